@@ -1,0 +1,24 @@
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "engine/Loop.h"
+#include "engine/Settings.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Brevant game client"};
+    long long maxFrames = 0;
+    std::string settingsFile;
+    cli.add_option("--frames", maxFrames, "Stop after this many frames (0: run until told to quit)");
+    cli.add_option("--settings", settingsFile, "Settings file to read in place of the default one");
+    CLI11_PARSE(cli, argc, argv);
+
+    if (!settingsFile.empty()) {
+        Engine::Settings::LoadFile(settingsFile);
+    }
+    Engine::Loop::BindMainThread();
+    for (long long frame = 0; maxFrames == 0 || frame < maxFrames; ++frame) {
+        Engine::Loop::StepRealTime();
+    }
+    return 0;
+}

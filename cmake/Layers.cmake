@@ -1,0 +1,35 @@
+# brevant_layer(<target> <folder>...): a static library built from every source below the folders.
+# Sources are globbed so that adding a file to a subsystem folder needs no edit here.
+function(brevant_layer target)
+    set(_sources "")
+    foreach(_dir IN LISTS ARGN)
+        file(GLOB_RECURSE _found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${_dir}/*.cpp")
+        list(APPEND _sources ${_found})
+    endforeach()
+    if(_sources)
+        add_library(${target} STATIC ${_sources})
+        set(_scope PUBLIC)
+    else()
+        add_library(${target} INTERFACE)
+        set(_scope INTERFACE)
+    endif()
+    target_include_directories(${target} ${_scope} "${PROJECT_SOURCE_DIR}/src" "${PROJECT_BINARY_DIR}/generated")
+    if(_sources)
+        target_link_libraries(${target} PRIVATE brevant_warnings)
+    endif()
+    set(BREVANT_LAYER_SCOPE ${_scope} PARENT_SCOPE)
+endfunction()
+
+# brevant_test_program(<folder> <libs>...): one GoogleTest program per test folder, labelled by folder.
+function(brevant_test_program folder)
+    file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
+    if(NOT _sources)
+        return()
+    endif()
+    string(REPLACE "/" "_" _name "${folder}")
+    add_executable(${_name}_tests ${_sources})
+    target_link_libraries(${_name}_tests PRIVATE ${ARGN} brevant_test_support GTest::gtest_main GTest::gmock brevant_warnings)
+    gtest_discover_tests(${_name}_tests
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES LABELS "${_name}" ENVIRONMENT "BREVANT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

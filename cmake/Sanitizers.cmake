@@ -1,0 +1,5 @@
+if(BREVANT_SANITIZE)
+    string(REPLACE ";" "," _sanitizers "${BREVANT_SANITIZE}")
+    add_compile_options(-fsanitize=${_sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=${_sanitizers})
+endif()

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace Engine {
+
+// Where a hook runs inside a frame. A frame runs, in order: Input hooks, EarlyUpdate hooks (transfers
+// are pumped here), component first-frame and per-frame steps, routines, FixedUpdate hooks and fixed
+// steps (zero or more times), late per-frame steps, end-of-frame routines, EndOfFrame hooks, the
+// destruction of objects marked for it, then Render hooks.
+enum class FramePhase { Input, EarlyUpdate, FixedUpdate, EndOfFrame, Render };
+
+class Loop {
+public:
+    using Hook = std::function<void()>;
+    using HookId = uint64_t;
+
+    // One frame with the given unscaled delta; real time advances by the same amount. Tests use this.
+    static void Step(float deltaSeconds);
+    // One frame whose delta is the wall-clock time since the previous one (the application's loop).
+    static void StepRealTime();
+    static void StepFrames(int frames, float deltaSeconds);
+
+    static HookId AddHook(FramePhase phase, Hook hook);
+    static void RemoveHook(HookId id);
+
+    // True on the thread that runs the frames (the thread that first used the engine).
+    static bool IsMainThread();
+    // Makes the calling thread the main thread; tests and the application call it once at start.
+    static void BindMainThread();
+
+    // Destroys every object (persistent ones too), cancels routines and resets the clock. Hooks and
+    // registered scenes, templates and resources stay. For tests and for shutting down.
+    static void Reset();
+};
+
+}  // namespace Engine

@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <chrono>
-#include <map>
 #include <thread>
 #include <vector>
 
+#include "engine/Backend.h"
+#include "engine/Resources.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 
 namespace Engine {
 namespace {
+
+// A long frame runs at most this many fixed steps, so a stall does not snowball into a longer one.
+constexpr int kMaxFixedStepsPerFrame = 8;
 
 struct HookEntry {
     Loop::HookId id;
@@ -24,6 +31,8 @@ struct LoopState {
     bool mainThreadBound = false;
     std::chrono::steady_clock::time_point lastFrame;
     bool hasLastFrame = false;
+    double fixedAccumulator = 0.0;
+    std::unique_ptr<Backend> backend = std::make_unique<HeadlessBackend>();
 };
 
 LoopState& state() {
@@ -32,7 +41,7 @@ LoopState& state() {
 }
 
 void runHooks(FramePhase phase) {
-    // Copy the ids first: a hook may add or remove hooks while it runs.
+    // Ids first: a hook may add or remove hooks while it runs.
     std::vector<Loop::HookId> ids;
     for (const HookEntry& e : state().hooks) {
         if (e.phase == phase) {
@@ -49,15 +58,38 @@ void runHooks(FramePhase phase) {
     }
 }
 
+void runFixedSteps() {
+    LoopState& s = state();
+    double step = Time::FixedDeltaTime();
+    s.fixedAccumulator += Time::DeltaTime();
+    for (int i = 0; i < kMaxFixedStepsPerFrame && s.fixedAccumulator >= step; ++i) {
+        runHooks(FramePhase::FixedUpdate);
+        World::Get().RunFixedUpdates();
+        s.fixedAccumulator -= step;
+    }
+    s.fixedAccumulator = std::min(s.fixedAccumulator, step);
+}
+
 }  // namespace
 
 void Loop::Step(float deltaSeconds) {
     BindMainThread();
+    World& world = World::Get();
     Time::BeginFrame(deltaSeconds, deltaSeconds);
+    state().backend->PollInput();
     runHooks(FramePhase::Input);
+    SceneManager::ProcessPendingLoads();
+    Resources::CompletePendingLoads();
     runHooks(FramePhase::EarlyUpdate);
-    runHooks(FramePhase::FixedUpdate);
+    world.RunStarts();
+    world.RunUpdates();
+    RoutineScheduler::RunPass();
+    runFixedSteps();
+    world.RunLateUpdates();
+    RoutineScheduler::RunEndOfFramePass();
     runHooks(FramePhase::EndOfFrame);
+    world.FlushDestroyed();
+    state().backend->Present();
     runHooks(FramePhase::Render);
 }
 
@@ -88,6 +120,10 @@ void Loop::RemoveHook(HookId id) {
                 hooks.end());
 }
 
+void Loop::SetBackend(std::unique_ptr<Backend> backend) {
+    state().backend = backend ? std::move(backend) : std::make_unique<HeadlessBackend>();
+}
+
 bool Loop::IsMainThread() {
     const LoopState& s = state();
     return s.mainThreadBound && s.mainThread == std::this_thread::get_id();
@@ -101,6 +137,14 @@ void Loop::BindMainThread() {
     }
 }
 
-void Loop::Reset() { Time::Reset(); }
+void Loop::Reset() {
+    RoutineScheduler::StopAll();
+    World::Get().DestroyEverything();
+    RoutineScheduler::StopAll();
+    SceneManager::ResetState();
+    Time::Reset();
+    state().fixedAccumulator = 0.0;
+    state().hasLastFrame = false;
+}
 
 }  // namespace Engine

@@ -2,13 +2,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace Engine {
 
-// Where a hook runs inside a frame. A frame runs, in order: Input hooks, EarlyUpdate hooks (transfers
-// are pumped here), component first-frame and per-frame steps, routines, FixedUpdate hooks and fixed
-// steps (zero or more times), late per-frame steps, end-of-frame routines, EndOfFrame hooks, the
-// destruction of objects marked for it, then Render hooks.
+class Backend;
+
+// Where a hook runs inside a frame. A frame runs, in order: the backend's input, Input hooks, scene and
+// resource loads requested in earlier frames, EarlyUpdate hooks (transfers are pumped here), component
+// first-frame and per-frame steps, routines, FixedUpdate hooks with the fixed steps (zero or more times),
+// late per-frame steps, end-of-frame routines, EndOfFrame hooks, the destruction of objects marked for
+// it, the backend's present, then Render hooks.
 enum class FramePhase { Input, EarlyUpdate, FixedUpdate, EndOfFrame, Render };
 
 class Loop {
@@ -24,6 +28,9 @@ public:
 
     static HookId AddHook(FramePhase phase, Hook hook);
     static void RemoveHook(HookId id);
+
+    // The headless backend is the default; none restores it.
+    static void SetBackend(std::unique_ptr<Backend> backend);
 
     // True on the thread that runs the frames (the thread that first used the engine).
     static bool IsMainThread();

@@ -1,0 +1,38 @@
+#include "engine/Component.h"
+
+#include "engine/RoutineScheduler.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+namespace Engine {
+
+Component::~Component() = default;
+
+Transform* Component::GetTransform() const { return owner_ ? owner_->GetTransform() : nullptr; }
+
+const std::string& Component::Name() const {
+    static const std::string none;
+    return owner_ ? owner_->Name() : none;
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) {
+        return;
+    }
+    enabled_ = enabled;
+    if (owner_) {
+        World::Get().EnabledChanged(this);
+    }
+}
+
+bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy(); }
+
+RoutineHandle Component::StartRoutine(std::shared_ptr<IEnumerator> routine) {
+    return RoutineScheduler::Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(const RoutineHandle& handle) { handle.Stop(); }
+
+void Component::StopAllRoutines() { RoutineScheduler::StopAllFor(this); }
+
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Asset.h"
+
+namespace Engine {
+
+class SceneObject;
+class Transform;
+
+// An object template: a builder that fills a fresh top-level object (named after the template) with
+// components and children. Instantiating runs the creation steps of everything it built together,
+// after the whole tree exists, in hierarchy order.
+class Template : public Asset {
+public:
+    using Builder = std::function<void(SceneObject& root)>;
+
+    Template(std::string name, Builder builder) : name_(std::move(name)), builder_(std::move(builder)) {}
+
+    const std::string& Name() const { return name_; }
+    // Under `parent` with an identity local transform, or at the top level of the active scene.
+    SceneObject* Instantiate(Transform* parent = nullptr) const;
+
+private:
+    std::string name_;
+    Builder builder_;
+};
+
+}  // namespace Engine

@@ -1,5 +1,6 @@
 #include "foundation/DateTime.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <stdexcept>
@@ -63,6 +64,10 @@ int64_t localOffsetAtUtc(int64_t unixSeconds) {
 }
 
 int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// A zone shift that would leave the calendar ends at the nearest end, as the platform's date type
+// does, so the first and the last date convert in every zone.
+int64_t clampTicks(int64_t ticks) { return std::clamp<int64_t>(ticks, 0, DateTime::MaxTicks); }
 
 }  // namespace
 
@@ -131,7 +136,7 @@ DateTime DateTime::ToUniversalTime() const {
     int64_t localSeconds = floorDiv(ticks_ - UnixEpochTicks, kTicksPerSecond);
     int64_t offset = localOffsetAtUtc(localSeconds);
     offset = localOffsetAtUtc(localSeconds - offset);
-    return DateTime(ticks_ - offset * kTicksPerSecond, DateTimeKind::Utc);
+    return DateTime(clampTicks(ticks_ - offset * kTicksPerSecond), DateTimeKind::Utc);
 }
 
 DateTime DateTime::ToLocalTime() const {
@@ -139,7 +144,7 @@ DateTime DateTime::ToLocalTime() const {
         return *this;
     }
     int64_t offset = localOffsetAtUtc(floorDiv(ticks_ - UnixEpochTicks, kTicksPerSecond));
-    return DateTime(ticks_ + offset * kTicksPerSecond, DateTimeKind::Local);
+    return DateTime(clampTicks(ticks_ + offset * kTicksPerSecond), DateTimeKind::Local);
 }
 
 }  // namespace Solvane

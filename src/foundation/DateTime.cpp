@@ -1,5 +1,7 @@
 #include "foundation/DateTime.h"
 
+#include "engine/DeviceClock.h"
+
 #include <chrono>
 #include <ctime>
 #include <stdexcept>
@@ -83,7 +85,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     : DateTime(ticksFor(year, month, day, hour, minute, second, millisecond), kind) {}
 
 DateTime DateTime::UtcNow() {
-    auto since = std::chrono::system_clock::now().time_since_epoch();
+    auto since = Engine::DeviceClock::UtcNow().time_since_epoch();
     int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
     return DateTime(UnixEpochTicks + ticks, DateTimeKind::Utc);
 }

@@ -1,52 +1,23 @@
 #include "engine/CookieJar.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
-#include <memory>
 
 #include "engine/SetCookie.h"
+#include "engine/UrlParts.h"
 
 namespace Engine {
 namespace {
 
-struct UrlParts {
-    std::string scheme;
-    std::string host;
-    std::string path;
-};
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-std::optional<std::string> urlPart(CURLU* url, CURLUPart part) {
-    char* text = nullptr;
-    if (curl_url_get(url, part, &text, 0) != CURLUE_OK) {
-        return std::nullopt;
-    }
-    std::string out(text);
-    curl_free(text);
-    return out;
-}
-
 // Only web addresses carry cookies.
-std::optional<UrlParts> splitUrl(const std::string& address) {
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) {
+std::optional<UrlParts> webParts(const std::string& address) {
+    auto parts = UrlParts::Parse(address);
+    if (!parts || !parts->IsWeb() || parts->host.empty()) {
         return std::nullopt;
     }
-    auto scheme = urlPart(url.get(), CURLUPART_SCHEME);
-    auto host = urlPart(url.get(), CURLUPART_HOST);
-    if (!scheme || !host || (*scheme != "http" && *scheme != "https")) {
-        return std::nullopt;
-    }
-    return UrlParts{*scheme, lower(*host), urlPart(url.get(), CURLUPART_PATH).value_or("/")};
+    return parts;
 }
 
 bool isIpAddress(const std::string& host) {
@@ -103,7 +74,7 @@ CookieJar& CookieJar::Shared() {
 }
 
 bool CookieJar::Store(const std::string& url, std::string_view setCookie, Clock::time_point now) {
-    auto parts = splitUrl(url);
+    auto parts = webParts(url);
     auto parsed = SetCookie::Parse(setCookie);
     if (!parts || !parsed) {
         return false;
@@ -138,7 +109,7 @@ bool CookieJar::Store(const std::string& url, std::string_view setCookie, Clock:
 }
 
 std::string CookieJar::CookieHeader(const std::string& url, Clock::time_point now) {
-    auto parts = splitUrl(url);
+    auto parts = webParts(url);
     if (!parts) {
         return {};
     }

@@ -9,12 +9,13 @@
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "engine/UrlParts.h"
 #include "engine/WebTransferPump.h"
 
 namespace Engine {
 namespace {
 
-constexpr long kMaxRedirects = 10;
+constexpr int kMaxRedirects = 10;
 
 std::string upper(std::string_view text) {
     std::string out(text);
@@ -40,9 +41,17 @@ bool isSafeHeader(const std::string& name, const std::string& value) {
            std::none_of(value.begin(), value.end(), breaksLine);
 }
 
+bool sameName(std::string_view a, std::string_view b) {
+    return upper(a) == upper(b);
+}
+
 bool hasHeader(const WebRequest::Headers& headers, std::string_view name) {
     return std::any_of(headers.begin(), headers.end(),
-                       [&](const auto& h) { return upper(h.first) == upper(name); });
+                       [&](const auto& h) { return sameName(h.first, name); });
+}
+
+bool isRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 std::string headerLine(const std::string& name, const std::string& value) {
@@ -66,6 +75,8 @@ WebRequest::WebRequest(std::string method, std::string url, Headers headers, Byt
       url_(std::move(url)),
       requestHeaders_(std::move(headers)),
       requestBody_(std::move(body)),
+      hopMethod_(method_),
+      redirectsLeft_(kMaxRedirects),
       finalUrl_(url_) {}
 
 WebRequest::~WebRequest() {
@@ -117,36 +128,42 @@ std::unique_ptr<WebTransfer> WebRequest::makeTransfer() {
     if (!easy) {
         return nullptr;
     }
-    curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
+    curl_easy_setopt(easy, CURLOPT_URL, finalUrl_.c_str());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText.data());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::writeCallback);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebRequest::headerCallback);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    // A web answer must never send the client on to a local file.
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     std::string caFile = Settings::GetOr("tls.ca_file", "");
     if (!caFile.empty()) {
         curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
     }
-    if (method_ == "POST") {
+    if (hopMethod_ == "POST") {
         transfer->body = requestBody_;
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.data());
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
     }
 
+    auto origin = UrlParts::Parse(url_);
+    auto hop = UrlParts::Parse(finalUrl_);
+    bool foreignHop = !origin || !hop || !origin->SameOrigin(*hop);
+    bool ownCookie = false;
     std::vector<std::string> lines;
     for (const auto& [name, value] : requestHeaders_) {
+        // Credentials meant for the first address stay there.
+        bool credential = sameName(name, "Cookie") || sameName(name, "Authorization");
+        if (credential && foreignHop) {
+            continue;
+        }
+        ownCookie = ownCookie || sameName(name, "Cookie");
         lines.push_back(headerLine(name, value));
     }
-    if (!hasHeader(requestHeaders_, "Cookie")) {
-        std::string cookies = CookieJar::Shared().CookieHeader(url_);
+    if (!ownCookie) {
+        std::string cookies = CookieJar::Shared().CookieHeader(finalUrl_);
         if (!cookies.empty()) {
             lines.push_back("Cookie: " + cookies);
         }
@@ -206,6 +223,10 @@ void WebRequest::onTransferEnded(int curlCode) {
     }
     auto code = static_cast<CURLcode>(curlCode);
     if (code == CURLE_OK) {
+        if (auto target = redirectTarget()) {
+            follow(*target);
+            return;
+        }
         long status = 0;
         curl_easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &status);
         if (status >= 400) {
@@ -221,6 +242,47 @@ void WebRequest::onTransferEnded(int curlCode) {
         const char* detail = transfer_->errorText.data();
         finish(std::string(*detail ? detail : curl_easy_strerror(code)), true);
     }
+}
+
+std::optional<std::string> WebRequest::redirectTarget() const {
+    long status = 0;
+    char* target = nullptr;
+    curl_easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &status);
+    if (!isRedirect(status) ||
+        curl_easy_getinfo(transfer_->easy, CURLINFO_REDIRECT_URL, &target) != CURLE_OK || !target) {
+        return std::nullopt;
+    }
+    return std::string(target);
+}
+
+void WebRequest::follow(const std::string& target) {
+    long status = 0;
+    curl_easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &status);
+    auto parts = UrlParts::Parse(target);
+    // A web answer must never send the client on to a local file.
+    if (!parts || !parts->IsWeb()) {
+        finish("Redirect to a forbidden address", true);
+        return;
+    }
+    if (redirectsLeft_-- <= 0) {
+        finish("Too many redirects", true);
+        return;
+    }
+    if (status == 303 || ((status == 301 || status == 302) && hopMethod_ == "POST")) {
+        hopMethod_ = "GET";
+    }
+    WebTransferPump::Instance().Release(std::move(transfer_));
+    finalUrl_ = target;
+    responseHeaders_.clear();
+    responseHeaderList_.clear();
+    reasonPhrase_.clear();
+    skipBody_ = false;
+    transfer_ = makeTransfer();
+    if (!transfer_) {
+        finish("Cannot create a transfer", true);
+        return;
+    }
+    WebTransferPump::Instance().Attach(shared_from_this());
 }
 
 void WebRequest::checkTimeLimit(double now) {
@@ -239,10 +301,6 @@ std::optional<double> WebRequest::deadline() const {
 void WebRequest::finish(std::optional<std::string> error, bool notify) {
     if (transfer_) {
         curl_easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &status_);
-        char* effective = nullptr;
-        if (curl_easy_getinfo(transfer_->easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective) {
-            finalUrl_ = effective;
-        }
         if (notify) {
             reportContentLength();
         }
@@ -275,6 +333,9 @@ bool WebRequest::deliver(std::span<const std::uint8_t> data) {
     if (state_ != State::Running) {
         return false;
     }
+    if (skipBody_) {
+        return true;  // the body of a redirect about to be followed
+    }
     reportContentLength();
     if (stopReason_) {
         return false;
@@ -302,9 +363,14 @@ void WebRequest::receiveHeaderLine(std::string_view raw) {
         auto code = line.find(' ');
         auto phrase = code == std::string_view::npos ? code : line.find(' ', code + 1);
         reasonPhrase_ = phrase == std::string_view::npos ? "" : std::string(trim(line.substr(phrase + 1)));
+        skipBody_ = false;
         return;
     }
     if (line.empty()) {
+        // The library resolves the target only once the answer is over; a Location is enough to know.
+        long status = 0;
+        curl_easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &status);
+        skipBody_ = isRedirect(status) && responseHeaders_.count("LOCATION") > 0;
         return;
     }
     if ((raw.front() == ' ' || raw.front() == '\t') && !responseHeaderList_.empty()) {
@@ -324,9 +390,7 @@ void WebRequest::receiveHeaderLine(std::string_view raw) {
         it->second = key == "SET-COOKIE" ? header.value : it->second + ", " + header.value;
     }
     if (key == "SET-COOKIE") {
-        char* hop = nullptr;
-        curl_easy_getinfo(transfer_->easy, CURLINFO_EFFECTIVE_URL, &hop);
-        CookieJar::Shared().Store(hop ? hop : url_, header.value);
+        CookieJar::Shared().Store(finalUrl_, header.value);
     }
     responseHeaderList_.push_back(std::move(header));
 }

@@ -42,7 +42,9 @@ struct WebReceiveHandler {
 // gives "Request aborted".
 //
 // Cookies: unless the caller sets a "Cookie" header, the shared CookieJar supplies it; every
-// Set-Cookie of an answer is stored there. TLS peers are always verified, against the CA file of the
+// Set-Cookie of an answer is stored there. Redirects between http and https addresses are followed,
+// each hop with the jar's cookies for its own address; the caller's "Cookie" and "Authorization"
+// headers never go to another origin. TLS peers are always verified, against the CA file of the
 // setting "tls.ca_file" (empty: the system's store).
 class WebRequest final : public IYieldInstruction, public std::enable_shared_from_this<WebRequest> {
 public:
@@ -105,6 +107,8 @@ private:
 
     std::optional<std::string> start();
     std::unique_ptr<WebTransfer> makeTransfer();
+    std::optional<std::string> redirectTarget() const;
+    void follow(const std::string& target);
     void finish(std::optional<std::string> error, bool notify);
     void reportContentLength();
     bool deliver(std::span<const std::uint8_t> data);
@@ -130,6 +134,9 @@ private:
     double startedAt_ = 0.0;
     std::unique_ptr<WebTransfer> transfer_;
     std::optional<std::string> stopReason_;
+    std::string hopMethod_;
+    int redirectsLeft_ = 0;
+    bool skipBody_ = false;
 
     long status_ = 0;
     std::string reasonPhrase_;

@@ -261,22 +261,43 @@ TEST_F(WebRequestTest, FileAddressesReadLocalFiles) {
     EXPECT_TRUE(missing->Body().empty());
 }
 
-TEST_F(WebRequestTest, RedirectsAreFollowedOnTheWebOnly) {
+TEST_F(WebRequestTest, RedirectsCarryCookiesPerHopAndStayOnTheWeb) {
+    const std::string elsewhere = "https://localhost:" + std::to_string(server_->Port());
     TestSupport::TempDir dir;
     std::ofstream(dir / "private.txt") << "private";
-    server_->Script("/old", {.status = 302, .headers = {{"Location", "/new"}}});
+    server_->Script(
+        "/old",
+        {.status = 302, .headers = {{"Location", "/new"}, {"Set-Cookie", "hop=1"}}, .body = "redirect body"});
     server_->Script("/new", {.body = "moved here"});
+    server_->Script("/cross", {.status = 302, .headers = {{"Location", elsewhere + "/landing"}}});
     server_->Script("/to-file",
                     {.status = 302, .headers = {{"Location", "file://" + (dir / "private.txt").string()}}});
 
-    auto moved = get("/old");
+    auto moved = run(WebRequest::Post(server_->Url("/old"), {'x'}));
     EXPECT_FALSE(moved->Error());
     EXPECT_EQ(text(moved->Body()), "moved here");
     EXPECT_EQ(moved->FinalUrl(), server_->Url("/new"));
+    EXPECT_EQ(moved->ResponseHeaders().count("SET-COOKIE"), 0u) << "headers are the last answer's";
+
+    auto crossed = get("/cross", {{"Authorization", "Bearer t"}, {"Cookie", "mine=1"}});
+    EXPECT_EQ(crossed->FinalUrl(), elsewhere + "/landing");
+    EXPECT_EQ(crossed->Error(), "404 Not Found");
 
     auto refused = get("/to-file");
-    ASSERT_TRUE(refused->Error());
-    EXPECT_EQ(text(refused->Body()).find("private"), std::string::npos);
+    EXPECT_EQ(refused->Error(), "Redirect to a forbidden address");
+    EXPECT_TRUE(refused->Body().empty());
+
+    auto received = server_->Received();
+    server_->Script("/loop", {.status = 302, .headers = {{"Location", "/loop"}}});
+    EXPECT_EQ(get("/loop")->Error(), "Too many redirects");
+    ASSERT_EQ(received.size(), 5u);
+    EXPECT_EQ(received[1].method, "GET") << "a POST answered with 302 goes on as GET";
+    EXPECT_EQ(received[1].path, "/new");
+    EXPECT_EQ(received[1].Header("Cookie"), "hop=1");
+    EXPECT_EQ(received[2].Header("Authorization"), "Bearer t");
+    EXPECT_EQ(received[3].path, "/landing");
+    EXPECT_EQ(received[3].Header("Authorization"), std::nullopt);
+    EXPECT_EQ(received[3].Header("Cookie"), std::nullopt);
 }
 
 TEST_F(WebRequestTest, HeaderThatCouldSplitTheRequestIsRefused) {

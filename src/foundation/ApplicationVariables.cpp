@@ -3,7 +3,7 @@
 #include <memory>
 #include <mutex>
 
-#include "engine/Settings.h"
+#include "engine/ApplicationFolders.h"
 
 namespace Solvane::Common {
 namespace {
@@ -30,10 +30,10 @@ const Values& values() {
     std::lock_guard lock(s.mutex);
     if (!s.values) {
         s.values = std::make_shared<const Values>(Values{
-            Engine::Settings::GetOr("folders.data", ""),
-            Engine::Settings::GetOr("folders.persistent", ""),
-            Engine::Settings::GetOr("folders.streaming_assets", ""),
-            Engine::Settings::GetOr("folders.cache", ""),
+            Engine::ApplicationFolders::DataPath(),
+            Engine::ApplicationFolders::PersistentDataPath(),
+            Engine::ApplicationFolders::StreamingAssetsPath(),
+            Engine::ApplicationFolders::TemporaryCachePath(),
         });
     }
     return *s.values;

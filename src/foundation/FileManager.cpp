@@ -9,9 +9,9 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <random>
 #include <system_error>
 
+#include "engine/AtomicFile.h"
 #include "foundation/ApplicationVariables.h"
 
 namespace Solvane::FileManager {
@@ -91,11 +91,6 @@ void walk(const fs::path& directory, const FileManager::WalkCallback& callback) 
     }
 }
 
-std::string temporaryNameBeside(const fs::path& target) {
-    std::random_device random;
-    return target.string() + ".tmp-" + std::to_string(random());
-}
-
 }  // namespace
 
 const DateTime FileManager::UNIX_EPOCH(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc);
@@ -121,28 +116,8 @@ std::string FileManager::GetRelativePath(const std::string& path, const std::str
 }
 
 void FileManager::WriteBinary(const std::string& path, std::span<const std::uint8_t> bytes) {
-    const fs::path target(path);
-    if (target.has_parent_path()) {
-        fs::create_directories(target.parent_path());
-    }
-    const std::string temporary = temporaryNameBeside(target);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            throw fs::filesystem_error("cannot write file", target, std::make_error_code(std::errc::io_error));
-        }
-    }
-    std::error_code error;
-    fs::rename(temporary, target, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw fs::filesystem_error("cannot replace file", target, error);
-    }
+    Engine::AtomicFile::Write(fs::path(path),
+                              std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::optional<FileManager::Bytes> FileManager::ReadBinary(const std::string& path) {

@@ -38,8 +38,8 @@ public:
     // the prefix itself is not compared. Empty for an empty path.
     static std::string GetRelativePath(const std::string& path, const std::string& baseDir);
 
-    // Creates the parent folder when needed and replaces the file as a whole: the bytes go to a
-    // temporary file beside it first, so a failed write leaves the old file as it was.
+    // Creates the parent folder when needed and replaces the file as a whole, atomically: a failed or
+    // interrupted write leaves the old file as it was. Throws std::system_error.
     static void WriteBinary(const std::string& path, std::span<const std::uint8_t> bytes);
     // None when the file does not exist.
     static std::optional<Bytes> ReadBinary(const std::string& path);

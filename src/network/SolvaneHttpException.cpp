@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "engine/WebRequest.h"
+#include "network/WWWExt.h"
+
 namespace Solvane::Http {
 namespace {
 
@@ -35,6 +38,22 @@ SolvaneHttpException::SolvaneHttpException(Reason reason, const std::string& mes
       RawErrorMessage(message),
       Url(std::move(url)),
       InnerException(std::move(inner)) {}
+
+SolvaneHttpException::SolvaneHttpException(Reason reason, const Engine::WebRequest& request)
+    : SolvaneHttpException(reason, std::string(), request) {}
+
+SolvaneHttpException::SolvaneHttpException(Reason reason, const std::string& message, const Engine::WebRequest& request)
+    : std::runtime_error(request.Error().value_or("")), ErrorReason(reason), RawErrorMessage(message), Url(request.Url()) {
+    if (!request.IsDone()) {
+        return;
+    }
+    Response = request.Body();
+    HasResponse = !Response.empty();
+    ResponseHeaders = request.ResponseHeaders();
+    if (const std::int32_t status = Util::WWWExt::ErrorStatusCode(request); status > 399) {
+        StatusCode = status;
+    }
+}
 
 std::string SolvaneHttpException::ToString() const {
     const std::string name(EnumName(ErrorReason).value_or("Unknown"));

@@ -9,6 +9,10 @@
 
 #include "foundation/EnumNames.h"
 
+namespace Engine {
+class WebRequest;
+}
+
 namespace Solvane::Http {
 
 // A failed transfer or an answer that could not be read. It is handed on as a value to the error
@@ -41,6 +45,10 @@ public:
     // The message is the inner error's.
     SolvaneHttpException(Reason reason, std::string url, std::exception_ptr inner);
     SolvaneHttpException(Reason reason, const std::string& message, std::string url, std::exception_ptr inner);
+    // The message is the request's error text; when the request has finished, its body, headers and
+    // error status come along.
+    SolvaneHttpException(Reason reason, const Engine::WebRequest& request);
+    SolvaneHttpException(Reason reason, const std::string& message, const Engine::WebRequest& request);
 
     // "Reason: message(url)", the message being RawErrorMessage or, when that is empty, the base message.
     std::string ToString() const;

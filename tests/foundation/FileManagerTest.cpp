@@ -7,10 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
-#include "engine/Settings.h"
+#include "engine/ApplicationFolders.h"
 #include "foundation/ApplicationVariables.h"
 #include "support/TempDir.h"
 
@@ -22,12 +23,11 @@ using Solvane::FileManager::FileManager;
 class FileManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Settings::Override("folders.persistent", (temp / "persistent").string());
-        Engine::Settings::Override("folders.cache", (temp / "cache").string());
+        Engine::ApplicationFolders::RedirectForTests(temp / "app");
         Solvane::Common::ApplicationVariables::ResetForTests();
     }
     void TearDown() override {
-        Engine::Settings::ClearOverrides();
+        Engine::ApplicationFolders::Reset();
         Solvane::Common::ApplicationVariables::ResetForTests();
     }
 
@@ -41,8 +41,8 @@ protected:
 };
 
 TEST_F(FileManagerTest, PathsBelowTheApplicationFolders) {
-    EXPECT_EQ(FileManager::GetPersistentDataPath("a/../b.txt"), (temp / "persistent/b.txt").string());
-    EXPECT_EQ(FileManager::GetCachePath("x//y"), (temp / "cache/x/y").string());
+    EXPECT_EQ(FileManager::GetPersistentDataPath("a/../b.txt"), (temp / "app/persistent/b.txt").string());
+    EXPECT_EQ(FileManager::GetCachePath("x//y"), (temp / "app/cache/x/y").string());
     EXPECT_EQ(FileManager::AndroidPersistentDataPath(), FileManager::PersistentDataPath());
 
     EXPECT_EQ(FileManager::GetRelativePath("/a/b/c.txt", "/a"), "b/c.txt");
@@ -71,7 +71,7 @@ TEST_F(FileManagerTest, AFailedWriteLeavesWhatWasThere) {
     // The replacing rename cannot put a file where a folder with contents is.
     const std::string occupied = path("occupied");
     write(path("occupied/inside.txt"), "inside");
-    EXPECT_THROW(FileManager::WriteBinary(occupied, std::vector<std::uint8_t>{1}), fs::filesystem_error);
+    EXPECT_THROW(FileManager::WriteBinary(occupied, std::vector<std::uint8_t>{1}), std::system_error);
     EXPECT_TRUE(fs::exists(temp / "occupied/inside.txt"));
     EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()), 1)
         << "the temporary file is gone";

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Settings.h"
+#include "engine/ApplicationFolders.h"
 #include "foundation/ApplicationVariables.h"
 #include "foundation/Base64.h"
 #include "foundation/DefaultContainer.h"
@@ -31,19 +31,18 @@ using Solvane::SQLite::StorageUsage;
 class SQLiteRepositoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Engine::ApplicationFolders::RedirectForTests(temp.Path());
+        Solvane::Common::ApplicationVariables::ResetForTests();
         fs::create_directories(shipped());
         fs::create_directories(persistent());
-        Engine::Settings::Override("folders.streaming_assets", shipped().string());
-        Engine::Settings::Override("folders.persistent", persistent().string());
-        Solvane::Common::ApplicationVariables::ResetForTests();
         Solvane::Common::DefaultContainer::Bind<Solvane::SQLite::ISQLiteConfig>(std::make_shared<SQLiteConfigDefault>());
     }
     void TearDown() override {
-        Engine::Settings::ClearOverrides();
+        Engine::ApplicationFolders::Reset();
         Solvane::Common::ApplicationVariables::ResetForTests();
     }
 
-    fs::path shipped() const { return temp / "streaming"; }
+    fs::path shipped() const { return temp / "streaming_assets"; }
     fs::path persistent() const { return temp / "persistent"; }
 
     // A database with one table t holding one row v.

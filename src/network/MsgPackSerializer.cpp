@@ -59,7 +59,9 @@ std::string MsgPackSerializer::nested(const MsgPackFormatError& error) {
     if (!text.empty() && (text.front() == ':' || text.front() == '[')) {
         return std::string(text);
     }
-    return "." + std::string(text);
+    std::string path(".");
+    path.append(text);
+    return path;
 }
 
 double MsgPackSerializer::readNumber(const msgpack::object& object) {

@@ -156,14 +156,13 @@ private:
         }
         const I& object = *value;
         bool written = false;
-        std::apply(
-            [&](const auto&... known) {
-                ((!written && typeid(object) == typeid(typename std::decay_t<decltype(known)>::Type)
-                      ? (writeKnown(writer, known, object), written = true)
-                      : false),
-                 ...);
-            },
-            RecordInterface<I>::Types());
+        const auto tryType = [&](const auto& known) {
+            if (!written && typeid(object) == typeid(typename std::decay_t<decltype(known)>::Type)) {
+                writeKnown(writer, known, object);
+                written = true;
+            }
+        };
+        std::apply([&](const auto&... known) { (tryType(known), ...); }, RecordInterface<I>::Types());
         if (!written) {
             throw MsgPackFormatError(Engine::TypeName(typeid(object)) + " is not a listed type of " +
                                      Engine::TypeName(typeid(I)));
@@ -253,12 +252,12 @@ private:
         const msgpack::object& nameObject = object.via.array.ptr[0];
         const std::string_view name(nameObject.via.str.ptr, nameObject.via.str.size);
         value.reset();
-        std::apply(
-            [&](const auto&... known) {
-                ((!value && known.name == name ? (value = readKnown(known, object.via.array.ptr[1]), true) : false),
-                 ...);
-            },
-            RecordInterface<I>::Types());
+        const auto tryType = [&](const auto& known) {
+            if (!value && known.name == name) {
+                value = readKnown(known, object.via.array.ptr[1]);
+            }
+        };
+        std::apply([&](const auto&... known) { (tryType(known), ...); }, RecordInterface<I>::Types());
         if (!value) {
             throw MsgPackFormatError(": type \"" + std::string(name) + "\" is not allowed here");
         }

@@ -36,8 +36,8 @@ struct Rows {
 };
 
 Rows rowsOfAbout(std::size_t bytes) {
-    Row row{70001, std::string(24, 'n'), 1234.5, Solvane::DateTime(2024, 1, 1, 0, 0, 0, Solvane::DateTimeKind::Utc),
-            true};
+    Row row{70001, std::string(24, 'n'), 1234.5,
+            Solvane::DateTime(2024, 1, 1, 0, 0, 0, Solvane::DateTimeKind::Utc), true};
     const std::size_t each = Solvane::Http::MsgPackSerializer::Pack(row).size();
     Rows rows;
     rows.rows.assign(std::max<std::size_t>(1, bytes / each), row);
@@ -49,10 +49,11 @@ Bytes responseBody(std::size_t bytes) {
     Solvane::Http::DorroResContainer<Rows> container;
     container.payload = rowsOfAbout(bytes);
     return Solvane::Crypto::BasicCrypto::Encrypt(DorroMsgPackCodec::PayloadKey(),
-                                                  Solvane::Http::MsgPackSerializer::Pack(container));
+                                                 Solvane::Http::MsgPackSerializer::Pack(container));
 }
 
-Bytes rawCbc(bool encrypt, const std::string& key, const Bytes& iv, const std::uint8_t* data, std::size_t size) {
+Bytes rawCbc(bool encrypt, const std::string& key, const Bytes& iv, const std::uint8_t* data,
+             std::size_t size) {
     EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
     EVP_CipherInit_ex(context, EVP_aes_128_cbc(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
                       iv.data(), encrypt ? 1 : 0);
@@ -73,7 +74,8 @@ void setUp() {
 
 void BM_PackAndEncryptRequest(benchmark::State& state) {
     setUp();
-    const Solvane::Http::DorroReqContainer<Rows> container(rowsOfAbout(static_cast<std::size_t>(state.range(0))));
+    const Solvane::Http::DorroReqContainer<Rows> container(
+        rowsOfAbout(static_cast<std::size_t>(state.range(0))));
     for (auto _ : state) {
         benchmark::DoNotOptimize(DorroMsgPackCodec::EncodeRequest(container));
     }

@@ -41,11 +41,21 @@ const Values& values() {
 
 }  // namespace
 
-void ApplicationVariables::Initialize() { values(); }
-const std::string& ApplicationVariables::dataPath() { return values().dataPath; }
-const std::string& ApplicationVariables::persistentDataPath() { return values().persistentDataPath; }
-const std::string& ApplicationVariables::streamingAssetsPath() { return values().streamingAssetsPath; }
-const std::string& ApplicationVariables::temporaryCachePath() { return values().temporaryCachePath; }
+void ApplicationVariables::Initialize() {
+    values();
+}
+const std::string& ApplicationVariables::dataPath() {
+    return values().dataPath;
+}
+const std::string& ApplicationVariables::persistentDataPath() {
+    return values().persistentDataPath;
+}
+const std::string& ApplicationVariables::streamingAssetsPath() {
+    return values().streamingAssetsPath;
+}
+const std::string& ApplicationVariables::temporaryCachePath() {
+    return values().temporaryCachePath;
+}
 
 void ApplicationVariables::ResetForTests() {
     Store& s = store();

@@ -95,14 +95,28 @@ void walk(const fs::path& directory, const FileManager::WalkCallback& callback) 
 
 const DateTime FileManager::UNIX_EPOCH(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc);
 
-const std::string& FileManager::PersistentDataPath() { return Common::ApplicationVariables::persistentDataPath(); }
-const std::string& FileManager::TemporaryCachePath() { return Common::ApplicationVariables::temporaryCachePath(); }
-const std::string& FileManager::DataPath() { return Common::ApplicationVariables::dataPath(); }
-const std::string& FileManager::StreamingAssetsPath() { return Common::ApplicationVariables::streamingAssetsPath(); }
+const std::string& FileManager::PersistentDataPath() {
+    return Common::ApplicationVariables::persistentDataPath();
+}
+const std::string& FileManager::TemporaryCachePath() {
+    return Common::ApplicationVariables::temporaryCachePath();
+}
+const std::string& FileManager::DataPath() {
+    return Common::ApplicationVariables::dataPath();
+}
+const std::string& FileManager::StreamingAssetsPath() {
+    return Common::ApplicationVariables::streamingAssetsPath();
+}
 
-std::string FileManager::GetPersistentDataPath(const std::string& path) { return fullPath(PersistentDataPath(), path); }
-std::string FileManager::GetDataPath(const std::string& path) { return fullPath(DataPath(), path); }
-std::string FileManager::GetCachePath(const std::string& path) { return fullPath(TemporaryCachePath(), path); }
+std::string FileManager::GetPersistentDataPath(const std::string& path) {
+    return fullPath(PersistentDataPath(), path);
+}
+std::string FileManager::GetDataPath(const std::string& path) {
+    return fullPath(DataPath(), path);
+}
+std::string FileManager::GetCachePath(const std::string& path) {
+    return fullPath(TemporaryCachePath(), path);
+}
 std::string FileManager::GetStreamingAssetsPath(const std::string& path) {
     return fullPath(StreamingAssetsPath(), path);
 }
@@ -126,16 +140,20 @@ std::optional<FileManager::Bytes> FileManager::ReadBinary(const std::string& pat
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw fs::filesystem_error("cannot read file", fs::path(path), std::make_error_code(std::errc::io_error));
+        throw fs::filesystem_error("cannot read file", fs::path(path),
+                                   std::make_error_code(std::errc::io_error));
     }
     Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        throw fs::filesystem_error("cannot read file", fs::path(path), std::make_error_code(std::errc::io_error));
+        throw fs::filesystem_error("cannot read file", fs::path(path),
+                                   std::make_error_code(std::errc::io_error));
     }
     return bytes;
 }
 
-bool FileManager::FileExists(const std::string& path) { return fs::is_regular_file(fs::path(path)); }
+bool FileManager::FileExists(const std::string& path) {
+    return fs::is_regular_file(fs::path(path));
+}
 
 void FileManager::DeleteFile(const std::string& path) {
     if (FileExists(path)) {
@@ -143,7 +161,9 @@ void FileManager::DeleteFile(const std::string& path) {
     }
 }
 
-void FileManager::CreateDirectory(const std::string& path) { fs::create_directories(fs::path(path)); }
+void FileManager::CreateDirectory(const std::string& path) {
+    fs::create_directories(fs::path(path));
+}
 
 void FileManager::DeleteAllFilesInDirectory(const std::string& path) {
     if (!fs::is_directory(fs::path(path))) {
@@ -171,14 +191,16 @@ std::optional<std::string> FileManager::GetHash(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     if (!in || !context || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1) {
-        throw fs::filesystem_error("cannot hash file", fs::path(path), std::make_error_code(std::errc::io_error));
+        throw fs::filesystem_error("cannot hash file", fs::path(path),
+                                   std::make_error_code(std::errc::io_error));
     }
     std::array<char, 64 * 1024> buffer{};
     while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) {
         EVP_DigestUpdate(context.get(), buffer.data(), static_cast<std::size_t>(in.gcount()));
     }
     if (in.bad()) {
-        throw fs::filesystem_error("cannot hash file", fs::path(path), std::make_error_code(std::errc::io_error));
+        throw fs::filesystem_error("cannot hash file", fs::path(path),
+                                   std::make_error_code(std::errc::io_error));
     }
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned int length = 0;

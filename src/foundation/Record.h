@@ -27,7 +27,9 @@ RecordField(const char*, Member Owner::*) -> RecordField<Owner, Member>;
 // the SQLite rows, JSON, stored values) walks that one list. A derived record lists its own fields with
 // SOLVANE_RECORD_DERIVED, which puts the base's fields first, as they are declared first.
 template <class T>
-concept Record = requires { T::RecordFields(); };
+concept Record = requires {
+    T::RecordFields();
+};
 
 // Calls visit(field) for every field of T, base fields first. A field's pointer may belong to a base of
 // T; it applies to a T all the same.
@@ -47,14 +49,14 @@ constexpr std::size_t FieldCount() {
 
 // Inside the record's class, in a public section: SOLVANE_RECORD(DorroResError, domain, code, field, reason).
 // Private fields may be listed; the generated function is a member and reaches them.
-#define SOLVANE_RECORD(Type, ...)                                                     \
-    static constexpr auto RecordFields() {                                            \
+#define SOLVANE_RECORD(Type, ...)                                                      \
+    static constexpr auto RecordFields() {                                             \
         return std::tuple{SOLVANE_FOR_EACH(SOLVANE_RECORD_FIELD_, Type, __VA_ARGS__)}; \
     }
 
 // As SOLVANE_RECORD for a record derived from the record Base.
-#define SOLVANE_RECORD_DERIVED(Type, Base, ...)                                                 \
-    static constexpr auto RecordFields() {                                                      \
-        return std::tuple_cat(Base::RecordFields(),                                             \
+#define SOLVANE_RECORD_DERIVED(Type, Base, ...)                                                        \
+    static constexpr auto RecordFields() {                                                             \
+        return std::tuple_cat(Base::RecordFields(),                                                    \
                               std::tuple{SOLVANE_FOR_EACH(SOLVANE_RECORD_FIELD_, Type, __VA_ARGS__)}); \
     }

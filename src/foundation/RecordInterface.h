@@ -21,18 +21,21 @@ struct KnownRecordType {
 };
 
 template <class I>
-concept RegisteredInterface = requires { RecordInterface<I>::Types(); };
+concept RegisteredInterface = requires {
+    RecordInterface<I>::Types();
+};
 
 }  // namespace Solvane
 
 #define SOLVANE_RECORD_INTERFACE_TYPE2_(Type, name) ::Solvane::KnownRecordType<Type>{name},
 #define SOLVANE_RECORD_INTERFACE_TYPE_(Interface, pair) SOLVANE_RECORD_INTERFACE_TYPE2_ pair
 
-// At global scope: SOLVANE_RECORD_INTERFACE(Brevant::IReward, (Brevant::GoldReward, "Brevant.GoldReward"), ...).
-#define SOLVANE_RECORD_INTERFACE(Interface, ...)                                                          \
-    template <>                                                                                           \
-    struct Solvane::RecordInterface<Interface> {                                                          \
-        static constexpr auto Types() {                                                                   \
+// At global scope: SOLVANE_RECORD_INTERFACE(Brevant::IReward, (Brevant::GoldReward, "Brevant.GoldReward"),
+// ...).
+#define SOLVANE_RECORD_INTERFACE(Interface, ...)                                                         \
+    template <>                                                                                          \
+    struct Solvane::RecordInterface<Interface> {                                                         \
+        static constexpr auto Types() {                                                                  \
             return std::tuple{SOLVANE_FOR_EACH(SOLVANE_RECORD_INTERFACE_TYPE_, Interface, __VA_ARGS__)}; \
-        }                                                                                                 \
+        }                                                                                                \
     }

@@ -2,16 +2,20 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
+#include "engine/Routine.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/WebRequest.h"
 #include "foundation/ApplicationVariables.h"
 #include "foundation/DefaultContainer.h"
 #include "foundation/FileLoadError.h"
 #include "foundation/FileManager.h"
 #include "foundation/FileNotFoundError.h"
 #include "foundation/ISQLiteConfig.h"
+#include "network/UrlString.h"
 
 namespace Solvane::SQLite {
 namespace {
@@ -37,16 +41,53 @@ std::optional<std::string> persistentCopyOf(const std::string& sourceStoragePath
     return Common::ApplicationVariables::persistentDataPath() + sourceStoragePath.substr(shipped.size());
 }
 
+// The shipped file as an address the engine's web request reads; each path segment is escaped.
+std::string fileUrl(const std::string& path) {
+    std::string url = "file://";
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        url += Http::Util::EncodingUtility::UrlString::EscapeDataString(
+            std::string_view(path).substr(start, end - start));
+        if (end < path.size()) {
+            url += '/';
+        }
+        start = end + 1;
+    }
+    return url;
+}
+
+Engine::Routine copyThroughRequest(std::string source, std::string target,
+                                   SQLiteRepository::FoundCallback onFound,
+                                   SQLiteRepository::ErrorCallback onError) {
+    auto request = Engine::WebRequest::Get(fileUrl(source));
+    request->Send();
+    co_yield request;
+    std::exception_ptr error;
+    if (request->Error()) {
+        error = std::make_exception_ptr(FileLoadError(*request->Error()));
+    } else {
+        try {
+            FileManager::FileManager::WriteBinary(target, request->Body());
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }
+    if (error) {
+        if (onError) {
+            onError(error);
+        }
+    } else if (onFound) {
+        onFound(SQLiteStorage(source, target));
+    }
+}
+
 void copyShipped(const std::string& source, const std::string& target) {
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
+    auto bytes = FileManager::FileManager::ReadBinary(source);
+    if (!bytes) {
         throw FileLoadError("cannot read " + source);
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        throw FileLoadError("cannot read " + source);
-    }
-    FileManager::FileManager::WriteBinary(target, bytes);
+    FileManager::FileManager::WriteBinary(target, *bytes);
 }
 
 SQLiteStorage locate(const std::string& sourceStoragePath, StorageUsage usage) {
@@ -64,8 +105,13 @@ SQLiteStorage locate(const std::string& sourceStoragePath, StorageUsage usage) {
 
 }  // namespace
 
-void SQLiteRepository::Create(const std::string& sourceStoragePath, StorageUsage usage, const FoundCallback& onFound,
-                              const ErrorCallback& onError) {
+void SQLiteRepository::Create(const std::string& sourceStoragePath, StorageUsage usage,
+                              const FoundCallback& onFound, const ErrorCallback& onError) {
+    if (auto copy = persistentCopyOf(sourceStoragePath); copy && !fs::exists(*copy)) {
+        Engine::RoutineScheduler::Start(nullptr,
+                                        copyThroughRequest(sourceStoragePath, *copy, onFound, onError));
+        return;
+    }
     std::optional<SQLiteStorage> storage;
     try {
         storage = locate(sourceStoragePath, usage);

@@ -20,11 +20,14 @@ public:
     using FoundCallback = std::function<void(const SQLiteStorage&)>;
     using ErrorCallback = std::function<void(std::exception_ptr)>;
 
-    // Missing database to read: FileNotFoundError with the path. Failed copy: FileLoadError, or the
-    // write's own error.
+    // Missing database to read: FileNotFoundError with the path. Failed copy: FileLoadError with the
+    // request's error text, or the write's own error. A shipped database not yet copied is read through
+    // an engine web request, so the callback comes on a later frame; this needs the main thread.
+    // Otherwise the callback comes at once.
     static void Create(const std::string& sourceStoragePath, StorageUsage usage, const FoundCallback& onFound,
                        const ErrorCallback& onError);
-    // The same, on the calling thread; throws the error.
+    // The same, on any thread; throws the error. A shipped database is copied by reading its file
+    // directly, since a web request can only be waited for on the main thread's frames.
     static SQLiteStorage Create(const std::string& sourceStoragePath, StorageUsage usage);
 
     // The caller owns the connection. Errors of opening or of the cipher key are thrown.

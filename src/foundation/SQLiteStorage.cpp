@@ -14,6 +14,8 @@ std::unique_ptr<::SQLite::Database> SQLiteStorage::SQLiteOpenForWrite() const {
     return SQLiteRepository::DirectOpenForWrite(RealStoragePath);
 }
 
-std::string SQLiteStorage::GetVersion(const std::string& /*storagePath*/) { return "0"; }
+std::string SQLiteStorage::GetVersion(const std::string& /*storagePath*/) {
+    return "0";
+}
 
 }  // namespace Solvane::SQLite

@@ -25,10 +25,16 @@ std::int64_t ActionTime::GetTime() {
     return ticks - kFileTimeEpochTicks;
 }
 
-void ActionTime::Update() { clock() = ServerTime::Now(); }
+void ActionTime::Update() {
+    clock() = ServerTime::Now();
+}
 
-DateTime ActionTime::Value() { return clock(); }
+DateTime ActionTime::Value() {
+    return clock();
+}
 
-void ActionTime::ResetForTests() { clock() = DateTime::UtcNow(); }
+void ActionTime::ResetForTests() {
+    clock() = DateTime::UtcNow();
+}
 
 }  // namespace Solvane::Http::Util

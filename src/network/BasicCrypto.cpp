@@ -45,11 +45,14 @@ int update(EVP_CIPHER_CTX* context, std::uint8_t* out, std::span<const std::uint
     return written;
 }
 
-std::string configuredKey() { return Common::DefaultContainer::Resolve<ICryptoConfig>()->CryptoKey(); }
+std::string configuredKey() {
+    return Common::DefaultContainer::Resolve<ICryptoConfig>()->CryptoKey();
+}
 
 }  // namespace
 
-BasicCrypto::Bytes BasicCrypto::Encrypt(std::span<const std::uint8_t> cryptoKey, std::span<const std::uint8_t> data) {
+BasicCrypto::Bytes BasicCrypto::Encrypt(std::span<const std::uint8_t> cryptoKey,
+                                        std::span<const std::uint8_t> data) {
     checkKey(cryptoKey);
     std::array<std::uint8_t, kKeyLength> iv{};
     if (RAND_bytes(iv.data(), static_cast<int>(iv.size())) != 1) {
@@ -71,7 +74,8 @@ BasicCrypto::Bytes BasicCrypto::Encrypt(std::span<const std::uint8_t> cryptoKey,
     return out;
 }
 
-BasicCrypto::Bytes BasicCrypto::Decrypt(std::span<const std::uint8_t> cryptoKey, std::span<const std::uint8_t> data) {
+BasicCrypto::Bytes BasicCrypto::Decrypt(std::span<const std::uint8_t> cryptoKey,
+                                        std::span<const std::uint8_t> data) {
     checkKey(cryptoKey);
     if (data.empty()) {
         return {};
@@ -96,9 +100,13 @@ BasicCrypto::Bytes BasicCrypto::Decrypt(std::span<const std::uint8_t> cryptoKey,
     return out;
 }
 
-BasicCrypto::Bytes BasicCrypto::Encrypt(std::span<const std::uint8_t> data) { return Encrypt(configuredKey(), data); }
+BasicCrypto::Bytes BasicCrypto::Encrypt(std::span<const std::uint8_t> data) {
+    return Encrypt(configuredKey(), data);
+}
 
-BasicCrypto::Bytes BasicCrypto::Encrypt(std::string_view data) { return Encrypt(configuredKey(), bytesOf(data)); }
+BasicCrypto::Bytes BasicCrypto::Encrypt(std::string_view data) {
+    return Encrypt(configuredKey(), bytesOf(data));
+}
 
 BasicCrypto::Bytes BasicCrypto::Encrypt(std::string_view cryptoKey, std::span<const std::uint8_t> data) {
     return Encrypt(bytesOf(cryptoKey), data);
@@ -108,7 +116,9 @@ BasicCrypto::Bytes BasicCrypto::Encrypt(std::string_view cryptoKey, std::string_
     return Encrypt(bytesOf(cryptoKey), bytesOf(data));
 }
 
-BasicCrypto::Bytes BasicCrypto::Decrypt(std::span<const std::uint8_t> data) { return Decrypt(configuredKey(), data); }
+BasicCrypto::Bytes BasicCrypto::Decrypt(std::span<const std::uint8_t> data) {
+    return Decrypt(configuredKey(), data);
+}
 
 BasicCrypto::Bytes BasicCrypto::Decrypt(std::string_view cryptoKey, std::span<const std::uint8_t> data) {
     return Decrypt(bytesOf(cryptoKey), data);

@@ -45,7 +45,8 @@ public:
     // Never throws: a body that does not decrypt or unpack gives a DecodeError failure carrying the URL
     // and the inner error, and is logged.
     template <class Payload>
-    static DecodedResponse<Payload> DecodeResponse(const std::string& url, std::span<const std::uint8_t> body) {
+    static DecodedResponse<Payload> DecodeResponse(const std::string& url,
+                                                   std::span<const std::uint8_t> body) {
         DecodedResponse<Payload> result;
         try {
             const Bytes packed = Crypto::BasicCrypto::Decrypt(PayloadKey(), body);

@@ -19,6 +19,8 @@ std::string DorroResContainer<void>::ctagAndErrorLines(bool leadingNewline) cons
     return text;
 }
 
-std::string DorroResContainer<void>::ToString() const { return ctagAndErrorLines(false); }
+std::string DorroResContainer<void>::ToString() const {
+    return ctagAndErrorLines(false);
+}
 
 }  // namespace Solvane::Http

@@ -54,8 +54,8 @@ std::vector<std::uint8_t> Hash::HashBytes(std::string_view text, int maxLength) 
     std::string input = salt;
     input.append(text);
     auto algorithm = config->GetHashAlgorithm(key);
-    const std::vector<std::uint8_t> digest = algorithm->ComputeHash(
-        {reinterpret_cast<const std::uint8_t*>(input.data()), input.size()});
+    const std::vector<std::uint8_t> digest =
+        algorithm->ComputeHash({reinterpret_cast<const std::uint8_t*>(input.data()), input.size()});
     return middle(digest, maxLength);
 }
 

@@ -9,7 +9,7 @@ namespace Solvane::Http {
 class IDorroConfig {
 public:
     virtual ~IDorroConfig() = default;
-    virtual double GetPollingInterval() const = 0;  // seconds
+    virtual double GetPollingInterval() const = 0;       // seconds
     virtual std::int32_t GetPollingTimeout() const = 0;  // whole seconds
     virtual std::int32_t GetMaxRetryCount() const = 0;
     virtual double GetMaxRetryDelay() const = 0;  // seconds

@@ -4,7 +4,9 @@
 
 namespace Solvane::Http {
 
-std::string MsgPackDefaultConfig::GetCryptKey() const { return Engine::Settings::Get("api.default_crypt_key"); }
+std::string MsgPackDefaultConfig::GetCryptKey() const {
+    return Engine::Settings::Get("api.default_crypt_key");
+}
 
 std::vector<std::string> MsgPackDefaultConfig::GetSubjectNamespacesForTypemapGenerator() const {
     return {"Solvane"};

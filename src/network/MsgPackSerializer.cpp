@@ -48,7 +48,8 @@ std::string MsgPackSerializer::TypeText(const msgpack::object& object) {
     return "an unknown value";
 }
 
-void MsgPackSerializer::expect(const msgpack::object& object, msgpack::type::object_type type, const char* what) {
+void MsgPackSerializer::expect(const msgpack::object& object, msgpack::type::object_type type,
+                               const char* what) {
     if (object.type != type) {
         throw MsgPackFormatError(std::string(": expected ") + what + ", got " + TypeText(object));
     }
@@ -79,13 +80,16 @@ double MsgPackSerializer::readNumber(const msgpack::object& object) {
 }
 
 DateTime MsgPackSerializer::readDate(const msgpack::object& object) {
-    if (object.type != msgpack::type::POSITIVE_INTEGER || object.via.u64 > std::numeric_limits<std::uint32_t>::max()) {
+    if (object.type != msgpack::type::POSITIVE_INTEGER ||
+        object.via.u64 > std::numeric_limits<std::uint32_t>::max()) {
         throw MsgPackFormatError(": expected a date as seconds from 1970 (0 to 2^32-1), got " +
-                                 (object.type == msgpack::type::POSITIVE_INTEGER ? std::string("a larger integer")
-                                                                                 : TypeText(object)));
+                                 (object.type == msgpack::type::POSITIVE_INTEGER
+                                      ? std::string("a larger integer")
+                                      : TypeText(object)));
     }
     const auto seconds = static_cast<std::int64_t>(object.via.u64);
-    return DateTime(DateTime::UnixEpochTicks + seconds * TimeSpan::TicksPerSecond, DateTimeKind::Utc).ToLocalTime();
+    return DateTime(DateTime::UnixEpochTicks + seconds * TimeSpan::TicksPerSecond, DateTimeKind::Utc)
+        .ToLocalTime();
 }
 
 std::int64_t MsgPackSerializer::UnixSeconds(DateTime value) {

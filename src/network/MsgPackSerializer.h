@@ -65,7 +65,8 @@ public:
         const msgpack::object& root = handle.get();
         if constexpr (Record<T>) {
             if (root.type != msgpack::type::MAP) {
-                throw MsgPackFormatError(Engine::TypeName(typeid(T)) + ": expected a map, got " + TypeText(root));
+                throw MsgPackFormatError(Engine::TypeName(typeid(T)) + ": expected a map, got " +
+                                         TypeText(root));
             }
         }
         T value{};

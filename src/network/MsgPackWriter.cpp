@@ -13,9 +13,13 @@ void MsgPackWriter::bigEndian(std::uint64_t value, int bytes) {
     }
 }
 
-void MsgPackWriter::WriteNil() { byte(0xc0); }
+void MsgPackWriter::WriteNil() {
+    byte(0xc0);
+}
 
-void MsgPackWriter::WriteBool(bool value) { byte(value ? 0xc3 : 0xc2); }
+void MsgPackWriter::WriteBool(bool value) {
+    byte(value ? 0xc3 : 0xc2);
+}
 
 void MsgPackWriter::WriteInt(std::int64_t value) {
     if (value >= 0) {

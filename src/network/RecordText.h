@@ -11,7 +11,9 @@ namespace Solvane::Http {
 // A record's text in diagnostics: its own ToString when it has one, else its type's name.
 template <class T>
 std::string RecordText(const T& value) {
-    if constexpr (requires { { value.ToString() } -> std::convertible_to<std::string>; }) {
+    if constexpr (requires {
+                      { value.ToString() } -> std::convertible_to<std::string>;
+                  }) {
         return value.ToString();
     } else {
         return Engine::TypeName(typeid(T));

@@ -38,10 +38,16 @@ void ServerTime::SetNow(DateTime value) {
     c.isSet = true;
 }
 
-bool ServerTime::IsSet() { return clock().isSet; }
+bool ServerTime::IsSet() {
+    return clock().isSet;
+}
 
-ServerTime::TimeCopType ServerTime::Type() { return clock().type; }
+ServerTime::TimeCopType ServerTime::Type() {
+    return clock().type;
+}
 
-void ServerTime::ResetForTests() { clock() = Clock{}; }
+void ServerTime::ResetForTests() {
+    clock() = Clock{};
+}
 
 }  // namespace Solvane::Http::Util

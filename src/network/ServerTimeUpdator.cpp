@@ -6,7 +6,9 @@
 
 namespace Solvane::Http::Util {
 
-void ServerTimeUpdator::Handle(const IDorroAPI& api) const { Handle(api.ResponseHeader()); }
+void ServerTimeUpdator::Handle(const IDorroAPI& api) const {
+    Handle(api.ResponseHeader());
+}
 
 void ServerTimeUpdator::Handle(const std::map<std::string, std::string>& responseHeaders) const {
     auto header = responseHeaders.find(kHeader);

@@ -29,7 +29,10 @@ SolvaneHttpException::SolvaneHttpException(Reason reason, const std::string& mes
     : std::runtime_error(message), ErrorReason(reason), RawErrorMessage(message) {}
 
 SolvaneHttpException::SolvaneHttpException(Reason reason, std::string url, std::exception_ptr inner)
-    : std::runtime_error(messageOf(inner)), ErrorReason(reason), Url(std::move(url)), InnerException(std::move(inner)) {}
+    : std::runtime_error(messageOf(inner)),
+      ErrorReason(reason),
+      Url(std::move(url)),
+      InnerException(std::move(inner)) {}
 
 SolvaneHttpException::SolvaneHttpException(Reason reason, const std::string& message, std::string url,
                                            std::exception_ptr inner)
@@ -42,8 +45,12 @@ SolvaneHttpException::SolvaneHttpException(Reason reason, const std::string& mes
 SolvaneHttpException::SolvaneHttpException(Reason reason, const Engine::WebRequest& request)
     : SolvaneHttpException(reason, std::string(), request) {}
 
-SolvaneHttpException::SolvaneHttpException(Reason reason, const std::string& message, const Engine::WebRequest& request)
-    : std::runtime_error(request.Error().value_or("")), ErrorReason(reason), RawErrorMessage(message), Url(request.Url()) {
+SolvaneHttpException::SolvaneHttpException(Reason reason, const std::string& message,
+                                           const Engine::WebRequest& request)
+    : std::runtime_error(request.Error().value_or("")),
+      ErrorReason(reason),
+      RawErrorMessage(message),
+      Url(request.Url()) {
     if (!request.IsDone()) {
         return;
     }

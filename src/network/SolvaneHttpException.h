@@ -44,7 +44,8 @@ public:
     SolvaneHttpException(Reason reason, const std::string& message);
     // The message is the inner error's.
     SolvaneHttpException(Reason reason, std::string url, std::exception_ptr inner);
-    SolvaneHttpException(Reason reason, const std::string& message, std::string url, std::exception_ptr inner);
+    SolvaneHttpException(Reason reason, const std::string& message, std::string url,
+                         std::exception_ptr inner);
     // The message is the request's error text; when the request has finished, its body, headers and
     // error status come along.
     SolvaneHttpException(Reason reason, const Engine::WebRequest& request);
@@ -56,5 +57,5 @@ public:
 
 }  // namespace Solvane::Http
 
-SOLVANE_ENUM_NAMES(Solvane::Http::SolvaneHttpException::Reason, Unknown, Offline, Timeout, NetworkError, EncodeError,
-                   DecodeError, ClientError, ServerError, CallbackException);
+SOLVANE_ENUM_NAMES(Solvane::Http::SolvaneHttpException::Reason, Unknown, Offline, Timeout, NetworkError,
+                   EncodeError, DecodeError, ClientError, ServerError, CallbackException);

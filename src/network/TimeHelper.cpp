@@ -22,6 +22,8 @@ double TimeHelper::realtimeSinceStartup() {
     return now - *start();
 }
 
-void TimeHelper::ResetForTests() { start().reset(); }
+void TimeHelper::ResetForTests() {
+    start().reset();
+}
 
 }  // namespace Solvane::Http::Util

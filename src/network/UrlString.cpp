@@ -5,8 +5,12 @@
 namespace Solvane::Http::Util::EncodingUtility {
 namespace {
 
-bool startsWith(std::string_view text, char c) { return !text.empty() && text.front() == c; }
-bool endsWith(std::string_view text, char c) { return !text.empty() && text.back() == c; }
+bool startsWith(std::string_view text, char c) {
+    return !text.empty() && text.front() == c;
+}
+bool endsWith(std::string_view text, char c) {
+    return !text.empty() && text.back() == c;
+}
 
 std::string_view trimQueryMarks(std::string_view param) {
     const std::size_t start = param.find_first_not_of("?&");

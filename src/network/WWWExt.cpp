@@ -6,7 +6,9 @@
 
 namespace Solvane::Http::Util {
 
-std::int32_t WWWExt::ErrorStatusCode(const Engine::WebRequest& request) { return ErrorStatusCode(request.Error()); }
+std::int32_t WWWExt::ErrorStatusCode(const Engine::WebRequest& request) {
+    return ErrorStatusCode(request.Error());
+}
 
 std::int32_t WWWExt::ErrorStatusCode(const std::optional<std::string>& errorText) {
     if (!errorText) {
@@ -21,6 +23,8 @@ std::int32_t WWWExt::ErrorStatusCode(const std::optional<std::string>& errorText
     return error == std::errc() && stop == last ? status : 0;
 }
 
-bool WWWExt::HasErrorStatusCode(const Engine::WebRequest& request) { return ErrorStatusCode(request) > 399; }
+bool WWWExt::HasErrorStatusCode(const Engine::WebRequest& request) {
+    return ErrorStatusCode(request) > 399;
+}
 
 }  // namespace Solvane::Http::Util

@@ -10,13 +10,16 @@ namespace {
 
 using Solvane::Base64;
 
-std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> bytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 TEST(Base64Test, StandardAlphabetWithPadding) {
     struct Case {
         const char* plain;
         const char* encoded;
-    } cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xfb\xff", "+/8="}};
+    } cases[] = {{"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+                 {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xfb\xff", "+/8="}};
     for (const Case& c : cases) {
         EXPECT_EQ(Base64::Encode(bytesOf(c.plain)), c.encoded);
         EXPECT_EQ(Base64::Decode(c.encoded), bytesOf(c.plain)) << c.encoded;

@@ -122,8 +122,8 @@ TEST_F(FileManagerTest, WalkVisitsFilesThenFoldersAsTheCallbackSays) {
         return relative != "a";  // does not walk into a
     });
     const std::vector<std::pair<bool, std::string>> expected{
-        {false, "1.txt"}, {false, "2.txt"}, {true, "a"}, {true, "b"}, {false, "b/y.txt"}, {true, "b/c"},
-        {false, "b/c/z.txt"}};
+        {false, "1.txt"},   {false, "2.txt"}, {true, "a"},         {true, "b"},
+        {false, "b/y.txt"}, {true, "b/c"},    {false, "b/c/z.txt"}};
     EXPECT_EQ(visited, expected);
 
     int calls = 0;

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ApplicationFolders.h"
+#include "engine/Loop.h"
 #include "foundation/ApplicationVariables.h"
 #include "foundation/Base64.h"
 #include "foundation/DefaultContainer.h"
@@ -17,6 +19,7 @@
 #include "foundation/FileNotFoundError.h"
 #include "foundation/SQLiteConfigDefault.h"
 #include "network/BasicCrypto.h"
+#include "support/FrameStepping.h"
 #include "support/TempDir.h"
 #include "support/WireConfig.h"
 
@@ -35,7 +38,8 @@ protected:
         Solvane::Common::ApplicationVariables::ResetForTests();
         fs::create_directories(shipped());
         fs::create_directories(persistent());
-        Solvane::Common::DefaultContainer::Bind<Solvane::SQLite::ISQLiteConfig>(std::make_shared<SQLiteConfigDefault>());
+        Solvane::Common::DefaultContainer::Bind<Solvane::SQLite::ISQLiteConfig>(
+            std::make_shared<SQLiteConfigDefault>());
     }
     void TearDown() override {
         Engine::ApplicationFolders::Reset();
@@ -59,11 +63,14 @@ protected:
 TEST_F(SQLiteRepositoryTest, ADatabaseToWriteNeedNotExistYet) {
     const std::string file = (persistent() / "records.db").string();
     bool found = false;
-    SQLiteRepository::Create(file, StorageUsage::ForWrite, [&](const SQLiteStorage& storage) {
-        found = true;
-        EXPECT_EQ(storage.SourceStoragePath, file);
-        EXPECT_EQ(storage.RealStoragePath, file);
-    }, [](std::exception_ptr) { ADD_FAILURE() << "no error expected"; });
+    SQLiteRepository::Create(
+        file, StorageUsage::ForWrite,
+        [&](const SQLiteStorage& storage) {
+            found = true;
+            EXPECT_EQ(storage.SourceStoragePath, file);
+            EXPECT_EQ(storage.RealStoragePath, file);
+        },
+        [](std::exception_ptr) { ADD_FAILURE() << "no error expected"; });
     EXPECT_TRUE(found);
 
     auto db = SQLiteRepository::Create(file, StorageUsage::ForWrite).SQLiteOpenForWrite();
@@ -71,14 +78,16 @@ TEST_F(SQLiteRepositoryTest, ADatabaseToWriteNeedNotExistYet) {
     db.reset();
     auto reader = SQLiteRepository::Create(file, StorageUsage::ForRead).SQLiteOpenForRead();
     EXPECT_EQ(valueIn(*reader), 4);
-    EXPECT_THROW(reader->exec("INSERT INTO t VALUES (5)"), ::SQLite::Exception) << "read flags open read-only";
+    EXPECT_THROW(reader->exec("INSERT INTO t VALUES (5)"), ::SQLite::Exception)
+        << "read flags open read-only";
 }
 
 TEST_F(SQLiteRepositoryTest, AMissingDatabaseToReadIsFileNotFound) {
     const std::string file = (persistent() / "missing.db").string();
     std::exception_ptr error;
-    SQLiteRepository::Create(file, StorageUsage::ForRead, [](const SQLiteStorage&) { ADD_FAILURE(); },
-                             [&](std::exception_ptr e) { error = e; });
+    SQLiteRepository::Create(
+        file, StorageUsage::ForRead, [](const SQLiteStorage&) { ADD_FAILURE(); },
+        [&](std::exception_ptr e) { error = e; });
     ASSERT_TRUE(error);
     try {
         std::rethrow_exception(error);
@@ -102,11 +111,40 @@ TEST_F(SQLiteRepositoryTest, AShippedDatabaseIsUsedFromItsPersistentCopy) {
     fs::remove(source);
     makeDatabase(shipped() / "master/table.db", 2);
     std::string real;
-    SQLiteRepository::Create(source, StorageUsage::ForRead, [&](const SQLiteStorage& s) { real = s.RealStoragePath; },
-                             [](std::exception_ptr) { ADD_FAILURE(); });
+    SQLiteRepository::Create(
+        source, StorageUsage::ForRead, [&](const SQLiteStorage& s) { real = s.RealStoragePath; },
+        [](std::exception_ptr) { ADD_FAILURE(); });
     EXPECT_EQ(real, copy);
     auto db = SQLiteRepository::DirectOpenForRead(real);
     EXPECT_EQ(valueIn(*db), 1);
+}
+
+TEST_F(SQLiteRepositoryTest, TheFirstUseOfAShippedDatabaseCopiesItOnALaterFrame) {
+    Engine::Loop::BindMainThread();
+    makeDatabase(shipped() / "master/with space.db", 3);
+    const std::string source = (shipped() / "master/with space.db").string();
+    std::optional<SQLiteStorage> found;
+    SQLiteRepository::Create(
+        source, StorageUsage::ForRead, [&](const SQLiteStorage& s) { found = s; },
+        [](std::exception_ptr) { ADD_FAILURE() << "no error expected"; });
+    EXPECT_FALSE(found.has_value()) << "the copy is read through a web request";
+    ASSERT_TRUE(TestSupport::StepFramesUntil([&] { return found.has_value(); }));
+    EXPECT_EQ(found->SourceStoragePath, source);
+    EXPECT_EQ(found->RealStoragePath, (persistent() / "master/with space.db").string());
+    EXPECT_EQ(valueIn(*found->SQLiteOpenForRead()), 3);
+
+    bool again = false;
+    SQLiteRepository::Create(
+        source, StorageUsage::ForRead, [&](const SQLiteStorage&) { again = true; }, nullptr);
+    EXPECT_TRUE(again) << "with the copy in place the answer comes at once";
+
+    std::exception_ptr error;
+    SQLiteRepository::Create((shipped() / "absent.db").string(), StorageUsage::ForRead,
+                             [](const SQLiteStorage&) { ADD_FAILURE(); },
+                             [&](std::exception_ptr e) { error = e; });
+    ASSERT_TRUE(TestSupport::StepFramesUntil([&] { return error != nullptr; }));
+    EXPECT_THROW(std::rethrow_exception(error), Solvane::FileLoadError);
+    EXPECT_FALSE(fs::exists(persistent() / "absent.db"));
 }
 
 TEST_F(SQLiteRepositoryTest, AShippedDatabaseThatCannotBeReadIsALoadError) {
@@ -128,14 +166,16 @@ TEST_F(SQLiteRepositoryTest, AnEncryptedKeyHookIsDecryptedAndReachesTheWrapper) 
     class KeyedConfig : public SQLiteConfigDefault {
     protected:
         std::string getCryptoKey() override {
-            return Solvane::Base64::Encode(Solvane::Crypto::BasicCrypto::Encrypt(std::string("database key")));
+            return Solvane::Base64::Encode(
+                Solvane::Crypto::BasicCrypto::Encrypt(std::string("database key")));
         }
     };
     auto config = std::make_shared<KeyedConfig>();
     EXPECT_EQ(config->CryptoKey(), "database key");
     Solvane::Common::DefaultContainer::Bind<Solvane::SQLite::ISQLiteConfig>(config);
     // The system's SQLite has no cipher, so setting a key is the wrapper's error, handed to the caller.
-    EXPECT_THROW(SQLiteRepository::DirectOpenForWrite((persistent() / "keyed.db").string()), ::SQLite::Exception);
+    EXPECT_THROW(SQLiteRepository::DirectOpenForWrite((persistent() / "keyed.db").string()),
+                 ::SQLite::Exception);
 }
 
 }  // namespace

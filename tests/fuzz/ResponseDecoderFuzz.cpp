@@ -65,8 +65,8 @@ struct Payload {
     std::optional<Leaf> maybe;
     std::shared_ptr<IItem> item;
     std::vector<std::shared_ptr<IItem>> items;
-    SOLVANE_RECORD(Payload, flag, count, id, ratio, score, text, note, kind, when, numbers, table, leaf, maybe, item,
-                   items)
+    SOLVANE_RECORD(Payload, flag, count, id, ratio, score, text, note, kind, when, numbers, table, leaf,
+                   maybe, item, items)
 };
 
 }  // namespace Fuzz

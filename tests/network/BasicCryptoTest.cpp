@@ -21,7 +21,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 const std::string kKey = "0123456789abcdef";
 
-Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes bytesOf(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
 
 // The one block AES-128 makes of sixteen zero bytes under kKey, by the library directly.
 Bytes zeroBlockUnderKey() {
@@ -29,8 +31,8 @@ Bytes zeroBlockUnderKey() {
     Bytes out(32);
     int written = 0;
     EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
-    EVP_EncryptInit_ex(context, EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char*>(kKey.data()),
-                       nullptr);
+    EVP_EncryptInit_ex(context, EVP_aes_128_ecb(), nullptr,
+                       reinterpret_cast<const unsigned char*>(kKey.data()), nullptr);
     EVP_CIPHER_CTX_set_padding(context, 0);
     EVP_EncryptUpdate(context, out.data(), &written, zero.data(), 16);
     EVP_CIPHER_CTX_free(context);
@@ -84,7 +86,8 @@ TEST(BasicCryptoTest, UndecryptableInputIsAnErrorNeverACrash) {
 }
 
 TEST(BasicCryptoTest, OnlySixteenByteKeys) {
-    for (const std::string& key : {std::string(), std::string(15, 'k'), std::string(24, 'k'), std::string(32, 'k')}) {
+    for (const std::string& key :
+         {std::string(), std::string(15, 'k'), std::string(24, 'k'), std::string(32, 'k')}) {
         EXPECT_THROW(BasicCrypto::Encrypt(key, bytesOf("x")), std::invalid_argument) << key.size();
         EXPECT_THROW(BasicCrypto::Decrypt(key, Bytes(32, 0)), std::invalid_argument) << key.size();
     }

@@ -99,7 +99,8 @@ TEST_F(DorroContainerTest, RequestContainerKeepsTheIdentityOfItsMaking) {
     EXPECT_EQ(DorroReqContainer<Fixture::PingReq>().actionToken, "t2");
 
     const Bytes uuidEntry = PackedBytes{}.Text("uuid")({0xda, 0x00, 0x24});
-    EXPECT_TRUE(std::equal(uuidEntry.begin(), uuidEntry.end(), first.begin() + 1)) << "a 36-byte uuid under 0xda";
+    EXPECT_TRUE(std::equal(uuidEntry.begin(), uuidEntry.end(), first.begin() + 1))
+        << "a 36-byte uuid under 0xda";
 }
 
 TEST_F(DorroContainerTest, ResponseErrorsAbsentNilOrEmptyMeanSuccess) {

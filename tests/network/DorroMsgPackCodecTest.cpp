@@ -44,7 +44,9 @@ protected:
     }
     void TearDown() override { Engine::Log::SetSink(previousSink); }
 
-    static Bytes encrypted(const Bytes& packed) { return BasicCrypto::Encrypt(DorroMsgPackCodec::PayloadKey(), packed); }
+    static Bytes encrypted(const Bytes& packed) {
+        return BasicCrypto::Encrypt(DorroMsgPackCodec::PayloadKey(), packed);
+    }
 
     Engine::Log::Sink previousSink;
     std::vector<std::string> errors;
@@ -63,8 +65,10 @@ TEST_F(DorroMsgPackCodecTest, TheEmptyRequestSendsNoContainer) {
 }
 
 TEST_F(DorroMsgPackCodecTest, ResponseDecodesFromItsEncryptedContainer) {
-    const Bytes packed = PackedBytes{0x82}.Text("status")({0x00}).Text("payload")({0x81}).Text("text").Text("hello");
-    const auto decoded = DorroMsgPackCodec::DecodeResponse<Fixture::EchoRes>("https://x/api/echo", encrypted(packed));
+    const Bytes packed =
+        PackedBytes{0x82}.Text("status")({0x00}).Text("payload")({0x81}).Text("text").Text("hello");
+    const auto decoded =
+        DorroMsgPackCodec::DecodeResponse<Fixture::EchoRes>("https://x/api/echo", encrypted(packed));
     ASSERT_TRUE(decoded.container.has_value());
     EXPECT_FALSE(decoded.failure.has_value());
     ASSERT_TRUE(decoded.container->payload.has_value());
@@ -105,7 +109,8 @@ TEST_F(DorroMsgPackCodecTest, UnreadableBodiesEndInADecodeErrorNeverACrash) {
     };
     for (const Case& c : cases) {
         errors.clear();
-        const auto decoded = DorroMsgPackCodec::DecodeResponse<Fixture::EchoRes>("https://x/api/echo", c.body);
+        const auto decoded =
+            DorroMsgPackCodec::DecodeResponse<Fixture::EchoRes>("https://x/api/echo", c.body);
         EXPECT_FALSE(decoded.container.has_value()) << c.what;
         ASSERT_TRUE(decoded.failure.has_value()) << c.what;
         EXPECT_EQ(decoded.failure->ErrorReason, SolvaneHttpException::Reason::DecodeError) << c.what;

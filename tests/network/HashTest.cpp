@@ -17,7 +17,9 @@ class FixedCryptoConfig : public Solvane::Crypto::ICryptoConfig {
 public:
     std::string CryptoKey() override { return "0123456789abcdef"; }
     std::string HashSalt() override { return "saltsalt"; }
-    std::string HashKey() override { return "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"; }
+    std::string HashKey() override {
+        return "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+    }
     std::unique_ptr<Solvane::Crypto::KeyedHashAlgorithm> GetHashAlgorithm(
         std::span<const std::uint8_t> secretKey) override {
         return std::make_unique<Solvane::Crypto::HmacSha256>(secretKey);
@@ -27,7 +29,8 @@ public:
 class HashTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Solvane::Common::DefaultContainer::Bind<Solvane::Crypto::ICryptoConfig>(std::make_shared<FixedCryptoConfig>());
+        Solvane::Common::DefaultContainer::Bind<Solvane::Crypto::ICryptoConfig>(
+            std::make_shared<FixedCryptoConfig>());
         Hash::ResetCachesForTests();
     }
     void TearDown() override { Hash::ResetCachesForTests(); }
@@ -50,8 +53,10 @@ TEST_F(HashTest, LengthsOfTheCuts) {
     const auto digest = Hash::HashBytes("any text", 0);
     ASSERT_EQ(digest.size(), 32u);
     EXPECT_EQ(Hash::HashBytes("any text", 40), digest) << "longer than the digest: the whole digest";
-    EXPECT_EQ(Hash::HashBytes("any text", 16), std::vector<std::uint8_t>(digest.begin() + 8, digest.begin() + 24));
-    EXPECT_EQ(Hash::HashBytes("any text", 3), std::vector<std::uint8_t>(digest.begin() + 14, digest.begin() + 17));
+    EXPECT_EQ(Hash::HashBytes("any text", 16),
+              std::vector<std::uint8_t>(digest.begin() + 8, digest.begin() + 24));
+    EXPECT_EQ(Hash::HashBytes("any text", 3),
+              std::vector<std::uint8_t>(digest.begin() + 14, digest.begin() + 17));
 }
 
 TEST_F(HashTest, SaltAndKeyAreKeptFromTheirFirstUse) {

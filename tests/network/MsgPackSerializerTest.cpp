@@ -86,7 +86,8 @@ struct Scalars {
 }  // namespace Fixture
 
 SOLVANE_ENUM_NAMES(Fixture::Color, Red, Green, Blue);
-SOLVANE_RECORD_INTERFACE(Fixture::IShape, (Fixture::Circle, "Fixture.Circle"), (Fixture::Square, "Fixture.Square"));
+SOLVANE_RECORD_INTERFACE(Fixture::IShape, (Fixture::Circle, "Fixture.Circle"),
+                         (Fixture::Square, "Fixture.Square"));
 
 namespace {
 
@@ -99,7 +100,9 @@ using Solvane::Http::MsgPackFormatError;
 using Solvane::Http::MsgPackSerializer;
 
 // One field "v" holding the given packed value, so a case can be read into any field type.
-PackedBytes mapWithV(std::initializer_list<std::uint8_t> value) { return PackedBytes{0x81}.Text("v")(value); }
+PackedBytes mapWithV(std::initializer_list<std::uint8_t> value) {
+    return PackedBytes{0x81}.Text("v")(value);
+}
 
 template <class T>
 struct Holder {
@@ -154,14 +157,17 @@ TEST(MsgPackSerializerTest, WritingFollowsEachMappingRule) {
         Bytes expected;
     } cases[] = {
         {"enumeration as its integer", MsgPackSerializer::Pack(Fixture::Color::Blue), {0x07}},
-        {"date as Unix seconds", MsgPackSerializer::Pack(DateTime(1970, 1, 1, 0, 0, 30, DateTimeKind::Utc)), {0x1e}},
+        {"date as Unix seconds",
+         MsgPackSerializer::Pack(DateTime(1970, 1, 1, 0, 0, 30, DateTimeKind::Utc)),
+         {0x1e}},
         {"local date converted to UTC first",
          MsgPackSerializer::Pack(DateTime(1970, 1, 1, 9, 1, 0, DateTimeKind::Local)),
          {0x3c}},
         {"fraction of a second dropped",
          MsgPackSerializer::Pack(DateTime(1970, 1, 1, 0, 0, 30, 999, DateTimeKind::Utc)),
          {0x1e}},
-        {"date before 1970 is negative", MsgPackSerializer::Pack(DateTime(1969, 12, 31, 23, 59, 0, DateTimeKind::Utc)),
+        {"date before 1970 is negative",
+         MsgPackSerializer::Pack(DateTime(1969, 12, 31, 23, 59, 0, DateTimeKind::Utc)),
          {0xd0, 0xc4}},
         {"missing value as nil", MsgPackSerializer::Pack(std::optional<std::int32_t>()), {0xc0}},
         {"empty text is not nil", MsgPackSerializer::Pack(std::optional<std::string>("")), {0xa0}},
@@ -180,7 +186,8 @@ TEST(MsgPackSerializerTest, WritingFollowsEachMappingRule) {
 TEST(MsgPackSerializerTest, ReadingAcceptsTheFormsTheMappingAllows) {
     TestSupport::ScopedTimeZone zone("Asia/Tokyo");
     EXPECT_EQ(readV<Fixture::Color>(mapWithV({0xa5, 'G', 'r', 'e', 'e', 'n'})), Fixture::Color::Green);
-    EXPECT_EQ(readV<std::string>(mapWithV({0xd9, 0x02, 'o', 'k'})), "ok") << "0xd9 is read though never written";
+    EXPECT_EQ(readV<std::string>(mapWithV({0xd9, 0x02, 'o', 'k'})), "ok")
+        << "0xd9 is read though never written";
     EXPECT_EQ(readV<std::string>(mapWithV({0xda, 0x00, 0x02, 'o', 'k'})), "ok");
     EXPECT_EQ(readV<std::int32_t>(mapWithV({0xd0, 0x85})), -123);
     EXPECT_EQ(readV<std::uint32_t>(mapWithV({0xce, 0xff, 0xff, 0xff, 0xff})), 4294967295u);
@@ -214,27 +221,61 @@ TEST(MsgPackSerializerTest, ReadingRejectsEveryOtherForm) {
         std::function<void()> read;
     } cases[] = {
         {"enumeration as integer", [] { readV<Fixture::Color>(mapWithV({0x01})); }},
-        {"enumeration name in other case", [] { readV<Fixture::Color>(mapWithV({0xa3, 'r', 'e', 'd'})); }},
-        {"enumeration name unknown", [] { readV<Fixture::Color>(mapWithV({0xa3, 'T', 'e', 'a'})); }},
+        {"enumeration name in other case",
+         [] {
+             readV<Fixture::Color>(mapWithV({0xa3, 'r', 'e', 'd'}));
+         }},
+        {"enumeration name unknown",
+         [] {
+             readV<Fixture::Color>(mapWithV({0xa3, 'T', 'e', 'a'}));
+         }},
         {"negative date", [] { readV<DateTime>(mapWithV({0xff})); }},
-        {"date beyond 32 bits", [] { readV<DateTime>(mapWithV({0xcf, 0, 0, 0, 1, 0, 0, 0, 0})); }},
-        {"date as float", [] { readV<DateTime>(mapWithV({0xca, 0x3f, 0x80, 0, 0})); }},
-        {"date as text", [] { readV<DateTime>(mapWithV({0xa1, '1'})); }},
+        {"date beyond 32 bits",
+         [] {
+             readV<DateTime>(mapWithV({0xcf, 0, 0, 0, 1, 0, 0, 0, 0}));
+         }},
+        {"date as float",
+         [] {
+             readV<DateTime>(mapWithV({0xca, 0x3f, 0x80, 0, 0}));
+         }},
+        {"date as text",
+         [] {
+             readV<DateTime>(mapWithV({0xa1, '1'}));
+         }},
         {"boolean as integer", [] { readV<bool>(mapWithV({0x01})); }},
-        {"integer as text", [] { readV<std::int32_t>(mapWithV({0xa1, '1'})); }},
-        {"integer as float", [] { readV<std::int32_t>(mapWithV({0xca, 0x3f, 0x80, 0, 0})); }},
-        {"int32 overflow", [] { readV<std::int32_t>(mapWithV({0xce, 0x80, 0, 0, 0})); }},
+        {"integer as text",
+         [] {
+             readV<std::int32_t>(mapWithV({0xa1, '1'}));
+         }},
+        {"integer as float",
+         [] {
+             readV<std::int32_t>(mapWithV({0xca, 0x3f, 0x80, 0, 0}));
+         }},
+        {"int32 overflow",
+         [] {
+             readV<std::int32_t>(mapWithV({0xce, 0x80, 0, 0, 0}));
+         }},
         {"negative into unsigned", [] { readV<std::uint32_t>(mapWithV({0xff})); }},
-        {"uint8 overflow", [] { readV<std::uint8_t>(mapWithV({0xcd, 0x01, 0x00})); }},
-        {"text as binary", [] { readV<std::string>(mapWithV({0xc4, 0x01, 'a'})); }},
+        {"uint8 overflow",
+         [] {
+             readV<std::uint8_t>(mapWithV({0xcd, 0x01, 0x00}));
+         }},
+        {"text as binary",
+         [] {
+             readV<std::string>(mapWithV({0xc4, 0x01, 'a'}));
+         }},
         {"list as map", [] { readV<std::vector<std::int32_t>>(mapWithV({0x80})); }},
         {"record as array", [] { readV<Fixture::Inner>(mapWithV({0x90})); }},
         {"top level not a map", [] { MsgPackSerializer::Unpack<Fixture::Inner>(Bytes{0x90}); }},
         {"top level nil", [] { MsgPackSerializer::Unpack<Fixture::Inner>(Bytes{0xc0}); }},
-        {"truncated", [] { MsgPackSerializer::Unpack<Fixture::Inner>(Bytes{0x81, 0xa5, 'c', 'o'}); }},
+        {"truncated",
+         [] {
+             MsgPackSerializer::Unpack<Fixture::Inner>(Bytes{0x81, 0xa5, 'c', 'o'});
+         }},
         {"empty input", [] { MsgPackSerializer::Unpack<Fixture::Inner>(Bytes{}); }},
         {"reserved byte", [] { MsgPackSerializer::Unpack<Fixture::Inner>(Bytes{0xc1}); }},
-        {"array claiming 2^32-1 elements", [] {
+        {"array claiming 2^32-1 elements",
+         [] {
              MsgPackSerializer::Unpack<Fixture::Inner>(Bytes{0x81, 0xa1, 'x', 0xdd, 0xff, 0xff, 0xff, 0xff});
          }},
     };
@@ -270,7 +311,8 @@ TEST(MsgPackSerializerTest, InterfaceFieldsOnlyTakeListedTypes) {
     auto circle = std::make_shared<Fixture::Circle>();
     circle->radius = 0.5f;
     const Bytes packed = MsgPackSerializer::Pack(Holder<std::shared_ptr<Fixture::IShape>>{circle});
-    const Bytes expected = mapWithV({0x92}).Text("Fixture.Circle")({0x81}).Text("radius")({0xca, 0x3f, 0x00, 0x00, 0x00});
+    const Bytes expected =
+        mapWithV({0x92}).Text("Fixture.Circle")({0x81}).Text("radius")({0xca, 0x3f, 0x00, 0x00, 0x00});
     EXPECT_EQ(packed, expected) << Hex(packed);
 
     auto read = readV<std::shared_ptr<Fixture::IShape>>(packed);
@@ -286,9 +328,11 @@ TEST(MsgPackSerializerTest, InterfaceFieldsOnlyTakeListedTypes) {
 
     const Bytes unlisted = mapWithV({0x92}).Text("Fixture.Unlisted")({0x80});
     EXPECT_THROW(readV<std::shared_ptr<Fixture::IShape>>(unlisted), MsgPackFormatError);
-    EXPECT_THROW(readV<std::shared_ptr<Fixture::IShape>>(mapWithV({0x81, 0xa1, 'x', 0x01})), MsgPackFormatError);
+    EXPECT_THROW(readV<std::shared_ptr<Fixture::IShape>>(mapWithV({0x81, 0xa1, 'x', 0x01})),
+                 MsgPackFormatError);
     EXPECT_THROW(readV<std::shared_ptr<Fixture::IShape>>(mapWithV({0x91, 0xa1, 'x'})), MsgPackFormatError);
-    EXPECT_THROW(MsgPackSerializer::Pack(Holder<std::shared_ptr<Fixture::IShape>>{std::make_shared<Fixture::Unlisted>()}),
+    EXPECT_THROW(MsgPackSerializer::Pack(
+                     Holder<std::shared_ptr<Fixture::IShape>>{std::make_shared<Fixture::Unlisted>()}),
                  MsgPackFormatError);
 }
 
@@ -298,7 +342,8 @@ TEST(MsgPackSerializerTest, ErrorsNameThePathToTheBadField) {
         MsgPackSerializer::Unpack<Fixture::Sample>(bytes);
         FAIL() << "expected a format error";
     } catch (const MsgPackFormatError& error) {
-        EXPECT_NE(std::string(error.what()).find("Sample.values[1]: expected an integer, got text"), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find("Sample.values[1]: expected an integer, got text"),
+                  std::string::npos)
             << error.what();
     }
 }

@@ -21,7 +21,9 @@ Bytes written(const std::function<void(MsgPackWriter&)>& write) {
 }
 
 // The header bytes only, for values whose bodies are long.
-Bytes head(const Bytes& bytes, std::size_t count) { return Bytes(bytes.begin(), bytes.begin() + count); }
+Bytes head(const Bytes& bytes, std::size_t count) {
+    return Bytes(bytes.begin(), bytes.begin() + count);
+}
 
 TEST(MsgPackWriterTest, IntegersTakeTheirCompactForm) {
     struct Case {
@@ -73,7 +75,8 @@ TEST(MsgPackWriterTest, TextUsesOnlyTheLegacyRawHeaders) {
         const Bytes bytes = written([&](MsgPackWriter& w) { w.WriteString(text); });
         ASSERT_EQ(bytes.size(), c.header.size() + c.length) << c.length;
         EXPECT_EQ(head(bytes, c.header.size()), c.header) << c.length;
-        EXPECT_EQ(std::string(bytes.begin() + static_cast<std::ptrdiff_t>(c.header.size()), bytes.end()), text);
+        EXPECT_EQ(std::string(bytes.begin() + static_cast<std::ptrdiff_t>(c.header.size()), bytes.end()),
+                  text);
     }
 }
 
@@ -83,10 +86,12 @@ TEST(MsgPackWriterTest, ContainersScalarsAndFloats) {
     EXPECT_EQ(written([](MsgPackWriter& w) { w.WriteBool(true); }), Bytes{0xc3});
     EXPECT_EQ(written([](MsgPackWriter& w) { w.WriteArrayHeader(15); }), Bytes{0x9f});
     EXPECT_EQ(written([](MsgPackWriter& w) { w.WriteArrayHeader(16); }), (Bytes{0xdc, 0x00, 0x10}));
-    EXPECT_EQ(written([](MsgPackWriter& w) { w.WriteArrayHeader(65536); }), (Bytes{0xdd, 0x00, 0x01, 0x00, 0x00}));
+    EXPECT_EQ(written([](MsgPackWriter& w) { w.WriteArrayHeader(65536); }),
+              (Bytes{0xdd, 0x00, 0x01, 0x00, 0x00}));
     EXPECT_EQ(written([](MsgPackWriter& w) { w.WriteMapHeader(0); }), Bytes{0x80});
     EXPECT_EQ(written([](MsgPackWriter& w) { w.WriteMapHeader(16); }), (Bytes{0xde, 0x00, 0x10}));
-    EXPECT_EQ(written([](MsgPackWriter& w) { w.WriteMapHeader(70000); }), (Bytes{0xdf, 0x00, 0x01, 0x11, 0x70}));
+    EXPECT_EQ(written([](MsgPackWriter& w) { w.WriteMapHeader(70000); }),
+              (Bytes{0xdf, 0x00, 0x01, 0x11, 0x70}));
     // Whole-numbered floats keep their own form; they do not shrink to integers.
     EXPECT_EQ(written([](MsgPackWriter& w) { w.WriteFloat(1.0f); }), (Bytes{0xca, 0x3f, 0x80, 0x00, 0x00}));
     EXPECT_EQ(written([](MsgPackWriter& w) { w.WriteDouble(-2.5); }),

@@ -120,8 +120,8 @@ protected:
     // takes in the answer's action headers as a call does before decoding.
     std::shared_ptr<Engine::WebRequest> post(const std::string& path, Call& call,
                                              const std::optional<std::vector<std::uint8_t>>& body) {
-        auto request = Engine::WebRequest::Post(server->Url(path), body.value_or(std::vector<std::uint8_t>{0}),
-                                                call.request);
+        auto request = Engine::WebRequest::Post(server->Url(path),
+                                                body.value_or(std::vector<std::uint8_t>{0}), call.request);
         request->Send();
         EXPECT_TRUE(TestSupport::StepFramesUntil([&] { return request->IsDone(); }));
         call.response = request->ResponseHeaders();
@@ -198,17 +198,20 @@ TEST_F(ServerRoundTripTest, EachSideReadsWhatTheOtherPacked) {
                                   {"note", nullptr},
                                   {"secret", 7}};
     EXPECT_EQ(sent["payload"], expectedPayload);
-    EXPECT_EQ(received["keys"], json({"uuid", "userId", "sessionId", "actionToken", "ctag", "actionTime", "payload"}));
+    EXPECT_EQ(received["keys"],
+              json({"uuid", "userId", "sessionId", "actionToken", "ctag", "actionTime", "payload"}));
     EXPECT_EQ(received["payload_keys"], json({"text", "when", "mood", "badge", "values", "note", "secret"}));
 
     // What the client read.
     EXPECT_EQ(DorroUserInfo::ActionToken(), "token-2");
     Solvane::Http::Util::ServerTimeUpdator().Handle(call);
-    EXPECT_LT(Solvane::Http::Util::ServerTime::Now() - DateTime(2019, 1, 1, 3, 0, 0), Solvane::TimeSpan(0, 0, 1));
+    EXPECT_LT(Solvane::Http::Util::ServerTime::Now() - DateTime(2019, 1, 1, 3, 0, 0),
+              Solvane::TimeSpan(0, 0, 1));
     EXPECT_EQ(call.response.at("X-CLIENT-VERSION"), "1.2.0.0");
     EXPECT_EQ(call.response.at("CONTENT-TYPE"), "application/x-msgpack");
 
-    const auto decoded = DorroMsgPackCodec::DecodeResponse<RoundTrip::ProfileRes>(answer->Url(), answer->Body());
+    const auto decoded =
+        DorroMsgPackCodec::DecodeResponse<RoundTrip::ProfileRes>(answer->Url(), answer->Body());
     ASSERT_TRUE(decoded.container.has_value()) << decoded.failure->ToString();
     const auto& res = *decoded.container;
     ASSERT_TRUE(res.payload.has_value());
@@ -222,7 +225,8 @@ TEST_F(ServerRoundTripTest, EachSideReadsWhatTheOtherPacked) {
     EXPECT_FLOAT_EQ(ribbon->width, 1.5f);
     ASSERT_TRUE(res.HasError());
     EXPECT_EQ(res.errors.front().code, 2101);
-    EXPECT_NE(res.ToString().find("[error] user(2101) first\n[error] user(2102)@text second\n[error] system(-5) third"),
+    EXPECT_NE(res.ToString().find(
+                  "[error] user(2101) first\n[error] user(2102)@text second\n[error] system(-5) third"),
               std::string::npos)
         << res.ToString();
 }
@@ -239,7 +243,8 @@ TEST_F(ServerRoundTripTest, AnEmptyRequestSendsNoContainerAndNoSignature) {
     const json received = onlyRequest();
     EXPECT_EQ(received["empty"], true);
     EXPECT_EQ(received["signature"], "missing");
-    const auto decoded = DorroMsgPackCodec::DecodeResponse<RoundTrip::ProfileRes>(answer->Url(), answer->Body());
+    const auto decoded =
+        DorroMsgPackCodec::DecodeResponse<RoundTrip::ProfileRes>(answer->Url(), answer->Body());
     ASSERT_TRUE(decoded.container.has_value());
     EXPECT_FALSE(decoded.container->HasError()) << "errors sent as nil";
     EXPECT_EQ(decoded.container->payload->text, "ok");
@@ -250,9 +255,11 @@ TEST_F(ServerRoundTripTest, AnAnswerTheClientCannotReadIsADecodeError) {
                      {"path", "/api/test/profile"},
                      {"payload", {{"mood", 3}}}});  // an enumeration as a number
     Call call;
-    auto answer = post("/api/test/profile", call, DorroMsgPackCodec::EncodeRequest(
-                                                      DorroReqContainer<RoundTrip::ProfileReq>(RoundTrip::ProfileReq{})));
-    const auto decoded = DorroMsgPackCodec::DecodeResponse<RoundTrip::ProfileRes>(answer->Url(), answer->Body());
+    auto answer = post(
+        "/api/test/profile", call,
+        DorroMsgPackCodec::EncodeRequest(DorroReqContainer<RoundTrip::ProfileReq>(RoundTrip::ProfileReq{})));
+    const auto decoded =
+        DorroMsgPackCodec::DecodeResponse<RoundTrip::ProfileRes>(answer->Url(), answer->Body());
     ASSERT_TRUE(decoded.failure.has_value());
     EXPECT_EQ(decoded.failure->ErrorReason, Solvane::Http::SolvaneHttpException::Reason::DecodeError);
     EXPECT_EQ(decoded.failure->Url, server->Url("/api/test/profile"));

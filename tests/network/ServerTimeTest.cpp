@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/DeviceClock.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "network/ServerTimeUpdator.h"
@@ -61,15 +63,20 @@ TEST_F(ServerTimeTest, RunsOnFromTheHeaderByMonotonicElapsedTime) {
     EXPECT_TRUE(warnings.empty());
 }
 
+TEST_F(ServerTimeTest, SettingTheDeviceClockDoesNotMoveIt) {
+    answer("Tue, 1 Jan 2019 12:00:00 +09:00");
+    Engine::DeviceClock::AdvanceForTests(std::chrono::hours(1));
+    const DateTime now = ServerTime::Now();
+    Engine::DeviceClock::ResetForTests();
+    EXPECT_LT(now - DateTime(2019, 1, 1, 3, 0, 0), Solvane::TimeSpan(0, 0, 1));
+}
+
 TEST_F(ServerTimeTest, OnlyExactHeadersChangeTheClock) {
     answer("Tue, 1 Jan 2019 12:00:00 +09:00");
     const char* ignored[] = {
-        "Tue, 1 Jan 2019 12:00:00 GMT",
-        "1 Jan 2019 12:00:00 +09:00",
-        "Tue, 1 Jan 2019 12:00:00 +09:00 extra",
-        "Tue, 01 Jan 19 12:00:00 +09:00",
-        "Tue, 1 Jan 2019 24:00:00 +09:00",
-        "",
+        "Tue, 1 Jan 2019 12:00:00 GMT",          "1 Jan 2019 12:00:00 +09:00",
+        "Tue, 1 Jan 2019 12:00:00 +09:00 extra", "Tue, 01 Jan 19 12:00:00 +09:00",
+        "Tue, 1 Jan 2019 24:00:00 +09:00",       "",
     };
     for (const char* value : ignored) {
         answer(value);

@@ -58,9 +58,11 @@ TEST(UrlStringTest, JoinAppendsAQueryWithOneSeparator) {
 }
 
 TEST(UrlStringTest, CreateEscapesPairsAndSkipsThoseWithoutKey) {
-    EXPECT_EQ(UrlString::Create("https://h/p", {{"a key", "x&y"}, {std::nullopt, "lost"}, {"b", std::nullopt}}),
-              "https://h/p?a%20key=x%26y&b=");
-    EXPECT_EQ(UrlString::Create("https://h/p", {{std::nullopt, "lost"}, {"b", "-._~"}}), "https://h/p?b=-._~");
+    EXPECT_EQ(
+        UrlString::Create("https://h/p", {{"a key", "x&y"}, {std::nullopt, "lost"}, {"b", std::nullopt}}),
+        "https://h/p?a%20key=x%26y&b=");
+    EXPECT_EQ(UrlString::Create("https://h/p", {{std::nullopt, "lost"}, {"b", "-._~"}}),
+              "https://h/p?b=-._~");
     EXPECT_EQ(UrlString::Create("https://h/p?x=0", {{"b", "1"}}), "https://h/p?x=0&b=1");
     EXPECT_EQ(UrlString::Create("https://h/p?", {{"b", "1"}}), "https://h/p?b=1");
     EXPECT_EQ(UrlString::Create("https://h/p", {}), "https://h/p");
@@ -72,7 +74,8 @@ TEST(UrlStringTest, ApiAddressesJoinTheConfiguredBase) {
     for (const char* base : {"https://game.example", "https://game.example/"}) {
         Solvane::Common::DefaultContainer::Bind<Solvane::Http::IDorroConfig>(
             std::make_shared<Solvane::Http::DorroDefaultConfig>(base));
-        EXPECT_EQ(Solvane::Http::DorroDataAPI::GetURL("/api/login"), "https://game.example/api/login") << base;
+        EXPECT_EQ(Solvane::Http::DorroDataAPI::GetURL("/api/login"), "https://game.example/api/login")
+            << base;
     }
 }
 

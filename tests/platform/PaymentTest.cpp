@@ -34,7 +34,8 @@ TEST_F(PaymentTest, DeviceAccountIsDeterministic) {
     EXPECT_EQ(Payment::getUUID(), "") << "no account before the service is initialised";
     Payment::initialize("app-1", "secret", {{"storeType", "google"}, {"isTestUser", "false"}});
     const std::string uuid = Payment::getUUID();
-    EXPECT_TRUE(std::regex_match(uuid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+    EXPECT_TRUE(std::regex_match(
+        uuid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
         << uuid;
 
     LocalPaymentPlugin again;

@@ -30,13 +30,17 @@ public:
 class SettingsMsgPackConfig : public Solvane::Http::IMsgPackConfig {
 public:
     std::string GetCryptKey() const override { return Engine::Settings::Get("api.crypt_key"); }
-    std::vector<std::string> GetSubjectNamespacesForTypemapGenerator() const override { return {"Solvane", "Brevant"}; }
+    std::vector<std::string> GetSubjectNamespacesForTypemapGenerator() const override {
+        return {"Solvane", "Brevant"};
+    }
 };
 
 // Binds both configurations and forgets what Hash cached from an earlier binding.
 inline void BindWireConfig() {
-    Solvane::Common::DefaultContainer::Bind<Solvane::Crypto::ICryptoConfig>(std::make_shared<SettingsCryptoConfig>());
-    Solvane::Common::DefaultContainer::Bind<Solvane::Http::IMsgPackConfig>(std::make_shared<SettingsMsgPackConfig>());
+    Solvane::Common::DefaultContainer::Bind<Solvane::Crypto::ICryptoConfig>(
+        std::make_shared<SettingsCryptoConfig>());
+    Solvane::Common::DefaultContainer::Bind<Solvane::Http::IMsgPackConfig>(
+        std::make_shared<SettingsMsgPackConfig>());
     Solvane::Crypto::Hash::ResetCachesForTests();
 }
 

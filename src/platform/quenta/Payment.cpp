@@ -34,7 +34,9 @@ std::int32_t readInteger(const nlohmann::json& answer, const char* key) {
 
 }  // namespace
 
-void Payment::SetPlugin(std::shared_ptr<IPaymentPlugin> plugin) { installed() = std::move(plugin); }
+void Payment::SetPlugin(std::shared_ptr<IPaymentPlugin> plugin) {
+    installed() = std::move(plugin);
+}
 
 IPaymentPlugin& Payment::Plugin() {
     if (!installed()) {
@@ -48,15 +50,26 @@ void Payment::initialize(const std::string& appId, const std::string& appSecret,
     Plugin().initializePayment(appId, appSecret, config);
 }
 
-std::string Payment::getUUID() { return Plugin().getUuid(); }
-bool Payment::isAuthorized() { return Plugin().isAuthorized(); }
-void Payment::resetAuthorization() { Plugin().resetAuthorization(); }
-std::string Payment::sign(const std::string& data) { return Plugin().sign(data); }
-bool Payment::isDeviceChanged() { return Plugin().isDeviceChanged(); }
+std::string Payment::getUUID() {
+    return Plugin().getUuid();
+}
+bool Payment::isAuthorized() {
+    return Plugin().isAuthorized();
+}
+void Payment::resetAuthorization() {
+    Plugin().resetAuthorization();
+}
+std::string Payment::sign(const std::string& data) {
+    return Plugin().sign(data);
+}
+bool Payment::isDeviceChanged() {
+    return Plugin().isDeviceChanged();
+}
 
 PaymentError Payment::getError(std::int32_t code) {
     const nlohmann::json answer = nlohmann::json::parse(Plugin().getError(code));
-    return PaymentError{readInteger(answer, "error_code"), static_cast<ErrorLevel>(readInteger(answer, "error_level"))};
+    return PaymentError{readInteger(answer, "error_code"),
+                        static_cast<ErrorLevel>(readInteger(answer, "error_level"))};
 }
 
 }  // namespace QuentaGameLib

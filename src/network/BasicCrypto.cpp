@@ -76,10 +76,10 @@ BasicCrypto::Bytes BasicCrypto::Encrypt(std::span<const std::uint8_t> cryptoKey,
 
 BasicCrypto::Bytes BasicCrypto::Decrypt(std::span<const std::uint8_t> cryptoKey,
                                         std::span<const std::uint8_t> data) {
-    checkKey(cryptoKey);
     if (data.empty()) {
         return {};
     }
+    checkKey(cryptoKey);
     if (data.size() < 2 * kKeyLength || data.size() % kKeyLength != 0) {
         throw CryptographicError("encrypted data of " + std::to_string(data.size()) +
                                  " bytes is not an IV block and whole cipher blocks");

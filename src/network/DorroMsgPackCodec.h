@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +13,8 @@
 #include "network/DorroEmptyReq.h"
 #include "network/DorroReqContainer.h"
 #include "network/DorroResContainer.h"
+#include "network/DorroUserInfo.h"
+#include "network/IDorroAPI.h"
 #include "network/MsgPackSerializer.h"
 #include "network/SolvaneHttpException.h"
 
@@ -32,6 +35,8 @@ public:
 
     static std::string PayloadKey();
 
+    using SignHandler = std::function<void(IDorroAPI&, std::span<const std::uint8_t>)>;
+
     // None for the empty request, which sends no container at all.
     template <class Payload>
     static std::optional<Bytes> EncodeRequest(const DorroReqContainer<Payload>& container) {
@@ -40,6 +45,18 @@ public:
         } else {
             return Crypto::BasicCrypto::Encrypt(PayloadKey(), MsgPackSerializer::Pack(container));
         }
+    }
+
+    // As above, and signs the body as sent (onSign writes the call's "X-post-signature"), but only
+    // when there is a body and the device account's uuid is known at this moment.
+    template <class Payload>
+    static std::optional<Bytes> EncodeRequest(const DorroReqContainer<Payload>& container, IDorroAPI& api,
+                                              const SignHandler& onSign) {
+        std::optional<Bytes> body = EncodeRequest(container);
+        if (body && onSign && DorroUserInfo::HasUUID()) {
+            onSign(api, *body);
+        }
+        return body;
     }
 
     // Never throws: a body that does not decrypt or unpack gives a DecodeError failure carrying the URL

@@ -90,6 +90,7 @@ TEST(BasicCryptoTest, OnlySixteenByteKeys) {
          {std::string(), std::string(15, 'k'), std::string(24, 'k'), std::string(32, 'k')}) {
         EXPECT_THROW(BasicCrypto::Encrypt(key, bytesOf("x")), std::invalid_argument) << key.size();
         EXPECT_THROW(BasicCrypto::Decrypt(key, Bytes(32, 0)), std::invalid_argument) << key.size();
+        EXPECT_EQ(BasicCrypto::Decrypt(key, Bytes{}), Bytes{}) << "nothing to decrypt comes back as it is";
     }
 }
 

@@ -58,9 +58,34 @@ TEST_F(DorroMsgPackCodecTest, PayloadKeyIsTheMiddleSixteenOfTheKeyedHash) {
     EXPECT_EQ(key, Solvane::Crypto::Hash::HashString(Engine::Settings::Get("api.crypt_key"), 16));
 }
 
-TEST_F(DorroMsgPackCodecTest, TheEmptyRequestSendsNoContainer) {
+TEST_F(DorroMsgPackCodecTest, OnlyABodyIsSignedAndOnlyOnceTheDeviceAccountIsKnown) {
+    struct Call : Solvane::Http::IDorroAPI {
+        HeaderTable& RequestHeader() override { return request; }
+        const HeaderTable& ResponseHeader() const override { return request; }
+        HeaderTable request;
+    };
+    int signs = 0;
+    const auto sign = [&](Solvane::Http::IDorroAPI& api, std::span<const std::uint8_t> body) {
+        ++signs;
+        api.RequestHeader()["X-post-signature"] = std::to_string(body.size());
+    };
+    Call call;
+    const DorroReqContainer<Fixture::EchoRes> container(Fixture::EchoRes{"x"});
+
+    Solvane::Http::DorroUserInfo::Reset();
+    EXPECT_TRUE(DorroMsgPackCodec::EncodeRequest(container, call, sign).has_value());
+    EXPECT_EQ(signs, 0) << "before the payment service gave a uuid";
+
     Solvane::Http::DorroUserInfo::SetUUID("known uuid");
-    EXPECT_FALSE(DorroMsgPackCodec::EncodeRequest(DorroReqContainer<DorroEmptyReq>()).has_value());
+    const auto body = DorroMsgPackCodec::EncodeRequest(container, call, sign);
+    ASSERT_TRUE(body.has_value());
+    EXPECT_EQ(signs, 1);
+    EXPECT_EQ(call.request.at("X-post-signature"), std::to_string(body->size()))
+        << "the encrypted body is signed";
+
+    EXPECT_FALSE(
+        DorroMsgPackCodec::EncodeRequest(DorroReqContainer<DorroEmptyReq>(), call, sign).has_value());
+    EXPECT_EQ(signs, 1) << "the empty request sends no container and no signature";
     Solvane::Http::DorroUserInfo::Reset();
 }
 

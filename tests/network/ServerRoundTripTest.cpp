@@ -155,10 +155,9 @@ TEST_F(ServerRoundTripTest, EachSideReadsWhatTheOtherPacked) {
     payload.values = {1, -1, 300, 70000};
     payload.SetSecret(7);
     const DorroReqContainer<RoundTrip::ProfileReq> container(payload);
-    const auto body = DorroMsgPackCodec::EncodeRequest(container);
-    ASSERT_TRUE(body.has_value());
     Call call;
-    Solvane::GameLib::APISigning::Sign(call, *body);
+    const auto body = DorroMsgPackCodec::EncodeRequest(container, call, &Solvane::GameLib::APISigning::Sign);
+    ASSERT_TRUE(body.has_value());
 
     server->Command({{"cmd", "api_answer"},
                      {"path", "/api/test/profile"},
@@ -232,10 +231,12 @@ TEST_F(ServerRoundTripTest, EachSideReadsWhatTheOtherPacked) {
 }
 
 TEST_F(ServerRoundTripTest, AnEmptyRequestSendsNoContainerAndNoSignature) {
-    const auto body = DorroMsgPackCodec::EncodeRequest(DorroReqContainer<Solvane::Http::DorroEmptyReq>());
-    EXPECT_FALSE(body.has_value());
+    ASSERT_TRUE(DorroUserInfo::HasUUID()) << "a call with a body would be signed now";
     Call call;
-    ASSERT_TRUE(DorroUserInfo::HasUUID()) << "signed calls would be signed now";
+    const auto body = DorroMsgPackCodec::EncodeRequest(DorroReqContainer<Solvane::Http::DorroEmptyReq>(),
+                                                       call, &Solvane::GameLib::APISigning::Sign);
+    EXPECT_FALSE(body.has_value());
+    EXPECT_EQ(call.request.count("X-post-signature"), 0u);
     server->Command({{"cmd", "api_answer"}, {"path", "/api/test/empty"}, {"payload", {{"text", "ok"}}}});
     auto answer = post("/api/test/empty", call, body);
     ASSERT_FALSE(answer->Error().has_value()) << *answer->Error();

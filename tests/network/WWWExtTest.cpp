@@ -20,8 +20,12 @@ TEST(WWWExtTest, StatusIsTheFirstWordOfTheErrorText) {
         std::optional<std::string> text;
         int status;
     } cases[] = {
-        {std::nullopt, 0},         {"404 Not Found", 404}, {"503 Service Unavailable", 503},
-        {"Service Unavailable", 0}, {"500:Internal", 500},  {"", 0},
+        {std::nullopt, 0},
+        {"404 Not Found", 404},
+        {"503 Service Unavailable", 503},
+        {"Service Unavailable", 0},
+        {"500:Internal", 500},
+        {"", 0},
         {"12x Odd", 0},
     };
     for (const Case& c : cases) {

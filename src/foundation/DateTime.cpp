@@ -54,9 +54,13 @@ int64_t ticksFor(int year, int month, int day, int hour, int minute, int second,
            second * kTicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
 }
 
-// The device zone's offset from universal time at a universal instant, in seconds.
+// The device zone's offset from universal time at a universal instant, in seconds. The system clock
+// counts nanoseconds, which reach only some 292 years either side of 1970; beyond that the offset is
+// the one at the nearest instant the clock can hold.
 int64_t localOffsetAtUtc(int64_t unixSeconds) {
-    auto instant = std::chrono::system_clock::time_point(std::chrono::seconds(unixSeconds));
+    using std::chrono::system_clock;
+    const int64_t limit = std::chrono::duration_cast<std::chrono::seconds>(system_clock::duration::max()).count() - 1;
+    auto instant = system_clock::time_point(std::chrono::seconds(std::clamp(unixSeconds, -limit, limit)));
     return Engine::DeviceClock::ZoneOffsetAt(instant).count();
 }
 

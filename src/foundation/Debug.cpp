@@ -3,7 +3,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "BuildInfo.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/TypeName.h"
 
@@ -30,5 +30,5 @@ void Debug::LogException(const std::exception_ptr& exception, const Engine::Obje
 }
 
 bool Debug::isDebugBuild() {
-    return BuildInfo::kDebugBuild;
+    return Engine::Application::IsDebugBuild();
 }

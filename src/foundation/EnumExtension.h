@@ -1,29 +1,19 @@
 #pragma once
 
-#include <algorithm>
 #include <string_view>
-#include <type_traits>
 
-#include "foundation/EnumMembers.h"
+#include "foundation/EnumNames.h"
 
 namespace Brevant::Extensions {
 
 class EnumExtension {
 public:
-    // Stores the member named exactly `valueName` (letter case counts) in `enumValue`, walking the
-    // members in the order of their values, so the last of several members with that name wins. An
-    // unknown name leaves the variable as it is.
-    template <class E>
+    // Stores the member named exactly `valueName` (letter case counts) in `enumValue`; an unknown name
+    // leaves the variable as it is.
+    template <Solvane::NamedEnum E>
     static void SetFromString(E& enumValue, std::string_view valueName) {
-        auto members = Solvane::EnumMembers<E>::members;
-        using Underlying = std::underlying_type_t<E>;
-        std::stable_sort(members.begin(), members.end(), [](const auto& a, const auto& b) {
-            return static_cast<Underlying>(a.first) < static_cast<Underlying>(b.first);
-        });
-        for (const auto& [value, name] : members) {
-            if (name == valueName) {
-                enumValue = value;
-            }
+        if (auto member = Solvane::ParseEnum<E>(valueName)) {
+            enumValue = *member;
         }
     }
 };

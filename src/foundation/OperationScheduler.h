@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/BackgroundThread.h"
 #include "engine/Loop.h"
 #include "engine/Routine.h"
 #include "foundation/IOperation.h"
@@ -66,7 +67,7 @@ private:
             std::lock_guard guard(lock_);
             waitingOperations.push_back(std::move(ope));
         }
-        if (onMainThread()) {
+        if (!Engine::BackgroundThread::IsCurrent()) {
             update();
         }
         run();
@@ -77,7 +78,7 @@ private:
             return;
         }
         // The loop is a routine of the runner, which only the main thread may touch.
-        if (!onMainThread()) {
+        if (!Engine::Loop::IsMainThread()) {
             SolvaneCoroutine::RunInMainThread([] { OperationScheduler::Instance().run(); });
             return;
         }
@@ -140,7 +141,7 @@ private:
     }
 
     void setMaxConcurrent(int value) {
-        if (maxConcurrent.exchange(value) != value && onMainThread()) {
+        if (maxConcurrent.exchange(value) != value && !Engine::BackgroundThread::IsCurrent()) {
             update();
         }
     }
@@ -166,8 +167,6 @@ private:
             ope.SetError(std::move(error));
         }
     }
-
-    static bool onMainThread() { return Engine::Loop::IsMainThread(); }
 
     std::atomic<bool> paused{false};
     std::atomic<bool> running{false};

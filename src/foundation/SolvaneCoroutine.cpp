@@ -3,7 +3,7 @@
 #include <deque>
 #include <mutex>
 
-#include "engine/Loop.h"
+#include "engine/BackgroundThread.h"
 #include "foundation/Debug.h"
 #include "foundation/SequencedCoroutine.h"
 
@@ -23,10 +23,6 @@ struct MainThreadActions {
 MainThreadActions& mainThreadActions() {
     static MainThreadActions actions;
     return actions;
-}
-
-bool isBackgroundThread() {
-    return !Engine::Loop::IsMainThread();
 }
 
 }  // namespace
@@ -49,12 +45,37 @@ Engine::RoutineHandle SolvaneCoroutine::Process(Engine::SceneObject* attachTo, E
     return attach(attachTo, [&] { return Process(std::move(routine), std::move(onFinish)); });
 }
 
+Engine::RoutineHandle SolvaneCoroutine::Process(std::shared_ptr<Engine::WebRequest> request,
+                                                OnFinish onFinish) {
+    return Process(std::move(request), OnRequestFinish([onFinish = std::move(onFinish)](const auto&) {
+                       Brevant::Extensions::ActionExtension::SafeCall(onFinish);
+                   }));
+}
+
+Engine::RoutineHandle SolvaneCoroutine::Process(std::shared_ptr<Engine::WebRequest> request,
+                                                OnRequestFinish onFinish) {
+    return start(requestThen(std::move(request), std::move(onFinish)));
+}
+
+Engine::RoutineHandle SolvaneCoroutine::Process(Engine::SceneObject* attachTo,
+                                                std::shared_ptr<Engine::WebRequest> request,
+                                                OnFinish onFinish) {
+    return attach(attachTo, [&] { return Process(std::move(request), std::move(onFinish)); });
+}
+
+Engine::RoutineHandle SolvaneCoroutine::Process(Engine::SceneObject* attachTo,
+                                                std::shared_ptr<Engine::WebRequest> request,
+                                                OnRequestFinish onFinish) {
+    return attach(attachTo, [&] { return Process(std::move(request), std::move(onFinish)); });
+}
+
 Engine::RoutineHandle SolvaneCoroutine::OnNextFrame(OnFinish onFinish) {
     return Process(Engine::WaitForSeconds{1e-8f}, std::move(onFinish));
 }
 
 void SolvaneCoroutine::RunInMainThread(std::function<void()> action) {
-    if (!isBackgroundThread()) {
+    // The system starts no foreground thread besides the main one, so only background threads queue.
+    if (!Engine::BackgroundThread::IsCurrent()) {
         action();
         return;
     }
@@ -138,6 +159,14 @@ Engine::Routine SolvaneCoroutine::runThen(Engine::Enumerator routine, OnFinish o
 Engine::Routine SolvaneCoroutine::waitThen(std::any wait, OnFinish onFinish) {
     co_yield wait;
     Brevant::Extensions::ActionExtension::SafeCall(onFinish);
+}
+
+Engine::Routine SolvaneCoroutine::requestThen(std::shared_ptr<Engine::WebRequest> request,
+                                              OnRequestFinish onFinish) {
+    if (request) {
+        co_yield std::shared_ptr<Engine::IYieldInstruction>(request);
+    }
+    Brevant::Extensions::ActionExtension::SafeCall(onFinish, request);
 }
 
 }  // namespace Solvane::Common

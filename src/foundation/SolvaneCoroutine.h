@@ -14,6 +14,7 @@
 #include "engine/RoutineHandle.h"
 #include "engine/SceneObject.h"
 #include "engine/WaitInstructions.h"
+#include "engine/WebRequest.h"
 #include "engine/YieldInstruction.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/AttachedCoroutine.h"
@@ -57,6 +58,12 @@ public:
         return start(waitThen(std::move(yielded), std::move(onFinish)));
     }
 
+    // Waits for the request to end (none: no wait), then onFinish, which may take the request.
+    using OnRequestFinish = std::function<void(std::shared_ptr<Engine::WebRequest>)>;
+    static Engine::RoutineHandle Process(std::shared_ptr<Engine::WebRequest> request, OnFinish onFinish);
+    static Engine::RoutineHandle Process(std::shared_ptr<Engine::WebRequest> request,
+                                         OnRequestFinish onFinish);
+
     // The same, stopped (without onFinish) when `attachTo` is destroyed. Each call adds one more
     // AttachedCoroutine to the object.
     static Engine::RoutineHandle Process(Engine::SceneObject* attachTo, Engine::Enumerator routine,
@@ -70,6 +77,12 @@ public:
     static Engine::RoutineHandle Process(Engine::SceneObject* attachTo, W wait, OnFinish onFinish) {
         return attach(attachTo, [&] { return Process(std::move(wait), std::move(onFinish)); });
     }
+
+    static Engine::RoutineHandle Process(Engine::SceneObject* attachTo,
+                                         std::shared_ptr<Engine::WebRequest> request, OnFinish onFinish);
+    static Engine::RoutineHandle Process(Engine::SceneObject* attachTo,
+                                         std::shared_ptr<Engine::WebRequest> request,
+                                         OnRequestFinish onFinish);
 
     // onFinish at the next frame.
     static Engine::RoutineHandle OnNextFrame(OnFinish onFinish);
@@ -90,6 +103,7 @@ private:
 
     static Engine::Routine runThen(Engine::Enumerator routine, OnFinish onFinish);
     static Engine::Routine waitThen(std::any wait, OnFinish onFinish);
+    static Engine::Routine requestThen(std::shared_ptr<Engine::WebRequest> request, OnRequestFinish onFinish);
 
     template <class T>
     static Engine::Routine runThenPass(Engine::Enumerator routine, std::function<void(T)> onFinish) {

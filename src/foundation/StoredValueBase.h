@@ -3,8 +3,9 @@
 namespace Brevant::Common::Utility {
 
 // Base of every record the device keeps in its preference store. The store saves and loads only records
-// of this base, under the full name of the record's type; each derived record lists its fields with the
-// project's record declaration and has a parameterless constructor that sets its defaults.
+// of this base, under the full name of the record's type. The base has no fields: each derived record
+// lists its own with SOLVANE_RECORD, which is what the store's serializer walks, and has a parameterless
+// constructor that sets its defaults.
 class StoredValueBase {
 public:
     virtual ~StoredValueBase() = default;

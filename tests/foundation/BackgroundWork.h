@@ -3,10 +3,14 @@
 #include <functional>
 #include <thread>
 
+#include "engine/BackgroundThread.h"
+
 namespace FoundationTests {
 
 // Makes a thread the test starts count as one of the engine's background workers.
-inline void MarkBackgroundThread() {}
+inline void MarkBackgroundThread() {
+    Engine::BackgroundThread::MarkCurrent();
+}
 
 // Runs `work` on a background thread and waits for it to end.
 inline void OnBackgroundThread(const std::function<void()>& work) {

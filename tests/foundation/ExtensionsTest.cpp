@@ -26,12 +26,7 @@
 #include "foundation/VersionExtension.h"
 
 enum class Fruit { Apple = 0, Pear = 1, Plum = 2 };
-
-template <>
-struct Solvane::EnumMembers<Fruit> {
-    static constexpr std::array<std::pair<Fruit, std::string_view>, 3> members{
-        {{Fruit::Plum, "Plum"}, {Fruit::Apple, "Apple"}, {Fruit::Pear, "Pear"}}};
-};
+SOLVANE_ENUM_NAMES(Fruit, Plum, Apple, Pear);
 
 namespace {
 
@@ -42,7 +37,8 @@ TEST(ExtensionsTest, SafeCallPassesArgumentsAndSkipsUnsetCallbacks) {
     ActionExtension::SafeCall(unset, 1, "a", 2.0, true);
 
     std::string seen;
-    std::function<void(int, const std::string&, int64_t, bool)> set = [&](int a, const std::string& b, int64_t c, bool d) {
+    std::function<void(int, const std::string&, int64_t, bool)> set = [&](int a, const std::string& b,
+                                                                          int64_t c, bool d) {
         seen = std::to_string(a) + b + std::to_string(c) + (d ? "t" : "f");
     };
     ActionExtension::SafeCall(set, 1, "b", int64_t{3}, false);

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <atomic>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -17,9 +18,11 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/WaitInstructions.h"
+#include "engine/WebRequest.h"
 #include "foundation/AttachedCoroutine.h"
 #include "foundation/SequencedCoroutine.h"
 #include "foundation/SolvaneCoroutine.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -178,6 +181,27 @@ TEST_F(RoutineRunnerTest, WaitInstructionVariantsFinishWhenTheirWaitIsOver) {
     EXPECT_EQ(finished.back(), "half a second");
 }
 
+TEST_F(RoutineRunnerTest, WebRequestVariantsWaitForTheRequestToEnd) {
+    bool noneFinished = false;
+    SolvaneCoroutine::Process(std::shared_ptr<Engine::WebRequest>(), [&] { noneFinished = true; });
+    EXPECT_TRUE(noneFinished) << "a none request is not waited for";
+
+    TestSupport::TempDir dir;
+    std::ofstream(dir / "answer.txt") << "hello";
+    auto request = Engine::WebRequest::Get("file://" + (dir / "answer.txt").string());
+    request->Send();
+    std::shared_ptr<Engine::WebRequest> handedBack;
+    SolvaneCoroutine::Process(
+        request, [&](std::shared_ptr<Engine::WebRequest> done) { handedBack = std::move(done); });
+    for (int i = 0; i < 100 && !handedBack; ++i) {
+        Engine::WebRequest::WaitForActivity(10);
+        Frames(1);
+    }
+    ASSERT_EQ(handedBack, request);
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_EQ(std::string(request->Body().begin(), request->Body().end()), "hello");
+}
+
 TEST_F(RoutineRunnerTest, TypedOnFinishGetsTheLastValueOrNothingWhenItIsOfAnotherType) {
     FoundationTests::LogCapture log;
     int got = 0;
@@ -257,7 +281,8 @@ TEST_F(RoutineRunnerTest, SequencedRoutinesStartOnePerFrameInQueueOrder) {
 
 TEST_F(RoutineRunnerTest, SequencedRoutineMayEnqueueFromItsFirstStep) {
     std::vector<std::string> started;
-    std::function<Engine::Enumerator(const std::string&, bool)> make = [&](const std::string& name, bool enqueueMore) {
+    std::function<Engine::Enumerator(const std::string&, bool)> make = [&](const std::string& name,
+                                                                           bool enqueueMore) {
         return Engine::Enumerator(
             std::make_shared<Engine::FunctionEnumerator>([&, name, enqueueMore](std::any&) {
                 started.push_back(name);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <compare>
-
 namespace Solvane {
 
 // A version of two to four numbers: major.minor[.build[.revision]]. A number not given reads as -1.
@@ -17,8 +15,6 @@ public:
     int Minor() const { return minor_; }
     int Build() const { return build_; }
     int Revision() const { return revision_; }
-
-    friend auto operator<=>(const Version&, const Version&) = default;
 
 private:
     int major_ = 0;

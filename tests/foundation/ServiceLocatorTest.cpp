@@ -8,6 +8,7 @@
 
 #include "foundation/DefaultContainer.h"
 #include "foundation/SimpleContainer.h"
+#include "foundation/SingletonRegistry.h"
 #include "foundation/SolvaneSingleton.h"
 
 namespace {
@@ -86,6 +87,8 @@ private:
 std::atomic<int> Counted::constructed{0};
 
 TEST(ServiceLocatorTest, PlainSingletonIsMadeOnceEvenWhenFirstReadRaces) {
+    Solvane::Common::SingletonRegistry::ForgetAllForTests();
+    const int before = Counted::constructed.load();
     std::vector<std::thread> readers;
     std::vector<Counted*> seen(8, nullptr);
     for (size_t t = 0; t < seen.size(); ++t) {
@@ -94,7 +97,7 @@ TEST(ServiceLocatorTest, PlainSingletonIsMadeOnceEvenWhenFirstReadRaces) {
     for (auto& reader : readers) {
         reader.join();
     }
-    EXPECT_EQ(Counted::constructed.load(), 1);
+    EXPECT_EQ(Counted::constructed.load(), before + 1);
     for (Counted* instance : seen) {
         EXPECT_EQ(instance, &Counted::Instance());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <stdexcept>
 #include <string_view>
 
 #include "engine/Math.h"
@@ -16,13 +17,18 @@ class Object;
 class Debug {
 public:
     static void LogError(std::string_view message, const Engine::Object* context = nullptr);
+    // A bad format is logged as it stands: a log line must never be what throws.
     template <class... Args>
     static void LogErrorFormat(std::string_view format, const Args&... args) {
-        LogError(Solvane::CompositeFormat::Format(format, args...));
+        LogErrorFormat(nullptr, format, args...);
     }
     template <class... Args>
     static void LogErrorFormat(const Engine::Object* context, std::string_view format, const Args&... args) {
-        LogError(Solvane::CompositeFormat::Format(format, args...), context);
+        try {
+            LogError(Solvane::CompositeFormat::Format(format, args...), context);
+        } catch (const std::invalid_argument&) {
+            LogError(format, context);
+        }
     }
     static void LogException(const std::exception& exception, const Engine::Object* context = nullptr);
     // An empty pointer logs that an unknown error was caught, so a caught-all never goes unseen.

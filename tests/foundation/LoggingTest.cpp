@@ -37,6 +37,13 @@ TEST(LoggingTest, OnlyErrorsAndExceptionsAreWritten) {
     EXPECT_EQ(errors[3], "unknown error");
 }
 
+TEST(LoggingTest, ABadFormatIsLoggedAsItStandsInsteadOfThrowing) {
+    LogCapture log;
+    EXPECT_NO_THROW(Debug::LogErrorFormat("code {1} lost", 13));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors()[0], "code {1} lost");
+}
+
 TEST(LoggingTest, NullLoggerWritesNothing) {
     LogCapture log;
     auto& logger = Solvane::Common::NullLogger::logger();

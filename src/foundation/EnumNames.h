@@ -1,8 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 #include <type_traits>
+#include <string_view>
 #include <utility>
 
 #include "foundation/MacroForEach.h"
@@ -15,9 +15,7 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires {
-    EnumNames<E>::entries;
-};
+concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::entries; };
 
 template <NamedEnum E>
 std::optional<std::string_view> EnumName(E value) {
@@ -45,9 +43,9 @@ std::optional<E> ParseEnum(std::string_view text) {
 #define SOLVANE_ENUM_ENTRY_(Enum, member) std::pair<std::string_view, Enum>{#member, Enum::member},
 
 // At global scope, after the enumeration: SOLVANE_ENUM_NAMES(Solvane::Http::BanType, None, CannotLogin, All).
-#define SOLVANE_ENUM_NAMES(Enum, ...)                                    \
-    template <>                                                          \
-    struct Solvane::EnumNames<Enum> {                                    \
-        static constexpr std::pair<std::string_view, Enum> entries[] = { \
-            SOLVANE_FOR_EACH(SOLVANE_ENUM_ENTRY_, Enum, __VA_ARGS__)};   \
+#define SOLVANE_ENUM_NAMES(Enum, ...)                                                           \
+    template <>                                                                                 \
+    struct Solvane::EnumNames<Enum> {                                                           \
+        static constexpr std::pair<std::string_view, Enum> entries[] = {                        \
+            SOLVANE_FOR_EACH(SOLVANE_ENUM_ENTRY_, Enum, __VA_ARGS__)};                          \
     }

@@ -6,15 +6,15 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/Routine.h"
-#include "engine/RoutineScheduler.h"
 #include "engine/WebRequest.h"
+#include "foundation/ActionExtension.h"
 #include "foundation/ApplicationVariables.h"
 #include "foundation/DefaultContainer.h"
 #include "foundation/FileLoadError.h"
 #include "foundation/FileManager.h"
 #include "foundation/FileNotFoundError.h"
 #include "foundation/ISQLiteConfig.h"
+#include "foundation/SolvaneCoroutine.h"
 #include "network/UrlString.h"
 
 namespace Solvane::SQLite {
@@ -57,29 +57,31 @@ std::string fileUrl(const std::string& path) {
     return url;
 }
 
-Engine::Routine copyThroughRequest(std::string source, std::string target,
-                                   SQLiteRepository::FoundCallback onFound,
-                                   SQLiteRepository::ErrorCallback onError) {
+// Reads the shipped file through an engine web request on the routine runner and writes the copy once
+// the request has ended.
+void copyThroughRequest(const std::string& source, const std::string& target,
+                        const SQLiteRepository::FoundCallback& onFound,
+                        const SQLiteRepository::ErrorCallback& onError) {
     auto request = Engine::WebRequest::Get(fileUrl(source));
     request->Send();
-    co_yield request;
-    std::exception_ptr error;
-    if (request->Error()) {
-        error = std::make_exception_ptr(FileLoadError(*request->Error()));
-    } else {
-        try {
-            FileManager::FileManager::WriteBinary(target, request->Body());
-        } catch (...) {
-            error = std::current_exception();
-        }
-    }
-    if (error) {
-        if (onError) {
-            onError(error);
-        }
-    } else if (onFound) {
-        onFound(SQLiteStorage(source, target));
-    }
+    Common::SolvaneCoroutine::Process(
+        request, [source, target, onFound, onError](const std::shared_ptr<Engine::WebRequest>& done) {
+            std::exception_ptr error;
+            if (done->Error()) {
+                error = std::make_exception_ptr(FileLoadError(*done->Error()));
+            } else {
+                try {
+                    FileManager::FileManager::WriteBinary(target, done->Body());
+                } catch (...) {
+                    error = std::current_exception();
+                }
+            }
+            if (error) {
+                Brevant::Extensions::ActionExtension::SafeCall(onError, error);
+            } else {
+                Brevant::Extensions::ActionExtension::SafeCall(onFound, SQLiteStorage(source, target));
+            }
+        });
 }
 
 void copyShipped(const std::string& source, const std::string& target) {
@@ -108,22 +110,17 @@ SQLiteStorage locate(const std::string& sourceStoragePath, StorageUsage usage) {
 void SQLiteRepository::Create(const std::string& sourceStoragePath, StorageUsage usage,
                               const FoundCallback& onFound, const ErrorCallback& onError) {
     if (auto copy = persistentCopyOf(sourceStoragePath); copy && !fs::exists(*copy)) {
-        Engine::RoutineScheduler::Start(nullptr,
-                                        copyThroughRequest(sourceStoragePath, *copy, onFound, onError));
+        copyThroughRequest(sourceStoragePath, *copy, onFound, onError);
         return;
     }
     std::optional<SQLiteStorage> storage;
     try {
         storage = locate(sourceStoragePath, usage);
     } catch (...) {
-        if (onError) {
-            onError(std::current_exception());
-        }
+        Brevant::Extensions::ActionExtension::SafeCall(onError, std::current_exception());
         return;
     }
-    if (onFound) {
-        onFound(*storage);
-    }
+    Brevant::Extensions::ActionExtension::SafeCall(onFound, *storage);
 }
 
 SQLiteStorage SQLiteRepository::Create(const std::string& sourceStoragePath, StorageUsage usage) {

@@ -2,22 +2,11 @@
 
 #include <utility>
 
-#include "engine/Routine.h"
-#include "engine/RoutineScheduler.h"
 #include "engine/WaitInstructions.h"
+#include "foundation/SolvaneCoroutine.h"
 #include "network/DelayCalculator.h"
 
 namespace Solvane::Http::Util {
-namespace {
-
-Engine::Routine afterDelay(float seconds, std::function<void()> action) {
-    co_yield Engine::WaitForSeconds{seconds};
-    if (action) {
-        action();
-    }
-}
-
-}  // namespace
 
 bool ExponentialDelayRetryStrategy::MakeChance(std::function<void()> goAhead) {
     ++attempts_;
@@ -25,7 +14,7 @@ bool ExponentialDelayRetryStrategy::MakeChance(std::function<void()> goAhead) {
         return false;
     }
     const double delay = DelayCalculator::ExponentialDelay(attempts_, maxDelayInSeconds_);
-    Engine::RoutineScheduler::Start(nullptr, afterDelay(static_cast<float>(delay), std::move(goAhead)));
+    Common::SolvaneCoroutine::Process(Engine::WaitForSeconds{static_cast<float>(delay)}, std::move(goAhead));
     return true;
 }
 

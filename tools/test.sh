@@ -12,7 +12,7 @@ cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
 
 # The layers with threads of their own run again under the sanitizers.
-sanitized_labels="engine|foundation"
+sanitized_labels="engine|foundation|network"
 for preset in asan tsan; do
     cmake --preset "$preset" >/dev/null
     targets=()

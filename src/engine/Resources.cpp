@@ -29,6 +29,17 @@ std::vector<Pending>& pending() {
     return requests;
 }
 
+std::string lastPathPart(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+void placeAt(Asset& asset, const std::string& path) {
+    asset.SetPath(path);
+    if (asset.Name().empty()) {
+        asset.SetName(lastPathPart(path));
+    }
+}
+
 }  // namespace
 
 void Resources::Register(const std::string& path, Loader loader) {
@@ -37,19 +48,22 @@ void Resources::Register(const std::string& path, Loader loader) {
 
 void Resources::Register(const std::string& path, std::shared_ptr<Asset> asset) {
     if (asset) {
-        asset->SetPath(path);
+        placeAt(*asset, path);
     }
     registry()[path] = Entry{nullptr, std::move(asset)};
 }
 
 void Resources::RegisterTemplate(const std::string& path, Template::Builder builder) {
-    std::string name = path.substr(path.find_last_of('/') + 1);
-    Register(path, std::make_shared<Template>(name, std::move(builder)));
+    Register(path, std::make_shared<Template>(lastPathPart(path), std::move(builder)));
 }
 
-void Resources::Unregister(const std::string& path) { registry().erase(path); }
+void Resources::Unregister(const std::string& path) {
+    registry().erase(path);
+}
 
-bool Resources::Exists(const std::string& path) { return registry().count(path) != 0; }
+bool Resources::Exists(const std::string& path) {
+    return registry().count(path) != 0;
+}
 
 std::shared_ptr<Asset> Resources::Load(const std::string& path) {
     auto it = registry().find(path);
@@ -64,7 +78,7 @@ std::shared_ptr<Asset> Resources::Load(const std::string& path) {
             Log::Error("Loading resource " + path + " failed: " + e.what());
         }
         if (entry.asset) {
-            entry.asset->SetPath(path);
+            placeAt(*entry.asset, path);
         }
     }
     return entry.asset;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/AsyncOperation.h"
 #include "engine/Asset.h"
+#include "engine/AsyncOperation.h"
 #include "engine/Template.h"
 
 namespace Engine {
@@ -23,6 +23,7 @@ private:
 
 // What the application ships: assets registered by path ("SceneAssets/SceneHome",
 // "Prefabs/Common/DebugMenu"). A loader runs on the first load of its path; later loads share the asset.
+// An asset without a name of its own is named after the last part of its path.
 class Resources {
 public:
     using Loader = std::function<std::shared_ptr<Asset>()>;

@@ -9,13 +9,13 @@ namespace Engine {
 SceneObject* Template::Instantiate(Transform* parent) const {
     World& world = World::Get();
     world.BeginBatch();
-    SceneObject* root = SceneObject::Create(name_, parent);
+    SceneObject* root = SceneObject::Create(Name(), parent);
     try {
         if (builder_) {
             builder_(*root);
         }
     } catch (const std::exception& e) {
-        Log::Error("Exception while building template " + name_ + ": " + e.what());
+        Log::Error("Exception while building template " + Name() + ": " + e.what());
     }
     world.EndBatch();
     return root;

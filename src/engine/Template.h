@@ -17,14 +17,12 @@ class Template : public Asset {
 public:
     using Builder = std::function<void(SceneObject& root)>;
 
-    Template(std::string name, Builder builder) : name_(std::move(name)), builder_(std::move(builder)) {}
+    Template(std::string name, Builder builder) : builder_(std::move(builder)) { SetName(std::move(name)); }
 
-    const std::string& Name() const { return name_; }
     // Under `parent` with an identity local transform, or at the top level of the active scene.
     SceneObject* Instantiate(Transform* parent = nullptr) const;
 
 private:
-    std::string name_;
     Builder builder_;
 };
 

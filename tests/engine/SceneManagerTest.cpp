@@ -128,6 +128,12 @@ TEST(ResourcesTest, RegistryLoadsByPathTypeAndFolder) {
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(Engine::Resources::Load<Engine::Template>("Texts/popup")->Name(), "popup");
+    EXPECT_EQ(a->Name(), "a") << "an unnamed asset is named after the end of its path";
+    EXPECT_EQ(Engine::Resources::Load("Texts/sub/c")->Name(), "c");
+    auto named = std::make_shared<Engine::TextAsset>("E");
+    named->SetName("Own");
+    Engine::Resources::Register("Texts/e", named);
+    EXPECT_EQ(Engine::Resources::Load("Texts/e")->Name(), "Own");
 
     Engine::Loop::Reset();
     auto request = Engine::Resources::LoadAsync("Texts/b");
@@ -135,7 +141,7 @@ TEST(ResourcesTest, RegistryLoadsByPathTypeAndFolder) {
     Engine::Loop::Step(TestSupport::kFrame);
     EXPECT_TRUE(request->IsDone());
     EXPECT_EQ(std::dynamic_pointer_cast<Engine::TextAsset>(request->GetAsset())->Text(), "B");
-    for (const char* path : {"Texts/a", "Texts/b", "Texts/sub/c", "Texts/popup", "TextsOther/d"}) {
+    for (const char* path : {"Texts/a", "Texts/b", "Texts/sub/c", "Texts/e", "Texts/popup", "TextsOther/d"}) {
         Engine::Resources::Unregister(path);
     }
 }

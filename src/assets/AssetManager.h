@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace Brevant::Core::Manager {
+
+// Typed asset loading with caches, on the application's root object. It holds no loaders yet: nothing
+// is ever loading and there are no caches to empty.
+class AssetManager : public Engine::Component {
+public:
+    // The live manager, or none before the start-up has made one.
+    static Engine::Ref<AssetManager> SharedInstance() { return sharedInstance(); }
+
+    // True while any typed loader has a load pending.
+    bool IsAnyLoading() const { return false; }
+    // Empties the caches that belong to one scene; called after every scene switch.
+    void RemoveCachesWhenChangeScene() {}
+
+protected:
+    void OnCreate() override { sharedInstance() = this; }
+
+private:
+    static Engine::Ref<AssetManager>& sharedInstance() {
+        static Engine::Ref<AssetManager> instance;
+        return instance;
+    }
+};
+
+}  // namespace Brevant::Core::Manager

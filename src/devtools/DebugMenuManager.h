@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace Brevant::Support {
+
+// The developer menu laid over the current screen.
+class DebugMenuManager : public Engine::Component {
+public:
+    // True while the menu is hidden: a scene that starts then makes no menu. Shown when the process starts.
+    static inline bool IsHide = false;
+};
+
+}  // namespace Brevant::Support

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Brevant::Core::Scene {
+
+// Marks a scene's view.
+class ISceneView {
+public:
+    virtual ~ISceneView() = default;
+};
+
+}  // namespace Brevant::Core::Scene

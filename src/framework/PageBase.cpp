@@ -1,0 +1,11 @@
+#include "framework/PageBase.h"
+
+#include "foundation/ActionExtension.h"
+
+namespace Brevant::Core::Scene {
+
+void PageBase::OnEnd() {
+    Extensions::ActionExtension::SafeCall(OnEndCallBack);
+}
+
+}  // namespace Brevant::Core::Scene

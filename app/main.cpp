@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "engine/Application.h"
 #include "engine/Loop.h"
 #include "engine/Settings.h"
 
@@ -17,8 +18,12 @@ int main(int argc, char** argv) {
         Engine::Settings::LoadFile(settingsFile);
     }
     Engine::Loop::BindMainThread();
-    for (long long frame = 0; maxFrames == 0 || frame < maxFrames; ++frame) {
+    for (long long frame = 0;
+         (maxFrames == 0 || frame < maxFrames) && !Engine::Application::IsQuitRequested(); ++frame) {
         Engine::Loop::StepRealTime();
     }
+    // Ending after the last frame is a quit too: the quit callbacks (the preference store's save among
+    // them) run once, whichever way the loop ended.
+    Engine::Application::Quit();
     return 0;
 }

@@ -1,7 +1,8 @@
 #include "foundation/DateTime.h"
 
+#include "engine/DeviceClock.h"
+
 #include <chrono>
-#include <ctime>
 #include <stdexcept>
 
 namespace Solvane {
@@ -54,12 +55,8 @@ int64_t ticksFor(int year, int month, int day, int hour, int minute, int second,
 
 // The device zone's offset from universal time at a universal instant, in seconds.
 int64_t localOffsetAtUtc(int64_t unixSeconds) {
-    std::time_t t = static_cast<std::time_t>(unixSeconds);
-    std::tm local{};
-    if (!localtime_r(&t, &local)) {
-        return 0;
-    }
-    return local.tm_gmtoff;
+    auto instant = std::chrono::system_clock::time_point(std::chrono::seconds(unixSeconds));
+    return Engine::DeviceClock::ZoneOffsetAt(instant).count();
 }
 
 int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
@@ -83,7 +80,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     : DateTime(ticksFor(year, month, day, hour, minute, second, millisecond), kind) {}
 
 DateTime DateTime::UtcNow() {
-    auto since = std::chrono::system_clock::now().time_since_epoch();
+    auto since = Engine::DeviceClock::UtcNow().time_since_epoch();
     int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
     return DateTime(UnixEpochTicks + ticks, DateTimeKind::Utc);
 }

@@ -1,13 +1,32 @@
 #include <CLI/CLI.hpp>
 
-#include <iostream>
+#include <chrono>
+#include <thread>
 
 #include "engine/Application.h"
 #include "engine/Loop.h"
 #include "engine/Settings.h"
+#include "engine/WebRequest.h"
+
+namespace {
+
+constexpr int kDefaultFrameRate = 60;
+
+// Waits out the rest of the frame's budget: on the transfers' sockets while any run, asleep otherwise.
+void waitForNextFrame(std::chrono::steady_clock::time_point frameStart) {
+    int rate = Engine::Application::TargetFrameRate();
+    auto frameEnd = frameStart + std::chrono::microseconds(1'000'000 / (rate > 0 ? rate : kDefaultFrameRate));
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(frameEnd - std::chrono::steady_clock::now());
+    if (left.count() > 0) {
+        Engine::WebRequest::WaitForActivity(static_cast<int>(left.count()));
+    }
+    std::this_thread::sleep_until(frameEnd);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Brevant game client"};
+    CLI::App cli{"Brevant game client. Runs headless unless a window backend is chosen."};
     long long maxFrames = 0;
     std::string settingsFile;
     cli.add_option("--frames", maxFrames, "Stop after this many frames (0: run until told to quit)");
@@ -20,7 +39,9 @@ int main(int argc, char** argv) {
     Engine::Loop::BindMainThread();
     for (long long frame = 0;
          (maxFrames == 0 || frame < maxFrames) && !Engine::Application::IsQuitRequested(); ++frame) {
+        auto frameStart = std::chrono::steady_clock::now();
         Engine::Loop::StepRealTime();
+        waitForNextFrame(frameStart);
     }
     // Ending after the last frame is a quit too: the quit callbacks (the preference store's save among
     // them) run once, whichever way the loop ended.

@@ -73,11 +73,11 @@ fs::path defaultFolder(Folder folder) {
 }
 
 fs::path chooseFolder(const State& s, Folder folder) {
-    const FolderSpec& spec = kFolders[static_cast<size_t>(folder)];
+    const FolderSpec& entry = kFolders[static_cast<size_t>(folder)];
     if (s.redirectRoot) {
-        return *s.redirectRoot / spec.redirectName;
+        return *s.redirectRoot / entry.redirectName;
     }
-    std::string configured = Settings::GetOr(spec.setting, "");
+    std::string configured = Settings::GetOr(entry.setting, "");
     return configured.empty() ? defaultFolder(folder) : fs::path(configured);
 }
 

@@ -1,0 +1,150 @@
+"""The local game server: HTTPS on 127.0.0.1, driven by its parent through stdin and stdout.
+
+Start: /usr/bin/python3 server.py [--untrusted]
+  Prints one JSON line: {"ready": true, "port": n, "base_url": "https://127.0.0.1:n",
+  "ca_file": "<CA the client must trust>", "temp_dir": "..."}.
+Then reads one JSON command a line on stdin and answers each with one JSON line on stdout:
+  {"ok": true, "cmd": ..., ...} or {"ok": false, "cmd": ..., "error": "..."}.
+"stop" or the end of stdin (the parent went away) shuts the server down.
+
+Each module registers its paths on the router and its commands here; scripting.py holds the test's
+scripted answers and is asked first. Logs go to stderr; stdout carries the protocol only.
+"""
+
+import argparse
+import json
+import shutil
+import socket
+import ssl
+import sys
+import tempfile
+import threading
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+import certs
+import scripting
+from routes import Request, Router, send_answer
+
+MODULES = [scripting]
+HANDSHAKE_SECONDS = 10
+IDLE_SECONDS = 60
+
+
+class Context:
+    def __init__(self, temp_dir):
+        self.temp_dir = temp_dir
+        self.stopping = threading.Event()
+        self.observers = []  # callables given each request before it is answered
+
+
+class Handler(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    timeout = IDLE_SECONDS
+
+    def setup(self):
+        self.request.settimeout(HANDSHAKE_SECONDS)
+        self.request.do_handshake()
+        super().setup()
+
+    def do_GET(self):
+        self._serve()
+
+    def do_POST(self):
+        self._serve()
+
+    def do_PUT(self):
+        self._serve()
+
+    def do_DELETE(self):
+        self._serve()
+
+    def _serve(self):
+        length = int(self.headers.get("Content-Length") or 0)
+        body = self.rfile.read(length) if length else b""
+        request = Request(self.command, self.path, list(self.headers.items()), body)
+        context = self.server.context
+        for observe in context.observers:
+            observe(request)
+        send_answer(self, self.server.router.dispatch(request), context.stopping)
+
+    def log_message(self, format, *args):
+        pass  # request lines carry query strings; they stay out of the logs
+
+
+class Server(ThreadingHTTPServer):
+    daemon_threads = True
+    block_on_close = False
+
+    def __init__(self, context, router, tls):
+        super().__init__(("127.0.0.1", 0), Handler)
+        self.context = context
+        self.router = router
+        # The handshake runs on the connection's own thread, so one slow client cannot hold up accept.
+        self.socket = tls.wrap_socket(self.socket, server_side=True, do_handshake_on_connect=False)
+
+    def handle_error(self, request, client_address):
+        error = sys.exc_info()[1]
+        if not isinstance(error, (ssl.SSLError, ConnectionError, socket.timeout, OSError)):
+            super().handle_error(request, client_address)
+
+
+def tls_context(paths):
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(paths["cert"], paths["key"])
+    return context
+
+
+def reply(message):
+    sys.stdout.write(json.dumps(message) + "\n")
+    sys.stdout.flush()
+
+
+def control_loop(commands):
+    for line in sys.stdin:
+        if not line.strip():
+            continue
+        name = None
+        try:
+            command = json.loads(line)
+            name = command.get("cmd")
+            if name == "stop":
+                reply({"ok": True, "cmd": name})
+                return
+            if name not in commands:
+                raise KeyError("unknown command: %s" % name)
+            answer = {"ok": True, "cmd": name}
+            answer.update(commands[name](command))
+            reply(answer)
+        except Exception as error:  # the test sees every mistake in its own answer
+            reply({"ok": False, "cmd": name, "error": "%s: %s" % (type(error).__name__, error)})
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--untrusted", action="store_true",
+                        help="serve a certificate that the CA file of the ready line does not vouch for")
+    args = parser.parse_args()
+
+    temp_dir = tempfile.mkdtemp(prefix="brevant-server-")
+    try:
+        context = Context(temp_dir)
+        router = Router()
+        commands = {}
+        for module in MODULES:
+            module.register(router, commands, context)
+        paths = certs.make_certificates(temp_dir, untrusted=args.untrusted)
+        server = Server(context, router, tls_context(paths))
+        port = server.server_address[1]
+        threading.Thread(target=server.serve_forever, args=(0.05,), name="https", daemon=True).start()
+        reply({"ready": True, "port": port, "base_url": "https://127.0.0.1:%d" % port,
+               "ca_file": paths["ca"], "temp_dir": temp_dir})
+        control_loop(commands)
+        context.stopping.set()
+        server.shutdown()
+        server.server_close()
+    finally:
+        shutil.rmtree(temp_dir, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts the local game server and runs the client against it.
+# Extra arguments go to the client, for example: tools/run.sh --frames 600
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+"$root/tools/setup.sh"
+cmake --preset dev >/dev/null
+cmake --build --preset dev -j "${BREVANT_JOBS:-$(nproc)}"
+
+# The server reads commands on its stdin and stops when that closes, so it never outlives this script.
+coproc SERVER { exec /usr/bin/python3 "$root/tests/server/server.py"; }
+server_pid=$SERVER_PID
+if ! read -r -t 60 ready <&"${SERVER[0]}"; then
+    echo "run.sh: the local game server did not start" >&2
+    exit 1
+fi
+field() { /usr/bin/python3 -c 'import json, sys; print(json.loads(sys.argv[1])[sys.argv[2]])' "$ready" "$1"; }
+export BREVANT_TLS_CA_FILE="$(field ca_file)"
+export BREVANT_SERVER_API_BASE="$(field base_url)"
+echo "run.sh: local game server at $BREVANT_SERVER_API_BASE"
+
+status=0
+"$root/build/dev/app/brevant" "$@" || status=$?
+exec {SERVER[1]}>&-
+wait "$server_pid" || true
+exit "$status"

@@ -4,6 +4,8 @@
 
 namespace Brevant::Core::Manager {
 
-std::string ResourceDownloadManager::LocalAssetPath() { return Engine::ApplicationFolders::TemporaryCachePath(); }
+std::string ResourceDownloadManager::LocalAssetPath() {
+    return Engine::ApplicationFolders::TemporaryCachePath();
+}
 
 }  // namespace Brevant::Core::Manager

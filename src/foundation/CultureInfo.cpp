@@ -6,9 +6,9 @@
 namespace Solvane {
 namespace {
 
-const std::array<std::string, 12> kEnglishMonths = {"January", "February", "March",     "April",   "May",
-                                                     "June",    "July",     "August",    "September", "October",
-                                                     "November", "December"};
+const std::array<std::string, 12> kEnglishMonths = {"January",   "February", "March",    "April",
+                                                    "May",       "June",     "July",     "August",
+                                                    "September", "October",  "November", "December"};
 const std::array<std::string, 12> kEnglishAbbreviatedMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
@@ -23,13 +23,14 @@ CultureInfo english(std::string name) {
 }
 
 CultureInfo japanese(std::string name) {
-    return CultureInfo{std::move(name),
-                       {"日", "月", "火", "水", "木", "金", "土"},
-                       {"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"},
-                       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
-                       {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月"},
-                       "午前",
-                       "午後"};
+    return CultureInfo{
+        std::move(name),
+        {"日", "月", "火", "水", "木", "金", "土"},
+        {"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"},
+        {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
+        {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月"},
+        "午前",
+        "午後"};
 }
 
 }  // namespace

@@ -36,20 +36,40 @@ public:
 
     // The character ids used everywhere, in master data and on the wire.
     enum class Personal : int32_t {
-        Sefira = 101, Anwel = 102, Umbrine = 103, Corvelle = 104, Bexi = 105,
-        Prilla = 106, Tamsel = 107, Gwendra = 108, Ulvina = 109,
-        Sorvi = 201, Ivolet = 202, Oppeline = 203, Nerrow = 204, Cadwin = 205,
-        Velisse = 206, Tiberra = 207, Brindel = 208, Essany = 209,
-        Calvix = 401, Vatsel = 402,
-        Plumbit = 901, Woffle = 902, Grubbin = 903, Pimmelo = 904, Flanrie = 905, Pengrave = 906,
+        Sefira = 101,
+        Anwel = 102,
+        Umbrine = 103,
+        Corvelle = 104,
+        Bexi = 105,
+        Prilla = 106,
+        Tamsel = 107,
+        Gwendra = 108,
+        Ulvina = 109,
+        Sorvi = 201,
+        Ivolet = 202,
+        Oppeline = 203,
+        Nerrow = 204,
+        Cadwin = 205,
+        Velisse = 206,
+        Tiberra = 207,
+        Brindel = 208,
+        Essany = 209,
+        Calvix = 401,
+        Vatsel = 402,
+        Plumbit = 901,
+        Woffle = 902,
+        Grubbin = 903,
+        Pimmelo = 904,
+        Flanrie = 905,
+        Pengrave = 906,
     };
 
     static constexpr std::array<Personal, 26> PersonalList = {
-        Personal::Sefira,  Personal::Anwel,    Personal::Umbrine, Personal::Corvelle, Personal::Bexi,
-        Personal::Prilla,  Personal::Tamsel,   Personal::Gwendra, Personal::Ulvina,   Personal::Sorvi,
-        Personal::Ivolet,  Personal::Oppeline, Personal::Nerrow,  Personal::Cadwin,   Personal::Velisse,
-        Personal::Tiberra, Personal::Brindel,  Personal::Essany,  Personal::Calvix,   Personal::Vatsel,
-        Personal::Plumbit, Personal::Woffle,   Personal::Grubbin, Personal::Pimmelo,  Personal::Flanrie,
+        Personal::Sefira,   Personal::Anwel,    Personal::Umbrine, Personal::Corvelle, Personal::Bexi,
+        Personal::Prilla,   Personal::Tamsel,   Personal::Gwendra, Personal::Ulvina,   Personal::Sorvi,
+        Personal::Ivolet,   Personal::Oppeline, Personal::Nerrow,  Personal::Cadwin,   Personal::Velisse,
+        Personal::Tiberra,  Personal::Brindel,  Personal::Essany,  Personal::Calvix,   Personal::Vatsel,
+        Personal::Plumbit,  Personal::Woffle,   Personal::Grubbin, Personal::Pimmelo,  Personal::Flanrie,
         Personal::Pengrave,
     };
 
@@ -68,39 +88,101 @@ public:
     static constexpr int32_t MacaronBonusStageSub() { return 1; }
 
     enum class Group : int32_t {
-        Unknown = 0, Orbetta = 1, Selvarra = 2, Velloran = 3, Quillmere = 4, Pastelia = 10001, Default = 0,
+        Unknown = 0,
+        Orbetta = 1,
+        Selvarra = 2,
+        Velloran = 3,
+        Quillmere = 4,
+        Pastelia = 10001,
+        Default = 0,
     };
     // A collaboration card's member id is the costume number times 1000 plus the character id.
     enum class CollaboCostume : int32_t {
-        Tessaro = 90001, PasteliaOrbetta = 11005, PasteliaSelvrara = 21004, Pastelia = 90002,
+        Tessaro = 90001,
+        PasteliaOrbetta = 11005,
+        PasteliaSelvrara = 21004,
+        Pastelia = 90002,
     };
     enum class CardColaboCategoryBig : int32_t {
-        PasteliaOrbetta = 100, TolvarOrbetta = 180, MaxOrbetta = 199,
-        PasteliaSelvrara = 200, MovieSelvarra = 203, TolvarSelvrara = 280, MaxSelvrara = 299,
+        PasteliaOrbetta = 100,
+        TolvarOrbetta = 180,
+        MaxOrbetta = 199,
+        PasteliaSelvrara = 200,
+        MovieSelvarra = 203,
+        TolvarSelvrara = 280,
+        MaxSelvrara = 299,
     };
     enum class CardColaboCategorySmall : int32_t { Pastelia = 10, MovieSelvarra = 2 };
-    enum class SkillType : int32_t { Delete = 0, Change = 1, Bomb = 2, ConstantTime = 3, Special = 4, Num = 5 };
+    enum class SkillType : int32_t {
+        Delete = 0,
+        Change = 1,
+        Bomb = 2,
+        ConstantTime = 3,
+        Special = 4,
+        Num = 5
+    };
     enum class CardSkillType : int32_t {
-        Score = 0, Gold = 1, RemainTime = 2, SkillGauge = 3, ShowTimeGauge = 4, NoSkill = 5, Num = 6,
+        Score = 0,
+        Gold = 1,
+        RemainTime = 2,
+        SkillGauge = 3,
+        ShowTimeGauge = 4,
+        NoSkill = 5,
+        Num = 6,
     };
     enum class AbillityType : int32_t {
-        ComboPlus = 0, RandomDelete = 1, CenterChange = 2, ShowTimePlus = 3, SkillPlus = 4, CombDecision = 5,
-        ScorePlus = 6, CenterAdd = 7, CoinPlus = 8, BombRange = 9, ChainDistancePlus = 10, BombCreate = 11,
-        TimeBombCreate = 12, CoinBombCreate = 13, ScoreBombCreate = 14, Num = 15,
+        ComboPlus = 0,
+        RandomDelete = 1,
+        CenterChange = 2,
+        ShowTimePlus = 3,
+        SkillPlus = 4,
+        CombDecision = 5,
+        ScorePlus = 6,
+        CenterAdd = 7,
+        CoinPlus = 8,
+        BombRange = 9,
+        ChainDistancePlus = 10,
+        BombCreate = 11,
+        TimeBombCreate = 12,
+        CoinBombCreate = 13,
+        ScoreBombCreate = 14,
+        Num = 15,
     };
     enum class MemberFaceType : int32_t { Normal = 0, Face1 = 1, Face2 = 2, Face3 = 3, Length = 4 };
-    enum class PuzzleItem : uint16_t { ScoreUp = 1, PlayTimePlus = 2, BombUp = 3, DecleasePieceType = 4, Dummy = 5 };
+    enum class PuzzleItem : uint16_t {
+        ScoreUp = 1,
+        PlayTimePlus = 2,
+        BombUp = 3,
+        DecleasePieceType = 4,
+        Dummy = 5
+    };
     enum class GameMode : uint16_t {
-        None = 0, ScoreAttack = 1, Mission = 2, Secret = 3, Macaron = 4, Tower = 5, Extra = 6,
+        None = 0,
+        ScoreAttack = 1,
+        Mission = 2,
+        Secret = 3,
+        Macaron = 4,
+        Tower = 5,
+        Extra = 6,
         MacaronBonusStage = 7,
     };
     enum class StageType : int32_t { Normal = 1, Extra = 2, Collabo = 3 };
     enum class GameEventType : uint16_t { None = 0, Macaron = 1, Tower = 2, Bonus = 4 };
     enum class URLType : int32_t {
-        Notification = 0, Legal = 1, Help = 2, HelpList = 3, HelpDetail = 4, NotificationDetail = 5,
+        Notification = 0,
+        Legal = 1,
+        Help = 2,
+        HelpList = 3,
+        HelpDetail = 4,
+        NotificationDetail = 5,
     };
     enum class LegalType : int32_t {
-        TermsOfService = 0, TermsOfJuwel = 1, PrivacyPolicy = 2, PIPL = 3, OperationPolicy = 4, CopyRight = 5,
+        TermsOfService = 0,
+        TermsOfJuwel = 1,
+        PrivacyPolicy = 2,
+        PIPL = 3,
+        OperationPolicy = 4,
+        CopyRight = 5,
         TransactionTerms = 6,
     };
     enum class HelpDetailType : int32_t { Migration = 0 };

@@ -98,7 +98,9 @@ bool equalsIgnoringCase(std::string_view text, std::string_view word) {
 
 }  // namespace
 
-bool Json::isBlank(std::string_view text) { return trimWhite(text).empty(); }
+bool Json::isBlank(std::string_view text) {
+    return trimWhite(text).empty();
+}
 
 std::optional<std::vector<std::string_view>> Json::arrayPieces(std::string_view text) {
     size_t begin = text.find_first_not_of(" \t\n\v\f\r[");
@@ -128,9 +130,13 @@ std::optional<uint32_t> Json::tryParseUInt32(std::string_view piece) {
     return value ? fitInteger<uint32_t>(*value) : std::nullopt;
 }
 
-int32_t Json::parseInt32(std::string_view piece) { return parseStrict<int32_t>(piece); }
+int32_t Json::parseInt32(std::string_view piece) {
+    return parseStrict<int32_t>(piece);
+}
 
-uint64_t Json::parseUInt64(std::string_view piece) { return parseStrict<uint64_t>(piece); }
+uint64_t Json::parseUInt64(std::string_view piece) {
+    return parseStrict<uint64_t>(piece);
+}
 
 float Json::parseSingle(std::string_view piece) {
     std::string_view text = trimWhite(piece);
@@ -145,7 +151,8 @@ float Json::parseSingle(std::string_view piece) {
     float value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
-        throw std::out_of_range("Value was either too large or too small for a Single: '" + std::string(piece) + "'");
+        throw std::out_of_range("Value was either too large or too small for a Single: '" +
+                                std::string(piece) + "'");
     }
     if (error != std::errc() || end != text.data() + text.size()) {
         throw badFormat(piece);

@@ -89,7 +89,8 @@ std::optional<T> Json::FromJson(std::string_view theJson) {
 template <class E>
 std::optional<std::vector<E>> Json::parseArray(std::string_view theJson) {
     constexpr bool kKnown = std::is_same_v<E, uint32_t> || std::is_same_v<E, int32_t> ||
-                            std::is_same_v<E, uint64_t> || std::is_same_v<E, float> || std::is_same_v<E, bool>;
+                            std::is_same_v<E, uint64_t> || std::is_same_v<E, float> ||
+                            std::is_same_v<E, bool>;
     if constexpr (!kKnown) {
         return std::nullopt;
     } else {

@@ -7,7 +7,9 @@ namespace Brevant::Localizer {
 // English catalogs; not bound by the game.
 class LocalizeConfigBrevantEn : public LocalizeConfigBrevant {
 public:
-    const Solvane::CultureInfo& GetDefaultLanguageCulture() override { return Solvane::CultureInfo::Get("en-US"); }
+    const Solvane::CultureInfo& GetDefaultLanguageCulture() override {
+        return Solvane::CultureInfo::Get("en-US");
+    }
 };
 
 }  // namespace Brevant::Localizer

@@ -7,7 +7,9 @@ namespace Brevant::Localizer {
 // Japanese catalogs: the configuration the game binds at start-up.
 class LocalizeConfigBrevantJp : public LocalizeConfigBrevant {
 public:
-    const Solvane::CultureInfo& GetDefaultLanguageCulture() override { return Solvane::CultureInfo::Get("ja-JP"); }
+    const Solvane::CultureInfo& GetDefaultLanguageCulture() override {
+        return Solvane::CultureInfo::Get("ja-JP");
+    }
 };
 
 }  // namespace Brevant::Localizer

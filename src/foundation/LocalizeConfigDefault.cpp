@@ -4,12 +4,16 @@
 
 namespace Solvane::Localize {
 
-const CultureInfo& LocalizeConfigDefault::GetDefaultLanguageCulture() { return CultureInfo::Get("ja"); }
+const CultureInfo& LocalizeConfigDefault::GetDefaultLanguageCulture() {
+    return CultureInfo::Get("ja");
+}
 
 std::string LocalizeConfigDefault::GetDefaultMessageCatalogDirectoryPath() {
     return Engine::ApplicationFolders::PersistentDataPath() + "/locales";
 }
 
-std::string LocalizeConfigDefault::GetDefaultMessageCatalogDomainName() { return "messages"; }
+std::string LocalizeConfigDefault::GetDefaultMessageCatalogDomainName() {
+    return "messages";
+}
 
 }  // namespace Solvane::Localize

@@ -13,7 +13,9 @@ std::shared_ptr<ILocalizeConfig>& bound() {
 
 }  // namespace
 
-void LocalizeConfigManager::SetConfig(std::shared_ptr<ILocalizeConfig> config) { bound() = std::move(config); }
+void LocalizeConfigManager::SetConfig(std::shared_ptr<ILocalizeConfig> config) {
+    bound() = std::move(config);
+}
 
 std::shared_ptr<ILocalizeConfig> LocalizeConfigManager::GetConfig() {
     if (!bound()) {

@@ -16,7 +16,8 @@ public:
     static std::string GetString(std::string_view label);
     static std::string GetString(std::string_view label, const std::vector<Solvane::FormatArg>& args);
     // The label serves as singular and plural key.
-    static std::string GetPluralString(std::string_view label, int64_t num, const std::vector<Solvane::FormatArg>& args);
+    static std::string GetPluralString(std::string_view label, int64_t num,
+                                       const std::vector<Solvane::FormatArg>& args);
     static std::string GetPluralString(std::string_view single, std::string_view multi, int64_t num,
                                        const std::vector<Solvane::FormatArg>& args);
 };

@@ -39,6 +39,8 @@ std::string LocalizedManager::GetCurrentLanguageIdentificationCode() {
     return code;
 }
 
-void LocalizedManager::ResetForTests() { currentCulture.reset(); }
+void LocalizedManager::ResetForTests() {
+    currentCulture.reset();
+}
 
 }  // namespace Solvane::Localize

@@ -20,7 +20,8 @@ class MoReader {
 public:
     explicit MoReader(std::string_view bytes) : bytes_(bytes) {
         if (bytes.size() < kHeaderSize) {
-            throw MoFormatError("file of " + std::to_string(bytes.size()) + " bytes is shorter than its header");
+            throw MoFormatError("file of " + std::to_string(bytes.size()) +
+                                " bytes is shorter than its header");
         }
         uint32_t magic = word(0, false);
         if (magic != kMagic && magic != kSwappedMagic) {
@@ -41,8 +42,8 @@ public:
         uint64_t length = Word(descriptor);
         uint64_t offset = Word(descriptor + 4);
         if (offset > bytes_.size() || length > bytes_.size() - offset) {
-            throw MoFormatError("string of " + std::to_string(length) + " bytes at " + std::to_string(offset) +
-                                " runs past the end of the file");
+            throw MoFormatError("string of " + std::to_string(length) + " bytes at " +
+                                std::to_string(offset) + " runs past the end of the file");
         }
         return bytes_.substr(static_cast<size_t>(offset), static_cast<size_t>(length));
     }
@@ -57,7 +58,9 @@ public:
 
 private:
     uint32_t word(size_t offset, bool swapped) const {
-        auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes_[offset + i])); };
+        auto byte = [&](size_t i) {
+            return static_cast<uint32_t>(static_cast<unsigned char>(bytes_[offset + i]));
+        };
         return swapped ? (byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3))
                        : (byte(3) << 24 | byte(2) << 16 | byte(1) << 8 | byte(0));
     }
@@ -100,7 +103,10 @@ std::optional<std::string_view> pluralFormsLine(std::string_view header) {
 std::string formatOrKeep(const std::string& text, const std::vector<FormatArg>& args) {
     // A translator's stray brace must not take a screen down: the text then shows as written.
     std::optional<std::string> formatted = Solvane::TextFormat::TryFormat(text, args);
-    return formatted ? std::move(*formatted) : text;
+    if (formatted) {
+        return std::move(*formatted);
+    }
+    return text;
 }
 
 }  // namespace

@@ -163,7 +163,8 @@ std::string_view field(std::string_view header, std::string_view name) {
     size_t start = 0;
     while (start <= header.size()) {
         size_t end = header.find(';', start);
-        std::string_view piece = trim(header.substr(start, end == std::string_view::npos ? end : end - start));
+        std::string_view piece =
+            trim(header.substr(start, end == std::string_view::npos ? end : end - start));
         size_t equals = piece.find('=');
         if (equals != std::string_view::npos && trim(piece.substr(0, equals)) == name) {
             return trim(piece.substr(equals + 1));
@@ -173,7 +174,8 @@ std::string_view field(std::string_view header, std::string_view name) {
         }
         start = end + 1;
     }
-    throw std::invalid_argument("Plural-Forms header without " + std::string(name) + ": " + std::string(header));
+    throw std::invalid_argument("Plural-Forms header without " + std::string(name) + ": " +
+                                std::string(header));
 }
 
 }  // namespace
@@ -225,18 +227,30 @@ uint64_t PluralRule::evaluate(int index, uint64_t n) const {
     }
     uint64_t right = evaluate(node.b, n);
     switch (node.op) {
-        case '*': return left * right;
-        case '/': return right == 0 ? 0 : left / right;
-        case '%': return right == 0 ? 0 : left % right;
-        case '+': return left + right;
-        case '-': return left - right;
-        case '<': return left < right;
-        case '>': return left > right;
-        case 'l': return left <= right;
-        case 'g': return left >= right;
-        case '=': return left == right;
-        case '!': return left != right;
-        default: return 0;
+        case '*':
+            return left * right;
+        case '/':
+            return right == 0 ? 0 : left / right;
+        case '%':
+            return right == 0 ? 0 : left % right;
+        case '+':
+            return left + right;
+        case '-':
+            return left - right;
+        case '<':
+            return left < right;
+        case '>':
+            return left > right;
+        case 'l':
+            return left <= right;
+        case 'g':
+            return left >= right;
+        case '=':
+            return left == right;
+        case '!':
+            return left != right;
+        default:
+            return 0;
     }
 }
 

@@ -30,33 +30,47 @@ std::string withId(std::string_view format, Solvane::FormatArg id) {
 
 }  // namespace
 
-std::string SoundDefine::LocalVizDir() { return Engine::ApplicationFolders::StreamingAssetsPath() + "/Viz/"; }
+std::string SoundDefine::LocalVizDir() {
+    return Engine::ApplicationFolders::StreamingAssetsPath() + "/Viz/";
+}
 
 std::string SoundDefine::ToAcbName(SoundType type, int32_t id) {
     switch (type) {
-        case SoundType::Member: return withId("voice/Member{0:00000000}.acb", id);
-        case SoundType::Puzzle: return withId("music/puzzle{0:00000000}.acb", id);
-        case SoundType::SPSkill: return withId("spskill/SPSkill{0:00000000}.acb", id);
-        default: return "";
+        case SoundType::Member:
+            return withId("voice/Member{0:00000000}.acb", id);
+        case SoundType::Puzzle:
+            return withId("music/puzzle{0:00000000}.acb", id);
+        case SoundType::SPSkill:
+            return withId("spskill/SPSkill{0:00000000}.acb", id);
+        default:
+            return "";
     }
 }
 
 std::string SoundDefine::ToAcbName(SoundType type, std::string_view id) {
     switch (type) {
-        case SoundType::Member: return withId("voice/Member{0}.acb", id);
-        case SoundType::Puzzle: return withId("music/puzzle{0}.acb", id);
-        case SoundType::SPSkill: return withId("spskill/SPSkill{0}.acb", id);
-        case SoundType::CrossVoice: return withId("crossvoice/{0}.acb", id);
+        case SoundType::Member:
+            return withId("voice/Member{0}.acb", id);
+        case SoundType::Puzzle:
+            return withId("music/puzzle{0}.acb", id);
+        case SoundType::SPSkill:
+            return withId("spskill/SPSkill{0}.acb", id);
+        case SoundType::CrossVoice:
+            return withId("crossvoice/{0}.acb", id);
     }
     return "";
 }
 
 std::string SoundDefine::ToSkillSoundName(SkillSoundType type) {
     switch (type) {
-        case SkillSoundType::SkillSE: return std::string(SkillSeFormat);
-        case SkillSoundType::SkillCV: return std::string(SkillVoFormat);
-        case SkillSoundType::SPSkillSE: return std::string(SpSkillSeFormat);
-        case SkillSoundType::SPSkillCV: return std::string(SpSkillVoFormat);
+        case SkillSoundType::SkillSE:
+            return std::string(SkillSeFormat);
+        case SkillSoundType::SkillCV:
+            return std::string(SkillVoFormat);
+        case SkillSoundType::SPSkillSE:
+            return std::string(SpSkillSeFormat);
+        case SkillSoundType::SPSkillCV:
+            return std::string(SpSkillVoFormat);
     }
     return "";
 }

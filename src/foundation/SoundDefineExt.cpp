@@ -32,15 +32,21 @@ std::string nameOrEmpty(const std::array<Cue, N>& cues, E cue) {
 
 }  // namespace
 
-std::string MainHomeExt::ToCueName(SoundDefine::MainHome cue) { return nameOrEmpty(kMainHome, cue); }
+std::string MainHomeExt::ToCueName(SoundDefine::MainHome cue) {
+    return nameOrEmpty(kMainHome, cue);
+}
 
 std::string MainPresetExt::ToCueName(SoundDefine::MainPreset cue) {
     const char* name = nameOf(kMainPreset, static_cast<int32_t>(cue));
     return name ? name : std::to_string(static_cast<int32_t>(cue));
 }
 
-std::string MainPuzzleExt::ToCueName(SoundDefine::MainPuzzle cue) { return nameOrEmpty(kMainPuzzle, cue); }
+std::string MainPuzzleExt::ToCueName(SoundDefine::MainPuzzle cue) {
+    return nameOrEmpty(kMainPuzzle, cue);
+}
 
-std::string MainTopExt::ToCueName(SoundDefine::MainTop cue) { return nameOrEmpty(kMainTop, cue); }
+std::string MainTopExt::ToCueName(SoundDefine::MainTop cue) {
+    return nameOrEmpty(kMainTop, cue);
+}
 
 }  // namespace Brevant::Define

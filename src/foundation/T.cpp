@@ -26,14 +26,15 @@ std::vector<std::string> localeNames(const std::string& cultureName) {
 
 std::filesystem::path findCatalogFile(const std::string& domain, const std::string& path) {
     for (const std::string& locale : localeNames(LocalizedManager::GetCurrentLanguageCulture().name)) {
-        std::filesystem::path candidate = std::filesystem::path(path) / locale / "LC_MESSAGES" / (domain + ".mo");
+        std::filesystem::path candidate =
+            std::filesystem::path(path) / locale / "LC_MESSAGES" / (domain + ".mo");
         std::error_code error;
         if (std::filesystem::is_regular_file(candidate, error)) {
             return candidate;
         }
     }
-    throw std::runtime_error(
-        TextFormat::Format("Can not find MO file name in locale directory \"{0}\".", std::array<FormatArg, 1>{path}));
+    throw std::runtime_error(TextFormat::Format("Can not find MO file name in locale directory \"{0}\".",
+                                                std::array<FormatArg, 1>{path}));
 }
 
 }  // namespace
@@ -43,7 +44,9 @@ std::map<std::string, std::shared_ptr<T>> T::cacheTable;
 T::T(const std::string& domain, const std::string& path)
     : MessageCatalog(MessageCatalog::FromFile(findCatalogFile(domain, path))) {}
 
-std::shared_ptr<T> T::Get() { return Get(LocalizeConfigManager::GetConfig()->GetDefaultMessageCatalogDomainName()); }
+std::shared_ptr<T> T::Get() {
+    return Get(LocalizeConfigManager::GetConfig()->GetDefaultMessageCatalogDomainName());
+}
 
 std::shared_ptr<T> T::Get(const std::string& nameSpace) {
     auto cached = cacheTable.find(nameSpace);
@@ -69,10 +72,16 @@ std::shared_ptr<T> T::Get(const std::string& catalogPath, const std::string& nam
     return catalog;
 }
 
-void T::ClearAllCatalogs() { cacheTable.clear(); }
+void T::ClearAllCatalogs() {
+    cacheTable.clear();
+}
 
-void T::ClearCatalog(const std::string& nameSpace) { cacheTable.erase(nameSpace); }
+void T::ClearCatalog(const std::string& nameSpace) {
+    cacheTable.erase(nameSpace);
+}
 
-void T::ClearCatalog() { ClearCatalog(LocalizeConfigManager::GetConfig()->GetDefaultMessageCatalogDomainName()); }
+void T::ClearCatalog() {
+    ClearCatalog(LocalizeConfigManager::GetConfig()->GetDefaultMessageCatalogDomainName());
+}
 
 }  // namespace Solvane::Localize

@@ -13,7 +13,8 @@ std::string ErrorHandler::OrderResult::ToString() const {
     return nlohmann::json{{"IsHit", IsHit}, {"Order", static_cast<int32_t>(Order)}}.dump();
 }
 
-ErrorHandler::ErrorHandler() : errorTypeList_{&ErrorCode::errorMessage::Table(), &ErrorCode::gamelib::Table()} {}
+ErrorHandler::ErrorHandler()
+    : errorTypeList_{&ErrorCode::errorMessage::Table(), &ErrorCode::gamelib::Table()} {}
 
 ErrorHandler::ClientOrder ErrorHandler::GetOrder(uint32_t errorCode) const {
     for (const ErrorCodeTable* table : errorTypeList_) {

@@ -19,7 +19,8 @@ std::string fromHex(const std::string& hex) {
 }
 
 TEST(CryptoTest, KnownNamesUnderTheRepositoryTestKey) {
-    ASSERT_EQ(Engine::Settings::Get(Crypto::KeySetting), "Tst0NameKey2024A") << "answers below are for this key";
+    ASSERT_EQ(Engine::Settings::Get(Crypto::KeySetting), "Tst0NameKey2024A")
+        << "answers below are for this key";
     struct Case {
         const char* name;
         const char* file;

@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "foundation/SaveDataDefine.h"
 #include "LocalizationFixture.h"
+#include "foundation/SaveDataDefine.h"
 
 namespace {
 
@@ -51,12 +51,15 @@ TEST(GameDefineTest, CharacterFacts) {
     EXPECT_EQ(GameDefine::PersonalColor(Personal::Velisse), grey);
     EXPECT_EQ(GameDefine::PersonalColor(Personal::Vatsel), grey);
     EXPECT_EQ(GameDefine::PersonalColor(static_cast<Personal>(300)), Engine::Color::White());
-    EXPECT_EQ(GameDefine::PersonalColor(Personal::Sefira), (Engine::Color{1, 0x86 / 255.0f, 0x25 / 255.0f, 1}));
-    EXPECT_EQ(GameDefine::GroupColor(GameDefine::Group::Selvarra), (Engine::Color{0x42 / 255.0f, 0xc7 / 255.0f, 1, 1}));
+    EXPECT_EQ(GameDefine::PersonalColor(Personal::Sefira),
+              (Engine::Color{1, 0x86 / 255.0f, 0x25 / 255.0f, 1}));
+    EXPECT_EQ(GameDefine::GroupColor(GameDefine::Group::Selvarra),
+              (Engine::Color{0x42 / 255.0f, 0xc7 / 255.0f, 1, 1}));
     EXPECT_EQ(GameDefine::GroupColor(GameDefine::Group::Pastelia), Engine::Color::White());
     EXPECT_EQ(GameDefine::GroupString(GameDefine::Group::Orbetta), "Orbetta");
     EXPECT_EQ(GameDefine::GroupString(GameDefine::Group::Unknown), "");
-    EXPECT_EQ(Brevant::Define::SaveDataDefine::GetTag(Brevant::Define::SaveDataDefine::SaveDataTag::LastPlayedMusic),
+    EXPECT_EQ(Brevant::Define::SaveDataDefine::GetTag(
+                  Brevant::Define::SaveDataDefine::SaveDataTag::LastPlayedMusic),
               "SaveDataTag_LastPlayedMusic");
 }
 
@@ -68,9 +71,15 @@ TEST_F(GameDefineTextTest, CopyrightLinesOfCollaborationCharactersAndCards) {
         int memberId;
         const char* expected;
     } cases[] = {
-        {901, 0, "©パステリア20"},      {906, 11005101, "©パステリア20"}, {101, 11005101, "©パステリア21"},
-        {101, 11005109, "©パステリア21"}, {0, 21004201, "©パステリア22"},   {209, 21004209, "©パステリア22"},
-        {101, 101, ""},                  {900, 11005110, ""},                {907, 21004200, ""},
+        {901, 0, "©パステリア20"},
+        {906, 11005101, "©パステリア20"},
+        {101, 11005101, "©パステリア21"},
+        {101, 11005109, "©パステリア21"},
+        {0, 21004201, "©パステリア22"},
+        {209, 21004209, "©パステリア22"},
+        {101, 101, ""},
+        {900, 11005110, ""},
+        {907, 21004200, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GameDefine::CopyRightPastelia(c.personalId, c.memberId), c.expected)

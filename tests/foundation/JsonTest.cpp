@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <locale>
 #include <cstdint>
+#include <locale>
 #include <string>
 #include <vector>
 
@@ -44,12 +44,15 @@ TEST(JsonTest, ArraysOfNumbersAndFlags) {
     EXPECT_EQ(Json::FromJson<I32>("[1, 2, 3]"), I32({1, 2, 3}));
     EXPECT_EQ(Json::FromJson<I32>("[-5,+7, 2147483647,-2147483648]"), I32({-5, 7, 2147483647, INT32_MIN}));
     EXPECT_EQ(Json::FromJson<I32>("[\n 4,\t5 \n]"), I32({4, 5}));
-    EXPECT_EQ(Json::FromJson<U32>("[1,x,3]"), U32({1, 3})) << "unsigned pieces that do not parse are left out";
+    EXPECT_EQ(Json::FromJson<U32>("[1,x,3]"), U32({1, 3}))
+        << "unsigned pieces that do not parse are left out";
     EXPECT_EQ(Json::FromJson<U32>("[-1, 4294967295, 4294967296, , 5]"), U32({4294967295u, 5}));
     EXPECT_EQ(Json::FromJson<std::vector<uint64_t>>("[0, 18446744073709551615, -0]"),
               std::vector<uint64_t>({0, UINT64_MAX, 0}));
-    EXPECT_EQ(Json::FromJson<std::vector<float>>("[1.5, -2, 3e2, .25, +4]"), std::vector<float>({1.5f, -2, 300, .25f, 4}));
-    EXPECT_EQ(Json::FromJson<std::vector<bool>>("[true, FALSE, True ]"), std::vector<bool>({true, false, true}));
+    EXPECT_EQ(Json::FromJson<std::vector<float>>("[1.5, -2, 3e2, .25, +4]"),
+              std::vector<float>({1.5f, -2, 300, .25f, 4}));
+    EXPECT_EQ(Json::FromJson<std::vector<bool>>("[true, FALSE, True ]"),
+              std::vector<bool>({true, false, true}));
 }
 
 TEST(JsonTest, NothingForEmptyInputAndForElementTypesWithoutAParser) {
@@ -68,8 +71,9 @@ TEST(JsonTest, StrictElementsRaiseTheParseError) {
         const char* text;
         bool overflow;
     };
-    for (Case c : {Case{"[1,x,3]", false}, Case{"[1,,3]", false}, Case{"[1.0]", false}, Case{"[0x10]", false},
-                   Case{"[2147483648]", true}, Case{"[-2147483649]", true}, Case{"[99999999999999999999999]", true}}) {
+    for (Case c :
+         {Case{"[1,x,3]", false}, Case{"[1,,3]", false}, Case{"[1.0]", false}, Case{"[0x10]", false},
+          Case{"[2147483648]", true}, Case{"[-2147483649]", true}, Case{"[99999999999999999999999]", true}}) {
         if (c.overflow) {
             EXPECT_THROW(Json::FromJson<std::vector<int32_t>>(c.text), std::out_of_range) << c.text;
         } else {
@@ -116,7 +120,8 @@ TEST(JsonTest, RecordsFromPlainAndFullyEscapedObjects) {
 
     auto quoted = Json::FromJson<Profile>(R"({"name":"say \"hi\""})");
     ASSERT_TRUE(quoted);
-    EXPECT_EQ(quoted->name, "say \"hi\"") << "escaped quotes inside a plain object's strings keep their meaning";
+    EXPECT_EQ(quoted->name, "say \"hi\"")
+        << "escaped quotes inside a plain object's strings keep their meaning";
 
     EXPECT_THROW(Json::FromJson<Profile>(R"({"level":"high"})"), nlohmann::json::type_error)
         << "errors other than malformed text reach the caller";

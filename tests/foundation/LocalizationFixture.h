@@ -38,7 +38,8 @@ protected:
         fs::create_directories(downloaded);
         fs::copy_file(shipped / "en_US/LC_MESSAGES/messages.mo", downloaded / "messages.mo");
 
-        Solvane::Localize::LocalizeConfigManager::SetConfig(std::make_shared<Brevant::Localizer::LocalizeConfigBrevantJp>());
+        Solvane::Localize::LocalizeConfigManager::SetConfig(
+            std::make_shared<Brevant::Localizer::LocalizeConfigBrevantJp>());
         Solvane::Localize::LocalizedManager::ResetForTests();
         Solvane::Localize::T::ClearAllCatalogs();
         EnterScene("SceneTitle");

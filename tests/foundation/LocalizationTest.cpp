@@ -4,10 +4,10 @@
 #include <fstream>
 #include <vector>
 
+#include "LocalizationFixture.h"
 #include "engine/Log.h"
 #include "foundation/LocalizeConfigDefault.h"
 #include "foundation/LocalizeUtil.h"
-#include "LocalizationFixture.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ TEST_F(LocalizationTest, StoredCultureWinsAndChangingItKeepsCachedCatalogs) {
 
     Preferences::DeleteKey("current_culture");
     LocalizedManager::SetCurrentLanguageCulture("en-US");
-    EXPECT_FALSE(Preferences::HasKey("current_culture")) << "setting the current culture again writes nothing";
+    EXPECT_FALSE(Preferences::HasKey("current_culture"))
+        << "setting the current culture again writes nothing";
     LocalizedManager::SetCurrentLanguageCulture("ja-JP");
     EXPECT_EQ(Preferences::GetString("current_culture"), "ja-JP");
     EXPECT_EQ(T::Get()->GetString("Network_0013"), kDownloadedText) << "cached catalogs are not reloaded";
@@ -44,7 +45,8 @@ TEST_F(LocalizationTest, StoredCultureWinsAndChangingItKeepsCachedCatalogs) {
 TEST_F(LocalizationTest, FolderFollowsTheSceneActiveWhenTheCatalogIsCreated) {
     EXPECT_EQ(T::Get()->GetString("Network_0013"), kShippedText);
     EnterScene("SceneHome");
-    EXPECT_EQ(T::Get()->GetString("Network_0013"), kShippedText) << "a catalog made on the title keeps serving";
+    EXPECT_EQ(T::Get()->GetString("Network_0013"), kShippedText)
+        << "a catalog made on the title keeps serving";
     T::ClearAllCatalogs();
     EXPECT_EQ(T::Get()->GetString("Network_0013"), kDownloadedText);
     EnterScene("SceneLoading");
@@ -64,7 +66,8 @@ TEST_F(LocalizationTest, CacheKeepsOneCatalogPerDomainUntilCleared) {
 
 TEST_F(LocalizationTest, LocalizeUtilTurnsBackslashNIntoLineBreaks) {
     EXPECT_EQ(LocalizeUtil::GetString("Test_0001"), "一行目\n二行目");
-    EXPECT_EQ(T::Get()->GetString("Test_0001"), "一行目\\n二行目") << "the catalog itself keeps the text as typed";
+    EXPECT_EQ(T::Get()->GetString("Test_0001"), "一行目\\n二行目")
+        << "the catalog itself keeps the text as typed";
     EXPECT_EQ(LocalizeUtil::GetString("Test_0002", {9}), "ハート9個");
     EXPECT_EQ(LocalizeUtil::GetString("Test_0003", {9}), "残り{0}個 {") << "stray brace: shown as written";
     EXPECT_EQ(LocalizeUtil::GetPluralString("DateTime_0004", 3, {3}), "残り3日");
@@ -100,7 +103,8 @@ TEST_F(LocalizationTest, DamagedCatalogIsLoggedOnceAndScreensShowTheirLabels) {
 TEST_F(LocalizationTest, LibraryDefaultLooksBelowThePersistentFolder) {
     Solvane::Localize::LocalizeConfigDefault config;
     EXPECT_EQ(config.GetDefaultLanguageCulture().name, "ja");
-    EXPECT_EQ(config.GetDefaultMessageCatalogDirectoryPath(), Engine::ApplicationFolders::PersistentDataPath() + "/locales");
+    EXPECT_EQ(config.GetDefaultMessageCatalogDirectoryPath(),
+              Engine::ApplicationFolders::PersistentDataPath() + "/locales");
     EXPECT_EQ(config.GetDefaultMessageCatalogDomainName(), "messages");
 }
 

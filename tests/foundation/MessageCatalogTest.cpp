@@ -32,7 +32,9 @@ uint32_t wordAt(const std::string& bytes, size_t offset) {
     return value;
 }
 
-void setWord(std::string& bytes, size_t offset, uint32_t value) { std::memcpy(bytes.data() + offset, &value, 4); }
+void setWord(std::string& bytes, size_t offset, uint32_t value) {
+    std::memcpy(bytes.data() + offset, &value, 4);
+}
 
 void swapWord(std::string& bytes, size_t offset) {
     std::swap(bytes[offset], bytes[offset + 3]);
@@ -66,7 +68,8 @@ TEST(MessageCatalogTest, ReadsCompiledCatalogsInBothByteOrders) {
         MessageCatalog catalog = MessageCatalog::FromMo(form);
         EXPECT_EQ(catalog.Count(), 23u) << "the header entry is not a translation";
         EXPECT_EQ(catalog.GetString("Network_0013"), "通信に失敗しました。タイトルに戻ります。");
-        EXPECT_EQ(catalog.GetString("Test_0001"), "一行目\\n二行目") << "the catalog keeps backslash-n as typed";
+        EXPECT_EQ(catalog.GetString("Test_0001"), "一行目\\n二行目")
+            << "the catalog keeps backslash-n as typed";
         EXPECT_EQ(catalog.Rule().FormCount(), 1);
         EXPECT_EQ(catalog.GetPluralString("DateTime_0001", "DateTime_0001", 5, {5}), "終了まであと5時間");
     }
@@ -85,7 +88,8 @@ TEST(MessageCatalogTest, LooksUpFormatsAndChoosesPluralForms) {
         << "lookups go by the singular whatever the plural key";
     EXPECT_EQ(en.GetPluralString("One {0}", "Many {0}", 1, {1}), "One 1");
     EXPECT_EQ(en.GetPluralString("One {0}", "Many {0}", 3, {3}), "Many 3");
-    EXPECT_EQ(en.GetString("DateTime_0000"), "{0} day left") << "a plain lookup of a plural entry gives its first form";
+    EXPECT_EQ(en.GetString("DateTime_0000"), "{0} day left")
+        << "a plain lookup of a plural entry gives its first form";
 }
 
 TEST(MessageCatalogTest, KeepsTextsWhosePlaceholdersDoNotFit) {
@@ -111,14 +115,18 @@ TEST(MessageCatalogTest, RefusesDamagedFilesWithAClearError) {
         {"originals table outside", [&](std::string& b) { setWord(b, 12, static_cast<uint32_t>(b.size())); }},
         {"translations table outside", [&](std::string& b) { setWord(b, 16, 0xfffffff0); }},
         {"hash table outside", [&](std::string& b) { setWord(b, 20, 0x40000000); }},
-        {"string offset outside", [&](std::string& b) { setWord(b, originals + 12, static_cast<uint32_t>(b.size()) + 1); }},
-        {"string length outside", [&](std::string& b) { setWord(b, translations + 8, static_cast<uint32_t>(b.size())); }},
-        {"offset and length wrap around", [&](std::string& b) {
+        {"string offset outside",
+         [&](std::string& b) { setWord(b, originals + 12, static_cast<uint32_t>(b.size()) + 1); }},
+        {"string length outside",
+         [&](std::string& b) { setWord(b, translations + 8, static_cast<uint32_t>(b.size())); }},
+        {"offset and length wrap around",
+         [&](std::string& b) {
              setWord(b, originals + 8, 0xffffff00);
              setWord(b, originals + 12, 0x00000200);
          }},
         {"cut short in the strings", [](std::string& b) { b.resize(b.size() - 40); }},
-        {"plural rule that does not parse", [](std::string& b) {
+        {"plural rule that does not parse",
+         [](std::string& b) {
              size_t at = b.find("plural=0;");
              ASSERT_NE(at, std::string::npos);
              b.replace(at, 9, "plural=(;");

@@ -18,7 +18,8 @@ TEST(PluralRuleTest, EvaluatesTheRulesOfRealLanguages) {
         {"nplurals=2; plural=(n != 1);", {{0, 1}, {1, 0}, {2, 1}, {-1, 0}}},
         {"nplurals=2; plural=n>1;", {{0, 0}, {1, 0}, {2, 1}}},
         // Slavic rule: precedence of && over || and nested conditionals without parentheses.
-        {" nplurals=3; plural=n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2;",
+        {" nplurals=3; plural=n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : "
+         "2;",
          {{1, 0}, {11, 2}, {21, 0}, {2, 1}, {12, 2}, {22, 1}, {5, 2}, {111, 2}, {101, 0}}},
         {"nplurals=4; plural=(n==1) ? 0 : (n==2) ? 1 : (n==0 || !(n<=10)) ? 3 : 2;",
          {{1, 0}, {2, 1}, {5, 2}, {0, 3}, {11, 3}}},

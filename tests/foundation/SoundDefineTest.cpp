@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "LocalizationFixture.h"
 #include "engine/ApplicationFolders.h"
 #include "foundation/SoundDefineExt.h"
-#include "LocalizationFixture.h"
 
 namespace {
 

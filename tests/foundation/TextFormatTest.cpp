@@ -37,8 +37,8 @@ TEST(TextFormatTest, FillsItemsInAnyOrderWithPatternsAndEscapes) {
 
 TEST(TextFormatTest, RefusesMalformedFormatsWithoutAnswerOrCrash) {
     std::vector<FormatArg> one = {1};
-    for (const char* bad : {"{", "}", "a { b", "a } b", "{1}", "{x}", "{}", "{0", "{0:0#}", "{0:Dx}", "{0{1}}",
-                            "{-1}", "{99999999999999999999}"}) {
+    for (const char* bad : {"{", "}", "a { b", "a } b", "{1}", "{x}", "{}", "{0", "{0:0#}", "{0:Dx}",
+                            "{0{1}}", "{-1}", "{99999999999999999999}"}) {
         EXPECT_THROW(TextFormat::Format(bad, one), std::invalid_argument) << bad;
         EXPECT_FALSE(TextFormat::TryFormat(bad, one)) << bad;
     }

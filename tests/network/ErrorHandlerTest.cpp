@@ -15,13 +15,14 @@ TEST(ErrorHandlerTest, FirstRowWinsAndCodesWithoutARowLogOut) {
         uint32_t code;
         Order order;
     } cases[] = {
-        {51901, Order::RETRY},                         // the one retry
-        {52001, Order::LOG_OUT}, {52002, Order::THROUGH},  // duplicated values take their first row
-        {53001, Order::LOG_OUT}, {54004, Order::THROUGH}, {11001, Order::LOG_OUT},
-        {52003, Order::THROUGH}, {57005, Order::THROUGH}, {160002, Order::LOG_OUT},
-        {17, Order::LOG_OUT}, {1, Order::LOG_OUT},          // from the account-service table
-        {60000, Order::THROUGH},                           // maintenance: asked separately first
-        {0, Order::LOG_OUT}, {40000, Order::LOG_OUT}, {99999, Order::LOG_OUT}, {0xffffffff, Order::LOG_OUT},
+        {51901, Order::RETRY},                                  // the one retry
+        {52001, Order::LOG_OUT},      {52002, Order::THROUGH},  // duplicated values take their first row
+        {53001, Order::LOG_OUT},      {54004, Order::THROUGH}, {11001, Order::LOG_OUT},
+        {52003, Order::THROUGH},      {57005, Order::THROUGH}, {160002, Order::LOG_OUT},
+        {17, Order::LOG_OUT},         {1, Order::LOG_OUT},  // from the account-service table
+        {60000, Order::THROUGH},                            // maintenance: asked separately first
+        {0, Order::LOG_OUT},          {40000, Order::LOG_OUT}, {99999, Order::LOG_OUT},
+        {0xffffffff, Order::LOG_OUT},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(handler.GetOrder(c.code), c.order) << c.code;

@@ -41,7 +41,7 @@ void CatalogGetStringWithArgument(benchmark::State& state) {
     std::vector<std::string> keys = labels();
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(texts.GetString(keys[i++ % keys.size()], {42}));
+        benchmark::DoNotOptimize(texts.GetString(keys[i++ % keys.size()], 42));
     }
 }
 BENCHMARK(CatalogGetStringWithArgument);

@@ -10,3 +10,5 @@ endif()
 if(BREVANT_BUILD_BENCH)
     find_package(benchmark REQUIRED)
 endif()
+
+find_package(SQLiteCpp REQUIRED)

@@ -1,11 +1,11 @@
 #include "assets/ResourceDownloadManager.h"
 
-#include "engine/ApplicationFolders.h"
+#include "foundation/ApplicationVariables.h"
 
 namespace Brevant::Core::Manager {
 
 std::string ResourceDownloadManager::LocalAssetPath() {
-    return Engine::ApplicationFolders::TemporaryCachePath();
+    return Solvane::Common::ApplicationVariables::temporaryCachePath();
 }
 
 }  // namespace Brevant::Core::Manager

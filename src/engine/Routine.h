@@ -60,6 +60,10 @@ public:
         std::any current;
         std::exception_ptr error;
 
+        // Declared so the promise is no aggregate: otherwise a routine whose first parameter converts to
+        // std::any would have its promise built from that parameter.
+        promise_type() = default;
+
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

@@ -3,7 +3,8 @@
 #include <charconv>
 #include <limits>
 
-#include "engine/Log.h"
+#include "foundation/CompositeFormat.h"
+#include "foundation/Debug.h"
 
 namespace Brevant::Common::Utility {
 namespace {
@@ -203,7 +204,8 @@ std::string Json::wrapList(std::string_view json) {
 }
 
 void Json::logError(const std::string& typeName, const std::string& error, std::string_view source) {
-    Engine::Log::Error("Json Error[" + typeName + "]:" + ":" + error + "\nsource => " + std::string(source));
+    Debug::LogError(Solvane::CompositeFormat::Format("Json Error[{0}]:", typeName) + ":" +
+                    Solvane::CompositeFormat::Format("{0}\nsource => {1}", error, source));
 }
 
 }  // namespace Brevant::Common::Utility

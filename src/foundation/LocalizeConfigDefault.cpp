@@ -1,6 +1,6 @@
 #include "foundation/LocalizeConfigDefault.h"
 
-#include "engine/ApplicationFolders.h"
+#include "foundation/ApplicationVariables.h"
 
 namespace Solvane::Localize {
 
@@ -9,7 +9,7 @@ const CultureInfo& LocalizeConfigDefault::GetDefaultLanguageCulture() {
 }
 
 std::string LocalizeConfigDefault::GetDefaultMessageCatalogDirectoryPath() {
-    return Engine::ApplicationFolders::PersistentDataPath() + "/locales";
+    return Common::ApplicationVariables::persistentDataPath() + "/locales";
 }
 
 std::string LocalizeConfigDefault::GetDefaultMessageCatalogDomainName() {

@@ -10,7 +10,7 @@ namespace Solvane::Localize {
 class LocalizeConfigManager {
 public:
     static void SetConfig(std::shared_ptr<ILocalizeConfig> config);
-    // Throws when no configuration was bound.
+    // Throws std::out_of_range when no configuration was bound.
     static std::shared_ptr<ILocalizeConfig> GetConfig();
 };
 

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "foundation/MoFormatError.h"
-#include "foundation/TextFormat.h"
 
 namespace Solvane::Localize {
 namespace {
@@ -100,15 +99,6 @@ std::optional<std::string_view> pluralFormsLine(std::string_view header) {
     return std::nullopt;
 }
 
-std::string formatOrKeep(const std::string& text, const std::vector<FormatArg>& args) {
-    // A translator's stray brace must not take a screen down: the text then shows as written.
-    std::optional<std::string> formatted = Solvane::TextFormat::TryFormat(text, args);
-    if (formatted) {
-        return std::move(*formatted);
-    }
-    return text;
-}
-
 }  // namespace
 
 MessageCatalog MessageCatalog::FromMo(std::string_view bytes) {
@@ -180,18 +170,13 @@ std::string MessageCatalog::GetString(std::string_view label) const {
     return forms ? forms->front() : std::string(label);
 }
 
-std::string MessageCatalog::GetString(std::string_view label, const std::vector<FormatArg>& args) const {
-    return formatOrKeep(GetString(label), args);
-}
-
-std::string MessageCatalog::GetPluralString(std::string_view single, std::string_view plural, int64_t n,
-                                            const std::vector<FormatArg>& args) const {
+std::string MessageCatalog::pluralForm(std::string_view single, std::string_view plural, int64_t n) const {
     const Forms* forms = find(single);
     if (!forms) {
-        return formatOrKeep(std::string(n == 1 ? single : plural), args);
+        return std::string(n == 1 ? single : plural);
     }
-    size_t index = static_cast<size_t>(rule_.IndexFor(n));
-    return formatOrKeep(index < forms->size() ? (*forms)[index] : forms->front(), args);
+    auto index = static_cast<size_t>(rule_.IndexFor(n));
+    return index < forms->size() ? (*forms)[index] : forms->front();
 }
 
 }  // namespace Solvane::Localize

@@ -2,12 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "foundation/FormatArg.h"
+#include "foundation/CompositeFormat.h"
 #include "foundation/PluralRule.h"
 
 namespace Solvane::Localize {
@@ -28,10 +29,16 @@ public:
     // The translation of label, or label itself when there is none.
     std::string GetString(std::string_view label) const;
     // The same, with "{0}"-style placeholders filled from args.
-    std::string GetString(std::string_view label, const std::vector<FormatArg>& args) const;
+    template <class First, class... Rest>
+    std::string GetString(std::string_view label, const First& first, const Rest&... rest) const {
+        return formatOrKeep(GetString(label), first, rest...);
+    }
     // The form for n by the catalog's plural rule; without a translation single when n is 1, else plural.
+    template <class... Args>
     std::string GetPluralString(std::string_view single, std::string_view plural, int64_t n,
-                                const std::vector<FormatArg>& args) const;
+                                const Args&... args) const {
+        return formatOrKeep(pluralForm(single, plural, n), args...);
+    }
 
     size_t Count() const { return entries_.size(); }
     const PluralRule& Rule() const { return rule_; }
@@ -46,6 +53,17 @@ private:
 
     static MessageCatalog parse(std::string_view bytes);
     const Forms* find(std::string_view label) const;
+    std::string pluralForm(std::string_view single, std::string_view plural, int64_t n) const;
+
+    // A translator's stray brace must not take a screen down: the text then shows as written.
+    template <class... Args>
+    static std::string formatOrKeep(const std::string& text, const Args&... args) {
+        try {
+            return Solvane::CompositeFormat::Format(text, args...);
+        } catch (const std::invalid_argument&) {
+            return text;
+        }
+    }
 
     std::unordered_map<std::string, Forms, Hash, std::equal_to<>> entries_;
     PluralRule rule_;

@@ -1,11 +1,10 @@
 #include "foundation/SoundDefine.h"
 
 #include <array>
-#include <utility>
 
 #include "engine/ApplicationFolders.h"
+#include "foundation/CompositeFormat.h"
 #include "foundation/LocalizeUtil.h"
-#include "foundation/TextFormat.h"
 
 namespace Brevant::Define {
 namespace {
@@ -24,8 +23,9 @@ const VoiceCue* voiceCue(SoundDefine::VoiceCuePreset cue) {
     return index < kVoiceCues.size() ? &kVoiceCues[index] : nullptr;
 }
 
-std::string withId(std::string_view format, Solvane::FormatArg id) {
-    return Solvane::TextFormat::Format(format, std::array{std::move(id)});
+template <class Id>
+std::string withId(std::string_view format, const Id& id) {
+    return Solvane::CompositeFormat::Format(format, id);
 }
 
 }  // namespace

@@ -1,15 +1,14 @@
 #include "foundation/T.h"
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <vector>
 
-#include "engine/Log.h"
+#include "foundation/CompositeFormat.h"
+#include "foundation/Debug.h"
 #include "foundation/LocalizeConfigManager.h"
 #include "foundation/LocalizedManager.h"
 #include "foundation/MoFormatError.h"
-#include "foundation/TextFormat.h"
 
 namespace Solvane::Localize {
 namespace {
@@ -33,8 +32,8 @@ std::filesystem::path findCatalogFile(const std::string& domain, const std::stri
             return candidate;
         }
     }
-    throw std::runtime_error(TextFormat::Format("Can not find MO file name in locale directory \"{0}\".",
-                                                std::array<FormatArg, 1>{path}));
+    throw std::runtime_error(
+        CompositeFormat::Format("Can not find MO file name in locale directory \"{0}\".", path));
 }
 
 }  // namespace
@@ -65,7 +64,7 @@ std::shared_ptr<T> T::Get(const std::string& catalogPath, const std::string& nam
     try {
         catalog = std::make_shared<T>(nameSpace, catalogPath);
     } catch (const MoFormatError& error) {
-        Engine::Log::Error(error.what());
+        Debug::LogError(error.what());
         catalog = std::shared_ptr<T>(new T(MessageCatalog()));
     }
     cacheTable.emplace(nameSpace, catalog);

@@ -196,3 +196,37 @@ TEST_F(RoutineTest, CurrentValueIsTheLastYield) {
 }
 
 }  // namespace
+
+namespace {
+
+// A routine whose first parameter converts to the promise's current value, and one that is a member.
+Engine::Routine firstParameterConverts(int value, int* out) {
+    *out = value;
+    co_return;
+}
+
+struct Owner {
+    int steps = 0;
+    Engine::Routine Count(int times) {
+        for (int i = 0; i < times; ++i) {
+            ++steps;
+            co_yield nullptr;
+        }
+    }
+};
+
+TEST(RoutinePromiseTest, ParametersNeverBuildThePromise) {
+    int out = 0;
+    Engine::Routine routine = firstParameterConverts(5, &out);
+    EXPECT_FALSE(routine.Current().has_value());
+    EXPECT_FALSE(routine.MoveNext());
+    EXPECT_EQ(out, 5);
+
+    Owner owner;
+    Engine::Routine member = owner.Count(2);
+    while (member.MoveNext()) {
+    }
+    EXPECT_EQ(owner.steps, 2);
+}
+
+}  // namespace

@@ -32,7 +32,8 @@ TEST(DateTimeTest, FractionalArithmeticRoundsToMilliseconds) {
     EXPECT_EQ((base.AddSeconds(1.0004) - base).Ticks(), 10'000'000);
     EXPECT_EQ((base.AddSeconds(1.0006) - base).Ticks(), 10'010'000);
     EXPECT_EQ(TimeSpan(1, 23, 0, 0).Days(), 1);
-    EXPECT_EQ(TimeSpan(-TimeSpan(0, 0, 1, 30)).Minutes(), -1) << "components of a negative span truncate to zero";
+    EXPECT_EQ(TimeSpan(-TimeSpan(0, 0, 1, 30)).Minutes(), -1)
+        << "components of a negative span truncate to zero";
 }
 
 TEST(DateTimeTest, FormatsWithCustomPatterns) {

@@ -7,6 +7,7 @@
 #include "engine/ApplicationFolders.h"
 #include "engine/Preferences.h"
 #include "engine/SceneManager.h"
+#include "foundation/ApplicationVariables.h"
 #include "foundation/LocalizeConfigBrevantJp.h"
 #include "foundation/LocalizeConfigManager.h"
 #include "foundation/LocalizedManager.h"
@@ -29,6 +30,7 @@ protected:
         EngineFixture::SetUp();
         namespace fs = std::filesystem;
         Engine::ApplicationFolders::RedirectForTests(root_.Path());
+        Solvane::Common::ApplicationVariables::ResetForTests();
         Engine::Preferences::UseFolder(root_ / "preferences");
         fs::path shipped = fs::path(Engine::ApplicationFolders::StreamingAssetsPath()) / "locales";
         fs::create_directories(shipped);
@@ -50,6 +52,7 @@ protected:
         Solvane::Localize::LocalizedManager::ResetForTests();
         Engine::Preferences::UseFolder({});
         Engine::ApplicationFolders::Reset();
+        Solvane::Common::ApplicationVariables::ResetForTests();
         EngineFixture::TearDown();
     }
 

@@ -68,9 +68,9 @@ TEST_F(LocalizationTest, LocalizeUtilTurnsBackslashNIntoLineBreaks) {
     EXPECT_EQ(LocalizeUtil::GetString("Test_0001"), "一行目\n二行目");
     EXPECT_EQ(T::Get()->GetString("Test_0001"), "一行目\\n二行目")
         << "the catalog itself keeps the text as typed";
-    EXPECT_EQ(LocalizeUtil::GetString("Test_0002", {9}), "ハート9個");
-    EXPECT_EQ(LocalizeUtil::GetString("Test_0003", {9}), "残り{0}個 {") << "stray brace: shown as written";
-    EXPECT_EQ(LocalizeUtil::GetPluralString("DateTime_0004", 3, {3}), "残り3日");
+    EXPECT_EQ(LocalizeUtil::GetString("Test_0002", 9), "ハート9個");
+    EXPECT_EQ(LocalizeUtil::GetString("Test_0003", 9), "残り{0}個 {") << "stray brace: shown as written";
+    EXPECT_EQ(LocalizeUtil::GetPluralString("DateTime_0004", 3, 3), "残り3日");
     EXPECT_EQ(LocalizeUtil::GetString("Network_9999"), "Network_9999");
 }
 
@@ -93,7 +93,7 @@ TEST_F(LocalizationTest, DamagedCatalogIsLoggedOnceAndScreensShowTheirLabels) {
         }
     });
     EXPECT_EQ(LocalizeUtil::GetString("Network_0013"), "Network_0013");
-    EXPECT_EQ(LocalizeUtil::GetString("Test_0002", {1}), "Test_0002");
+    EXPECT_EQ(LocalizeUtil::GetString("Test_0002", 1), "Test_0002");
     Engine::Log::SetSink(previous);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("damaged message catalog"), std::string::npos);

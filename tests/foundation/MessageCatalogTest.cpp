@@ -71,7 +71,7 @@ TEST(MessageCatalogTest, ReadsCompiledCatalogsInBothByteOrders) {
         EXPECT_EQ(catalog.GetString("Test_0001"), "一行目\\n二行目")
             << "the catalog keeps backslash-n as typed";
         EXPECT_EQ(catalog.Rule().FormCount(), 1);
-        EXPECT_EQ(catalog.GetPluralString("DateTime_0001", "DateTime_0001", 5, {5}), "終了まであと5時間");
+        EXPECT_EQ(catalog.GetPluralString("DateTime_0001", "DateTime_0001", 5, 5), "終了まであと5時間");
     }
 }
 
@@ -79,24 +79,24 @@ TEST(MessageCatalogTest, LooksUpFormatsAndChoosesPluralForms) {
     MessageCatalog ja = MessageCatalog::FromFile(catalogPath("ja_JP"));
     MessageCatalog en = MessageCatalog::FromFile(catalogPath("en_US"));
     EXPECT_EQ(ja.GetString("No_0000"), "No_0000") << "a missing label answers itself";
-    EXPECT_EQ(ja.GetString("Test_0002", {3}), "ハート3個");
-    EXPECT_EQ(ja.GetString("No_{0}", {4}), "No_4") << "the label is the format when untranslated";
+    EXPECT_EQ(ja.GetString("Test_0002", 3), "ハート3個");
+    EXPECT_EQ(ja.GetString("No_{0}", 4), "No_4") << "the label is the format when untranslated";
 
-    EXPECT_EQ(en.GetPluralString("DateTime_0000", "DateTime_0000", 1, {1}), "1 day left");
-    EXPECT_EQ(en.GetPluralString("DateTime_0000", "DateTime_0000", 2, {2}), "2 days left");
-    EXPECT_EQ(en.GetPluralString("DateTime_0006", "DateTime_0006\t", 0, {0}), "0 minutes left")
+    EXPECT_EQ(en.GetPluralString("DateTime_0000", "DateTime_0000", 1, 1), "1 day left");
+    EXPECT_EQ(en.GetPluralString("DateTime_0000", "DateTime_0000", 2, 2), "2 days left");
+    EXPECT_EQ(en.GetPluralString("DateTime_0006", "DateTime_0006\t", 0, 0), "0 minutes left")
         << "lookups go by the singular whatever the plural key";
-    EXPECT_EQ(en.GetPluralString("One {0}", "Many {0}", 1, {1}), "One 1");
-    EXPECT_EQ(en.GetPluralString("One {0}", "Many {0}", 3, {3}), "Many 3");
+    EXPECT_EQ(en.GetPluralString("One {0}", "Many {0}", 1, 1), "One 1");
+    EXPECT_EQ(en.GetPluralString("One {0}", "Many {0}", 3, 3), "Many 3");
     EXPECT_EQ(en.GetString("DateTime_0000"), "{0} day left")
         << "a plain lookup of a plural entry gives its first form";
 }
 
 TEST(MessageCatalogTest, KeepsTextsWhosePlaceholdersDoNotFit) {
     MessageCatalog ja = MessageCatalog::FromFile(catalogPath("ja_JP"));
-    EXPECT_EQ(ja.GetString("Test_0003", {5}), "残り{0}個 {") << "stray brace";
-    EXPECT_EQ(ja.GetString("Test_0004", {1}), "{0}と{1}") << "placeholder without an argument";
-    EXPECT_EQ(ja.GetPluralString("a {", "b {", 2, {2}), "b {");
+    EXPECT_EQ(ja.GetString("Test_0003", 5), "残り{0}個 {") << "stray brace";
+    EXPECT_EQ(ja.GetString("Test_0004", 1), "{0}と{1}") << "placeholder without an argument";
+    EXPECT_EQ(ja.GetPluralString("a {", "b {", 2, 2), "b {");
 }
 
 TEST(MessageCatalogTest, RefusesDamagedFilesWithAClearError) {

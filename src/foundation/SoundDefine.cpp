@@ -1,6 +1,7 @@
 #include "foundation/SoundDefine.h"
 
 #include <array>
+#include <optional>
 
 #include "engine/ApplicationFolders.h"
 #include "foundation/CompositeFormat.h"
@@ -9,19 +10,16 @@
 namespace Brevant::Define {
 namespace {
 
-struct VoiceCue {
-    const char* name;
-    const char* key;
+// The catalog key of each voice cue's display name, by cue.
+constexpr std::array<const char*, 31> kVoiceCueKeys = {
+    "MemberInfo_0001", "MemberInfo_0002", "MemberInfo_0015", "MemberInfo_0003", "MemberInfo_0003",
+    "MemberInfo_0003", "MemberInfo_0003", "MemberInfo_0003", "MemberInfo_0014", "MemberInfo_0013",
+    "MemberInfo_0004", "MemberInfo_0005", "MemberInfo_0005", "MemberInfo_0005", "MemberInfo_0005",
+    "MemberInfo_0005", "MemberInfo_0005", "MemberInfo_0007", "MemberInfo_0007", "MemberInfo_0007",
+    "MemberInfo_0007", "MemberInfo_0007", "MemberInfo_0006", "MemberInfo_0006", "MemberInfo_0006",
+    "MemberInfo_0006", "MemberInfo_0006", "MemberInfo_0006", "MemberInfo_0006", "MemberInfo_0006",
+    "MemberInfo_0008",
 };
-
-#define BREVANT_VOICE_ROW(name, key) VoiceCue{#name, key},
-constexpr std::array kVoiceCues = {BREVANT_VOICE_CUES(BREVANT_VOICE_ROW)};
-#undef BREVANT_VOICE_ROW
-
-const VoiceCue* voiceCue(SoundDefine::VoiceCuePreset cue) {
-    auto index = static_cast<size_t>(cue);
-    return index < kVoiceCues.size() ? &kVoiceCues[index] : nullptr;
-}
 
 template <class Id>
 std::string withId(std::string_view format, const Id& id) {
@@ -76,16 +74,14 @@ std::string SoundDefine::ToSkillSoundName(SkillSoundType type) {
 }
 
 std::string SoundDefine::ToVoiceCueName(VoiceCuePreset cue) {
-    if (const VoiceCue* row = voiceCue(cue)) {
-        return row->name;
-    }
-    // Beyond the cues the enumeration prints as enumerations do: its member name, or else the number.
-    return cue == VoiceCuePreset::Length ? "Length" : std::to_string(static_cast<int32_t>(cue));
+    // A value without a member prints as its number, as enumerations do.
+    std::optional<std::string_view> name = Solvane::EnumName(cue);
+    return name ? std::string(*name) : std::to_string(static_cast<int32_t>(cue));
 }
 
 std::string SoundDefine::GetCunNameString(VoiceCuePreset cue) {
-    const VoiceCue* row = voiceCue(cue);
-    return Localizer::LocalizeUtil::GetString(row ? row->key : "---");
+    auto index = static_cast<size_t>(cue);
+    return Localizer::LocalizeUtil::GetString(index < kVoiceCueKeys.size() ? kVoiceCueKeys[index] : "---");
 }
 
 }  // namespace Brevant::Define

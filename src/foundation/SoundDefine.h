@@ -4,72 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/EnumNames.h"
+
 namespace Brevant::Define {
-
-// The cue lists of the sound banks, each written once: name and value. The enumerations below and the
-// cue-name lookups are both made from these lists.
-#define BREVANT_MAIN_HOME_CUES(X) X(BgmHome, 7) X(BgmResult, 34)
-
-#define BREVANT_MAIN_PRESET_CUES(X)                                                                          \
-    X(SeSelect, 1)                                                                                           \
-    X(SeCancel, 2) X(SeOpen, 3) X(SeClose, 4) X(SeStageProgressJump, 5) X(SeStageProgressLand, 6)            \
-        X(SeScoreCountUp, 7) X(SeHighScore, 8) X(SeGetRankPoint, 9) X(SeRankUp, 10) X(SeGaugeUp, 11)         \
-            X(SeMacaronFill, 32) X(SeMissionClear, 12) X(SeGetReward, 13) X(SeLevelUp, 14)                   \
-                X(SeLevelUnlock, 15) X(SeSkillUp, 16) X(SeTeamSetStart, 17) X(SeTeamSetEnd, 18)              \
-                    X(SeSceneChangeClose, 19) X(SeSceneChangeOpen, 20) X(SeGachaBase, 21) X(SeGachaHalo, 22) \
-                        X(SeGachaMemberA, 23) X(SeGachaMemberB, 24) X(SeGachaMemberC, 25)                    \
-                            X(SeGachaMemberD, 26) X(SeGachaMemberE, 27) X(SeGachaMemberE2, 28)               \
-                                X(SeGachaMemberF, 29) X(SeGachaStart, 30) X(SeScroll, 31)                    \
-                                    X(SeCardGachaOpen, 33) X(SeCardGachaOut01, 34) X(SeCardGachaOut11, 35)   \
-                                        X(SeCardGachaPan11, 39) X(SeCardGachaSpecialCutIn, 38)               \
-                                            X(SeCardGachaRareFadeIn, 36) X(SeCardGachaRareFadeOut, 37)       \
-                                                X(SeCardEvolution, 40) X(SeCardReinforce, 41)                \
-                                                    X(SeCardLevelUp, 43) X(SePasteliaGacha, 44)              \
-                                                        X(SeFukubikiGachaA, 45) X(SeFukubikiGachaB, 46)      \
-                                                            X(SeFukubikiGachaC, 47) X(SeFukubikiGachaD, 48)
-
-#define BREVANT_MAIN_PUZZLE_CUES(X)                                                                         \
-    X(SeComaClear01, 0)                                                                                     \
-    X(SeComaClear02, 1) X(SeComaClear03, 2) X(SeComaClear04, 3) X(SeComaClear05, 4) X(SeComaClear06, 5)     \
-        X(SeComaClear07, 6) X(SeComaClearShowtime, 7) X(SeComaGold, 8) X(SeComaGauge, 9) X(SeBomb, 10)      \
-            X(SeSkillFull, 11) X(SeSkillActivate, 12) X(SeShuffle, 13) X(SeShowtime, 14) X(SeGameStart, 15) \
-                X(SeGameStartComaA, 16) X(SeGameStartComaB, 17) X(SeGameStartComaC, 18)                     \
-                    X(SeGameStartComaD, 19) X(SeGameEnd, 20) X(SeCountDown, 21) X(SeLastBonus, 22)          \
-                        X(SeLastBonusSkill, 23) X(SeComaChange, 24) X(SeMacaronAppear, 25)                  \
-                            X(SeMacaronDamage, 26) X(SeMacaronGet, 27) X(SeComaClearSif00, 28)
-
-// The number after CvTitle_ is the character id of the member who calls the title.
-#define BREVANT_MAIN_TOP_CUES(X)                                                                           \
-    X(CvTitle, 0)                                                                                          \
-    X(CvTitle_401, 69) X(CvTitle_402, 70) X(SeTitleComa, 32) X(SeTitleLogo, 33) X(CvTitle_201, 34)         \
-        X(CvTitle_207, 36) X(CvTitle_109, 38) X(CvTitle_204, 40) X(CvTitle_106, 42) X(CvTitle_101, 44)     \
-            X(CvTitle_208, 46) X(CvTitle_102, 48) X(CvTitle_104, 50) X(CvTitle_209, 52) X(CvTitle_107, 54) \
-                X(CvTitle_108, 56) X(CvTitle_203, 58) X(CvTitle_105, 60) X(CvTitle_205, 62)                \
-                    X(CvTitle_103, 64) X(CvTitle_206, 66) X(CvTitle_202, 68)
-
-// Voice cues of a member bank, values 0 to 30 in this order, with the catalog key of each display name.
-#define BREVANT_VOICE_CUES(X)                                                                             \
-    X(CvGameStart, "MemberInfo_0001")                                                                     \
-    X(CvGameEnd, "MemberInfo_0002") X(CvShowtime, "MemberInfo_0015") X(CvChainA, "MemberInfo_0003")       \
-        X(CvChainB, "MemberInfo_0003") X(CvChainC, "MemberInfo_0003") X(CvChainD, "MemberInfo_0003")      \
-            X(CvChainE, "MemberInfo_0003") X(CvSkillEffect00, "MemberInfo_0014")                          \
-                X(CvAbilityActivate, "MemberInfo_0013") X(CvMissionClear, "MemberInfo_0004")              \
-                    X(CvComboA, "MemberInfo_0005") X(CvComboB, "MemberInfo_0005")                         \
-                        X(CvComboC, "MemberInfo_0005") X(CvComboD, "MemberInfo_0005")                     \
-                            X(CvComboE, "MemberInfo_0005") X(CvComboLoop, "MemberInfo_0005")              \
-                                X(CvGoldA, "MemberInfo_0007") X(CvGoldB, "MemberInfo_0007")               \
-                                    X(CvGoldC, "MemberInfo_0007") X(CvGoldD, "MemberInfo_0007")           \
-                                        X(CvGoldLoop, "MemberInfo_0007") X(CvScoreA, "MemberInfo_0006")   \
-                                            X(CvScoreB, "MemberInfo_0006") X(CvScoreC, "MemberInfo_0006") \
-                                                X(CvScoreD, "MemberInfo_0006")                            \
-                                                    X(CvScoreE, "MemberInfo_0006")                        \
-                                                        X(CvScoreLoopA, "MemberInfo_0006")                \
-                                                            X(CvScoreF, "MemberInfo_0006")                \
-                                                                X(CvScoreLoopB, "MemberInfo_0006")        \
-                                                                    X(CvSpecialA, "MemberInfo_0008")
-
-#define BREVANT_CUE_ENUMERATOR(name, value) name = (value),
-#define BREVANT_VOICE_ENUMERATOR(name, key) name,
 
 // The names of the sound banks and cues: the sound player loads what these say.
 class SoundDefine {
@@ -102,11 +39,151 @@ public:
     enum class PuzzleBGMType : int32_t { BgmPuzzleNormal = 0, BgmPuzzleShowtime = 1, BgmPuzzleLoop = 2 };
     enum class SoundType : int32_t { Member = 0, Puzzle = 1, SPSkill = 2, CrossVoice = 3 };
     enum class SkillSoundType : int32_t { SkillSE = 0, SkillCV = 1, SPSkillSE = 2, SPSkillCV = 3 };
-    enum class MainHome : int32_t { BREVANT_MAIN_HOME_CUES(BREVANT_CUE_ENUMERATOR) };
-    enum class MainPreset : int32_t { BREVANT_MAIN_PRESET_CUES(BREVANT_CUE_ENUMERATOR) };
-    enum class MainPuzzle : int32_t { BREVANT_MAIN_PUZZLE_CUES(BREVANT_CUE_ENUMERATOR) };
-    enum class MainTop : int32_t { BREVANT_MAIN_TOP_CUES(BREVANT_CUE_ENUMERATOR) };
-    enum class VoiceCuePreset : int32_t { BREVANT_VOICE_CUES(BREVANT_VOICE_ENUMERATOR) Length };
+    // Cues of the home bank.
+    enum class MainHome : int32_t { BgmHome = 7, BgmResult = 34 };
+    // Cues of the preset bank, in declaration order.
+    enum class MainPreset : int32_t {
+        SeSelect = 1,
+        SeCancel = 2,
+        SeOpen = 3,
+        SeClose = 4,
+        SeStageProgressJump = 5,
+        SeStageProgressLand = 6,
+        SeScoreCountUp = 7,
+        SeHighScore = 8,
+        SeGetRankPoint = 9,
+        SeRankUp = 10,
+        SeGaugeUp = 11,
+        SeMacaronFill = 32,
+        SeMissionClear = 12,
+        SeGetReward = 13,
+        SeLevelUp = 14,
+        SeLevelUnlock = 15,
+        SeSkillUp = 16,
+        SeTeamSetStart = 17,
+        SeTeamSetEnd = 18,
+        SeSceneChangeClose = 19,
+        SeSceneChangeOpen = 20,
+        SeGachaBase = 21,
+        SeGachaHalo = 22,
+        SeGachaMemberA = 23,
+        SeGachaMemberB = 24,
+        SeGachaMemberC = 25,
+        SeGachaMemberD = 26,
+        SeGachaMemberE = 27,
+        SeGachaMemberE2 = 28,
+        SeGachaMemberF = 29,
+        SeGachaStart = 30,
+        SeScroll = 31,
+        SeCardGachaOpen = 33,
+        SeCardGachaOut01 = 34,
+        SeCardGachaOut11 = 35,
+        SeCardGachaPan11 = 39,
+        SeCardGachaSpecialCutIn = 38,
+        SeCardGachaRareFadeIn = 36,
+        SeCardGachaRareFadeOut = 37,
+        SeCardEvolution = 40,
+        SeCardReinforce = 41,
+        SeCardLevelUp = 43,
+        SePasteliaGacha = 44,
+        SeFukubikiGachaA = 45,
+        SeFukubikiGachaB = 46,
+        SeFukubikiGachaC = 47,
+        SeFukubikiGachaD = 48,
+    };
+    // Cues of the puzzle bank, 0 to 28.
+    enum class MainPuzzle : int32_t {
+        SeComaClear01,
+        SeComaClear02,
+        SeComaClear03,
+        SeComaClear04,
+        SeComaClear05,
+        SeComaClear06,
+        SeComaClear07,
+        SeComaClearShowtime,
+        SeComaGold,
+        SeComaGauge,
+        SeBomb,
+        SeSkillFull,
+        SeSkillActivate,
+        SeShuffle,
+        SeShowtime,
+        SeGameStart,
+        SeGameStartComaA,
+        SeGameStartComaB,
+        SeGameStartComaC,
+        SeGameStartComaD,
+        SeGameEnd,
+        SeCountDown,
+        SeLastBonus,
+        SeLastBonusSkill,
+        SeComaChange,
+        SeMacaronAppear,
+        SeMacaronDamage,
+        SeMacaronGet,
+        SeComaClearSif00,
+    };
+    // Cues of the title bank; the number after CvTitle_ is the id of the character who calls the title.
+    enum class MainTop : int32_t {
+        CvTitle = 0,
+        CvTitle_401 = 69,
+        CvTitle_402 = 70,
+        SeTitleComa = 32,
+        SeTitleLogo = 33,
+        CvTitle_201 = 34,
+        CvTitle_207 = 36,
+        CvTitle_109 = 38,
+        CvTitle_204 = 40,
+        CvTitle_106 = 42,
+        CvTitle_101 = 44,
+        CvTitle_208 = 46,
+        CvTitle_102 = 48,
+        CvTitle_104 = 50,
+        CvTitle_209 = 52,
+        CvTitle_107 = 54,
+        CvTitle_108 = 56,
+        CvTitle_203 = 58,
+        CvTitle_105 = 60,
+        CvTitle_205 = 62,
+        CvTitle_103 = 64,
+        CvTitle_206 = 66,
+        CvTitle_202 = 68,
+    };
+    // Voice cues of a member bank, 0 to 30, then Length.
+    enum class VoiceCuePreset : int32_t {
+        CvGameStart,
+        CvGameEnd,
+        CvShowtime,
+        CvChainA,
+        CvChainB,
+        CvChainC,
+        CvChainD,
+        CvChainE,
+        CvSkillEffect00,
+        CvAbilityActivate,
+        CvMissionClear,
+        CvComboA,
+        CvComboB,
+        CvComboC,
+        CvComboD,
+        CvComboE,
+        CvComboLoop,
+        CvGoldA,
+        CvGoldB,
+        CvGoldC,
+        CvGoldD,
+        CvGoldLoop,
+        CvScoreA,
+        CvScoreB,
+        CvScoreC,
+        CvScoreD,
+        CvScoreE,
+        CvScoreLoopA,
+        CvScoreF,
+        CvScoreLoopB,
+        CvSpecialA,
+        Length,
+    };
 
     // An interactive sound parameter of the sound middleware.
     struct SoundParam {
@@ -130,3 +207,30 @@ public:
 };
 
 }  // namespace Brevant::Define
+
+SOLVANE_ENUM_NAMES(Brevant::Define::SoundDefine::MainHome, BgmHome, BgmResult);
+SOLVANE_ENUM_NAMES(Brevant::Define::SoundDefine::MainPreset, SeSelect, SeCancel, SeOpen, SeClose,
+                   SeStageProgressJump, SeStageProgressLand, SeScoreCountUp, SeHighScore, SeGetRankPoint,
+                   SeRankUp, SeGaugeUp, SeMacaronFill, SeMissionClear, SeGetReward, SeLevelUp, SeLevelUnlock,
+                   SeSkillUp, SeTeamSetStart, SeTeamSetEnd, SeSceneChangeClose, SeSceneChangeOpen,
+                   SeGachaBase, SeGachaHalo, SeGachaMemberA, SeGachaMemberB, SeGachaMemberC, SeGachaMemberD,
+                   SeGachaMemberE, SeGachaMemberE2, SeGachaMemberF, SeGachaStart, SeScroll, SeCardGachaOpen,
+                   SeCardGachaOut01, SeCardGachaOut11, SeCardGachaPan11, SeCardGachaSpecialCutIn,
+                   SeCardGachaRareFadeIn, SeCardGachaRareFadeOut, SeCardEvolution, SeCardReinforce,
+                   SeCardLevelUp, SePasteliaGacha, SeFukubikiGachaA, SeFukubikiGachaB, SeFukubikiGachaC,
+                   SeFukubikiGachaD);
+SOLVANE_ENUM_NAMES(Brevant::Define::SoundDefine::MainPuzzle, SeComaClear01, SeComaClear02, SeComaClear03,
+                   SeComaClear04, SeComaClear05, SeComaClear06, SeComaClear07, SeComaClearShowtime,
+                   SeComaGold, SeComaGauge, SeBomb, SeSkillFull, SeSkillActivate, SeShuffle, SeShowtime,
+                   SeGameStart, SeGameStartComaA, SeGameStartComaB, SeGameStartComaC, SeGameStartComaD,
+                   SeGameEnd, SeCountDown, SeLastBonus, SeLastBonusSkill, SeComaChange, SeMacaronAppear,
+                   SeMacaronDamage, SeMacaronGet, SeComaClearSif00);
+SOLVANE_ENUM_NAMES(Brevant::Define::SoundDefine::MainTop, CvTitle, CvTitle_401, CvTitle_402, SeTitleComa,
+                   SeTitleLogo, CvTitle_201, CvTitle_207, CvTitle_109, CvTitle_204, CvTitle_106, CvTitle_101,
+                   CvTitle_208, CvTitle_102, CvTitle_104, CvTitle_209, CvTitle_107, CvTitle_108, CvTitle_203,
+                   CvTitle_105, CvTitle_205, CvTitle_103, CvTitle_206, CvTitle_202);
+SOLVANE_ENUM_NAMES(Brevant::Define::SoundDefine::VoiceCuePreset, CvGameStart, CvGameEnd, CvShowtime, CvChainA,
+                   CvChainB, CvChainC, CvChainD, CvChainE, CvSkillEffect00, CvAbilityActivate, CvMissionClear,
+                   CvComboA, CvComboB, CvComboC, CvComboD, CvComboE, CvComboLoop, CvGoldA, CvGoldB, CvGoldC,
+                   CvGoldD, CvGoldLoop, CvScoreA, CvScoreB, CvScoreC, CvScoreD, CvScoreE, CvScoreLoopA,
+                   CvScoreF, CvScoreLoopB, CvSpecialA, Length);

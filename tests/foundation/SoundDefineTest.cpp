@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "LocalizationFixture.h"
 #include "engine/ApplicationFolders.h"
 #include "foundation/SoundDefineExt.h"
@@ -38,6 +41,19 @@ TEST(SoundDefineTest, CueNamesAreTheMemberNames) {
     EXPECT_EQ(SoundDefine::ToVoiceCueName(Cue::CvChainA), "CvChainA");
     EXPECT_EQ(static_cast<int>(Cue::CvSpecialA), 30);
     EXPECT_EQ(static_cast<int>(Cue::Length), 31);
+    // Every member has its name: the name lists are written apart from the enumerations.
+    EXPECT_EQ(std::size(Solvane::EnumNames<SoundDefine::MainHome>::entries), 2u);
+    EXPECT_EQ(std::size(Solvane::EnumNames<SoundDefine::MainPreset>::entries), 47u);
+    EXPECT_EQ(std::size(Solvane::EnumNames<SoundDefine::MainPuzzle>::entries), 29u);
+    EXPECT_EQ(std::size(Solvane::EnumNames<SoundDefine::MainTop>::entries), 23u);
+    EXPECT_EQ(std::size(Solvane::EnumNames<Cue>::entries), 32u);
+    for (int value = 0; value <= 28; ++value) {
+        EXPECT_NE(MainPuzzleExt::ToCueName(static_cast<SoundDefine::MainPuzzle>(value)), "") << value;
+    }
+    for (int value = 0; value <= 31; ++value) {
+        EXPECT_NE(SoundDefine::ToVoiceCueName(static_cast<Cue>(value)), std::to_string(value)) << value;
+    }
+    EXPECT_EQ(SoundDefine::ToVoiceCueName(static_cast<Cue>(40)), "40");
     EXPECT_EQ(SoundDefine::LocalVizDir(), Engine::ApplicationFolders::StreamingAssetsPath() + "/Viz/");
 }
 

@@ -11,4 +11,11 @@ if(BREVANT_BUILD_BENCH)
     find_package(benchmark REQUIRED)
 endif()
 
+find_package(OpenSSL 3 REQUIRED)
 find_package(SQLiteCpp REQUIRED)
+# msgpack-cxx is header-only. Debian's CMake package for it pulls in Boost, which nothing here uses, so
+# the headers are taken alone and told to do without Boost.
+find_path(MSGPACK_CXX_INCLUDE_DIR msgpack.hpp REQUIRED)
+add_library(brevant_msgpack INTERFACE)
+target_include_directories(brevant_msgpack SYSTEM INTERFACE "${MSGPACK_CXX_INCLUDE_DIR}")
+target_compile_definitions(brevant_msgpack INTERFACE MSGPACK_NO_BOOST MSGPACK_DEFAULT_API_VERSION=3)

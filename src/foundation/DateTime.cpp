@@ -2,6 +2,7 @@
 
 #include "engine/DeviceClock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -53,13 +54,21 @@ int64_t ticksFor(int year, int month, int day, int hour, int minute, int second,
            second * kTicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
 }
 
-// The device zone's offset from universal time at a universal instant, in seconds.
+// The device zone's offset from universal time at a universal instant, in seconds. The system clock
+// counts nanoseconds, which reach only some 292 years either side of 1970; beyond that the offset is
+// the one at the nearest instant the clock can hold.
 int64_t localOffsetAtUtc(int64_t unixSeconds) {
-    auto instant = std::chrono::system_clock::time_point(std::chrono::seconds(unixSeconds));
+    using std::chrono::system_clock;
+    const int64_t limit = std::chrono::duration_cast<std::chrono::seconds>(system_clock::duration::max()).count() - 1;
+    auto instant = system_clock::time_point(std::chrono::seconds(std::clamp(unixSeconds, -limit, limit)));
     return Engine::DeviceClock::ZoneOffsetAt(instant).count();
 }
 
 int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// A zone shift that would leave the calendar ends at the nearest end, as the platform's date type
+// does, so the first and the last date convert in every zone.
+int64_t clampTicks(int64_t ticks) { return std::clamp<int64_t>(ticks, 0, DateTime::MaxTicks); }
 
 }  // namespace
 
@@ -128,7 +137,7 @@ DateTime DateTime::ToUniversalTime() const {
     int64_t localSeconds = floorDiv(ticks_ - UnixEpochTicks, kTicksPerSecond);
     int64_t offset = localOffsetAtUtc(localSeconds);
     offset = localOffsetAtUtc(localSeconds - offset);
-    return DateTime(ticks_ - offset * kTicksPerSecond, DateTimeKind::Utc);
+    return DateTime(clampTicks(ticks_ - offset * kTicksPerSecond), DateTimeKind::Utc);
 }
 
 DateTime DateTime::ToLocalTime() const {
@@ -136,7 +145,7 @@ DateTime DateTime::ToLocalTime() const {
         return *this;
     }
     int64_t offset = localOffsetAtUtc(floorDiv(ticks_ - UnixEpochTicks, kTicksPerSecond));
-    return DateTime(ticks_ + offset * kTicksPerSecond, DateTimeKind::Local);
+    return DateTime(clampTicks(ticks_ + offset * kTicksPerSecond), DateTimeKind::Local);
 }
 
 }  // namespace Solvane

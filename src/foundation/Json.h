@@ -18,9 +18,12 @@ namespace Brevant::Common::Utility {
 // is read by wrapping it in an object. Numbers are read the same way whatever the device's locale.
 class Json {
 public:
+    // The object a bare array of records is wrapped in.
     template <class T>
     struct Wrapper {
         std::vector<T> list;
+
+        SOLVANE_RECORD(Wrapper, list)
     };
 
     // T is a record or a std::vector. Nothing for an empty or blank text, for an array with no elements,
@@ -117,11 +120,6 @@ std::optional<std::vector<E>> Json::parseArray(std::string_view theJson) {
         }
         return values;
     }
-}
-
-template <class T>
-void from_json(const nlohmann::json& json, Json::Wrapper<T>& wrapper) {
-    json.at("list").get_to(wrapper.list);
 }
 
 }  // namespace Brevant::Common::Utility

@@ -1,6 +1,6 @@
 #include "foundation/LocalizeConfigDefault.h"
 
-#include "foundation/ApplicationVariables.h"
+#include "foundation/FileManager.h"
 
 namespace Solvane::Localize {
 
@@ -9,7 +9,7 @@ const CultureInfo& LocalizeConfigDefault::GetDefaultLanguageCulture() {
 }
 
 std::string LocalizeConfigDefault::GetDefaultMessageCatalogDirectoryPath() {
-    return Common::ApplicationVariables::persistentDataPath() + "/locales";
+    return FileManager::FileManager::GetPersistentDataPath("locales");
 }
 
 std::string LocalizeConfigDefault::GetDefaultMessageCatalogDomainName() {

@@ -82,4 +82,13 @@ TEST(DateTimeTest, KindConversionsFollowTheDeviceZone) {
     EXPECT_EQ(local.ToString("zzz"), "+09:00");
 }
 
+TEST(DateTimeTest, ZoneConversionsStopAtTheEndsOfTheCalendar) {
+    TestSupport::ScopedTimeZone zone("Asia/Tokyo");
+    EXPECT_EQ(DateTime::MinValue().ToUniversalTime().Ticks(), 0);
+    EXPECT_EQ(DateTime::MaxValue().ToLocalTime().Ticks(), DateTime::MaxTicks);
+    TestSupport::ScopedTimeZone west("America/New_York");
+    EXPECT_EQ(DateTime::MaxValue().ToUniversalTime().Ticks(), DateTime::MaxTicks);
+    EXPECT_EQ(DateTime(0, DateTimeKind::Utc).ToLocalTime().Ticks(), 0);
+}
+
 }  // namespace

@@ -14,12 +14,21 @@ namespace {
 
 using Brevant::Common::Utility::Json;
 
+struct Badge {
+    std::string title;
+    bool shown = false;
+
+    SOLVANE_RECORD(Badge, title, shown)
+};
+
 struct Profile {
     std::string name;
     int32_t level = 1;
     std::vector<int32_t> ids;
+    std::vector<Badge> badges;
+
+    SOLVANE_RECORD(Profile, name, level, ids, badges)
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Profile, name, level, ids)
 
 // Collects the error lines written while it lives.
 class ErrorLog {
@@ -107,11 +116,19 @@ TEST(JsonTest, NumbersReadTheSameUnderADecimalCommaLocale) {
 }
 
 TEST(JsonTest, RecordsFromPlainAndFullyEscapedObjects) {
-    auto plain = Json::FromJson<Profile>(R"({"name":"Sefira","level":3,"ids":[1,2],"unknown":true})");
+    auto plain = Json::FromJson<Profile>(
+        R"({"name":"Sefira","level":3,"ids":[1,2],"unknown":{"x":1},"badges":[{"title":"a","shown":true},{}]})");
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->name, "Sefira");
     EXPECT_EQ(plain->level, 3);
     EXPECT_EQ(plain->ids, std::vector<int32_t>({1, 2}));
+    ASSERT_EQ(plain->badges.size(), 2u);
+    EXPECT_EQ(plain->badges[0].title, "a");
+    EXPECT_TRUE(plain->badges[0].shown);
+    EXPECT_FALSE(plain->badges[1].shown) << "nested records keep their defaults too";
+    auto nulls = Json::FromJson<Profile>(R"({"name":null,"level":null})");
+    ASSERT_TRUE(nulls);
+    EXPECT_EQ(nulls->level, 1) << "a null keeps the default";
 
     auto escaped = Json::FromJson<Profile>(R"({\"name\":\"Anwel\"})");
     ASSERT_TRUE(escaped) << "quotes that all arrive escaped read as plain quotes";
@@ -123,8 +140,10 @@ TEST(JsonTest, RecordsFromPlainAndFullyEscapedObjects) {
     EXPECT_EQ(quoted->name, "say \"hi\"")
         << "escaped quotes inside a plain object's strings keep their meaning";
 
-    EXPECT_THROW(Json::FromJson<Profile>(R"({"level":"high"})"), nlohmann::json::type_error)
-        << "errors other than malformed text reach the caller";
+    for (const char* mistyped : {R"({"level":"high"})", R"({"ids":{"a":1}})", R"({"badges":[1]})"}) {
+        EXPECT_THROW(Json::FromJson<Profile>(mistyped), nlohmann::json::type_error)
+            << mistyped << ": errors other than malformed text reach the caller";
+    }
 }
 
 TEST(JsonTest, MalformedRecordIsLoggedOnceAndGivesNothing) {

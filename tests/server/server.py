@@ -21,11 +21,12 @@ import tempfile
 import threading
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
+import api
 import certs
 import scripting
 from routes import Request, Router, send_answer
 
-MODULES = [scripting]
+MODULES = [scripting, api]
 HANDSHAKE_SECONDS = 10
 IDLE_SECONDS = 60
 

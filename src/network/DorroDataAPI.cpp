@@ -1,0 +1,14 @@
+#include "network/DorroDataAPI.h"
+
+#include "foundation/DefaultContainer.h"
+#include "network/IDorroConfig.h"
+#include "network/UrlString.h"
+
+namespace Solvane::Http {
+
+std::string DorroDataAPI::GetURL(std::string_view path) {
+    const std::string base = Common::DefaultContainer::Resolve<IDorroConfig>()->GetBaseURL();
+    return Util::EncodingUtility::UrlString::Join(base, path);
+}
+
+}  // namespace Solvane::Http

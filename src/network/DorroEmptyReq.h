@@ -1,0 +1,12 @@
+#pragma once
+
+#include "foundation/Record.h"
+
+namespace Solvane::Http {
+
+// The request of a call that sends nothing: no container is packed, nothing is signed.
+struct DorroEmptyReq {
+    SOLVANE_RECORD(DorroEmptyReq)
+};
+
+}  // namespace Solvane::Http

@@ -1,0 +1,26 @@
+#include "network/DorroMsgPackCodec.h"
+
+#include "engine/Log.h"
+#include "foundation/DefaultContainer.h"
+#include "network/Hash.h"
+#include "network/IMsgPackConfig.h"
+
+namespace Solvane::Http {
+namespace {
+
+constexpr int kPayloadKeyLength = 16;
+
+}  // namespace
+
+std::string DorroMsgPackCodec::PayloadKey() {
+    return Crypto::Hash::HashString(Common::DefaultContainer::Resolve<IMsgPackConfig>()->GetCryptKey(),
+                                    kPayloadKeyLength);
+}
+
+SolvaneHttpException DorroMsgPackCodec::decodeFailure(const std::string& url, std::exception_ptr inner) {
+    SolvaneHttpException failure(SolvaneHttpException::Reason::DecodeError, url, std::move(inner));
+    Engine::Log::Error("[http] " + failure.ToString());
+    return failure;
+}
+
+}  // namespace Solvane::Http

@@ -1,0 +1,15 @@
+#include "network/MsgPackDefaultConfig.h"
+
+#include "engine/Settings.h"
+
+namespace Solvane::Http {
+
+std::string MsgPackDefaultConfig::GetCryptKey() const {
+    return Engine::Settings::Get("api.default_crypt_key");
+}
+
+std::vector<std::string> MsgPackDefaultConfig::GetSubjectNamespacesForTypemapGenerator() const {
+    return {"Solvane"};
+}
+
+}  // namespace Solvane::Http

@@ -1,0 +1,23 @@
+#include "network/ServerTimeUpdator.h"
+
+#include "foundation/CultureInfo.h"
+#include "foundation/DateTime.h"
+#include "network/ServerTime.h"
+
+namespace Solvane::Http::Util {
+
+void ServerTimeUpdator::Handle(const IDorroAPI& api) const {
+    Handle(api.ResponseHeader());
+}
+
+void ServerTimeUpdator::Handle(const std::map<std::string, std::string>& responseHeaders) const {
+    auto header = responseHeaders.find(kHeader);
+    if (header == responseHeaders.end()) {
+        return;
+    }
+    if (auto parsed = DateTime::TryParseExact(header->second, kPattern, CultureInfo::Invariant())) {
+        ServerTime::SetNow(*parsed);
+    }
+}
+
+}  // namespace Solvane::Http::Util

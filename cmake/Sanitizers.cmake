@@ -2,4 +2,7 @@ if(BREVANT_SANITIZE)
     string(REPLACE ";" "," _sanitizers "${BREVANT_SANITIZE}")
     add_compile_options(-fsanitize=${_sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=${_sanitizers})
+    # The instrumentation makes GCC's flow analysis report uninitialised reads inside the standard
+    # library that the plain builds do not see.
+    add_compile_options(-Wno-maybe-uninitialized)
 endif()

@@ -29,6 +29,17 @@ std::atomic<int64_t>& testOffsetNanos() {
     return offset;
 }
 
+// The steady clock's reading at which the clock stands still, or -1 while it runs.
+std::atomic<int64_t>& frozenAtNanos() {
+    static std::atomic<int64_t> at{-1};
+    return at;
+}
+
+int64_t steadyNanos() {
+    auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+}
+
 }  // namespace
 
 float Time::DeltaTime() { return clock().delta; }
@@ -58,15 +69,20 @@ void Time::MarkLevelLoaded() { clock().levelLoadedAt = clock().scaled; }
 void Time::Reset() { clock() = Clock{}; }
 
 double MonotonicClock::Now() {
-    auto now = std::chrono::steady_clock::now().time_since_epoch();
-    int64_t nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() + testOffsetNanos().load();
+    int64_t frozenAt = frozenAtNanos().load();
+    int64_t nanos = (frozenAt >= 0 ? frozenAt : steadyNanos()) + testOffsetNanos().load();
     return static_cast<double>(nanos) * 1e-9;
 }
+
+void MonotonicClock::FreezeForTests() { frozenAtNanos().store(steadyNanos()); }
 
 void MonotonicClock::AdvanceForTests(double seconds) {
     testOffsetNanos().fetch_add(static_cast<int64_t>(seconds * 1e9));
 }
 
-void MonotonicClock::ResetForTests() { testOffsetNanos().store(0); }
+void MonotonicClock::ResetForTests() {
+    testOffsetNanos().store(0);
+    frozenAtNanos().store(-1);
+}
 
 }  // namespace Engine

@@ -28,11 +28,15 @@ public:
 };
 
 // A monotonic clock for every elapsed-time measure that must not follow changes of the device clock or
-// the game's time scale. Tests may move it forward without sleeping.
+// the game's time scale. Tests may move it forward without sleeping, and stop it where it stands so that
+// readings taken apart compare equal.
 class MonotonicClock {
 public:
     static double Now();  // seconds since an arbitrary start
     static void AdvanceForTests(double seconds);
+    // AdvanceForTests still moves a stopped clock.
+    static void FreezeForTests();
+    // Running, without any advance.
     static void ResetForTests();
 };
 

@@ -11,8 +11,10 @@
 namespace Solvane {
 
 // Fills "{0}", "{1}", ... placeholders with the text of the arguments, the way every message and
-// developer text of the client is written. "{{" and "}}" stand for literal braces. A placeholder with an
-// index past the arguments, an unclosed brace or a format suffix ("{0:N0}") is a format error
+// developer text of the client is written. "{{" and "}}" stand for literal braces. An integer argument may
+// be padded with zeros by a digit pattern after a colon: "{0:00}" or "{0:D2}" give at least two digits
+// ("-05" for -5). A placeholder with an index past the arguments, an unclosed brace, any other format
+// suffix ("{0:N0}") or a digit pattern on an argument that is not an integer is a format error
 // (std::invalid_argument), so a bad message shows up instead of printing half of itself.
 class CompositeFormat {
 public:

@@ -1,11 +1,14 @@
 #include "foundation/CultureInfo.h"
 
+#include <map>
+#include <mutex>
+
 namespace Solvane {
 namespace {
 
-const std::array<std::string, 12> kEnglishMonths = {"January", "February", "March",     "April",   "May",
-                                                     "June",    "July",     "August",    "September", "October",
-                                                     "November", "December"};
+const std::array<std::string, 12> kEnglishMonths = {"January",   "February", "March",    "April",
+                                                    "May",       "June",     "July",     "August",
+                                                    "September", "October",  "November", "December"};
 const std::array<std::string, 12> kEnglishAbbreviatedMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
@@ -19,14 +22,15 @@ CultureInfo english(std::string name) {
                        "PM"};
 }
 
-CultureInfo japanese() {
-    return CultureInfo{"ja-JP",
-                       {"日", "月", "火", "水", "木", "金", "土"},
-                       {"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"},
-                       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
-                       {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月"},
-                       "午前",
-                       "午後"};
+CultureInfo japanese(std::string name) {
+    return CultureInfo{
+        std::move(name),
+        {"日", "月", "火", "水", "木", "金", "土"},
+        {"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"},
+        {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
+        {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月"},
+        "午前",
+        "午後"};
 }
 
 }  // namespace
@@ -37,15 +41,35 @@ const CultureInfo& CultureInfo::Invariant() {
 }
 
 const CultureInfo& CultureInfo::Get(const std::string& name) {
-    static const CultureInfo japaneseCulture = japanese();
+    static const CultureInfo japaneseCulture = japanese("ja-JP");
+    static const CultureInfo neutralJapanese = japanese("ja");
     static const CultureInfo americanCulture = english("en-US");
-    if (name == "ja-JP" || name == "ja") {
+    static const CultureInfo neutralEnglish = english("en");
+    if (name == "ja-JP") {
         return japaneseCulture;
     }
-    if (name == "en-US" || name == "en") {
+    if (name == "ja") {
+        return neutralJapanese;
+    }
+    if (name == "en-US") {
         return americanCulture;
     }
-    return Invariant();
+    if (name == "en") {
+        return neutralEnglish;
+    }
+    if (name.empty()) {
+        return Invariant();
+    }
+    // Other cultures keep their name (catalog folders and the stored language go by it) and format
+    // dates with the invariant names.
+    static std::mutex mutex;
+    static std::map<std::string, CultureInfo> others;
+    std::lock_guard lock(mutex);
+    auto [it, added] = others.try_emplace(name, Invariant());
+    if (added) {
+        it->second.name = name;
+    }
+    return it->second;
 }
 
 }  // namespace Solvane

@@ -6,7 +6,7 @@
 namespace Solvane {
 
 // The calendar names a culture formats dates with. Only the cultures the game uses are known; any other
-// name falls back to the invariant culture.
+// name gets the invariant culture's names under its own name.
 struct CultureInfo {
     std::string name;
     std::array<std::string, 7> abbreviatedDayNames;  // Sunday first

@@ -1,0 +1,18 @@
+# Message catalogs for the tests and benchmarks are compiled from .po files with gettext's msgfmt at
+# build time; the program that uses one depends on it and finds it in the build tree.
+find_program(BREVANT_MSGFMT msgfmt)
+
+# brevant_message_catalog(<target> <po file> <mo file>): builds the MO file before <target>.
+function(brevant_message_catalog target po mo)
+    if(NOT BREVANT_MSGFMT)
+        message(FATAL_ERROR "msgfmt was not found: install Debian's gettext (tools/packages.txt)")
+    endif()
+    get_filename_component(_dir "${mo}" DIRECTORY)
+    add_custom_command(OUTPUT "${mo}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${_dir}"
+        COMMAND "${BREVANT_MSGFMT}" --check -o "${mo}" "${po}"
+        DEPENDS "${po}"
+        COMMENT "Compiling message catalog ${mo}"
+        VERBATIM)
+    target_sources(${target} PRIVATE "${mo}")
+endfunction()

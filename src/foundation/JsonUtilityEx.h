@@ -1,0 +1,72 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "foundation/Record.h"
+
+namespace Brevant::Extensions {
+
+// The JSON object reader of records: fills a new record from a JSON object text by the record's field
+// list, nested records and lists of them included. Fields the text leaves out or sets to null keep the
+// record's defaults; keys the record does not list are ignored. A text that is not well-formed JSON, or
+// not an object, is an argument error (std::invalid_argument); a value of the wrong type for its field
+// is the reader's type error (nlohmann::json::type_error), which passes through as it is.
+class JsonUtilityEx {
+public:
+    template <Solvane::Record T>
+    static T FromJson(std::string_view json) {
+        nlohmann::json document = Parse(json);
+        if (!document.is_object()) {
+            throw std::invalid_argument("JSON must represent an object type.");
+        }
+        T value{};
+        read(document, value);
+        return value;
+    }
+
+    // Throws std::invalid_argument with the reader's description when the text is not well-formed.
+    static nlohmann::json Parse(std::string_view json);
+
+private:
+    template <class V>
+    struct IsList : std::false_type {};
+    template <class E>
+    struct IsList<std::vector<E>> : std::true_type {};
+
+    template <class M>
+    static void read(const nlohmann::json& json, M& member) {
+        if constexpr (Solvane::Record<M>) {
+            if (!json.is_object()) {
+                throw nlohmann::json::type_error::create(302, "a record needs an object", &json);
+            }
+            Solvane::ForEachField<M>([&](const auto& field) {
+                auto found = json.find(std::string(field.name));
+                if (found != json.end() && !found->is_null()) {
+                    read(*found, member.*field.pointer);
+                }
+            });
+        } else if constexpr (IsList<M>::value) {
+            if (!json.is_array()) {
+                throw nlohmann::json::type_error::create(302, "a list needs an array", &json);
+            }
+            M list;
+            list.reserve(json.size());
+            for (const nlohmann::json& item : json) {
+                typename M::value_type element{};
+                read(item, element);
+                list.push_back(std::move(element));
+            }
+            member = std::move(list);
+        } else {
+            json.get_to(member);
+        }
+    }
+};
+
+}  // namespace Brevant::Extensions

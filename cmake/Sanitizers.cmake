@@ -4,5 +4,7 @@ if(BREVANT_SANITIZE)
     add_link_options(-fsanitize=${_sanitizers})
     # The instrumentation makes GCC's flow analysis report uninitialised reads inside the standard
     # library that the plain builds do not see.
-    add_compile_options(-Wno-maybe-uninitialized)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-Wno-maybe-uninitialized)
+    endif()
 endif()

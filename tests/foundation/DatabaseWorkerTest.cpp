@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "FoundationFixture.h"
-#include "LogCapture.h"
 #include "engine/AutoResetEvent.h"
 #include "engine/BackgroundThread.h"
 #include "foundation/SQLiteAsync.h"
 #include "foundation/SQLiteAsyncStoppedError.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -218,7 +218,7 @@ TEST_F(DatabaseWorkerTest, TypedTasksHandTheirResultOnAndAMissingCallbackIsAnErr
 }
 
 TEST_F(DatabaseWorkerTest, AFailingErrorCallbackEndsOneDrainOnly) {
-    FoundationTests::LogCapture log;
+    TestSupport::LogCapture log;
     int delivered = 0;
     for (int i = 0; i < 3; ++i) {
         SQLiteAsync::AddTaskAndMainThreadCallback([] { throw std::runtime_error("task failed"); },

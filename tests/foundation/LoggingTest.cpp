@@ -3,15 +3,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "LogCapture.h"
 #include "foundation/CompositeFormat.h"
 #include "foundation/Debug.h"
 #include "foundation/NullLogger.h"
+#include "support/LogCapture.h"
 
 namespace {
 
-using FoundationTests::LogCapture;
 using Solvane::CompositeFormat;
+using TestSupport::LogCapture;
 
 TEST(LoggingTest, OnlyErrorsAndExceptionsAreWritten) {
     LogCapture log;

@@ -12,7 +12,6 @@
 
 #include "BackgroundWork.h"
 #include "FoundationFixture.h"
-#include "LogCapture.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -22,6 +21,7 @@
 #include "foundation/AttachedCoroutine.h"
 #include "foundation/SequencedCoroutine.h"
 #include "foundation/SolvaneCoroutine.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -80,7 +80,7 @@ TEST_F(RoutineRunnerTest, MainThreadPostRunsAtOnceAndNestedPostsRunInside) {
 }
 
 TEST_F(RoutineRunnerTest, WorkerPostsRunInOrderAtTheNextFrameAndAThrowingOneIsLoggedNotFatal) {
-    FoundationTests::LogCapture log;
+    TestSupport::LogCapture log;
     std::vector<int> ran;
     std::thread::id mainThread = std::this_thread::get_id();
     std::vector<std::thread::id> ranOn;
@@ -203,7 +203,7 @@ TEST_F(RoutineRunnerTest, WebRequestVariantsWaitForTheRequestToEnd) {
 }
 
 TEST_F(RoutineRunnerTest, TypedOnFinishGetsTheLastValueOrNothingWhenItIsOfAnotherType) {
-    FoundationTests::LogCapture log;
+    TestSupport::LogCapture log;
     int got = 0;
     SolvaneCoroutine::Process<int>(yieldValue(42), [&](int value) { got = value; });
     bool wrongTypeCalled = false;
@@ -215,7 +215,7 @@ TEST_F(RoutineRunnerTest, TypedOnFinishGetsTheLastValueOrNothingWhenItIsOfAnothe
 }
 
 TEST_F(RoutineRunnerTest, AThrowingStepEndsTheRoutineWithoutOnFinish) {
-    FoundationTests::LogCapture log;
+    TestSupport::LogCapture log;
     bool finished = false;
     auto handle = SolvaneCoroutine::Process(throwAfterOneFrame(), [&] { finished = true; });
     Frames(3);

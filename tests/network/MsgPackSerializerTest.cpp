@@ -324,7 +324,8 @@ TEST(MsgPackSerializerTest, InterfaceFieldsOnlyTakeListedTypes) {
     EXPECT_FLOAT_EQ(asCircle->radius, 0.5f);
 
     const Bytes square = mapWithV({0x92}).Text("Fixture.Square")({0x81}).Text("side")({0x09});
-    auto* asSquare = dynamic_cast<Fixture::Square*>(readV<std::shared_ptr<Fixture::IShape>>(square).get());
+    const auto readSquare = readV<std::shared_ptr<Fixture::IShape>>(square);
+    auto* asSquare = dynamic_cast<Fixture::Square*>(readSquare.get());
     ASSERT_NE(asSquare, nullptr);
     EXPECT_EQ(asSquare->side, 9);
     EXPECT_EQ(readV<std::shared_ptr<Fixture::IShape>>(mapWithV({0xc0})), nullptr);

@@ -7,7 +7,7 @@
 
 #include "engine/Log.h"
 
-namespace FoundationTests {
+namespace TestSupport {
 
 // Collects what is written to the platform's log while it lives (from any thread).
 class LogCapture {
@@ -22,15 +22,34 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    std::vector<std::string> Errors() const {
+    std::vector<std::string> Errors() const { return At(Engine::LogLevel::Error); }
+    std::vector<std::string> Warnings() const { return At(Engine::LogLevel::Warning); }
+    std::vector<std::string> At(Engine::LogLevel level) const {
         std::lock_guard lock(mutex_);
-        std::vector<std::string> errors;
+        std::vector<std::string> found;
         for (const auto& line : lines_) {
-            if (line.level == Engine::LogLevel::Error) {
-                errors.push_back(line.text);
+            if (line.level == level) {
+                found.push_back(line.text);
             }
         }
-        return errors;
+        return found;
+    }
+    std::vector<std::string> Lines() const {
+        std::lock_guard lock(mutex_);
+        std::vector<std::string> all;
+        for (const auto& line : lines_) {
+            all.push_back(line.text);
+        }
+        return all;
+    }
+    // How many lines hold the text.
+    size_t Count(std::string_view text) const {
+        std::lock_guard lock(mutex_);
+        size_t count = 0;
+        for (const auto& line : lines_) {
+            count += line.text.find(text) != std::string::npos ? 1 : 0;
+        }
+        return count;
     }
     size_t LineCount() const {
         std::lock_guard lock(mutex_);
@@ -47,4 +66,4 @@ private:
     Engine::Log::Sink previous_;
 };
 
-}  // namespace FoundationTests
+}  // namespace TestSupport

@@ -94,7 +94,13 @@ std::string folderPath(Folder folder) {
     std::lock_guard lock(s.mutex);
     std::optional<std::string>& slot = s.resolved[static_cast<size_t>(folder)];
     if (!slot) {
-        std::string path = normalised(chooseFolder(s, folder));
+        fs::path chosen = chooseFolder(s, folder);
+        // A folder inside an app package is an address ("jar:file:///...!/assets"), no path to tidy.
+        if (chosen.string().find("://") != std::string::npos) {
+            slot = chosen.string();
+            return *slot;
+        }
+        std::string path = normalised(chosen);
         std::error_code ec;
         if (kFolders[static_cast<size_t>(folder)].writable && !fs::create_directories(path, ec) && ec) {
             Log::Error("cannot create the folder " + path + ": " + ec.message());

@@ -14,7 +14,8 @@ namespace Engine {
 //   data              <source folder>
 // A folder is resolved on first use. The two the application writes to (persistent and cache) are then
 // created; one that cannot be is logged and still returned, so that the failure shows at the first file
-// operation too. The shipped folders (streaming assets, data) are only read and are taken as they are.
+// operation too. The shipped folders (streaming assets, data) are only read and are taken as they are;
+// a setting that is an address inside an app package ("jar:file:///app.apk!/assets") is kept whole.
 // Safe on any thread.
 class ApplicationFolders {
 public:

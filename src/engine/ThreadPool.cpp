@@ -32,6 +32,11 @@ ThreadPool::ThreadPool(int workerCount) {
     }
 }
 
+ThreadPool& ThreadPool::Shared() {
+    static ThreadPool pool(static_cast<int>(std::thread::hardware_concurrency()));
+    return pool;
+}
+
 ThreadPool::~ThreadPool() {
     Shutdown();
 }

@@ -20,6 +20,9 @@ public:
 
     // At least one worker is started, whatever the count.
     explicit ThreadPool(int workerCount);
+    // The process's pool for short work items (file copies, decoding), one worker per hardware thread,
+    // started on first use and shut down when the process ends.
+    static ThreadPool& Shared();
     ~ThreadPool();
     ThreadPool(const ThreadPool&) = delete;
     ThreadPool& operator=(const ThreadPool&) = delete;

@@ -30,7 +30,8 @@ std::string lower(std::string text) {
 
 std::optional<UrlParts> UrlParts::Parse(const std::string& address) {
     std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) {
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(),
+                             CURLU_NON_SUPPORT_SCHEME | CURLU_URLENCODE) != CURLUE_OK) {
         return std::nullopt;
     }
     auto scheme = part(url.get(), CURLUPART_SCHEME);
@@ -45,6 +46,13 @@ std::optional<UrlParts> UrlParts::Parse(const std::string& address) {
     if (parts.path.empty()) {
         parts.path = "/";
     }
+    if (auto query = part(url.get(), CURLUPART_QUERY)) {
+        parts.query = "?" + *query;
+    }
+    if (!parts.host.empty()) {
+        curl_url_set(url.get(), CURLUPART_HOST, parts.host.c_str(), 0);
+    }
+    parts.absolute = part(url.get(), CURLUPART_URL, CURLU_NO_DEFAULT_PORT).value_or(address);
     return parts;
 }
 

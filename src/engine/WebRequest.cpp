@@ -16,6 +16,7 @@ namespace Engine {
 namespace {
 
 constexpr int kMaxRedirects = 10;
+constexpr std::size_t kMinReceiveBuffer = 1024;
 
 std::string upper(std::string_view text) {
     std::string out(text);
@@ -93,6 +94,11 @@ void WebRequest::SetReceiveHandler(WebReceiveHandler handler) {
     handler_ = std::move(handler);
 }
 
+void WebRequest::SetReceiveBufferSize(std::size_t bytes) {
+    receiveBufferSize_ =
+        bytes == 0 ? 0 : std::clamp<std::size_t>(bytes, kMinReceiveBuffer, CURL_MAX_READ_SIZE);
+}
+
 void WebRequest::SetTimeout(double seconds) {
     timeoutSeconds_ = std::max(0.0, seconds);
 }
@@ -135,6 +141,9 @@ std::unique_ptr<WebTransfer> WebRequest::makeTransfer() {
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebRequest::headerCallback);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    if (receiveBufferSize_ > 0) {
+        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, static_cast<long>(receiveBufferSize_));
+    }
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     std::string caFile = Settings::GetOr("tls.ca_file", "");
@@ -234,7 +243,7 @@ void WebRequest::onTransferEnded(int curlCode) {
                 reasonPhrase_.empty() ? std::string(HttpReasonPhrase(status)) : reasonPhrase_;
             finish(std::to_string(status) + " " + phrase, true);
         } else {
-            finish(std::nullopt, true);
+            finish(verify(), true);
         }
     } else if (stopReason_) {
         finish(stopReason_, true);
@@ -311,6 +320,18 @@ void WebRequest::finish(std::optional<std::string> error, bool notify) {
     if (notify && handler_.onComplete) {
         invokeHandler("completion", handler_.onComplete);
     }
+}
+
+std::optional<std::string> WebRequest::verify() {
+    if (!handler_.onVerify) {
+        return std::nullopt;
+    }
+    std::optional<std::string> failure;
+    invokeHandler("verification", [&] { failure = handler_.onVerify(); });
+    if (!failure && stopReason_) {
+        failure = stopReason_;
+    }
+    return failure;
 }
 
 void WebRequest::reportContentLength() {

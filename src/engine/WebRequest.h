@@ -28,6 +28,10 @@ struct WebReceiveHandler {
     std::function<bool(std::span<const std::uint8_t>)> onData;
     // The announced body length, before the first chunk, when the answer tells it.
     std::function<void(std::uint64_t)> onContentLength;
+    // Once the whole body of an answer that is not an error (status below 400, or a local file) has
+    // arrived, before the request is done: an error text it returns fails the request with that text.
+    // A checksum test of a download goes here.
+    std::function<std::optional<std::string>()> onVerify;
     // Once, when the request ends, whether it succeeded or not; never after Dispose.
     std::function<void()> onComplete;
 };
@@ -60,6 +64,9 @@ public:
     // Before Send.
     void SetHeader(const std::string& name, const std::string& value);
     void SetReceiveHandler(WebReceiveHandler handler);
+    // The largest chunk a receive handler is given at once (0: the transfer library's default). Kept
+    // between 1 KB and 10 MB.
+    void SetReceiveBufferSize(std::size_t bytes);
     // Total time allowed from Send, on the monotonic clock; 0 (the default) is no limit. May change
     // while the request runs.
     void SetTimeout(double seconds);
@@ -110,6 +117,7 @@ private:
     std::optional<std::string> redirectTarget() const;
     void follow(const std::string& target);
     void finish(std::optional<std::string> error, bool notify);
+    std::optional<std::string> verify();
     void reportContentLength();
     bool deliver(std::span<const std::uint8_t> data);
     void receiveHeaderLine(std::string_view line);
@@ -131,6 +139,7 @@ private:
     Bytes requestBody_;
     WebReceiveHandler handler_;
     double timeoutSeconds_ = 0.0;
+    std::size_t receiveBufferSize_ = 0;
     double startedAt_ = 0.0;
     std::unique_ptr<WebTransfer> transfer_;
     std::optional<std::string> stopReason_;

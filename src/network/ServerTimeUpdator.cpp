@@ -2,12 +2,17 @@
 
 #include "foundation/CultureInfo.h"
 #include "foundation/DateTime.h"
+#include "network/Connection.h"
 #include "network/ServerTime.h"
 
 namespace Solvane::Http::Util {
 
 void ServerTimeUpdator::Handle(const IDorroAPI& api) const {
     Handle(api.ResponseHeader());
+}
+
+void ServerTimeUpdator::Handle(const Connection& connection) const {
+    Handle(connection.ResponseHeaders());
 }
 
 void ServerTimeUpdator::Handle(const std::map<std::string, std::string>& responseHeaders) const {

@@ -5,6 +5,10 @@
 
 #include "network/IDorroAPI.h"
 
+namespace Solvane::Http {
+class Connection;
+}
+
 namespace Solvane::Http::Util {
 
 // Applies "X-SERVERTIME" of an answer to ServerTime. A value that does not match
@@ -15,6 +19,7 @@ public:
     static constexpr const char* kPattern = "ddd, d MMM yyyy HH':'mm':'ss zzz";
 
     void Handle(const IDorroAPI& api) const;
+    void Handle(const Connection& connection) const;
     void Handle(const std::map<std::string, std::string>& responseHeaders) const;
 };
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/WebRequest.h"
+#include "network/UrlString.h"
 #include "network/WWWExt.h"
 
 namespace Solvane::Http {
@@ -19,6 +20,13 @@ std::string messageOf(const std::exception_ptr& inner) {
     } catch (...) {
         return "unknown error";
     }
+}
+
+std::string describe(const SolvaneHttpException& failure, const std::string& url) {
+    const std::string name(EnumName(failure.ErrorReason).value_or("Unknown"));
+    const std::string message =
+        failure.RawErrorMessage.empty() ? std::string(failure.what()) : failure.RawErrorMessage;
+    return name + ": " + message + "(" + url + ")";
 }
 
 }  // namespace
@@ -63,9 +71,11 @@ SolvaneHttpException::SolvaneHttpException(Reason reason, const std::string& mes
 }
 
 std::string SolvaneHttpException::ToString() const {
-    const std::string name(EnumName(ErrorReason).value_or("Unknown"));
-    const std::string message = RawErrorMessage.empty() ? std::string(what()) : RawErrorMessage;
-    return name + ": " + message + "(" + Url + ")";
+    return describe(*this, Url);
+}
+
+std::string SolvaneHttpException::ToLogString() const {
+    return describe(*this, Util::EncodingUtility::UrlString::WithoutQuery(Url));
 }
 
 }  // namespace Solvane::Http

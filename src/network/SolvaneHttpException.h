@@ -53,6 +53,8 @@ public:
 
     // "Reason: message(url)", the message being RawErrorMessage or, when that is empty, the base message.
     std::string ToString() const;
+    // The same with the address's query left out, fit for a log line.
+    std::string ToLogString() const;
 };
 
 }  // namespace Solvane::Http

@@ -129,4 +129,8 @@ std::string UrlString::EscapeDataString(std::string_view text) {
     return escaped;
 }
 
+std::string UrlString::WithoutQuery(std::string_view url) {
+    return std::string(url.substr(0, url.find_first_of("?#")));
+}
+
 }  // namespace Solvane::Http::Util::EncodingUtility

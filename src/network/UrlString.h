@@ -25,6 +25,10 @@ public:
 
     // Percent-encodes every byte except letters, digits and "-", ".", "_", "~".
     static std::string EscapeDataString(std::string_view text);
+
+    // The address up to its query or fragment. Log lines show addresses this way: access tokens and
+    // other secrets travel in the query.
+    static std::string WithoutQuery(std::string_view url);
 };
 
 }  // namespace Solvane::Http::Util::EncodingUtility

@@ -78,6 +78,11 @@ TEST_F(ApplicationFoldersTest, ConfiguredFoldersAreNormalisedAndTheWritableOnesC
     }
 }
 
+TEST_F(ApplicationFoldersTest, ShippedFolderInsideAnAppPackageIsKeptWhole) {
+    Engine::Settings::Override("folders.streaming_assets", "jar:file:///data/app/base.apk!/assets");
+    EXPECT_EQ(ApplicationFolders::StreamingAssetsPath(), "jar:file:///data/app/base.apk!/assets");
+}
+
 TEST_F(ApplicationFoldersTest, RelativeSettingIsTakenFromTheWorkingFolder) {
     fs::path previous = fs::current_path();
     fs::current_path(dir_.Path());

@@ -1,10 +1,6 @@
 #include "engine/WebRequest.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -13,12 +9,14 @@
 #include "engine/CookieJar.h"
 #include "engine/Loop.h"
 #include "engine/Time.h"
+#include "support/ClosedPort.h"
 #include "support/FrameStepping.h"
 #include "support/TempDir.h"
 #include "support/TestServer.h"
 
 namespace {
 
+using Engine::WebReceiveHandler;
 using Engine::WebRequest;
 using TestSupport::ScriptedAnswer;
 using TestSupport::StepFramesUntil;
@@ -31,19 +29,6 @@ std::string text(const WebRequest::Bytes& bytes) {
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A port on 127.0.0.1 that nothing listens on: bound once to learn a free number, then closed.
-int closedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
 }
 
 class WebRequestTest : public ::testing::Test {
@@ -205,7 +190,7 @@ TEST_F(WebRequestTest, UntrustedCertificateFails) {
 }
 
 TEST_F(WebRequestTest, UnreachableAddressFailsWithoutBlockingTheFrame) {
-    auto request = WebRequest::Get("https://127.0.0.1:" + std::to_string(closedPort()) + "/");
+    auto request = WebRequest::Get("https://127.0.0.1:" + std::to_string(TestSupport::ClosedPort()) + "/");
     request->Send();
     EXPECT_FALSE(request->IsDone()) << "Send only queues the transfer";
     ASSERT_TRUE(StepFramesUntil([&] { return request->IsDone(); }));
@@ -245,6 +230,46 @@ TEST_F(WebRequestTest, ReceiveHandlerGetsEveryByteAndCanStopTheTransfer) {
     EXPECT_EQ(stopped->Error(), "Receive handler stopped the transfer");
     EXPECT_EQ(chunks, 2);
     EXPECT_EQ(completions, 2);
+}
+
+TEST_F(WebRequestTest, VerificationDecidesTheOutcomeOfACompleteAnswerOnly) {
+    server_->ServeFile("/files/chunks.bin", 600 * 1024);
+    server_->Script("/missing", {.status = 404, .body = "gone"});
+    std::size_t largest = 0;
+    int verified = 0;
+    auto handler = [&](std::optional<std::string> verdict) {
+        return WebReceiveHandler{
+            .onData =
+                [&](std::span<const std::uint8_t> data) {
+                    largest = std::max(largest, data.size());
+                    return true;
+                },
+            .onVerify =
+                [&, verdict] {
+                    ++verified;
+                    return verdict;
+                },
+        };
+    };
+    auto accepted = WebRequest::Get(server_->Url("/files/chunks.bin"));
+    accepted->SetReceiveBufferSize(4096);
+    accepted->SetReceiveHandler(handler(std::nullopt));
+    run(accepted);
+    EXPECT_FALSE(accepted->Error());
+    EXPECT_LE(largest, 4096u);
+    EXPECT_EQ(verified, 1);
+
+    auto refused = WebRequest::Get(server_->Url("/files/chunks.bin"));
+    refused->SetReceiveHandler(handler("checksum does not match"));
+    run(refused);
+    EXPECT_EQ(refused->Error(), "checksum does not match");
+    EXPECT_EQ(verified, 2);
+
+    auto failed = WebRequest::Get(server_->Url("/missing"));
+    failed->SetReceiveHandler(handler(std::nullopt));
+    run(failed);
+    EXPECT_EQ(failed->Error(), "404 Not Found");
+    EXPECT_EQ(verified, 2);
 }
 
 TEST_F(WebRequestTest, FileAddressesReadLocalFiles) {

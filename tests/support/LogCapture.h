@@ -34,6 +34,23 @@ public:
         }
         return found;
     }
+    std::vector<std::string> Lines() const {
+        std::lock_guard lock(mutex_);
+        std::vector<std::string> all;
+        for (const auto& line : lines_) {
+            all.push_back(line.text);
+        }
+        return all;
+    }
+    // How many lines hold the text.
+    size_t Count(std::string_view text) const {
+        std::lock_guard lock(mutex_);
+        size_t count = 0;
+        for (const auto& line : lines_) {
+            count += line.text.find(text) != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
     size_t LineCount() const {
         std::lock_guard lock(mutex_);
         return lines_.size();

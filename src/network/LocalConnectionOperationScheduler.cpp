@@ -1,0 +1,12 @@
+#include "network/LocalConnectionOperationScheduler.h"
+
+#include "foundation/DefaultContainer.h"
+#include "network/IConnectionConfig.h"
+
+namespace Solvane::Http {
+
+LocalConnectionOperationScheduler::LocalConnectionOperationScheduler() {
+    maxConcurrent = Common::DefaultContainer::Resolve<IConnectionConfig>()->GetMaxConcurrentLocalConnection();
+}
+
+}  // namespace Solvane::Http

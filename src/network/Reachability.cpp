@@ -1,0 +1,11 @@
+#include "network/Reachability.h"
+
+#include "engine/NetworkReachability.h"
+
+namespace Solvane::Http::Util {
+
+bool Reachability::Reachable() {
+    return Engine::NetworkReachability::Current() != Engine::NetworkAccess::None;
+}
+
+}  // namespace Solvane::Http::Util

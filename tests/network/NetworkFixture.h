@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ApplicationFolders.h"
+#include "engine/CookieJar.h"
+#include "engine/NetworkReachability.h"
+#include "engine/Ping.h"
+#include "engine/Time.h"
+#include "foundation/DefaultContainer.h"
+#include "foundation/SingletonRegistry.h"
+#include "network/Connection.h"
+#include "network/ConnectionOperationScheduler.h"
+#include "network/FileDownloadHandler.h"
+#include "network/IConnectionConfig.h"
+#include "network/LocalConnectionOperationScheduler.h"
+#include "support/EngineFixture.h"
+#include "support/FrameStepping.h"
+#include "support/TempDir.h"
+#include "support/TestServer.h"
+
+namespace NetworkTests {
+
+// The game's own transport settings.
+class GameConnectionConfig : public Solvane::Http::IConnectionConfig {
+public:
+    float GetRequestTimeout() const override { return 45.0f; }
+    std::int32_t GetConnectMaxRetry() const override { return 3; }
+    std::int32_t GetMaxConcurrentConnection() const override { return 5; }
+    std::int32_t GetMaxConcurrentLocalConnection() const override { return 0; }
+    std::int32_t GetDownloaderBufferSize() const override { return 131072; }
+};
+
+// One local server for the whole test program: starting one takes longer than most tests.
+inline TestSupport::TestServer& Server() {
+    static TestSupport::TestServer server;
+    return server;
+}
+
+// Each test starts with fresh schedulers and signals, the game's settings, a network, folders of its
+// own and probes that nobody answers (no test reaches the internet).
+class NetworkFixture : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Solvane::Common::SingletonRegistry::ForgetAllForTests();
+        Solvane::Common::DefaultContainer::Bind<Solvane::Http::IConnectionConfig>(
+            std::make_shared<GameConnectionConfig>());
+        Engine::NetworkReachability::Reset();
+        Engine::CookieJar::Shared().Clear();
+        Engine::Ping::SetResponderForTests([](const std::string&) { return std::nullopt; });
+        Engine::ApplicationFolders::RedirectForTests(folders.Path());
+        Solvane::Http::FileDownloadHandler::ResetWarningForTests();
+        freshServer();
+    }
+
+    void TearDown() override {
+        // Ends what a test left running, so that no transfer outlives its world.
+        Solvane::Http::ConnectionOperationScheduler::SetPaused(false);
+        Solvane::Http::ConnectionOperationScheduler::CancelAll();
+        Solvane::Http::LocalConnectionOperationScheduler::CancelAll();
+        Frames(2);
+        EngineFixture::TearDown();
+        Solvane::Common::SingletonRegistry::ForgetAllForTests();
+        Engine::NetworkReachability::Reset();
+        Engine::Ping::SetResponderForTests({});
+        Engine::ApplicationFolders::Reset();
+        Engine::MonotonicClock::ResetForTests();
+    }
+
+    static TestSupport::TestServer& server() { return Server(); }
+    // Forgets the scripts and the record of earlier tests.
+    static void freshServer() {
+        Server().ClearScripts();
+        Server().ClearReceived();
+    }
+
+    static bool until(const std::function<bool()>& condition, int maxFrames = 2000) {
+        return TestSupport::StepFramesUntil(condition, maxFrames);
+    }
+
+    // Starts the connection and steps frames until it has finished, failed or been cancelled. The
+    // handlers it adds touch only a flag of their own, so they may outlive the call.
+    static bool runToEnd(const std::shared_ptr<Solvane::Http::Connection>& connection) {
+        auto ended = std::make_shared<bool>(false);
+        connection->SetEventHandlers([ended](const auto&) { *ended = true; },
+                                     [ended](const auto&) { *ended = true; }, [ended] { *ended = true; });
+        connection->Start();
+        return until([&] { return *ended; });
+    }
+
+    TestSupport::TempDir folders{"brevant-network"};
+};
+
+}  // namespace NetworkTests

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/AtomicFile.h"
+#include "engine/Time.h"
 #include "foundation/DefaultContainer.h"
 #include "network/IConnectionConfig.h"
 #include "network/SolvaneHttpException.h"
@@ -30,7 +31,21 @@ void FileDownloadOperation::update() {
     }
     if (request_ && request_->IsDone()) {
         finish();
+    } else if (request_ && stalled()) {
+        auto request = request_;
+        abandon();
+        SetError(std::make_exception_ptr(
+            SolvaneHttpException(SolvaneHttpException::Reason::Timeout, "Request timeout", *request)));
     }
+}
+
+bool FileDownloadOperation::stalled() {
+    const double now = Engine::MonotonicClock::Now();
+    if (request_->BytesReceived() != lastReceived_) {
+        lastReceived_ = request_->BytesReceived();
+        lastActivity_ = now;
+    }
+    return now - lastActivity_ >= inactivityLimit_;
 }
 
 bool FileDownloadOperation::cancel() {
@@ -52,6 +67,8 @@ void FileDownloadOperation::start() {
         fs::create_directories(destination.parent_path());
     }
     const std::size_t bufferSize = getDownloadBufferSize();
+    inactivityLimit_ = Common::DefaultContainer::Resolve<IConnectionConfig>()->GetRequestTimeout();
+    lastActivity_ = Engine::MonotonicClock::Now();
     handler_ = std::make_shared<FileDownloadHandler>(temporaryPath_, bufferSize);
     request_ = Engine::WebRequest::Get(srcUrl_->AbsoluteUrl(), headers_.value_or(HeaderTable{}));
     request_->SetReceiveBufferSize(bufferSize);

@@ -15,6 +15,9 @@
 #include "network/FileDownloadHandler.h"
 #include "network/FileDownloadOperation.h"
 #include "network/FileDownloader.h"
+#include "network/IConnectionConfig.h"
+#include "foundation/DefaultContainer.h"
+#include "engine/Time.h"
 #include "network/LoadFromCacheOrDownloadConnection.h"
 #include "network/LocalUrl.h"
 #include "network/RemoteUrl.h"
@@ -123,6 +126,26 @@ TEST_F(FileDownloadTest, FailedOrRefusedDownloadLeavesNoFileAndKeepsAnOldOne) {
     cut->Cancel();
     EXPECT_TRUE(cut->IsCancelled());
     EXPECT_EQ(filesBelow(downloads()), std::vector<fs::path>{downloads() / "kept.bin"});
+}
+
+TEST_F(FileDownloadTest, StalledDownloadTimesOutAndFreesItsSlot) {
+    server().Script("/files/stalled.bin",
+                    {.body = std::string(4096, 's'), .stallAfterBytes = 1000, .stallSeconds = 60});
+    auto stalled = FileDownloader(std::make_shared<RemoteUrl>(server().Url("/files/stalled.bin")),
+                                  (downloads() / "stalled.bin").string())
+                       .Start();
+    auto operation = std::dynamic_pointer_cast<Solvane::Http::FileDownloadOperation>(stalled);
+    ASSERT_TRUE(until([&] { return operation->Request() && operation->Request()->BytesReceived() >= 1000; }));
+    const double limit = Solvane::Common::DefaultContainer::Resolve<Solvane::Http::IConnectionConfig>()
+                             ->GetRequestTimeout();
+    Engine::MonotonicClock::AdvanceForTests(limit - 1.0);
+    Frames(2);
+    EXPECT_FALSE(stalled->IsDone()) << "still inside the limit";
+    Engine::MonotonicClock::AdvanceForTests(1.5);
+    ASSERT_TRUE(until([&] { return stalled->IsDone(); }));
+    EXPECT_TRUE(stalled->HasError());
+    EXPECT_NE(errorText(*stalled).find("Timeout"), std::string::npos) << errorText(*stalled);
+    EXPECT_TRUE(filesBelow(downloads()).empty());
 }
 
 TEST_F(FileDownloadTest, SourceThatIsNoRemoteUrlFailsAtItsFirstStep) {

@@ -24,6 +24,8 @@ using Solvane::Http::Util::ServerTimeUpdator;
 class ServerTimeTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Exact comparisons below need the elapsed time to move only when a test moves it.
+        Engine::MonotonicClock::FreezeForTests();
         ServerTime::ResetForTests();
         previousSink = Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view line) {
             if (level == Engine::LogLevel::Warning) {
@@ -34,6 +36,7 @@ protected:
     void TearDown() override {
         Engine::Log::SetSink(previousSink);
         ServerTime::ResetForTests();
+        Engine::MonotonicClock::ResetForTests();
     }
 
     static void answer(const std::string& value) { ServerTimeUpdator().Handle({{"X-SERVERTIME", value}}); }

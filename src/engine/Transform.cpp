@@ -45,6 +45,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = {worldScale.x * safeInverse(parentScale.x), worldScale.y * safeInverse(parentScale.y),
                        worldScale.z * safeInverse(parentScale.z)};
     }
+    hasChanged_ = true;
     bool nowActive = object->ActiveInHierarchy();
     if (wasActive != nowActive) {
         World::Get().ActivationChanged(object, nowActive);
@@ -141,12 +142,14 @@ Vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(loca
 
 void Transform::SetPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    hasChanged_ = true;
 }
 
 Quaternion Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(Quaternion world) {
     localRotation_ = parent_ ? parent_->Rotation().Inverse() * world : world;
+    hasChanged_ = true;
 }
 
 Vec3 Transform::LossyScale() const {

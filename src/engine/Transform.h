@@ -30,13 +30,22 @@ public:
     void SetAsLastSibling();
 
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        hasChanged_ = true;
+    }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q;
+        hasChanged_ = true;
+    }
     Vec3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        hasChanged_ = true;
+    }
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);
@@ -46,6 +55,11 @@ public:
 
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
+
+    // Raised by every change of place, parent or layout and kept until someone lowers it, so that a
+    // follower can tell once per frame whether the thing it follows moved. It starts raised.
+    bool HasChanged() const { return hasChanged_; }
+    void SetHasChanged(bool changed) { hasChanged_ = changed; }
 
 private:
     friend class World;
@@ -58,6 +72,7 @@ private:
     Vec3 localPosition_{};
     Quaternion localRotation_{};
     Vec3 localScale_ = Vec3::One();
+    bool hasChanged_ = true;
 };
 
 }  // namespace Engine

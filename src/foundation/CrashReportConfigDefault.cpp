@@ -1,0 +1,23 @@
+#include "foundation/CrashReportConfigDefault.h"
+
+#include "engine/Preferences.h"
+#include "engine/Settings.h"
+#include "foundation/SolvaneHockeyApp.h"
+
+namespace Solvane::CrashReport {
+
+std::string CrashReportConfigDefault::GetUserId() {
+    return Engine::Preferences::GetString(userIdKey());
+}
+
+void CrashReportConfigDefault::SetUserId(const std::string& id) {
+    Engine::Preferences::SetString(userIdKey(), id);
+    Engine::Preferences::Save();
+    SolvaneHockeyApp::SetNativePluginUserId(id);
+}
+
+std::string CrashReportConfigDefault::GetAppId() {
+    return Engine::Settings::Get("crash_report.default_app_id");
+}
+
+}  // namespace Solvane::CrashReport

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/ServiceSlot.h"
+#include "platform/push/IPushService.h"
+#include "platform/push/LocalPushService.h"
+
+namespace Platform {
+
+using PushService = ServiceSlot<IPushService, LocalPushService>;
+
+}  // namespace Platform

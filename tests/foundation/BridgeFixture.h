@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+
+#include "FoundationFixture.h"
+#include "engine/ApplicationFolders.h"
+#include "engine/DeviceClock.h"
+#include "engine/NetworkReachability.h"
+#include "engine/Preferences.h"
+#include "engine/Screen.h"
+#include "engine/Settings.h"
+#include "network/DorroUserInfo.h"
+#include "platform/analytics/AnalyticsService.h"
+#include "platform/attribution/AttributionService.h"
+#include "platform/browser/SystemBrowser.h"
+#include "platform/crashreport/CrashReportService.h"
+#include "platform/gameservice/GameService.h"
+#include "platform/nativeutil/NativeUtilPlugin.h"
+#include "platform/notification/NotificationPlugin.h"
+#include "platform/push/PushService.h"
+#include "platform/webview/WebViewFactory.h"
+#include "support/TempDir.h"
+
+namespace FoundationTests {
+
+// A world with fresh local stand-ins of every outside service, the application's folders and
+// preferences in a temporary folder, and the device's facts at their defaults.
+class BridgeFixture : public FoundationFixture {
+protected:
+    void SetUp() override {
+        FoundationFixture::SetUp();
+        Engine::ApplicationFolders::RedirectForTests(temp.Path());
+        Engine::Preferences::UseFolder(temp.Path() / "preferences");
+        Solvane::Http::DorroUserInfo::Reset();
+        install<Platform::NativeUtilPlugin>(nativeUtil);
+        install<Platform::NotificationPlugin>(notifications);
+        install<Platform::PushService>(push);
+        install<Platform::AttributionService>(attribution);
+        install<Platform::AnalyticsService>(analytics);
+        install<Platform::CrashReportService>(crashes);
+        install<Platform::GameService>(gameService);
+        install<Platform::SystemBrowser>(browser);
+        install<Platform::WebViewFactory>(webViews);
+    }
+    void TearDown() override {
+        FoundationFixture::TearDown();
+        Platform::NativeUtilPlugin::Install(nullptr);
+        Platform::NotificationPlugin::Install(nullptr);
+        Platform::PushService::Install(nullptr);
+        Platform::AttributionService::Install(nullptr);
+        Platform::AnalyticsService::Install(nullptr);
+        Platform::CrashReportService::Install(nullptr);
+        Platform::GameService::Install(nullptr);
+        Platform::SystemBrowser::Install(nullptr);
+        Platform::WebViewFactory::Install(nullptr);
+        Solvane::Http::DorroUserInfo::Reset();
+        Engine::Preferences::UseFolder({});
+        Engine::ApplicationFolders::Reset();
+        Engine::NetworkReachability::Reset();
+        Engine::Screen::Reset();
+        Engine::DeviceClock::ResetForTests();
+        Engine::Settings::ClearOverrides();
+    }
+
+    template <class Slot, class StandIn>
+    static void install(std::shared_ptr<StandIn>& standIn) {
+        standIn = std::make_shared<StandIn>();
+        Slot::Install(standIn);
+    }
+
+    TestSupport::TempDir temp;
+    std::shared_ptr<Platform::LocalNativeUtilPlugin> nativeUtil;
+    std::shared_ptr<Platform::LocalNotificationPlugin> notifications;
+    std::shared_ptr<Platform::LocalPushService> push;
+    std::shared_ptr<Platform::LocalAttributionService> attribution;
+    std::shared_ptr<Platform::LocalAnalyticsService> analytics;
+    std::shared_ptr<Platform::LocalCrashReportService> crashes;
+    std::shared_ptr<Platform::LocalGameService> gameService;
+    std::shared_ptr<Platform::LocalSystemBrowser> browser;
+    std::shared_ptr<Platform::LocalWebViewFactory> webViews;
+};
+
+}  // namespace FoundationTests

@@ -4,11 +4,11 @@
 
 namespace Brevant::UI {
 
-void UIDialogView::PlayEnter(std::function<void()> onEnter) {
+void UIDialogView::PlayEnter(const std::function<void()>& onEnter) {
     Extensions::ActionExtension::SafeCall(onEnter);
 }
 
-void UIDialogView::PlayExit(std::function<void()> onExit) {
+void UIDialogView::PlayExit(const std::function<void()>& onExit) {
     Extensions::ActionExtension::SafeCall(onExit);
 }
 

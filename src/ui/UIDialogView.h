@@ -10,8 +10,8 @@ namespace Brevant::UI {
 // that carries none, as every headless view does, has entered or exited at once.
 class UIDialogView : public Engine::Component {
 public:
-    virtual void PlayEnter(std::function<void()> onEnter);
-    virtual void PlayExit(std::function<void()> onExit);
+    virtual void PlayEnter(const std::function<void()>& onEnter);
+    virtual void PlayExit(const std::function<void()>& onExit);
 };
 
 }  // namespace Brevant::UI

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Preferences.h"
 #include "engine/Settings.h"
@@ -32,9 +35,9 @@ protected:
     void SetUp() override {
         Engine::Preferences::UseFolder(preferences.Path());
         EnvironmentDefine::ResetForTests();
-        Engine::Settings::Override("environment.production.game_server_domain", "prod.example:8443");
-        Engine::Settings::Override("environment.review.game_server_domain", "review.example:9443");
-        Engine::Settings::Override("environment.review.back_office_domain", "office.review.example");
+        setting("environment.production.game_server_domain", "prod.example:8443");
+        setting("environment.review.game_server_domain", "review.example:9443");
+        setting("environment.review.back_office_domain", "office.review.example");
         Solvane::Common::DefaultContainer::Bind<Solvane::Http::IDorroConfig>(
             std::make_shared<Brevant::Core::Config::DorroConfig>(
                 Brevant::Core::Config::BrevantGlobalDefine::ApiUrlScheme + std::string("prod.example:8443")));
@@ -43,8 +46,16 @@ protected:
     void TearDown() override {
         EnvironmentDefine::ResetForTests();
         ResourceDomainReceiver::ResourceVersion = nullptr;
-        Engine::Settings::ClearOverrides();
+        // The local server's own settings of the program stay as they are.
+        for (const auto& [key, previous] : replaced) {
+            Engine::Settings::Override(key, previous);
+        }
         Engine::Preferences::UseFolder({});
+    }
+
+    void setting(const std::string& key, const std::string& value) {
+        replaced.emplace_back(key, Engine::Settings::GetOr(key, ""));
+        Engine::Settings::Override(key, value);
     }
 
     static std::string ApiBase() {
@@ -61,6 +72,7 @@ protected:
     }
 
     TestSupport::TempDir preferences{"brevant-environment"};
+    std::vector<std::pair<std::string, std::string>> replaced;
 };
 
 TEST_F(EnvironmentDefineTest, EachEnvironmentGivesItsOwnHostsAndServiceIds) {

@@ -17,8 +17,10 @@ if ! read -r -t 60 ready <&"${SERVER[0]}"; then
 fi
 field() { /usr/bin/python3 -c 'import json, sys; print(json.loads(sys.argv[1])[sys.argv[2]])' "$ready" "$1"; }
 export BREVANT_TLS_CA_FILE="$(field ca_file)"
-export BREVANT_SERVER_API_BASE="$(field base_url)"
-echo "run.sh: local game server at $BREVANT_SERVER_API_BASE"
+# Both server environments are the local server, so a redirect to store review stays on it too.
+export BREVANT_ENVIRONMENT_PRODUCTION_GAME_SERVER_DOMAIN="127.0.0.1:$(field port)"
+export BREVANT_ENVIRONMENT_REVIEW_GAME_SERVER_DOMAIN="$BREVANT_ENVIRONMENT_PRODUCTION_GAME_SERVER_DOMAIN"
+echo "run.sh: local game server at $(field base_url)"
 
 status=0
 "$root/build/dev/app/brevant" "$@" || status=$?

@@ -79,7 +79,8 @@ public:
     static constexpr int32_t GameScreenWidth = 750;
     static constexpr int32_t GameScreenHeight = 1334;
     static constexpr int32_t PuzzleFps = 60;
-    static constexpr bool CameraOnLine = true;
+    // Cleared while the title's camera scene is shown: frames opened meanwhile get fixed button texts.
+    static inline bool CameraOnLine = true;
     static constexpr int32_t MaxAreaNo = 3;
     static constexpr int32_t MaxMissionStep = 3;
 

@@ -6,8 +6,9 @@
 
 namespace Brevant::Core::Manager {
 
-// The game's single entry to the game server. So far it tells whether the client waits for the server
-// and keeps the busy sign in step with that; requests and login arrive with the server connection.
+// The game's single entry to the game server. So far it tells whether the client waits for the server,
+// keeps the busy sign in step with that, and logs the player out; requests and login arrive with the
+// server connection.
 class NetworkManager : public BaseSingleton<NetworkManager> {
 public:
     // A file download is out; requests join it when they arrive.
@@ -18,6 +19,11 @@ public:
     // Logs the player in. The login sequence is not there yet, so the login cannot start: onFailure runs.
     static void RequestLogin(std::function<void()> onSuccess, std::function<void()> onFailure,
                              std::function<void(std::function<void()> onAgreed)> OnUpdateAgreement);
+
+    // The logout notice: closing it runs onEnd, logs out and returns to the title scene.
+    static void NotifyLogout(std::function<void()> onEnd);
+    // Local logout: the session identity is forgotten; no server call is made.
+    static void Logout();
 
 private:
     friend class Solvane::Common::SolvaneSingleton<NetworkManager>;

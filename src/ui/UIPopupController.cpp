@@ -2,32 +2,30 @@
 
 #include <algorithm>
 
-#include "engine/SceneObject.h"
-
 namespace Brevant::UI {
 
 UIPopupFramePrefab* UIPopupController::OpenPopup(UIPopupFramePrefab::ClassData data) {
-    Engine::SceneObject* object = Engine::SceneObject::Create("UIPopupFrame", GetTransform());
-    auto* frame = object->AddComponent<UIPopupFramePrefab>();
-    frame->Setup(std::move(data));
-    shown.emplace_back(frame);
+    UIPopupFramePrefab* frame = UIPopupFramePrefab::Create(GetTransform());
+    frame->SetUI(std::move(data));
+    objListViewingPopup.emplace_back(frame);
     return frame;
 }
 
 bool UIPopupController::GetIsPopupViewing() const {
-    return std::any_of(shown.begin(), shown.end(),
+    return std::any_of(objListViewingPopup.begin(), objListViewingPopup.end(),
                        [](const auto& frame) { return static_cast<bool>(frame); });
 }
 
 void UIPopupController::ClosePopupFlont() {
-    std::erase_if(shown, [](const auto& frame) { return !frame; });
-    if (!shown.empty()) {
-        shown.back()->Close();
+    // Frames destroyed with their scene objects are gone from the stack as well.
+    std::erase_if(objListViewingPopup, [](const auto& frame) { return !frame; });
+    if (!objListViewingPopup.empty()) {
+        objListViewingPopup.back()->Close();
     }
 }
 
-void UIPopupController::Remove(const UIPopupFramePrefab* frame) {
-    std::erase_if(shown, [frame](const auto& entry) { return !entry || entry.Get() == frame; });
+void UIPopupController::ClosedPopupPrefab(const UIPopupFramePrefabBase* frame) {
+    std::erase_if(objListViewingPopup, [frame](const auto& entry) { return !entry || entry.Get() == frame; });
 }
 
 }  // namespace Brevant::UI

@@ -8,20 +8,21 @@
 
 namespace Brevant::UI {
 
-// The stack of shown popups; the most recently opened one is in front.
+// The popup layer: the stack of shown frames, below this object. The most recently opened one is in
+// front.
 class UIPopupController : public Core::Manager::BaseSingletonComponent<UIPopupController> {
 public:
-    // Shows a frame described by `data` on top of the others, below this object.
+    // Makes a standard frame from `data`, enters it and puts it on top of the others.
     UIPopupFramePrefab* OpenPopup(UIPopupFramePrefab::ClassData data);
     bool GetIsPopupViewing() const;
-    // Closes the front popup, running its close action; nothing when none is shown.
+    // Closes the front frame by its close path; nothing when none is shown.
     void ClosePopupFlont();
 
-    // A frame leaves the stack when it closes.
-    void Remove(const UIPopupFramePrefab* frame);
+    // A frame whose exit has ended leaves the stack.
+    void ClosedPopupPrefab(const UIPopupFramePrefabBase* frame);
 
 private:
-    std::vector<Engine::Ref<UIPopupFramePrefab>> shown;
+    std::vector<Engine::Ref<UIPopupFramePrefabBase>> objListViewingPopup;
 };
 
 }  // namespace Brevant::UI

@@ -1,44 +1,26 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "ui/UIPopupFramePrefabBase.h"
 
 namespace Brevant::UI {
 
-// One shown popup: a frame with a title, a text, optional content and its buttons.
+// The standard popup frame, with a line above its bottom.
 class UIPopupFramePrefab : public UIPopupFramePrefabBase {
 public:
-    struct ClassData {
-        std::string strTitle;
-        Engine::Ref<Engine::SceneObject> objPopupContents;
-        EnumPopupMode popupMode = EnumPopupMode::Normal;
-        std::string strInnerText;
-        std::string strButtonYes;
-        std::string strButtonNo;
-        std::function<void()> actionYes;
-        std::function<void()> actionNo;
-        std::function<void()> actionClose;
-        // Yes closes the frame before actionYes runs.
-        bool IsYesToClose = true;
-    };
+    struct ClassData : ClassDataBase {};
 
-    void Setup(ClassData data) { this->data = std::move(data); }
-    const ClassData& Data() const { return data; }
+    // A new frame below the parent, its parts laid out as the frame's template has them.
+    static UIPopupFramePrefab* Create(Engine::Transform* parent);
 
-    void OnClickYes();
-    // Runs actionNo when it is set; otherwise closes like the close button.
-    void OnClickNo();
-    // Takes the frame off the popup stack and runs actionClose.
-    void Close();
+    Engine::SceneObject& BottomLine() const { return *objBottomLine; }
+
+protected:
+    void setUIMode(EnumPopupMode popupMode) override;
 
 private:
-    void remove();
-
-    ClassData data;
+    Engine::Ref<Engine::SceneObject> objBottomLine;
 };
 
 }  // namespace Brevant::UI

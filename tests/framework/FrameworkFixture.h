@@ -4,12 +4,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "devtools/DebugMenuManager.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "engine/Preferences.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "foundation/SingletonRegistry.h"
@@ -23,6 +25,8 @@
 #include "framework/SceneBaseView.h"
 #include "framework/ScreenTransitionManager.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
+#include "support/TestCatalogs.h"
 #include "ui/PopUpAnimeParameter.h"
 
 namespace FrameworkTests {
@@ -130,9 +134,14 @@ protected:
         RecordingController::Forget();
         TestPageController::backKeys.clear();
         RegisterTestScenes();
+        // Every popup frame reads its default texts from the catalog.
+        Engine::Preferences::UseFolder(preferences.Path());
+        catalogs.emplace(BREVANT_TEST_LOCALES_DIR);
     }
     void TearDown() override {
         EngineFixture::TearDown();
+        catalogs.reset();
+        Engine::Preferences::UseFolder({});
         Engine::Input::Reset();
         Engine::Application::Reset();
         Solvane::Common::SingletonRegistry::ForgetAllForTests();
@@ -161,6 +170,9 @@ protected:
 
     // Frames covering at least `seconds` of the fixed frame delta.
     static int FramesFor(double seconds) { return static_cast<int>(seconds / TestSupport::kFrame) + 1; }
+
+    TestSupport::TempDir preferences;
+    std::optional<TestSupport::ScopedTestCatalogs> catalogs;
 };
 
 }  // namespace FrameworkTests

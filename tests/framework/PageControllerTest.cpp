@@ -7,18 +7,12 @@
 
 #include "FrameworkFixture.h"
 #include "engine/Application.h"
-#include "engine/Preferences.h"
 #include "engine/SceneObject.h"
-#include "foundation/CultureInfo.h"
-#include "foundation/ILocalizeConfig.h"
-#include "foundation/LocalizeConfigManager.h"
-#include "foundation/LocalizedManager.h"
-#include "foundation/T.h"
 #include "framework/PageArgs.h"
 #include "framework/PageMainSceneGameResultController.h"
 #include "framework/PageSwitch.h"
-#include "support/TempDir.h"
 #include "ui/UIPopupController.h"
+#include "ui/UIPopupInnerText.h"
 
 namespace FrameworkTests {
 namespace {
@@ -29,32 +23,8 @@ using Brevant::UI::UIPopupFramePrefab;
 
 struct CharaParameter : Brevant::Core::Scene::BasePageParamer {};
 
-// The catalogs of the framework tests, in Japanese.
-class TestCatalogs : public Solvane::Localize::ILocalizeConfig {
-public:
-    const Solvane::CultureInfo& GetDefaultLanguageCulture() override {
-        return Solvane::CultureInfo::Get("ja-JP");
-    }
-    std::string GetDefaultMessageCatalogDirectoryPath() override { return BREVANT_TEST_LOCALES_DIR; }
-    std::string GetDefaultMessageCatalogDomainName() override { return "messages"; }
-};
-
 class PageControllerTest : public FrameworkFixture {
 protected:
-    void SetUp() override {
-        FrameworkFixture::SetUp();
-        Engine::Preferences::UseFolder(preferences.Path());
-        Solvane::Localize::LocalizeConfigManager::SetConfig(std::make_shared<TestCatalogs>());
-        Solvane::Localize::LocalizedManager::ResetForTests();
-        Solvane::Localize::T::ClearAllCatalogs();
-    }
-    void TearDown() override {
-        Solvane::Localize::T::ClearAllCatalogs();
-        Solvane::Localize::LocalizedManager::ResetForTests();
-        Engine::Preferences::UseFolder({});
-        FrameworkFixture::TearDown();
-    }
-
     void EnterChara() {
         Boot();
         ScreenTransitionManager::SwitchStart(Level::Chara, 0);
@@ -73,8 +43,6 @@ protected:
         }
         return active;
     }
-
-    TestSupport::TempDir preferences;
 };
 
 TEST_F(PageControllerTest, SwitchKeepsTheFirstPageAndShowsTheChosenOne) {
@@ -130,12 +98,13 @@ TEST_F(PageControllerTest, QuitDialogYesEndsTheApplication) {
     Pages()[0]->displayGameQuitDialog([&canceled] { ++canceled; });
     auto* dialog = Engine::SceneObject::FindComponentOfType<UIPopupFramePrefab>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->Data().popupMode, Brevant::UI::UIPopupFramePrefabBase::EnumPopupMode::YesNo);
-    EXPECT_EQ(dialog->Data().strTitle, "");
-    EXPECT_FALSE(dialog->Data().objPopupContents);
-    EXPECT_EQ(dialog->Data().strInnerText, "アプリを終了しますか？");
-    EXPECT_EQ(dialog->Data().strButtonYes, "はい");
-    EXPECT_EQ(dialog->Data().strButtonNo, "いいえ");
+    EXPECT_EQ(dialog->GetData().popupMode, Brevant::UI::UIPopupFramePrefabBase::EnumPopupMode::YesNo);
+    EXPECT_EQ(dialog->TitleText(), "");
+    ASSERT_TRUE(dialog->GetData().objPopupContents);
+    EXPECT_EQ(dialog->GetData().objPopupContents->GetComponent<Brevant::UI::UIPopupInnerText>()->Text(),
+              "アプリを終了しますか？");
+    EXPECT_EQ(dialog->ButtonYesText(), "はい");
+    EXPECT_EQ(dialog->ButtonNoText(), "いいえ");
     dialog->OnClickYes();
     EXPECT_TRUE(Engine::Application::IsQuitRequested());
     EXPECT_EQ(canceled, 0);

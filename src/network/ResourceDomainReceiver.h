@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "foundation/Version.h"
+#include "network/IEnvironmentDefine.h"
+
+namespace Brevant::Core::Config {
+
+// Base of both environments: the content domain is not compiled in but handed out by the server, and
+// each environment keeps the one it was given.
+class ResourceDomainReceiver : public IEnvironmentDefine {
+public:
+    // Where the current resource version comes from; until it is set the version reads 0.0.0.0.
+    static inline std::function<Solvane::Version()> ResourceVersion;
+
+    // The content domain followed by "v" and the four parts of the resource version.
+    std::string GetResourceFileServerDomain() const override;
+    bool IsPermitAkamai() const override { return isAkamaiUrl; }
+    void OnSyncResourceDomain(std::string domain, bool isAkamai) override;
+
+protected:
+    // Empty until the server has handed out a domain.
+    std::string fileServerDomain;
+    bool isAkamaiUrl = false;
+};
+
+}  // namespace Brevant::Core::Config

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace Brevant::UI {
+
+class UIPopupFramePrefabBase;
+
+// The link from a popup's contents to the frame they are shown in. Each call reaches the frame only
+// while the contents sit in one.
+class UIPopupInner : public Engine::Component {
+public:
+    // Set by the frame that takes the contents.
+    void SetUI(UIPopupFramePrefabBase* frame);
+    UIPopupFramePrefabBase* PopupFrame() const;
+
+    void PopupClose();
+    void PopupYes();
+    void PopupNo();
+    void SetActiveButtonYesInteractable(bool isActive);
+    void SetActiveButtonNoInteractable(bool isActive);
+
+private:
+    Engine::Ref<UIPopupFramePrefabBase> popupFrame;
+};
+
+}  // namespace Brevant::UI

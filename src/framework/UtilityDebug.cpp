@@ -33,12 +33,12 @@ Caller splitCaller(std::string_view signature) {
 
 }  // namespace
 
-std::string UtilityDebug::FullName(std::source_location caller) {
+std::string UtilityDebug::FullName(Engine::SourceLocation caller) {
     Caller split = splitCaller(caller.function_name());
     return split.className + " : " + split.method + ": ";
 }
 
-std::string UtilityDebug::ClassName(std::source_location caller) {
+std::string UtilityDebug::ClassName(Engine::SourceLocation caller) {
     return "[" + splitCaller(caller.function_name()).className + "] ";
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <source_location>
 #include <string>
+
+#include "engine/SourceLocation.h"
 
 namespace Brevant::Core::Utility {
 
@@ -10,9 +11,9 @@ class UtilityDebug {
 public:
     // "Class : method-with-signature: ", the method as the compiler spells it (return type, name and
     // parameter types).
-    static std::string FullName(std::source_location caller = std::source_location::current());
+    static std::string FullName(Engine::SourceLocation caller = Engine::SourceLocation::current());
     // "[Class] ".
-    static std::string ClassName(std::source_location caller = std::source_location::current());
+    static std::string ClassName(Engine::SourceLocation caller = Engine::SourceLocation::current());
 };
 
 }  // namespace Brevant::Core::Utility

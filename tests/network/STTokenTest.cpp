@@ -37,11 +37,11 @@ TEST(STTokenTest, PiecesThatAreNotOneKeyAndOneValueAreSkipped) {
     };
     const Case cases[] = {
         {"no-equals-sign", "", 0, 0, "", ""},
-        {"tok=st=5~exp=9~acl=/a~hmac=h~", "tok", 5, 9, "/a", "h"},       // empty piece after a trailing "~"
-        {"tok=st=5~exp=9~acl=/a~hmac=h=x", "tok", 5, 9, "/a", ""},       // a second "=" inside the value
-        {"tok=st~exp=9", "tok", 0, 9, "", ""},                          // a key without a value
-        {"tok=st=soon~exp=9z~acl=/a~hmac=h", "tok", 0, 0, "/a", "h"},    // times that are no numbers
-        {"tok=kind=x~hmac=h~st=+7~exp=-1", "tok", 7, -1, "", "h"},       // unknown key, any order, signs
+        {"tok=st=5~exp=9~acl=/a~hmac=h~", "tok", 5, 9, "/a", "h"},     // empty piece after a trailing "~"
+        {"tok=st=5~exp=9~acl=/a~hmac=h=x", "tok", 5, 9, "/a", ""},     // a second "=" inside the value
+        {"tok=st~exp=9", "tok", 0, 9, "", ""},                         // a key without a value
+        {"tok=st=soon~exp=9z~acl=/a~hmac=h", "tok", 0, 0, "/a", "h"},  // times that are no numbers
+        {"tok=kind=x~hmac=h~st=+7~exp=-1", "tok", 7, -1, "", "h"},     // unknown key, any order, signs
         {"tok=", "tok", 0, 0, "", ""},
     };
     for (const Case& c : cases) {
@@ -88,7 +88,8 @@ TEST(STTokenConfigTest, TheDefaultAddressIsTheTokenPathOnTheConfiguredPlaceholde
     EXPECT_EQ(Solvane::Akamai::STTokenConfig().CreateTokenUrl(), "http://localhost/api/akamai/create_token");
     const std::string previous = Engine::Settings::Get("cdn.default_token_host");
     Engine::Settings::Override("cdn.default_token_host", "https://tokens.example/");
-    EXPECT_EQ(Solvane::Akamai::STTokenConfig().CreateTokenUrl(), "https://tokens.example/api/akamai/create_token");
+    EXPECT_EQ(Solvane::Akamai::STTokenConfig().CreateTokenUrl(),
+              "https://tokens.example/api/akamai/create_token");
     Engine::Settings::Override("cdn.default_token_host", previous);
 }
 

@@ -1,13 +1,32 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <utility>
+
 #include "foundation/Signal.h"
+#include "network/DorroDataAPI.h"
+#include "network/DorroResError.h"
 
 namespace Solvane::Login {
 
-// The client library's login event: fired after every successful login to the game server, for the
-// parts that follow the account (the crash reporter). Main thread.
+// The client library's login to the game server: the login call itself and the event fired after
+// every successful login, for the parts that follow the account (the crash reporter). Main thread.
 class LoginAPI {
 public:
+    static constexpr const char* kPath = "/api/login";
+
+    // Posts the login request to "/api/login" and returns the started call; the sequence around it
+    // decides what a logical error means.
+    template <class reqT, class resT>
+    static Http::DorroDataAPI::Call<reqT, resT> Login(
+        reqT req, Http::DorroDataAPI::PayloadCallback<resT> onSucceeded,
+        Http::DorroDataAPI::PayloadErrorCallback<resT> onLogicalError, std::function<void()> onCancel) {
+        return Http::DorroDataAPI::Post<reqT, resT>(Http::DorroDataAPI::GetURL(kPath), std::move(req),
+                                                    std::move(onSucceeded), std::move(onLogicalError),
+                                                    std::move(onCancel));
+    }
+
     static Signals::Signal<>& OnLoggedIn();
     static void OnLoggedInAction();
 };

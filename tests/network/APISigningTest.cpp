@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Settings.h"
+#include "HeaderCall.h"
 #include "platform/quenta/LocalPaymentPlugin.h"
 #include "platform/quenta/Payment.h"
 #include "platform/quenta/PaymentFailure.h"
@@ -15,14 +16,7 @@ namespace {
 
 using Solvane::GameLib::APISigning;
 
-class FakeCall : public Solvane::Http::IDorroAPI {
-public:
-    HeaderTable& RequestHeader() override { return request; }
-    const HeaderTable& ResponseHeader() const override { return response; }
-
-    HeaderTable request;
-    HeaderTable response;
-};
+using FakeCall = NetworkTests::HeaderCall;
 
 class APISigningTest : public ::testing::Test {
 protected:

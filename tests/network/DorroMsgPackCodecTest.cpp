@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "HeaderCall.h"
 #include "MsgPackTestBytes.h"
 #include "engine/Log.h"
 #include "network/DorroEmptyRes.h"
@@ -59,11 +60,7 @@ TEST_F(DorroMsgPackCodecTest, PayloadKeyIsTheMiddleSixteenOfTheKeyedHash) {
 }
 
 TEST_F(DorroMsgPackCodecTest, OnlyABodyIsSignedAndOnlyOnceTheDeviceAccountIsKnown) {
-    struct Call : Solvane::Http::IDorroAPI {
-        HeaderTable& RequestHeader() override { return request; }
-        const HeaderTable& ResponseHeader() const override { return request; }
-        HeaderTable request;
-    };
+    using Call = NetworkTests::HeaderCall;
     int signs = 0;
     const auto sign = [&](Solvane::Http::IDorroAPI& api, std::span<const std::uint8_t> body) {
         ++signs;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "HeaderCall.h"
 #include "engine/Loop.h"
 #include "engine/WebRequest.h"
 #include "foundation/EnumNames.h"
@@ -86,13 +87,9 @@ using TestSupport::TestServer;
 const std::string kForty = "forty bytes of text, no more and no less";  // 40 bytes
 
 // The part of a call that this test needs: its request headers and the answer's.
-class Call : public Solvane::Http::IDorroAPI {
+class Call : public NetworkTests::HeaderCall {
 public:
-    HeaderTable& RequestHeader() override { return request; }
-    const HeaderTable& ResponseHeader() const override { return response; }
-
-    HeaderTable request{{"Content-Type", "application/x-msgpack"}};
-    HeaderTable response;
+    Call() { request = {{"Content-Type", "application/x-msgpack"}}; }
 };
 
 class ServerRoundTripTest : public ::testing::Test {

@@ -10,8 +10,12 @@ Commands (see server.py for the protocol):
    "body_base64": "...",        in place of any container: these bytes as the body
    "http_status": 200, "action_token": "t", "action_finished": true,
    "server_time": "Tue, 1 Jan 2019 12:00:00 +09:00",   default: now at +09:00; null sends none
-   "versions": {"CLIENT": "1.2.0.0", "MASTER": "3.0.0.0"}}
-      The answer for the path from now on.
+   "versions": {"CLIENT": "1.2.0.0", "MASTER": "3.0.0.0"},
+   "delay": 0.5,                seconds before the answer goes out
+   "times": 1, "queue": false}
+      The answer for the path from now on. A new answer replaces the path's answers unless "queue" is
+      true, which puts it after them; an answer with "times" is dropped after that many requests, and
+      the next one applies (none left: 404). So a test can script a polling code twice, then success.
   {"cmd": "api_requests"}
       -> {"requests": [{"path", "empty", "signature", "canonical", "container", "keys", "payload_keys", "error"}]}
       What came to the API paths: "empty" for a body of nothing or one zero byte (no container),
@@ -84,13 +88,14 @@ def build_answer(script):
         headers.append(("X-ACTION-FINISHED", "1"))
     for category, version in (script.get("versions") or {}).items():
         headers.append(("X-%s-VERSION" % category, version))
-    return Answer(status=int(script.get("http_status", 200)), headers=headers, body=body)
+    return Answer(status=int(script.get("http_status", 200)), headers=headers, body=body,
+                  delay=float(script.get("delay", 0)))
 
 
 class Api:
     def __init__(self):
         self._lock = threading.Lock()
-        self._scripts = {}
+        self._scripts = {}  # path -> [[remaining or None, script], ...]
         self._requests = []
 
     def handle(self, request):
@@ -98,16 +103,32 @@ class Api:
         record["path"] = request.path
         with self._lock:
             self._requests.append(record)
-            script = self._scripts.get(request.path)
+            script = self._take_script(request.path)
         if record["error"] is not None:
             return Answer(status=400, headers=[("Content-Type", "text/plain")], body=record["error"].encode())
         if script is None:
             return Answer(status=404, headers=[("Content-Type", "text/plain")], body=b"no answer scripted")
         return build_answer(script)
 
+    def _take_script(self, path):
+        entries = self._scripts.get(path)
+        if not entries:
+            return None
+        entry = entries[0]
+        if entry[0] is not None:
+            entry[0] -= 1
+            if entry[0] <= 0:
+                entries.pop(0)
+        return entry[1]
+
     def script(self, command):
+        times = command.get("times")
+        entry = [int(times) if times else None, command]
         with self._lock:
-            self._scripts[command["path"]] = command
+            entries = self._scripts.setdefault(command["path"], [])
+            if not command.get("queue"):
+                entries.clear()
+            entries.append(entry)
         return {}
 
     def requests(self, command):

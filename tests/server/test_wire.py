@@ -8,6 +8,7 @@ import unittest
 from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
 
 import api
+from routes import Request
 import wire
 
 KEY = b"0123456789abcdef"
@@ -92,6 +93,31 @@ class RequestReadingTest(unittest.TestCase):
         self.assertEqual(record["container"], container)
         self.assertEqual(record["signature"], "valid")
         self.assertTrue(record["canonical"])
+
+
+class ScriptedAnswerTest(unittest.TestCase):
+    def _answer(self, server, path="/api/x"):
+        answer = server.handle(Request("POST", path, [], b"\x00"))
+        if answer.status == 404:
+            return None
+        container = wire.unpack(wire.decrypt_body(wire.payload_key(), answer.body))
+        return container["errors"][0]["code"] if container["errors"] else "ok", answer.delay
+
+    def test_answers_in_turn_then_the_last_one_stays(self):
+        server = api.Api()
+        polling = {"path": "/api/x", "errors": [{"domain": "d", "code": 20001, "field": "", "reason": "r"}]}
+        server.script(dict(polling, times=2))
+        server.script({"path": "/api/x", "payload": {}, "queue": True, "delay": 0.25})
+        self.assertEqual([self._answer(server) for _ in range(4)],
+                         [(20001, 0.0), (20001, 0.0), ("ok", 0.25), ("ok", 0.25)])
+
+    def test_a_new_answer_replaces_the_queued_ones_and_used_up_answers_leave_none(self):
+        server = api.Api()
+        server.script({"path": "/api/x", "payload": {}, "times": 1})
+        server.script({"path": "/api/x", "payload": {}, "times": 1, "queue": True})
+        server.script({"path": "/api/x", "payload": {}, "times": 1})
+        self.assertEqual(self._answer(server), ("ok", 0.0))
+        self.assertIsNone(self._answer(server))
 
 
 if __name__ == "__main__":

@@ -103,7 +103,8 @@ TEST_F(EnvironmentDefineTest, EachEnvironmentGivesItsOwnHostsAndServiceIds) {
 
 TEST_F(EnvironmentDefineTest, AddressesAreBuiltFromTheActiveEnvironment) {
     using Brevant::Core::Config::BrevantGlobalDefine;
-    ResourceDomainReceiver::ResourceVersion = [] { return Solvane::Version(1, 2, 3, 4); };
+    VersionManager::Instance().Init();
+    VersionManager::Instance().UpdateServerVersion({{"X-RESOURCE-VERSION", "1.2.3.4"}});
     EXPECT_EQ(BrevantGlobalDefine::GetWebUrl("/web/maintenance"), "https://prod.example:8443/web/maintenance");
     EXPECT_EQ(BrevantGlobalDefine::GetApiUrl("/api/akamai/create_token"),
               "https://prod.example:8443/api/akamai/create_token");

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Settings.h"
 #include "HeaderCall.h"
+#include "engine/Settings.h"
 #include "platform/quenta/LocalPaymentPlugin.h"
 #include "platform/quenta/Payment.h"
 #include "platform/quenta/PaymentFailure.h"

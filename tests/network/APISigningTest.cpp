@@ -11,6 +11,7 @@
 #include "platform/quenta/LocalPaymentPlugin.h"
 #include "platform/quenta/Payment.h"
 #include "platform/quenta/PaymentFailure.h"
+#include "support/SettingOverrides.h"
 
 namespace {
 
@@ -21,15 +22,16 @@ using FakeCall = NetworkTests::HeaderCall;
 class APISigningTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Settings::Override("quenta.sign_secret", "secret");
+        settings.Set("quenta.sign_secret", "secret");
         plugin = std::make_shared<QuentaGameLib::LocalPaymentPlugin>();
         QuentaGameLib::Payment::SetPlugin(plugin);
     }
     void TearDown() override {
         QuentaGameLib::Payment::SetPlugin(nullptr);
-        Engine::Settings::ClearOverrides();
+        settings.Restore();
     }
 
+    TestSupport::SettingOverrides settings;
     std::shared_ptr<QuentaGameLib::LocalPaymentPlugin> plugin;
 };
 

@@ -140,6 +140,16 @@ TEST_F(PaymentOperationsTest, AccountCallsWaitForInitialisationAndAuthorisation)
     EXPECT_FALSE(Payment::isAuthorized());
 }
 
+TEST_F(PaymentOperationsTest, ANewInstallGetsItsAccountAtItsFirstAuthorisation) {
+    plugin->SetNewInstall(true);
+    Payment::initialize("app", "app-secret", {});
+    EXPECT_EQ(Payment::getUUID(), "");
+    Payment::authorize("{}", {}, {});
+    Frames(1);
+    EXPECT_FALSE(Payment::getUUID().empty());
+    EXPECT_TRUE(Payment::isAuthorized());
+}
+
 TEST_F(PaymentOperationsTest, TokenRenewalClearsTheDeviceChange) {
     Payment::initialize("app", "app-secret", {});
     plugin->SetDeviceChanged(true);

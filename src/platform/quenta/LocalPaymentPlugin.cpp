@@ -67,10 +67,10 @@ void LocalPaymentPlugin::initializePayment(const std::string& appId, const std::
                                            const std::map<std::string, std::string>& /*config*/) {
     calls_.push_back({"initializePayment", {appId, kHidden}});
     failIfInjected("initializePayment");
-    if (uuid_.empty()) {
-        uuid_ = uuidFrom("uuid:" + appId + ":" + deviceId());
+    appId_ = appId;
+    if (!newInstall_) {
+        openAccount();
     }
-    server_->Open(uuid_, deviceId());
     initialized_ = true;
 }
 
@@ -110,6 +110,7 @@ void LocalPaymentPlugin::authorize(const std::string& payload, NativeAnswer answ
             if (!AnswerJson::Parse(payload)) {
                 return Outcome::Failure(BadArgument, "the payload is not a JSON object");
             }
+            openAccount();
             Outcome outcome = server_->Authorize(uuid_, deviceId());
             authorized_ = outcome.ok;
             return outcome;
@@ -285,6 +286,13 @@ LocalPaymentPlugin::Outcome LocalPaymentPlugin::whenReady(bool authorised,
         return Outcome::Failure(NotAuthorized, "the device has not been authorised");
     }
     return serve();
+}
+
+void LocalPaymentPlugin::openAccount() {
+    if (uuid_.empty()) {
+        uuid_ = uuidFrom("uuid:" + appId_ + ":" + deviceId());
+    }
+    server_->Open(uuid_, deviceId());
 }
 
 std::string LocalPaymentPlugin::deviceId() const {

@@ -78,6 +78,8 @@ public:
     // Answers arrive this many frames after their call (at least 1).
     void SetAnswerDelay(int frames) { delay_ = frames; }
     void SetDeviceChanged(bool changed) { deviceChanged_ = changed; }
+    // A newly installed app: the device gets its account at its first authorisation, not at initialisation.
+    void SetNewInstall(bool newInstall) { newInstall_ = newInstall; }
     void SetRestricted(const std::string& name, bool restricted);
 
     LocalAccountServer& Server() { return *server_; }
@@ -100,6 +102,8 @@ private:
     // serve() once initialised, and for `authorised` calls once authorised.
     Outcome whenReady(bool authorised, const std::function<Outcome()>& serve) const;
     std::string deviceId() const;
+    // The device's account, made from the app id and the device's identifier.
+    void openAccount();
 
     std::shared_ptr<LocalAccountServer> server_;
     std::string deviceId_;
@@ -109,6 +113,8 @@ private:
     bool initialized_ = false;
     bool authorized_ = false;
     bool deviceChanged_ = false;
+    bool newInstall_ = false;
+    std::string appId_;
     bool keywordListLoaded_ = false;
     bool cacheEnabled_ = false;
     std::set<std::string> restrictions_;

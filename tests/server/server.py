@@ -23,10 +23,12 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 import api
 import certs
+import login
+import maintenance
 import scripting
 from routes import Request, Router, send_answer
 
-MODULES = [scripting, api]
+MODULES = [scripting, api, maintenance, login]
 HANDSHAKE_SECONDS = 10
 IDLE_SECONDS = 60
 

@@ -15,8 +15,8 @@ using QuentaGameLib::Payment;
 
 GameLibMigrationSequence::GameLibMigrationSequence(std::string migrationCode, std::string password,
                                                    std::shared_ptr<IGameLibMigrationEventHandler> handler)
-    : migrationCode(std::move(migrationCode)), password(std::move(password)), handler(std::move(handler)) {
-    if (!this->handler) {
+    : migrationCode(std::move(migrationCode)), password(std::move(password)), handler(handler) {
+    if (!handler) {
         throw std::invalid_argument("a transfer needs a handler for its outcomes");
     }
 }
@@ -34,15 +34,16 @@ void GameLibMigrationSequence::Execute(std::int32_t retryLeft) {
 
 void GameLibMigrationSequence::onVerified(const MigrationCodeVerifyResult& result) {
     std::shared_ptr<GameLibMigrationSequence> self = shared_from_this();
-    handler->OnConfirmRequired(result, [self, result] {
+    std::function<void()> confirmed = [self, result] {
         Payment::requestMigration(
             result,
             [self] {
                 Http::DorroUserInfo::SetUUID(Payment::getUUID());
-                self->handler->OnMigrationSuccess();
+                self->tell(&IGameLibMigrationEventHandler::OnMigrationSuccess);
             },
             [self](std::int32_t code, const std::string& error) { self->onMoveFailed(code, error); });
-    });
+    };
+    tell(&IGameLibMigrationEventHandler::OnConfirmRequired, result, confirmed);
 }
 
 void GameLibMigrationSequence::onVerifyFailed(std::int32_t retryLeft, std::int32_t code,
@@ -52,20 +53,20 @@ void GameLibMigrationSequence::onVerifyFailed(std::int32_t retryLeft, std::int32
         if (retryLeft > 0) {
             Execute(retryLeft - 1);
         } else {
-            handler->OnVerifyFailure(code, error);
+            tell(&IGameLibMigrationEventHandler::OnVerifyFailure, code, error);
         }
     } else if (code == COMMON_PAYMENT_UNDER_MAINTENANCE) {
-        handler->OnGameLibServerMaintenance();
+        tell(&IGameLibMigrationEventHandler::OnGameLibServerMaintenance);
     } else {
-        handler->OnVerifyFailure(code, error);
+        tell(&IGameLibMigrationEventHandler::OnVerifyFailure, code, error);
     }
 }
 
 void GameLibMigrationSequence::onMoveFailed(std::int32_t code, const std::string& error) {
     if (code == COMMON_PAYMENT_UNDER_MAINTENANCE) {
-        handler->OnGameLibServerMaintenance();
+        tell(&IGameLibMigrationEventHandler::OnGameLibServerMaintenance);
     } else {
-        handler->OnMigrationFailure(code, error);
+        tell(&IGameLibMigrationEventHandler::OnMigrationFailure, code, error);
     }
 }
 

@@ -139,11 +139,18 @@ TEST_F(GameLibMigrationSequenceTest, AMovedAwayDeviceSignsInAfreshAndTriesAgainW
     EXPECT_FALSE(Solvane::Http::DorroUserInfo::HasSessionId()) << "the old session is forgotten";
 }
 
-TEST_F(GameLibMigrationSequenceTest, TheSequenceOutlivesItsCallerAndNeedsAHandler) {
+TEST_F(GameLibMigrationSequenceTest, TheSequenceOutlivesItsCallerButNotItsHandler) {
     const std::string code = IssueCodeOnOldDevice(kPassword);
     std::make_shared<GameLibMigrationSequence>(code, kPassword, handler)->Execute(1);
     Frames(2);
     EXPECT_THAT(handler->events, ElementsAre("confirm required"));
+
+    // The screen holding the confirmation goes; the transfer it confirmed still completes.
+    std::function<void()> confirm = handler->confirm;
+    handler.reset();
+    confirm();
+    Frames(1);
+    EXPECT_EQ(Solvane::Http::DorroUserInfo::UUID(), oldUuid);
     EXPECT_THROW(GameLibMigrationSequence(code, kPassword, nullptr), std::invalid_argument);
 }
 

@@ -50,7 +50,7 @@ TEST_F(APISigningTest, SignatureOfTheBodysSha1ReplacesAnEarlierOne) {
 }
 
 TEST_F(APISigningTest, RefusedSigningLeavesTheHeadersAlone) {
-    plugin->InjectFailure("sign", 4001, QuentaGameLib::ErrorLevel::Warning);
+    plugin->InjectFailure("sign", 4001, QuentaGameLib::ErrorLevelType::Warning);
     FakeCall call;
     EXPECT_THROW(APISigning::Sign(call, std::vector<std::uint8_t>{1}), QuentaGameLib::PaymentFailure);
     EXPECT_TRUE(call.request.empty());

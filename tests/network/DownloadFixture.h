@@ -8,24 +8,15 @@
 #include <vector>
 
 #include "NetworkFixture.h"
+#include "TitleDialogs.h"
 #include "engine/Preferences.h"
-#include "engine/SceneManager.h"
 #include "foundation/DefaultContainer.h"
 #include "framework/ApplicationManager.h"
-#include "framework/SceneBase.h"
-#include "framework/SceneBaseController.h"
-#include "framework/SceneBaseView.h"
 #include "network/DownloadErrorHandler.h"
 #include "network/HttpDownload.h"
 #include "support/TestCatalogs.h"
-#include "ui/UIPopupFramePrefab.h"
-#include "ui/UIPopupInnerText.h"
 
 namespace NetworkTests {
-
-class TitleController
-    : public Brevant::Core::Scene::SceneBaseController<Brevant::Core::Scene::SceneBase,
-                                                       Brevant::Core::Scene::SceneBaseView> {};
 
 // The running client around the download jobs: the application's root, a title scene to log out to,
 // the dialog texts, and the game's download error handler with a record of the downloading indicator.
@@ -35,13 +26,7 @@ protected:
         NetworkFixture::SetUp();
         Engine::Preferences::UseFolder(preferences.Path());
         catalogs.emplace(BREVANT_TEST_LOCALES_DIR);
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            Engine::SceneManager::Register("SceneTitle", [] {
-                Engine::SceneObject::Create("TitleController")->AddComponent<TitleController>();
-            });
-        }
+        RegisterTitleScene();
         Brevant::Core::Manager::ApplicationManager::createGameManager();
         handler = std::make_shared<Brevant::Core::Manager::DownloadErrorHandler>();
         handler->DisplayConnecting = [this](bool shown) { indicator.push_back(shown); };
@@ -54,24 +39,8 @@ protected:
         Engine::Preferences::UseFolder({});
     }
 
-    // The frames on screen that are not on their way out, oldest first.
-    static std::vector<Brevant::UI::UIPopupFramePrefab*> Dialogs() {
-        std::vector<Brevant::UI::UIPopupFramePrefab*> open;
-        for (auto* frame : Engine::SceneObject::FindComponentsOfType<Brevant::UI::UIPopupFramePrefab>()) {
-            if (!frame->IsClosing()) {
-                open.push_back(frame);
-            }
-        }
-        return open;
-    }
-    static std::vector<std::string> DialogTexts() {
-        std::vector<std::string> texts;
-        for (auto* frame : Dialogs()) {
-            Engine::SceneObject* contents = frame->GetData().objPopupContents.Get();
-            texts.push_back(contents->GetComponent<Brevant::UI::UIPopupInnerText>()->Text());
-        }
-        return texts;
-    }
+    static std::vector<Brevant::UI::UIPopupFramePrefab*> Dialogs() { return OpenDialogs(); }
+    static std::vector<std::string> DialogTexts() { return OpenDialogTexts(); }
 
     // The requests the server has had for one path, in the order they came.
     static std::vector<TestSupport::ReceivedRequest> ReceivedAt(const std::string& path) {

@@ -1,16 +1,36 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Brevant::Core::Config {
 
-// The game's compiled-in configuration and the addresses built from the active server environment.
+// The game's compiled-in configuration: the addresses built from the active server environment, and
+// the one-time binding of every configuration and service of the client library.
 class BrevantGlobalDefine {
 public:
     static constexpr const char* ApiUrlScheme = "https://";
+    static constexpr const char* WebUrlScheme = "https://";
+    static constexpr const char* SupportMailAddress = "xxxxx";
+    static constexpr const char* AppPublicSiteURL = "xxxxx";
+    // The client is the Android build of the game.
+    static constexpr const char* platform = "Android";
+    static constexpr bool IsDebugBuild = false;
+
+    enum class ResourceType : std::int32_t { AssetBundle = 0, Sound = 1 };
 
     // The game server's base address in the active environment.
     static std::string GetApiUrl();
+    // The base address joined with a path that starts with "/".
+    static std::string GetApiUrl(std::string_view path);
+    static std::string GetWebUrl(std::string_view path);
+    // The content folder of a kind of resource, ending in "/".
+    static std::string GetResourceUrl(ResourceType type);
+    static std::string GetGameServerDomain();
+    // The store page of the platform (settings "store.google_play_url", "store.apple_store_url").
+    static std::string GetStoreURL();
+    static bool HasProductionOrJudgeSettings();
 };
 
 }  // namespace Brevant::Core::Config

@@ -98,7 +98,7 @@ TEST(BasicCryptoTest, OneArgumentFormsUseTheConfiguredKey) {
     TestSupport::BindWireConfig();
     const Bytes encrypted = BasicCrypto::Encrypt(std::string("text data"));
     EXPECT_EQ(BasicCrypto::Decrypt(encrypted), bytesOf("text data"));
-    const std::string configured = TestSupport::SettingsCryptoConfig().CryptoKey();
+    const std::string configured = Brevant::Core::Config::LoginCryptoConfig().CryptoKey();
     EXPECT_EQ(BasicCrypto::Decrypt(configured, encrypted), bytesOf("text data"));
 }
 

@@ -98,6 +98,24 @@ TEST_F(EnvironmentDefineTest, EachEnvironmentGivesItsOwnHostsAndServiceIds) {
     EXPECT_FALSE(review.IsThroughMaintenance());
 }
 
+TEST_F(EnvironmentDefineTest, AddressesAreBuiltFromTheActiveEnvironment) {
+    using Brevant::Core::Config::BrevantGlobalDefine;
+    ResourceDomainReceiver::ResourceVersion = [] { return Solvane::Version(1, 2, 3, 4); };
+    EXPECT_EQ(BrevantGlobalDefine::GetWebUrl("/web/maintenance"), "https://prod.example:8443/web/maintenance");
+    EXPECT_EQ(BrevantGlobalDefine::GetApiUrl("/api/akamai/create_token"),
+              "https://prod.example:8443/api/akamai/create_token");
+    const std::string sound = BrevantGlobalDefine::GetResourceUrl(BrevantGlobalDefine::ResourceType::Sound);
+    const std::string pictures = BrevantGlobalDefine::GetResourceUrl(BrevantGlobalDefine::ResourceType::AssetBundle);
+    EXPECT_TRUE(sound.ends_with("v1.2.3.4/Sound/")) << sound;
+    EXPECT_TRUE(pictures.ends_with("v1.2.3.4/Android/")) << pictures;
+    EXPECT_EQ(BrevantGlobalDefine::GetStoreURL(), "xxxxx");
+    EXPECT_TRUE(BrevantGlobalDefine::HasProductionOrJudgeSettings());
+
+    ASSERT_TRUE(EnvironmentDefine::Redirect());
+    EXPECT_EQ(BrevantGlobalDefine::GetWebUrl("/web/maintenance"), "https://review.example:9443/web/maintenance");
+    EXPECT_TRUE(BrevantGlobalDefine::HasProductionOrJudgeSettings());
+}
+
 TEST_F(EnvironmentDefineTest, RedirectMovesEveryLaterCallToTheStoreReviewServerOnce) {
     EXPECT_FALSE(EnvironmentDefine::IsRedirected());
     EXPECT_TRUE(EnvironmentDefine::Redirect());

@@ -1,0 +1,11 @@
+#include "network/AdjustCallback.h"
+
+#include "foundation/Debug.h"
+
+namespace Brevant::Core::Config {
+
+void AdjustCallback::DeferredDeeplinkCallback(const std::string& url) {
+    Debug::Log("deeplinkURL:" + url);
+}
+
+}  // namespace Brevant::Core::Config

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Settings.h"
+#include "foundation/ISNSConfig.h"
+
+namespace Brevant::Core::Config {
+
+// Japanese share pages under the game's app id (setting "sns.facebook_app_id").
+class SNSConfig : public Solvane::SNS::ISNSConfig {
+public:
+    std::string GetTwitterLanguage() override { return "jp"; }
+    std::string GetFacebookAppId() override { return Engine::Settings::Get("sns.facebook_app_id"); }
+};
+
+}  // namespace Brevant::Core::Config

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Preferences.h"
+#include "engine/Settings.h"
+#include "network/AdjustConfig.h"
+#include "network/CrashReportConfig.h"
+#include "network/EnvironmentDefine.h"
+#include "network/EnvironmentDefineProd.h"
+#include "network/LoginCryptoConfig.h"
+#include "support/TempDir.h"
+#include "support/WireConfig.h"
+
+namespace NetworkTests {
+namespace {
+
+using Brevant::Core::Config::EnvironmentDefine;
+
+// The game's configuration reads its secrets from settings; each test puts back what it changed.
+class GameConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Preferences::UseFolder(preferences.Path());
+        EnvironmentDefine::ResetForTests();
+        EnvironmentDefine::Bind(std::make_shared<Brevant::Core::Config::EnvironmentDefineProd>());
+        TestSupport::BindWireConfig();
+    }
+    void TearDown() override {
+        for (const auto& [key, previous] : replaced) {
+            Engine::Settings::Override(key, previous);
+        }
+        EnvironmentDefine::ResetForTests();
+        TestSupport::BindWireConfig();
+        Engine::Preferences::UseFolder({});
+    }
+    void setting(const std::string& key, const std::string& value) {
+        replaced.emplace_back(key, Engine::Settings::GetOr(key, ""));
+        Engine::Settings::Override(key, value);
+    }
+
+    TestSupport::TempDir preferences;
+    std::vector<std::pair<std::string, std::string>> replaced;
+};
+
+TEST_F(GameConfigTest, CryptoKeyIsWorkedOutOnceAndKept) {
+    Brevant::Core::Config::LoginCryptoConfig config;
+    const std::string first = config.CryptoKey();
+    EXPECT_EQ(first.size(), 16u);
+    setting("crypto.crypto_key_seed", "otherSd8");
+    EXPECT_EQ(config.CryptoKey(), first);
+    EXPECT_NE(Brevant::Core::Config::LoginCryptoConfig().CryptoKey(), first) << "a new one reads the seed again";
+}
+
+TEST_F(GameConfigTest, AttributionGoesToTheSandboxOnceRedirected) {
+    Brevant::Core::Config::AdjustConfig config;
+    EXPECT_EQ(config.GetAdjustEnvironment(), Platform::AttributionEnvironment::Production);
+    ASSERT_TRUE(EnvironmentDefine::Redirect());
+    EXPECT_EQ(config.GetAdjustEnvironment(), Platform::AttributionEnvironment::Sandbox);
+}
+
+TEST_F(GameConfigTest, AttributionSecretsAreSetNumbersAndAMalformedOneReadsAsUnset) {
+    setting("attribution.secret_id", "7");
+    setting("attribution.info1", "9876543210");
+    setting("attribution.info2", "12ab");
+    setting("attribution.info3", "");
+    Brevant::Core::Config::AdjustConfig config;
+    EXPECT_EQ(config.GetSecretId(), std::optional<std::int64_t>(7));
+    EXPECT_EQ(config.GetInfo1(), std::optional<std::int64_t>(9876543210));
+    EXPECT_EQ(config.GetInfo2(), std::nullopt);
+    EXPECT_EQ(config.GetInfo3(), std::nullopt);
+}
+
+TEST_F(GameConfigTest, CrashReportAccountIdIsKeptUnderTheGamesKey) {
+    Brevant::Core::Config::CrashReportConfig config;
+    config.SetUserId("user-42");
+    EXPECT_EQ(Engine::Preferences::GetString("Solvane.CrashReport.PPNameForUserId"), "user-42");
+    EXPECT_EQ(config.GetUserId(), "user-42");
+}
+
+}  // namespace
+}  // namespace NetworkTests

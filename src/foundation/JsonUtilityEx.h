@@ -18,8 +18,9 @@ namespace Brevant::Extensions {
 // to null keep the record's defaults; keys the record does not list are ignored. A text that is not
 // well-formed JSON, or not an object, is an argument error (std::invalid_argument); a value of the wrong
 // type for its field is the reader's type error (nlohmann::json::type_error), which passes through as it
-// is. The writer makes one compact object with a member per field in the record's field order: nested
-// records as objects, lists as arrays, a missing optional value as null.
+// is. An optional field holds a value exactly when the text gives one. The writer makes one compact object
+// with a member per field in the record's field order: nested records as objects, lists as arrays, a missing
+// optional value as null.
 class JsonUtilityEx {
 public:
     template <Solvane::Record T>
@@ -95,6 +96,14 @@ private:
                 list.push_back(std::move(element));
             }
             member = std::move(list);
+        } else if constexpr (IsOptional<M>::value) {
+            if (json.is_null()) {
+                member.reset();
+            } else {
+                typename M::value_type value{};
+                read(json, value);
+                member = std::move(value);
+            }
         } else {
             json.get_to(member);
         }

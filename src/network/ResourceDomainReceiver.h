@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
-#include "foundation/Version.h"
 #include "network/IEnvironmentDefine.h"
 
 namespace Brevant::Core::Config {
@@ -12,10 +10,7 @@ namespace Brevant::Core::Config {
 // each environment keeps the one it was given.
 class ResourceDomainReceiver : public IEnvironmentDefine {
 public:
-    // Where the current resource version comes from; until it is set the version reads 0.0.0.0.
-    static inline std::function<Solvane::Version()> ResourceVersion;
-
-    // The content domain followed by "v" and the four parts of the resource version.
+    // The content domain followed by "v" and the four parts of the version manager's resource version.
     std::string GetResourceFileServerDomain() const override;
     bool IsPermitAkamai() const override { return isAkamaiUrl; }
     void OnSyncResourceDomain(std::string domain, bool isAkamai) override;

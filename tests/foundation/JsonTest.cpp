@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdint>
 #include <locale>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,30 @@ TEST(JsonTest, RecordsFromPlainAndFullyEscapedObjects) {
         EXPECT_THROW(Json::FromJson<Profile>(mistyped), nlohmann::json::type_error)
             << mistyped << ": errors other than malformed text reach the caller";
     }
+}
+
+struct Note {
+    std::optional<std::string> text;
+    std::optional<Badge> badge;
+    std::vector<std::optional<int32_t>> marks;
+
+    SOLVANE_RECORD(Note, text, badge, marks)
+};
+
+TEST(JsonTest, OptionalFieldsHoldAValueExactlyWhenTheTextGivesOne) {
+    auto given = Json::FromJson<Note>(R"({"text":"memo","badge":{"title":"b"},"marks":[1,null,3]})");
+    ASSERT_TRUE(given);
+    EXPECT_EQ(given->text, "memo");
+    ASSERT_TRUE(given->badge);
+    EXPECT_EQ(given->badge->title, "b");
+    EXPECT_EQ(given->marks, (std::vector<std::optional<int32_t>>{1, std::nullopt, 3}));
+
+    auto absent = Json::FromJson<Note>(R"({"text":null})");
+    ASSERT_TRUE(absent);
+    EXPECT_FALSE(absent->text);
+    EXPECT_FALSE(absent->badge);
+    EXPECT_EQ(Brevant::Extensions::JsonUtilityEx::ToJson(*given),
+              R"({"text":"memo","badge":{"title":"b","shown":false},"marks":[1,null,3]})");
 }
 
 TEST(JsonTest, MalformedRecordIsLoggedOnceAndGivesNothing) {

@@ -10,6 +10,7 @@
 #include "engine/Preferences.h"
 #include "engine/Settings.h"
 #include "foundation/DefaultContainer.h"
+#include "foundation/SingletonRegistry.h"
 #include "network/BrevantGlobalDefine.h"
 #include "network/DorroConfig.h"
 #include "network/DorroDataAPI.h"
@@ -17,6 +18,7 @@
 #include "network/EnvironmentDefineJudge.h"
 #include "network/EnvironmentDefineProd.h"
 #include "network/IDorroConfig.h"
+#include "network/VersionManager.h"
 #include "player/RedirectCache.h"
 #include "support/TempDir.h"
 
@@ -27,13 +29,14 @@ using Brevant::App::ClientData::Prefs::RedirectCache;
 using Brevant::Core::Config::EnvironmentDefine;
 using Brevant::Core::Config::EnvironmentDefineJudge;
 using Brevant::Core::Config::EnvironmentDefineProd;
-using Brevant::Core::Config::ResourceDomainReceiver;
+using Brevant::Core::Manager::VersionManager;
 
 // Production and store review on hosts of their own, production active as after the start-up.
 class EnvironmentDefineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Preferences::UseFolder(preferences.Path());
+        Solvane::Common::SingletonRegistry::ForgetAllForTests();
         EnvironmentDefine::ResetForTests();
         setting("environment.production.game_server_domain", "prod.example:8443");
         setting("environment.review.game_server_domain", "review.example:9443");
@@ -45,7 +48,7 @@ protected:
     }
     void TearDown() override {
         EnvironmentDefine::ResetForTests();
-        ResourceDomainReceiver::ResourceVersion = nullptr;
+        Solvane::Common::SingletonRegistry::ForgetAllForTests();
         // The local server's own settings of the program stay as they are.
         for (const auto& [key, previous] : replaced) {
             Engine::Settings::Override(key, previous);
@@ -100,7 +103,8 @@ TEST_F(EnvironmentDefineTest, EachEnvironmentGivesItsOwnHostsAndServiceIds) {
 
 TEST_F(EnvironmentDefineTest, AddressesAreBuiltFromTheActiveEnvironment) {
     using Brevant::Core::Config::BrevantGlobalDefine;
-    ResourceDomainReceiver::ResourceVersion = [] { return Solvane::Version(1, 2, 3, 4); };
+    VersionManager::Instance().Init();
+    VersionManager::Instance().UpdateServerVersion({{"X-RESOURCE-VERSION", "1.2.3.4"}});
     EXPECT_EQ(BrevantGlobalDefine::GetWebUrl("/web/maintenance"), "https://prod.example:8443/web/maintenance");
     EXPECT_EQ(BrevantGlobalDefine::GetApiUrl("/api/akamai/create_token"),
               "https://prod.example:8443/api/akamai/create_token");
@@ -180,7 +184,8 @@ TEST_F(EnvironmentDefineTest, TheRedirectCountIsKeptOnTheDevice) {
 TEST_F(EnvironmentDefineTest, TheContentBaseIsTheDomainTheServerGaveFollowedByTheResourceVersion) {
     EXPECT_EQ(EnvironmentDefine::GetResourceFileServerDomain(), "v0.0.0.0")
         << "no domain before the initial data, and no resource version known";
-    ResourceDomainReceiver::ResourceVersion = [] { return Solvane::Version(1, 2, 3, 4); };
+    VersionManager::Instance().Init();
+    VersionManager::Instance().UpdateServerVersion({{"X-RESOURCE-VERSION", "1.2.3.4"}});
     EnvironmentDefine::Instance()->OnSyncResourceDomain("cdn.example/brevant/", true);
     EXPECT_EQ(EnvironmentDefine::GetResourceFileServerDomain(), "cdn.example/brevant/v1.2.3.4");
     EXPECT_EQ(EnvironmentDefine::GetCdnServerDomain(), "cdn.example/brevant/");

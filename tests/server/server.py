@@ -23,10 +23,11 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 import api
 import certs
+import plain
 import scripting
 from routes import Request, Router, send_answer
 
-MODULES = [scripting, api]
+MODULES = [scripting, api, plain]
 HANDSHAKE_SECONDS = 10
 IDLE_SECONDS = 60
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "network/VersionManager.h"
+
+namespace Brevant::Core::Manager {
+
+class CategoryExtension {
+public:
+    // "X-{0}-VERSION" with the category's name, as in X-CLIENT_MINIMUM-VERSION; made once per category.
+    static const std::string& ToHeaderName(VersionManager::Category category);
+};
+
+}  // namespace Brevant::Core::Manager

@@ -17,9 +17,9 @@
 #include "foundation/DefaultContainer.h"
 #include "foundation/IOperation.h"
 #include "network/FileDownloader.h"
-#include "network/IConnectionConfig.h"
 #include "network/RemoteUrl.h"
 #include "support/FrameStepping.h"
+#include "support/GameConnectionConfig.h"
 #include "support/TempDir.h"
 #include "support/TestServer.h"
 
@@ -29,15 +29,6 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kFileBytes = 50 * 1024 * 1024;
 constexpr long kBufferBytes = 131072;
-
-class GameConnectionConfig : public Solvane::Http::IConnectionConfig {
-public:
-    float GetRequestTimeout() const override { return 45.0f; }
-    std::int32_t GetConnectMaxRetry() const override { return 3; }
-    std::int32_t GetMaxConcurrentConnection() const override { return 5; }
-    std::int32_t GetMaxConcurrentLocalConnection() const override { return 0; }
-    std::int32_t GetDownloaderBufferSize() const override { return kBufferBytes; }
-};
 
 // The server, its 50 MB file and a folder to download into, made once for all runs.
 struct Fixture {
@@ -51,7 +42,7 @@ struct Fixture {
         Engine::Loop::BindMainThread();
         Engine::ApplicationFolders::RedirectForTests(folder.Path());
         Solvane::Common::DefaultContainer::Bind<Solvane::Http::IConnectionConfig>(
-            std::make_shared<GameConnectionConfig>());
+            std::make_shared<TestSupport::GameConnectionConfig>());
     }
 
     fs::path destination(int i) const { return folder / ("download-" + std::to_string(i) + ".bin"); }

@@ -85,4 +85,16 @@ int DeviceInfo::SystemMemorySize() {
     return Settings::GetInt("device.system_memory_size", installedMemoryMegabytes());
 }
 
+int DeviceInfo::SupportedRenderTargetCount() {
+    return Settings::GetInt("device.supported_render_target_count", 1);
+}
+
+int DeviceInfo::SupportsStencil() {
+    return Settings::GetInt("device.supports_stencil", 0);
+}
+
+bool DeviceInfo::Supports(const std::string& feature) {
+    return Settings::GetBool("device.supports_" + feature, false);
+}
+
 }  // namespace Engine

@@ -20,6 +20,11 @@ public:
     static std::string ProcessorType();         // "device.processor_type", else the machine's architecture
     static int ProcessorCount();                // "device.processor_count", else the hardware threads
     static int SystemMemorySize();              // "device.system_memory_size", else the installed memory
+    static int SupportedRenderTargetCount();    // "device.supported_render_target_count", else 1
+    static int SupportsStencil();               // "device.supports_stencil" (stencil bits), else 0
+    // A feature of the device such as "3d_textures", "gyroscope" or "vibration": the setting
+    // "device.supports_<feature>", else not supported.
+    static bool Supports(const std::string& feature);
 };
 
 }  // namespace Engine

@@ -30,6 +30,8 @@
 #include "network/EnvironmentDefineProd.h"
 #include "network/FileManagerConfig.h"
 #include "network/GaConfig.h"
+#include "network/GameLibErrorHandler.h"
+#include "network/LoginConfig.h"
 #include "network/LoginCryptoConfig.h"
 #include "network/MsgPackConfig.h"
 #include "network/NetworkErrorHandle.h"
@@ -125,6 +127,7 @@ void BrevantGlobalDefine::staticSetUp() {
 }
 
 void BrevantGlobalDefine::bindConfigurations() {
+    bind<Solvane::GameLib::Login::IGameLibLoginConfig, LoginConfig>();
     bind<Solvane::Http::IMsgPackConfig, MsgPackConfig>();
     bind<Solvane::Crypto::ICryptoConfig, LoginCryptoConfig>();
     bind<Solvane::Http::IConnectionConfig, BrevantConnectionConfig>();
@@ -187,6 +190,7 @@ void BrevantGlobalDefine::initAPI() {
     auto downloadErrors = std::make_shared<Manager::DownloadErrorHandler>();
     downloadErrors->DisplayConnecting = [](bool display) { NetworkManager::SetDownloadingStatus(display); };
     DefaultContainer::Bind<Http::IDownloadErrorHandler>(downloadErrors);
+    bind<GameLib::IGameLibErrorHandler, GameLib::GameLibErrorHandler>();
     Debug::LogWarning("initAPI");
 }
 

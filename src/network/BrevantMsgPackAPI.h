@@ -14,8 +14,8 @@ class BrevantMsgPackAPI : public Solvane::Http::DorroMsgPackAPI<reqT, resT> {
 public:
     BrevantMsgPackAPI(std::string url, std::optional<reqT> payload,
                       Solvane::Http::IDorroAPI::HeaderTable requestHeader, std::string method)
-        : Solvane::Http::DorroMsgPackAPI<reqT, resT>(std::move(url), std::move(payload), std::move(requestHeader),
-                                                     std::move(method)) {}
+        : Solvane::Http::DorroMsgPackAPI<reqT, resT>(std::move(url), std::move(payload),
+                                                     std::move(requestHeader), std::move(method)) {}
 };
 
 }  // namespace Brevant::Http

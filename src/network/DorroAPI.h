@@ -157,22 +157,22 @@ public:
 
 protected:
     using ConnectionReady = std::function<void(const std::shared_ptr<Connection>&)>;
-    using Decoded = std::function<void(std::shared_ptr<DorroResContainer<resT>>,
-                                       std::optional<SolvaneHttpException>)>;
+    using Decoded =
+        std::function<void(std::shared_ptr<DorroResContainer<resT>>, std::optional<SolvaneHttpException>)>;
 
     // Makes the connection of send number `send` and hands it to `ready`, now or later.
     virtual void createConnection(std::uint64_t send, ConnectionReady ready) = 0;
     // Reads the answer's body and hands the container, or the failure, to `next` on the main thread.
     virtual void decodeResponse(const std::shared_ptr<Engine::WebRequest>& request, Decoded next) = 0;
 
-    // A finished transfer: the answer's headers first, then its body.
+    // A finished transfer (the request is set): the answer's headers first, then its body.
     virtual void onFinish(std::uint64_t send, const std::shared_ptr<Engine::WebRequest>& request) {
         if (send != send_) {
             return;
         }
         requesting_ = false;
-        responseHeader_ = request ? request->ResponseHeaders() : HeaderTable{};
-        if (const std::int32_t status = request ? Util::WWWExt::ErrorStatusCode(*request) : 0; status > 399) {
+        responseHeader_ = request->ResponseHeaders();
+        if (const std::int32_t status = Util::WWWExt::ErrorStatusCode(*request); status > 399) {
             httpErrorStatusCode_ = status;
         }
         if (responseHeader_.count("X-ACTION-FINISHED") != 0) {
@@ -180,11 +180,6 @@ protected:
         }
         if (auto token = responseHeader_.find("X-ACTION-TOKEN"); token != responseHeader_.end()) {
             DorroUserInfo::SetActionToken(token->second);
-        }
-        if (!request) {
-            onDecodedResponse(send, nullptr, SolvaneHttpException(SolvaneHttpException::Reason::DecodeError,
-                                                                  "no answer to read", url_, nullptr));
-            return;
         }
         decodeResponse(request, [self = this->shared_from_this(), send](auto container, auto failure) {
             self->onDecodedResponse(send, std::move(container), std::move(failure));
@@ -214,7 +209,7 @@ private:
     static std::shared_ptr<Util::IRetryStrategy> defaultRetryStrategy() {
         const auto config = Common::DefaultContainer::Resolve<IDorroConfig>();
         return std::make_shared<Util::ExponentialDelayRetryStrategy>(config->GetMaxRetryCount(),
-                                                                    config->GetMaxRetryDelay());
+                                                                     config->GetMaxRetryDelay());
     }
 
     void onDecodedResponse(std::uint64_t send, std::shared_ptr<DorroResContainer<resT>> container,

@@ -98,12 +98,12 @@ void DorroAPIEventManager::polling(const std::shared_ptr<IDorroAPI>& api) {
     }
     api->MakeActive();
     // A call cancelled while it waited to poll stays cancelled.
-    Common::SolvaneCoroutine::Process(Engine::WaitForSeconds{static_cast<float>(config->GetPollingInterval())},
-                                      [api] {
-                                          if (api->Active()) {
-                                              api->Retry(true);
-                                          }
-                                      });
+    Common::SolvaneCoroutine::Process(
+        Engine::WaitForSeconds{static_cast<float>(config->GetPollingInterval())}, [api] {
+            if (api->Active()) {
+                api->Retry(true);
+            }
+        });
 }
 
 void DorroAPIEventManager::recover(const std::shared_ptr<IDorroAPI>& api) {

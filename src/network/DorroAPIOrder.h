@@ -27,14 +27,15 @@ public:
     virtual bool IsFullyTyped() const = 0;
     virtual std::shared_ptr<IDorroAPI> MakeMsgPackAPI(HeaderTable requestHeader,
                                                       const DorroAPIDefaultHandlers& handlers) const = 0;
-    virtual std::shared_ptr<IDorroAPI> MakeBrevantMsgPackAPI(HeaderTable requestHeader,
-                                                             const DorroAPIDefaultHandlers& handlers) const = 0;
+    virtual std::shared_ptr<IDorroAPI> MakeBrevantMsgPackAPI(
+        HeaderTable requestHeader, const DorroAPIDefaultHandlers& handlers) const = 0;
 };
 
 template <class reqT, class resT>
 class DorroAPIOrder : public IDorroAPIOrder {
 public:
-    DorroAPIOrder(std::string url, std::optional<reqT> request) : url_(std::move(url)), request_(std::move(request)) {}
+    DorroAPIOrder(std::string url, std::optional<reqT> request)
+        : url_(std::move(url)), request_(std::move(request)) {}
 
     const std::string& Url() const override { return url_; }
     bool IsFullyTyped() const override {
@@ -51,7 +52,8 @@ public:
 
 private:
     template <class Call>
-    std::shared_ptr<IDorroAPI> make(HeaderTable requestHeader, const DorroAPIDefaultHandlers& handlers) const {
+    std::shared_ptr<IDorroAPI> make(HeaderTable requestHeader,
+                                    const DorroAPIDefaultHandlers& handlers) const {
         auto call = std::make_shared<Call>(url_, request_, std::move(requestHeader), "POST");
         call->DefaultFinishHandler = handlers.DefaultFinishHandler;
         call->DefaultCancelHandler = handlers.DefaultCancelHandler;

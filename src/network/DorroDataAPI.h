@@ -92,7 +92,8 @@ public:
     }
     template <class resT>
     static Call<DorroEmptyReq, resT> Post(std::string url, PayloadCallback<resT> onSuccess,
-                                          PayloadErrorCallback<resT> onLogicalError, CancelAction onCancel = {}) {
+                                          PayloadErrorCallback<resT> onLogicalError,
+                                          CancelAction onCancel = {}) {
         auto api = factory()->template Create<resT>(std::move(url));
         return startWithPayloads(api, std::move(onSuccess), std::move(onLogicalError), std::move(onCancel));
     }
@@ -122,8 +123,10 @@ private:
     // The caller's logical-error callback is attached only when given, so that an answer with errors
     // then reaches the default handlers alone.
     template <class reqT, class resT>
-    static Call<reqT, resT> startWithContainers(const Call<reqT, resT>& api, ContainerCallback<resT> onSuccess,
-                                                ContainerCallback<resT> onLogicalError, CancelAction onCancel) {
+    static Call<reqT, resT> startWithContainers(const Call<reqT, resT>& api,
+                                                ContainerCallback<resT> onSuccess,
+                                                ContainerCallback<resT> onLogicalError,
+                                                CancelAction onCancel) {
         CallCallback<reqT, resT> logicalError;
         if (onLogicalError) {
             logicalError = [onLogicalError = std::move(onLogicalError)](const auto& call) {
@@ -138,7 +141,8 @@ private:
 
     template <class reqT, class resT>
     static Call<reqT, resT> startWithPayloads(const Call<reqT, resT>& api, PayloadCallback<resT> onSuccess,
-                                              PayloadErrorCallback<resT> onLogicalError, CancelAction onCancel) {
+                                              PayloadErrorCallback<resT> onLogicalError,
+                                              CancelAction onCancel) {
         CallCallback<reqT, resT> logicalError;
         if (onLogicalError) {
             logicalError = [onLogicalError = std::move(onLogicalError)](const auto& call) {

@@ -32,8 +32,10 @@ public:
     IDorroAPI::ErrorHandler OnError;
     IDorroAPI::SignHandler OnSign;
 
-    DorroMsgPackAPI(std::string url, std::optional<reqT> payload, HeaderTable requestHeader, std::string method)
-        : DorroAPI<reqT, resT>(std::move(url), std::move(payload), std::move(requestHeader), std::move(method)) {}
+    DorroMsgPackAPI(std::string url, std::optional<reqT> payload, HeaderTable requestHeader,
+                    std::string method)
+        : DorroAPI<reqT, resT>(std::move(url), std::move(payload), std::move(requestHeader),
+                               std::move(method)) {}
 
 protected:
     using typename DorroAPI<reqT, resT>::ConnectionReady;
@@ -47,10 +49,9 @@ protected:
             return;
         }
         auto encoder = std::make_shared<RequestEncoder<reqT, resT>>(self, OnSign);
-        Common::SolvaneCoroutine::Process(RequestEncoder<reqT, resT>::Encode(encoder),
-                                          [self, encoder, send, ready = std::move(ready)] {
-                                              self->encoded(*encoder, send, ready);
-                                          });
+        Common::SolvaneCoroutine::Process(
+            RequestEncoder<reqT, resT>::Encode(encoder),
+            [self, encoder, send, ready = std::move(ready)] { self->encoded(*encoder, send, ready); });
     }
 
     void decodeResponse(const std::shared_ptr<Engine::WebRequest>& request, Decoded next) override {
@@ -63,9 +64,11 @@ protected:
             }
             // The continuation holds the call: it goes to the main thread whole, so the call is never
             // released on a worker.
-            Common::SolvaneCoroutine::RunInMainThread(
-                [next = std::move(next), container = std::move(container),
-                 failure = std::move(decoded.failure)]() mutable { next(std::move(container), std::move(failure)); });
+            Common::SolvaneCoroutine::RunInMainThread([next = std::move(next),
+                                                       container = std::move(container),
+                                                       failure = std::move(decoded.failure)]() mutable {
+                next(std::move(container), std::move(failure));
+            });
         };
         if (!Engine::ThreadPool::Shared().Enqueue(work)) {
             work();  // the pool is shutting down with the process: read it here rather than drop it
@@ -90,7 +93,8 @@ protected:
     }
 
 private:
-    void encoded(const RequestEncoder<reqT, resT>& encoder, std::uint64_t send, const ConnectionReady& ready) {
+    void encoded(const RequestEncoder<reqT, resT>& encoder, std::uint64_t send,
+                 const ConnectionReady& ready) {
         if (encoder.Failure()) {
             reportEncodeFailure(send, *encoder.Failure());
             return;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "foundation/EnumNames.h"
+
 namespace Solvane::Http {
 
 enum class EUserStatus : std::int32_t {
@@ -48,3 +50,8 @@ public:
 };
 
 }  // namespace Solvane::Http
+
+// The server names these members in its answers (the login's).
+SOLVANE_ENUM_NAMES(Solvane::Http::EUserStatus, NewUserStatus, NormalUserStatus, BannedUserStatus,
+                   UnknownUserStatus);
+SOLVANE_ENUM_NAMES(Solvane::Http::BanType, None, CannotLogin, All);

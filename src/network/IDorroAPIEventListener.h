@@ -18,7 +18,8 @@ public:
     // Polling timed out or the automatic retries are used up: the call waits in the error queue.
     virtual void OnRetryExpired(const std::shared_ptr<IDorroAPI>& api) = 0;
     // The transfer failed in a way worth retrying: the call waits in the error queue.
-    virtual void OnNetworkError(const std::shared_ptr<IDorroAPI>& api, const SolvaneHttpException& exception) = 0;
+    virtual void OnNetworkError(const std::shared_ptr<IDorroAPI>& api,
+                                const SolvaneHttpException& exception) = 0;
     // The server answered with a code the client cannot recover from.
     virtual void OnNonRecoverableError(const std::shared_ptr<IDorroAPI>& api) = 0;
     // The call failed in a way no retry mends; it is cancelled right after.

@@ -56,7 +56,8 @@ private:
             }
         } catch (...) {
             payload_.reset();
-            failure_.emplace(SolvaneHttpException::Reason::EncodeError, api_->Url(), std::current_exception());
+            failure_.emplace(SolvaneHttpException::Reason::EncodeError, api_->Url(),
+                             std::current_exception());
             Debug::LogException(std::current_exception());
         }
         done_ = true;

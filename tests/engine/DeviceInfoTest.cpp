@@ -49,12 +49,17 @@ TEST_F(DeviceInfoTest, EveryFactFollowsItsSetting) {
         {"device.graphics_memory_size", 2048, DeviceInfo::GraphicsMemorySize},
         {"device.processor_count", 8, DeviceInfo::ProcessorCount},
         {"device.system_memory_size", 7680, DeviceInfo::SystemMemorySize},
+        {"device.supported_render_target_count", 8, DeviceInfo::SupportedRenderTargetCount},
+        {"device.supports_stencil", 8, DeviceInfo::SupportsStencil},
     };
     for (const auto& fact : numbers) {
         SCOPED_TRACE(fact.setting);
         Settings::Override(fact.setting, std::to_string(fact.value));
         EXPECT_EQ(fact.read(), fact.value);
     }
+    Settings::Override("device.supports_gyroscope", "true");
+    EXPECT_TRUE(DeviceInfo::Supports("gyroscope"));
+    EXPECT_FALSE(DeviceInfo::Supports("vibration"));
 }
 
 TEST_F(DeviceInfoTest, MissingSettingsFallBackToThisMachine) {
@@ -69,6 +74,9 @@ TEST_F(DeviceInfoTest, MissingSettingsFallBackToThisMachine) {
     EXPECT_GE(DeviceInfo::ProcessorCount(), 1);
     EXPECT_GT(DeviceInfo::SystemMemorySize(), 0);
     EXPECT_EQ(DeviceInfo::GraphicsMemorySize(), 0);
+    EXPECT_EQ(DeviceInfo::SupportedRenderTargetCount(), 1);
+    EXPECT_EQ(DeviceInfo::SupportsStencil(), 0);
+    EXPECT_FALSE(DeviceInfo::Supports("3d_textures")) << "a headless device draws nothing";
 }
 
 }  // namespace

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Settings.h"
 #include "HeaderCall.h"
+#include "engine/Settings.h"
 #include "platform/quenta/LocalPaymentPlugin.h"
 #include "platform/quenta/Payment.h"
 #include "platform/quenta/PaymentFailure.h"
+#include "support/SettingOverrides.h"
 
 namespace {
 
@@ -21,15 +22,16 @@ using FakeCall = NetworkTests::HeaderCall;
 class APISigningTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Settings::Override("quenta.sign_secret", "secret");
+        settings.Set("quenta.sign_secret", "secret");
         plugin = std::make_shared<QuentaGameLib::LocalPaymentPlugin>();
         QuentaGameLib::Payment::SetPlugin(plugin);
     }
     void TearDown() override {
         QuentaGameLib::Payment::SetPlugin(nullptr);
-        Engine::Settings::ClearOverrides();
+        settings.Restore();
     }
 
+    TestSupport::SettingOverrides settings;
     std::shared_ptr<QuentaGameLib::LocalPaymentPlugin> plugin;
 };
 
@@ -48,7 +50,7 @@ TEST_F(APISigningTest, SignatureOfTheBodysSha1ReplacesAnEarlierOne) {
 }
 
 TEST_F(APISigningTest, RefusedSigningLeavesTheHeadersAlone) {
-    plugin->InjectFailure("sign", 4001, QuentaGameLib::ErrorLevel::Warning);
+    plugin->InjectFailure("sign", 4001, QuentaGameLib::ErrorLevelType::Warning);
     FakeCall call;
     EXPECT_THROW(APISigning::Sign(call, std::vector<std::uint8_t>{1}), QuentaGameLib::PaymentFailure);
     EXPECT_TRUE(call.request.empty());

@@ -16,6 +16,7 @@
 #include "network/DorroAPIErrorQueue.h"
 #include "network/DorroAPIEventManager.h"
 #include "network/DorroConfig.h"
+#include "network/DorroDataAPI.h"
 #include "network/DorroMsgPackAPIFactory.h"
 #include "network/DorroUserInfo.h"
 #include "network/IDorroAPIEventListener.h"
@@ -48,7 +49,9 @@ public:
         std::optional<Exception::Reason> reason;
     };
 
-    void OnRetry(const Api& api, std::int32_t attemptTimes) override { events.push_back({"OnRetry", api, attemptTimes}); }
+    void OnRetry(const Api& api, std::int32_t attemptTimes) override {
+        events.push_back({"OnRetry", api, attemptTimes});
+    }
     void OnRetryExpired(const Api& api) override { events.push_back({"OnRetryExpired", api}); }
     void OnNetworkError(const Api& api, const Exception& exception) override {
         events.push_back({"OnNetworkError", api, 0, exception.ErrorReason});
@@ -83,7 +86,8 @@ protected:
         Solvane::Common::DefaultContainer::Bind<Solvane::Http::IDorroConfig>(
             std::make_shared<Brevant::Core::Config::DorroConfig>(server().BaseUrl()));
         QuentaGameLib::Payment::initialize("api-test-app", "unused", {});
-        Engine::DeviceClock::FreezeForTests(Engine::DeviceClock::TimePoint(std::chrono::seconds(1'700'000'000)));
+        Engine::DeviceClock::FreezeForTests(
+            Engine::DeviceClock::TimePoint(std::chrono::seconds(1'700'000'000)));
         Solvane::Http::Util::ActionTime::ResetForTests();
         Solvane::Http::DorroUserInfo::Reset();
         Solvane::Http::DorroUserInfo::SetUUID(QuentaGameLib::Payment::getUUID());
@@ -145,12 +149,29 @@ protected:
     static Json requests() { return server().Command({{"cmd", "api_requests"}})["requests"]; }
     static std::string url(const std::string& path) { return server().Url(path); }
 
-    static Solvane::Http::DorroAPIErrorQueue& queue() { return *Solvane::Http::DorroAPIErrorQueue::Instance(); }
+    // An echo call whose callbacks write down in `heard` what they were told.
+    Solvane::Http::DorroDataAPI::Call<EchoReq, EchoRes> post(const std::string& path,
+                                                             const std::string& text = "hello") {
+        return Solvane::Http::DorroDataAPI::Post<EchoReq, EchoRes>(
+            url(path), EchoReq{text},
+            [this](const std::optional<EchoRes>& res) {
+                heard.push_back("success:" + (res ? res->text : "-"));
+            },
+            [this](const Solvane::Http::DorroResError& e, const std::optional<EchoRes>&) {
+                heard.push_back("logical:" + std::to_string(e.code));
+            },
+            [this] { heard.push_back("cancel"); });
+    }
+
+    static Solvane::Http::DorroAPIErrorQueue& queue() {
+        return *Solvane::Http::DorroAPIErrorQueue::Instance();
+    }
 
     std::shared_ptr<RecordingListener> listener;
     std::shared_ptr<Solvane::Http::DorroAPIEventManager> events;
     std::shared_ptr<Solvane::Http::DorroMsgPackAPIFactory> factory;
     int finishes = 0;
+    std::vector<std::string> heard;
 };
 
 }  // namespace NetworkTests

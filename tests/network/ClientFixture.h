@@ -7,23 +7,14 @@
 #include <vector>
 
 #include "NetworkFixture.h"
+#include "TitleDialogs.h"
 #include "engine/Preferences.h"
 #include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
 #include "framework/ApplicationManager.h"
-#include "framework/SceneBase.h"
-#include "framework/SceneBaseController.h"
-#include "framework/SceneBaseView.h"
 #include "support/TempDir.h"
 #include "support/TestCatalogs.h"
-#include "ui/UIPopupFramePrefab.h"
-#include "ui/UIPopupInnerText.h"
 
 namespace NetworkTests {
-
-class TitleController
-    : public Brevant::Core::Scene::SceneBaseController<Brevant::Core::Scene::SceneBase,
-                                                       Brevant::Core::Scene::SceneBaseView> {};
 
 // The running client around the server connection: the application's root, a title scene to log out to,
 // preferences of its own and the dialog texts.
@@ -32,14 +23,8 @@ protected:
     void SetUp() override {
         NetworkFixture::SetUp();
         Engine::Preferences::UseFolder(preferences.Path());
-        useTestCatalogs();
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            Engine::SceneManager::Register("SceneTitle", [] {
-                Engine::SceneObject::Create("TitleController")->AddComponent<TitleController>();
-            });
-        }
+        useTestCatalogs(BREVANT_TEST_LOCALES_DIR);
+        RegisterTitleScene();
         Brevant::Core::Manager::ApplicationManager::createGameManager();
     }
     void TearDown() override {
@@ -48,30 +33,14 @@ protected:
         Engine::Preferences::UseFolder({});
     }
 
-    // The texts come from the test catalog, whatever configuration was bound before.
-    void useTestCatalogs() {
+    // The texts come from the test catalog in `directory`, whatever configuration was bound before.
+    void useTestCatalogs(const std::string& directory) {
         catalogs.reset();
-        catalogs.emplace(BREVANT_TEST_LOCALES_DIR);
+        catalogs.emplace(directory);
     }
 
-    // The frames on screen that are not on their way out, oldest first.
-    static std::vector<Brevant::UI::UIPopupFramePrefab*> Dialogs() {
-        std::vector<Brevant::UI::UIPopupFramePrefab*> open;
-        for (auto* frame : Engine::SceneObject::FindComponentsOfType<Brevant::UI::UIPopupFramePrefab>()) {
-            if (!frame->IsClosing()) {
-                open.push_back(frame);
-            }
-        }
-        return open;
-    }
-    static std::vector<std::string> DialogTexts() {
-        std::vector<std::string> texts;
-        for (auto* frame : Dialogs()) {
-            Engine::SceneObject* contents = frame->GetData().objPopupContents.Get();
-            texts.push_back(contents->GetComponent<Brevant::UI::UIPopupInnerText>()->Text());
-        }
-        return texts;
-    }
+    static std::vector<Brevant::UI::UIPopupFramePrefab*> Dialogs() { return OpenDialogs(); }
+    static std::vector<std::string> DialogTexts() { return OpenDialogTexts(); }
 
     // The requests the server has had for one path, in the order they came.
     static std::vector<TestSupport::ReceivedRequest> ReceivedAt(const std::string& path) {

@@ -44,7 +44,8 @@ TEST_F(DorroDataAPITest, EveryFormHandsItsCallbacksWhatItPromises) {
         url("/api/ok"), EchoReq{"a"}, [&](const Typed& api) { note("call:" + api->ResponsePayload()->text); },
         [&](const Typed&) { note("wrong"); }, cancel);
     DorroDataAPI::Post<EchoReq>(
-        url("/api/ok"), EchoReq{"b"}, [&](const TypedEmptyRes& api) { note(api->ResponsePayload() ? "call" : "?"); },
+        url("/api/ok"), EchoReq{"b"},
+        [&](const TypedEmptyRes& api) { note(api->ResponsePayload() ? "call" : "?"); },
         [&](const TypedEmptyRes&) { note("wrong"); }, cancel);
     DorroDataAPI::Post<EchoRes>(
         url("/api/ok"), [&](const TypedEmptyReq& api) { note("call:" + api->ResponsePayload()->text); },
@@ -65,7 +66,8 @@ TEST_F(DorroDataAPITest, EveryFormHandsItsCallbacksWhatItPromises) {
         },
         cancel);
     DorroDataAPI::Post<EchoReq>(
-        url("/api/ok"), EchoReq{"f"}, [&](const std::optional<DorroEmptyRes>& p) { note(p ? "payload" : "?"); },
+        url("/api/ok"), EchoReq{"f"},
+        [&](const std::optional<DorroEmptyRes>& p) { note(p ? "payload" : "?"); },
         [&](const DorroResError&, const std::optional<DorroEmptyRes>&) { note("wrong"); }, cancel);
     DorroDataAPI::Post<EchoRes>(
         url("/api/ok"), [&](const std::optional<EchoRes>& p) { note("payload:" + p->text); },
@@ -73,11 +75,24 @@ TEST_F(DorroDataAPITest, EveryFormHandsItsCallbacksWhatItPromises) {
 
     ASSERT_TRUE(until([&] { return heard.size() >= 9; }));
     std::sort(heard.begin(), heard.end());
-    EXPECT_EQ(heard, (std::vector<std::string>{"call", "call:fine", "call:fine", "container", "container:fine",
-                                               "container:fine", "payload", "payload:10001:partial",
-                                               "payload:fine"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"call", "call:fine", "call:fine", "container",
+                                               "container:fine", "container:fine", "payload",
+                                               "payload:10001:partial", "payload:fine"}));
     EXPECT_EQ(finishes, 9);
     EXPECT_TRUE(listener->events.empty());
+}
+
+TEST_F(DorroDataAPITest, WithoutALogicalErrorCallbackAnErrorReachesTheDefaultHandlersAlone) {
+    answer("/api/bad", {{"errors", error(10001)}});
+    bool succeeded = false;
+    auto api = DorroDataAPI::Post<EchoReq, EchoRes>(
+        url("/api/bad"), EchoReq{"a"},
+        [&](const std::shared_ptr<DorroResContainer<EchoRes>>&) { succeeded = true; }, nullptr);
+    ASSERT_TRUE(until([&] { return !api->MoveNext(); }));
+    EXPECT_FALSE(succeeded);
+    EXPECT_FALSE(api->OnLogicalError);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(api->FirstResError()->code, 10001);
 }
 
 TEST_F(DorroDataAPITest, LoginPostsItsRequestToTheLoginPath) {

@@ -20,6 +20,7 @@
 #include "network/IDorroConfig.h"
 #include "network/VersionManager.h"
 #include "player/RedirectCache.h"
+#include "support/SettingOverrides.h"
 #include "support/TempDir.h"
 
 namespace NetworkTests {
@@ -49,17 +50,11 @@ protected:
     void TearDown() override {
         EnvironmentDefine::ResetForTests();
         Solvane::Common::SingletonRegistry::ForgetAllForTests();
-        // The local server's own settings of the program stay as they are.
-        for (const auto& [key, previous] : replaced) {
-            Engine::Settings::Override(key, previous);
-        }
+        settings.Restore();
         Engine::Preferences::UseFolder({});
     }
 
-    void setting(const std::string& key, const std::string& value) {
-        replaced.emplace_back(key, Engine::Settings::GetOr(key, ""));
-        Engine::Settings::Override(key, value);
-    }
+    void setting(const std::string& key, const std::string& value) { settings.Set(key, value); }
 
     static std::string ApiBase() {
         return Solvane::Common::DefaultContainer::Resolve<Solvane::Http::IDorroConfig>()->GetBaseURL();
@@ -75,7 +70,7 @@ protected:
     }
 
     TestSupport::TempDir preferences{"brevant-environment"};
-    std::vector<std::pair<std::string, std::string>> replaced;
+    TestSupport::SettingOverrides settings;
 };
 
 TEST_F(EnvironmentDefineTest, EachEnvironmentGivesItsOwnHostsAndServiceIds) {

@@ -14,6 +14,7 @@
 #include "network/EnvironmentDefine.h"
 #include "network/EnvironmentDefineProd.h"
 #include "network/LoginCryptoConfig.h"
+#include "support/SettingOverrides.h"
 #include "support/TempDir.h"
 #include "support/WireConfig.h"
 
@@ -32,20 +33,15 @@ protected:
         TestSupport::BindWireConfig();
     }
     void TearDown() override {
-        for (const auto& [key, previous] : replaced) {
-            Engine::Settings::Override(key, previous);
-        }
+        settings.Restore();
         EnvironmentDefine::ResetForTests();
         TestSupport::BindWireConfig();
         Engine::Preferences::UseFolder({});
     }
-    void setting(const std::string& key, const std::string& value) {
-        replaced.emplace_back(key, Engine::Settings::GetOr(key, ""));
-        Engine::Settings::Override(key, value);
-    }
+    void setting(const std::string& key, const std::string& value) { settings.Set(key, value); }
 
     TestSupport::TempDir preferences;
-    std::vector<std::pair<std::string, std::string>> replaced;
+    TestSupport::SettingOverrides settings;
 };
 
 TEST_F(GameConfigTest, CryptoKeyIsWorkedOutOnceAndKept) {

@@ -15,7 +15,9 @@ public:
     const HeaderTable& ResponseHeader() const override { return response; }
 
     std::any& Tag() override { return tag; }
-    const std::shared_ptr<Solvane::Http::Util::IRetryStrategy>& RetryStrategy() const override { return strategy; }
+    const std::shared_ptr<Solvane::Http::Util::IRetryStrategy>& RetryStrategy() const override {
+        return strategy;
+    }
     void SetRetryStrategy(std::shared_ptr<Solvane::Http::Util::IRetryStrategy> value) override {
         strategy = std::move(value);
     }

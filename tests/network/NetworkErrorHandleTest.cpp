@@ -36,6 +36,7 @@ protected:
 };
 
 TEST_F(NetworkErrorHandleTest, MaintenanceShowsItsCodeAndGivesUpEveryParkedCall) {
+    useTestCatalogs(BREVANT_TEST_MAINTENANCE_LOCALES_DIR);
     Park("/api/parked");
     ASSERT_TRUE(TimeOutAt("/api/parked"));
     EXPECT_THAT(DialogTexts(), ElementsAre(NetworkRetry));

@@ -16,20 +16,11 @@
 #include "network/LocalConnectionOperationScheduler.h"
 #include "support/EngineFixture.h"
 #include "support/FrameStepping.h"
+#include "support/GameConnectionConfig.h"
 #include "support/TempDir.h"
 #include "support/TestServer.h"
 
 namespace NetworkTests {
-
-// The game's own transport settings.
-class GameConnectionConfig : public Solvane::Http::IConnectionConfig {
-public:
-    float GetRequestTimeout() const override { return 45.0f; }
-    std::int32_t GetConnectMaxRetry() const override { return 3; }
-    std::int32_t GetMaxConcurrentConnection() const override { return 5; }
-    std::int32_t GetMaxConcurrentLocalConnection() const override { return 0; }
-    std::int32_t GetDownloaderBufferSize() const override { return 131072; }
-};
 
 // One local server for the whole test program: starting one takes longer than most tests.
 inline TestSupport::TestServer& Server() {
@@ -45,7 +36,7 @@ protected:
         EngineFixture::SetUp();
         Solvane::Common::SingletonRegistry::ForgetAllForTests();
         Solvane::Common::DefaultContainer::Bind<Solvane::Http::IConnectionConfig>(
-            std::make_shared<GameConnectionConfig>());
+            std::make_shared<TestSupport::GameConnectionConfig>());
         Engine::NetworkReachability::Reset();
         Engine::CookieJar::Shared().Clear();
         Engine::Ping::SetResponderForTests([](const std::string&) { return std::nullopt; });

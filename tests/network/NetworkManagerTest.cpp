@@ -37,7 +37,7 @@ constexpr const char* StorePage = "https://store.example/apps/brevant";
 class NetworkManagerTest : public WrapperFixture {
 protected:
     void SetUp() override {
-        setting("app.bundle_version", "1.0.0");
+        settings.Set("app.bundle_version", "1.0.0");
         WrapperFixture::SetUp();
         Brevant::Core::Manager::VersionManager::Instance().Init();
         browser = std::make_shared<Platform::LocalSystemBrowser>();

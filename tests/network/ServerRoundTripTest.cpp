@@ -16,6 +16,8 @@
 #include "network/DorroEmptyReq.h"
 #include "network/DorroMsgPackCodec.h"
 #include "network/DorroUserInfo.h"
+#include "network/LoginReq.h"
+#include "network/LoginRes.h"
 #include "network/ServerTime.h"
 #include "network/ServerTimeUpdator.h"
 #include "platform/quenta/Payment.h"
@@ -261,6 +263,46 @@ TEST_F(ServerRoundTripTest, AnAnswerTheClientCannotReadIsADecodeError) {
     ASSERT_TRUE(decoded.failure.has_value());
     EXPECT_EQ(decoded.failure->ErrorReason, Solvane::Http::SolvaneHttpException::Reason::DecodeError);
     EXPECT_EQ(decoded.failure->Url, server->Url("/api/test/profile"));
+}
+
+TEST_F(ServerRoundTripTest, TheLoginOpensASessionOnlyForASignedDeviceAccount) {
+    Solvane::GameLib::Login::LoginReq req;
+    req.xuid = 4711;
+    Call signedCall;
+    const auto signedBody =
+        DorroMsgPackCodec::EncodeRequest(DorroReqContainer<Solvane::GameLib::Login::LoginReq>(req),
+                                         signedCall, &Solvane::GameLib::APISigning::Sign);
+    ASSERT_EQ(signedCall.request.count("X-post-signature"), 1u);
+    auto answer = post("/api/login", signedCall, signedBody);
+    ASSERT_FALSE(answer->Error().has_value()) << *answer->Error();
+    const auto opened =
+        DorroMsgPackCodec::DecodeResponse<Solvane::GameLib::Login::LoginRes>(answer->Url(), answer->Body());
+    ASSERT_TRUE(opened.container.has_value()) << opened.failure->ToString();
+    EXPECT_FALSE(opened.container->HasError());
+    ASSERT_TRUE(opened.container->payload.has_value());
+    const Solvane::GameLib::Login::LoginRes& res = *opened.container->payload;
+    EXPECT_EQ(res.sessionId.value_or("").size(), 32u);
+    EXPECT_GT(res.userId, 0u);
+    EXPECT_EQ(res.status, Solvane::Http::EUserStatus::NewUserStatus);
+    EXPECT_EQ(res.banType, Solvane::Http::BanType::None);
+    const json accounts = server->Command({{"cmd", "login_accounts"}})["accounts"];
+    ASSERT_EQ(accounts.size(), 1u);
+    EXPECT_EQ(accounts[0]["uuid"], *DorroUserInfo::UUID());
+    EXPECT_EQ(accounts[0]["xuid"], 4711);
+
+    // Without a device account the client signs nothing, and the server opens nothing.
+    DorroUserInfo::SetUUID(std::nullopt);
+    Call unsignedCall;
+    const auto unsignedBody =
+        DorroMsgPackCodec::EncodeRequest(DorroReqContainer<Solvane::GameLib::Login::LoginReq>(req),
+                                         unsignedCall, &Solvane::GameLib::APISigning::Sign);
+    answer = post("/api/login", unsignedCall, unsignedBody);
+    const auto refused =
+        DorroMsgPackCodec::DecodeResponse<Solvane::GameLib::Login::LoginRes>(answer->Url(), answer->Body());
+    ASSERT_TRUE(refused.container.has_value());
+    ASSERT_TRUE(refused.container->HasError());
+    EXPECT_EQ(refused.container->errors.front().code, 10);
+    EXPECT_FALSE(refused.container->payload.has_value());
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 #include "ClientFixture.h"
 #include "engine/DeviceClock.h"
-#include "engine/Settings.h"
 #include "engine/Time.h"
 #include "foundation/Record.h"
 #include "network/ActionTime.h"
@@ -20,6 +19,7 @@
 #include "network/HttpDownload.h"
 #include "network/NetworkManager.h"
 #include "platform/quenta/Payment.h"
+#include "support/SettingOverrides.h"
 
 namespace NetworkTests {
 
@@ -43,7 +43,8 @@ protected:
 
     void SetUp() override {
         ClientFixture::SetUp();
-        setting("environment.production.game_server_domain", "127.0.0.1:" + std::to_string(server().Port()));
+        settings.Set("environment.production.game_server_domain",
+                     "127.0.0.1:" + std::to_string(server().Port()));
         Brevant::Core::Config::EnvironmentDefine::ResetForTests();
         Engine::DeviceClock::FreezeForTests(
             Engine::DeviceClock::TimePoint(std::chrono::seconds(1'700'000'000)));
@@ -52,7 +53,7 @@ protected:
         server().Command({{"cmd", "api_clear"}});
         if (startClient) {
             NetworkManager::Instance();
-            useTestCatalogs();
+            useTestCatalogs(BREVANT_TEST_LOCALES_DIR);
             logIn();
         }
     }
@@ -64,9 +65,7 @@ protected:
         Solvane::Http::DorroUserInfo::Reset();
         Solvane::Http::DorroUserInfo::SetActionToken(std::nullopt);
         Solvane::Http::Util::ActionTime::ResetForTests();
-        for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) {
-            Engine::Settings::Override(it->first, it->second);
-        }
+        settings.Restore();
     }
 
     static void logIn() {
@@ -74,11 +73,6 @@ protected:
         Solvane::Http::DorroUserInfo::SetUserId(4321);
         Solvane::Http::DorroUserInfo::SetSessionId("session-w");
         Solvane::Http::DorroUserInfo::SetActionToken("token-w");
-    }
-
-    void setting(const std::string& key, const std::string& value) {
-        replaced.emplace_back(key, Engine::Settings::GetOr(key, ""));
-        Engine::Settings::Override(key, value);
     }
 
     // What the server answers on the path; see tests/server/api.py for the keys.
@@ -145,7 +139,7 @@ protected:
     // Set false in a derived constructor to build the client in the test itself.
     bool startClient = true;
     std::vector<std::string> heard;
-    std::vector<std::pair<std::string, std::string>> replaced;
+    TestSupport::SettingOverrides settings;
 };
 
 }  // namespace NetworkTests

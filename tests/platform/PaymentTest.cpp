@@ -12,7 +12,7 @@
 
 namespace {
 
-using QuentaGameLib::ErrorLevel;
+using QuentaGameLib::ErrorLevelType;
 using QuentaGameLib::LocalPaymentPlugin;
 using QuentaGameLib::Payment;
 
@@ -57,7 +57,7 @@ TEST_F(PaymentTest, SignIsBase64OfHmacSha256UnderTheSettingsSecret) {
 }
 
 TEST_F(PaymentTest, InjectedFailuresByCodeAndLevel) {
-    plugin->InjectFailure("sign", 2101, ErrorLevel::Warning);
+    plugin->InjectFailure("sign", 2101, ErrorLevelType::Warning);
     try {
         Payment::sign("x");
         FAIL() << "the injected failure did not happen";
@@ -68,12 +68,13 @@ TEST_F(PaymentTest, InjectedFailuresByCodeAndLevel) {
 
     const QuentaGameLib::PaymentError known = Payment::getError(2101);
     EXPECT_EQ(known.error_code, 2101);
-    EXPECT_EQ(known.error_level, ErrorLevel::Warning);
-    EXPECT_EQ(Payment::getError(9999).error_level, ErrorLevel::Error) << "codes never injected are errors";
+    EXPECT_EQ(known.error_level, ErrorLevelType::Warning);
+    EXPECT_EQ(Payment::getError(9999).error_level, ErrorLevelType::Error)
+        << "codes never injected are errors";
 
-    plugin->InjectFailure("getUuid", 1, ErrorLevel::Info);
+    plugin->InjectFailure("getUuid", 1, ErrorLevelType::Info);
     EXPECT_THROW(Payment::getUUID(), QuentaGameLib::PaymentFailure);
-    EXPECT_EQ(Payment::getError(1).error_level, ErrorLevel::Info);
+    EXPECT_EQ(Payment::getError(1).error_level, ErrorLevelType::Info);
 }
 
 TEST_F(PaymentTest, AuthorisationAndDeviceChange) {

@@ -110,6 +110,12 @@ class Api:
             return Answer(status=404, headers=[("Content-Type", "text/plain")], body=b"no answer scripted")
         return build_answer(script)
 
+    def scripted(self, request):
+        """A path a test has scripted is answered here even where another module serves it (the login)."""
+        with self._lock:
+            has_script = bool(self._scripts.get(request.path))
+        return self.handle(request) if has_script else None
+
     def _take_script(self, path):
         entries = self._scripts.get(path)
         if not entries:
@@ -144,6 +150,7 @@ class Api:
 
 def register(router, commands, context):
     api = Api()
+    router.add_override(api.scripted)
     router.add_prefix("/api/", api.handle)
     commands["api_answer"] = api.script
     commands["api_requests"] = api.requests

@@ -23,11 +23,13 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 import api
 import certs
+import login
+import maintenance
 import plain
 import scripting
 from routes import Request, Router, send_answer
 
-MODULES = [scripting, api, plain]
+MODULES = [scripting, api, plain, maintenance, login]
 HANDSHAKE_SECONDS = 10
 IDLE_SECONDS = 60
 

@@ -3,16 +3,23 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
-#include <nlohmann/json.hpp>
-
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <utility>
 
+#include "engine/Base64.h"
 #include "engine/Settings.h"
+#include "platform/quenta/AnswerJson.h"
 #include "platform/quenta/PaymentFailure.h"
 
 namespace QuentaGameLib {
 namespace {
+
+constexpr const char* kHidden = "***";
 
 // A version-4-shaped uuid made from the SHA-256 of the seed.
 std::string uuidFrom(const std::string& seed) {
@@ -33,12 +40,38 @@ std::string uuidFrom(const std::string& seed) {
     return text;
 }
 
+std::string failureJson(const LocalAccountServer::Outcome& outcome) {
+    // The native side sends its numbers as text.
+    return nlohmann::json{{"code", std::to_string(outcome.code)}, {"description", outcome.description}}
+        .dump();
+}
+
+std::optional<std::string> decodedText(const std::string& base64) {
+    try {
+        const std::vector<std::uint8_t> bytes = Engine::Base64::Decode(base64);
+        return std::string(bytes.begin(), bytes.end());
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
+LocalPaymentPlugin::LocalPaymentPlugin() : LocalPaymentPlugin(std::make_shared<LocalAccountServer>()) {}
+
+LocalPaymentPlugin::LocalPaymentPlugin(std::shared_ptr<LocalAccountServer> server, std::string deviceId)
+    : server_(std::move(server)), deviceId_(std::move(deviceId)) {}
+
+// The service keeps the device's account across initialisations, a moved-in one too.
 void LocalPaymentPlugin::initializePayment(const std::string& appId, const std::string& /*appSecret*/,
                                            const std::map<std::string, std::string>& /*config*/) {
+    calls_.push_back({"initializePayment", {appId, kHidden}});
     failIfInjected("initializePayment");
-    uuid_ = uuidFrom("uuid:" + appId + ":" + Engine::Settings::GetOr("device.unique_identifier", ""));
+    appId_ = appId;
+    if (!newInstall_) {
+        openAccount();
+    }
+    initialized_ = true;
 }
 
 std::string LocalPaymentPlugin::getUuid() {
@@ -47,6 +80,7 @@ std::string LocalPaymentPlugin::getUuid() {
 }
 
 void LocalPaymentPlugin::resetAuthorization() {
+    calls_.push_back({"resetAuthorization", {}});
     failIfInjected("resetAuthorization");
     authorized_ = false;
 }
@@ -58,33 +92,211 @@ std::string LocalPaymentPlugin::sign(const std::string& data) {
     unsigned int length = 0;
     HMAC(EVP_sha256(), secret.data(), static_cast<int>(secret.size()),
          reinterpret_cast<const unsigned char*>(data.data()), data.size(), mac.data(), &length);
-    std::string text(4 * ((length + 2) / 3), '\0');
-    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), mac.data(), static_cast<int>(length));
-    return text;
+    return Engine::Base64::Encode(std::span<const std::uint8_t>(mac.data(), length));
 }
 
 std::string LocalPaymentPlugin::getError(std::int32_t code) {
     auto found = levels_.find(code);
-    const ErrorLevel level = found == levels_.end() ? ErrorLevel::Error : found->second;
+    const ErrorLevelType level = found == levels_.end() ? ErrorLevelType::Error : found->second;
     // The native side sends its numbers as text.
     return nlohmann::json{{"error_code", std::to_string(code)},
                           {"error_level", std::to_string(static_cast<int>(level))}}
         .dump();
 }
 
-void LocalPaymentPlugin::InjectFailure(const std::string& operation, std::int32_t code, ErrorLevel level) {
-    pendingFailures_[operation] = code;
+void LocalPaymentPlugin::authorize(const std::string& payload, NativeAnswer answer) {
+    answerLater("authorize", {}, std::move(answer), [this, payload] {
+        return whenReady(false, [&] {
+            if (!AnswerJson::Parse(payload)) {
+                return Outcome::Failure(BadArgument, "the payload is not a JSON object");
+            }
+            openAccount();
+            Outcome outcome = server_->Authorize(uuid_, deviceId());
+            authorized_ = outcome.ok;
+            return outcome;
+        });
+    });
+}
+
+void LocalPaymentPlugin::updateUserToken(NativeAnswer answer) {
+    answerLater("updateUserToken", {}, std::move(answer), [this] {
+        return whenReady(false, [&] {
+            deviceChanged_ = false;
+            return Outcome::Record();
+        });
+    });
+}
+
+void LocalPaymentPlugin::queryXuid(NativeAnswer answer) {
+    answerLater("queryXuid", {}, std::move(answer),
+                [this] { return whenReady(true, [&] { return server_->Xuid(uuid_); }); });
+}
+
+void LocalPaymentPlugin::requestMigrationCode(std::int32_t renew, NativeAnswer answer) {
+    answerLater("requestMigrationCode", {std::to_string(renew)}, std::move(answer), [this, renew] {
+        return whenReady(true, [&] { return server_->IssueMigrationCode(uuid_, renew != 0); });
+    });
+}
+
+void LocalPaymentPlugin::registerMigrationPassword(const std::string& password, NativeAnswer answer) {
+    answerLater("registerMigrationPassword", {kHidden}, std::move(answer), [this, password] {
+        return whenReady(true, [&] { return server_->RegisterPassword(uuid_, password); });
+    });
+}
+
+void LocalPaymentPlugin::verifyMigrationCode(const std::string& code, const std::string& password,
+                                             NativeAnswer answer) {
+    answerLater("verifyMigrationCode", {code, kHidden}, std::move(answer), [this, code, password] {
+        return whenReady(false, [&] { return server_->Verify(code, password); });
+    });
+}
+
+// The device takes the moved account's uuid and needs a fresh authorisation for it.
+void LocalPaymentPlugin::requestMigration(const std::string& result, NativeAnswer answer) {
+    answerLater("requestMigration", {}, std::move(answer), [this, result] {
+        return whenReady(false, [&] {
+            std::optional<nlohmann::json> verified = AnswerJson::Parse(result);
+            if (!verified) {
+                return Outcome::Failure(BadArgument, "the verification result is not a JSON object");
+            }
+            Outcome outcome = server_->Migrate(AnswerJson::Text(*verified, "migration_token"), deviceId());
+            if (outcome.ok) {
+                uuid_ = AnswerJson::Text(outcome.record, "uuid");
+                authorized_ = false;
+                outcome.record = nlohmann::json::object();
+            }
+            return outcome;
+        });
+    });
+}
+
+void LocalPaymentPlugin::queryBalance(std::int32_t days, NativeAnswer answer) {
+    answerLater("queryBalance", {std::to_string(days)}, std::move(answer),
+                [this] { return whenReady(true, [&] { return server_->BalanceOf(uuid_); }); });
+}
+
+void LocalPaymentPlugin::queryRefundBalance(NativeAnswer answer) {
+    answerLater("queryRefundBalance", {}, std::move(answer),
+                [this] { return whenReady(true, [&] { return server_->BalanceOf(uuid_); }); });
+}
+
+void LocalPaymentPlugin::queryKeywordList(NativeAnswer answer) {
+    answerLater("queryKeywordList", {}, std::move(answer), [this] {
+        return whenReady(false, [&] {
+            keywordListLoaded_ = true;
+            return Outcome::Record();
+        });
+    });
+}
+
+void LocalPaymentPlugin::setCacheEnabled(bool on) {
+    calls_.push_back({"setCacheEnabled", {on ? "true" : "false"}});
+    cacheEnabled_ = on;
+}
+
+void LocalPaymentPlugin::filterWithBase64EncodedString(const std::string& text, NativeAnswer answer) {
+    answerLater("filterWithBase64EncodedString", {text}, std::move(answer), [this, text] {
+        return whenReady(false, [&] {
+            if (!keywordListLoaded_) {
+                return Outcome::Failure(NotInitialized, "the keyword list has not been loaded");
+            }
+            std::optional<std::string> decoded = decodedText(text);
+            if (!decoded) {
+                return Outcome::Failure(BadArgument, "the text is not Base64");
+            }
+            return Outcome::Record({{"filter_status", std::to_string(server_->FilterStatus(*decoded))}});
+        });
+    });
+}
+
+void LocalPaymentPlugin::InjectFailure(const std::string& operation, std::int32_t code,
+                                       ErrorLevelType level) {
+    pendingFailures_[operation].push_back(code);
     levels_[code] = level;
+}
+
+void LocalPaymentPlugin::ScriptAnswer(const std::string& operation, const nlohmann::json& record) {
+    ScriptAnswerText(operation, record.dump());
+}
+
+void LocalPaymentPlugin::ScriptAnswerText(const std::string& operation, std::string text) {
+    scriptedAnswers_[operation].push_back(std::move(text));
+}
+
+void LocalPaymentPlugin::SetRestricted(const std::string& name, bool restricted) {
+    if (restricted) {
+        restrictions_.insert(name);
+    } else {
+        restrictions_.erase(name);
+    }
+}
+
+std::size_t LocalPaymentPlugin::CountOf(const std::string& method) const {
+    return static_cast<std::size_t>(
+        std::count_if(calls_.begin(), calls_.end(),
+                      [&](const Platform::NativeCall& call) { return call.method == method; }));
 }
 
 void LocalPaymentPlugin::failIfInjected(const std::string& operation) {
     auto found = pendingFailures_.find(operation);
-    if (found == pendingFailures_.end()) {
+    if (found == pendingFailures_.end() || found->second.empty()) {
         return;
     }
-    const std::int32_t code = found->second;
-    pendingFailures_.erase(found);
+    const std::int32_t code = found->second.front();
+    found->second.pop_front();
     throw PaymentFailure(code, "injected failure of " + operation);
+}
+
+void LocalPaymentPlugin::answerLater(const std::string& operation, std::vector<std::string> arguments,
+                                     NativeAnswer answer, std::function<Outcome()> serve) {
+    calls_.push_back({operation, std::move(arguments)});
+    answers_.Push(delay_, [this, operation, answer = std::move(answer), serve = std::move(serve)] {
+        auto [ok, text] = answerText(operation, serve);
+        const auto& deliver = ok ? answer.onSuccess : answer.onFailure;
+        if (deliver) {
+            deliver(text);
+        }
+    });
+}
+
+std::pair<bool, std::string> LocalPaymentPlugin::answerText(const std::string& operation,
+                                                            const std::function<Outcome()>& serve) {
+    if (auto failures = pendingFailures_.find(operation);
+        failures != pendingFailures_.end() && !failures->second.empty()) {
+        const std::int32_t code = failures->second.front();
+        failures->second.pop_front();
+        return {false, failureJson(Outcome::Failure(code, "injected failure of " + operation))};
+    }
+    if (auto texts = scriptedAnswers_.find(operation);
+        texts != scriptedAnswers_.end() && !texts->second.empty()) {
+        std::string text = std::move(texts->second.front());
+        texts->second.pop_front();
+        return {true, std::move(text)};
+    }
+    const Outcome outcome = serve();
+    return outcome.ok ? std::pair{true, outcome.record.dump()} : std::pair{false, failureJson(outcome)};
+}
+
+LocalPaymentPlugin::Outcome LocalPaymentPlugin::whenReady(bool authorised,
+                                                          const std::function<Outcome()>& serve) const {
+    if (!initialized_) {
+        return Outcome::Failure(NotInitialized, "the service has not been initialised");
+    }
+    if (authorised && !authorized_) {
+        return Outcome::Failure(NotAuthorized, "the device has not been authorised");
+    }
+    return serve();
+}
+
+void LocalPaymentPlugin::openAccount() {
+    if (uuid_.empty()) {
+        uuid_ = uuidFrom("uuid:" + appId_ + ":" + deviceId());
+    }
+    server_->Open(uuid_, deviceId());
+}
+
+std::string LocalPaymentPlugin::deviceId() const {
+    return deviceId_.empty() ? Engine::Settings::GetOr("device.unique_identifier", "") : deviceId_;
 }
 
 }  // namespace QuentaGameLib

@@ -1,20 +1,33 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "platform/quenta/Balance.h"
 #include "platform/quenta/IPaymentPlugin.h"
+#include "platform/quenta/MigrationCodeVerifyResult.h"
+#include "platform/quenta/PaymentAnswer.h"
 #include "platform/quenta/PaymentError.h"
 
 namespace QuentaGameLib {
 
-// The class-wide facade of the payment and account service: the device account, request signing and
-// the meaning of the service's error codes. Without an installed plugin it uses the local stand-in
-// (LocalPaymentPlugin). Main thread only.
+// The class-wide facade of the payment and account service: the device account, request signing, the
+// meaning of the service's error codes, and the asynchronous operations, whose answers arrive later on
+// the main thread: the record read from the service's JSON (numbers sent as text read as integers, 0
+// when they are not one), or onFailure(code, description). Without an installed plugin it uses the local
+// stand-in (LocalPaymentPlugin). Main thread only.
 class Payment {
 public:
+    using OnFailure = PaymentAnswer::OnFailure;
+    using OnDone = std::function<void()>;
+    using OnText = std::function<void(const std::string& text)>;
+
+    // The failure of queryXUserIdWithRetry when every try came back without an xuid.
+    static constexpr std::int32_t XuidRetryLimit = 3000;
+
     static void SetPlugin(std::shared_ptr<IPaymentPlugin> plugin);
     static IPaymentPlugin& Plugin();
 
@@ -28,6 +41,26 @@ public:
     static std::string sign(const std::string& data);
     static bool isDeviceChanged();
     static PaymentError getError(std::int32_t code);
+
+    static void authorize(const std::string& payload, OnDone onSuccess, OnFailure onFailure);
+    static void updateUserToken(OnDone onSuccess, OnFailure onFailure);
+    // onSuccess gets the xuid text, which is empty while the service has none for the account.
+    static void queryXuid(OnText onSuccess, OnFailure onFailure);
+    // queryXuid again, up to retryCount more times, while it fails or answers an empty xuid. The last
+    // failure passes on; an xuid still empty after the last try fails with XuidRetryLimit.
+    static void queryXUserIdWithRetry(std::int32_t retryCount, OnText onSuccess, OnFailure onFailure);
+    // onSuccess gets the account's transfer code; renew other than 0 asks for a new one.
+    static void requestMigrationCode(std::int32_t renew, OnText onSuccess, OnFailure onFailure);
+    static void registerMigrationPassword(const std::string& password, OnDone onSuccess, OnFailure onFailure);
+    static void verifyMigrationCode(const std::string& code, const std::string& password,
+                                    std::function<void(const MigrationCodeVerifyResult&)> onSuccess,
+                                    OnFailure onFailure);
+    // Moves the verified account to this device.
+    static void requestMigration(const MigrationCodeVerifyResult& result, OnDone onSuccess,
+                                 OnFailure onFailure);
+    static void queryBalance(std::int32_t days, std::function<void(const Balance&)> onSuccess,
+                             OnFailure onFailure);
+    static void queryRefundBalance(std::function<void(const Balance&)> onSuccess, OnFailure onFailure);
 };
 
 }  // namespace QuentaGameLib

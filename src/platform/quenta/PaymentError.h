@@ -4,12 +4,12 @@
 
 namespace QuentaGameLib {
 
-enum class ErrorLevel : std::int32_t { Info = 0, Warning = 1, Error = 2 };
+enum class ErrorLevelType : std::int32_t { Info = 0, Warning = 1, Error = 2 };
 
 // What the service tells about one of its error codes ("error_code", "error_level").
 struct PaymentError {
     std::int32_t error_code = 0;
-    ErrorLevel error_level = ErrorLevel::Info;
+    ErrorLevelType error_level = ErrorLevelType::Info;
 };
 
 }  // namespace QuentaGameLib

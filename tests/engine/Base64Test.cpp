@@ -1,4 +1,4 @@
-#include "foundation/Base64.h"
+#include "engine/Base64.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using Solvane::Base64;
+using Engine::Base64;
 
 std::vector<std::uint8_t> bytesOf(const std::string& text) {
     return {text.begin(), text.end()};

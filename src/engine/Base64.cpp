@@ -1,10 +1,10 @@
-#include "foundation/Base64.h"
+#include "engine/Base64.h"
 
 #include <openssl/evp.h>
 
 #include <stdexcept>
 
-namespace Solvane {
+namespace Engine {
 namespace {
 
 bool isAlphabet(char c) {
@@ -46,4 +46,4 @@ std::vector<std::uint8_t> Base64::Decode(std::string_view text) {
     return bytes;
 }
 
-}  // namespace Solvane
+}  // namespace Engine

@@ -1,0 +1,177 @@
+#include "network/GameLibLoginSequence.h"
+
+#include <charconv>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/Time.h"
+#include "foundation/SingletonRegistry.h"
+#include "network/DorroUserInfo.h"
+#include "network/GameLibAccount.h"
+#include "network/Initializer.h"
+#include "platform/quenta/Payment.h"
+
+namespace Solvane::GameLib::Login {
+namespace {
+
+using QuentaGameLib::Payment;
+
+constexpr double kAuthorizeInterval = 1.0;
+
+// Process-wide, as the service's authorisation is. The guard counts elapsed time, which a change of the
+// device's clock cannot stretch.
+struct LoginState {
+    std::optional<double> lastAuthRequest;
+    bool wasUserEmptyOnStartup = false;
+};
+
+LoginState& state() {
+    static LoginState login;
+    static const bool tracked = (Common::SingletonRegistry::Track([] { login = LoginState{}; }), true);
+    (void)tracked;
+    return login;
+}
+
+// Not a decimal number, or out of range, is 0.
+std::int32_t xuidNumber(const std::string& xuid) {
+    std::int32_t value = 0;
+    auto [end, error] = std::from_chars(xuid.data(), xuid.data() + xuid.size(), value);
+    return error == std::errc() && end == xuid.data() + xuid.size() ? value : 0;
+}
+
+}  // namespace
+
+GameLibLoginSequence::GameLibLoginSequence(std::shared_ptr<IGameLibLoginEventHandler> handler)
+    : handler(std::move(handler)) {
+    if (!this->handler) {
+        throw std::invalid_argument("a login needs a handler for its outcomes");
+    }
+}
+
+void GameLibLoginSequence::Login() {
+    Initializer::Initialize();
+    state().wasUserEmptyOnStartup = Payment::getUUID().empty();
+    if (Payment::isDeviceChanged()) {
+        std::shared_ptr<GameLibLoginSequence> self = shared_from_this();
+        handler->OnGameLibRestrationRequired([self] {
+            Payment::updateUserToken(
+                [self] {
+                    self->handler->OnGameLibRestorationSuccess();
+                    self->Login();
+                },
+                [self](std::int32_t code, const std::string& error) {
+                    self->handler->OnGameLibRestorationFailure(code, error);
+                });
+        });
+        return;
+    }
+    const double now = Engine::MonotonicClock::Now();
+    if (state().lastAuthRequest && now - *state().lastAuthRequest < kAuthorizeInterval) {
+        return;
+    }
+    state().lastAuthRequest = now;
+    authorize();
+}
+
+void GameLibLoginSequence::ResetAuthorization() {
+    Payment::resetAuthorization();
+    Http::DorroUserInfo::Reset();
+    state().wasUserEmptyOnStartup = true;
+}
+
+void GameLibLoginSequence::onLoginSucceeded(const LoginRes& res) {
+    Http::DorroUserInfo::SetUserId(res.userId);
+    Http::DorroUserInfo::SetSessionId(res.sessionId);
+    handler->OnLoginSuccess();
+}
+
+void GameLibLoginSequence::onLoginLogicalError(const Http::DorroResError& error,
+                                               const std::optional<LoginRes>& res) {
+    if (res) {
+        Http::DorroUserInfo::SetUserId(res->userId);
+        Http::DorroUserInfo::SetSessionId(res->sessionId);
+        if (res->banType != Http::BanType::None) {
+            handler->OnDorroBannedUser();
+            return;
+        }
+    }
+    handler->OnDorroLoginFailure(error, res);
+}
+
+void GameLibLoginSequence::authorize() {
+    std::shared_ptr<GameLibLoginSequence> self = shared_from_this();
+    Payment::authorize(
+        LoginReq::Create().ToJson(),
+        [self] {
+            Http::DorroUserInfo::SetUUID(Payment::getUUID());
+            Payment::queryXuid([self](const std::string& xuid) { self->onXuid(xuid); },
+                               [self](std::int32_t code, const std::string&) { self->onXuidFailed(code); });
+            self->handler->OnPaymentLoginSuccess();
+        },
+        [self](std::int32_t code, const std::string& error) {
+            if (code == InvalidSignature) {
+                ResetAuthorization();
+            }
+            self->onError(code, error);
+        });
+}
+
+void GameLibLoginSequence::onXuid(const std::string& xuid) {
+    if (!xuid.empty()) {
+        authorizeDorro(xuid);
+    } else if (state().wasUserEmptyOnStartup) {
+        askXuidWithRetries();
+    } else {
+        authorizeDorro({});
+    }
+}
+
+void GameLibLoginSequence::onXuidFailed(std::int32_t code) {
+    if (code == XuidRetryLimit && !state().wasUserEmptyOnStartup) {
+        authorizeDorro({});
+    } else {
+        askXuidWithRetries();
+    }
+}
+
+void GameLibLoginSequence::askXuidWithRetries() {
+    std::shared_ptr<GameLibLoginSequence> self = shared_from_this();
+    GameLibAccount::GetXuidWithRetry([self](const std::string& xuid) { self->authorizeDorro(xuid); },
+                                     [self](std::int32_t code, const std::string& error) {
+                                         if (code != XuidRetryLimit) {
+                                             self->onError(code, error);
+                                         } else if (!state().wasUserEmptyOnStartup) {
+                                             self->authorizeDorro({});
+                                         } else {
+                                             ResetAuthorization();
+                                             self->onError(code, error);
+                                         }
+                                     });
+}
+
+void GameLibLoginSequence::onError(std::int32_t code, const std::string& error) {
+    switch (code) {
+        case InvalidUser:
+            handler->OnGameLibInvalidUser();
+            break;
+        case MigratedDevice:
+            handler->OnGameLibMigratedDevice();
+            break;
+        case PaymentUnderMaintenance:
+            handler->OnGameLibServerMaintenance();
+            break;
+        default:
+            handler->OnGameLibLoginFailure(code, error);
+            break;
+    }
+}
+
+void GameLibLoginSequence::authorizeDorro(const std::string& xuid) {
+    LoginReq req = LoginReq::Create();
+    if (!xuid.empty()) {
+        req.xuid = xuidNumber(xuid);
+    }
+    postLogin(std::move(req));
+}
+
+}  // namespace Solvane::GameLib::Login

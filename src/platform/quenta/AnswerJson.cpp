@@ -1,0 +1,48 @@
+#include "platform/quenta/AnswerJson.h"
+
+#include <charconv>
+
+namespace QuentaGameLib {
+
+std::optional<nlohmann::json> AnswerJson::Parse(const std::string& text) {
+    // Without exceptions: a parse error's message quotes the text, and answers carry tokens.
+    nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
+    if (answer.is_discarded() || !answer.is_object()) {
+        return std::nullopt;
+    }
+    return answer;
+}
+
+std::int32_t AnswerJson::Integer(const nlohmann::json& answer, const char* key) {
+    auto found = answer.find(key);
+    if (found == answer.end()) {
+        return 0;
+    }
+    if (found->is_number_integer()) {
+        const auto value = found->get<std::int64_t>();
+        return value >= INT32_MIN && value <= INT32_MAX ? static_cast<std::int32_t>(value) : 0;
+    }
+    if (found->is_string()) {
+        const std::string& text = found->get_ref<const std::string&>();
+        std::int32_t value = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc() && end == text.data() + text.size() ? value : 0;
+    }
+    return 0;
+}
+
+std::string AnswerJson::Text(const nlohmann::json& answer, const char* key) {
+    auto found = answer.find(key);
+    if (found == answer.end()) {
+        return {};
+    }
+    if (found->is_string()) {
+        return found->get<std::string>();
+    }
+    if (found->is_number_integer()) {
+        return found->dump();
+    }
+    return {};
+}
+
+}  // namespace QuentaGameLib

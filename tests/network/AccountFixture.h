@@ -1,0 +1,109 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TitleDialogs.h"
+#include "engine/Preferences.h"
+#include "engine/SceneManager.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
+#include "foundation/DefaultContainer.h"
+#include "foundation/SingletonRegistry.h"
+#include "framework/ApplicationManager.h"
+#include "network/DorroUserInfo.h"
+#include "network/GameLibErrorHandler.h"
+#include "network/GameLibLoginDefaultConfig.h"
+#include "platform/quenta/LocalPaymentPlugin.h"
+#include "platform/quenta/Payment.h"
+#include "platform/quenta/QGLLog.h"
+#include "support/EngineFixture.h"
+#include "support/FrameStepping.h"
+#include "support/TempDir.h"
+#include "support/TestCatalogs.h"
+
+namespace NetworkTests {
+
+// The game's account-service identity for the tests: two xuid retries.
+class TestLoginConfig : public Solvane::GameLib::Login::GameLibLoginDefaultConfig {
+public:
+    std::string PaymentAppId() override { return "test-payment-app"; }
+    std::string PaymentAppSecret() override { return "test-payment-secret"; }
+    std::int32_t XuidRetryCount() override { return 2; }
+    std::string ModerationAppId() override { return "test-moderation-app"; }
+    std::string ModerationAppSecret() override { return "test-moderation-secret"; }
+};
+
+// The running client around the account service: the application's root, a title scene, the dialog
+// texts, the game's error handler and login configuration, and a local payment service of its own whose
+// devices share one account server.
+class AccountFixture : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Solvane::Common::SingletonRegistry::ForgetAllForTests();
+        Solvane::Http::DorroUserInfo::Reset();
+        Engine::Preferences::UseFolder(preferences.Path());
+        catalogs.emplace(BREVANT_TEST_LOCALES_DIR);
+        RegisterTitleScene();
+        Brevant::Core::Manager::ApplicationManager::createGameManager();
+        Solvane::Common::DefaultContainer::Bind<Solvane::GameLib::Login::IGameLibLoginConfig>(
+            std::make_shared<TestLoginConfig>());
+        Solvane::Common::DefaultContainer::Bind<Brevant::GameLib::IGameLibErrorHandler>(
+            std::make_shared<Brevant::GameLib::GameLibErrorHandler>());
+        Engine::Settings::Override("quenta.sign_secret", "secret");
+        plugin = std::make_shared<QuentaGameLib::LocalPaymentPlugin>(server, "this-device");
+        QuentaGameLib::Payment::SetPlugin(plugin);
+    }
+    void TearDown() override {
+        QuentaGameLib::Payment::SetPlugin(nullptr);
+        QuentaGameLib::QGLLog::isDebugBuild = false;
+        Engine::MonotonicClock::ResetForTests();
+        Engine::Settings::ClearOverrides();
+        EngineFixture::TearDown();
+        Solvane::Common::SingletonRegistry::ForgetAllForTests();
+        Solvane::Http::DorroUserInfo::Reset();
+        catalogs.reset();
+        Engine::Preferences::UseFolder({});
+    }
+
+    // Issues a transfer code with the password on another device that shares the service, with a balance.
+    std::string IssueCodeOnOldDevice(const std::string& password, std::int32_t charge = 0,
+                                     std::int32_t free = 0) {
+        auto oldDevice = std::make_shared<QuentaGameLib::LocalPaymentPlugin>(server, "old-device");
+        QuentaGameLib::Payment::SetPlugin(oldDevice);
+        QuentaGameLib::Payment::initialize("test-payment-app", "test-payment-secret", {});
+        QuentaGameLib::Payment::authorize("{}", {}, {});
+        Frames(1);
+        std::string code;
+        QuentaGameLib::Payment::requestMigrationCode(0, [&](const std::string& c) { code = c; }, {});
+        Frames(1);
+        QuentaGameLib::Payment::registerMigrationPassword(password, {}, {});
+        Frames(1);
+        oldUuid = QuentaGameLib::Payment::getUUID();
+        server->Open(oldUuid, "old-device").chargeGem = charge;
+        server->Open(oldUuid, "old-device").freeGem = free;
+        QuentaGameLib::Payment::SetPlugin(plugin);
+        return code;
+    }
+
+    static bool InTitleScene() { return Engine::SceneManager::ActiveSceneName() == "SceneTitle"; }
+    static bool until(const std::function<bool()>& condition, int maxFrames = 200) {
+        return TestSupport::StepFramesUntil(condition, maxFrames, TestSupport::kFrame, 0);
+    }
+
+    TestSupport::TempDir preferences{"brevant-account"};
+    std::optional<TestSupport::ScopedTestCatalogs> catalogs;
+    std::shared_ptr<QuentaGameLib::LocalAccountServer> server =
+        std::make_shared<QuentaGameLib::LocalAccountServer>();
+    std::shared_ptr<QuentaGameLib::LocalPaymentPlugin> plugin;
+    std::string oldUuid;
+};
+
+}  // namespace NetworkTests

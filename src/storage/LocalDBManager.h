@@ -13,8 +13,8 @@
 namespace Brevant::Core::Manager {
 
 // The device-side store for the records that arrive from the game server, one database file per record
-// class. So far only the walk over a server answer is here, and no record class of the game is stored
-// yet, so an answer holds nothing to write; the record store fills in the per-class write.
+// class. So far only the entries that write a server answer are here: no record class of the game is
+// stored yet, so an answer holds nothing to write until the record store brings the per-class write.
 class LocalDBManager {
 public:
     enum class InsertType : std::int32_t { Default = 0, OrReplace = 1 };

@@ -2,16 +2,84 @@
 
 #include <memory>
 
+#include "engine/Input.h"
 #include "engine/Settings.h"
+#include "foundation/DefaultContainer.h"
+#include "foundation/LocalizeConfigBrevantJp.h"
+#include "foundation/SQLiteConfigDefault.h"
+#include "foundation/SingletonRegistry.h"
+#include "foundation/SolvaneGa.h"
+#include "foundation/SolvaneHockeyApp.h"
+#include "foundation/SolvanePushwoosh.h"
+#include "foundation/SolvaneSocial.h"
+#include "foundation/SolvaneSocialDefaultConfig.h"
+#include "foundation/StaticSetUp.h"
+#include "network/APISigning.h"
+#include "network/AdjustCallback.h"
+#include "network/AdjustConfig.h"
+#include "network/BrevantConnectionConfig.h"
+#include "network/CdnConfig.h"
+#include "network/CrashReportConfig.h"
+#include "network/DorroAPIErrorQueue.h"
+#include "network/DorroAPIEventManager.h"
+#include "network/DorroConfig.h"
+#include "network/DorroMsgPackAPIFactory.h"
+#include "network/DownloadErrorHandler.h"
 #include "network/EnvironmentDefine.h"
 #include "network/EnvironmentDefineJudge.h"
 #include "network/EnvironmentDefineProd.h"
+#include "network/FileManagerConfig.h"
+#include "network/GaConfig.h"
+#include "network/GameLibErrorHandler.h"
+#include "network/LoginConfig.h"
+#include "network/LoginCryptoConfig.h"
+#include "network/MsgPackConfig.h"
+#include "network/NetworkErrorHandle.h"
+#include "network/NetworkManager.h"
+#include "network/PushwooshConfig.h"
+#include "network/SNSConfig.h"
+#include "network/TwitterOAuthConfigProd.h"
 
 namespace Brevant::Core::Config {
+namespace {
 
-std::string BrevantGlobalDefine::GetApiUrl() { return ApiUrlScheme + GetGameServerDomain(); }
+using Manager::NetworkManager;
+using Solvane::Common::DefaultContainer;
+using Solvane::Http::DorroAPIEventManager;
 
-std::string BrevantGlobalDefine::GetApiUrl(std::string_view path) { return GetApiUrl() + std::string(path); }
+// What the set-up made and keeps for the run. The API calls reach the event manager only through the
+// factory's handlers, which hold it weakly: a call parked in the error queue must not keep it, and with
+// it the queue, alive in a cycle.
+struct SetUpState {
+    bool initialized = false;
+    std::shared_ptr<DorroAPIEventManager> events;
+    SetUpState() {
+        Solvane::Common::SingletonRegistry::Track([this] {
+            initialized = false;
+            events.reset();
+        });
+    }
+};
+
+SetUpState& setUpState() {
+    static SetUpState state;
+    return state;
+}
+
+template <class Interface, class Config, class... Args>
+void bind(Args&&... args) {
+    DefaultContainer::Bind<Interface>(std::make_shared<Config>(std::forward<Args>(args)...));
+}
+
+}  // namespace
+
+std::string BrevantGlobalDefine::GetApiUrl() {
+    return ApiUrlScheme + GetGameServerDomain();
+}
+
+std::string BrevantGlobalDefine::GetApiUrl(std::string_view path) {
+    return GetApiUrl() + std::string(path);
+}
 
 std::string BrevantGlobalDefine::GetWebUrl(std::string_view path) {
     return WebUrlScheme + GetGameServerDomain() + std::string(path);
@@ -22,11 +90,108 @@ std::string BrevantGlobalDefine::GetResourceUrl(ResourceType type) {
     return EnvironmentDefine::GetResourceFileServerDomain() + "/" + folder + "/";
 }
 
-std::string BrevantGlobalDefine::GetGameServerDomain() { return EnvironmentDefine::GetGameServerDomain(); }
+std::string BrevantGlobalDefine::GetGameServerDomain() {
+    return EnvironmentDefine::GetGameServerDomain();
+}
 
 std::string BrevantGlobalDefine::GetStoreURL() {
     return Engine::Settings::Get(std::string_view(platform) == "Android" ? "store.google_play_url"
-                                                                        : "store.apple_store_url");
+                                                                         : "store.apple_store_url");
+}
+
+void BrevantGlobalDefine::Initilize() {
+    staticSetUp();
+    if (setUpState().initialized) {
+        return;
+    }
+    setUpState().initialized = true;
+    SolvaneGa::Instance()->Create();
+    Solvane::CrashReport::SolvaneHockeyApp::Create();
+}
+
+bool BrevantGlobalDefine::hasBeenInitialized() {
+    return setUpState().initialized;
+}
+
+// The environment comes first, and a restored redirect with it, so that every address bound below is
+// the one of the active game server.
+void BrevantGlobalDefine::staticSetUp() {
+    Solvane::Common::StaticSetUp<BrevantGlobalDefine>::Ensure([] {
+        Engine::Input::SetMultiTouchEnabled(false);
+        EnvironmentDefine::Bind(std::make_shared<EnvironmentDefineProd>());
+        EnvironmentDefine::RestoreHost();
+        bindConfigurations();
+        startServices();
+        initAPI();
+    });
+}
+
+void BrevantGlobalDefine::bindConfigurations() {
+    bind<Solvane::GameLib::Login::IGameLibLoginConfig, LoginConfig>();
+    bind<Solvane::Http::IMsgPackConfig, MsgPackConfig>();
+    bind<Solvane::Crypto::ICryptoConfig, LoginCryptoConfig>();
+    bind<Solvane::Http::IConnectionConfig, BrevantConnectionConfig>();
+    bind<Solvane::Http::IDorroConfig, DorroConfig>(GetApiUrl());
+    bind<Solvane::FileManager::IFileManagerConfig, FileManagerConfig>();
+    bind<Solvane::SQLite::ISQLiteConfig, Solvane::SQLite::SQLiteConfigDefault>();
+}
+
+// Each service resolves its configuration when it starts, so it starts right after that is bound.
+void BrevantGlobalDefine::startServices() {
+    bind<IGaConfig, GaConfig>();
+    SolvaneGa::Instance()->Create();
+    bind<Solvane::CrashReport::ICrashReportConfig, CrashReportConfig>();
+    Solvane::CrashReport::SolvaneHockeyApp::Create();
+    bind<Solvane::SNS::ISNSConfig, SNSConfig>();
+    bind<Solvane::SolvanePushwoosh::IPushwooshConfig, PushwooshConfig>();
+    Solvane::SolvanePushwoosh::SolvanePushwoosh::Register();
+    bind<Solvane::Social::ISolvaneSocialConfig, Solvane::Social::SolvaneSocialDefaultConfig>();
+    Solvane::Social::SolvaneSocial::Create();
+    bind<Solvane::Akamai::ISTTokenConfig, CdnConfig>();
+    bind<Solvane::Localize::ILocalizeConfig, Localizer::LocalizeConfigBrevantJp>();
+    bind<ITwitterOAuthConfig, TwitterOAuthConfigProd>();
+    bind<Solvane::Adjust::ISolvaneAdjustConfig, AdjustConfig>();
+    bind<Solvane::Adjust::ISolvaneAdjustCallback, AdjustCallback>();
+}
+
+void BrevantGlobalDefine::initAPI() {
+    auto factory = std::make_shared<Solvane::Http::DorroMsgPackAPIFactory>();
+    factory->DefaultFinishHandler = &NetworkManager::Handle;
+
+    auto events = std::make_shared<DorroAPIEventManager>();
+    auto errorHandle = std::make_shared<Manager::NetworkErrorHandle>();
+    errorHandle->DisplayConnecting = &NetworkManager::SetConnectingStatus;
+    errorHandle->OnError = [](const std::optional<Solvane::Http::DorroResError>& error) {
+        NetworkManager::SetLastError(error);
+    };
+    events->EventListener = errorHandle;
+    events->ErrorQueue = Solvane::Http::DorroAPIErrorQueue::Instance();
+    setUpState().events = events;
+
+    std::weak_ptr<DorroAPIEventManager> manager = events;
+    factory->DefaultLogicalErrorHandler = [manager](const auto& api, const auto& next) {
+        if (auto alive = manager.lock()) {
+            alive->LogicalErrorHandler(api, next);
+        }
+    };
+    factory->DefaultErrorHandler = [manager](const auto& api, const auto& exception) {
+        if (auto alive = manager.lock()) {
+            alive->ErrorHandler(api, exception);
+        }
+    };
+    factory->DefaultCancelHandler = [manager](const auto& api) {
+        if (auto alive = manager.lock()) {
+            alive->CancelHandler(api);
+        }
+    };
+    factory->DefaultSignHandler = &Solvane::GameLib::APISigning::Sign;
+    DefaultContainer::Bind<Solvane::Http::IDorroAPIFactory>(factory);
+
+    auto downloadErrors = std::make_shared<Manager::DownloadErrorHandler>();
+    downloadErrors->DisplayConnecting = [](bool display) { NetworkManager::SetDownloadingStatus(display); };
+    DefaultContainer::Bind<Http::IDownloadErrorHandler>(downloadErrors);
+    bind<GameLib::IGameLibErrorHandler, GameLib::GameLibErrorHandler>();
+    Debug::LogWarning("initAPI");
 }
 
 bool BrevantGlobalDefine::HasProductionOrJudgeSettings() {

@@ -31,6 +31,18 @@ public:
     // The store page of the platform (settings "store.google_play_url", "store.apple_store_url").
     static std::string GetStoreURL();
     static bool HasProductionOrJudgeSettings();
+
+    // Binds every configuration and service of the client library once per run, then starts analytics
+    // and crash reports; later calls do nothing. The request wrapper calls it when it is first used, so
+    // the bindings exist before the first server call.
+    static void Initilize();
+    static bool hasBeenInitialized();
+
+private:
+    static void staticSetUp();
+    static void bindConfigurations();
+    static void startServices();
+    static void initAPI();
 };
 
 }  // namespace Brevant::Core::Config

@@ -1,20 +1,153 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
+#include "foundation/ActionExtension.h"
+#include "foundation/Signal.h"
 #include "framework/BaseSingleton.h"
+#include "network/DorroDataAPI.h"
+#include "network/DorroEmptyReq.h"
+#include "network/DorroResContainer.h"
+#include "network/DorroResError.h"
+#include "network/HttpDownload.h"
+#include "network/IDorroAPI.h"
+#include "storage/LocalDBManager.h"
 
 namespace Brevant::Core::Manager {
 
-// The game's single entry to the game server. So far it tells whether the client waits for the server,
-// keeps the busy sign in step with that, and logs the player out; requests and login arrive with the
-// server connection.
+// The game's single entry to the game server. Every service posts through one of the Post forms, which
+// keep the busy sign up while the request is out, stop play when an answer announces a newer client,
+// master data or content, and write the answer's records into the local database when asked. It also
+// wraps plain file downloads, holds the login event and the last server error, and logs out locally.
+// Main thread, except where a callback says otherwise.
+//
+// Callbacks are told apart by what they take, so give each lambda its parameter types; name the
+// response record (and the request record) as template arguments.
 class NetworkManager : public BaseSingleton<NetworkManager> {
 public:
-    // A file download is out; requests join it when they arrive.
-    static bool IsConnecting();
+    enum class DisplayType : std::int32_t { Connection = 0, Download = 1 };
+
+    template <class Response>
+    using ContainerCallback = std::type_identity_t<
+        std::function<void(const std::shared_ptr<Solvane::Http::DorroResContainer<Response>>&)>>;
+    template <class Response>
+    using PayloadCallback = Solvane::Http::DorroDataAPI::PayloadCallback<Response>;
+    template <class Response>
+    using PayloadErrorCallback = Solvane::Http::DorroDataAPI::PayloadErrorCallback<Response>;
+    template <class Request>
+    using CreateRequest = std::type_identity_t<std::function<Request()>>;
+    using CancelAction = std::function<void()>;
+    using InsertType = LocalDBManager::InsertType;
+    using Bytes = Http::HttpDownload::Bytes;
+    using HeaderTable = Http::HttpDownload::HeaderTable;
+    using BodyCallback = std::function<void(const Bytes&)>;
+    using ProgressCallback = std::function<void(float)>;
+
+    // The answer's container goes to onSuccess or, for a logical error, to onError. With setLocalDB the
+    // payload's records are written into the local database before onSuccess; with asyncWrite as well,
+    // the write runs on the database worker, and onSuccess, or onError when the write failed, comes on
+    // that worker thread.
+    template <class Request, class Response>
+    static void Post(std::string url, Request request, ContainerCallback<Response> onSuccess,
+                     ContainerCallback<Response> onError, CancelAction onCancel, bool setLocalDB = false,
+                     InsertType insertType = InsertType::Default, bool asyncWrite = false) {
+        postContainer<Request, Response>(std::move(url), std::move(request), std::move(onSuccess),
+                                         std::move(onError), std::move(onCancel),
+                                         LocalWrite{setLocalDB, insertType, asyncWrite});
+    }
+    // SetLocalDB is bool; as a parameter of its own it keeps a cancel lambda from reading as the flag.
+    template <class Request, class Response, std::same_as<bool> SetLocalDB = bool>
+    static void Post(std::string url, Request request, ContainerCallback<Response> onSuccess,
+                     ContainerCallback<Response> onError, SetLocalDB setLocalDB = false,
+                     InsertType insertType = InsertType::Default, bool asyncWrite = false) {
+        postContainer<Request, Response>(std::move(url), std::move(request), std::move(onSuccess),
+                                         std::move(onError), nullptr,
+                                         LocalWrite{setLocalDB, insertType, asyncWrite});
+    }
+    template <class Response>
+    static void Post(std::string url, ContainerCallback<Response> onSuccess,
+                     ContainerCallback<Response> onError, bool setLocalDB = false,
+                     InsertType insertType = InsertType::Default, bool asyncWrite = false) {
+        postContainer<Solvane::Http::DorroEmptyReq, Response>(
+            std::move(url), Solvane::Http::DorroEmptyReq{}, std::move(onSuccess), std::move(onError), nullptr,
+            LocalWrite{setLocalDB, insertType, asyncWrite});
+    }
+
+    // The answer's payload goes to _onSuccess or, with the first error, to _onLogicalError.
+    template <class Request, class Response>
+    static void Post(std::string _apiUrl, Request _request, PayloadCallback<Response> _onSuccess,
+                     PayloadErrorCallback<Response> _onLogicalError, CancelAction _onCancel) {
+        const std::string address = begin(_apiUrl);
+        Solvane::Http::DorroDataAPI::Post<Request, Response>(
+            address, std::move(_request), payloadSuccess<Response>(address, std::move(_onSuccess)),
+            payloadError<Response>(address, std::move(_onLogicalError)),
+            cancelled(address, std::move(_onCancel)));
+    }
+    // The request is made by _createRequestDataFunc, once, just before it is sent.
+    template <class Request, class Response>
+    static void Post(std::string _apiUrl, CreateRequest<Request> _createRequestDataFunc,
+                     PayloadCallback<Response> _onSuccess, PayloadErrorCallback<Response> _onLogicalError) {
+        const std::string address = begin(_apiUrl);
+        Solvane::Http::DorroDataAPI::Post<Request, Response>(
+            address, _createRequestDataFunc(), payloadSuccess<Response>(address, std::move(_onSuccess)),
+            payloadError<Response>(address, std::move(_onLogicalError)), cancelled(address, nullptr));
+    }
+    // Nothing is sent but the empty request.
+    template <class Response>
+    static void Post(std::string _apiUrl, PayloadCallback<Response> _onSuccess,
+                     PayloadErrorCallback<Response> _onLogicalError) {
+        const std::string address = begin(_apiUrl);
+        Solvane::Http::DorroDataAPI::Post<Response>(
+            address, payloadSuccess<Response>(address, std::move(_onSuccess)),
+            payloadError<Response>(address, std::move(_onLogicalError)), cancelled(address, nullptr));
+    }
+
+    // Raises (display true) or lowers the busy count of the address's kind; the busy sign shows while
+    // any request or download is out. A count never drops below 0.
+    static void SetConnectingStatus(bool display, const std::string& url);
     // A file download starts or ends; the busy sign shows exactly while IsConnecting holds.
     static void SetDownloadingStatus(bool downloading);
+    // A request of either kind, or a file download, is out.
+    static bool IsConnecting();
+    // The session identity holds a session id.
+    static bool IsLogin();
+
+    // The first server error of the last failed call; none since the last decoded answer.
+    static const std::optional<Solvane::Http::DorroResError>& LastError();
+    static void SetLastError(std::optional<Solvane::Http::DorroResError> error);
+    // Called after every successful login.
+    static Solvane::Signals::Signal<>& OnLoginComplete();
+
+    // The finish handler of every API call, before its callbacks: the server clock and the versions of
+    // the answer. An answer announcing a newer client raises the store dialog (to the login) or the
+    // new-version dialog (during play), every time.
+    static void Handle(const std::shared_ptr<Solvane::Http::IDorroAPI>& api);
+
+    // Local logout: the session identity is forgotten and no content token is being fetched any more.
+    // No server call is made; later requests still go out.
+    static void Logout();
+
+    // A GET download: onSuccess takes the body. onRetry is not used; the download job retries by itself
+    // through its dialog.
+    static void RequestDownload(std::string url, BodyCallback onSuccess, ProgressCallback onProgress,
+                                CancelAction onError, CancelAction onRetry);
+    // A POST download with the body (none: a single zero byte) and the headers.
+    static void RequestDownload(std::string url, std::optional<Bytes> data, HeaderTable header,
+                                BodyCallback onSuccess, ProgressCallback onProgress, CancelAction onError,
+                                CancelAction onRetry);
+    // A download from the content network: with token-protected delivery the address gets a short-lived
+    // token first, and no address means onError without a download.
+    static void RequestDownloadByCdn(std::string url, BodyCallback onSuccess, ProgressCallback onProgress,
+                                     CancelAction onError, CancelAction onRetry);
 
     // Logs the player in. The login sequence is not there yet, so the login cannot start: onFailure runs.
     static void RequestLogin(std::function<void()> onSuccess, std::function<void()> onFailure,
@@ -22,13 +155,90 @@ public:
 
     // The logout notice: closing it runs onEnd, logs out and returns to the title scene.
     static void NotifyLogout(std::function<void()> onEnd);
-    // Local logout: the session identity is forgotten; no server call is made.
-    static void Logout();
 
 private:
     friend class Solvane::Common::SolvaneSingleton<NetworkManager>;
-    NetworkManager() = default;
+    NetworkManager();
 
+    struct LocalWrite {
+        bool setLocalDB = false;
+        InsertType insertType = InsertType::Default;
+        bool asyncWrite = false;
+    };
+
+    template <class Request, class Response>
+    static void postContainer(std::string url, Request request, ContainerCallback<Response> onSuccess,
+                              ContainerCallback<Response> onError, CancelAction onCancel, LocalWrite write) {
+        const std::string address = begin(url);
+        Solvane::Http::DorroDataAPI::Post<Request, Response>(
+            address, std::move(request),
+            ContainerCallback<Response>([address, onSuccess, onError, write](const auto& container) {
+                SetConnectingStatus(false, address);
+                onResponseReceived(address, [container, onSuccess, onError, write] {
+                    deliver<Response>(container, onSuccess, onError, write);
+                });
+            }),
+            ContainerCallback<Response>([address, onError](const auto& container) {
+                SetConnectingStatus(false, address);
+                Extensions::ActionExtension::SafeCall(onError, container);
+            }),
+            cancelled(address, std::move(onCancel)));
+    }
+
+    // The success of a container form, once the version gate let it through.
+    template <class Response>
+    static void deliver(const std::shared_ptr<Solvane::Http::DorroResContainer<Response>>& container,
+                        const ContainerCallback<Response>& onSuccess,
+                        const ContainerCallback<Response>& onError, LocalWrite write) {
+        using Extensions::ActionExtension;
+        if (write.setLocalDB && write.asyncWrite) {
+            LocalDBManager::RegistrationDataAtLocalDBAsync(
+                container->payload, write.insertType,
+                [container, onSuccess] { ActionExtension::SafeCall(onSuccess, container); },
+                [container, onError] { ActionExtension::SafeCall(onError, container); });
+            return;
+        }
+        if (write.setLocalDB) {
+            LocalDBManager::RegistrationDataAtLocalDB(container->payload, write.insertType, nullptr);
+        }
+        ActionExtension::SafeCall(onSuccess, container);
+    }
+
+    template <class Response>
+    static PayloadCallback<Response> payloadSuccess(const std::string& address,
+                                                    PayloadCallback<Response> onSuccess) {
+        return [address, onSuccess = std::move(onSuccess)](const std::optional<Response>& payload) {
+            SetConnectingStatus(false, address);
+            onResponseReceived(
+                address, [onSuccess, payload] { Extensions::ActionExtension::SafeCall(onSuccess, payload); });
+        };
+    }
+    template <class Response>
+    static PayloadErrorCallback<Response> payloadError(const std::string& address,
+                                                       PayloadErrorCallback<Response> onLogicalError) {
+        return [address, onLogicalError = std::move(onLogicalError)](
+                   const Solvane::Http::DorroResError& error, const std::optional<Response>& payload) {
+            SetConnectingStatus(false, address);
+            Extensions::ActionExtension::SafeCall(onLogicalError, error, payload);
+        };
+    }
+    static CancelAction cancelled(const std::string& address, CancelAction onCancel);
+
+    static Http::HttpDownload::RequestCallback downloaded(BodyCallback onSuccess);
+    static Http::HttpDownload::RequestCallback downloading(ProgressCallback onProgress);
+    // The downloading state follows the job once it runs.
+    static void started(const std::shared_ptr<Http::HttpDownload>& job);
+    // The last running download has ended.
+    static void downloadEnded();
+
+    // The full address of an API path, with the busy count raised for it.
+    static std::string begin(const std::string& path);
+    // Lets `done` run unless a version-up stops play: a newer client swallows it (its dialog is up),
+    // newer master data or content raises the download-required dialog instead.
+    static void onResponseReceived(const std::string& postUrl, const std::function<void()>& done);
+
+    std::map<DisplayType, std::int32_t> connectionCount;
+    bool isConnecting = false;
     bool isDownloading = false;
 };
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "NetworkFixture.h"
+#include "TitleDialogs.h"
+#include "engine/Preferences.h"
+#include "engine/SceneManager.h"
+#include "framework/ApplicationManager.h"
+#include "support/TempDir.h"
+#include "support/TestCatalogs.h"
+
+namespace NetworkTests {
+
+// The running client around the server connection: the application's root, a title scene to log out to,
+// preferences of its own and the dialog texts.
+class ClientFixture : public NetworkFixture {
+protected:
+    void SetUp() override {
+        NetworkFixture::SetUp();
+        Engine::Preferences::UseFolder(preferences.Path());
+        useTestCatalogs(BREVANT_TEST_LOCALES_DIR);
+        RegisterTitleScene();
+        Brevant::Core::Manager::ApplicationManager::createGameManager();
+    }
+    void TearDown() override {
+        NetworkFixture::TearDown();
+        catalogs.reset();
+        Engine::Preferences::UseFolder({});
+    }
+
+    // The texts come from the test catalog in `directory`, whatever configuration was bound before.
+    void useTestCatalogs(const std::string& directory) {
+        catalogs.reset();
+        catalogs.emplace(directory);
+    }
+
+    static std::vector<Brevant::UI::UIPopupFramePrefab*> Dialogs() { return OpenDialogs(); }
+    static std::vector<std::string> DialogTexts() { return OpenDialogTexts(); }
+
+    // The requests the server has had for one path, in the order they came.
+    static std::vector<TestSupport::ReceivedRequest> ReceivedAt(const std::string& path) {
+        std::vector<TestSupport::ReceivedRequest> found;
+        for (TestSupport::ReceivedRequest& request : server().Received()) {
+            if (request.path == path) {
+                found.push_back(std::move(request));
+            }
+        }
+        return found;
+    }
+
+    static bool InTitleScene() { return Engine::SceneManager::ActiveSceneName() == "SceneTitle"; }
+
+    TestSupport::TempDir preferences{"brevant-client"};
+    std::optional<TestSupport::ScopedTestCatalogs> catalogs;
+};
+
+}  // namespace NetworkTests

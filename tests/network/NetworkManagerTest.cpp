@@ -1,0 +1,327 @@
+#include "network/NetworkManager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "WrapperFixture.h"
+#include "engine/Time.h"
+#include "framework/ApplicationManager.h"
+#include "network/VersionManager.h"
+#include "platform/browser/LocalSystemBrowser.h"
+#include "platform/browser/SystemBrowser.h"
+#include "storage/MasterDBManager.h"
+#include "ui/LoadingSign.h"
+
+namespace NetworkTests {
+namespace {
+
+using Brevant::Core::Manager::MasterDBManager;
+using Brevant::UI::LoadingSign;
+using Solvane::Http::DorroResContainer;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr const char* NewClientDuringPlay = "新しいバージョンがあります。タイトルに戻ります。";
+constexpr const char* NewClientAtLogin = "新しいバージョンをストアから入手してください。";
+constexpr const char* NewData = "新しいデータがあります。タイトルに戻ります。";
+constexpr const char* StorePage = "https://store.example/apps/brevant";
+
+// The request wrapper of a running client, on an installed app of version 1.0.0.
+class NetworkManagerTest : public WrapperFixture {
+protected:
+    void SetUp() override {
+        settings.Set("app.bundle_version", "1.0.0");
+        WrapperFixture::SetUp();
+        Brevant::Core::Manager::VersionManager::Instance().Init();
+        browser = std::make_shared<Platform::LocalSystemBrowser>();
+        Platform::SystemBrowser::Install(browser);
+    }
+    void TearDown() override {
+        Platform::SystemBrowser::Install(nullptr);
+        WrapperFixture::TearDown();
+    }
+
+    static bool Busy() { return NetworkManager::IsConnecting() && LoadingSign::IsEnabled(); }
+    static bool Idle() { return !NetworkManager::IsConnecting() && !LoadingSign::IsEnabled(); }
+
+    static void CloseFront() { Dialogs().back()->BottomClose().Click(); }
+
+    std::shared_ptr<Platform::LocalSystemBrowser> browser;
+};
+
+TEST_F(NetworkManagerTest, TheBusySignStaysUpUntilEveryRequestHasEnded) {
+    answer("/api/quick", {{"payload", {{"text", "q"}}}});
+    answer("/api/refused", {{"errors", error(10001)}});
+    answer("/api/slow", {{"payload", {{"text", "s"}}}, {"delay", 1.0}});
+    PostNote("/api/quick");
+    PostNote("/api/refused");
+    PostNote("/api/slow");
+    EXPECT_TRUE(Busy());
+    ASSERT_TRUE(Heard("/api/quick ok:q") && Heard("/api/refused error:10001"));
+    EXPECT_TRUE(Busy()) << "the slow call is still out";
+    ASSERT_TRUE(Heard("/api/slow ok:s"));
+    EXPECT_TRUE(Idle());
+}
+
+TEST_F(NetworkManagerTest, LoweringAnEmptyCountChangesNothing) {
+    const std::string call = server().Url("/api/user/get_user_data");
+    NetworkManager::SetDownloadingStatus(true);
+    NetworkManager::SetConnectingStatus(false, call);
+    NetworkManager::SetConnectingStatus(false, call);
+    EXPECT_TRUE(Busy()) << "a running download keeps its sign";
+
+    NetworkManager::SetConnectingStatus(true, call);
+    NetworkManager::SetConnectingStatus(false, call);
+    EXPECT_TRUE(Busy());
+    NetworkManager::SetDownloadingStatus(false);
+    EXPECT_TRUE(Idle()) << "no count went below 0";
+}
+
+TEST_F(NetworkManagerTest, MasterTableDownloadsAreCountedApartFromOtherCalls) {
+    struct Case {
+        const char* path;
+        const char* otherKind;
+    };
+    for (const Case& c : {Case{"/api/master/get_card_master", "/api/master/check_master_table_version"},
+                          Case{"/api/master/check_master_table_version", "/api/master/get_card_master"},
+                          Case{"/api/user/get_user_data", "/api/master/get_stage_master"}}) {
+        SCOPED_TRACE(c.path);
+        NetworkManager::SetConnectingStatus(true, server().Url(c.path));
+        NetworkManager::SetConnectingStatus(false, server().Url(c.otherKind));
+        EXPECT_TRUE(Busy()) << "the other kind's count was empty";
+        NetworkManager::SetConnectingStatus(false, server().Url(c.path));
+        EXPECT_TRUE(Idle());
+    }
+}
+
+TEST_F(NetworkManagerTest, ANewerClientStopsPlayAndEveryLaterAnswerReachesNoCaller) {
+    answer("/api/home/get",
+           {{"payload", {{"text", "h"}}}, {"versions", {{"CLIENT", "1.0.0"}, {"CLIENT_MINIMUM", "1.2.0"}}}});
+    answer("/api/home/other", {{"payload", {{"text", "o"}}}});
+    PostNote("/api/home/get");
+    ASSERT_TRUE(Shown(NewClientDuringPlay));
+    EXPECT_EQ(Dialogs().back()->GetData().popupMode,
+              Brevant::UI::UIPopupFramePrefabBase::EnumPopupMode::CloseOnly);
+    EXPECT_EQ(Dialogs().back()->TitleText(), "");
+    EXPECT_TRUE(Idle());
+
+    PostNote("/api/home/other");
+    ASSERT_TRUE(until([] { return Dialogs().size() == 2; })) << "each answer raises the dialog again";
+    EXPECT_THAT(DialogTexts(), ElementsAre(NewClientDuringPlay, NewClientDuringPlay));
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_TRUE(Idle());
+
+    CloseFront();
+    EXPECT_FALSE(NetworkManager::IsLogin());
+    EXPECT_TRUE(until(&InTitleScene));
+}
+
+TEST_F(NetworkManagerTest, ANewerClientAtLoginKeepsSendingThePlayerToTheStore) {
+    answer("/api/login",
+           {{"payload", {{"text", "in"}}}, {"versions", {{"CLIENT", "1.0.0"}, {"CLIENT_MINIMUM", "1.2.0"}}}});
+    PostNote("/api/login");
+    ASSERT_TRUE(Shown(NewClientAtLogin));
+    CloseFront();
+    CloseFront();
+    EXPECT_THAT(browser->Opened(), ElementsAre(StorePage, StorePage));
+    EXPECT_THAT(DialogTexts(), ElementsAre(NewClientAtLogin)) << "the store dialog stays";
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_TRUE(NetworkManager::IsLogin());
+}
+
+TEST_F(NetworkManagerTest, NewMasterDataSendsThePlayerToTheTitleExceptFromTheVersionCheck) {
+    MasterDBManager::Instance().IsReady = true;
+    answer("/api/master/check_master_table_version",
+           {{"payload", {{"text", "checked"}}}, {"versions", {{"MASTER", "3.0.0.1"}}}});
+    answer("/api/home/get", {{"payload", {{"text", "h"}}}});
+    PostNote("/api/master/check_master_table_version");
+    ASSERT_TRUE(Heard("/api/master/check_master_table_version ok:checked")) << "the check itself is exempt";
+    EXPECT_THAT(Dialogs(), IsEmpty());
+
+    PostNote("/api/home/get");
+    ASSERT_TRUE(Shown(NewData));
+    EXPECT_THAT(heard, ElementsAre("/api/master/check_master_table_version ok:checked"));
+    CloseFront();
+    EXPECT_FALSE(MasterDBManager::Instance().IsReady);
+    EXPECT_FALSE(NetworkManager::IsLogin());
+    EXPECT_TRUE(until(&InTitleScene));
+}
+
+TEST_F(NetworkManagerTest, NoVersionGateAppliesOnceTheServiceHasEnded) {
+    Brevant::Core::Manager::ApplicationManager::Instance()->IsAppliStatusEnd = true;
+    answer("/api/home/get", {{"payload", {{"text", "h"}}}, {"versions", {{"MASTER", "3.0.0.1"}}}});
+    PostNote("/api/home/get");
+    ASSERT_TRUE(Heard("/api/home/get ok:h"));
+    EXPECT_THAT(Dialogs(), IsEmpty());
+}
+
+// Every container form hands over the container; the empty-request form sends no record of its own.
+TEST_F(NetworkManagerTest, TheContainerFormsHandOverTheWholeAnswer) {
+    using Container = std::shared_ptr<DorroResContainer<NoteRes>>;
+    answer("/api/a", {{"payload", {{"text", "a"}}}});
+    answer("/api/b", {{"payload", {{"text", "b"}}}, {"errors", error(10002)}});
+    answer("/api/c", {{"payload", {{"text", "c"}}}});
+    NetworkManager::Post<NoteReq, NoteRes>(
+        "/api/a", NoteReq{"x"}, [&](const Container& c) { heard.push_back("a:" + c->payload->text); },
+        [&](const Container&) { heard.push_back("a wrong"); }, [] {});
+    NetworkManager::Post<NoteReq, NoteRes>(
+        "/api/b", NoteReq{"y"}, [&](const Container&) { heard.push_back("b wrong"); },
+        [&](const Container& c) {
+            heard.push_back("b:" + std::to_string(c->errors[0].code) + ":" + c->payload->text);
+        });
+    NetworkManager::Post<NoteRes>(
+        "/api/c", [&](const Container& c) { heard.push_back("c:" + c->payload->text); },
+        [&](const Container&) { heard.push_back("c wrong"); });
+    ASSERT_TRUE(Heard("a:a") && Heard("b:10002:b") && Heard("c:c"));
+    EXPECT_EQ(heard.size(), 3u);
+    EXPECT_TRUE(Idle());
+}
+
+TEST_F(NetworkManagerTest, TheRequestOfTheBuiltFormIsMadeOnceAsItIsSent) {
+    answer("/api/built", {{"payload", {{"text", "made"}}}});
+    int made = 0;
+    NetworkManager::Post<NoteReq, NoteRes>(
+        "/api/built",
+        [&] {
+            ++made;
+            return NoteReq{"fresh"};
+        },
+        [&](const std::optional<NoteRes>& res) { heard.push_back(res->text); },
+        [&](const Solvane::Http::DorroResError&, const std::optional<NoteRes>&) {
+            heard.push_back("wrong");
+        });
+    EXPECT_EQ(made, 1);
+    ASSERT_TRUE(Heard("made"));
+    EXPECT_EQ(made, 1);
+    const Json received = server().Command({{"cmd", "api_requests"}});
+    EXPECT_EQ(received["requests"][0]["container"]["payload"]["text"], "fresh");
+}
+
+// An asynchronous write hands the answer over on the database worker, off the main thread.
+TEST_F(NetworkManagerTest, AnAsynchronousLocalWriteAnswersOnTheDatabaseWorker) {
+    using Container = std::shared_ptr<DorroResContainer<NoteRes>>;
+    answer("/api/master/get_card_master", {{"payload", {{"text", "rows"}}}});
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::atomic<bool> stored{false};
+    std::atomic<bool> onWorker{false};
+    NetworkManager::Post<NoteRes>(
+        "/api/master/get_card_master",
+        [&](const Container& c) {
+            onWorker = std::this_thread::get_id() != mainThread && c->payload->text == "rows";
+            stored = true;
+        },
+        [&](const Container&) { stored = true; }, true, NetworkManager::InsertType::Default, true);
+    ASSERT_TRUE(until([&] { return stored.load(); }));
+    EXPECT_TRUE(onWorker);
+    EXPECT_TRUE(Idle());
+}
+
+class NetworkManagerDownloadTest : public NetworkManagerTest {
+protected:
+    NetworkManager::BodyCallback keep(const std::string& name) {
+        return [this, name](const NetworkManager::Bytes& body) {
+            heard.push_back(name + ":" + std::string(body.begin(), body.end()));
+        };
+    }
+    NetworkManager::CancelAction failed(const std::string& name) {
+        return [this, name] { heard.push_back(name + " failed"); };
+    }
+    // Whether a request came to the path, with whatever query.
+    static bool ReceivedAnyAt(const std::string& path) {
+        for (const TestSupport::ReceivedRequest& request : server().Received()) {
+            if (request.path.starts_with(path)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // The content network wants a token; the local server issues them.
+    static void tokenDelivery() {
+        Brevant::Core::Config::EnvironmentDefine::Instance()->OnSyncResourceDomain(server().BaseUrl(), true);
+    }
+};
+
+TEST_F(NetworkManagerDownloadTest, ADownloadShowsTheDownloadingSignWhileItRuns) {
+    server().Script("/files/list", {.body = "v0 list", .delaySeconds = 0.2});
+    std::vector<float> progress;
+    NetworkManager::RequestDownload(
+        server().Url("/files/list"), keep("list"), [&](float p) { progress.push_back(p); }, failed("list"),
+        nullptr);
+    EXPECT_TRUE(Busy());
+    ASSERT_TRUE(Heard("list:v0 list"));
+    EXPECT_TRUE(Idle());
+    EXPECT_FALSE(progress.empty());
+}
+
+TEST_F(NetworkManagerDownloadTest, AGivenUpPostDownloadEndsItsSignAndTellsTheCaller) {
+    server().Script("/web/maintenance", {.body = "x", .stallAfterBytes = 0, .stallSeconds = 60});
+    const std::string body = "{}";
+    NetworkManager::RequestDownload(
+        server().Url("/web/maintenance"), NetworkManager::Bytes(body.begin(), body.end()),
+        {{"clientVersion", "1.0.0"}}, keep("status"), nullptr, failed("status"), nullptr);
+    EXPECT_TRUE(Busy());
+    ASSERT_TRUE(until([] { return !ReceivedAt("/web/maintenance").empty(); }));
+    Engine::MonotonicClock::AdvanceForTests(60.0);
+    ASSERT_TRUE(until([] { return !Dialogs().empty(); }));
+    Dialogs().back()->ButtonNo().Click();
+    EXPECT_THAT(heard, ElementsAre("status failed"));
+    EXPECT_TRUE(Idle());
+}
+
+TEST_F(NetworkManagerDownloadTest, ContentDownloadsCarryATokenWhenTheNetworkWantsOne) {
+    server().Script("/content/plain", {.body = "p"});
+    NetworkManager::RequestDownloadByCdn(server().Url("/content/plain"), keep("plain"), nullptr,
+                                         failed("plain"), nullptr);
+    ASSERT_TRUE(Heard("plain:p"));
+    EXPECT_EQ(ReceivedAt("/content/plain").size(), 1u) << "no token without token delivery";
+
+    tokenDelivery();
+    const std::string token = "__token__=st=1700000000~exp=4000000000~acl=/*~hmac=ab12";
+    answer("/api/akamai/create_token", {{"payload", {{"token", token}}}});
+    server().Script("/content/guarded", {.body = "g"});
+    NetworkManager::RequestDownloadByCdn(server().Url("/content/guarded"), keep("guarded"), nullptr,
+                                         failed("guarded"), nullptr);
+    ASSERT_TRUE(Heard("guarded:g"));
+    EXPECT_EQ(ReceivedAt("/content/guarded?" + token).size(), 1u);
+    EXPECT_EQ(requestsTo("/api/akamai/create_token"), 1u);
+}
+
+TEST_F(NetworkManagerDownloadTest, NoTokenedAddressMeansAnErrorWithoutADownload) {
+    tokenDelivery();
+    NetworkManager::RequestDownloadByCdn("", keep("empty"), nullptr, failed("empty"), nullptr);
+    ASSERT_TRUE(Heard("empty failed"));
+
+    // The token service refuses: no token arrives within the time limit.
+    answer("/api/akamai/create_token", {{"errors", error(10001)}});
+    NetworkManager::RequestDownloadByCdn(server().Url("/content/guarded"), keep("refused"), nullptr,
+                                         failed("refused"), nullptr);
+    ASSERT_TRUE(until([] { return requestsTo("/api/akamai/create_token") == 1; }));
+    Frames(2);
+    Engine::MonotonicClock::AdvanceForTests(120.0);
+    ASSERT_TRUE(Heard("refused failed"));
+    EXPECT_FALSE(ReceivedAnyAt("/content/guarded"));
+    EXPECT_FALSE(NetworkManager::IsConnecting());
+}
+
+TEST_F(NetworkManagerDownloadTest, LogoutDropsTheTokenRequestInFlight) {
+    tokenDelivery();
+    answer("/api/akamai/create_token",
+           {{"payload", {{"token", "__token__=st=1~exp=4000000000~acl=/*~hmac=x"}}}, {"delay", 1.0}});
+    NetworkManager::RequestDownloadByCdn(server().Url("/content/late"), keep("late"), nullptr, failed("late"),
+                                         nullptr);
+    ASSERT_TRUE(until([] { return requestsTo("/api/akamai/create_token") == 1; }));
+    NetworkManager::Logout();
+    EXPECT_FALSE(NetworkManager::IsLogin());
+    ASSERT_TRUE(Heard("late failed")) << "the download's routine finds no address";
+    EXPECT_FALSE(ReceivedAnyAt("/content/late"));
+}
+
+}  // namespace
+}  // namespace NetworkTests

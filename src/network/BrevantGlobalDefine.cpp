@@ -28,6 +28,7 @@
 #include "network/EnvironmentDefine.h"
 #include "network/EnvironmentDefineJudge.h"
 #include "network/EnvironmentDefineProd.h"
+#include "network/FennisoftIdDefaultConfig.h"
 #include "network/FileManagerConfig.h"
 #include "network/GaConfig.h"
 #include "network/GameLibErrorHandler.h"
@@ -130,6 +131,7 @@ void BrevantGlobalDefine::bindConfigurations() {
     bind<Solvane::GameLib::Login::IGameLibLoginConfig, LoginConfig>();
     bind<Solvane::Http::IMsgPackConfig, MsgPackConfig>();
     bind<Solvane::Crypto::ICryptoConfig, LoginCryptoConfig>();
+    bind<Solvane::GameLib::Login::IFennisoftIdConfig, Solvane::GameLib::Login::FennisoftIdDefaultConfig>();
     bind<Solvane::Http::IConnectionConfig, BrevantConnectionConfig>();
     bind<Solvane::Http::IDorroConfig, DorroConfig>(GetApiUrl());
     bind<Solvane::FileManager::IFileManagerConfig, FileManagerConfig>();

@@ -9,6 +9,7 @@
 #include "foundation/Debug.h"
 #include "foundation/LocalizeUtil.h"
 #include "foundation/SingletonRegistry.h"
+#include "foundation/SolvaneCoroutine.h"
 #include "framework/ApplicationManager.h"
 #include "framework/CoroutineManager.h"
 #include "framework/SceneTitleController.h"
@@ -179,11 +180,23 @@ NetworkManager::NetworkManager() : connectionCount{{DisplayType::Connection, 0},
     Config::BrevantGlobalDefine::Initilize();
 }
 
-NetworkManager::CancelAction NetworkManager::cancelled(const std::string& address, CancelAction onCancel) {
-    return [address, onCancel = std::move(onCancel)] {
+NetworkManager::CancelAction NetworkManager::cancelled(const std::string& address, CancelAction onCancel,
+                                                      Fallback fallback) {
+    return [address, onCancel = std::move(onCancel), fallback = std::move(fallback)] {
         SetConnectingStatus(false, address);
-        ActionExtension::SafeCall(onCancel);
+        if (onCancel) {
+            onCancel();
+        } else if (fallback && *fallback) {
+            (*fallback)();
+        }
     };
+}
+
+NetworkManager::WriteEnd NetworkManager::writeEnd(const std::string& address) {
+    if (PostUrlDefine::IsUrlGetMaster(address)) {
+        return [](std::function<void()> action) { action(); };
+    }
+    return [](std::function<void()> action) { Solvane::Common::SolvaneCoroutine::RunInMainThread(std::move(action)); };
 }
 
 std::string NetworkManager::begin(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -55,9 +56,11 @@ public:
     using ProgressCallback = std::function<void(float)>;
 
     // The answer's container goes to onSuccess or, for a logical error, to onError. With setLocalDB the
-    // payload's records are written into the local database before onSuccess; with asyncWrite as well,
-    // the write runs on the database worker, and onSuccess, or onError when the write failed, comes on
-    // that worker thread.
+    // payload's records are written into the local database before onSuccess, and a failed write ends in
+    // onError instead. With asyncWrite as well, the write runs on the database worker; its end comes
+    // back on the main thread, except for a master-table download, which stores and completes on the
+    // worker. Without onCancel, a call that the error dialogs pass through (cancel it after an answer
+    // with errors) ends in onError with that answer, so every form hears how its call ended.
     template <class Request, class Response>
     static void Post(std::string url, Request request, ContainerCallback<Response> onSuccess,
                      ContainerCallback<Response> onError, CancelAction onCancel, bool setLocalDB = false,
@@ -89,28 +92,33 @@ public:
     static void Post(std::string _apiUrl, Request _request, PayloadCallback<Response> _onSuccess,
                      PayloadErrorCallback<Response> _onLogicalError, CancelAction _onCancel) {
         const std::string address = begin(_apiUrl);
-        Solvane::Http::DorroDataAPI::Post<Request, Response>(
+        auto fallback = fallbackFor(_onCancel);
+        auto call = Solvane::Http::DorroDataAPI::Post<Request, Response>(
             address, std::move(_request), payloadSuccess<Response>(address, std::move(_onSuccess)),
-            payloadError<Response>(address, std::move(_onLogicalError)),
-            cancelled(address, std::move(_onCancel)));
+            payloadError<Response>(address, _onLogicalError), cancelled(address, std::move(_onCancel), fallback));
+        passThroughTo<Response>(fallback, call, std::move(_onLogicalError));
     }
     // The request is made by _createRequestDataFunc, once, just before it is sent.
     template <class Request, class Response>
     static void Post(std::string _apiUrl, CreateRequest<Request> _createRequestDataFunc,
                      PayloadCallback<Response> _onSuccess, PayloadErrorCallback<Response> _onLogicalError) {
         const std::string address = begin(_apiUrl);
-        Solvane::Http::DorroDataAPI::Post<Request, Response>(
+        auto fallback = fallbackFor(nullptr);
+        auto call = Solvane::Http::DorroDataAPI::Post<Request, Response>(
             address, _createRequestDataFunc(), payloadSuccess<Response>(address, std::move(_onSuccess)),
-            payloadError<Response>(address, std::move(_onLogicalError)), cancelled(address, nullptr));
+            payloadError<Response>(address, _onLogicalError), cancelled(address, nullptr, fallback));
+        passThroughTo<Response>(fallback, call, std::move(_onLogicalError));
     }
     // Nothing is sent but the empty request.
     template <class Response>
     static void Post(std::string _apiUrl, PayloadCallback<Response> _onSuccess,
                      PayloadErrorCallback<Response> _onLogicalError) {
         const std::string address = begin(_apiUrl);
-        Solvane::Http::DorroDataAPI::Post<Response>(
+        auto fallback = fallbackFor(nullptr);
+        auto call = Solvane::Http::DorroDataAPI::Post<Response>(
             address, payloadSuccess<Response>(address, std::move(_onSuccess)),
-            payloadError<Response>(address, std::move(_onLogicalError)), cancelled(address, nullptr));
+            payloadError<Response>(address, _onLogicalError), cancelled(address, nullptr, fallback));
+        passThroughTo<Response>(fallback, call, std::move(_onLogicalError));
     }
 
     // Raises (display true) or lowers the busy count of the address's kind; the busy sign shows while
@@ -190,39 +198,87 @@ private:
     static void postContainer(std::string url, Request request, ContainerCallback<Response> onSuccess,
                               ContainerCallback<Response> onError, CancelAction onCancel, LocalWrite write) {
         const std::string address = begin(url);
-        Solvane::Http::DorroDataAPI::Post<Request, Response>(
+        auto fallback = fallbackFor(onCancel);
+        auto call = Solvane::Http::DorroDataAPI::Post<Request, Response>(
             address, std::move(request),
             ContainerCallback<Response>([address, onSuccess, onError, write](const auto& container) {
                 SetConnectingStatus(false, address);
-                onResponseReceived(address, [container, onSuccess, onError, write] {
-                    deliver<Response>(container, onSuccess, onError, write);
+                onResponseReceived(address, [address, container, onSuccess, onError, write] {
+                    deliver<Response>(address, container, onSuccess, onError, write);
                 });
             }),
             ContainerCallback<Response>([address, onError](const auto& container) {
                 SetConnectingStatus(false, address);
                 Extensions::ActionExtension::SafeCall(onError, container);
             }),
-            cancelled(address, std::move(onCancel)));
+            cancelled(address, std::move(onCancel), fallback));
+        if (fallback) {
+            *fallback = [weak = std::weak_ptr(call), onError] {
+                auto api = weak.lock();
+                if (api && api->FirstResError()) {
+                    Extensions::ActionExtension::SafeCall(onError, api->ResponseContainer());
+                }
+            };
+        }
+    }
+
+    // What a call without a cancel callback runs when it is cancelled; set once the call exists.
+    using Fallback = std::shared_ptr<std::function<void()>>;
+    static Fallback fallbackFor(const CancelAction& onCancel) {
+        return onCancel ? nullptr : std::make_shared<std::function<void()>>();
+    }
+    // A payload form's call cancelled after an answer with errors reaches the logical-error callback.
+    template <class Response, class Call>
+    static void passThroughTo(const Fallback& fallback, const Call& call,
+                              PayloadErrorCallback<Response> onLogicalError) {
+        if (!fallback) {
+            return;
+        }
+        *fallback = [weak = std::weak_ptr(call), onLogicalError = std::move(onLogicalError)] {
+            auto api = weak.lock();
+            if (api && api->FirstResError()) {
+                Extensions::ActionExtension::SafeCall(onLogicalError, *api->FirstResError(), api->ResponsePayload());
+            }
+        };
     }
 
     // The success of a container form, once the version gate let it through.
     template <class Response>
-    static void deliver(const std::shared_ptr<Solvane::Http::DorroResContainer<Response>>& container,
+    static void deliver(const std::string& address,
+                        const std::shared_ptr<Solvane::Http::DorroResContainer<Response>>& container,
                         const ContainerCallback<Response>& onSuccess,
                         const ContainerCallback<Response>& onError, LocalWrite write) {
         using Extensions::ActionExtension;
         if (write.setLocalDB && write.asyncWrite) {
+            const WriteEnd end = writeEnd(address);
+            auto settled = std::make_shared<std::atomic<bool>>(false);
             LocalDBManager::RegistrationDataAtLocalDBAsync(
                 container->payload, write.insertType,
-                [container, onSuccess] { ActionExtension::SafeCall(onSuccess, container); },
-                [container, onError] { ActionExtension::SafeCall(onError, container); });
+                [end, settled, container, onSuccess] {
+                    if (!settled->exchange(true)) {
+                        end([container, onSuccess] { ActionExtension::SafeCall(onSuccess, container); });
+                    }
+                },
+                [end, settled, container, onError] {
+                    if (!settled->exchange(true)) {
+                        end([container, onError] { ActionExtension::SafeCall(onError, container); });
+                    }
+                });
             return;
         }
+        bool failed = false;
         if (write.setLocalDB) {
-            LocalDBManager::RegistrationDataAtLocalDB(container->payload, write.insertType, nullptr);
+            LocalDBManager::RegistrationDataAtLocalDB(container->payload, write.insertType,
+                                                      [&failed] { failed = true; });
         }
-        ActionExtension::SafeCall(onSuccess, container);
+        ActionExtension::SafeCall(failed ? onError : onSuccess, container);
     }
+
+    // Where the end of an asynchronous write runs: on the worker for a master-table download, whose
+    // storing and completion stay there; on the main thread for every other caller, which touches the
+    // model.
+    using WriteEnd = std::function<void(std::function<void()>)>;
+    static WriteEnd writeEnd(const std::string& address);
 
     template <class Response>
     static PayloadCallback<Response> payloadSuccess(const std::string& address,
@@ -242,7 +298,7 @@ private:
             Extensions::ActionExtension::SafeCall(onLogicalError, error, payload);
         };
     }
-    static CancelAction cancelled(const std::string& address, CancelAction onCancel);
+    static CancelAction cancelled(const std::string& address, CancelAction onCancel, Fallback fallback = nullptr);
 
     static Http::HttpDownload::RequestCallback downloaded(BodyCallback onSuccess);
     static Http::HttpDownload::RequestCallback downloading(ProgressCallback onProgress);

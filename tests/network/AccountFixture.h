@@ -25,6 +25,7 @@
 #include "platform/quenta/QGLLog.h"
 #include "support/EngineFixture.h"
 #include "support/FrameStepping.h"
+#include "support/SettingOverrides.h"
 #include "support/TempDir.h"
 #include "support/TestCatalogs.h"
 
@@ -57,7 +58,7 @@ protected:
             std::make_shared<TestLoginConfig>());
         Solvane::Common::DefaultContainer::Bind<Brevant::GameLib::IGameLibErrorHandler>(
             std::make_shared<Brevant::GameLib::GameLibErrorHandler>());
-        Engine::Settings::Override("quenta.sign_secret", "secret");
+        settings.Set("quenta.sign_secret", "secret");
         plugin = std::make_shared<QuentaGameLib::LocalPaymentPlugin>(server, "this-device");
         QuentaGameLib::Payment::SetPlugin(plugin);
     }
@@ -65,7 +66,7 @@ protected:
         QuentaGameLib::Payment::SetPlugin(nullptr);
         QuentaGameLib::QGLLog::isDebugBuild = false;
         Engine::MonotonicClock::ResetForTests();
-        Engine::Settings::ClearOverrides();
+        settings.Restore();
         EngineFixture::TearDown();
         Solvane::Common::SingletonRegistry::ForgetAllForTests();
         Solvane::Http::DorroUserInfo::Reset();
@@ -98,6 +99,7 @@ protected:
         return TestSupport::StepFramesUntil(condition, maxFrames, TestSupport::kFrame, 0);
     }
 
+    TestSupport::SettingOverrides settings;
     TestSupport::TempDir preferences{"brevant-account"};
     std::optional<TestSupport::ScopedTestCatalogs> catalogs;
     std::shared_ptr<QuentaGameLib::LocalAccountServer> server =

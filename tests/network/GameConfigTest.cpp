@@ -13,6 +13,8 @@
 #include "network/CrashReportConfig.h"
 #include "network/EnvironmentDefine.h"
 #include "network/EnvironmentDefineProd.h"
+#include "network/FennisoftIdDefaultConfig.h"
+#include "network/Hash.h"
 #include "network/LoginCryptoConfig.h"
 #include "support/SettingOverrides.h"
 #include "support/TempDir.h"
@@ -77,6 +79,23 @@ TEST_F(GameConfigTest, CrashReportAccountIdIsKeptUnderTheGamesKey) {
     config.SetUserId("user-42");
     EXPECT_EQ(Engine::Preferences::GetString("Solvane.CrashReport.PPNameForUserId"), "user-42");
     EXPECT_EQ(config.GetUserId(), "user-42");
+}
+
+// Base64 may hold "/", which a preference name cannot; the entry's name swaps it for "!".
+TEST_F(GameConfigTest, TheMakersIdEntryIsTheHashedInputWithoutSlashes) {
+    std::string input;
+    std::string plain;
+    for (int i = 0; plain.find('/') == std::string::npos; ++i) {
+        input = "TestFennisoftId" + std::to_string(i);
+        plain = Solvane::Crypto::Hash::HashString(input, 0);
+    }
+    setting("fennisoft.preference_key_input", input);
+    const std::string key = Solvane::GameLib::Login::FennisoftIdDefaultConfig().GetAndroidPreferenceKey();
+    ASSERT_EQ(key.size(), plain.size());
+    EXPECT_EQ(key.find_first_of("/*?"), std::string::npos);
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        EXPECT_EQ(key[i], plain[i] == '/' ? '!' : plain[i]) << i;
+    }
 }
 
 }  // namespace

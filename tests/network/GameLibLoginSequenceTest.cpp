@@ -260,13 +260,14 @@ TEST_F(GameLibLoginSequenceTest, ALoginNeedsAHandlerAndAConfiguration) {
 }
 
 TEST(LoginReqTest, TheDevicesFactsAsOneJsonObjectInMemberOrder) {
-    Engine::Settings::Override("device.model", "Pixel Test");
-    Engine::Settings::Override("device.processor_count", "8");
-    Engine::Settings::Override("device.supports_gyroscope", "true");
+    TestSupport::SettingOverrides settings;
+    settings.Set("device.model", "Pixel Test");
+    settings.Set("device.processor_count", "8");
+    settings.Set("device.supports_gyroscope", "true");
     LoginReq req = LoginReq::Create();
     req.xuid = 12;
     const nlohmann::json json = nlohmann::json::parse(req.ToJson());
-    Engine::Settings::ClearOverrides();
+    settings.Restore();
 
     const nlohmann::ordered_json ordered = nlohmann::ordered_json::parse(req.ToJson());
     std::vector<std::string> keys;

@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "WrapperFixture.h"
+#include "network/DorroResContainer.h"
 #include "network/DorroUserInfo.h"
 
 namespace NetworkTests {
@@ -87,6 +90,31 @@ TEST_F(NetworkErrorHandleTest, APassThroughCodeShowsItsCancelOnlyAfterTheFirstGi
     EXPECT_THAT(DialogTexts(), ElementsAre("code:52003\nfirst\nsecond")) << "the cancel's own popup";
     CloseFront();
     EXPECT_THAT(Dialogs(), IsEmpty()) << "closing it does nothing more";
+}
+
+// A form without a cancel callback still hears how its call ended: passed through after an answer
+// with errors, the call reaches the caller's error callback with that answer.
+TEST_F(NetworkErrorHandleTest, APassedThroughCallWithoutACancelCallbackEndsInItsErrorCallback) {
+    using Container = std::shared_ptr<Solvane::Http::DorroResContainer<NoteRes>>;
+    answer("/api/through", {{"payload", {{"text", "kept"}}}, {"errors", error(52003)}});
+    NetworkManager::Post<NoteReq, NoteRes>(
+        "/api/through", NoteReq{"c"}, [&](const Container&) { heard.push_back("container ok"); },
+        [&](const Container& c) {
+            heard.push_back("container error:" + std::to_string(c->errors.at(0).code) + ":" + c->payload->text);
+        });
+    ASSERT_TRUE(until([] { return !Dialogs().empty(); }));
+    CloseFront();
+    EXPECT_TRUE(Heard("container error:52003:kept"));
+
+    heard.clear();
+    NetworkManager::Post<NoteRes>(
+        "/api/through", [&](const std::optional<NoteRes>&) { heard.push_back("payload ok"); },
+        [&](const Solvane::Http::DorroResError& e, const std::optional<NoteRes>& res) {
+            heard.push_back("payload error:" + std::to_string(e.code) + ":" + (res ? res->text : ""));
+        });
+    ASSERT_TRUE(until([] { return !Dialogs().empty(); }));
+    CloseFront();
+    EXPECT_THAT(heard, ElementsAre("payload error:52003:kept"));
 }
 
 TEST_F(NetworkErrorHandleTest, AResultSubmissionIsAskedTwiceBeforeItIsGivenUp) {

@@ -223,6 +223,20 @@ TEST_F(NetworkManagerTest, AnAsynchronousLocalWriteAnswersOnTheDatabaseWorker) {
     EXPECT_TRUE(Idle());
 }
 
+// Any other caller of an asynchronous write touches the model, so its end comes on the main thread.
+TEST_F(NetworkManagerTest, AnAsynchronousLocalWriteOfAnotherCallAnswersOnTheMainThread) {
+    using Container = std::shared_ptr<DorroResContainer<NoteRes>>;
+    answer("/api/home/get", {{"payload", {{"text", "home"}}}});
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::optional<std::thread::id> answeredOn;
+    NetworkManager::Post<NoteRes>(
+        "/api/home/get", [&](const Container&) { answeredOn = std::this_thread::get_id(); },
+        [&](const Container&) { heard.push_back("wrong"); }, true, NetworkManager::InsertType::Default, true);
+    ASSERT_TRUE(until([&] { return answeredOn.has_value(); }));
+    EXPECT_EQ(*answeredOn, mainThread);
+    EXPECT_THAT(heard, IsEmpty());
+}
+
 class NetworkManagerDownloadTest : public NetworkManagerTest {
 protected:
     NetworkManager::BodyCallback keep(const std::string& name) {

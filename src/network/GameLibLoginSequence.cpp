@@ -4,11 +4,17 @@
 #include <stdexcept>
 #include <utility>
 
+#include "devtools/HostSelectorDevVmManager.h"
+#include "engine/Application.h"
 #include "engine/Time.h"
+#include "foundation/ActionExtension.h"
 #include "foundation/SingletonRegistry.h"
+#include "network/DorroDataAPI.h"
+#include "network/DorroEmptyRes.h"
 #include "network/DorroUserInfo.h"
 #include "network/GameLibAccount.h"
 #include "network/Initializer.h"
+#include "network/LoginAPI.h"
 #include "platform/quenta/Payment.h"
 
 namespace Solvane::GameLib::Login {
@@ -33,10 +39,21 @@ LoginState& state() {
 }
 
 // Not a decimal number, or out of range, is 0.
-std::int32_t xuidNumber(const std::string& xuid) {
-    std::int32_t value = 0;
+template <class Number>
+Number xuidNumber(const std::string& xuid) {
+    Number value = 0;
     auto [end, error] = std::from_chars(xuid.data(), xuid.data() + xuid.size(), value);
     return error == std::errc() && end == xuid.data() + xuid.size() ? value : 0;
+}
+
+// The machine preference alone must not open the developer path: a release build gets no say from the
+// device.
+bool isDeveloperLogin() {
+    return Engine::Application::IsDebugBuild() && Brevant::Support::HostSelectorDevVmManager::IsDevVm();
+}
+
+bool opensSession(const std::optional<LoginRes>& res) {
+    return res && res->sessionId && !res->sessionId->empty();
 }
 
 }  // namespace
@@ -67,6 +84,7 @@ void GameLibLoginSequence::Login() {
     }
     const double now = Engine::MonotonicClock::Now();
     if (state().lastAuthRequest && now - *state().lastAuthRequest < kAuthorizeInterval) {
+        Brevant::Extensions::ActionExtension::SafeCall(onDropped);
         return;
     }
     state().lastAuthRequest = now;
@@ -87,15 +105,33 @@ void GameLibLoginSequence::onLoginSucceeded(const LoginRes& res) {
 
 void GameLibLoginSequence::onLoginLogicalError(const Http::DorroResError& error,
                                                const std::optional<LoginRes>& res) {
-    if (res) {
-        Http::DorroUserInfo::SetUserId(res->userId);
-        Http::DorroUserInfo::SetSessionId(res->sessionId);
-        if (res->banType != Http::BanType::None) {
-            handler->OnDorroBannedUser();
-            return;
-        }
+    // Whatever session a refusal names, and whatever session came before it, is not one to go on with:
+    // the player returns to the title and logs in anew.
+    Http::DorroUserInfo::SetSessionId(std::nullopt);
+    Http::DorroUserInfo::SetUserId(0);
+    if (res && res->banType != Http::BanType::None) {
+        handler->OnDorroBannedUser();
+        return;
     }
     handler->OnDorroLoginFailure(error, res);
+}
+
+void GameLibLoginSequence::postLogin(LoginReq request) {
+    std::shared_ptr<GameLibLoginSequence> self = shared_from_this();
+    Solvane::Login::LoginAPI::Login<LoginReq, LoginRes>(
+        std::move(request),
+        [self](const std::optional<LoginRes>& res) {
+            if (opensSession(res)) {
+                self->onLoginSucceeded(*res);
+            } else {
+                self->onLoginLogicalError({"login", 0, "sessionId", "the login answer opened no session"},
+                                          res);
+            }
+        },
+        [self](const Http::DorroResError& error, const std::optional<LoginRes>& res) {
+            self->onLoginLogicalError(error, res);
+        },
+        nullptr);
 }
 
 void GameLibLoginSequence::authorize() {
@@ -167,11 +203,37 @@ void GameLibLoginSequence::onError(std::int32_t code, const std::string& error) 
 }
 
 void GameLibLoginSequence::authorizeDorro(const std::string& xuid) {
+    if (isDeveloperLogin()) {
+        developerLogin();
+        return;
+    }
     LoginReq req = LoginReq::Create();
     if (!xuid.empty()) {
-        req.xuid = xuidNumber(xuid);
+        req.xuid = xuidNumber<std::int32_t>(xuid);
     }
     postLogin(std::move(req));
+}
+
+void GameLibLoginSequence::developerLogin() {
+    std::shared_ptr<GameLibLoginSequence> self = shared_from_this();
+    Payment::queryXuid(
+        [self](const std::string& xuid) {
+            Http::DorroUserInfo::SetUserId(xuidNumber<std::uint32_t>(xuid));
+            DevPrepareUserRequest request{Http::DorroUserInfo::UUID().value_or(""),
+                                          Http::DorroUserInfo::UserId()};
+            Http::DorroDataAPI::Post<DevPrepareUserRequest, Http::DorroEmptyRes>(
+                Http::DorroDataAPI::GetURL(DevPrepareUserPath), std::move(request),
+                [self](const std::optional<Http::DorroEmptyRes>&) { self->onDevUserPrepared(); },
+                [self](const Http::DorroResError& error, const std::optional<Http::DorroEmptyRes>&) {
+                    self->onLoginLogicalError(error, std::nullopt);
+                },
+                nullptr);
+        },
+        [self](std::int32_t code, const std::string& error) { self->onError(code, error); });
+}
+
+void GameLibLoginSequence::onDevUserPrepared() {
+    postLogin(LoginReq::Create());
 }
 
 }  // namespace Solvane::GameLib::Login

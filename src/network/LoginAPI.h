@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "foundation/ActionExtension.h"
 #include "foundation/Signal.h"
 #include "network/DorroDataAPI.h"
 #include "network/DorroResError.h"
@@ -17,13 +18,18 @@ public:
     static constexpr const char* kPath = "/api/login";
 
     // Posts the login request to "/api/login" and returns the started call; the sequence around it
-    // decides what a logical error means.
+    // decides what a logical error means. A success is announced through OnLoggedIn after onSucceeded.
     template <class reqT, class resT>
     static Http::DorroDataAPI::Call<reqT, resT> Login(
         reqT req, Http::DorroDataAPI::PayloadCallback<resT> onSucceeded,
         Http::DorroDataAPI::PayloadErrorCallback<resT> onLogicalError, std::function<void()> onCancel) {
+        Http::DorroDataAPI::PayloadCallback<resT> succeeded =
+            [onSucceeded = std::move(onSucceeded)](const std::optional<resT>& res) {
+                Brevant::Extensions::ActionExtension::SafeCall(onSucceeded, res);
+                OnLoggedInAction();
+            };
         return Http::DorroDataAPI::Post<reqT, resT>(Http::DorroDataAPI::GetURL(kPath), std::move(req),
-                                                    std::move(onSucceeded), std::move(onLogicalError),
+                                                    std::move(succeeded), std::move(onLogicalError),
                                                     std::move(onCancel));
     }
 

@@ -1,21 +1,34 @@
 #include "network/NetworkManager.h"
 
+#include <exception>
+#include <stdexcept>
+#include <string_view>
+
 #include "engine/Routine.h"
 #include "engine/RoutineHandle.h"
+#include "foundation/Debug.h"
 #include "foundation/LocalizeUtil.h"
 #include "foundation/SingletonRegistry.h"
 #include "foundation/SolvaneCoroutine.h"
 #include "framework/ApplicationManager.h"
 #include "framework/CoroutineManager.h"
+#include "framework/SceneTitleController.h"
 #include "framework/ScreenTransitionManager.h"
 #include "network/BrevantGlobalDefine.h"
 #include "network/CdnManager.h"
 #include "network/DorroUserInfo.h"
 #include "network/EnvironmentDefine.h"
+#include "network/GameLibLoginHandler.h"
+#include "network/GameLibLoginSequence.h"
+#include "network/MaintenanceDialog.h"
 #include "network/PostUrlDefine.h"
 #include "network/ServerTimeUpdator.h"
+#include "network/ServiceStatusReader.h"
+#include "network/StoreReviewRedirect.h"
+#include "network/TermsAgreement.h"
 #include "network/VersionManager.h"
 #include "platform/browser/SystemBrowser.h"
+#include "player/UserDataCacher.h"
 #include "storage/MasterDBManager.h"
 #include "ui/LoadingSign.h"
 #include "ui/UIDialogOk.h"
@@ -33,10 +46,14 @@ struct ClassState {
     Solvane::Http::Util::ServerTimeUpdator serverTimeUpdator;
     Solvane::Signals::Signal<> onLoginComplete;
     std::optional<Solvane::Http::DorroResError> lastError;
+    std::optional<App::ClientData::Prefs::RedirectCache> redirectCount;
+    std::optional<Data::TypeMap::MaintenanceRes::AppUrls> cachedAppUrls;
     ClassState() {
         Solvane::Common::SingletonRegistry::Track([this] {
             onLoginComplete = {};
             lastError.reset();
+            redirectCount.reset();
+            cachedAppUrls.reset();
         });
     }
 };
@@ -56,7 +73,10 @@ bool isNotifyVersionUp(const std::string& postUrl, Category category) {
 // The dialog never closes: each press of its close button opens the store page again.
 void onRequestNewVersion() {
     UI::UIDialogOk::Open(LocalizeUtil::GetString("Network_0017"), nullptr, [](const std::function<void()>&) {
-        Platform::SystemBrowser::Get().OpenURL(LocalizeUtil::GetString("Url_Google"));
+        const auto& stores = classState().cachedAppUrls;
+        Platform::SystemBrowser::Get().OpenURL(stores && !stores->GoogleApps.empty()
+                                                   ? stores->GoogleApps
+                                                   : LocalizeUtil::GetString("Url_Google"));
     });
 }
 
@@ -73,6 +93,58 @@ void onRequiredDownloadResources() {
         MasterDBManager::Instance().IsReady = false;
         ScreenTransitionManager::ReturnTitleScene();
     });
+}
+
+// The busy count a login holds from the start of its sequence to its outcome.
+constexpr const char* LoginAddress = "login";
+constexpr const char* MaintenancePath = "/web/maintenance";
+
+void lowerLoginBusyCount() {
+    NetworkManager::SetConnectingStatus(false, LoginAddress);
+}
+
+// A login that cannot go on tells its caller, and gives back the busy count it may have raised.
+void failLogin(const std::function<void()>& onFailure, const std::exception& exception) {
+    Debug::Log(std::string("exception") + exception.what());
+    ActionExtension::SafeCall(onFailure);
+    lowerLoginBusyCount();
+}
+
+void startLogin(const std::shared_ptr<Solvane::GameLib::Login::GameLibLoginSequence>& sequence,
+                const std::function<void()>& onFailure) {
+    NetworkManager::SetConnectingStatus(true, LoginAddress);
+    try {
+        sequence->Login();
+    } catch (const std::exception& exception) {
+        failLogin(onFailure, exception);
+    }
+}
+
+// Runs after every successful login, before the caller hears of it.
+void loginSuccess(const std::function<void()>& onSuccess) {
+    if (VersionManager::Instance().IsVersionUp(Category::CLIENT)) {
+        return;
+    }
+    App::ClientData::Prefs::UserDataCacher::OnLogin();
+    NetworkManager::OnLoginComplete().Dispatch();
+    Engine::Ref<ApplicationManager> application = ApplicationManager::Instance();
+    if (application && application->IsAppliStatusEnd) {
+        if (Engine::Ref<Scene::SceneTitleController> title = Scene::SceneTitleController::Instance()) {
+            title->ShowRefundBalancePopup();
+        }
+        return;
+    }
+    ActionExtension::SafeCall(onSuccess);
+}
+
+NetworkManager::HeaderTable maintenanceHeaders() {
+    NetworkManager::HeaderTable headers;
+    const std::uint32_t playerId = App::ClientData::Prefs::UserDataCacher::GetCachedUserData().UserID;
+    if (playerId != 0) {
+        headers["playerId"] = std::to_string(playerId);
+    }
+    headers["clientVersion"] = VersionManager::Instance().GetLocalVersion(Category::CLIENT);
+    return headers;
 }
 
 bool serviceHasEnded() {
@@ -268,9 +340,108 @@ void NetworkManager::RequestDownloadByCdn(std::string url, BodyCallback onSucces
         downloadByCdn(std::move(url), std::move(onSuccess), std::move(onProgress), std::move(onError)));
 }
 
-void NetworkManager::RequestLogin(std::function<void()> /*onSuccess*/, std::function<void()> onFailure,
-                                  std::function<void(std::function<void()> onAgreed)> /*OnUpdateAgreement*/) {
-    ActionExtension::SafeCall(onFailure);
+void NetworkManager::RequestLogin(std::function<void()> onSuccess, std::function<void()> onFailure,
+                                  AgreementCallback OnUpdateAgreement) {
+    using Solvane::GameLib::Login::GameLibLoginSequence;
+    try {
+        auto handler = std::make_shared<Login::GameLibLoginHandler>(
+            [onSuccess] { loginSuccess(onSuccess); },
+            [onSuccess, onFailure, OnUpdateAgreement] {
+                RequestLogin(onSuccess, onFailure, OnUpdateAgreement);
+            });
+        handler->SetConnectStatus([](bool status) { SetConnectingStatus(status, LoginAddress); });
+        auto sequence = std::make_shared<GameLibLoginSequence>(handler);
+        sequence->SetOnDropped([onFailure] {
+            lowerLoginBusyCount();
+            ActionExtension::SafeCall(onFailure);
+        });
+        RequestMaintenance(
+            [sequence, onFailure,
+             OnUpdateAgreement](const std::optional<Data::TypeMap::MaintenanceRes>& res) {
+                storeRedirectCount();
+                TermsAgreement::Settle(res, OnUpdateAgreement,
+                                       [sequence, onFailure] { startLogin(sequence, onFailure); });
+            },
+            [](const Data::TypeMap::MaintenanceRes::ServerState& maintenance) {
+                MaintenanceDialog::Open(maintenance);
+                lowerLoginBusyCount();
+            });
+    } catch (const std::exception& exception) {
+        failLogin(onFailure, exception);
+    }
+}
+
+void NetworkManager::RequestMaintenance(PermissionCallback onPermission, MaintenanceCallback onMaintenance) {
+    requestMaintenance(onPermission, onMaintenance,
+                       [onPermission, onMaintenance] { RequestMaintenance(onPermission, onMaintenance); });
+}
+
+void NetworkManager::requestMaintenance(PermissionCallback onPermission, MaintenanceCallback onMaintenance,
+                                        std::function<void()> onRedirect) {
+    RequestDownload(
+        Config::BrevantGlobalDefine::GetApiUrl(MaintenancePath), std::nullopt, maintenanceHeaders(),
+        [onPermission = std::move(onPermission), onMaintenance = std::move(onMaintenance),
+         onRedirect = std::move(onRedirect)](const Bytes& body) {
+            readMaintenance(body, onPermission, onMaintenance, onRedirect);
+        },
+        nullptr, [] { NotifyLogout(nullptr); }, nullptr);
+}
+
+void NetworkManager::readMaintenance(const Bytes& body, const PermissionCallback& onPermission,
+                                     const MaintenanceCallback& onMaintenance,
+                                     const std::function<void()>& onRedirect) {
+    using Data::TypeMap::MaintenanceRes;
+    if (body.empty()) {
+        ActionExtension::SafeCall(onPermission, std::nullopt);
+        return;
+    }
+    MaintenanceRes res;
+    try {
+        res = MaintenanceRes::FromJson(
+            std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
+    } catch (const std::invalid_argument& error) {
+        // Without the document the client cannot tell whether the server is under maintenance.
+        Debug::LogError(error.what());
+        NotifyLogout(nullptr);
+        return;
+    }
+    if (StoreReviewRedirect::Redirect(res)) {
+        countRedirect();
+        ActionExtension::SafeCall(onRedirect);
+        return;
+    }
+    classState().cachedAppUrls = res.appsUrl;
+    if (res.IsMaintenance()) {
+        ActionExtension::SafeCall(onMaintenance, *res.maintenance);
+        return;
+    }
+    if (ServiceStatusReader::Apply(res)) {
+        ActionExtension::SafeCall(onPermission, res);
+    }
+}
+
+void NetworkManager::countRedirect() {
+    auto& redirectCount = classState().redirectCount;
+    if (!redirectCount) {
+        redirectCount = App::ClientData::Prefs::RedirectCache::ReadCache();
+    }
+    redirectCount->OnRedirect();
+}
+
+void NetworkManager::storeRedirectCount() {
+    auto& redirectCount = classState().redirectCount;
+    if (redirectCount) {
+        redirectCount->WriteCache();
+        redirectCount.reset();
+    }
+}
+
+const std::optional<Data::TypeMap::MaintenanceRes::AppUrls>& NetworkManager::CachedAppUrls() {
+    return classState().cachedAppUrls;
+}
+
+const std::optional<App::ClientData::Prefs::RedirectCache>& NetworkManager::RedirectCount() {
+    return classState().redirectCount;
 }
 
 void NetworkManager::NotifyLogout(std::function<void()> onEnd) {

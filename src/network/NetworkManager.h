@@ -21,6 +21,8 @@
 #include "network/DorroResError.h"
 #include "network/HttpDownload.h"
 #include "network/IDorroAPI.h"
+#include "network/MaintenanceRes.h"
+#include "player/RedirectCache.h"
 #include "storage/LocalDBManager.h"
 
 namespace Brevant::Core::Manager {
@@ -157,9 +159,27 @@ public:
     static void RequestDownloadByCdn(std::string url, BodyCallback onSuccess, ProgressCallback onProgress,
                                      CancelAction onError, CancelAction onRetry);
 
-    // Logs the player in. The login sequence is not there yet, so the login cannot start: onFailure runs.
+    using AgreementCallback = std::function<void(std::function<void()> onAgreed)>;
+    using PermissionCallback = std::function<void(const std::optional<Data::TypeMap::MaintenanceRes>&)>;
+    using MaintenanceCallback = std::function<void(const Data::TypeMap::MaintenanceRes::ServerState&)>;
+
+    // Logs the player in: the status document, the terms, the account service and "/api/login", then
+    // the work that follows every login. OnUpdateAgreement is handed the action that goes on once the
+    // player has accepted new terms. onSuccess ends a login; onFailure one that could not start or was
+    // dropped as a repeat within a second. Maintenance, the service end and the login's failures end in
+    // their own dialogs, with neither callback.
     static void RequestLogin(std::function<void()> onSuccess, std::function<void()> onFailure,
-                             std::function<void(std::function<void()> onAgreed)> OnUpdateAgreement);
+                             AgreementCallback OnUpdateAgreement);
+    // Fetches the status document: onPermission when a login may go on (none when the server sent an
+    // empty one), onMaintenance during maintenance. A document that cannot be had or read ends in the
+    // logout notice.
+    static void RequestMaintenance(PermissionCallback onPermission, MaintenanceCallback onMaintenance);
+
+    // The store pages of the last status document; none before one arrived.
+    static const std::optional<Data::TypeMap::MaintenanceRes::AppUrls>& CachedAppUrls();
+    // The store-review redirects counted since the last status document that let a login go on; none
+    // when there were none.
+    static const std::optional<App::ClientData::Prefs::RedirectCache>& RedirectCount();
 
     // The logout notice: closing it runs onEnd, logs out and returns to the title scene.
     static void NotifyLogout(std::function<void()> onEnd);
@@ -289,6 +309,15 @@ private:
 
     // The full address of an API path, with the busy count raised for it.
     static std::string begin(const std::string& path);
+    static void requestMaintenance(PermissionCallback onPermission, MaintenanceCallback onMaintenance,
+                                   std::function<void()> onRedirect);
+    static void readMaintenance(const Bytes& body, const PermissionCallback& onPermission,
+                                const MaintenanceCallback& onMaintenance,
+                                const std::function<void()>& onRedirect);
+    // Counts a redirect in memory; the count is stored once a status document lets a login go on.
+    static void countRedirect();
+    static void storeRedirectCount();
+
     // Lets `done` run unless a version-up stops play: a newer client swallows it (its dialog is up),
     // newer master data or content raises the download-required dialog instead.
     static void onResponseReceived(const std::string& postUrl, const std::function<void()>& done);

@@ -66,6 +66,16 @@ public:
         return T{};
     }
 
+    // Whether a record of type T is stored (an emptied entry counts as none).
+    template <class T>
+    bool HasKey() const {
+        return !Engine::Preferences::GetString(KeyOf<T>()).empty();
+    }
+    template <class T>
+    void DeleteKey() {
+        Engine::Preferences::DeleteKey(KeyOf<T>());
+    }
+
 private:
     friend class Solvane::Common::SolvaneSingleton<KvsManager>;
     KvsManager() = default;

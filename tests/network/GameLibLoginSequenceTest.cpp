@@ -204,39 +204,51 @@ TEST_F(GameLibLoginSequenceTest, AChangedDeviceRenewsItsTokenAndLogsInAgain) {
     EXPECT_THAT(sequence->requests, IsEmpty());
 }
 
-TEST_F(GameLibLoginSequenceTest, ALoginWithinASecondOfTheLastAuthorisationIsDropped) {
+TEST_F(GameLibLoginSequenceTest, ALoginWithinASecondOfTheLastAuthorisationIsDroppedAndSaysSo) {
     handler = std::make_shared<RecordingLoginHandler>();
     auto sequence = std::make_shared<ScriptedGameLogin>(handler);
+    int drops = 0;
+    sequence->SetOnDropped([&drops] { ++drops; });
     sequence->Login();
     Engine::MonotonicClock::AdvanceForTests(0.75);
     sequence->Login();
     Frames(4);
     EXPECT_EQ(plugin->CountOf("authorize"), 1u);
     EXPECT_THAT(handler->events, ElementsAre("payment login success"));
+    EXPECT_EQ(drops, 1);
 
     Engine::MonotonicClock::AdvanceForTests(0.5);
     sequence->Login();
     Frames(4);
     EXPECT_EQ(plugin->CountOf("authorize"), 2u);
+    EXPECT_EQ(drops, 1);
 }
 
-TEST_F(GameLibLoginSequenceTest, TheGameServersRefusalsKeepTheAnswersSession) {
+// A refusal, a ban included, must not leave a session that later calls could go on with: neither the one
+// the refusal names nor the one from before it. The device's account stays.
+TEST_F(GameLibLoginSequenceTest, TheGameServersRefusalsLeaveNoSession) {
     const Solvane::Http::DorroResError error{"login", 52001, "", "no such user"};
+    const struct {
+        std::optional<LoginRes> answer;
+        const char* event;
+    } cases[] = {
+        {LoginRes{"banned-session", 7, Solvane::Http::EUserStatus::BannedUserStatus, BanType::CannotLogin},
+         "banned"},
+        {LoginRes{"all-banned", 7, Solvane::Http::EUserStatus::BannedUserStatus, BanType::All}, "banned"},
+        {LoginRes{"other-session", 8, Solvane::Http::EUserStatus::NormalUserStatus, BanType::None},
+         "game login failure 52001 with answer"},
+        {std::nullopt, "game login failure 52001"},
+    };
     auto sequence = login();
-    sequence->Refuse(error, LoginRes{"banned-session", 7, Solvane::Http::EUserStatus::BannedUserStatus,
-                                     BanType::CannotLogin});
-    EXPECT_THAT(handler->events, ElementsAre("payment login success", "banned"));
-    EXPECT_EQ(DorroUserInfo::SessionId(), "banned-session");
-    EXPECT_EQ(DorroUserInfo::UserId(), 7u);
-
-    sequence->Refuse(
-        error, LoginRes{"other-session", 8, Solvane::Http::EUserStatus::NormalUserStatus, BanType::None});
-    EXPECT_EQ(handler->events.back(), "game login failure 52001 with answer");
-    EXPECT_EQ(DorroUserInfo::SessionId(), "other-session");
-
-    sequence->Refuse(error, std::nullopt);
-    EXPECT_EQ(handler->events.back(), "game login failure 52001");
-    EXPECT_EQ(DorroUserInfo::SessionId(), "other-session") << "no answer, nothing to take over";
+    for (const auto& c : cases) {
+        DorroUserInfo::SetSessionId("earlier-session");
+        DorroUserInfo::SetUserId(5);
+        sequence->Refuse(error, c.answer);
+        EXPECT_EQ(handler->events.back(), c.event);
+        EXPECT_FALSE(DorroUserInfo::HasSessionId()) << c.event;
+        EXPECT_FALSE(DorroUserInfo::HasUserId()) << c.event;
+        EXPECT_EQ(DorroUserInfo::UUID(), QuentaGameLib::Payment::getUUID()) << c.event;
+    }
 }
 
 TEST_F(GameLibLoginSequenceTest, ALoginNeedsAHandlerAndAConfiguration) {

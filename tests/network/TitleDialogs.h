@@ -5,17 +5,11 @@
 
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "framework/SceneBase.h"
-#include "framework/SceneBaseController.h"
-#include "framework/SceneBaseView.h"
+#include "framework/SceneTitleController.h"
 #include "ui/UIPopupFramePrefab.h"
 #include "ui/UIPopupInnerText.h"
 
 namespace NetworkTests {
-
-class TitleController
-    : public Brevant::Core::Scene::SceneBaseController<Brevant::Core::Scene::SceneBase,
-                                                       Brevant::Core::Scene::SceneBaseView> {};
 
 // The title scene that logouts and failed logins end in; registered once per test program.
 inline void RegisterTitleScene() {
@@ -23,7 +17,8 @@ inline void RegisterTitleScene() {
     if (!registered) {
         registered = true;
         Engine::SceneManager::Register("SceneTitle", [] {
-            Engine::SceneObject::Create("TitleController")->AddComponent<TitleController>();
+            Engine::SceneObject::Create("TitleController")
+                ->AddComponent<Brevant::Core::Scene::SceneTitleController>();
         });
     }
 }
@@ -43,7 +38,8 @@ inline std::vector<std::string> OpenDialogTexts() {
     std::vector<std::string> texts;
     for (auto* frame : OpenDialogs()) {
         Engine::SceneObject* contents = frame->GetData().objPopupContents.Get();
-        texts.push_back(contents->GetComponent<Brevant::UI::UIPopupInnerText>()->Text());
+        auto* text = contents ? contents->GetComponent<Brevant::UI::UIPopupInnerText>() : nullptr;
+        texts.push_back(text ? text->Text() : std::string());
     }
     return texts;
 }

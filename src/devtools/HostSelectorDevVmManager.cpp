@@ -1,0 +1,11 @@
+#include "devtools/HostSelectorDevVmManager.h"
+
+#include "engine/Preferences.h"
+
+namespace Brevant::Support {
+
+bool HostSelectorDevVmManager::IsDevVm() {
+    return Engine::Preferences::GetInt(PrefKey, 0) == 1;
+}
+
+}  // namespace Brevant::Support

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/Record.h"
+#include "foundation/StoredValueBase.h"
+
+namespace Brevant::App::ClientData::Prefs {
+
+// What the device remembers of the player who last logged in on it: the user id and the game server the
+// login went to. A device that never finished a login has no server domain.
+class UserDataCacher {
+public:
+    class UserCache : public Common::Utility::StoredValueBase {
+    public:
+        // This device has never completed a login.
+        bool IsEmpty() const { return ServerDomain.empty(); }
+
+        std::uint32_t UserID = 0;
+        std::string ServerDomain;
+
+        SOLVANE_RECORD(UserCache, UserID, ServerDomain)
+    };
+
+    // The stored cache, or an empty one.
+    static UserCache GetCachedUserData();
+    // A login has ended: the active environment's game server becomes the cached user's.
+    static void OnLogin();
+    // Forgets the cached user, so that the next login starts without the old account's data.
+    static void DeleteCache();
+};
+
+}  // namespace Brevant::App::ClientData::Prefs

@@ -1,0 +1,26 @@
+#include "scenes/home/UIPopupWebviewController.h"
+
+#include <utility>
+
+#include "engine/SceneObject.h"
+#include "ui/UIPopupController.h"
+#include "ui/UIPopupInner.h"
+
+namespace Brevant::UI {
+
+UIPopupWebviewController* UIPopupWebviewController::OpenNotificationDetail(std::int64_t noticeId,
+                                                                           Action onEnd) {
+    Engine::SceneObject* contents = Engine::SceneObject::Create("UIPopupWebview");
+    contents->AddComponent<UIPopupInner>();
+    auto* controller = contents->AddComponent<UIPopupWebviewController>();
+    controller->noticeId = noticeId;
+
+    UIPopupFramePrefab::ClassData data;
+    data.objPopupContents = contents;
+    data.popupMode = UIPopupFramePrefabBase::EnumPopupMode::CloseOnly;
+    data.actionClose = std::move(onEnd);
+    UIPopupController::Instance()->OpenPopup(std::move(data));
+    return controller;
+}
+
+}  // namespace Brevant::UI

@@ -228,6 +228,21 @@ TEST_F(NetworkManagerLoginTest, TheDeveloperPathOnlyInADebugBuild) {
     }
 }
 
+// Left to itself, a refused preparation would leave the login hanging behind its busy sign.
+TEST_F(NetworkManagerLoginTest, ARefusedDeveloperPreparationEndsAtTheLoginFailureNotice) {
+    if (!Engine::Application::IsDebugBuild()) {
+        GTEST_SKIP() << "a release build has no developer path";
+    }
+    Engine::Preferences::SetInt(Brevant::Support::HostSelectorDevVmManager::PrefKey, 1);
+    answer("/api/login/dev_prepare_user", {{"errors", error(10200, "no developer account")}});
+    RequestLogin();
+    ASSERT_TRUE(Shown("ログインに失敗しました(10200)。\nno developer account"));
+    EXPECT_THAT(LoginRequests(), IsEmpty());
+    EXPECT_FALSE(DorroUserInfo::HasSessionId());
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_TRUE(Idle());
+}
+
 TEST_F(NetworkManagerLoginTest, ANewerBuildOnAFreshDeviceMovesToStoreReviewAndRemembersIt) {
     settings.Set("environment.review.game_server_domain", ServerDomain());
     Json document = {{"clientVersion", "0.9.0"}};

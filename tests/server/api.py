@@ -31,7 +31,7 @@ import datetime
 import threading
 
 import wire
-from routes import Answer
+from routes import Answer, RequestRecords
 
 CONTENT_TYPE = "application/x-msgpack"
 SERVER_ZONE = datetime.timezone(datetime.timedelta(hours=9))
@@ -96,13 +96,13 @@ class Api:
     def __init__(self):
         self._lock = threading.Lock()
         self._scripts = {}  # path -> [[remaining or None, script], ...]
-        self._requests = []
+        self.received = RequestRecords()
 
     def handle(self, request):
         record = read_request(request.body, request.header(wire.SIGNATURE_HEADER))
         record["path"] = request.path
+        self.received.add(record)
         with self._lock:
-            self._requests.append(record)
             script = self._take_script(request.path)
         if record["error"] is not None:
             return Answer(status=400, headers=[("Content-Type", "text/plain")], body=record["error"].encode())
@@ -137,14 +137,10 @@ class Api:
             entries.append(entry)
         return {}
 
-    def requests(self, command):
-        with self._lock:
-            return {"requests": list(self._requests)}
-
     def clear(self, command):
         with self._lock:
             self._scripts.clear()
-            self._requests.clear()
+        self.received.clear()
         return {}
 
 
@@ -153,5 +149,5 @@ def register(router, commands, context):
     router.add_override(api.scripted)
     router.add_prefix("/api/", api.handle)
     commands["api_answer"] = api.script
-    commands["api_requests"] = api.requests
+    commands["api_requests"] = api.received.command
     commands["api_clear"] = api.clear

@@ -19,7 +19,7 @@ import secrets
 import threading
 
 import wire
-from routes import Answer
+from routes import Answer, RequestRecords
 
 PATH = "/api/login"
 CONTENT_TYPE = "application/x-msgpack"
@@ -47,7 +47,7 @@ class Login:
     def __init__(self):
         self._lock = threading.Lock()
         self._accounts = {}  # uuid -> account
-        self._requests = []
+        self.received = RequestRecords()
 
     def handle(self, request):
         try:
@@ -59,8 +59,8 @@ class Login:
         payload = container.get("payload")
         record = {"signature": signature, "uuid": uuid,
                   "xuid": payload.get("xuid") if isinstance(payload, dict) else None, "error": None}
+        self.received.add(record)
         with self._lock:
-            self._requests.append(record)
             refusal = self._refusal(signature, uuid, payload)
             if refusal:
                 record["error"] = refusal["code"]
@@ -114,14 +114,10 @@ class Login:
             return {"accounts": [{"uuid": uuid, "userId": a["userId"], "xuid": a["xuid"], "logins": a["logins"],
                                   "banType": a["banType"]} for uuid, a in self._accounts.items()]}
 
-    def requests(self, command):
-        with self._lock:
-            return {"requests": list(self._requests)}
-
     def clear(self, command):
         with self._lock:
             self._accounts.clear()
-            self._requests.clear()
+        self.received.clear()
         return {}
 
 
@@ -130,5 +126,5 @@ def register(router, commands, context):
     router.add(PATH, login.handle)
     commands["login_ban"] = login.ban
     commands["login_accounts"] = login.accounts
-    commands["login_requests"] = login.requests
+    commands["login_requests"] = login.received.command
     commands["login_clear"] = login.clear

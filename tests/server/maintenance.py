@@ -18,7 +18,7 @@ import json
 import threading
 
 import settings
-from routes import Answer
+from routes import Answer, RequestRecords
 
 PATH = "/web/maintenance"
 SERVICE_RUNNING = 1
@@ -46,12 +46,12 @@ class Maintenance:
     def __init__(self):
         self._lock = threading.Lock()
         self._document = default_document()
-        self._requests = []
+        self.received = RequestRecords()
 
     def handle(self, request):
+        self.received.add({"playerId": request.header("playerId"),
+                           "clientVersion": request.header("clientVersion")})
         with self._lock:
-            self._requests.append({"playerId": request.header("playerId"),
-                                   "clientVersion": request.header("clientVersion")})
             document = {key: value for key, value in self._document.items() if value is not None}
         body = json.dumps(document, ensure_ascii=False).encode("utf-8")
         return Answer(headers=[("Content-Type", "application/json; charset=utf-8")], body=body)
@@ -70,12 +70,8 @@ class Maintenance:
     def reset(self, command):
         with self._lock:
             self._document = default_document()
-            self._requests.clear()
+        self.received.clear()
         return {}
-
-    def requests(self, command):
-        with self._lock:
-            return {"requests": list(self._requests)}
 
 
 def register(router, commands, context):
@@ -83,4 +79,4 @@ def register(router, commands, context):
     router.add(PATH, maintenance.handle)
     commands["maintenance_set"] = maintenance.set
     commands["maintenance_reset"] = maintenance.reset
-    commands["maintenance_requests"] = maintenance.requests
+    commands["maintenance_requests"] = maintenance.received.command

@@ -17,7 +17,7 @@ import threading
 
 import settings
 import wire
-from routes import Answer
+from routes import Answer, RequestRecords
 
 CONTENT_TYPE = "application/x-msgpack"
 
@@ -48,11 +48,11 @@ class Plain:
     def __init__(self):
         self._lock = threading.Lock()
         self._answers = {}
-        self._requests = []
+        self.received = RequestRecords()
 
     def handle(self, request):
+        self.received.add(read_request(request))
         with self._lock:
-            self._requests.append(read_request(request))
             script = self._answers.get(request.path)
         if script is None:
             return Answer(status=404, headers=[("Content-Type", "text/plain")], body=b"no answer scripted")
@@ -65,14 +65,10 @@ class Plain:
             self._answers[command["path"]] = command
         return {}
 
-    def requests(self, command):
-        with self._lock:
-            return {"requests": list(self._requests)}
-
     def clear(self, command):
         with self._lock:
             self._answers.clear()
-            self._requests.clear()
+        self.received.clear()
         return {}
 
 
@@ -80,5 +76,5 @@ def register(router, commands, context):
     plain = Plain()
     router.add_prefix("/plain/", plain.handle)
     commands["plain_answer"] = plain.answer
-    commands["plain_requests"] = plain.requests
+    commands["plain_requests"] = plain.received.command
     commands["plain_clear"] = plain.clear

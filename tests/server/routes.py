@@ -42,6 +42,26 @@ class Answer:
     chunked: bool = False  # no Content-Length; chunked transfer encoding
 
 
+class RequestRecords:
+    """What a module received, one record of its own making per request, for its "..._requests" command."""
+
+    def __init__(self):
+        self._lock = threading.Lock()
+        self._records = []
+
+    def add(self, record):
+        with self._lock:
+            self._records.append(record)
+
+    def command(self, command):
+        with self._lock:
+            return {"requests": list(self._records)}
+
+    def clear(self):
+        with self._lock:
+            self._records.clear()
+
+
 def not_found():
     return Answer(status=404, headers=[("Content-Type", "text/plain")], body=b"not found")
 

@@ -65,7 +65,7 @@ class LoginTest(unittest.TestCase):
         _, container = post(self.server, login_body(uuid=None))
         self.assertEqual(container["errors"][0]["code"], login.INVALID_REQUEST_OAUTH_SIGNATURE, "no device account")
         self.assertEqual(self.server.accounts({})["accounts"], [])
-        self.assertEqual([r["signature"] for r in self.server.requests({})["requests"]],
+        self.assertEqual([r["signature"] for r in self.server.received.command({})["requests"]],
                          ["missing", "invalid", "invalid", "valid"])
 
     def test_malformed_requests(self):

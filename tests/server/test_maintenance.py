@@ -58,7 +58,7 @@ class StatusDocumentTest(unittest.TestCase):
     def test_the_clients_headers_are_kept(self):
         fetch(self.server, [("playerId", "100001"), ("clientVersion", "1.0.0")])
         fetch(self.server, [("clientVersion", "1.0.0")])
-        self.assertEqual(self.server.requests({})["requests"],
+        self.assertEqual(self.server.received.command({})["requests"],
                          [{"playerId": "100001", "clientVersion": "1.0.0"},
                           {"playerId": None, "clientVersion": "1.0.0"}])
 

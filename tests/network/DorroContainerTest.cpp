@@ -4,6 +4,7 @@
 #include <string>
 
 #include "MsgPackTestBytes.h"
+#include "engine/Time.h"
 #include "network/ActionTime.h"
 #include "network/DorroEmptyRes.h"
 #include "network/DorroReqContainer.h"
@@ -45,8 +46,16 @@ using Solvane::Http::Util::ServerTime;
 
 class DorroContainerTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetIdentity(); }
-    void TearDown() override { resetIdentity(); }
+    // The server clock's elapsed time runs on the monotonic clock; stopped, exact readings cannot drift
+    // under load between setting the clock and reading it.
+    void SetUp() override {
+        Engine::MonotonicClock::FreezeForTests();
+        resetIdentity();
+    }
+    void TearDown() override {
+        resetIdentity();
+        Engine::MonotonicClock::ResetForTests();
+    }
 
     static void resetIdentity() {
         DorroUserInfo::Reset();

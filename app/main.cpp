@@ -3,10 +3,10 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/Application.h"
-#include "engine/Loop.h"
-#include "engine/Settings.h"
-#include "engine/WebRequest.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Loop.h"
+#include "engine/core/Settings.h"
+#include "engine/web/WebRequest.h"
 
 namespace {
 

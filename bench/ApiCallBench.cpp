@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Loop.h"
+#include "engine/loop/Loop.h"
 #include "foundation/DefaultContainer.h"
 #include "foundation/Record.h"
 #include "network/APISigning.h"

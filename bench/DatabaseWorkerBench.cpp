@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/AutoResetEvent.h"
-#include "engine/Loop.h"
+#include "engine/thread/AutoResetEvent.h"
+#include "engine/loop/Loop.h"
 #include "foundation/SQLiteAsync.h"
 #include "support/TempDir.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ApplicationFolders.h"
-#include "engine/Loop.h"
-#include "engine/Settings.h"
+#include "engine/device/ApplicationFolders.h"
+#include "engine/loop/Loop.h"
+#include "engine/core/Settings.h"
 #include "foundation/DefaultContainer.h"
 #include "foundation/IOperation.h"
 #include "network/FileDownloader.h"

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/BackgroundThread.h"
-#include "engine/Loop.h"
+#include "engine/thread/BackgroundThread.h"
+#include "engine/loop/Loop.h"
 #include "foundation/SolvaneCoroutine.h"
 
 namespace {

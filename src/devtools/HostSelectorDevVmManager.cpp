@@ -1,6 +1,6 @@
 #include "devtools/HostSelectorDevVmManager.h"
 
-#include "engine/Preferences.h"
+#include "engine/device/Preferences.h"
 
 namespace Brevant::Support {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 #include "foundation/SingletonRegistry.h"
 #include "foundation/SolvaneAdjust.h"
 #include "platform/attribution/AttributionService.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <mutex>
 
-#include "engine/Application.h"
-#include "engine/ApplicationFolders.h"
-#include "engine/Settings.h"
+#include "engine/loop/Application.h"
+#include "engine/device/ApplicationFolders.h"
+#include "engine/core/Settings.h"
 
 namespace Solvane::Common {
 namespace {

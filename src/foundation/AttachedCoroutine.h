@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/Component.h"
-#include "engine/RoutineHandle.h"
+#include "engine/scene/Component.h"
+#include "engine/routine/RoutineHandle.h"
 
 namespace Solvane::Common {
 

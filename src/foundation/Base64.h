@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Base64.h"
+#include "engine/core/Base64.h"
 
 namespace Solvane {
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <iterator>
 
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/MaybeMissing.h"
 
 namespace Brevant::Extensions {

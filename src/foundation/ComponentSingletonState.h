@@ -3,7 +3,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "foundation/SingletonRegistry.h"
 
 namespace Solvane::Common {

@@ -1,7 +1,7 @@
 #include "foundation/CrashReportConfigDefault.h"
 
-#include "engine/Preferences.h"
-#include "engine/Settings.h"
+#include "engine/device/Preferences.h"
+#include "engine/core/Settings.h"
 #include "foundation/SolvaneHockeyApp.h"
 
 namespace Solvane::CrashReport {

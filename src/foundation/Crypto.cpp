@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 
 namespace Brevant::Common::Utility {
 namespace {

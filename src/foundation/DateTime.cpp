@@ -1,6 +1,6 @@
 #include "foundation/DateTime.h"
 
-#include "engine/DeviceClock.h"
+#include "engine/device/DeviceClock.h"
 
 #include <algorithm>
 #include <chrono>

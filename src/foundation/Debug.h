@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "foundation/CompositeFormat.h"
 
 namespace Engine {

@@ -5,7 +5,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "engine/TypeName.h"
+#include "engine/core/TypeName.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/CompositeFormat.h"
 #include "foundation/Debug.h"

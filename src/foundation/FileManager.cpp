@@ -11,7 +11,7 @@
 #include <memory>
 #include <system_error>
 
-#include "engine/AtomicFile.h"
+#include "engine/core/AtomicFile.h"
 #include "foundation/ApplicationVariables.h"
 
 namespace Solvane::FileManager {

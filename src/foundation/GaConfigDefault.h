@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 #include "foundation/IGaConfig.h"
 
 // The library's defaults: one tracking code for every platform (setting

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Color.h"
+#include "engine/core/Color.h"
 
 namespace Brevant::Define {
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <optional>
 
-#include "engine/Routine.h"
+#include "engine/routine/Routine.h"
 #include "foundation/OperationResultStatus.h"
 #include "foundation/OperationState.h"
 

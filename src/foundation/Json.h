@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/TypeName.h"
+#include "engine/core/TypeName.h"
 #include "foundation/JsonUtilityEx.h"
 
 namespace Brevant::Common::Utility {

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "assets/ResourceDownloadManager.h"
-#include "engine/ApplicationFolders.h"
-#include "engine/SceneManager.h"
+#include "engine/device/ApplicationFolders.h"
+#include "engine/scene/SceneManager.h"
 
 namespace Brevant::Localizer {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Preferences.h"
+#include "engine/device/Preferences.h"
 #include "foundation/LocalizeConfigManager.h"
 
 namespace Solvane::Localize {

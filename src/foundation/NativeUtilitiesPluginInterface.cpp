@@ -1,6 +1,6 @@
 #include "foundation/NativeUtilitiesPluginInterface.h"
 
-#include "engine/NetworkReachability.h"
+#include "engine/web/NetworkReachability.h"
 #include "platform/browser/SystemBrowser.h"
 #include "platform/nativeutil/NativeUtilPlugin.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Screen.h"
+#include "engine/loop/Screen.h"
 #include "foundation/NetworkStatus.h"
 
 namespace Engine {

@@ -9,9 +9,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/BackgroundThread.h"
-#include "engine/Loop.h"
-#include "engine/Routine.h"
+#include "engine/thread/BackgroundThread.h"
+#include "engine/loop/Loop.h"
+#include "engine/routine/Routine.h"
 #include "foundation/IOperation.h"
 #include "foundation/SolvaneCoroutine.h"
 #include "foundation/SolvaneSingleton.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 #include "foundation/IPushwooshConfig.h"
 
 namespace Solvane::SolvanePushwoosh {

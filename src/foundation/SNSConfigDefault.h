@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 #include "foundation/ISNSConfig.h"
 
 namespace Solvane::SNS {

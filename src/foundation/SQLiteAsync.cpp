@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Routine.h"
+#include "engine/routine/Routine.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/Debug.h"
 #include "foundation/SQLiteAsyncStoppedError.h"

@@ -8,8 +8,8 @@
 #include <stop_token>
 #include <utility>
 
-#include "engine/AutoResetEvent.h"
-#include "engine/WorkerThread.h"
+#include "engine/thread/AutoResetEvent.h"
+#include "engine/thread/WorkerThread.h"
 #include "foundation/SingletonComponent.h"
 
 namespace Solvane::SQLite {

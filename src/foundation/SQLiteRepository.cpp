@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/ApplicationVariables.h"
 #include "foundation/DefaultContainer.h"

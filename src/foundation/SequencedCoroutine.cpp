@@ -4,7 +4,7 @@
 #include <mutex>
 #include <utility>
 
-#include "engine/Loop.h"
+#include "engine/loop/Loop.h"
 #include "foundation/SolvaneCoroutine.h"
 
 namespace Solvane::Common {

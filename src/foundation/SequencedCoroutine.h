@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Routine.h"
+#include "engine/routine/Routine.h"
 
 namespace Solvane::Common {
 

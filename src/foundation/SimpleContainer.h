@@ -8,7 +8,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "engine/TypeName.h"
+#include "engine/core/TypeName.h"
 
 namespace Solvane::Common {
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <mutex>
 
-#include "engine/BackgroundThread.h"
+#include "engine/thread/BackgroundThread.h"
 #include "foundation/Debug.h"
 #include "foundation/SequencedCoroutine.h"
 

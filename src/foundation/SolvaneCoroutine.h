@@ -9,13 +9,13 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/RoutineHandle.h"
-#include "engine/SceneObject.h"
-#include "engine/WaitInstructions.h"
-#include "engine/WebRequest.h"
-#include "engine/YieldInstruction.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/routine/WaitInstructions.h"
+#include "engine/web/WebRequest.h"
+#include "engine/routine/YieldInstruction.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/AttachedCoroutine.h"
 #include "foundation/SingletonComponent.h"

@@ -1,8 +1,8 @@
 #include "foundation/SolvaneGa.h"
 
-#include "engine/Application.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
+#include "engine/loop/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/DefaultContainer.h"
 #include "foundation/IGaConfig.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "foundation/SingletonComponent.h"
 #include "platform/analytics/AnalyticsTracker.h"
 

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "engine/Application.h"
-#include "engine/NetworkReachability.h"
-#include "engine/SceneObject.h"
+#include "engine/loop/Application.h"
+#include "engine/web/NetworkReachability.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/CrashReportConfigDefault.h"
 #include "foundation/DefaultContainer.h"
 #include "foundation/FennisoftIdentifierManager.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "platform/crashreport/CrashReportAgent.h"
 
 namespace Solvane::CrashReport {

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/Loop.h"
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "engine/loop/Loop.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "foundation/ComponentSingletonState.h"
 
 namespace Solvane::Common {

@@ -1,6 +1,6 @@
 #include "foundation/SolvaneSNS.h"
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 #include "foundation/DefaultContainer.h"
 #include "foundation/ISNSConfig.h"
 #include "network/UrlString.h"

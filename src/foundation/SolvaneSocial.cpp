@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/Preferences.h"
+#include "engine/device/Preferences.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/DefaultContainer.h"
 #include "foundation/SingletonRegistry.h"

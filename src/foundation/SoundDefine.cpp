@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/ApplicationFolders.h"
+#include "engine/device/ApplicationFolders.h"
 #include "foundation/CompositeFormat.h"
 #include "foundation/LocalizeUtil.h"
 

@@ -1,6 +1,6 @@
 #include "foundation/UWV.h"
 
-#include "engine/Screen.h"
+#include "engine/loop/Screen.h"
 
 namespace Solvane::SolvaneUniWebView {
 namespace {

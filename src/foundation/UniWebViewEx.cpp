@@ -1,6 +1,6 @@
 #include "foundation/UniWebViewEx.h"
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "foundation/WebViewEdgeInsetsExtension.h"
 
 namespace Solvane::SolvaneUniWebView {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Canvas.h"
-#include "engine/LayoutRect.h"
-#include "engine/Ref.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/LayoutRect.h"
+#include "engine/core/Ref.h"
 #include "foundation/UWV.h"
 #include "platform/webview/WebView.h"
 

@@ -1,6 +1,6 @@
 #include "foundation/UniWebViewObject.h"
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Solvane::SolvaneUniWebView {
 

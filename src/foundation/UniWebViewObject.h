@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/Canvas.h"
-#include "engine/Component.h"
-#include "engine/LayoutRect.h"
-#include "engine/Ref.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/LayoutRect.h"
+#include "engine/core/Ref.h"
 #include "foundation/UniWebViewEx.h"
 
 namespace Solvane::SolvaneUniWebView {

@@ -1,6 +1,6 @@
 #include "foundation/WebViewEdgeInsetsExtension.h"
 
-#include "engine/Screen.h"
+#include "engine/loop/Screen.h"
 
 namespace Solvane::SolvaneUniWebView {
 

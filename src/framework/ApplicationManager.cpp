@@ -1,7 +1,7 @@
 #include "framework/ApplicationManager.h"
 
-#include "engine/Application.h"
-#include "engine/SceneObject.h"
+#include "engine/loop/Application.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Brevant::Core::Manager {
 

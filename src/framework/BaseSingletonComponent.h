@@ -3,9 +3,9 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "engine/TypeName.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/core/TypeName.h"
 #include "foundation/Debug.h"
 #include "framework/ComponentWithInit.h"
 

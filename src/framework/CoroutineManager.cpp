@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/WaitInstructions.h"
+#include "engine/routine/WaitInstructions.h"
 #include "foundation/ActionExtension.h"
 
 namespace Brevant::Core::Manager {

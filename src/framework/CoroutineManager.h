@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Routine.h"
-#include "engine/RoutineHandle.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 #include "framework/BaseSingletonComponent.h"
 
 namespace Brevant::Core::Manager {

@@ -1,7 +1,7 @@
 #include "framework/Coroutines.h"
 
-#include "engine/Time.h"
-#include "engine/WaitInstructions.h"
+#include "engine/loop/Time.h"
+#include "engine/routine/WaitInstructions.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/Debug.h"
 

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
-#include "engine/RoutineHandle.h"
+#include "engine/scene/Component.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 
 namespace Brevant::Core::Utility {
 

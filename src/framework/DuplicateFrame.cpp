@@ -1,6 +1,6 @@
 #include "framework/DuplicateFrame.h"
 
-#include "engine/Time.h"
+#include "engine/loop/Time.h"
 
 namespace Brevant::Core::Utility {
 

@@ -1,6 +1,6 @@
 #include "framework/ISceneCtrl.h"
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Brevant::Core::Scene {
 

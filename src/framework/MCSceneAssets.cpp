@@ -4,8 +4,8 @@
 #include <cctype>
 #include <string_view>
 
-#include "engine/SceneObject.h"
-#include "engine/TypeName.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/core/TypeName.h"
 #include "foundation/CompositeFormat.h"
 #include "foundation/Debug.h"
 

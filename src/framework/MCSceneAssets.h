@@ -7,9 +7,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/Asset.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/assets/Asset.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
 
 namespace Brevant::Core::PellamMC {
 

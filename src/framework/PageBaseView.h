@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "framework/PageBase.h"
 
 namespace Brevant::Core::Scene {

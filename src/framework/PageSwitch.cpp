@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "foundation/Debug.h"
 #include "framework/IPageCtrl.h"
 #include "framework/ISceneCtrl.h"

@@ -1,7 +1,7 @@
 #include "framework/SceneAssetsLoader.h"
 
-#include "engine/SceneManager.h"
-#include "engine/Template.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/CompositeFormat.h"
 #include "framework/CoroutineManager.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Resources.h"
-#include "engine/Routine.h"
+#include "engine/assets/Resources.h"
+#include "engine/routine/Routine.h"
 
 namespace Engine {
 class SceneObject;

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "assets/AssetManager.h"
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/loop/Time.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/Debug.h"
 #include "framework/CoroutineManager.h"

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/RoutineHandle.h"
-#include "engine/YieldInstruction.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "engine/routine/YieldInstruction.h"
 #include "foundation/EnumNames.h"
 #include "framework/ISceneCtrl.h"
 

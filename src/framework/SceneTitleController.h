@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "framework/SceneBase.h"
 #include "framework/SceneBaseController.h"
 #include "framework/SceneBaseView.h"

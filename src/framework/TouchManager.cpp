@@ -1,7 +1,7 @@
 #include "framework/TouchManager.h"
 
-#include "engine/Input.h"
-#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Time.h"
 #include "framework/SceneSwitch.h"
 #include "ui/UITouchCheck.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/SourceLocation.h"
+#include "engine/core/SourceLocation.h"
 
 namespace Brevant::Core::Utility {
 

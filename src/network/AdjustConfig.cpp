@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 #include "network/EnvironmentDefine.h"
 
 namespace Brevant::Core::Config {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/Log.h"
-#include "engine/ThreadPool.h"
+#include "engine/core/Log.h"
+#include "engine/thread/ThreadPool.h"
 #include "foundation/Debug.h"
 #include "foundation/SolvaneCoroutine.h"
 #include "network/GetConnection.h"

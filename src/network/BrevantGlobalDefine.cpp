@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/Input.h"
-#include "engine/Settings.h"
+#include "engine/input/Input.h"
+#include "engine/core/Settings.h"
 #include "foundation/DefaultContainer.h"
 #include "foundation/LocalizeConfigBrevantJp.h"
 #include "foundation/SQLiteConfigDefault.h"

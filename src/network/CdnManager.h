@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Routine.h"
-#include "engine/RoutineHandle.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 #include "foundation/SingletonComponent.h"
 #include "network/STToken.h"
 

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <typeinfo>
 
-#include "engine/Log.h"
-#include "engine/TypeName.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "foundation/DefaultContainer.h"
 #include "foundation/SolvaneCoroutine.h"
 #include "network/ConnectionOperationScheduler.h"

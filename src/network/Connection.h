@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Routine.h"
-#include "engine/WebRequest.h"
+#include "engine/routine/Routine.h"
+#include "engine/web/WebRequest.h"
 #include "foundation/Signal.h"
 #include "network/SolvaneHttpException.h"
 #include "network/WwwOperation.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "engine/TypeName.h"
+#include "engine/core/TypeName.h"
 
 namespace Solvane::Http {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Routine.h"
+#include "engine/routine/Routine.h"
 #include "network/Connection.h"
 
 namespace Solvane::Http {

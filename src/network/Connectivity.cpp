@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/Ping.h"
-#include "engine/Settings.h"
-#include "engine/Time.h"
+#include "engine/web/Ping.h"
+#include "engine/core/Settings.h"
+#include "engine/loop/Time.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/SolvaneCoroutine.h"
 #include "network/Reachability.h"

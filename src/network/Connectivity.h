@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Routine.h"
+#include "engine/routine/Routine.h"
 
 namespace Solvane::Http::Util {
 

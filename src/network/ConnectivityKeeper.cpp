@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/Log.h"
-#include "engine/Time.h"
-#include "engine/WaitInstructions.h"
-#include "engine/WebRequest.h"
+#include "engine/core/Log.h"
+#include "engine/loop/Time.h"
+#include "engine/routine/WaitInstructions.h"
+#include "engine/web/WebRequest.h"
 #include "foundation/CompositeFormat.h"
 #include "foundation/SingletonRegistry.h"
 

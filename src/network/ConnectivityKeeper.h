@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Routine.h"
+#include "engine/routine/Routine.h"
 #include "foundation/SingletonComponent.h"
 
 namespace Solvane::Http::Util {

@@ -1,6 +1,6 @@
 #include "network/Cookie.h"
 
-#include "engine/CookieJar.h"
+#include "engine/web/CookieJar.h"
 
 namespace Solvane::Http {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 #include "network/Connection.h"
 
 namespace Solvane::Http {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 #include "foundation/CrashReportConfigDefault.h"
 
 namespace Brevant::Core::Config {

@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/Log.h"
-#include "engine/Routine.h"
-#include "engine/WebRequest.h"
+#include "engine/core/Log.h"
+#include "engine/routine/Routine.h"
+#include "engine/web/WebRequest.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/DateTime.h"
 #include "foundation/Debug.h"

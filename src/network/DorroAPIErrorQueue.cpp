@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "foundation/SingletonRegistry.h"
 
 namespace Solvane::Http {

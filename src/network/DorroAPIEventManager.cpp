@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/WaitInstructions.h"
+#include "engine/core/Log.h"
+#include "engine/routine/WaitInstructions.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/DateTime.h"
 #include "foundation/DefaultContainer.h"

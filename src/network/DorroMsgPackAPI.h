@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/BackgroundThread.h"
-#include "engine/ThreadPool.h"
-#include "engine/WebRequest.h"
+#include "engine/thread/BackgroundThread.h"
+#include "engine/thread/ThreadPool.h"
+#include "engine/web/WebRequest.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/SolvaneCoroutine.h"
 #include "network/DorroAPI.h"

@@ -1,6 +1,6 @@
 #include "network/DorroMsgPackCodec.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "foundation/DefaultContainer.h"
 #include "network/Hash.h"
 #include "network/IMsgPackConfig.h"

@@ -1,6 +1,6 @@
 #include "network/EnvironmentDefineJudge.h"
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 
 namespace Brevant::Core::Config {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 #include "network/EnvironmentDefine.h"
 #include "network/EnvironmentDefineJudge.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/WaitInstructions.h"
+#include "engine/routine/WaitInstructions.h"
 #include "foundation/SolvaneCoroutine.h"
 #include "network/DelayCalculator.h"
 

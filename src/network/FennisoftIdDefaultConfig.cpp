@@ -1,6 +1,6 @@
 #include "network/FennisoftIdDefaultConfig.h"
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 #include "network/Hash.h"
 
 namespace Solvane::GameLib::Login {

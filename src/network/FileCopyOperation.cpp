@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "engine/AtomicFile.h"
-#include "engine/ThreadPool.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/thread/ThreadPool.h"
 
 namespace Solvane::Http {
 namespace {

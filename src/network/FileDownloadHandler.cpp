@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "foundation/CompositeFormat.h"
 
 namespace Solvane::Http {

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "engine/AtomicFile.h"
-#include "engine/Time.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/loop/Time.h"
 #include "foundation/DefaultContainer.h"
 #include "network/IConnectionConfig.h"
 #include "network/SolvaneHttpException.h"

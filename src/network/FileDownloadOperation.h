@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 #include "foundation/BasicOperation.h"
 #include "network/FileDownloadHandler.h"
 #include "network/IRemoteUrl.h"

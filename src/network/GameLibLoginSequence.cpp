@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "devtools/HostSelectorDevVmManager.h"
-#include "engine/Application.h"
-#include "engine/Time.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Time.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/SingletonRegistry.h"
 #include "network/DorroDataAPI.h"

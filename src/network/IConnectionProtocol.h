@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 #include "foundation/Record.h"
 #include "network/ProtocolRequest.h"
 #include "network/ProtocolResult.h"

@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-#include "engine/Routine.h"
+#include "engine/routine/Routine.h"
 #include "foundation/DateTime.h"
 #include "network/DorroReqContainer.h"
 #include "network/DorroResContainer.h"

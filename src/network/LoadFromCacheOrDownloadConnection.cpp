@@ -1,6 +1,6 @@
 #include "network/LoadFromCacheOrDownloadConnection.h"
 
-#include "engine/AssetPackageCache.h"
+#include "engine/assets/AssetPackageCache.h"
 
 namespace Solvane::Http {
 

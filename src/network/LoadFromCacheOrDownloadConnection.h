@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Hash128.h"
+#include "engine/core/Hash128.h"
 #include "network/Connection.h"
 
 namespace Solvane::Http {

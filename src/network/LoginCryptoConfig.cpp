@@ -1,6 +1,6 @@
 #include "network/LoginCryptoConfig.h"
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 #include "network/Hash.h"
 #include "network/HmacSha256.h"
 

@@ -1,6 +1,6 @@
 #include "network/LoginReq.h"
 
-#include "engine/DeviceInfo.h"
+#include "engine/device/DeviceInfo.h"
 #include "foundation/JsonUtilityEx.h"
 #include "foundation/NativeUtilitiesPluginInterface.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 #include "network/IMsgPackConfig.h"
 
 namespace Brevant::Core::Config {

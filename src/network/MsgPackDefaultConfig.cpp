@@ -1,6 +1,6 @@
 #include "network/MsgPackDefaultConfig.h"
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 
 namespace Solvane::Http {
 

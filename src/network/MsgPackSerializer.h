@@ -15,7 +15,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/TypeName.h"
+#include "engine/core/TypeName.h"
 #include "foundation/DateTime.h"
 #include "foundation/EnumNames.h"
 #include "foundation/Record.h"

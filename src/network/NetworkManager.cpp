@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/Routine.h"
-#include "engine/RoutineHandle.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 #include "foundation/Debug.h"
 #include "foundation/LocalizeUtil.h"
 #include "foundation/SingletonRegistry.h"

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <optional>
 
-#include "engine/ApplicationFolders.h"
+#include "engine/device/ApplicationFolders.h"
 #include "foundation/SingletonRegistry.h"
 
 namespace Solvane::Http {

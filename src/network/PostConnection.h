@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/WebForm.h"
+#include "engine/web/WebForm.h"
 #include "network/Connection.h"
 
 namespace Solvane::Http {

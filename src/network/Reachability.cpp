@@ -1,6 +1,6 @@
 #include "network/Reachability.h"
 
-#include "engine/NetworkReachability.h"
+#include "engine/web/NetworkReachability.h"
 
 namespace Solvane::Http::Util {
 

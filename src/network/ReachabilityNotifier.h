@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Routine.h"
+#include "engine/routine/Routine.h"
 #include "foundation/Signal.h"
 
 namespace Solvane::Http::Util {

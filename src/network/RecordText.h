@@ -4,7 +4,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/TypeName.h"
+#include "engine/core/TypeName.h"
 
 namespace Solvane::Http {
 

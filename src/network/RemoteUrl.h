@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/UrlParts.h"
+#include "engine/web/UrlParts.h"
 #include "network/IRemoteUrl.h"
 
 namespace Solvane::Http {

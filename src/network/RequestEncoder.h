@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Routine.h"
+#include "engine/routine/Routine.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/Debug.h"
 #include "network/DorroAPI.h"

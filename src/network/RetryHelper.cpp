@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "foundation/EnumNames.h"
 #include "foundation/SingletonRegistry.h"
 

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <vector>
 
-#include "engine/DeviceClock.h"
+#include "engine/device/DeviceClock.h"
 #include "foundation/StringExtension.h"
 
 namespace Solvane::Akamai {

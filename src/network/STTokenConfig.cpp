@@ -1,6 +1,6 @@
 #include "network/STTokenConfig.h"
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 #include "network/UrlString.h"
 
 namespace Solvane::Akamai {

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "engine/Preferences.h"
-#include "engine/SceneObject.h"
-#include "engine/Settings.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/WaitInstructions.h"
+#include "engine/device/Preferences.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/core/Settings.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/routine/WaitInstructions.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/ComponentSingletonState.h"
 #include "foundation/Debug.h"

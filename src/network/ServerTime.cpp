@@ -1,6 +1,6 @@
 #include "network/ServerTime.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "network/TimeHelper.h"
 
 namespace Solvane::Http::Util {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 #include "network/UrlString.h"
 #include "network/WWWExt.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/Time.h"
+#include "engine/loop/Time.h"
 
 namespace Solvane::Http::Util {
 namespace {

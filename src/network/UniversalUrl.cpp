@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/UrlParts.h"
+#include "engine/web/UrlParts.h"
 #include "network/PlatformFilePath.h"
 
 namespace Solvane::Http {

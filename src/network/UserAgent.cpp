@@ -1,6 +1,6 @@
 #include "network/UserAgent.h"
 
-#include "engine/DeviceInfo.h"
+#include "engine/device/DeviceInfo.h"
 #include "foundation/SingletonRegistry.h"
 
 namespace Solvane::Http {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "engine/Application.h"
-#include "engine/Preferences.h"
-#include "engine/TypeName.h"
+#include "engine/loop/Application.h"
+#include "engine/device/Preferences.h"
+#include "engine/core/TypeName.h"
 #include "foundation/CompositeFormat.h"
 #include "foundation/Debug.h"
 #include "network/CategoryExtension.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 
 namespace Solvane::Http::Util {
 

@@ -3,9 +3,9 @@
 #include <exception>
 #include <stdexcept>
 
-#include "engine/Log.h"
-#include "engine/Loop.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/loop/Loop.h"
+#include "engine/loop/Time.h"
 #include "foundation/CompositeFormat.h"
 #include "network/ConnectionOperationScheduler.h"
 #include "network/Reachability.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 #include "foundation/BasicOperation.h"
 #include "network/IConnectionOperation.h"
 #include "network/SolvaneHttpException.h"

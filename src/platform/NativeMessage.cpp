@@ -1,6 +1,6 @@
 #include "platform/NativeMessage.h"
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Platform {
 

@@ -1,6 +1,6 @@
 #include "player/RedirectCache.h"
 
-#include "engine/Preferences.h"
+#include "engine/device/Preferences.h"
 
 namespace Brevant::App::ClientData::Prefs {
 namespace {

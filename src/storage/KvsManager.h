@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "engine/Preferences.h"
-#include "engine/TypeName.h"
+#include "engine/device/Preferences.h"
+#include "engine/core/TypeName.h"
 #include "foundation/Base64.h"
 #include "foundation/SolvaneSingleton.h"
 #include "foundation/StoredValueBase.h"

@@ -1,6 +1,6 @@
 #include "ui/SceneChange.h"
 
-#include "engine/WaitInstructions.h"
+#include "engine/routine/WaitInstructions.h"
 #include "foundation/ActionExtension.h"
 
 namespace Brevant::UI {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Routine.h"
-#include "engine/RoutineHandle.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 #include "framework/BaseSingletonComponent.h"
 
 namespace Brevant::UI {

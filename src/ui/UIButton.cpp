@@ -1,6 +1,6 @@
 #include "ui/UIButton.h"
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/ActionExtension.h"
 
 namespace Brevant::UI {

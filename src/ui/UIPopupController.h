@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "framework/BaseSingletonComponent.h"
 #include "ui/UIPopupFramePrefab.h"
 

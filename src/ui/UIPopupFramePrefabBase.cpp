@@ -1,6 +1,6 @@
 #include "ui/UIPopupFramePrefabBase.h"
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/Debug.h"
 #include "foundation/GameDefine.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "ui/UIButton.h"
 #include "ui/UIDialogView.h"
 

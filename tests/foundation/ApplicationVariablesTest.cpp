@@ -3,8 +3,8 @@
 #include <string>
 #include <thread>
 
-#include "engine/ApplicationFolders.h"
-#include "engine/Settings.h"
+#include "engine/device/ApplicationFolders.h"
+#include "engine/core/Settings.h"
 #include "foundation/ApplicationVariables.h"
 #include "support/TempDir.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "BridgeFixture.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "foundation/BridgeFixture.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "foundation/AdjustController.h"
 #include "foundation/DefaultContainer.h"
 #include "foundation/GaConfigDefault.h"

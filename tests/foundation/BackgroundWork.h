@@ -3,7 +3,7 @@
 #include <functional>
 #include <thread>
 
-#include "engine/BackgroundThread.h"
+#include "engine/thread/BackgroundThread.h"
 
 namespace FoundationTests {
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "FoundationFixture.h"
-#include "engine/ApplicationFolders.h"
-#include "engine/DeviceClock.h"
-#include "engine/NetworkReachability.h"
-#include "engine/Preferences.h"
-#include "engine/Screen.h"
-#include "engine/Settings.h"
+#include "foundation/FoundationFixture.h"
+#include "engine/device/ApplicationFolders.h"
+#include "engine/device/DeviceClock.h"
+#include "engine/web/NetworkReachability.h"
+#include "engine/device/Preferences.h"
+#include "engine/loop/Screen.h"
+#include "engine/core/Settings.h"
 #include "network/DorroUserInfo.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/attribution/AttributionService.h"

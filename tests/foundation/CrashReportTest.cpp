@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "BridgeFixture.h"
-#include "engine/SceneObject.h"
+#include "foundation/BridgeFixture.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/CrashReportConfigDefault.h"
 #include "foundation/DefaultContainer.h"
 #include "foundation/SolvaneHockeyApp.h"

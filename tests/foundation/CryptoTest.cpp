@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "FoundationFixture.h"
-#include "engine/AutoResetEvent.h"
-#include "engine/BackgroundThread.h"
+#include "foundation/FoundationFixture.h"
+#include "engine/thread/AutoResetEvent.h"
+#include "engine/thread/BackgroundThread.h"
 #include "foundation/SQLiteAsync.h"
 #include "foundation/SQLiteAsyncStoppedError.h"
 #include "support/LogCapture.h"

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "LocalizationFixture.h"
-#include "engine/DeviceClock.h"
-#include "engine/Time.h"
+#include "foundation/LocalizationFixture.h"
+#include "engine/device/DeviceClock.h"
+#include "engine/loop/Time.h"
 #include "foundation/DateTimeExtension.h"
 #include "foundation/RequestExtension.h"
 #include "network/ServerTime.h"

@@ -11,8 +11,8 @@
 #include <tuple>
 #include <vector>
 
-#include "FoundationFixture.h"
-#include "engine/SceneObject.h"
+#include "foundation/FoundationFixture.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/ActionExtension.h"
 #include "foundation/ArrayExtensions.h"
 #include "foundation/CollectionExtension.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ApplicationFolders.h"
+#include "engine/device/ApplicationFolders.h"
 #include "foundation/ApplicationVariables.h"
 #include "support/TempDir.h"
 

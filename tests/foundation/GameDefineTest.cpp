@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "LocalizationFixture.h"
+#include "foundation/LocalizationFixture.h"
 #include "foundation/SaveDataDefine.h"
 
 namespace {

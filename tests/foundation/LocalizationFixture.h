@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/ApplicationFolders.h"
-#include "engine/Preferences.h"
-#include "engine/SceneManager.h"
+#include "engine/device/ApplicationFolders.h"
+#include "engine/device/Preferences.h"
+#include "engine/scene/SceneManager.h"
 #include "foundation/ApplicationVariables.h"
 #include "foundation/LocalizeConfigBrevantJp.h"
 #include "foundation/LocalizeConfigManager.h"

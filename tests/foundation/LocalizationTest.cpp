@@ -4,8 +4,8 @@
 #include <fstream>
 #include <vector>
 
-#include "LocalizationFixture.h"
-#include "engine/Log.h"
+#include "foundation/LocalizationFixture.h"
+#include "engine/core/Log.h"
 #include "foundation/LocalizeConfigDefault.h"
 #include "foundation/LocalizeUtil.h"
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "BridgeFixture.h"
-#include "engine/LayoutRect.h"
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "foundation/BridgeFixture.h"
+#include "engine/scene/LayoutRect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "foundation/FennisoftIdentifierManager.h"
 #include "foundation/NativeUtilitiesPluginInterface.h"
 #include "foundation/SetCanvasBounds.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "BackgroundWork.h"
-#include "FoundationFixture.h"
-#include "engine/Routine.h"
+#include "foundation/BackgroundWork.h"
+#include "foundation/FoundationFixture.h"
+#include "engine/routine/Routine.h"
 #include "foundation/BasicDisposableOperation.h"
 #include "foundation/BasicOperation.h"
 #include "foundation/DefaultOperationScheduler.h"

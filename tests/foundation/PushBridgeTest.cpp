@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "BridgeFixture.h"
+#include "foundation/BridgeFixture.h"
 #include "foundation/DefaultContainer.h"
 #include "foundation/ILocalNotificationConfig.h"
 #include "foundation/IPushwooshConfig.h"

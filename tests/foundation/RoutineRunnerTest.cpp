@@ -10,14 +10,14 @@
 #include <thread>
 #include <vector>
 
-#include "BackgroundWork.h"
-#include "FoundationFixture.h"
-#include "engine/Routine.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
-#include "engine/WaitInstructions.h"
-#include "engine/WebRequest.h"
+#include "foundation/BackgroundWork.h"
+#include "foundation/FoundationFixture.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/loop/Time.h"
+#include "engine/routine/WaitInstructions.h"
+#include "engine/web/WebRequest.h"
 #include "foundation/AttachedCoroutine.h"
 #include "foundation/SequencedCoroutine.h"
 #include "foundation/SolvaneCoroutine.h"

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/ApplicationFolders.h"
-#include "engine/Loop.h"
+#include "engine/device/ApplicationFolders.h"
+#include "engine/loop/Loop.h"
 #include "foundation/ApplicationVariables.h"
 #include "foundation/Base64.h"
 #include "foundation/DefaultContainer.h"

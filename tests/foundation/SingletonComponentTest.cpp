@@ -4,11 +4,11 @@
 #include <string>
 #include <thread>
 
-#include "FoundationFixture.h"
-#include "engine/Object.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "foundation/FoundationFixture.h"
+#include "engine/core/Object.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "foundation/ISingletonObjectComponent.h"
 #include "foundation/SingletonComponent.h"
 #include "foundation/SingletonObjectComponent.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "BridgeFixture.h"
+#include "foundation/BridgeFixture.h"
 #include "foundation/DefaultContainer.h"
 #include "foundation/SNSConfigDefault.h"
 #include "foundation/SolvaneSNS.h"

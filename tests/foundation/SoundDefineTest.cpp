@@ -5,8 +5,8 @@
 #include <iterator>
 #include <string>
 
-#include "LocalizationFixture.h"
-#include "engine/ApplicationFolders.h"
+#include "foundation/LocalizationFixture.h"
+#include "engine/device/ApplicationFolders.h"
 #include "foundation/SoundDefineExt.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "BridgeFixture.h"
-#include "engine/Canvas.h"
-#include "engine/LayoutRect.h"
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "foundation/BridgeFixture.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/LayoutRect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "foundation/UWV.h"
 #include "foundation/UniWebViewEx.h"
 #include "foundation/UniWebViewObject.h"

@@ -5,11 +5,11 @@
 #include <ostream>
 #include <string>
 
-#include "FrameworkFixture.h"
-#include "engine/Input.h"
-#include "engine/Loop.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "framework/FrameworkFixture.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Loop.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/loop/Time.h"
 #include "framework/TouchManager.h"
 #include "network/NetworkManager.h"
 #include "ui/LoadingSign.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "devtools/DebugMenuManager.h"
-#include "engine/Application.h"
-#include "engine/Input.h"
-#include "engine/Preferences.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
+#include "engine/loop/Application.h"
+#include "engine/input/Input.h"
+#include "engine/device/Preferences.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/SingletonRegistry.h"
 #include "framework/ApplicationManager.h"
 #include "framework/PageBase.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "FrameworkFixture.h"
-#include "engine/Application.h"
-#include "engine/SceneObject.h"
+#include "framework/FrameworkFixture.h"
+#include "engine/loop/Application.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/PageArgs.h"
 #include "framework/PageMainSceneGameResultController.h"
 #include "framework/PageSwitch.h"

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "FrameworkFixture.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "framework/FrameworkFixture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/loop/Time.h"
 #include "framework/Coroutines.h"
 #include "framework/DuplicateFrame.h"
 #include "framework/UtilityDebug.h"

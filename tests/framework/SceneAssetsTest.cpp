@@ -4,12 +4,12 @@
 #include <string>
 #include <typeinfo>
 
-#include "FrameworkFixture.h"
-#include "engine/Asset.h"
-#include "engine/Resources.h"
-#include "engine/SceneObject.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
+#include "framework/FrameworkFixture.h"
+#include "engine/assets/Asset.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
 #include "framework/MCSceneAssets.h"
 
 namespace FrameworkTests {

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "FrameworkFixture.h"
-#include "engine/Input.h"
-#include "engine/Loop.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
+#include "framework/FrameworkFixture.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Loop.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 
 namespace FrameworkTests {
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "FrameworkFixture.h"
-#include "engine/Loop.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
-#include "engine/Template.h"
+#include "framework/FrameworkFixture.h"
+#include "engine/loop/Loop.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "framework/SceneLevelExtension.h"
 #include "framework/SceneSwitch.h"
 #include "support/LogCapture.h"

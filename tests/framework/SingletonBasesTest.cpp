@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "FrameworkFixture.h"
-#include "engine/Application.h"
-#include "engine/Routine.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "framework/FrameworkFixture.h"
+#include "engine/loop/Application.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/loop/Time.h"
 #include "framework/ApplicationManager.h"
 #include "framework/BaseSingleton.h"
 #include "framework/BaseSingletonComponent.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "foundation/EnumNames.h"
 #include "foundation/Record.h"
 #include "foundation/RecordInterface.h"

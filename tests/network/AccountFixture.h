@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "TitleDialogs.h"
-#include "engine/Preferences.h"
-#include "engine/SceneManager.h"
-#include "engine/Settings.h"
-#include "engine/Time.h"
+#include "network/TitleDialogs.h"
+#include "engine/device/Preferences.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/core/Settings.h"
+#include "engine/loop/Time.h"
 #include "foundation/DefaultContainer.h"
 #include "foundation/SingletonRegistry.h"
 #include "framework/ApplicationManager.h"

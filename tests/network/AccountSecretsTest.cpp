@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "AccountFixture.h"
-#include "ScriptedGameLogin.h"
+#include "network/AccountFixture.h"
+#include "network/ScriptedGameLogin.h"
 #include "network/GameLibLoginHandler.h"
 #include "network/GameLibMigrationSequence.h"
 #include "support/LogCapture.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "NetworkFixture.h"
-#include "engine/DeviceClock.h"
+#include "network/NetworkFixture.h"
+#include "engine/device/DeviceClock.h"
 #include "foundation/DefaultContainer.h"
 #include "foundation/Record.h"
 #include "network/APISigning.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "NetworkFixture.h"
+#include "network/NetworkFixture.h"
 #include "foundation/Record.h"
 #include "network/BasicAPI.h"
 #include "network/DefaultJsonProtocol.h"

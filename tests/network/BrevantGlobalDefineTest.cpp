@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "WrapperFixture.h"
-#include "engine/Input.h"
-#include "engine/Settings.h"
+#include "network/WrapperFixture.h"
+#include "engine/input/Input.h"
+#include "engine/core/Settings.h"
 #include "foundation/DefaultContainer.h"
 #include "network/EnvironmentDefineJudge.h"
 #include "network/IDorroConfig.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "TokenFixture.h"
-#include "engine/Preferences.h"
-#include "engine/RoutineHandle.h"
-#include "engine/Time.h"
+#include "network/TokenFixture.h"
+#include "engine/device/Preferences.h"
+#include "engine/routine/RoutineHandle.h"
+#include "engine/loop/Time.h"
 #include "support/LogCapture.h"
 
 namespace {

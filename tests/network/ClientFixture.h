@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "NetworkFixture.h"
-#include "TitleDialogs.h"
-#include "engine/Preferences.h"
-#include "engine/SceneManager.h"
+#include "network/NetworkFixture.h"
+#include "network/TitleDialogs.h"
+#include "engine/device/Preferences.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/ApplicationManager.h"
 #include "support/TempDir.h"
 #include "support/TestCatalogs.h"

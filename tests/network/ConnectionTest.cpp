@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "NetworkFixture.h"
-#include "engine/CookieJar.h"
-#include "engine/Settings.h"
-#include "engine/WebForm.h"
+#include "network/NetworkFixture.h"
+#include "engine/web/CookieJar.h"
+#include "engine/core/Settings.h"
+#include "engine/web/WebForm.h"
 #include "foundation/SolvaneCoroutine.h"
 #include "network/Connection.h"
 #include "network/ConnectionTask.h"

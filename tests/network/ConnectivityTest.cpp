@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
-#include "NetworkFixture.h"
-#include "engine/BackgroundThread.h"
+#include "network/NetworkFixture.h"
+#include "engine/thread/BackgroundThread.h"
 #include "foundation/SolvaneCoroutine.h"
 #include "network/Connectivity.h"
 #include "network/ConnectivityKeeper.h"

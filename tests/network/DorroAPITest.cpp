@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ApiFixture.h"
-#include "engine/Time.h"
+#include "network/ApiFixture.h"
+#include "engine/loop/Time.h"
 #include "network/DorroDataAPI.h"
 #include "network/DorroEmptyRes.h"
 #include "network/IMsgPackConfig.h"

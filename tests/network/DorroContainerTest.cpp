@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "MsgPackTestBytes.h"
-#include "engine/Time.h"
+#include "network/MsgPackTestBytes.h"
+#include "engine/loop/Time.h"
 #include "network/ActionTime.h"
 #include "network/DorroEmptyRes.h"
 #include "network/DorroReqContainer.h"

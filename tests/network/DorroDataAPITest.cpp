@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ApiFixture.h"
+#include "network/ApiFixture.h"
 #include "network/DorroEmptyReq.h"
 #include "network/DorroEmptyRes.h"
 #include "network/LoginAPI.h"

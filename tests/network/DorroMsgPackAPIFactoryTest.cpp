@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "ApiFixture.h"
+#include "network/ApiFixture.h"
 #include "network/BrevantMsgPackAPIFactory.h"
 #include "network/DorroEmptyReq.h"
 #include "network/DorroEmptyRes.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "HeaderCall.h"
-#include "MsgPackTestBytes.h"
-#include "engine/Log.h"
+#include "network/HeaderCall.h"
+#include "network/MsgPackTestBytes.h"
+#include "engine/core/Log.h"
 #include "network/DorroEmptyRes.h"
 #include "network/DorroUserInfo.h"
 #include "support/WireConfig.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ClientFixture.h"
+#include "network/ClientFixture.h"
 #include "foundation/DefaultContainer.h"
 #include "network/DownloadErrorHandler.h"
 #include "network/HttpDownload.h"

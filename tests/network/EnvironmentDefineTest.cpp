@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Preferences.h"
-#include "engine/Settings.h"
+#include "engine/device/Preferences.h"
+#include "engine/core/Settings.h"
 #include "foundation/DefaultContainer.h"
 #include "foundation/SingletonRegistry.h"
 #include "network/BrevantGlobalDefine.h"

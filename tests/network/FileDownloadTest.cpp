@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "NetworkFixture.h"
-#include "engine/AssetPackageCache.h"
-#include "engine/Crc32.h"
+#include "network/NetworkFixture.h"
+#include "engine/assets/AssetPackageCache.h"
+#include "engine/core/Crc32.h"
 #include "foundation/DefaultOperationScheduler.h"
 #include "network/FileCopyOperation.h"
 #include "network/FileDownloadHandler.h"
@@ -17,7 +17,7 @@
 #include "network/FileDownloader.h"
 #include "network/IConnectionConfig.h"
 #include "foundation/DefaultContainer.h"
-#include "engine/Time.h"
+#include "engine/loop/Time.h"
 #include "network/LoadFromCacheOrDownloadConnection.h"
 #include "network/LocalUrl.h"
 #include "network/RemoteUrl.h"

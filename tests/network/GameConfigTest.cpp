@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Preferences.h"
-#include "engine/Settings.h"
+#include "engine/device/Preferences.h"
+#include "engine/core/Settings.h"
 #include "network/AdjustConfig.h"
 #include "network/CrashReportConfig.h"
 #include "network/EnvironmentDefine.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "AccountFixture.h"
+#include "network/AccountFixture.h"
 #include "network/GameLibLoginHandler.h"
 
 namespace NetworkTests {

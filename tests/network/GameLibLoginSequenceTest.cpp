@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "AccountFixture.h"
-#include "ScriptedGameLogin.h"
+#include "network/AccountFixture.h"
+#include "network/ScriptedGameLogin.h"
 #include "foundation/JsonUtilityEx.h"
 #include "network/LoginReq.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "AccountFixture.h"
+#include "network/AccountFixture.h"
 #include "network/GameLibMigrationSequence.h"
 
 namespace NetworkTests {

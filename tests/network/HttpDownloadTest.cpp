@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "DownloadFixture.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "network/DownloadFixture.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/loop/Time.h"
 #include "network/DorroUserInfo.h"
 #include "network/HttpStatusName.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "AccountFixture.h"
+#include "network/AccountFixture.h"
 #include "network/GameLibAccount.h"
 #include "network/Initializer.h"
 #include "platform/quenta/PaymentFailure.h"

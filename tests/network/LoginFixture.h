@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "WrapperFixture.h"
-#include "engine/Time.h"
+#include "network/WrapperFixture.h"
+#include "engine/loop/Time.h"
 #include "framework/SceneTitleController.h"
 #include "framework/ScreenTransitionManager.h"
 #include "network/DorroUserInfo.h"

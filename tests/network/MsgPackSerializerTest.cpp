@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "MsgPackTestBytes.h"
+#include "network/MsgPackTestBytes.h"
 #include "foundation/EnumNames.h"
 #include "foundation/Record.h"
 #include "foundation/RecordInterface.h"

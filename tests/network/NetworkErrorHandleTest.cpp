@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "WrapperFixture.h"
+#include "network/WrapperFixture.h"
 #include "network/DorroResContainer.h"
 #include "network/DorroUserInfo.h"
 

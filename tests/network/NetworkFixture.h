@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "engine/ApplicationFolders.h"
-#include "engine/CookieJar.h"
-#include "engine/NetworkReachability.h"
-#include "engine/Ping.h"
-#include "engine/Time.h"
+#include "engine/device/ApplicationFolders.h"
+#include "engine/web/CookieJar.h"
+#include "engine/web/NetworkReachability.h"
+#include "engine/web/Ping.h"
+#include "engine/loop/Time.h"
 #include "foundation/DefaultContainer.h"
 #include "foundation/SingletonRegistry.h"
 #include "network/Connection.h"

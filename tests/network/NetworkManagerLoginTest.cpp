@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "LoginFixture.h"
+#include "network/LoginFixture.h"
 #include "devtools/HostSelectorDevVmManager.h"
-#include "engine/Application.h"
-#include "engine/Preferences.h"
+#include "engine/loop/Application.h"
+#include "engine/device/Preferences.h"
 #include "framework/ApplicationManager.h"
 #include "network/EnvironmentDefine.h"
 #include "network/IGameLibLoginConfig.h"

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "WrapperFixture.h"
-#include "engine/Time.h"
+#include "network/WrapperFixture.h"
+#include "engine/loop/Time.h"
 #include "framework/ApplicationManager.h"
 #include "network/VersionManager.h"
 #include "platform/browser/LocalSystemBrowser.h"

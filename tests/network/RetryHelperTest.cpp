@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "NetworkFixture.h"
+#include "network/NetworkFixture.h"
 #include "network/ConnectionOperationScheduler.h"
 #include "network/RetryHelper.h"
 #include "network/WwwOperation.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "TokenFixture.h"
-#include "engine/Loop.h"
-#include "engine/Preferences.h"
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "network/TokenFixture.h"
+#include "engine/loop/Loop.h"
+#include "engine/device/Preferences.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "foundation/SingletonRegistry.h"
 #include "foundation/SolvaneRootObject.h"
 

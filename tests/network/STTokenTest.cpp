@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/DeviceClock.h"
-#include "engine/Settings.h"
+#include "engine/device/DeviceClock.h"
+#include "engine/core/Settings.h"
 #include "network/STTokenConfig.h"
 
 namespace {

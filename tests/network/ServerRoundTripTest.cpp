@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "HeaderCall.h"
-#include "engine/Loop.h"
-#include "engine/WebRequest.h"
+#include "network/HeaderCall.h"
+#include "engine/loop/Loop.h"
+#include "engine/web/WebRequest.h"
 #include "foundation/EnumNames.h"
 #include "foundation/Record.h"
 #include "foundation/RecordInterface.h"

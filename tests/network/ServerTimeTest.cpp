@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/DeviceClock.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/device/DeviceClock.h"
+#include "engine/core/Log.h"
+#include "engine/loop/Time.h"
 #include "network/ServerTimeUpdator.h"
 #include "network/TimeHelper.h"
 #include "support/ScopedTimeZone.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "AccountFixture.h"
+#include "network/AccountFixture.h"
 #include "framework/ApplicationManager.h"
 #include "framework/PageMainSceneTitleController.h"
 #include "framework/SceneTitleController.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "AccountFixture.h"
+#include "network/AccountFixture.h"
 #include "network/TermsAgreement.h"
 #include "player/TermsOfService.h"
 #include "player/TermsOfServiceV2.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/SceneTitleController.h"
 #include "ui/UIPopupFramePrefab.h"
 #include "ui/UIPopupInnerText.h"

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "ApiFixture.h"
-#include "engine/DeviceClock.h"
-#include "engine/Preferences.h"
-#include "engine/Settings.h"
-#include "engine/Time.h"
+#include "network/ApiFixture.h"
+#include "engine/device/DeviceClock.h"
+#include "engine/device/Preferences.h"
+#include "engine/core/Settings.h"
+#include "engine/loop/Time.h"
 #include "foundation/DateTime.h"
 #include "network/ISTTokenConfig.h"
 #include "network/STToken.h"

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "NetworkFixture.h"
-#include "engine/Settings.h"
+#include "network/NetworkFixture.h"
+#include "engine/core/Settings.h"
 #include "network/DataUrl.h"
 #include "network/DorroDefaultConfig.h"
 #include "network/DorroUrl.h"

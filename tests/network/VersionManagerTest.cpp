@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Preferences.h"
-#include "engine/Settings.h"
+#include "engine/device/Preferences.h"
+#include "engine/core/Settings.h"
 #include "foundation/SingletonRegistry.h"
 #include "foundation/Version.h"
 #include "network/CategoryExtension.h"

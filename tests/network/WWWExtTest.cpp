@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/Loop.h"
-#include "engine/WebRequest.h"
+#include "engine/loop/Loop.h"
+#include "engine/web/WebRequest.h"
 #include "network/SolvaneHttpException.h"
 #include "support/FrameStepping.h"
 #include "support/TestServer.h"

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "ClientFixture.h"
-#include "engine/DeviceClock.h"
-#include "engine/Time.h"
+#include "network/ClientFixture.h"
+#include "engine/device/DeviceClock.h"
+#include "engine/loop/Time.h"
 #include "foundation/Record.h"
 #include "network/ActionTime.h"
 #include "network/DorroAPIErrorQueue.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "NetworkFixture.h"
+#include "network/NetworkFixture.h"
 #include "network/ConnectionOperationScheduler.h"
 #include "network/GetConnection.h"
 #include "network/LocalConnectionOperationScheduler.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "PaymentFixture.h"
+#include "platform/PaymentFixture.h"
 #include "platform/quenta/KeywordFilterService.h"
 
 namespace PlatformTests {

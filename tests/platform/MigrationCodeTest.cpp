@@ -3,7 +3,7 @@
 #include <regex>
 #include <string>
 
-#include "PaymentFixture.h"
+#include "platform/PaymentFixture.h"
 
 namespace PlatformTests {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 #include "platform/quenta/LocalPaymentPlugin.h"
 #include "platform/quenta/Payment.h"
 #include "platform/quenta/QGLLog.h"

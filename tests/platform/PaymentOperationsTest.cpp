@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "PaymentFixture.h"
+#include "platform/PaymentFixture.h"
 #include "platform/quenta/PaymentAnswer.h"
 #include "support/LogCapture.h"
 

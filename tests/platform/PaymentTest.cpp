@@ -6,7 +6,7 @@
 #include <regex>
 #include <string>
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 #include "platform/quenta/LocalPaymentPlugin.h"
 #include "platform/quenta/PaymentFailure.h"
 

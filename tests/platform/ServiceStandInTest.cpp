@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ApplicationFolders.h"
-#include "engine/SceneObject.h"
-#include "engine/Screen.h"
+#include "engine/device/ApplicationFolders.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/loop/Screen.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/analytics/AnalyticsTracker.h"
 #include "platform/crashreport/CrashReportAgent.h"

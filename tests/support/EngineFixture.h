@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Loop.h"
+#include "engine/loop/Loop.h"
 
 namespace TestSupport {
 

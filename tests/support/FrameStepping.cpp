@@ -1,7 +1,7 @@
 #include "support/FrameStepping.h"
 
-#include "engine/Loop.h"
-#include "engine/WebRequest.h"
+#include "engine/loop/Loop.h"
+#include "engine/web/WebRequest.h"
 
 namespace TestSupport {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 
 namespace TestSupport {
 

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 
 extern char** environ;
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Preferences.h"
-#include "engine/SceneObject.h"
+#include "engine/device/Preferences.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/GameDefine.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "PopupFixture.h"
+#include "ui/PopupFixture.h"
 #include "ui/UIDialogOk.h"
 #include "ui/UIDialogYesNo.h"
 

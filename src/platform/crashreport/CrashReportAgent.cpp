@@ -8,13 +8,13 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/Application.h"
-#include "engine/ApplicationFolders.h"
-#include "engine/AtomicFile.h"
-#include "engine/DeviceClock.h"
-#include "engine/DeviceInfo.h"
-#include "engine/Log.h"
-#include "engine/Settings.h"
+#include "engine/loop/Application.h"
+#include "engine/device/ApplicationFolders.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/device/DeviceClock.h"
+#include "engine/device/DeviceInfo.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "platform/crashreport/CrashReportService.h"
 
 namespace Platform {

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <utility>
 
-#include "engine/Application.h"
-#include "engine/ApplicationFolders.h"
-#include "engine/DeviceInfo.h"
-#include "engine/NetworkReachability.h"
-#include "engine/Time.h"
+#include "engine/loop/Application.h"
+#include "engine/device/ApplicationFolders.h"
+#include "engine/device/DeviceInfo.h"
+#include "engine/web/NetworkReachability.h"
+#include "engine/loop/Time.h"
 #include "platform/NativeCallFailure.h"
 #include "platform/NativeMessage.h"
 

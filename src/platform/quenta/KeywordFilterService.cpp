@@ -4,7 +4,7 @@
 #include <span>
 #include <utility>
 
-#include "engine/Base64.h"
+#include "engine/core/Base64.h"
 #include "platform/quenta/AnswerJson.h"
 #include "platform/quenta/Payment.h"
 #include "platform/quenta/QGLLog.h"

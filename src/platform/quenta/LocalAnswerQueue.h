@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Loop.h"
+#include "engine/loop/Loop.h"
 
 namespace QuentaGameLib {
 

@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/Base64.h"
-#include "engine/Settings.h"
+#include "engine/core/Base64.h"
+#include "engine/core/Settings.h"
 #include "platform/quenta/AnswerJson.h"
 #include "platform/quenta/PaymentFailure.h"
 

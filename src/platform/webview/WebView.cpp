@@ -1,7 +1,7 @@
 #include "platform/webview/WebView.h"
 
-#include "engine/Ref.h"
-#include "engine/Screen.h"
+#include "engine/core/Ref.h"
+#include "engine/loop/Screen.h"
 #include "platform/webview/WebViewFactory.h"
 
 namespace Platform {

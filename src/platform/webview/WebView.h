@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "platform/webview/IWebViewNative.h"
 #include "platform/webview/WebViewEdgeInsets.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "ui/UIPopupController.h"
 #include "ui/UIPopupInner.h"
 

@@ -1,0 +1,86 @@
+#include "engine/core/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void fail(const std::string& step, const fs::path& path) {
+    throw std::system_error(errno, std::generic_category(), step + " " + path.string());
+}
+
+void writeAll(int fd, std::string_view bytes, const fs::path& path) {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail("cannot write", path);
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+void writeDurably(const fs::path& path, std::string_view bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        fail("cannot create", path);
+    }
+    try {
+        writeAll(fd, bytes, path);
+        if (::fsync(fd) != 0) {
+            fail("cannot flush", path);
+        }
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    if (::close(fd) != 0) {
+        fail("cannot close", path);
+    }
+}
+
+// Makes the rename itself survive a power loss. Some file systems cannot flush a folder; the new file
+// is in place all the same, so that is not worth failing the write for.
+void flushFolder(const fs::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+fs::path AtomicFile::TemporaryPath(const fs::path& path) {
+    fs::path temporary = path;
+    temporary += ".tmp";
+    return temporary;
+}
+
+void AtomicFile::Write(const fs::path& path, std::string_view bytes) {
+    if (path.has_parent_path()) {
+        fs::create_directories(path.parent_path());
+    }
+    fs::path temporary = TemporaryPath(path);
+    try {
+        writeDurably(temporary, bytes);
+        if (::rename(temporary.c_str(), path.c_str()) != 0) {
+            fail("cannot move into place", path);
+        }
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    flushFolder(path.parent_path());
+}
+
+}  // namespace Engine

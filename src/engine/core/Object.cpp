@@ -1,0 +1,17 @@
+#include "engine/core/Object.h"
+
+namespace Engine {
+namespace {
+
+std::atomic<int>& nextInstanceId() {
+    static std::atomic<int> next{1};
+    return next;
+}
+
+}  // namespace
+
+Object::Object() : instanceId_(nextInstanceId().fetch_add(1)), life_(std::make_shared<ObjectLife>()) {}
+
+Object::~Object() { markDead(); }
+
+}  // namespace Engine

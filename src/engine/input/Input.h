@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/input/InputSource.h"
+#include "engine/input/Touch.h"
+
+namespace Engine {
+
+// Keys the game reads. Escape stands for the phone's back key.
+enum class Key { Escape };
+
+// Touches and keys as seen by the current frame. Injected events are queued and take effect at the
+// next frame's Input phase; "began", "ended", "went down" and "went up" then hold for that one frame.
+// Nothing is lost when a press and its release arrive before the same frame: the release is kept for
+// the frame after, so the press is still seen. Main thread only.
+class Input {
+public:
+    static int TouchCount();
+    // Index 0 is the touch that began first. Throws std::out_of_range past TouchCount().
+    static Touch GetTouch(int index);
+    // With multi-touch off only one touch is reported; a finger put down while another is on the
+    // screen is ignored until it is lifted.
+    static bool MultiTouchEnabled();
+    static void SetMultiTouchEnabled(bool enabled);
+
+    static bool KeyWentDown(Key key);
+    static bool KeyHeld(Key key);
+    static bool KeyWentUp(Key key);
+
+    // Events for an unknown finger, a second press of a held key and the like are dropped.
+    static void InjectTouchDown(int fingerId, float x, float y);
+    static void InjectTouchMove(int fingerId, float x, float y);
+    static void InjectTouchUp(int fingerId, float x, float y);
+    static void InjectTouchCancel(int fingerId);
+    static void InjectKeyDown(Key key);
+    static void InjectKeyUp(Key key);
+
+    // A null source means the headless one.
+    static void SetSource(std::shared_ptr<InputSource> source);
+
+    // Forgets every touch, key and queued event and turns multi-touch back on; the source stays.
+    static void Reset();
+};
+
+}  // namespace Engine

@@ -1,0 +1,91 @@
+#include "engine/loop/Screen.h"
+
+#include <mutex>
+#include <optional>
+
+#include "engine/core/Settings.h"
+
+namespace Engine {
+namespace {
+
+struct Size {
+    int width;
+    int height;
+};
+
+struct State {
+    std::mutex mutex;
+    std::optional<Size> size;
+    std::optional<ScreenRect> safeArea;
+    int sleepTimeout = Screen::kSystemSleepSetting;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+Size currentSizeLocked(const State& s) {
+    if (s.size) {
+        return *s.size;
+    }
+    return {Settings::GetInt("screen.width", 1080), Settings::GetInt("screen.height", 1920)};
+}
+
+}  // namespace
+
+int Screen::Width() {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    return currentSizeLocked(s).width;
+}
+
+int Screen::Height() {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    return currentSizeLocked(s).height;
+}
+
+void Screen::SetSize(int width, int height) {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.size = Size{width, height};
+}
+
+ScreenRect Screen::SafeArea() {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    if (s.safeArea) {
+        return *s.safeArea;
+    }
+    Size size = currentSizeLocked(s);
+    return {0.0f, 0.0f, static_cast<float>(size.width), static_cast<float>(size.height)};
+}
+
+void Screen::SetSafeArea(const ScreenRect& area) {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.safeArea = area;
+}
+
+int Screen::SleepTimeout() {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.sleepTimeout;
+}
+
+void Screen::SetSleepTimeout(int timeout) {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.sleepTimeout = timeout;
+}
+
+void Screen::Reset() {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.size.reset();
+    s.safeArea.reset();
+    s.sleepTimeout = kSystemSleepSetting;
+}
+
+}  // namespace Engine

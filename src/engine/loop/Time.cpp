@@ -1,0 +1,88 @@
+#include "engine/loop/Time.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+
+namespace Engine {
+namespace {
+
+struct Clock {
+    float delta = 0.0f;
+    float unscaledDelta = 0.0f;
+    float scale = 1.0f;
+    double scaled = 0.0;
+    double unscaled = 0.0;
+    double real = 0.0;
+    double levelLoadedAt = 0.0;
+    int64_t frames = 0;
+    float fixedDelta = 0.02f;
+};
+
+Clock& clock() {
+    static Clock c;
+    return c;
+}
+
+std::atomic<int64_t>& testOffsetNanos() {
+    static std::atomic<int64_t> offset{0};
+    return offset;
+}
+
+// The steady clock's reading at which the clock stands still, or -1 while it runs.
+std::atomic<int64_t>& frozenAtNanos() {
+    static std::atomic<int64_t> at{-1};
+    return at;
+}
+
+int64_t steadyNanos() {
+    auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+}
+
+}  // namespace
+
+float Time::DeltaTime() { return clock().delta; }
+float Time::UnscaledDeltaTime() { return clock().unscaledDelta; }
+float Time::TimeScale() { return clock().scale; }
+void Time::SetTimeScale(float scale) { clock().scale = std::max(0.0f, scale); }
+double Time::ScaledTime() { return clock().scaled; }
+double Time::UnscaledTime() { return clock().unscaled; }
+double Time::RealtimeSinceStartup() { return clock().real; }
+double Time::TimeSinceLevelLoad() { return clock().scaled - clock().levelLoadedAt; }
+int64_t Time::FrameCount() { return clock().frames; }
+float Time::FixedDeltaTime() { return clock().fixedDelta; }
+void Time::SetFixedDeltaTime(float seconds) { clock().fixedDelta = std::max(1e-4f, seconds); }
+
+void Time::BeginFrame(float unscaledDelta, double realDelta) {
+    Clock& c = clock();
+    c.unscaledDelta = std::max(0.0f, unscaledDelta);
+    c.delta = c.unscaledDelta * c.scale;
+    c.scaled += c.delta;
+    c.unscaled += c.unscaledDelta;
+    c.real += std::max(0.0, realDelta);
+    ++c.frames;
+}
+
+void Time::MarkLevelLoaded() { clock().levelLoadedAt = clock().scaled; }
+
+void Time::Reset() { clock() = Clock{}; }
+
+double MonotonicClock::Now() {
+    int64_t frozenAt = frozenAtNanos().load();
+    int64_t nanos = (frozenAt >= 0 ? frozenAt : steadyNanos()) + testOffsetNanos().load();
+    return static_cast<double>(nanos) * 1e-9;
+}
+
+void MonotonicClock::FreezeForTests() { frozenAtNanos().store(steadyNanos()); }
+
+void MonotonicClock::AdvanceForTests(double seconds) {
+    testOffsetNanos().fetch_add(static_cast<int64_t>(seconds * 1e9));
+}
+
+void MonotonicClock::ResetForTests() {
+    testOffsetNanos().store(0);
+    frozenAtNanos().store(-1);
+}
+
+}  // namespace Engine

@@ -1,0 +1,145 @@
+#include "engine/scene/SceneManager.h"
+
+#include <map>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+namespace {
+
+struct PendingLoad {
+    std::string name;  // empty for an unload of unused assets
+    std::shared_ptr<AsyncOperation> operation;
+    int64_t frame;
+};
+
+struct State {
+    std::map<std::string, SceneManager::Builder> scenes;
+    std::map<int, SceneManager::SceneLoaded> listeners;
+    std::vector<std::function<void()>> startupHooks;
+    std::vector<PendingLoad> pending;
+    std::string activeScene;
+    int nextListener = 1;
+    bool startupDone = false;
+    SceneManager::LoadingPriority priority = SceneManager::LoadingPriority::Normal;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+void runStartupHooks() {
+    State& s = state();
+    if (s.startupDone) {
+        return;
+    }
+    s.startupDone = true;
+    World::Get().RunOutsideBatch([&s] {
+        for (auto& hook : s.startupHooks) {
+            try {
+                hook();
+            } catch (const std::exception& e) {
+                Log::Error(std::string("Exception in a start-up hook: ") + e.what());
+            }
+        }
+    });
+}
+
+void loadNow(const PendingLoad& load) {
+    State& s = state();
+    World& world = World::Get();
+    world.DestroyScene(world.ActiveSceneId());
+    world.OpenScene(load.name);
+    s.activeScene = load.name;
+    world.BeginBatch();
+    try {
+        s.scenes[load.name]();
+    } catch (const std::exception& e) {
+        Log::Error("Exception while building scene " + load.name + ": " + e.what());
+    }
+    runStartupHooks();
+    world.EndBatch();
+    Time::MarkLevelLoaded();
+    load.operation->Complete();
+    auto listeners = s.listeners;
+    for (auto& [id, listener] : listeners) {
+        try {
+            listener(load.name);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Exception in a scene-loaded listener: ") + e.what());
+        }
+    }
+}
+
+}  // namespace
+
+void SceneManager::Register(const std::string& name, Builder builder) { state().scenes[name] = std::move(builder); }
+
+bool SceneManager::IsRegistered(const std::string& name) { return state().scenes.count(name) != 0; }
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    auto operation = std::make_shared<AsyncOperation>();
+    if (!IsRegistered(name)) {
+        Log::Error("Scene '" + name + "' is not registered");
+        operation->Fail("scene not registered: " + name);
+        return operation;
+    }
+    state().pending.push_back(PendingLoad{name, operation, Time::FrameCount()});
+    return operation;
+}
+
+const std::string& SceneManager::ActiveSceneName() { return state().activeScene; }
+
+int SceneManager::AddSceneLoadedListener(SceneLoaded listener) {
+    int id = state().nextListener++;
+    state().listeners[id] = std::move(listener);
+    return id;
+}
+
+void SceneManager::RemoveSceneLoadedListener(int id) { state().listeners.erase(id); }
+
+void SceneManager::AddStartupHook(std::function<void()> hook) { state().startupHooks.push_back(std::move(hook)); }
+
+void SceneManager::SetBackgroundLoadingPriority(LoadingPriority priority) { state().priority = priority; }
+
+SceneManager::LoadingPriority SceneManager::BackgroundLoadingPriority() { return state().priority; }
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadUnusedAssets() {
+    auto operation = std::make_shared<AsyncOperation>();
+    state().pending.push_back(PendingLoad{"", operation, Time::FrameCount()});
+    return operation;
+}
+
+void SceneManager::ProcessPendingLoads() {
+    State& s = state();
+    std::vector<PendingLoad> due;
+    for (auto it = s.pending.begin(); it != s.pending.end();) {
+        if (it->frame < Time::FrameCount()) {
+            due.push_back(std::move(*it));
+            it = s.pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const PendingLoad& load : due) {
+        if (load.name.empty()) {
+            load.operation->Complete();
+        } else {
+            loadNow(load);
+        }
+    }
+}
+
+void SceneManager::ResetState() {
+    State& s = state();
+    s.pending.clear();
+    s.activeScene.clear();
+    s.startupDone = false;
+    s.priority = LoadingPriority::Normal;
+}
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/routine/AsyncOperation.h"
+
+namespace Engine {
+
+// Scenes registered by name with a builder that creates their objects. Loading one replaces every
+// object that is not persistent and finishes on a later frame; the objects the builder made get their
+// creation steps together, after the whole scene exists.
+class SceneManager {
+public:
+    using Builder = std::function<void()>;
+    using SceneLoaded = std::function<void(const std::string& sceneName)>;
+    enum class LoadingPriority { Low, BelowNormal, Normal, High };
+
+    static void Register(const std::string& name, Builder builder);
+    static bool IsRegistered(const std::string& name);
+
+    // An unknown name gives an operation that is already done, with an error.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    static const std::string& ActiveSceneName();
+
+    static int AddSceneLoadedListener(SceneLoaded listener);
+    static void RemoveSceneLoadedListener(int id);
+
+    // Runs once, at the first scene load: after that scene's objects exist and before any of them has
+    // run its creation step. What it creates runs its own steps at once.
+    static void AddStartupHook(std::function<void()> hook);
+
+    // The priority of background loading work; kept for the code that raises it during switches.
+    static void SetBackgroundLoadingPriority(LoadingPriority priority);
+    static LoadingPriority BackgroundLoadingPriority();
+
+    // Nothing is cached behind the game's back, so this only completes on the next frame.
+    static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+
+    // Called by the loop.
+    static void ProcessPendingLoads();
+    static void ResetState();
+};
+
+}  // namespace Engine

@@ -1,0 +1,128 @@
+#include "engine/scene/SceneObject.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+namespace {
+
+void collectSubtree(SceneObject* object, bool includeInactive, std::vector<SceneObject*>& out) {
+    if (!includeInactive && !object->ActiveSelf()) {
+        return;
+    }
+    out.push_back(object);
+    for (Transform* child : object->GetTransform()->Children()) {
+        collectSubtree(child->GetSceneObject(), includeInactive, out);
+    }
+}
+
+const SceneObject* rootOf(const SceneObject* object) {
+    const Transform* t = object->GetTransform();
+    while (t->Parent()) {
+        t = t->Parent();
+    }
+    return t->GetSceneObject();
+}
+
+}  // namespace
+
+SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+SceneObject* SceneObject::Create(const std::string& name, Transform* parent) {
+    return World::Get().CreateObject(name, parent);
+}
+
+SceneObject* SceneObject::Find(const std::string& name, bool includeInactive) {
+    for (SceneObject* object : AllLoaded(includeInactive)) {
+        if (object->name_ == name) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> SceneObject::AllLoaded(bool includeInactive) {
+    std::vector<SceneObject*> all;
+    for (SceneObject* root : World::Get().Roots()) {
+        collectSubtree(root, includeInactive, all);
+    }
+    return all;
+}
+
+std::vector<SceneObject*> SceneObject::subtree(bool includeInactive) const {
+    std::vector<SceneObject*> all;
+    if (!includeInactive && !ActiveInHierarchy()) {
+        return all;
+    }
+    // The start object counts as active here when its ancestors are; only its own branch is filtered.
+    all.push_back(const_cast<SceneObject*>(this));
+    for (Transform* child : transform_->Children()) {
+        collectSubtree(child->GetSceneObject(), includeInactive, all);
+    }
+    return all;
+}
+
+std::vector<SceneObject*> SceneObject::SelfAndAncestors() const {
+    std::vector<SceneObject*> chain;
+    for (const Transform* t = transform_; t; t = t->Parent()) {
+        chain.push_back(t->GetSceneObject());
+    }
+    return chain;
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const Transform* t = transform_; t; t = t->Parent()) {
+        if (!t->GetSceneObject()->activeSelf_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) {
+        return;
+    }
+    bool wasActive = ActiveInHierarchy();
+    activeSelf_ = active;
+    bool nowActive = ActiveInHierarchy();
+    if (wasActive != nowActive) {
+        World::Get().ActivationChanged(this, nowActive);
+    }
+}
+
+void SceneObject::MarkPersistent() {
+    if (transform_->Parent()) {
+        Log::Warning("Only a top-level object can persist across scene loads: " + name_);
+        return;
+    }
+    sceneId_ = World::kPersistentScene;
+}
+
+bool SceneObject::IsPersistent() const { return rootOf(this)->sceneId_ == World::kPersistentScene; }
+
+std::string SceneObject::SceneName() const { return World::Get().SceneNameOf(rootOf(this)->sceneId_); }
+
+void SceneObject::attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    if (dynamic_cast<Transform*>(raw)) {
+        if (transform_) {
+            throw std::logic_error("a scene object has exactly one transform: " + name_);
+        }
+        transform_ = static_cast<Transform*>(raw);
+    }
+    raw->owner_ = this;
+    components_.push_back(std::move(component));
+    World::Get().ComponentAttached(raw);
+}
+
+void Destroy(SceneObject* object) { World::Get().RequestDestroy(object); }
+
+void Destroy(Component* component) { World::Get().RequestDestroy(component); }
+
+}  // namespace Engine

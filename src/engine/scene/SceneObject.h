@@ -1,0 +1,184 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+
+class Transform;
+
+// An object in a scene: a name, an active flag, a tag, a layer, a transform (always its first
+// component) and further components. Scene objects are owned by the engine; keep a Ref<SceneObject>
+// to hold on to one across frames, since destroyed objects are freed at the end of the frame.
+class SceneObject : public Object {
+public:
+    // A new top-level object in the active scene, or a child of `parent`.
+    static SceneObject* Create(const std::string& name = "SceneObject", Transform* parent = nullptr);
+
+    // The first object with this name among the loaded scenes, in hierarchy order.
+    static SceneObject* Find(const std::string& name, bool includeInactive = false);
+    // Every loaded object in hierarchy order: top-level objects in creation order, each before its children.
+    static std::vector<SceneObject*> AllLoaded(bool includeInactive = true);
+
+    template <class T>
+    static T* FindComponentOfType(bool includeInactive = false);
+    template <class T>
+    static std::vector<T*> FindComponentsOfType(bool includeInactive = false);
+
+    ~SceneObject() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    // Survives scene loads. Only a top-level object can persist; for a child this logs a warning.
+    void MarkPersistent();
+    bool IsPersistent() const;
+    // Name of the scene the object belongs to ("" for persistent objects).
+    std::string SceneName() const;
+
+    bool IsDestroyRequested() const { return destroyRequested_; }
+
+    Transform* GetTransform() const { return transform_; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        attach(std::move(component));
+        return raw;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (auto* match = dynamic_cast<T*>(c.get())) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        collectOwn(found);
+        return found;
+    }
+
+    // This object's components and those of every object below it, in hierarchy order.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (SceneObject* object : subtree(includeInactive)) {
+            object->collectOwn(found);
+        }
+        return found;
+    }
+
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        for (SceneObject* object : subtree(includeInactive)) {
+            if (T* match = object->GetComponent<T>()) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
+
+    // This object's component, or the nearest ancestor's.
+    template <class T>
+    T* GetComponentInParent() const;
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    size_t ComponentCount() const { return components_.size(); }
+
+    // This object and every object below it in hierarchy order; inactive branches are skipped unless asked.
+    std::vector<SceneObject*> subtree(bool includeInactive) const;
+    // This object, then its parent and so on up to the top level.
+    std::vector<SceneObject*> SelfAndAncestors() const;
+
+private:
+    friend class World;
+    friend class Transform;
+
+    explicit SceneObject(std::string name);
+    void attach(std::unique_ptr<Component> component);
+
+    template <class T>
+    void collectOwn(std::vector<T*>& out) const {
+        for (const auto& c : components_) {
+            if (auto* match = dynamic_cast<T*>(c.get())) {
+                out.push_back(match);
+            }
+        }
+    }
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool destroyRequested_ = false;
+    int sceneId_ = 0;  // meaningful on top-level objects; children follow their top-level object
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+// Marks an object (with everything below it) or a single component for destruction at the end of the
+// frame. None and already marked targets are ignored.
+void Destroy(SceneObject* object);
+void Destroy(Component* component);
+template <class T>
+void Destroy(const Ref<T>& ref) {
+    Destroy(ref.Get());
+}
+
+}  // namespace Engine
+
+template <class T>
+T* Engine::Component::GetComponent() const {
+    return owner_ ? owner_->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+T* Engine::SceneObject::GetComponentInParent() const {
+    for (SceneObject* object : SelfAndAncestors()) {
+        if (T* match = object->GetComponent<T>()) {
+            return match;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Engine::SceneObject::FindComponentOfType(bool includeInactive) {
+    for (SceneObject* object : AllLoaded(includeInactive)) {
+        if (T* match = object->GetComponent<T>()) {
+            return match;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::SceneObject::FindComponentsOfType(bool includeInactive) {
+    std::vector<T*> found;
+    for (SceneObject* object : AllLoaded(includeInactive)) {
+        object->collectOwn(found);
+    }
+    return found;
+}

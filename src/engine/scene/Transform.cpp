@@ -1,0 +1,159 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+namespace {
+
+float safeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
+
+}  // namespace
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) {
+        return;
+    }
+    if (parent && (parent == this || parent->IsChildOf(this))) {
+        Log::Error("An object cannot be placed under itself or its own child: " + Name());
+        return;
+    }
+    Vec3 worldPosition = Position();
+    Quaternion worldRotation = Rotation();
+    Vec3 worldScale = LossyScale();
+    SceneObject* object = GetSceneObject();
+    bool wasActive = object->ActiveInHierarchy();
+    int sceneId = Root()->GetSceneObject()->sceneId_;
+
+    detachFromParent();
+    World::Get().RemoveRoot(object);
+    if (parent) {
+        parent->children_.push_back(this);
+        parent_ = parent;
+    } else {
+        object->sceneId_ = sceneId;
+        World::Get().AddRoot(object);
+    }
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        Vec3 parentScale = parent ? parent->LossyScale() : Vec3::One();
+        localScale_ = {worldScale.x * safeInverse(parentScale.x), worldScale.y * safeInverse(parentScale.y),
+                       worldScale.z * safeInverse(parentScale.z)};
+    }
+    hasChanged_ = true;
+    bool nowActive = object->ActiveInHierarchy();
+    if (wasActive != nowActive) {
+        World::Get().ActivationChanged(object, nowActive);
+    }
+}
+
+void Transform::detachFromParent() {
+    if (!parent_) {
+        return;
+    }
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_ = nullptr;
+}
+
+Transform* Transform::Root() {
+    Transform* t = this;
+    while (t->parent_) {
+        t = t->parent_;
+    }
+    return t;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= ChildCount()) {
+        return nullptr;
+    }
+    return children_[static_cast<size_t>(index)];
+}
+
+Transform* Transform::Find(const std::string& path) const {
+    const Transform* current = this;
+    std::stringstream parts(path);
+    std::string name;
+    while (std::getline(parts, name, '/')) {
+        auto& children = current->children_;
+        auto it = std::find_if(children.begin(), children.end(), [&name](Transform* c) { return c->Name() == name; });
+        if (it == children.end()) {
+            return nullptr;
+        }
+        current = *it;
+    }
+    return current == this ? nullptr : const_cast<Transform*>(current);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (t == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (parent_) {
+        auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
+        return static_cast<int>(it - parent_->children_.begin());
+    }
+    const auto& roots = World::Get().Roots();
+    auto it = std::find(roots.begin(), roots.end(), GetSceneObject());
+    return static_cast<int>(it - roots.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) {
+        World::Get().MoveRoot(GetSceneObject(), index);
+        return;
+    }
+    auto& list = parent_->children_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + clamped, this);
+}
+
+void Transform::SetAsLastSibling() {
+    size_t count = parent_ ? parent_->children_.size() : World::Get().Roots().size();
+    SetSiblingIndex(static_cast<int>(count));
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    Vec3 inParent = localPosition_ + localRotation_ * Vec3::Scale(local, localScale_);
+    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Vec3 unrotated = localRotation_.Inverse() * (inParent - localPosition_);
+    return {unrotated.x * safeInverse(localScale_.x), unrotated.y * safeInverse(localScale_.y),
+            unrotated.z * safeInverse(localScale_.z)};
+}
+
+Vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::SetPosition(Vec3 world) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    hasChanged_ = true;
+}
+
+Quaternion Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+
+void Transform::SetRotation(Quaternion world) {
+    localRotation_ = parent_ ? parent_->Rotation().Inverse() * world : world;
+    hasChanged_ = true;
+}
+
+Vec3 Transform::LossyScale() const {
+    return parent_ ? Vec3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+}
+
+}  // namespace Engine

@@ -1,0 +1,388 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <string>
+#include <typeinfo>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/core/TypeName.h"
+
+namespace Engine {
+namespace {
+
+// Lifecycle steps are user code: an exception is logged with the step and the component's type and the
+// frame goes on.
+template <class Fn>
+void guarded(const Component* c, const char* step, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Exception in ") + step + " of " + TypeName(typeid(*c)) + ": " + e.what());
+    } catch (...) {
+        Log::Error(std::string("Exception in ") + step + " of " + TypeName(typeid(*c)));
+    }
+}
+
+// Objects that are active in the hierarchy and reached from `object` through active children: those
+// whose activity follows `object`'s own flag.
+void collectFollowing(SceneObject* object, SceneObject* start, std::vector<SceneObject*>& out) {
+    if (object != start && !object->ActiveSelf()) {
+        return;
+    }
+    out.push_back(object);
+    for (Transform* child : object->GetTransform()->Children()) {
+        collectFollowing(child->GetSceneObject(), start, out);
+    }
+}
+
+constexpr int kMaxDestroyRounds = 64;
+
+}  // namespace
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+SceneObject* World::CreateObject(const std::string& name, Transform* parent) {
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(name));
+    SceneObject* raw = object.get();
+    owned_.emplace(raw, std::move(object));
+    raw->sceneId_ = activeScene_;
+    roots_.push_back(raw);
+    raw->attach(std::make_unique<Transform>());
+    if (parent) {
+        raw->GetTransform()->SetParent(parent, false);
+    }
+    return raw;
+}
+
+void World::AddRoot(SceneObject* object) {
+    if (std::find(roots_.begin(), roots_.end(), object) == roots_.end()) {
+        roots_.push_back(object);
+    }
+}
+
+void World::RemoveRoot(SceneObject* object) {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end());
+}
+
+void World::MoveRoot(SceneObject* object, int index) {
+    RemoveRoot(object);
+    int clamped = std::clamp(index, 0, static_cast<int>(roots_.size()));
+    roots_.insert(roots_.begin() + clamped, object);
+}
+
+const std::string& World::SceneNameOf(int sceneId) const {
+    static const std::string none;
+    auto it = sceneNames_.find(sceneId);
+    return it == sceneNames_.end() ? none : it->second;
+}
+
+int World::OpenScene(const std::string& name) {
+    int id = nextScene_++;
+    sceneNames_[id] = name;
+    activeScene_ = id;
+    return id;
+}
+
+void World::deliverCreate(Component* c) {
+    if (c->created_) {
+        return;
+    }
+    c->created_ = true;
+    guarded(c, "OnCreate", [c] { c->OnCreate(); });
+}
+
+void World::deliverEnable(Component* c) {
+    if (c->enableDelivered_ || !c->enabled_) {
+        return;
+    }
+    c->enableDelivered_ = true;
+    guarded(c, "OnEnable", [c] { c->OnEnable(); });
+}
+
+void World::deliverDisable(Component* c) {
+    if (!c->enableDelivered_) {
+        return;
+    }
+    c->enableDelivered_ = false;
+    guarded(c, "OnDisable", [c] { c->OnDisable(); });
+}
+
+void World::ComponentAttached(Component* component) {
+    if (batchDepth_ > 0) {
+        batched_.push_back(component);
+        return;
+    }
+    if (component->owner_->ActiveInHierarchy()) {
+        Ref<Component> alive(component);
+        deliverCreate(component);
+        if (alive) {
+            deliverEnable(component);
+        }
+    }
+}
+
+void World::ActivationChanged(SceneObject* object, bool nowActive) {
+    if (batchDepth_ > 0) {
+        return;
+    }
+    std::vector<SceneObject*> following;
+    collectFollowing(object, object, following);
+    for (SceneObject* o : following) {
+        // Copy: a step may add components to the object it runs on.
+        std::vector<Ref<Component>> components;
+        for (const auto& c : o->components_) {
+            components.emplace_back(c.get());
+        }
+        for (const Ref<Component>& c : components) {
+            if (!c) {
+                continue;
+            }
+            if (nowActive) {
+                deliverCreate(c.Get());
+                deliverEnable(c.Get());
+            } else {
+                deliverDisable(c.Get());
+            }
+        }
+    }
+}
+
+void World::EnabledChanged(Component* component) {
+    if (!component->owner_->ActiveInHierarchy() || (batchDepth_ > 0 && !component->created_)) {
+        return;
+    }
+    if (component->enabled_) {
+        deliverCreate(component);
+        deliverEnable(component);
+    } else {
+        deliverDisable(component);
+    }
+}
+
+void World::BeginBatch() { ++batchDepth_; }
+
+void World::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) {
+        return;
+    }
+    std::vector<Ref<Component>> batch(batched_.begin(), batched_.end());
+    batched_.clear();
+    for (const Ref<Component>& c : batch) {
+        if (c && c->owner_->ActiveInHierarchy()) {
+            deliverCreate(c.Get());
+            if (c) {
+                deliverEnable(c.Get());
+            }
+        }
+    }
+}
+
+void World::RunOutsideBatch(const std::function<void()>& fn) {
+    int depth = std::exchange(batchDepth_, 0);
+    std::vector<Component*> batched = std::move(batched_);
+    batched_.clear();
+    try {
+        fn();
+    } catch (...) {
+        batchDepth_ = depth;
+        batched_ = std::move(batched);
+        throw;
+    }
+    batchDepth_ = depth;
+    batched_ = std::move(batched);
+}
+
+void World::RequestDestroy(SceneObject* object) {
+    if (!object || object->destroyRequested_) {
+        return;
+    }
+    object->destroyRequested_ = true;
+    pendingObjects_.emplace_back(object);
+}
+
+void World::RequestDestroy(Component* component) {
+    if (!component || component->destroyRequested_) {
+        return;
+    }
+    if (dynamic_cast<Transform*>(component)) {
+        Log::Error("A transform cannot be destroyed on its own; destroy its scene object instead");
+        return;
+    }
+    component->destroyRequested_ = true;
+    pendingComponents_.emplace_back(component);
+}
+
+void World::FlushDestroyed() {
+    // Destroy steps may ask for more destruction; those requests are served in the same flush.
+    for (int round = 0; round < kMaxDestroyRounds; ++round) {
+        if (pendingObjects_.empty() && pendingComponents_.empty()) {
+            return;
+        }
+        auto components = std::move(pendingComponents_);
+        auto objects = std::move(pendingObjects_);
+        pendingComponents_.clear();
+        pendingObjects_.clear();
+        for (const Ref<Component>& c : components) {
+            if (c && !c->owner_->destroyRequested_) {
+                destroyComponentNow(c.Get());
+            }
+        }
+        for (const Ref<SceneObject>& o : objects) {
+            if (o) {
+                destroyObjectNow(o.Get());
+            }
+        }
+    }
+    Log::Error("Destruction keeps requesting more destruction; the rest waits for the next frame");
+}
+
+void World::destroyComponentNow(Component* component) {
+    Ref<Component> alive(component);
+    deliverDisable(component);
+    if (alive && component->created_) {
+        guarded(component, "OnDestroy", [component] { component->OnDestroy(); });
+    }
+    if (!alive) {
+        return;
+    }
+    RoutineScheduler::StopAllFor(component);
+    auto& list = component->owner_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [component](const auto& p) { return p.get() == component; });
+    if (it != list.end()) {
+        std::unique_ptr<Component> doomed = std::move(*it);
+        list.erase(it);
+    }
+}
+
+void World::destroyObjectNow(SceneObject* object) {
+    Ref<SceneObject> alive(object);
+    std::vector<SceneObject*> subtree = object->subtree(true);
+    std::vector<Ref<Component>> components;
+    for (SceneObject* o : subtree) {
+        o->destroyRequested_ = true;
+        for (const auto& c : o->components_) {
+            components.emplace_back(c.get());
+        }
+    }
+    for (const Ref<Component>& c : components) {
+        if (c) {
+            deliverDisable(c.Get());
+        }
+    }
+    for (const Ref<Component>& c : components) {
+        if (c && c->created_) {
+            Component* raw = c.Get();
+            guarded(raw, "OnDestroy", [raw] { raw->OnDestroy(); });
+        }
+        if (c) {
+            RoutineScheduler::StopAllFor(c.Get());
+        }
+    }
+    if (!alive) {
+        return;
+    }
+    object->GetTransform()->detachFromParent();
+    RemoveRoot(object);
+    freeObject(object);
+}
+
+void World::freeObject(SceneObject* object) {
+    std::vector<Transform*> children = object->GetTransform()->Children();
+    for (Transform* child : children) {
+        freeObject(child->GetSceneObject());
+    }
+    auto it = owned_.find(object);
+    if (it != owned_.end()) {
+        std::unique_ptr<SceneObject> doomed = std::move(it->second);
+        owned_.erase(it);
+    }
+}
+
+void World::DestroyScene(int sceneId) {
+    std::vector<Ref<SceneObject>> doomed;
+    for (SceneObject* root : roots_) {
+        if (root->sceneId_ == sceneId) {
+            doomed.emplace_back(root);
+        }
+    }
+    for (const Ref<SceneObject>& o : doomed) {
+        if (o) {
+            destroyObjectNow(o.Get());
+        }
+    }
+}
+
+void World::DestroyEverything() {
+    std::vector<Ref<SceneObject>> doomed(roots_.begin(), roots_.end());
+    for (const Ref<SceneObject>& o : doomed) {
+        if (o) {
+            destroyObjectNow(o.Get());
+        }
+    }
+    pendingObjects_.clear();
+    pendingComponents_.clear();
+    batched_.clear();
+    batchDepth_ = 0;
+    activeScene_ = 1;
+    nextScene_ = 2;
+    sceneNames_ = {{kPersistentScene, ""}, {1, ""}};
+}
+
+template <class Step>
+void World::runPass(Step step) {
+    std::vector<Ref<Component>> snapshot;
+    for (SceneObject* object : SceneObject::AllLoaded(false)) {
+        for (const auto& c : object->components_) {
+            if (c->enabled_) {
+                snapshot.emplace_back(c.get());
+            }
+        }
+    }
+    for (const Ref<Component>& c : snapshot) {
+        if (c && c->IsActiveAndEnabled()) {
+            step(c.Get());
+        }
+    }
+}
+
+void World::RunStarts() {
+    runPass([](Component* c) {
+        if (c->created_ && !c->started_) {
+            c->started_ = true;
+            guarded(c, "OnStart", [c] { c->OnStart(); });
+        }
+    });
+}
+
+void World::RunUpdates() {
+    runPass([](Component* c) {
+        if (c->started_) {
+            guarded(c, "OnUpdate", [c] { c->OnUpdate(); });
+        }
+    });
+}
+
+void World::RunFixedUpdates() {
+    runPass([](Component* c) {
+        if (c->started_) {
+            guarded(c, "OnFixedUpdate", [c] { c->OnFixedUpdate(); });
+        }
+    });
+}
+
+void World::RunLateUpdates() {
+    runPass([](Component* c) {
+        if (c->started_) {
+            guarded(c, "OnLateUpdate", [c] { c->OnLateUpdate(); });
+        }
+    });
+}
+
+}  // namespace Engine

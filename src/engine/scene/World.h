@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace Engine {
+
+class Component;
+class SceneObject;
+class Transform;
+
+// The engine's registry of live scene objects and the driver of component lifecycles. Engine-internal:
+// game code goes through SceneObject, Component, SceneManager and Loop.
+class World {
+public:
+    static World& Get();
+
+    static constexpr int kPersistentScene = 0;
+
+    SceneObject* CreateObject(const std::string& name, Transform* parent);
+    const std::vector<SceneObject*>& Roots() const { return roots_; }
+    void AddRoot(SceneObject* object);
+    void RemoveRoot(SceneObject* object);
+    void MoveRoot(SceneObject* object, int index);
+
+    // Lifecycle notifications from SceneObject and Component.
+    void ComponentAttached(Component* component);
+    void ActivationChanged(SceneObject* object, bool nowActive);
+    void EnabledChanged(Component* component);
+
+    // Objects made between BeginBatch and EndBatch (a scene being built, a template being instantiated)
+    // get their creation and enable steps together at EndBatch, in hierarchy order.
+    void BeginBatch();
+    void EndBatch();
+    // Runs `fn` with immediate creation steps, inside a batch or not.
+    void RunOutsideBatch(const std::function<void()>& fn);
+
+    void RequestDestroy(SceneObject* object);
+    void RequestDestroy(Component* component);
+    void FlushDestroyed();
+    void DestroyScene(int sceneId);
+    void DestroyEverything();
+
+    // Frame passes.
+    void RunStarts();
+    void RunUpdates();
+    void RunFixedUpdates();
+    void RunLateUpdates();
+
+    int ActiveSceneId() const { return activeScene_; }
+    const std::string& SceneNameOf(int sceneId) const;
+    int OpenScene(const std::string& name);
+
+private:
+    World() = default;
+
+    void deliverCreate(Component* c);
+    void deliverEnable(Component* c);
+    void deliverDisable(Component* c);
+    void destroyObjectNow(SceneObject* object);
+    void destroyComponentNow(Component* component);
+    void freeObject(SceneObject* object);
+    template <class Step>
+    void runPass(Step step);
+
+    std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> owned_;
+    std::vector<SceneObject*> roots_;
+    std::vector<Ref<SceneObject>> pendingObjects_;
+    std::vector<Ref<Component>> pendingComponents_;
+    std::vector<Component*> batched_;
+    int batchDepth_ = 0;
+    int activeScene_ = 1;
+    int nextScene_ = 2;
+    std::unordered_map<int, std::string> sceneNames_{{kPersistentScene, ""}, {1, ""}};
+};
+
+}  // namespace Engine

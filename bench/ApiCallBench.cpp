@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/loop/Loop.h"
-#include "foundation/DefaultContainer.h"
-#include "foundation/Record.h"
+#include "foundation/locator/DefaultContainer.h"
+#include "foundation/records/Record.h"
 #include "network/APISigning.h"
 #include "network/DorroConfig.h"
 #include "network/DorroDataAPI.h"

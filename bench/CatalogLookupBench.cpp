@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "foundation/MessageCatalog.h"
+#include "foundation/text/MessageCatalog.h"
 
 namespace {
 

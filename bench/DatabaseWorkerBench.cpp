@@ -11,7 +11,7 @@
 
 #include "engine/thread/AutoResetEvent.h"
 #include "engine/loop/Loop.h"
-#include "foundation/SQLiteAsync.h"
+#include "foundation/data/SQLiteAsync.h"
 #include "support/TempDir.h"
 
 namespace {

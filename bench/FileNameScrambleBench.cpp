@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "foundation/Crypto.h"
+#include "foundation/data/Crypto.h"
 
 namespace {
 

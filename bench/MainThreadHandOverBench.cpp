@@ -12,7 +12,7 @@
 
 #include "engine/thread/BackgroundThread.h"
 #include "engine/loop/Loop.h"
-#include "foundation/SolvaneCoroutine.h"
+#include "foundation/routines/SolvaneCoroutine.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Record.h"
+#include "foundation/records/Record.h"
 #include "network/BasicCrypto.h"
 #include "network/DorroMsgPackCodec.h"
 #include "network/MsgPackSerializer.h"

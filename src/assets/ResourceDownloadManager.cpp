@@ -1,6 +1,6 @@
 #include "assets/ResourceDownloadManager.h"
 
-#include "foundation/ApplicationVariables.h"
+#include "foundation/config/ApplicationVariables.h"
 
 namespace Brevant::Core::Manager {
 

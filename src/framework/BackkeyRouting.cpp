@@ -1,7 +1,7 @@
 #include "framework/BackkeyRouting.h"
 
-#include "foundation/Debug.h"
-#include "foundation/EnumNames.h"
+#include "foundation/log/Debug.h"
+#include "foundation/records/EnumNames.h"
 #include "framework/ScreenTransitionManager.h"
 #include "framework/TouchManager.h"
 #include "network/NetworkManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/SolvaneSingleton.h"
+#include "foundation/locator/SolvaneSingleton.h"
 
 namespace Brevant::Core::Manager {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/core/TypeName.h"
-#include "foundation/Debug.h"
+#include "foundation/log/Debug.h"
 #include "framework/ComponentWithInit.h"
 
 namespace Brevant::Core::Manager {

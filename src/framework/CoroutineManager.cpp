@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/routine/WaitInstructions.h"
-#include "foundation/ActionExtension.h"
+#include "foundation/extensions/ActionExtension.h"
 
 namespace Brevant::Core::Manager {
 

@@ -2,8 +2,8 @@
 
 #include "engine/loop/Time.h"
 #include "engine/routine/WaitInstructions.h"
-#include "foundation/ActionExtension.h"
-#include "foundation/Debug.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/log/Debug.h"
 
 namespace Brevant::Core::Utility {
 

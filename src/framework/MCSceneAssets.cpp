@@ -6,8 +6,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/core/TypeName.h"
-#include "foundation/CompositeFormat.h"
-#include "foundation/Debug.h"
+#include "foundation/text/CompositeFormat.h"
+#include "foundation/log/Debug.h"
 
 namespace Brevant::Core::PellamMC {
 namespace {

@@ -1,6 +1,6 @@
 #include "framework/PageBase.h"
 
-#include "foundation/ActionExtension.h"
+#include "foundation/extensions/ActionExtension.h"
 
 namespace Brevant::Core::Scene {
 

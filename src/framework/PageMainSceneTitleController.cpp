@@ -1,6 +1,6 @@
 #include "framework/PageMainSceneTitleController.h"
 
-#include "foundation/SingletonRegistry.h"
+#include "foundation/locator/SingletonRegistry.h"
 #include "player/AppliStatusCache.h"
 #include "storage/KvsManager.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Transform.h"
-#include "foundation/Debug.h"
+#include "foundation/log/Debug.h"
 #include "framework/IPageCtrl.h"
 #include "framework/ISceneCtrl.h"
 

@@ -1,7 +1,7 @@
 #include "framework/QuitDialog.h"
 
-#include "foundation/ActionExtension.h"
-#include "foundation/LocalizeUtil.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/text/LocalizeUtil.h"
 #include "framework/ApplicationManager.h"
 #include "ui/UIPopupController.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
-#include "foundation/ActionExtension.h"
-#include "foundation/CompositeFormat.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/text/CompositeFormat.h"
 #include "framework/CoroutineManager.h"
 
 namespace Brevant::Core::PellamMC {

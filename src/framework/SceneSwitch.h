@@ -9,7 +9,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/routine/YieldInstruction.h"
-#include "foundation/EnumNames.h"
+#include "foundation/records/EnumNames.h"
 #include "framework/ISceneCtrl.h"
 
 namespace Engine {

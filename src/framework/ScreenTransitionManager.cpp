@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "foundation/ActionExtension.h"
-#include "foundation/Debug.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/log/Debug.h"
 #include "ui/SceneChange.h"
 
 namespace Brevant::Core::Manager {

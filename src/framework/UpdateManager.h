@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/Delegate.h"
+#include "foundation/signals/Delegate.h"
 #include "framework/BaseSingletonComponent.h"
 
 namespace Brevant::Core::Manager {

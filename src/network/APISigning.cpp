@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "foundation/Base64.h"
+#include "foundation/data/Base64.h"
 #include "platform/quenta/Payment.h"
 
 namespace Solvane::GameLib {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/DateTime.h"
+#include "foundation/time/DateTime.h"
 
 namespace Solvane::Http::Util {
 

@@ -1,6 +1,6 @@
 #include "network/AdjustCallback.h"
 
-#include "foundation/Debug.h"
+#include "foundation/log/Debug.h"
 
 namespace Brevant::Core::Config {
 

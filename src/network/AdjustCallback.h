@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/SolvaneAdjustDefaultCallback.h"
+#include "foundation/config/SolvaneAdjustDefaultCallback.h"
 
 namespace Brevant::Core::Config {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "foundation/SolvaneAdjustDefaultConfig.h"
+#include "foundation/config/SolvaneAdjustDefaultConfig.h"
 
 namespace Brevant::Core::Config {
 

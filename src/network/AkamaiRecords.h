@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/Record.h"
+#include "foundation/records/Record.h"
 
 namespace Solvane::Akamai {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/thread/ThreadPool.h"
-#include "foundation/Debug.h"
-#include "foundation/SolvaneCoroutine.h"
+#include "foundation/log/Debug.h"
+#include "foundation/routines/SolvaneCoroutine.h"
 #include "network/GetConnection.h"
 #include "network/IBinaryResponseDeserializer.h"
 #include "network/ITextResponseDeserializer.h"

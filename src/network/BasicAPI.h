@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ActionExtension.h"
-#include "foundation/ConcurrentEvent.h"
-#include "foundation/Record.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/signals/ConcurrentEvent.h"
+#include "foundation/records/Record.h"
 #include "network/Connection.h"
 #include "network/IConnectionProtocol.h"
 #include "network/ProtocolResult.h"

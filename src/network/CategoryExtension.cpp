@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "foundation/CompositeFormat.h"
+#include "foundation/text/CompositeFormat.h"
 
 namespace Brevant::Core::Manager {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "foundation/ActionExtension.h"
-#include "foundation/DateUtil.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/time/DateUtil.h"
 #include "network/STTokenManager.h"
 #include "network/ServerTime.h"
 #include "network/UrlString.h"

@@ -7,7 +7,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
-#include "foundation/SingletonComponent.h"
+#include "foundation/locator/SingletonComponent.h"
 #include "network/STToken.h"
 
 namespace Brevant::Core::Manager {

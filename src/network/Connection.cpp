@@ -6,8 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
-#include "foundation/DefaultContainer.h"
-#include "foundation/SolvaneCoroutine.h"
+#include "foundation/locator/DefaultContainer.h"
+#include "foundation/routines/SolvaneCoroutine.h"
 #include "network/ConnectionOperationScheduler.h"
 #include "network/IConnectionConfig.h"
 #include "network/LocalConnectionOperationScheduler.h"

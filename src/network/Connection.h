@@ -9,7 +9,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/web/WebRequest.h"
-#include "foundation/Signal.h"
+#include "foundation/signals/Signal.h"
 #include "network/SolvaneHttpException.h"
 #include "network/WwwOperation.h"
 

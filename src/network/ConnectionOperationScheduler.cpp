@@ -1,7 +1,7 @@
 #include "network/ConnectionOperationScheduler.h"
 
-#include "foundation/DefaultContainer.h"
-#include "foundation/SingletonRegistry.h"
+#include "foundation/locator/DefaultContainer.h"
+#include "foundation/locator/SingletonRegistry.h"
 #include "network/IConnectionConfig.h"
 
 namespace Solvane::Http {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "foundation/OperationScheduler.h"
-#include "foundation/Signal.h"
+#include "foundation/operations/OperationScheduler.h"
+#include "foundation/signals/Signal.h"
 #include "network/IConnectionOperation.h"
 #include "network/NetworkUnreachableArgs.h"
 #include "network/SolvaneHttpException.h"

@@ -5,8 +5,8 @@
 #include "engine/web/Ping.h"
 #include "engine/core/Settings.h"
 #include "engine/loop/Time.h"
-#include "foundation/ActionExtension.h"
-#include "foundation/SolvaneCoroutine.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/routines/SolvaneCoroutine.h"
 #include "network/Reachability.h"
 
 namespace Solvane::Http::Util {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/routine/Routine.h"
-#include "foundation/SingletonComponent.h"
+#include "foundation/locator/SingletonComponent.h"
 
 namespace Solvane::Http::Util {
 

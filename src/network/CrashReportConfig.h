@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Settings.h"
-#include "foundation/CrashReportConfigDefault.h"
+#include "foundation/bridges/crashreport/CrashReportConfigDefault.h"
 
 namespace Brevant::Core::Config {
 

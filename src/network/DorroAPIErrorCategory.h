@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/EnumNames.h"
+#include "foundation/records/EnumNames.h"
 
 namespace Solvane::Http {
 

@@ -4,10 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/routine/WaitInstructions.h"
-#include "foundation/ActionExtension.h"
-#include "foundation/DateTime.h"
-#include "foundation/DefaultContainer.h"
-#include "foundation/SolvaneCoroutine.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/time/DateTime.h"
+#include "foundation/locator/DefaultContainer.h"
+#include "foundation/routines/SolvaneCoroutine.h"
 #include "network/IDorroConfig.h"
 
 namespace Solvane::Http {

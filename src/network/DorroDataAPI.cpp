@@ -1,6 +1,6 @@
 #include "network/DorroDataAPI.h"
 
-#include "foundation/DefaultContainer.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/IDorroConfig.h"
 #include "network/UrlString.h"
 

@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "foundation/ActionExtension.h"
-#include "foundation/DefaultContainer.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/DorroEmptyReq.h"
 #include "network/DorroEmptyRes.h"
 #include "network/DorroResContainer.h"

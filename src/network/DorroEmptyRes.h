@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Record.h"
+#include "foundation/records/Record.h"
 
 namespace Solvane::Http {
 

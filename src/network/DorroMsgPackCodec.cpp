@@ -1,7 +1,7 @@
 #include "network/DorroMsgPackCodec.h"
 
 #include "engine/core/Log.h"
-#include "foundation/DefaultContainer.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/Hash.h"
 #include "network/IMsgPackConfig.h"
 

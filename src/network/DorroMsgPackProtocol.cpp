@@ -1,6 +1,6 @@
 #include "network/DorroMsgPackProtocol.h"
 
-#include "foundation/DefaultContainer.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/BasicCrypto.h"
 #include "network/DorroEmptyReq.h"
 #include "network/IMsgPackConfig.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "foundation/Record.h"
+#include "foundation/records/Record.h"
 #include "network/RecordText.h"
 
 namespace Solvane::Http {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Record.h"
+#include "foundation/records/Record.h"
 #include "network/DorroResError.h"
 #include "network/RecordText.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Record.h"
+#include "foundation/records/Record.h"
 
 namespace Solvane::Http {
 

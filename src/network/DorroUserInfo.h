@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "foundation/EnumNames.h"
+#include "foundation/records/EnumNames.h"
 
 namespace Solvane::Http {
 

@@ -1,7 +1,7 @@
 #include "network/DownloadErrorHandler.h"
 
-#include "foundation/ActionExtension.h"
-#include "foundation/LocalizeUtil.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/text/LocalizeUtil.h"
 #include "network/HttpDownload.h"
 #include "network/HttpStatusName.h"
 #include "network/NetworkManager.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "foundation/Debug.h"
-#include "foundation/DefaultContainer.h"
+#include "foundation/log/Debug.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/BrevantGlobalDefine.h"
 #include "network/DorroConfig.h"
 #include "network/IDorroConfig.h"

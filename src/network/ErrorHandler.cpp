@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/ErrorCode.h"
+#include "foundation/defines/ErrorCode.h"
 
 namespace Brevant::Http {
 

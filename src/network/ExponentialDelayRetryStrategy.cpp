@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/routine/WaitInstructions.h"
-#include "foundation/SolvaneCoroutine.h"
+#include "foundation/routines/SolvaneCoroutine.h"
 #include "network/DelayCalculator.h"
 
 namespace Solvane::Http::Util {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/BasicOperation.h"
+#include "foundation/operations/BasicOperation.h"
 
 namespace Solvane::Http {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/loop/Time.h"
-#include "foundation/DefaultContainer.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/IConnectionConfig.h"
 #include "network/SolvaneHttpException.h"
 

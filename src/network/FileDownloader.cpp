@@ -1,6 +1,6 @@
 #include "network/FileDownloader.h"
 
-#include "foundation/DefaultOperationScheduler.h"
+#include "foundation/operations/DefaultOperationScheduler.h"
 #include "network/ConnectionOperationScheduler.h"
 #include "network/FileCopyOperation.h"
 #include "network/FileDownloadOperation.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "foundation/IOperation.h"
+#include "foundation/operations/IOperation.h"
 #include "network/IUrl.h"
 
 namespace Solvane::Http {

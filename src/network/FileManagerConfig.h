@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/FileManagerDefaultConfig.h"
+#include "foundation/config/FileManagerDefaultConfig.h"
 
 namespace Brevant::Core::Config {
 

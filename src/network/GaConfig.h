@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Settings.h"
-#include "foundation/GaConfigDefault.h"
+#include "foundation/config/GaConfigDefault.h"
 
 namespace Brevant::Core::Config {
 

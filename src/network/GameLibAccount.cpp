@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "foundation/DefaultContainer.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/IGameLibLoginConfig.h"
 #include "platform/quenta/Payment.h"
 

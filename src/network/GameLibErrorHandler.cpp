@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "foundation/ActionExtension.h"
-#include "foundation/CompositeFormat.h"
-#include "foundation/ErrorCode.h"
-#include "foundation/T.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/text/CompositeFormat.h"
+#include "foundation/defines/ErrorCode.h"
+#include "foundation/text/T.h"
 #include "network/GameLibErrorClassification.h"
 #include "network/NetworkManager.h"
 #include "ui/UIDialogOk.h"

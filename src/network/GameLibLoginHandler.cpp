@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "foundation/ActionExtension.h"
-#include "foundation/Debug.h"
-#include "foundation/DefaultContainer.h"
-#include "foundation/T.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/log/Debug.h"
+#include "foundation/locator/DefaultContainer.h"
+#include "foundation/text/T.h"
 #include "framework/ScreenTransitionManager.h"
 #include "network/IGameLibErrorHandler.h"
 #include "ui/UIDialogOk.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "foundation/Record.h"
+#include "foundation/records/Record.h"
 #include "network/DorroResError.h"
 #include "network/IGameLibLoginEventHandler.h"
 #include "network/LoginReq.h"

@@ -3,8 +3,8 @@
 #include <mutex>
 #include <optional>
 
-#include "foundation/Base64.h"
-#include "foundation/DefaultContainer.h"
+#include "foundation/data/Base64.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/ICryptoConfig.h"
 
 namespace Solvane::Crypto {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/ActionExtension.h"
-#include "foundation/DefaultContainer.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/GetConnection.h"
 #include "network/IDownloadErrorHandler.h"
 

@@ -3,7 +3,7 @@
 #include <any>
 #include <string>
 
-#include "foundation/IOperation.h"
+#include "foundation/operations/IOperation.h"
 
 namespace Solvane::Http {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/web/WebRequest.h"
-#include "foundation/Record.h"
+#include "foundation/records/Record.h"
 #include "network/ProtocolRequest.h"
 #include "network/ProtocolResult.h"
 

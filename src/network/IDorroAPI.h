@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/routine/Routine.h"
-#include "foundation/DateTime.h"
+#include "foundation/time/DateTime.h"
 #include "network/DorroReqContainer.h"
 #include "network/DorroResContainer.h"
 #include "network/DorroResError.h"

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "foundation/DefaultContainer.h"
-#include "foundation/SingletonRegistry.h"
+#include "foundation/locator/DefaultContainer.h"
+#include "foundation/locator/SingletonRegistry.h"
 #include "network/DorroUserInfo.h"
 #include "network/IGameLibLoginConfig.h"
 #include "platform/quenta/Payment.h"

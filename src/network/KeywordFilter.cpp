@@ -3,8 +3,8 @@
 #include <optional>
 #include <utility>
 
-#include "foundation/ActionExtension.h"
-#include "foundation/SingletonRegistry.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/locator/SingletonRegistry.h"
 
 namespace Solvane::GameLib {
 namespace {

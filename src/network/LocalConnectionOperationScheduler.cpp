@@ -1,6 +1,6 @@
 #include "network/LocalConnectionOperationScheduler.h"
 
-#include "foundation/DefaultContainer.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/IConnectionConfig.h"
 
 namespace Solvane::Http {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/OperationScheduler.h"
+#include "foundation/operations/OperationScheduler.h"
 #include "network/ConnectionOperationScheduler.h"
 
 namespace Solvane::Http {

@@ -1,6 +1,6 @@
 #include "network/LoginAPI.h"
 
-#include "foundation/SingletonRegistry.h"
+#include "foundation/locator/SingletonRegistry.h"
 
 namespace Solvane::Login {
 namespace {

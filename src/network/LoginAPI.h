@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
-#include "foundation/ActionExtension.h"
-#include "foundation/Signal.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/signals/Signal.h"
 #include "network/DorroDataAPI.h"
 #include "network/DorroResError.h"
 

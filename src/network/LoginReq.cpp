@@ -1,8 +1,8 @@
 #include "network/LoginReq.h"
 
 #include "engine/device/DeviceInfo.h"
-#include "foundation/JsonUtilityEx.h"
-#include "foundation/NativeUtilitiesPluginInterface.h"
+#include "foundation/data/JsonUtilityEx.h"
+#include "foundation/bridges/nativeutil/NativeUtilitiesPluginInterface.h"
 
 namespace Solvane::GameLib::Login {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "foundation/Record.h"
+#include "foundation/records/Record.h"
 
 namespace Solvane::GameLib::Login {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "foundation/Record.h"
+#include "foundation/records/Record.h"
 #include "network/DorroUserInfo.h"
 
 namespace Solvane::GameLib::Login {

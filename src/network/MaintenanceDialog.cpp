@@ -1,7 +1,7 @@
 #include "network/MaintenanceDialog.h"
 
-#include "foundation/CompositeFormat.h"
-#include "foundation/StringExtension.h"
+#include "foundation/text/CompositeFormat.h"
+#include "foundation/text/StringExtension.h"
 #include "framework/ScreenTransitionManager.h"
 #include "network/NetworkManager.h"
 #include "ui/UIDialogOk.h"

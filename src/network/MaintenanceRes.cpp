@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "foundation/JsonUtilityEx.h"
+#include "foundation/data/JsonUtilityEx.h"
 
 namespace Brevant::Data::TypeMap {
 

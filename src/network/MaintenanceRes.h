@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/Record.h"
+#include "foundation/records/Record.h"
 
 namespace Brevant::Data::TypeMap {
 

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "engine/core/TypeName.h"
-#include "foundation/DateTime.h"
-#include "foundation/EnumNames.h"
-#include "foundation/Record.h"
-#include "foundation/RecordInterface.h"
+#include "foundation/time/DateTime.h"
+#include "foundation/records/EnumNames.h"
+#include "foundation/records/Record.h"
+#include "foundation/records/RecordInterface.h"
 #include "network/MsgPackFormatError.h"
 #include "network/MsgPackWriter.h"
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "foundation/ActionExtension.h"
-#include "foundation/LocalizeUtil.h"
-#include "foundation/StringExtension.h"
-#include "foundation/T.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/text/LocalizeUtil.h"
+#include "foundation/text/StringExtension.h"
+#include "foundation/text/T.h"
 #include "network/DorroAPIErrorQueue.h"
 #include "network/NetworkManager.h"
 #include "ui/UIDialogOk.h"

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/ActionExtension.h"
-#include "foundation/Signal.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/signals/Signal.h"
 #include "framework/BaseSingleton.h"
 #include "network/DorroDataAPI.h"
 #include "network/DorroEmptyReq.h"

@@ -1,6 +1,6 @@
 #include "network/PHPSession.h"
 
-#include "foundation/SingletonRegistry.h"
+#include "foundation/locator/SingletonRegistry.h"
 
 namespace Solvane::Http {
 namespace {

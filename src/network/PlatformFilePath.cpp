@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/device/ApplicationFolders.h"
-#include "foundation/SingletonRegistry.h"
+#include "foundation/locator/SingletonRegistry.h"
 
 namespace Solvane::Http {
 namespace {

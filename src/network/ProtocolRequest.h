@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/JsonUtilityEx.h"
-#include "foundation/Record.h"
+#include "foundation/data/JsonUtilityEx.h"
+#include "foundation/records/Record.h"
 #include "network/DorroReqContainer.h"
 #include "network/MsgPackSerializer.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "foundation/JsonUtilityEx.h"
-#include "foundation/Record.h"
+#include "foundation/data/JsonUtilityEx.h"
+#include "foundation/records/Record.h"
 #include "network/MsgPackSerializer.h"
 
 namespace Solvane::Http {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Settings.h"
-#include "foundation/PushwooshConfigDefault.h"
+#include "foundation/config/PushwooshConfigDefault.h"
 
 namespace Brevant::Core::Config {
 

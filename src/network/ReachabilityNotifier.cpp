@@ -3,8 +3,8 @@
 #include <atomic>
 #include <memory>
 
-#include "foundation/SingletonRegistry.h"
-#include "foundation/SolvaneCoroutine.h"
+#include "foundation/locator/SingletonRegistry.h"
+#include "foundation/routines/SolvaneCoroutine.h"
 #include "network/Connectivity.h"
 
 namespace Solvane::Http::Util {

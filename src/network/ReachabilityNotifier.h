@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/routine/Routine.h"
-#include "foundation/Signal.h"
+#include "foundation/signals/Signal.h"
 
 namespace Solvane::Http::Util {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
-#include "foundation/ActionExtension.h"
-#include "foundation/Debug.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/log/Debug.h"
 #include "network/DorroAPI.h"
 #include "network/DorroMsgPackCodec.h"
 #include "network/DorroUserInfo.h"

@@ -1,6 +1,6 @@
 #include "network/ResourceDomainReceiver.h"
 
-#include "foundation/VersionExtension.h"
+#include "foundation/extensions/VersionExtension.h"
 #include "network/VersionManager.h"
 
 namespace Brevant::Core::Config {

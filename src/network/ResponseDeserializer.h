@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "foundation/Record.h"
+#include "foundation/records/Record.h"
 #include "network/ProtocolResult.h"
 
 namespace Solvane::Http {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "foundation/EnumNames.h"
-#include "foundation/SingletonRegistry.h"
+#include "foundation/records/EnumNames.h"
+#include "foundation/locator/SingletonRegistry.h"
 
 namespace Solvane::Http {
 namespace {

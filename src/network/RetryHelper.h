@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Signal.h"
+#include "foundation/signals/Signal.h"
 #include "network/ConnectionOperationScheduler.h"
 #include "network/IConnectionOperation.h"
 #include "network/NetworkUnreachableArgs.h"

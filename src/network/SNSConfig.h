@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Settings.h"
-#include "foundation/ISNSConfig.h"
+#include "foundation/config/ISNSConfig.h"
 
 namespace Brevant::Core::Config {
 

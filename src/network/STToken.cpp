@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/device/DeviceClock.h"
-#include "foundation/StringExtension.h"
+#include "foundation/text/StringExtension.h"
 
 namespace Solvane::Akamai {
 namespace {

@@ -4,9 +4,9 @@
 #include <optional>
 #include <utility>
 
-#include "foundation/ActionExtension.h"
-#include "foundation/Debug.h"
-#include "foundation/DefaultContainer.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/log/Debug.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/AkamaiRecords.h"
 #include "network/DorroDataAPI.h"
 #include "network/ISTTokenConfig.h"

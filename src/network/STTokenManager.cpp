@@ -8,10 +8,10 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/routine/WaitInstructions.h"
-#include "foundation/ActionExtension.h"
-#include "foundation/ComponentSingletonState.h"
-#include "foundation/Debug.h"
-#include "foundation/SolvaneRootObject.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/locator/ComponentSingletonState.h"
+#include "foundation/log/Debug.h"
+#include "foundation/locator/SolvaneRootObject.h"
 #include "network/STTokenAPI.h"
 
 namespace Solvane::Akamai {

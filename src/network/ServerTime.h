@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/DateTime.h"
+#include "foundation/time/DateTime.h"
 
 namespace Solvane::Http::Util {
 

@@ -1,7 +1,7 @@
 #include "network/ServerTimeUpdator.h"
 
-#include "foundation/CultureInfo.h"
-#include "foundation/DateTime.h"
+#include "foundation/time/CultureInfo.h"
+#include "foundation/time/DateTime.h"
 #include "network/Connection.h"
 #include "network/ServerTime.h"
 

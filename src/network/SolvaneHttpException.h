@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/EnumNames.h"
+#include "foundation/records/EnumNames.h"
 
 namespace Engine {
 class WebRequest;

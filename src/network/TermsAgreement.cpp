@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "foundation/ActionExtension.h"
+#include "foundation/extensions/ActionExtension.h"
 #include "player/TermsOfService.h"
 #include "player/TermsOfServiceV2.h"
 #include "scenes/home/UIPopupWebviewController.h"

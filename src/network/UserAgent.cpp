@@ -1,7 +1,7 @@
 #include "network/UserAgent.h"
 
 #include "engine/device/DeviceInfo.h"
-#include "foundation/SingletonRegistry.h"
+#include "foundation/locator/SingletonRegistry.h"
 
 namespace Solvane::Http {
 namespace {

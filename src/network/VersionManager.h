@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/EnumNames.h"
-#include "foundation/Version.h"
+#include "foundation/records/EnumNames.h"
+#include "foundation/extensions/Version.h"
 #include "framework/BaseSingleton.h"
 #include "player/UserMasterVersionTable.h"
 #include "services/CheckMasterTableVersion.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/loop/Loop.h"
 #include "engine/loop/Time.h"
-#include "foundation/CompositeFormat.h"
+#include "foundation/text/CompositeFormat.h"
 #include "network/ConnectionOperationScheduler.h"
 #include "network/Reachability.h"
 #include "network/ReachabilityNotifier.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/web/WebRequest.h"
-#include "foundation/BasicOperation.h"
+#include "foundation/operations/BasicOperation.h"
 #include "network/IConnectionOperation.h"
 #include "network/SolvaneHttpException.h"
 

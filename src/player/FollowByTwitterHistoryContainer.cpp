@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/ActionExtension.h"
+#include "foundation/extensions/ActionExtension.h"
 
 namespace Brevant::App::ClientData {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "foundation/Record.h"
-#include "foundation/StoredValueBase.h"
+#include "foundation/records/Record.h"
+#include "foundation/records/StoredValueBase.h"
 
 namespace Brevant::App::ClientData::Prefs {
 

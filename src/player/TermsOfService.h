@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/Record.h"
-#include "foundation/StoredValueBase.h"
+#include "foundation/records/Record.h"
+#include "foundation/records/StoredValueBase.h"
 
 namespace Brevant::App::ClientData::Prefs {
 

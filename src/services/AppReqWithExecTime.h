@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/Record.h"
+#include "foundation/records/Record.h"
 
 namespace Brevant::Data::TypeMap {
 

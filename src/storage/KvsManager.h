@@ -7,9 +7,9 @@
 
 #include "engine/device/Preferences.h"
 #include "engine/core/TypeName.h"
-#include "foundation/Base64.h"
-#include "foundation/SolvaneSingleton.h"
-#include "foundation/StoredValueBase.h"
+#include "foundation/data/Base64.h"
+#include "foundation/locator/SolvaneSingleton.h"
+#include "foundation/records/StoredValueBase.h"
 #include "network/MsgPackSerializer.h"
 
 namespace Brevant::Core::Manager {

@@ -1,7 +1,7 @@
 #include "ui/SceneChange.h"
 
 #include "engine/routine/WaitInstructions.h"
-#include "foundation/ActionExtension.h"
+#include "foundation/extensions/ActionExtension.h"
 
 namespace Brevant::UI {
 

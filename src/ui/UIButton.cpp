@@ -1,7 +1,7 @@
 #include "ui/UIButton.h"
 
 #include "engine/scene/SceneObject.h"
-#include "foundation/ActionExtension.h"
+#include "foundation/extensions/ActionExtension.h"
 
 namespace Brevant::UI {
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
-#include "foundation/EnumNames.h"
+#include "foundation/records/EnumNames.h"
 
 namespace Brevant::UI {
 

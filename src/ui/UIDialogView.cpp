@@ -1,6 +1,6 @@
 #include "ui/UIDialogView.h"
 
-#include "foundation/ActionExtension.h"
+#include "foundation/extensions/ActionExtension.h"
 
 namespace Brevant::UI {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/SingletonRegistry.h"
+#include "foundation/locator/SingletonRegistry.h"
 #include "support/EngineFixture.h"
 
 namespace FoundationTests {

@@ -14,7 +14,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/SingletonRegistry.h"
+#include "foundation/locator/SingletonRegistry.h"
 #include "framework/ApplicationManager.h"
 #include "framework/PageBase.h"
 #include "framework/PageBaseController.h"

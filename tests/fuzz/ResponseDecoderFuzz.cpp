@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "foundation/EnumNames.h"
-#include "foundation/Record.h"
-#include "foundation/RecordInterface.h"
+#include "foundation/records/EnumNames.h"
+#include "foundation/records/Record.h"
+#include "foundation/records/RecordInterface.h"
 #include "network/BasicCrypto.h"
 #include "network/DorroMsgPackCodec.h"
 #include "support/WireConfig.h"

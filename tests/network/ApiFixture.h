@@ -9,8 +9,8 @@
 
 #include "network/NetworkFixture.h"
 #include "engine/device/DeviceClock.h"
-#include "foundation/DefaultContainer.h"
-#include "foundation/Record.h"
+#include "foundation/locator/DefaultContainer.h"
+#include "foundation/records/Record.h"
 #include "network/APISigning.h"
 #include "network/ActionTime.h"
 #include "network/DorroAPIErrorQueue.h"

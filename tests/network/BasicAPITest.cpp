@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "network/NetworkFixture.h"
-#include "foundation/Record.h"
+#include "foundation/records/Record.h"
 #include "network/BasicAPI.h"
 #include "network/DefaultJsonProtocol.h"
 #include "network/DorroMsgPackProtocol.h"

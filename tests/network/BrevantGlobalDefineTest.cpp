@@ -8,7 +8,7 @@
 #include "network/WrapperFixture.h"
 #include "engine/input/Input.h"
 #include "engine/core/Settings.h"
-#include "foundation/DefaultContainer.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/EnvironmentDefineJudge.h"
 #include "network/IDorroConfig.h"
 #include "network/IGameLibLoginConfig.h"

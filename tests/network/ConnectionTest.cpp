@@ -9,7 +9,7 @@
 #include "engine/web/CookieJar.h"
 #include "engine/core/Settings.h"
 #include "engine/web/WebForm.h"
-#include "foundation/SolvaneCoroutine.h"
+#include "foundation/routines/SolvaneCoroutine.h"
 #include "network/Connection.h"
 #include "network/ConnectionTask.h"
 #include "network/Cookie.h"

@@ -7,7 +7,7 @@
 
 #include "network/NetworkFixture.h"
 #include "engine/thread/BackgroundThread.h"
-#include "foundation/SolvaneCoroutine.h"
+#include "foundation/routines/SolvaneCoroutine.h"
 #include "network/Connectivity.h"
 #include "network/ConnectivityKeeper.h"
 #include "network/Reachability.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "network/ClientFixture.h"
-#include "foundation/DefaultContainer.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/DownloadErrorHandler.h"
 #include "network/HttpDownload.h"
 

@@ -9,8 +9,8 @@
 
 #include "engine/device/Preferences.h"
 #include "engine/core/Settings.h"
-#include "foundation/DefaultContainer.h"
-#include "foundation/SingletonRegistry.h"
+#include "foundation/locator/DefaultContainer.h"
+#include "foundation/locator/SingletonRegistry.h"
 #include "network/BrevantGlobalDefine.h"
 #include "network/DorroConfig.h"
 #include "network/DorroDataAPI.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/ErrorCode.h"
+#include "foundation/defines/ErrorCode.h"
 
 namespace {
 

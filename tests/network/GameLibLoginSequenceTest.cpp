@@ -9,7 +9,7 @@
 
 #include "network/AccountFixture.h"
 #include "network/ScriptedGameLogin.h"
-#include "foundation/JsonUtilityEx.h"
+#include "foundation/data/JsonUtilityEx.h"
 #include "network/LoginReq.h"
 
 namespace NetworkTests {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/DefaultContainer.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/HmacSha256.h"
 #include "network/ICryptoConfig.h"
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "network/MsgPackTestBytes.h"
-#include "foundation/EnumNames.h"
-#include "foundation/Record.h"
-#include "foundation/RecordInterface.h"
+#include "foundation/records/EnumNames.h"
+#include "foundation/records/Record.h"
+#include "foundation/records/RecordInterface.h"
 #include "support/ScopedTimeZone.h"
 
 namespace Fixture {

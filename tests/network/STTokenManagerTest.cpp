@@ -10,8 +10,8 @@
 #include "engine/device/Preferences.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "foundation/SingletonRegistry.h"
-#include "foundation/SolvaneRootObject.h"
+#include "foundation/locator/SingletonRegistry.h"
+#include "foundation/locator/SolvaneRootObject.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/core/Settings.h"
 #include "engine/loop/Time.h"
-#include "foundation/DateTime.h"
+#include "foundation/time/DateTime.h"
 #include "network/ISTTokenConfig.h"
 #include "network/STToken.h"
 #include "network/STTokenManager.h"

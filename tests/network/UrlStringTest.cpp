@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "foundation/DefaultContainer.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/DorroDataAPI.h"
 #include "network/DorroDefaultConfig.h"
 

@@ -6,8 +6,8 @@
 
 #include "engine/device/Preferences.h"
 #include "engine/core/Settings.h"
-#include "foundation/SingletonRegistry.h"
-#include "foundation/Version.h"
+#include "foundation/locator/SingletonRegistry.h"
+#include "foundation/extensions/Version.h"
 #include "network/CategoryExtension.h"
 #include "network/PostUrlDefine.h"
 #include "network/VersionManager.h"

@@ -11,7 +11,7 @@
 #include "network/ClientFixture.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/loop/Time.h"
-#include "foundation/Record.h"
+#include "foundation/records/Record.h"
 #include "network/ActionTime.h"
 #include "network/DorroAPIErrorQueue.h"
 #include "network/DorroUserInfo.h"

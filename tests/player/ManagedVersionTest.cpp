@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/Version.h"
+#include "foundation/extensions/Version.h"
 #include "player/ManagedVersion.h"
 
 namespace {

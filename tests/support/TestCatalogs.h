@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "foundation/CultureInfo.h"
-#include "foundation/ILocalizeConfig.h"
-#include "foundation/LocalizeConfigManager.h"
-#include "foundation/LocalizedManager.h"
-#include "foundation/T.h"
+#include "foundation/time/CultureInfo.h"
+#include "foundation/config/ILocalizeConfig.h"
+#include "foundation/config/LocalizeConfigManager.h"
+#include "foundation/text/LocalizedManager.h"
+#include "foundation/text/T.h"
 
 namespace TestSupport {
 

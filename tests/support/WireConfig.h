@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "foundation/DefaultContainer.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/Hash.h"
 #include "network/ICryptoConfig.h"
 #include "network/IMsgPackConfig.h"

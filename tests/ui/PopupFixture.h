@@ -9,7 +9,7 @@
 
 #include "engine/device/Preferences.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/GameDefine.h"
+#include "foundation/defines/GameDefine.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 #include "support/TestCatalogs.h"

@@ -1,0 +1,11 @@
+#include "foundation/bridges/nativeutil/FennisoftIdentifierManager.h"
+
+#include "network/DorroUserInfo.h"
+
+namespace Solvane::NativeInterfaces {
+
+std::string FennisoftIdentifierManager::UUID() {
+    return Http::DorroUserInfo::UUID().value_or("");
+}
+
+}  // namespace Solvane::NativeInterfaces

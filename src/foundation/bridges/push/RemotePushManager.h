@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/locator/SingletonComponent.h"
+
+namespace Brevant::Core::Manager {
+
+// Tags the device at the remote push service with the player's push choices and user id, so that the
+// server side can address news and heart notices.
+class RemotePushManager : public Solvane::Common::SingletonComponent<RemotePushManager> {
+public:
+    static constexpr const char* NewsTag = "37-news";
+    static constexpr const char* ReceivedHeartTag = "37-receivedHeart";
+    static constexpr const char* UserIdTag = "37-userId";
+
+    // Sets the news and received-heart tags from the stored push choices.
+    void Init();
+    // Sets the user-id tag once the login has given a user id.
+    void OnLogin();
+
+private:
+    void standby();
+    void setTags(bool isNews, bool isReceivedHeart);
+    void setBooleanTag(const std::string& tagName, bool value);
+};
+
+}  // namespace Brevant::Core::Manager

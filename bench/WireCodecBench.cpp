@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "foundation/records/Record.h"
-#include "network/BasicCrypto.h"
-#include "network/DorroMsgPackCodec.h"
-#include "network/MsgPackSerializer.h"
+#include "foundation/data/BasicCrypto.h"
+#include "network/api/DorroMsgPackCodec.h"
+#include "foundation/records/MsgPackSerializer.h"
 #include "support/WireConfig.h"
 
 namespace {

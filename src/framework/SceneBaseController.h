@@ -20,7 +20,7 @@
 #include "framework/SceneBaseView.h"
 #include "framework/ScreenTransitionManager.h"
 #include "framework/TouchManager.h"
-#include "network/DorroUserInfo.h"
+#include "network/wire/DorroUserInfo.h"
 #include "network/NetworkManager.h"
 
 namespace Brevant::Core::Scene {

@@ -8,7 +8,7 @@
 #include "engine/core/TypeName.h"
 #include "foundation/text/CompositeFormat.h"
 #include "foundation/log/Debug.h"
-#include "network/CategoryExtension.h"
+#include "network/api/CategoryExtension.h"
 #include "player/ManagedVersion.h"
 #include "storage/KvsManager.h"
 

@@ -1,6 +1,6 @@
 #include "player/UserDataCacher.h"
 
-#include "network/EnvironmentDefine.h"
+#include "network/config/EnvironmentDefine.h"
 #include "storage/KvsManager.h"
 
 namespace Brevant::App::ClientData::Prefs {

@@ -10,7 +10,7 @@
 #include "foundation/data/Base64.h"
 #include "foundation/locator/SolvaneSingleton.h"
 #include "foundation/records/StoredValueBase.h"
-#include "network/MsgPackSerializer.h"
+#include "foundation/records/MsgPackSerializer.h"
 
 namespace Brevant::Core::Manager {
 

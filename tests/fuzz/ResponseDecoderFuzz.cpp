@@ -17,8 +17,8 @@
 #include "foundation/records/EnumNames.h"
 #include "foundation/records/Record.h"
 #include "foundation/records/RecordInterface.h"
-#include "network/BasicCrypto.h"
-#include "network/DorroMsgPackCodec.h"
+#include "foundation/data/BasicCrypto.h"
+#include "network/api/DorroMsgPackCodec.h"
 #include "support/WireConfig.h"
 
 namespace Fuzz {

@@ -6,8 +6,8 @@
 
 #include "network/ClientFixture.h"
 #include "foundation/locator/DefaultContainer.h"
-#include "network/DownloadErrorHandler.h"
-#include "network/HttpDownload.h"
+#include "network/wrapper/DownloadErrorHandler.h"
+#include "network/download/HttpDownload.h"
 
 namespace NetworkTests {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "network/DorroEmptyReq.h"
-#include "network/IDorroAPI.h"
+#include "network/wire/DorroEmptyReq.h"
+#include "network/api/IDorroAPI.h"
 
 namespace NetworkTests {
 

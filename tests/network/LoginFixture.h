@@ -8,7 +8,7 @@
 #include "engine/loop/Time.h"
 #include "framework/SceneTitleController.h"
 #include "framework/ScreenTransitionManager.h"
-#include "network/DorroUserInfo.h"
+#include "network/wire/DorroUserInfo.h"
 #include "network/VersionManager.h"
 #include "platform/quenta/LocalAccountServer.h"
 #include "platform/quenta/LocalPaymentPlugin.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "network/GameLibLoginSequence.h"
+#include "network/account/GameLibLoginSequence.h"
 
 namespace NetworkTests {
 

@@ -11,10 +11,10 @@
 #include "engine/core/Settings.h"
 #include "engine/loop/Time.h"
 #include "foundation/time/DateTime.h"
-#include "network/ISTTokenConfig.h"
-#include "network/STToken.h"
-#include "network/STTokenManager.h"
-#include "network/ServerTime.h"
+#include "network/api/ISTTokenConfig.h"
+#include "network/api/STToken.h"
+#include "network/api/STTokenManager.h"
+#include "foundation/time/ServerTime.h"
 #include "support/ScopedTimeZone.h"
 
 namespace NetworkTests {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "network/IConnectionConfig.h"
+#include "network/http/IConnectionConfig.h"
 
 namespace TestSupport {
 

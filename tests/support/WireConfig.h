@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "foundation/locator/DefaultContainer.h"
-#include "network/Hash.h"
-#include "network/ICryptoConfig.h"
-#include "network/IMsgPackConfig.h"
-#include "network/LoginCryptoConfig.h"
-#include "network/MsgPackConfig.h"
+#include "network/wire/Hash.h"
+#include "foundation/data/ICryptoConfig.h"
+#include "network/wire/IMsgPackConfig.h"
+#include "network/config/LoginCryptoConfig.h"
+#include "network/wire/MsgPackConfig.h"
 
 namespace TestSupport {
 

@@ -1,7 +1,7 @@
 #include "foundation/config/SQLiteConfigDefault.h"
 
 #include "foundation/data/Base64.h"
-#include "network/BasicCrypto.h"
+#include "foundation/data/BasicCrypto.h"
 
 namespace Solvane::SQLite {
 

@@ -15,7 +15,7 @@
 #include "foundation/data/FileNotFoundError.h"
 #include "foundation/config/ISQLiteConfig.h"
 #include "foundation/routines/SolvaneCoroutine.h"
-#include "network/UrlString.h"
+#include "foundation/text/UrlString.h"
 
 namespace Solvane::SQLite {
 namespace {

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "network/ErrorHandler.h"
+#include "network/wrapper/ErrorHandler.h"
 
 namespace Brevant::Define::Error {
 

@@ -6,7 +6,7 @@
 
 #include "foundation/config/LocalizeConfigManager.h"
 #include "foundation/text/T.h"
-#include "network/ServerTime.h"
+#include "foundation/time/ServerTime.h"
 
 namespace Brevant::Common::Utility {
 namespace {

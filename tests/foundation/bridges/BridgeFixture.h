@@ -9,7 +9,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/loop/Screen.h"
 #include "engine/core/Settings.h"
-#include "network/DorroUserInfo.h"
+#include "network/wire/DorroUserInfo.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/attribution/AttributionService.h"
 #include "platform/browser/SystemBrowser.h"

@@ -18,7 +18,7 @@
 #include "foundation/data/FileLoadError.h"
 #include "foundation/data/FileNotFoundError.h"
 #include "foundation/config/SQLiteConfigDefault.h"
-#include "network/BasicCrypto.h"
+#include "foundation/data/BasicCrypto.h"
 #include "support/FrameStepping.h"
 #include "support/TempDir.h"
 #include "support/WireConfig.h"

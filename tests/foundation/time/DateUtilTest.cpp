@@ -14,7 +14,7 @@
 #include "engine/loop/Time.h"
 #include "foundation/time/DateTimeExtension.h"
 #include "foundation/extensions/RequestExtension.h"
-#include "network/ServerTime.h"
+#include "foundation/time/ServerTime.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "foundation/bridges/nativeutil/FennisoftIdentifierManager.h"
 #include "foundation/config/ICrashReportConfig.h"
 #include "foundation/locator/SingletonRegistry.h"
-#include "network/LoginAPI.h"
+#include "network/account/LoginAPI.h"
 #include "platform/crashreport/CrashReportService.h"
 
 namespace Solvane::CrashReport {

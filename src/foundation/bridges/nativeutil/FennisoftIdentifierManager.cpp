@@ -1,6 +1,6 @@
 #include "foundation/bridges/nativeutil/FennisoftIdentifierManager.h"
 
-#include "network/DorroUserInfo.h"
+#include "network/wire/DorroUserInfo.h"
 
 namespace Solvane::NativeInterfaces {
 

@@ -9,7 +9,7 @@
 #include "foundation/config/LocalNotificationConfigDefault.h"
 #include "foundation/bridges/notification/LocalNotificationManager.h"
 #include "foundation/locator/StaticSetUp.h"
-#include "network/MsgPackSerializer.h"
+#include "foundation/records/MsgPackSerializer.h"
 
 namespace Brevant::Core::Manager {
 namespace {

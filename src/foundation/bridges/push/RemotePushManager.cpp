@@ -1,6 +1,6 @@
 #include "foundation/bridges/push/RemotePushManager.h"
 
-#include "network/DorroUserInfo.h"
+#include "network/wire/DorroUserInfo.h"
 #include "platform/push/PushService.h"
 #include "player/PushOption.h"
 #include "storage/KvsManager.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Settings.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "foundation/config/ISNSConfig.h"
-#include "network/UrlString.h"
+#include "foundation/text/UrlString.h"
 #include "platform/browser/SystemBrowser.h"
 
 namespace Solvane::SNS {

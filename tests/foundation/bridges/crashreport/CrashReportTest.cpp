@@ -10,7 +10,7 @@
 #include "foundation/bridges/crashreport/CrashReportConfigDefault.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "foundation/bridges/crashreport/SolvaneHockeyApp.h"
-#include "network/LoginAPI.h"
+#include "network/account/LoginAPI.h"
 
 namespace {
 

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/log/Debug.h"
+#include "network/api/DorroAPI.h"
+#include "network/api/DorroMsgPackCodec.h"
+#include "network/wire/DorroUserInfo.h"
+#include "network/http/SolvaneHttpException.h"
+
+namespace Solvane::Http {
+
+// Encodes one send of one call on the main thread: the call's container packed and encrypted, then
+// signed into the call's request headers once the device account is known. Encoding is synchronous;
+// the routine only lets the call wait on it the way it waits on everything else.
+//
+// A send whose packing or signing failed must not go out at all (an empty or unsigned body would be a
+// different request), so the failure is kept for the call to report.
+template <class reqT, class resT>
+class RequestEncoder {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    RequestEncoder(std::shared_ptr<DorroAPI<reqT, resT>> api, IDorroAPI::SignHandler onSign)
+        : OnSign(std::move(onSign)), api_(std::move(api)) {}
+
+    IDorroAPI::SignHandler OnSign;
+
+    // Ends in its first step: encode always sets done.
+    static Engine::Routine Encode(std::shared_ptr<RequestEncoder> encoder) {
+        encoder->encode();
+        while (!encoder->done_) {
+            co_yield nullptr;
+        }
+    }
+
+    // The encrypted body; none for a call without a request record, and after a failure.
+    const std::optional<Bytes>& Payload() const { return payload_; }
+    bool Done() const { return done_; }
+    // Why the body could not be made or signed (reason EncodeError).
+    const std::optional<SolvaneHttpException>& Failure() const { return failure_; }
+
+private:
+    void encode() {
+        try {
+            encodeRequetContainer();
+            if (payload_ && DorroUserInfo::HasUUID()) {
+                dispatchSigning();
+            }
+        } catch (...) {
+            payload_.reset();
+            failure_.emplace(SolvaneHttpException::Reason::EncodeError, api_->Url(),
+                             std::current_exception());
+            Debug::LogException(std::current_exception());
+        }
+        done_ = true;
+    }
+
+    void encodeRequetContainer() { payload_ = DorroMsgPackCodec::EncodeRequest(api_->RequestContainer()); }
+
+    void dispatchSigning() { Brevant::Extensions::ActionExtension::SafeCall(OnSign, *api_, *payload_); }
+
+    std::shared_ptr<DorroAPI<reqT, resT>> api_;
+    std::optional<Bytes> payload_;
+    std::optional<SolvaneHttpException> failure_;
+    bool done_ = false;
+};
+
+}  // namespace Solvane::Http

@@ -1,0 +1,40 @@
+#include "network/clock/ActionTime.h"
+
+#include <stdexcept>
+
+#include "foundation/time/ServerTime.h"
+
+namespace Solvane::Http::Util {
+namespace {
+
+// Ticks of 1601-01-01 00:00, where file times count from.
+constexpr std::int64_t kFileTimeEpochTicks = 504'911'232'000'000'000;
+
+DateTime& clock() {
+    static DateTime value = DateTime::UtcNow();
+    return value;
+}
+
+}  // namespace
+
+std::int64_t ActionTime::GetTime() {
+    const std::int64_t ticks = clock().Ticks();
+    if (ticks < kFileTimeEpochTicks) {
+        throw std::out_of_range("the action time lies before 1601-01-01");
+    }
+    return ticks - kFileTimeEpochTicks;
+}
+
+void ActionTime::Update() {
+    clock() = ServerTime::Now();
+}
+
+DateTime ActionTime::Value() {
+    return clock();
+}
+
+void ActionTime::ResetForTests() {
+    clock() = DateTime::UtcNow();
+}
+
+}  // namespace Solvane::Http::Util

@@ -1,0 +1,27 @@
+#include "network/http/PostConnection.h"
+
+namespace Solvane::Http {
+
+PostConnection::PostConnection(std::string url, std::optional<Bytes> postData, HeaderTable headers)
+    : Connection(std::move(url), std::move(headers)), postData_(std::move(postData)) {}
+
+std::shared_ptr<PostConnection> PostConnection::Create(std::string url, HeaderTable headers) {
+    return std::shared_ptr<PostConnection>(
+        new PostConnection(std::move(url), std::nullopt, std::move(headers)));
+}
+
+std::shared_ptr<PostConnection> PostConnection::Create(std::string url, Bytes postData, HeaderTable headers) {
+    return std::shared_ptr<PostConnection>(
+        new PostConnection(std::move(url), std::move(postData), std::move(headers)));
+}
+
+std::shared_ptr<PostConnection> PostConnection::Create(std::string url, const Engine::WebForm& form) {
+    return Create(std::move(url), form.Data(), form.Headers());
+}
+
+Connection::Request PostConnection::createWWW() {
+    setUserAgent();
+    return Engine::WebRequest::Post(Url(), postData_.value_or(Bytes{0}), Headers());
+}
+
+}  // namespace Solvane::Http

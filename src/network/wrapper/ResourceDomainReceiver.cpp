@@ -1,0 +1,18 @@
+#include "network/wrapper/ResourceDomainReceiver.h"
+
+#include "foundation/extensions/VersionExtension.h"
+#include "network/VersionManager.h"
+
+namespace Brevant::Core::Config {
+
+std::string ResourceDomainReceiver::GetResourceFileServerDomain() const {
+    return fileServerDomain + Extensions::VersionExtension::ToResourceVersion(
+                                  Manager::VersionManager::Instance().GetResourceVersion());
+}
+
+void ResourceDomainReceiver::OnSyncResourceDomain(std::string domain, bool isAkamai) {
+    fileServerDomain = std::move(domain);
+    isAkamaiUrl = isAkamai;
+}
+
+}  // namespace Brevant::Core::Config

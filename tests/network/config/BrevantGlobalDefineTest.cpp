@@ -1,0 +1,89 @@
+#include "network/config/BrevantGlobalDefine.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "network/WrapperFixture.h"
+#include "engine/input/Input.h"
+#include "engine/core/Settings.h"
+#include "foundation/locator/DefaultContainer.h"
+#include "network/config/EnvironmentDefineJudge.h"
+#include "network/api/IDorroConfig.h"
+#include "network/account/IGameLibLoginConfig.h"
+#include "player/RedirectCache.h"
+
+namespace NetworkTests {
+namespace {
+
+using Brevant::Core::Config::BrevantGlobalDefine;
+using Brevant::Core::Config::EnvironmentDefine;
+
+// The start-up binding, made by the test when the request wrapper is first used.
+class BrevantGlobalDefineTest : public WrapperFixture {
+protected:
+    BrevantGlobalDefineTest() { startClient = false; }
+
+    static std::string ApiBase() {
+        return Solvane::Common::DefaultContainer::Resolve<Solvane::Http::IDorroConfig>()->GetBaseURL();
+    }
+};
+
+TEST_F(BrevantGlobalDefineTest, TheFirstUseOfTheWrapperBindsTheProductionServer) {
+    Engine::Input::SetMultiTouchEnabled(true);
+    EXPECT_FALSE(BrevantGlobalDefine::hasBeenInitialized());
+    NetworkManager::Instance();
+    EXPECT_TRUE(BrevantGlobalDefine::hasBeenInitialized());
+    EXPECT_EQ(ApiBase(), "https://127.0.0.1:" + std::to_string(server().Port()));
+    EXPECT_FALSE(EnvironmentDefine::IsRedirected());
+    EXPECT_FALSE(Engine::Input::MultiTouchEnabled());
+
+    // The wiring: a call goes to the bound server through the game's handlers and error dialogs.
+    useTestCatalogs(BREVANT_TEST_LOCALES_DIR);
+    logIn();
+    answer("/api/hello", {{"errors", error(40000)}});
+    PostNote("/api/hello");
+    ASSERT_TRUE(until([] { return !Dialogs().empty(); }));
+    EXPECT_EQ(DialogTexts()[0], "code:40000\nscripted");
+    ASSERT_TRUE(NetworkManager::LastError().has_value());
+    EXPECT_EQ(NetworkManager::LastError()->code, 40000);
+}
+
+TEST_F(BrevantGlobalDefineTest, AStoredRedirectBindsTheStoreReviewServerBeforeAnyAddressIsMade) {
+    settings.Set("environment.review.game_server_domain", "review.example:9443");
+    Brevant::App::ClientData::Prefs::RedirectCache cache;
+    cache.RedirectCount = 1;
+    cache.WriteCache();
+    NetworkManager::Instance();
+    EXPECT_TRUE(EnvironmentDefine::IsRedirected());
+    EXPECT_NE(
+        dynamic_cast<Brevant::Core::Config::EnvironmentDefineJudge*>(EnvironmentDefine::Instance().get()),
+        nullptr);
+    EXPECT_EQ(ApiBase(), "https://review.example:9443");
+}
+
+// The payment service hears of the active environment's app and of no test user, before and after the
+// switch to store review.
+TEST_F(BrevantGlobalDefineTest, TheLoginConfigurationFollowsTheActiveEnvironment) {
+    NetworkManager::Instance();
+    auto config = Solvane::Common::DefaultContainer::Resolve<Solvane::GameLib::Login::IGameLibLoginConfig>();
+    const std::map<std::string, std::string> keys{{"storeType", "google"}, {"isTestUser", "false"}};
+    for (const bool review : {false, true}) {
+        SCOPED_TRACE(review ? "store review" : "production");
+        const std::string environment = review ? "review" : "production";
+        EXPECT_EQ(config->PaymentAppId(),
+                  Engine::Settings::Get("environment." + environment + ".payment_app_id"));
+        EXPECT_EQ(config->PaymentAppSecret(),
+                  Engine::Settings::Get("environment." + environment + ".payment_app_secret"));
+        EXPECT_EQ(config->ModerationAppId(),
+                  Engine::Settings::Get("environment." + environment + ".moderation_app_id"));
+        EXPECT_EQ(config->PaymentConfigKeys(), keys);
+        EXPECT_EQ(config->ModerationConfigKeys(), keys);
+        EXPECT_EQ(config->XuidRetryCount(), 3);
+        EnvironmentDefine::Redirect();
+    }
+}
+
+}  // namespace
+}  // namespace NetworkTests

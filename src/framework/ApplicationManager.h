@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/BaseSingletonComponent.h"
+#include "framework/base/BaseSingletonComponent.h"
 
 namespace Brevant::Core::Manager {
 

@@ -4,7 +4,7 @@
 
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
-#include "ui/SceneChange.h"
+#include "ui/widgets/SceneChange.h"
 
 namespace Brevant::Core::Manager {
 namespace {

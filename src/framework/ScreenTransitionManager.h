@@ -4,10 +4,10 @@
 #include <functional>
 #include <memory>
 
-#include "framework/BaseSingletonComponent.h"
-#include "framework/PageSwitch.h"
-#include "framework/SceneArgs.h"
-#include "framework/SceneSwitch.h"
+#include "framework/base/BaseSingletonComponent.h"
+#include "framework/scene/PageSwitch.h"
+#include "framework/scene/SceneArgs.h"
+#include "framework/scene/SceneSwitch.h"
 
 namespace Engine {
 class SceneObject;

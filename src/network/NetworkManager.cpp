@@ -11,8 +11,8 @@
 #include "foundation/locator/SingletonRegistry.h"
 #include "foundation/routines/SolvaneCoroutine.h"
 #include "framework/ApplicationManager.h"
-#include "framework/CoroutineManager.h"
-#include "framework/SceneTitleController.h"
+#include "framework/base/CoroutineManager.h"
+#include "framework/startup/SceneTitleController.h"
 #include "framework/ScreenTransitionManager.h"
 #include "network/config/BrevantGlobalDefine.h"
 #include "network/wrapper/CdnManager.h"
@@ -29,9 +29,9 @@
 #include "network/VersionManager.h"
 #include "platform/browser/SystemBrowser.h"
 #include "player/UserDataCacher.h"
-#include "storage/MasterDBManager.h"
-#include "ui/LoadingSign.h"
-#include "ui/UIDialogOk.h"
+#include "storage/master/MasterDBManager.h"
+#include "ui/widgets/LoadingSign.h"
+#include "ui/dialogs/UIDialogOk.h"
 
 namespace Brevant::Core::Manager {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/signals/Signal.h"
-#include "framework/BaseSingleton.h"
+#include "foundation/locator/BaseSingleton.h"
 #include "network/api/DorroDataAPI.h"
 #include "network/wire/DorroEmptyReq.h"
 #include "network/wire/DorroResContainer.h"
@@ -23,7 +23,7 @@
 #include "network/api/IDorroAPI.h"
 #include "network/wrapper/MaintenanceRes.h"
 #include "player/RedirectCache.h"
-#include "storage/LocalDBManager.h"
+#include "storage/records/LocalDBManager.h"
 
 namespace Brevant::Core::Manager {
 

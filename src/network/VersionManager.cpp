@@ -10,7 +10,7 @@
 #include "foundation/log/Debug.h"
 #include "network/api/CategoryExtension.h"
 #include "player/ManagedVersion.h"
-#include "storage/KvsManager.h"
+#include "storage/kvs/KvsManager.h"
 
 namespace Brevant::Core::Manager {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "foundation/records/EnumNames.h"
 #include "foundation/extensions/Version.h"
-#include "framework/BaseSingleton.h"
+#include "foundation/locator/BaseSingleton.h"
 #include "player/UserMasterVersionTable.h"
 #include "services/CheckMasterTableVersion.h"
 

@@ -1,7 +1,7 @@
 #include "player/UserDataCacher.h"
 
 #include "network/config/EnvironmentDefine.h"
-#include "storage/KvsManager.h"
+#include "storage/kvs/KvsManager.h"
 
 namespace Brevant::App::ClientData::Prefs {
 

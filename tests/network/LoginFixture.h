@@ -6,7 +6,7 @@
 
 #include "network/WrapperFixture.h"
 #include "engine/loop/Time.h"
-#include "framework/SceneTitleController.h"
+#include "framework/startup/SceneTitleController.h"
 #include "framework/ScreenTransitionManager.h"
 #include "network/wire/DorroUserInfo.h"
 #include "network/VersionManager.h"

@@ -19,9 +19,9 @@
 #include "player/RedirectCache.h"
 #include "player/TermsOfServiceV2.h"
 #include "player/UserDataCacher.h"
-#include "storage/KvsManager.h"
+#include "storage/kvs/KvsManager.h"
 #include "support/LogCapture.h"
-#include "ui/LoadingSign.h"
+#include "ui/widgets/LoadingSign.h"
 
 namespace NetworkTests {
 namespace {

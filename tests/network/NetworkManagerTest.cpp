@@ -16,8 +16,8 @@
 #include "network/VersionManager.h"
 #include "platform/browser/LocalSystemBrowser.h"
 #include "platform/browser/SystemBrowser.h"
-#include "storage/MasterDBManager.h"
-#include "ui/LoadingSign.h"
+#include "storage/master/MasterDBManager.h"
+#include "ui/widgets/LoadingSign.h"
 
 namespace NetworkTests {
 namespace {

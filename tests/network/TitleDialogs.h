@@ -5,9 +5,9 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/SceneTitleController.h"
-#include "ui/UIPopupFramePrefab.h"
-#include "ui/UIPopupInnerText.h"
+#include "framework/startup/SceneTitleController.h"
+#include "ui/popup/UIPopupFramePrefab.h"
+#include "ui/popup/UIPopupInnerText.h"
 
 namespace NetworkTests {
 

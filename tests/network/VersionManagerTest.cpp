@@ -12,7 +12,7 @@
 #include "network/wrapper/PostUrlDefine.h"
 #include "network/VersionManager.h"
 #include "player/ManagedVersion.h"
-#include "storage/KvsManager.h"
+#include "storage/kvs/KvsManager.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

@@ -13,8 +13,8 @@
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 #include "support/TestCatalogs.h"
-#include "ui/UIPopupController.h"
-#include "ui/UIPopupInnerText.h"
+#include "ui/popup/UIPopupController.h"
+#include "ui/popup/UIPopupInnerText.h"
 
 namespace UITests {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "assets/ResourceDownloadManager.h"
+#include "assets/contents/ResourceDownloadManager.h"
 #include "engine/device/ApplicationFolders.h"
 #include "engine/scene/SceneManager.h"
 

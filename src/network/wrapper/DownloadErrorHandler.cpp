@@ -5,8 +5,8 @@
 #include "network/download/HttpDownload.h"
 #include "network/http/HttpStatusName.h"
 #include "network/NetworkManager.h"
-#include "ui/UIDialogOk.h"
-#include "ui/UIDialogYesNo.h"
+#include "ui/dialogs/UIDialogOk.h"
+#include "ui/dialogs/UIDialogYesNo.h"
 
 namespace Brevant::Core::Manager {
 namespace {

@@ -9,8 +9,8 @@
 #include "foundation/text/T.h"
 #include "network/account/GameLibErrorClassification.h"
 #include "network/NetworkManager.h"
-#include "ui/UIDialogOk.h"
-#include "ui/UIDialogYesNo.h"
+#include "ui/dialogs/UIDialogOk.h"
+#include "ui/dialogs/UIDialogYesNo.h"
 
 namespace Brevant::GameLib {
 namespace {

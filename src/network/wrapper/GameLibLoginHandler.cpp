@@ -9,7 +9,7 @@
 #include "foundation/text/T.h"
 #include "framework/ScreenTransitionManager.h"
 #include "network/account/IGameLibErrorHandler.h"
-#include "ui/UIDialogOk.h"
+#include "ui/dialogs/UIDialogOk.h"
 
 namespace Brevant::Core::Login {
 namespace {

@@ -4,7 +4,7 @@
 #include "foundation/text/StringExtension.h"
 #include "framework/ScreenTransitionManager.h"
 #include "network/NetworkManager.h"
-#include "ui/UIDialogOk.h"
+#include "ui/dialogs/UIDialogOk.h"
 
 namespace Brevant::Core::Manager {
 

@@ -1,11 +1,11 @@
 #include "network/wrapper/ServiceStatusReader.h"
 
 #include "framework/ApplicationManager.h"
-#include "framework/PageMainSceneTitleController.h"
-#include "framework/SceneTitleController.h"
+#include "framework/startup/PageMainSceneTitleController.h"
+#include "framework/startup/SceneTitleController.h"
 #include "player/AppliStatusCache.h"
 #include "player/UserDataCacher.h"
-#include "storage/KvsManager.h"
+#include "storage/kvs/KvsManager.h"
 
 namespace Brevant::Core::Manager {
 namespace {

@@ -7,7 +7,7 @@
 #include "player/TermsOfService.h"
 #include "player/TermsOfServiceV2.h"
 #include "scenes/home/UIPopupWebviewController.h"
-#include "storage/KvsManager.h"
+#include "storage/kvs/KvsManager.h"
 
 namespace Brevant::Core::Manager {
 namespace {

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/scene/SceneObject.h"
-#include "ui/UIPopupController.h"
-#include "ui/UIPopupInner.h"
+#include "ui/popup/UIPopupController.h"
+#include "ui/popup/UIPopupInner.h"
 
 namespace Brevant::UI {
 

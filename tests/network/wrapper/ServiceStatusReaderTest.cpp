@@ -6,13 +6,13 @@
 
 #include "network/AccountFixture.h"
 #include "framework/ApplicationManager.h"
-#include "framework/PageMainSceneTitleController.h"
-#include "framework/SceneTitleController.h"
+#include "framework/startup/PageMainSceneTitleController.h"
+#include "framework/startup/SceneTitleController.h"
 #include "framework/ScreenTransitionManager.h"
 #include "network/wrapper/ServiceStatusReader.h"
 #include "player/AppliStatusCache.h"
 #include "player/UserDataCacher.h"
-#include "storage/KvsManager.h"
+#include "storage/kvs/KvsManager.h"
 
 namespace NetworkTests {
 namespace {

@@ -11,8 +11,8 @@
 #include "player/TermsOfService.h"
 #include "player/TermsOfServiceV2.h"
 #include "scenes/home/UIPopupWebviewController.h"
-#include "storage/KvsManager.h"
-#include "ui/UIPopupController.h"
+#include "storage/kvs/KvsManager.h"
+#include "ui/popup/UIPopupController.h"
 
 namespace NetworkTests {
 namespace {

@@ -6,7 +6,7 @@
 #include "foundation/locator/SingletonRegistry.h"
 #include "foundation/bridges/attribution/SolvaneAdjust.h"
 #include "platform/attribution/AttributionService.h"
-#include "storage/DataManager.h"
+#include "player/DataManager.h"
 
 namespace Brevant::Adjust {
 

@@ -3,7 +3,7 @@
 #include "network/wire/DorroUserInfo.h"
 #include "platform/push/PushService.h"
 #include "player/PushOption.h"
-#include "storage/KvsManager.h"
+#include "storage/kvs/KvsManager.h"
 
 namespace Brevant::Core::Manager {
 

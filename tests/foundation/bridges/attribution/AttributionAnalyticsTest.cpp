@@ -17,7 +17,7 @@
 #include "foundation/config/SolvaneAdjustDefaultConfig.h"
 #include "foundation/bridges/analytics/SolvaneGa.h"
 #include "foundation/locator/SolvaneRootObject.h"
-#include "storage/DataManager.h"
+#include "player/DataManager.h"
 #include "support/LogCapture.h"
 
 namespace {

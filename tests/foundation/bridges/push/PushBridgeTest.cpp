@@ -15,7 +15,7 @@
 #include "foundation/bridges/push/RemotePushManager.h"
 #include "foundation/bridges/push/SolvanePushwoosh.h"
 #include "player/PushOption.h"
-#include "storage/KvsManager.h"
+#include "storage/kvs/KvsManager.h"
 
 namespace {
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "framework/scene/SceneSwitch.h"
+
+namespace Brevant::Core::Scene {
+
+class SceneLevelExtension {
+public:
+    // "Scene" followed by the level's name: Home is "SceneHome".
+    static std::string ToSceneName(SceneSwitch::SceneLevel level);
+};
+
+}  // namespace Brevant::Core::Scene

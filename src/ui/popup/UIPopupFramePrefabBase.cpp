@@ -1,0 +1,186 @@
+#include "ui/popup/UIPopupFramePrefabBase.h"
+
+#include "engine/scene/Transform.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/log/Debug.h"
+#include "foundation/defines/GameDefine.h"
+#include "foundation/text/T.h"
+#include "ui/popup/UIPopupController.h"
+#include "ui/popup/UIPopupInner.h"
+#include "ui/popup/UIPopupInnerText.h"
+
+namespace Brevant::UI {
+namespace {
+
+using Extensions::ActionExtension;
+using Mode = UIPopupFramePrefabBase::EnumPopupMode;
+
+std::string catalogText(std::string_view label) {
+    return Solvane::Localize::T::Get()->GetString(label);
+}
+
+// A plain message dialog shows its text in a text block when no contents are given.
+bool takesTextContents(Mode mode) {
+    return mode == Mode::CloseOnly || mode == Mode::YesNo;
+}
+
+bool showsYesNoTexts(Mode mode) {
+    return mode == Mode::YesNo || mode == Mode::NormalAndYesNo;
+}
+
+}  // namespace
+
+UIPopupFramePrefabBase::ClassDataBase::ClassDataBase()
+    : strButtonNo(Define::GameDefine::CameraOnLine ? catalogText("Common_Cancel") : "キャンセル"),
+      strButtonYes(Define::GameDefine::CameraOnLine ? catalogText("Common_Ok") : "OK"),
+      strInnerText(catalogText("UIPopup_0000")) {}
+
+void UIPopupFramePrefabBase::SetUI(ClassDataBase setting) {
+    classData = std::move(setting);
+    placeContents();
+    setUIMode(data().popupMode);
+    SetUITitle(data().strTitle);
+    if (showsYesNoTexts(data().popupMode)) {
+        SetUIButtonYesString(data().strButtonYes);
+        SetUIButtonNoString(data().strButtonNo);
+    }
+    isClosing = false;
+    PlayEnter(data().onOpen);
+}
+
+void UIPopupFramePrefabBase::placeContents() {
+    if (takesTextContents(data().popupMode) && !data().objPopupContents) {
+        data().objPopupContents = UIPopupInnerText::Create(data().strInnerText)->GetSceneObject();
+    }
+    Engine::SceneObject* contents = data().objPopupContents.Get();
+    if (!contents) {
+        return;
+    }
+    if (auto* inner = contents->GetComponent<UIPopupInner>()) {
+        inner->SetUI(this);
+    } else {
+        Debug::LogWarning("UIPopupInnerがアタッチされてません");
+    }
+    Engine::Transform* transform = contents->GetTransform();
+    transform->SetParent(rectContents.Get(), false);
+    transform->SetLocalPosition({});
+    transform->SetLocalScale(Engine::Vec3::One());
+}
+
+void UIPopupFramePrefabBase::Close() {
+    if (isClosing) {
+        return;
+    }
+    if (data().onCloseSuspend) {
+        ClassDataBase::Suspend hold = data().onCloseSuspend;
+        hold(proceedWith(&ClassDataBase::actionClose));
+        return;
+    }
+    playExit(&ClassDataBase::actionClose);
+}
+
+void UIPopupFramePrefabBase::OnClickYes() {
+    if (!data().IsYesToClose) {
+        ClassDataBase::Action yes = data().actionYes;
+        ActionExtension::SafeCall(yes);
+        return;
+    }
+    if (isClosing) {
+        return;
+    }
+    if (data().onYesSuspend) {
+        ClassDataBase::Suspend hold = data().onYesSuspend;
+        hold(proceedWith(&ClassDataBase::actionYes));
+        return;
+    }
+    playExit(&ClassDataBase::actionYes);
+}
+
+void UIPopupFramePrefabBase::OnClickNo() {
+    if (isClosing) {
+        return;
+    }
+    if (data().actionNo) {
+        ClassDataBase::Action no = data().actionNo;
+        no();
+        return;
+    }
+    Close();
+}
+
+void UIPopupFramePrefabBase::SetUITitle(std::string str) {
+    textTitle = str;
+    if (classData) {
+        classData->strTitle = std::move(str);
+    }
+}
+
+void UIPopupFramePrefabBase::SetActiveBottomoClose(bool isActive) {
+    objBottomClose->SetActive(isActive);
+}
+
+UIPopupFramePrefabBase::ClassDataBase::Action UIPopupFramePrefabBase::proceedWith(ResultAction result) {
+    return [frame = Engine::Ref<UIPopupFramePrefabBase>(this), result] {
+        if (frame) {
+            frame->playExit(result);
+        }
+    };
+}
+
+void UIPopupFramePrefabBase::playExit(ResultAction result) {
+    // A held path may be let go more than once; the frame still exits and reports once.
+    if (isClosing) {
+        return;
+    }
+    isClosing = true;
+    PlayExit([frame = Engine::Ref<UIPopupFramePrefabBase>(this), result] {
+        if (!frame) {
+            return;
+        }
+        ClassDataBase::Action action = frame->data().*result;
+        ActionExtension::SafeCall(action);
+        if (auto* layer = frame->GetSceneObject()->GetComponentInParent<UIPopupController>()) {
+            layer->ClosedPopupPrefab(frame.Get());
+        }
+        Engine::Destroy(frame->GetSceneObject());
+    });
+}
+
+void UIPopupFramePrefabBase::buildParts() {
+    Engine::Transform* root = GetTransform();
+    objBottomBlock = makePart("BottomBlock", root, true);
+    objButtonBlock = makePart("ButtonBlock", root, false);
+    Engine::Ref<UIPopupFramePrefabBase> self(this);
+    buttonYes = makePart("ButtonYes", objButtonBlock->GetTransform(), true)->AddComponent<UIButton>();
+    buttonYes->OnClick = [self] { self->OnClickYes(); };
+    buttonNo = makePart("ButtonNo", objButtonBlock->GetTransform(), true)->AddComponent<UIButton>();
+    buttonNo->OnClick = [self] { self->OnClickNo(); };
+    objBottomClose = makePart("BottomClose", root, true);
+    objBottomClose->AddComponent<UIButton>()->OnClick = [self] { self->Close(); };
+    rectContents = makePart("Contents", root, true)->GetTransform();
+}
+
+Engine::SceneObject* UIPopupFramePrefabBase::makePart(const std::string& name, Engine::Transform* parent,
+                                                      bool active) {
+    Engine::SceneObject* part = Engine::SceneObject::Create(name, parent);
+    part->SetActive(active);
+    return part;
+}
+
+void UIPopupFramePrefabBase::OnDestroy() {
+    if (!classData) {
+        return;
+    }
+    classData->actionClose = nullptr;
+    classData->actionYes = nullptr;
+    classData->actionNo = nullptr;
+    classData->onCloseSuspend = nullptr;
+    classData->onYesSuspend = nullptr;
+    classData->onOpen = nullptr;
+    if (Engine::SceneObject* contents = classData->objPopupContents.Get()) {
+        Engine::Destroy(contents);
+    }
+    classData->objPopupContents = nullptr;
+}
+
+}  // namespace Brevant::UI

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "ui/widgets/UIButton.h"
+#include "ui/dialogs/UIDialogView.h"
+
+namespace Brevant::UI {
+
+// Base of the popup frames: the title, the Yes and No buttons, the bottom close button, the slot for the
+// contents, and the paths by which a frame closes. Headless, the texts are kept as text and the buttons
+// are UIButtons on child objects, shown or hidden by the frame's mode.
+class UIPopupFramePrefabBase : public UIDialogView {
+public:
+    enum class EnumPopupMode : int32_t {
+        Normal = 0,
+        BottomHide = 1,
+        CloseOnly = 2,
+        YesNo = 3,
+        NormalBottomBlockHide = 4,
+        NormalLineMini = 5,
+        TopBottomLineMini = 6,
+        NormalAndYesNo = 7,
+    };
+
+    // What a frame shows and what it reports. The caller fills it and the frame keeps it until it is
+    // destroyed.
+    struct ClassDataBase {
+        using Action = std::function<void()>;
+        // Holds a close or a Yes back: it is handed the rest of that path and calls it when the frame
+        // may go.
+        using Suspend = std::function<void(Action proceed)>;
+
+        // The button texts come from the message catalog, or are fixed while the camera scene is shown.
+        ClassDataBase();
+
+        Engine::Ref<Engine::SceneObject> objPopupContents;
+        Action actionClose;
+        Action actionYes;
+        // When set, No runs it and the frame stays.
+        Action actionNo;
+        std::string strTitle;
+        std::string strButtonNo;
+        std::string strButtonYes;
+        std::string strInnerText;
+        EnumPopupMode popupMode = EnumPopupMode::Normal;
+        // Yes closes the frame before actionYes runs; otherwise each Yes only runs actionYes.
+        bool IsYesToClose = true;
+        Suspend onCloseSuspend;
+        Suspend onYesSuspend;
+        Action onOpen;
+    };
+
+    // Lays the frame out for the data and enters it.
+    void SetUI(ClassDataBase setting);
+    // The close path: onCloseSuspend when set, else the exit and then actionClose.
+    void Close();
+    void OnClickYes();
+    // Runs actionNo when it is set; otherwise closes like the close button.
+    void OnClickNo();
+
+    // The data of SetUI; a frame is always set up right after it is made.
+    const ClassDataBase& GetData() const { return classData.value(); }
+    bool IsClosing() const { return isClosing; }
+
+    void SetUITitle(std::string str);
+    void SetUIButtonYesString(std::string str) { textButtonYes = std::move(str); }
+    void SetUIButtonNoString(std::string str) { textButtonNo = std::move(str); }
+    void SetActiveBottomoClose(bool isActive);
+    void SetActiveButtonYesInteractable(bool isActive) { buttonYes->Interactable = isActive; }
+    void SetActiveButtonNoInteractable(bool isActive) { buttonNo->Interactable = isActive; }
+
+    const std::string& TitleText() const { return textTitle; }
+    const std::string& ButtonYesText() const { return textButtonYes; }
+    const std::string& ButtonNoText() const { return textButtonNo; }
+    UIButton& ButtonYes() const { return *buttonYes; }
+    UIButton& ButtonNo() const { return *buttonNo; }
+    UIButton& BottomClose() const { return *objBottomClose->GetComponent<UIButton>(); }
+    Engine::SceneObject& BottomBlock() const { return *objBottomBlock; }
+    Engine::SceneObject& ButtonBlock() const { return *objButtonBlock; }
+
+protected:
+    // Makes the parts every frame has, as the frame's template would bring them: the bottom block, the
+    // Yes and No buttons (hidden), the bottom close button and the contents slot.
+    void buildParts();
+    static Engine::SceneObject* makePart(const std::string& name, Engine::Transform* parent, bool active);
+    // Shows and hides the parts for the mode.
+    virtual void setUIMode(EnumPopupMode /*popupMode*/) {}
+    // The callbacks are dropped and the contents go with the frame.
+    void OnDestroy() override;
+
+    Engine::Ref<Engine::SceneObject> objBottomClose;
+    Engine::Ref<Engine::SceneObject> objBottomBlock;
+    Engine::Ref<Engine::SceneObject> objButtonBlock;
+    Engine::Ref<UIButton> buttonYes;
+    Engine::Ref<UIButton> buttonNo;
+    Engine::Ref<Engine::Transform> rectContents;
+    std::string textTitle;
+    std::string textButtonYes;
+    std::string textButtonNo;
+    std::optional<ClassDataBase> classData;
+    bool isClosing = false;
+
+    ClassDataBase& data() { return classData.value(); }
+
+private:
+    using ResultAction = ClassDataBase::Action ClassDataBase::*;
+
+    void placeContents();
+    // The rest of a held path: plays the exit with that result, unless the frame is gone by then.
+    ClassDataBase::Action proceedWith(ResultAction result);
+    // Plays the exit once; then the result runs and the frame leaves its layer and is destroyed.
+    void playExit(ResultAction result);
+};
+
+}  // namespace Brevant::UI

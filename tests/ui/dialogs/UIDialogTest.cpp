@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ui/PopupFixture.h"
+#include "ui/dialogs/UIDialogOk.h"
+#include "ui/dialogs/UIDialogYesNo.h"
+
+namespace UITests {
+namespace {
+
+using Brevant::UI::UIDialogOk;
+using Brevant::UI::UIDialogYesNo;
+using ::testing::ElementsAre;
+
+class UIDialogTest : public PopupFixture {};
+
+TEST_F(UIDialogTest, OkDialogShowsItsMessageInACloseOnlyFrameWithOneCloseButton) {
+    UIPopupFramePrefab* frame = UIDialogOk::Open("メンテナンス中です", Record("ok"));
+    EXPECT_EQ(frame->GetData().popupMode, Mode::CloseOnly);
+    EXPECT_EQ(frame->TitleText(), "");
+    EXPECT_EQ(InnerText(*frame), "メンテナンス中です");
+    EXPECT_TRUE(frame->BottomClose().CanPress());
+    EXPECT_FALSE(frame->ButtonYes().CanPress());
+    EXPECT_FALSE(frame->ButtonNo().CanPress());
+    EXPECT_TRUE(Layer()->GetIsPopupViewing());
+
+    frame->BottomClose().Click();
+    EXPECT_THAT(calls, ElementsAre("ok"));
+    EXPECT_FALSE(Layer()->GetIsPopupViewing());
+    Frames(1);
+    EXPECT_EQ(Engine::SceneObject::FindComponentOfType<UIPopupFramePrefab>(), nullptr)
+        << "the frame and its text contents are destroyed";
+    EXPECT_EQ(Engine::SceneObject::FindComponentOfType<Brevant::UI::UIPopupInnerText>(), nullptr);
+}
+
+TEST_F(UIDialogTest, OkDialogRunsOnOkOnceWhicheverWayItCloses) {
+    struct Case {
+        const char* way;
+        std::function<void(UIPopupFramePrefab&)> close;
+    };
+    const Case cases[] = {
+        {"close button", [](UIPopupFramePrefab& frame) { frame.BottomClose().Click(); }},
+        {"back key", [](UIPopupFramePrefab&) { UIPopupController::Instance()->ClosePopupFlont(); }},
+        {"closed twice",
+         [](UIPopupFramePrefab& frame) {
+             frame.Close();
+             frame.Close();
+         }},
+        {"closed, then the back key",
+         [](UIPopupFramePrefab& frame) {
+             frame.Close();
+             UIPopupController::Instance()->ClosePopupFlont();
+         }},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        UIPopupFramePrefab* frame = UIDialogOk::Open("message", Record("ok"));
+        c.close(*frame);
+        EXPECT_THAT(calls, ElementsAre("ok")) << c.way;
+        EXPECT_FALSE(Layer()->GetIsPopupViewing()) << c.way;
+        Frames(1);
+    }
+}
+
+TEST_F(UIDialogTest, OkDialogSuspendHoldsEveryCloseUntilItGoesOn) {
+    UIPopupFramePrefab* frame = UIDialogOk::Open("message", Record("ok"), Hold());
+    frame->BottomClose().Click();
+    EXPECT_THAT(calls, ElementsAre("held"));
+    EXPECT_TRUE(Layer()->GetIsPopupViewing());
+    EXPECT_FALSE(frame->IsClosing()) << "a held frame stays usable";
+
+    Layer()->ClosePopupFlont();
+    EXPECT_THAT(calls, ElementsAre("held", "held")) << "a further close asks the handler again";
+
+    std::function<void()> proceed = held;
+    proceed();
+    EXPECT_THAT(calls, ElementsAre("held", "held", "ok"));
+    EXPECT_FALSE(Layer()->GetIsPopupViewing());
+    proceed();
+    EXPECT_THAT(calls, ElementsAre("held", "held", "ok")) << "going on twice reports once";
+}
+
+TEST_F(UIDialogTest, OkDialogWithATitle) {
+    UIPopupFramePrefab* frame = UIDialogOk::Open("お知らせ", "本文", Record("ok"), nullptr);
+    EXPECT_EQ(frame->TitleText(), "お知らせ");
+    EXPECT_EQ(InnerText(*frame), "本文");
+    frame->BottomClose().Click();
+    EXPECT_THAT(calls, ElementsAre("ok"));
+}
+
+TEST_F(UIDialogTest, YesNoDialogShowsYesAndNoWithoutACloseButton) {
+    UIPopupFramePrefab* frame = UIDialogYesNo::Open("続けますか？", Record("yes"), Record("no"));
+    EXPECT_EQ(frame->GetData().popupMode, Mode::YesNo);
+    EXPECT_EQ(frame->TitleText(), "");
+    EXPECT_EQ(InnerText(*frame), "続けますか？");
+    EXPECT_TRUE(frame->ButtonYes().CanPress());
+    EXPECT_TRUE(frame->ButtonNo().CanPress());
+    EXPECT_FALSE(frame->BottomClose().CanPress());
+    EXPECT_EQ(frame->ButtonYesText(), "了解") << "the catalog's OK";
+    EXPECT_EQ(frame->ButtonNoText(), "取消") << "the catalog's Cancel";
+}
+
+TEST_F(UIDialogTest, YesNoDefaultButtonsAreFixedTextsWhileTheCameraSceneIsShown) {
+    Brevant::Define::GameDefine::CameraOnLine = false;
+    UIPopupFramePrefab* frame = UIDialogYesNo::Open("撮影を終えますか？", nullptr, nullptr);
+    EXPECT_EQ(frame->ButtonYesText(), "OK");
+    EXPECT_EQ(frame->ButtonNoText(), "キャンセル");
+    EXPECT_EQ(InnerText(*frame), "撮影を終えますか？");
+}
+
+TEST_F(UIDialogTest, YesNoDialogWithTextsAndATitle) {
+    UIPopupFramePrefab* texts =
+        UIDialogYesNo::Open("再送しますか？", "再送", Record("yes"), "やめる", Record("no"));
+    EXPECT_EQ(texts->TitleText(), "");
+    EXPECT_EQ(texts->ButtonYesText(), "再送");
+    EXPECT_EQ(texts->ButtonNoText(), "やめる");
+
+    UIPopupFramePrefab* titled = UIDialogYesNo::Open("確認", "購入しますか？", "買う", Record("buy"), "戻る",
+                                                     Record("back"), nullptr, nullptr);
+    EXPECT_EQ(titled->TitleText(), "確認");
+    EXPECT_EQ(InnerText(*titled), "購入しますか？");
+    EXPECT_EQ(titled->ButtonYesText(), "買う");
+    EXPECT_EQ(titled->ButtonNoText(), "戻る");
+    titled->ButtonYes().Click();
+    texts->ButtonNo().Click();
+    EXPECT_THAT(calls, ElementsAre("buy", "no"));
+}
+
+TEST_F(UIDialogTest, YesNoDialogAnswersNoForEveryCloseButYes) {
+    struct Case {
+        const char* way;
+        std::function<void(UIPopupFramePrefab&)> answer;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Yes", [](UIPopupFramePrefab& frame) { frame.ButtonYes().Click(); }, "yes"},
+        {"No", [](UIPopupFramePrefab& frame) { frame.ButtonNo().Click(); }, "no"},
+        {"back key", [](UIPopupFramePrefab&) { UIPopupController::Instance()->ClosePopupFlont(); }, "no"},
+        {"No, then Yes",
+         [](UIPopupFramePrefab& frame) {
+             frame.OnClickNo();
+             frame.OnClickYes();
+         },
+         "no"},
+        {"Yes, then the back key",
+         [](UIPopupFramePrefab& frame) {
+             frame.OnClickYes();
+             frame.Close();
+         },
+         "yes"},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        UIPopupFramePrefab* frame = UIDialogYesNo::Open("question", Record("yes"), Record("no"));
+        c.answer(*frame);
+        EXPECT_THAT(calls, ElementsAre(c.expected)) << c.way;
+        EXPECT_FALSE(Layer()->GetIsPopupViewing()) << c.way;
+        Frames(1);
+    }
+}
+
+TEST_F(UIDialogTest, YesNoSuspendHandlersKeepTheDialogUntilTheirAnswerMayGoOn) {
+    UIPopupFramePrefab* frame =
+        UIDialogYesNo::Open("送信しますか？", Record("yes"), Record("no"), Hold(), nullptr);
+    frame->ButtonYes().Click();
+    EXPECT_THAT(calls, ElementsAre("held"));
+    EXPECT_TRUE(Layer()->GetIsPopupViewing()) << "the dialog stays while the request runs";
+    held();
+    EXPECT_THAT(calls, ElementsAre("held", "yes"));
+    EXPECT_FALSE(Layer()->GetIsPopupViewing());
+
+    calls.clear();
+    UIDialogYesNo::Open("送信しますか？", Record("yes"), Record("no"), nullptr, Hold());
+    Layer()->ClosePopupFlont();
+    EXPECT_THAT(calls, ElementsAre("held"));
+    held();
+    EXPECT_THAT(calls, ElementsAre("held", "no"));
+}
+
+TEST_F(UIDialogTest, ADialogOpenedByTheAnswerOfAnotherStaysOnTheStack) {
+    UIDialogOk::Open("first", [this] { UIDialogOk::Open("second", Record("second closed")); });
+    Layer()->ClosePopupFlont();
+    ASSERT_TRUE(Layer()->GetIsPopupViewing());
+    Layer()->ClosePopupFlont();
+    EXPECT_THAT(calls, ElementsAre("second closed"));
+    EXPECT_FALSE(Layer()->GetIsPopupViewing());
+}
+
+TEST_F(UIDialogTest, AHeldDialogDestroyedWithItsSceneIgnoresALateGoOn) {
+    UIPopupFramePrefab* frame = UIDialogOk::Open("message", Record("ok"), Hold());
+    frame->BottomClose().Click();
+    Engine::Destroy(frame->GetSceneObject());
+    Frames(1);
+    EXPECT_FALSE(Layer()->GetIsPopupViewing());
+    held();
+    EXPECT_THAT(calls, ElementsAre("held"));
+}
+
+}  // namespace
+}  // namespace UITests

@@ -11,6 +11,7 @@
 #include "foundation/records/EnumNames.h"
 #include "foundation/extensions/Version.h"
 #include "foundation/locator/BaseSingleton.h"
+#include "network/api/VersionCategory.h"
 #include "player/UserMasterVersionTable.h"
 #include "services/CheckMasterTableVersion.h"
 
@@ -28,13 +29,12 @@ namespace Brevant::Core::Manager {
 // the headers of each answer where answers are handled.
 class VersionManager : public BaseSingleton<VersionManager> {
 public:
-    enum class Category : std::int32_t { CLIENT = 0, CLIENT_MINIMUM = 1, MASTER = 2, RESOURCE = 3 };
+    using Category = VersionCategory;
     using HeaderTable = std::map<std::string, std::string>;
     using CheckMasterTableVersion = Data::TypeMap::MasterData::CheckMasterTableVersion;
 
-    static constexpr int CategoryLength = 4;
-    static constexpr std::array<Category, CategoryLength> categories{
-        Category::CLIENT, Category::CLIENT_MINIMUM, Category::MASTER, Category::RESOURCE};
+    static constexpr int CategoryLength = VersionCategoryLength;
+    static constexpr std::array<Category, CategoryLength> categories = VersionCategories;
     static inline const Solvane::Version VersionZero{0, 0, 0, 0};
     // What the server sends in a version header when it cannot tell the version; it never parses.
     static constexpr std::string_view InvalidVersion = "-1.-1.-1.-1";
@@ -99,6 +99,3 @@ private:
 };
 
 }  // namespace Brevant::Core::Manager
-
-SOLVANE_ENUM_NAMES(Brevant::Core::Manager::VersionManager::Category, CLIENT, CLIENT_MINIMUM, MASTER,
-                   RESOURCE);

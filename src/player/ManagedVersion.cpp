@@ -2,7 +2,7 @@
 
 namespace Brevant::App::ClientData::Prefs {
 
-using Category = Core::Manager::VersionManager::Category;
+using Category = Core::Manager::VersionCategory;
 
 std::shared_ptr<ManagedVersion> ManagedVersion::FromCategory(Category category) {
     switch (category) {

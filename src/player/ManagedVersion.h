@@ -7,7 +7,7 @@
 #include "foundation/records/Record.h"
 #include "foundation/records/StoredValueBase.h"
 #include "foundation/extensions/Version.h"
-#include "network/VersionManager.h"
+#include "network/api/VersionCategory.h"
 
 namespace Brevant::App::ClientData::Prefs {
 
@@ -26,7 +26,7 @@ public:
     std::int32_t Revision = 0;
 
     // A new object of the category's kind; none for CLIENT_MINIMUM, which only Init reads.
-    static std::shared_ptr<ManagedVersion> FromCategory(Core::Manager::VersionManager::Category category);
+    static std::shared_ptr<ManagedVersion> FromCategory(Core::Manager::VersionCategory category);
 
     Solvane::Version Version() const;
     // Takes each part the value gives; a part it leaves out keeps what is stored.

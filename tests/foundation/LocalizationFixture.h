@@ -8,6 +8,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/config/ApplicationVariables.h"
+#include "assets/contents/ResourceDownloadManager.h"
 #include "foundation/config/LocalizeConfigBrevantJp.h"
 #include "foundation/config/LocalizeConfigManager.h"
 #include "foundation/text/LocalizedManager.h"
@@ -41,7 +42,8 @@ protected:
         fs::copy_file(shipped / "en_US/LC_MESSAGES/messages.mo", downloaded / "messages.mo");
 
         Solvane::Localize::LocalizeConfigManager::SetConfig(
-            std::make_shared<Brevant::Localizer::LocalizeConfigBrevantJp>());
+            std::make_shared<Brevant::Localizer::LocalizeConfigBrevantJp>(
+                &Brevant::Core::Manager::ResourceDownloadManager::LocalAssetPath));
         Solvane::Localize::LocalizedManager::ResetForTests();
         Solvane::Localize::T::ClearAllCatalogs();
         EnterScene("SceneTitle");

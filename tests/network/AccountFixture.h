@@ -19,6 +19,7 @@
 #include "framework/ApplicationManager.h"
 #include "network/wire/DorroUserInfo.h"
 #include "network/wrapper/GameLibErrorHandler.h"
+#include "devtools/HostSelectorDevVmManager.h"
 #include "network/account/GameLibLoginDefaultConfig.h"
 #include "platform/quenta/LocalPaymentPlugin.h"
 #include "platform/quenta/Payment.h"
@@ -39,6 +40,8 @@ public:
     std::int32_t XuidRetryCount() override { return 2; }
     std::string ModerationAppId() override { return "test-moderation-app"; }
     std::string ModerationAppSecret() override { return "test-moderation-secret"; }
+    // The game's own switch, so that a test can take the developer path as a developer would.
+    bool IsDeveloperMachine() override { return Brevant::Support::HostSelectorDevVmManager::IsDevVm(); }
 };
 
 // The running client around the account service: the application's root, a title scene, the dialog

@@ -6,7 +6,7 @@
 namespace {
 
 using Brevant::App::ClientData::Prefs::ManagedVersion;
-using Brevant::Core::Manager::VersionManager;
+using Category = Brevant::Core::Manager::VersionCategory;
 using Solvane::Version;
 
 ManagedVersion::Master stored(int major, int minor, int micro, int revision) {
@@ -69,14 +69,14 @@ TEST(ManagedVersionTest, SettingTakesOnlyTheGivenPartsAndEachKindWritesItsOwnTex
     EXPECT_EQ(client.ToString(), "2.4.1");
     EXPECT_EQ(client.Version(), Version(2, 4, 1, 9));
 
-    EXPECT_TRUE(ManagedVersion::FromCategory(VersionManager::Category::CLIENT)->IsVersionZero());
+    EXPECT_TRUE(ManagedVersion::FromCategory(Category::CLIENT)->IsVersionZero());
     EXPECT_NE(dynamic_cast<ManagedVersion::Master*>(
-                  ManagedVersion::FromCategory(VersionManager::Category::MASTER).get()),
+                  ManagedVersion::FromCategory(Category::MASTER).get()),
               nullptr);
     EXPECT_NE(dynamic_cast<ManagedVersion::Resource*>(
-                  ManagedVersion::FromCategory(VersionManager::Category::RESOURCE).get()),
+                  ManagedVersion::FromCategory(Category::RESOURCE).get()),
               nullptr);
-    EXPECT_EQ(ManagedVersion::FromCategory(VersionManager::Category::CLIENT_MINIMUM), nullptr);
+    EXPECT_EQ(ManagedVersion::FromCategory(Category::CLIENT_MINIMUM), nullptr);
 }
 
 }  // namespace

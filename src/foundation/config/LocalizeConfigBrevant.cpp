@@ -1,12 +1,20 @@
 #include "foundation/config/LocalizeConfigBrevant.h"
 
 #include <filesystem>
+#include <stdexcept>
+#include <utility>
 
-#include "assets/contents/ResourceDownloadManager.h"
 #include "engine/device/ApplicationFolders.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Brevant::Localizer {
+
+LocalizeConfigBrevant::LocalizeConfigBrevant(FolderSource downloadedContentFolder)
+    : downloadedContentFolder_(std::move(downloadedContentFolder)) {
+    if (!downloadedContentFolder_) {
+        throw std::invalid_argument("the catalog configuration needs the downloaded content's folder");
+    }
+}
 
 std::string LocalizeConfigBrevant::GetDefaultMessageCatalogDirectoryPath() {
     const std::string& scene = Engine::SceneManager::ActiveSceneName();
@@ -14,7 +22,7 @@ std::string LocalizeConfigBrevant::GetDefaultMessageCatalogDirectoryPath() {
         return (std::filesystem::path(Engine::ApplicationFolders::StreamingAssetsPath()) / "locales")
             .string();
     }
-    return (std::filesystem::path(Core::Manager::ResourceDownloadManager::LocalAssetPath()) /
+    return (std::filesystem::path(downloadedContentFolder_()) /
             "localize/locales")
         .string();
 }

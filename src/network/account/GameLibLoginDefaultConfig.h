@@ -15,6 +15,7 @@ public:
     std::map<std::string, std::string> PaymentConfigKeys() override { return defaultKeys(); }
     std::int32_t XuidRetryCount() override { return 3; }
     std::map<std::string, std::string> ModerationConfigKeys() override { return defaultKeys(); }
+    bool IsDeveloperMachine() override { return false; }
 
 private:
     static std::map<std::string, std::string> defaultKeys() {

@@ -4,15 +4,16 @@
 #include <stdexcept>
 #include <utility>
 
-#include "devtools/HostSelectorDevVmManager.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "foundation/extensions/ActionExtension.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "foundation/locator/SingletonRegistry.h"
 #include "network/api/DorroDataAPI.h"
 #include "network/wire/DorroEmptyRes.h"
 #include "network/wire/DorroUserInfo.h"
 #include "network/account/GameLibAccount.h"
+#include "network/account/IGameLibLoginConfig.h"
 #include "network/account/Initializer.h"
 #include "network/account/LoginAPI.h"
 #include "platform/quenta/Payment.h"
@@ -49,7 +50,8 @@ Number xuidNumber(const std::string& xuid) {
 // The machine preference alone must not open the developer path: a release build gets no say from the
 // device.
 bool isDeveloperLogin() {
-    return Engine::Application::IsDebugBuild() && Brevant::Support::HostSelectorDevVmManager::IsDevVm();
+    return Engine::Application::IsDebugBuild() &&
+           Common::DefaultContainer::Resolve<IGameLibLoginConfig>()->IsDeveloperMachine();
 }
 
 bool opensSession(const std::optional<LoginRes>& res) {

@@ -20,6 +20,8 @@ public:
     virtual std::string ModerationAppId() = 0;
     virtual std::string ModerationAppSecret() = 0;
     virtual std::map<std::string, std::string> ModerationConfigKeys() = 0;
+    // The developer's machine switch: with a debug build it sends the login down the developer path.
+    virtual bool IsDeveloperMachine() = 0;
 };
 
 }  // namespace Solvane::GameLib::Login

@@ -2,7 +2,7 @@
 
 #include "engine/device/DeviceInfo.h"
 #include "foundation/data/JsonUtilityEx.h"
-#include "foundation/bridges/nativeutil/NativeUtilitiesPluginInterface.h"
+#include "platform/nativeutil/NativeUtilPlugin.h"
 
 namespace Solvane::GameLib::Login {
 
@@ -10,7 +10,8 @@ using Engine::DeviceInfo;
 
 LoginReq LoginReq::Create() {
     LoginReq req;
-    req.appVersion = NativeInterfaces::NativeUtilitiesPluginInterface::GetVersionName();
+    // The native plugin's own version name, the same one its bridge reports to the game.
+    req.appVersion = Platform::NativeUtilPlugin::Get().getVersionName();
     req.deviceModel = DeviceInfo::Model();
     req.osType = GetOsType();
     req.osVersion = DeviceInfo::OperatingSystem();

@@ -6,10 +6,10 @@
 
 namespace Brevant::Core::Manager {
 
-const std::string& CategoryExtension::ToHeaderName(VersionManager::Category category) {
-    static const std::array<std::string, VersionManager::CategoryLength> names = [] {
-        std::array<std::string, VersionManager::CategoryLength> made;
-        for (VersionManager::Category each : VersionManager::categories) {
+const std::string& CategoryExtension::ToHeaderName(VersionCategory category) {
+    static const std::array<std::string, VersionCategoryLength> names = [] {
+        std::array<std::string, VersionCategoryLength> made;
+        for (VersionCategory each : VersionCategories) {
             made[static_cast<std::size_t>(each)] =
                 Solvane::CompositeFormat::Format("X-{0}-VERSION", std::string(*Solvane::EnumName(each)));
         }

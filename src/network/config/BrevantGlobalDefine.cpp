@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/core/Settings.h"
+#include "assets/contents/ResourceDownloadManager.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "foundation/config/LocalizeConfigBrevantJp.h"
 #include "foundation/config/SQLiteConfigDefault.h"
@@ -150,7 +151,8 @@ void BrevantGlobalDefine::startServices() {
     bind<Solvane::Social::ISolvaneSocialConfig, Solvane::Social::SolvaneSocialDefaultConfig>();
     Solvane::Social::SolvaneSocial::Create();
     bind<Solvane::Akamai::ISTTokenConfig, CdnConfig>();
-    bind<Solvane::Localize::ILocalizeConfig, Localizer::LocalizeConfigBrevantJp>();
+    bind<Solvane::Localize::ILocalizeConfig, Localizer::LocalizeConfigBrevantJp>(
+        &Core::Manager::ResourceDownloadManager::LocalAssetPath);
     bind<ITwitterOAuthConfig, TwitterOAuthConfigProd>();
     bind<Solvane::Adjust::ISolvaneAdjustConfig, AdjustConfig>();
     bind<Solvane::Adjust::ISolvaneAdjustCallback, AdjustCallback>();

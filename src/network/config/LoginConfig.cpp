@@ -1,5 +1,6 @@
 #include "network/config/LoginConfig.h"
 
+#include "devtools/HostSelectorDevVmManager.h"
 #include "network/config/EnvironmentDefine.h"
 
 namespace Brevant::Core::Config {
@@ -22,6 +23,10 @@ std::string LoginConfig::ModerationAppSecret() {
 
 std::map<std::string, std::string> LoginConfig::serviceKeys() {
     return {{"storeType", "google"}, {"isTestUser", EnvironmentDefine::IsTestUser()}};
+}
+
+bool LoginConfig::IsDeveloperMachine() {
+    return Support::HostSelectorDevVmManager::IsDevVm();
 }
 
 }  // namespace Brevant::Core::Config

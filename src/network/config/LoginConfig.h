@@ -18,6 +18,7 @@ public:
     std::string ModerationAppId() override;
     std::string ModerationAppSecret() override;
     std::map<std::string, std::string> ModerationConfigKeys() override { return serviceKeys(); }
+    bool IsDeveloperMachine() override;
 
 private:
     static std::map<std::string, std::string> serviceKeys();

@@ -14,6 +14,7 @@
 #include "engine/loop/Time.h"
 #include "foundation/time/DateTimeExtension.h"
 #include "foundation/extensions/RequestExtension.h"
+#include "services/AppReqWithExecTime.h"
 #include "foundation/time/ServerTime.h"
 
 namespace {

@@ -125,7 +125,7 @@ void loginSuccess(const std::function<void()>& onSuccess) {
     if (VersionManager::Instance().IsVersionUp(Category::CLIENT)) {
         return;
     }
-    App::ClientData::Prefs::UserDataCacher::OnLogin();
+    App::ClientData::Prefs::UserDataCacher::OnLogin(Core::Config::EnvironmentDefine::GetGameServerDomain());
     NetworkManager::OnLoginComplete().Dispatch();
     Engine::Ref<ApplicationManager> application = ApplicationManager::Instance();
     if (application && application->IsAppliStatusEnd) {

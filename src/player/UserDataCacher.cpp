@@ -1,6 +1,5 @@
 #include "player/UserDataCacher.h"
 
-#include "network/config/EnvironmentDefine.h"
 #include "storage/kvs/KvsManager.h"
 
 namespace Brevant::App::ClientData::Prefs {
@@ -11,9 +10,9 @@ UserDataCacher::UserCache UserDataCacher::GetCachedUserData() {
     return KvsManager::Instance().SafeGetDataSync<UserCache>();
 }
 
-void UserDataCacher::OnLogin() {
+void UserDataCacher::OnLogin(const std::string& serverDomain) {
     UserCache cache = GetCachedUserData();
-    cache.ServerDomain = Core::Config::EnvironmentDefine::GetGameServerDomain();
+    cache.ServerDomain = serverDomain;
     KvsManager::Instance().SetData(cache);
 }
 

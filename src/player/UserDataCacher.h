@@ -25,8 +25,9 @@ public:
 
     // The stored cache, or an empty one.
     static UserCache GetCachedUserData();
-    // A login has ended: the active environment's game server becomes the cached user's.
-    static void OnLogin();
+    // A login has ended: the game server it went to (the active environment's) becomes the cached
+    // user's.
+    static void OnLogin(const std::string& serverDomain);
     // Forgets the cached user, so that the next login starts without the old account's data.
     static void DeleteCache();
 };

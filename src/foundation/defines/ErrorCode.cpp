@@ -5,8 +5,8 @@
 namespace Brevant::Define::Error {
 namespace {
 
-using Order = Http::ErrorHandler::ClientOrder;
-using Attr = Http::ErrorHandler::OrderAttr;
+using Order = Http::ClientOrder;
+using Attr = Http::OrderAttr;
 
 #define BREVANT_ERROR_CODE_ROW(name, value, order) ErrorCodeRow{#name, value, Attr(Order::order)},
 constexpr std::array kErrorMessageRows = {BREVANT_ERROR_MESSAGE_CODES(BREVANT_ERROR_CODE_ROW)};

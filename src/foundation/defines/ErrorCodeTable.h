@@ -4,14 +4,14 @@
 #include <span>
 #include <string_view>
 
-#include "network/wrapper/ErrorHandler.h"
+#include "foundation/defines/ClientOrder.h"
 
 namespace Brevant::Define::Error {
 
 struct ErrorCodeRow {
     std::string_view name;
     uint32_t value;
-    Http::ErrorHandler::OrderAttr order;
+    Http::OrderAttr order;
 };
 
 // One table of result codes in declaration order. The order is data: a value may appear twice, and

@@ -4,13 +4,10 @@
 #include <string>
 #include <typeinfo>
 
-#include "devtools/DebugMenuManager.h"
 #include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/assets/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Template.h"
 #include "engine/core/TypeName.h"
 #include "framework/input/BackkeyRouting.h"
 #include "framework/scene/ISceneCtrl.h"
@@ -18,10 +15,9 @@
 #include "framework/scene/SceneAssetsLoader.h"
 #include "framework/scene/SceneBase.h"
 #include "framework/scene/SceneBaseView.h"
+#include "framework/scene/SceneDebugHooks.h"
 #include "framework/ScreenTransitionManager.h"
 #include "framework/input/TouchManager.h"
-#include "network/wire/DorroUserInfo.h"
-#include "network/NetworkManager.h"
 
 namespace Brevant::Core::Scene {
 
@@ -47,25 +43,11 @@ public:
     // Developer hooks: the debug menu, and a login for a scene started on its own in development.
     virtual void DebugInitialize() {
         OpenDebugWindow();
-        using Level = SceneSwitch::SceneLevel;
-        Engine::Ref<Manager::ScreenTransitionManager> transitions =
-            Manager::ScreenTransitionManager::Instance();
-        if (!transitions) {
-            return;
-        }
-        Level level = transitions->CurrentLevel();
-        bool startScreen = level == Level::Boot || level == Level::Opening || level == Level::Title ||
-                           level == Level::Loading;
-        if (!startScreen && !Solvane::Http::DorroUserInfo::HasSessionId()) {
-            Manager::NetworkManager::RequestLogin(nullptr, nullptr, nullptr);
-        }
+        SceneDebugHooks::LoginIfStartedAlone();
     }
     virtual void OpenDebugWindow() {
-        if (Support::DebugMenuManager::IsHide) {
-            return;
-        }
-        if (auto menu = Engine::Resources::Load<Engine::Template>("Prefabs/Common/DebugMenu")) {
-            debugMenu = menu->Instantiate();
+        if (Engine::Ref<Engine::SceneObject> menu = SceneDebugHooks::OpenDebugMenu()) {
+            debugMenu = menu;
         }
     }
 

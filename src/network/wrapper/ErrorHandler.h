@@ -4,23 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "foundation/defines/ClientOrder.h"
+
 namespace Brevant::Define::Error {
 struct ErrorCodeTable;
 }
 
 namespace Brevant::Http {
 
-// What the client does with a server result code that reached the non-recoverable error path: the
-// order of the first row holding the code in the result-code tables, searched in their fixed order.
+// The order of the first row holding a result code in the result-code tables, searched in their fixed
+// order.
 class ErrorHandler {
 public:
-    enum class ClientOrder : int32_t { RETRY = 0, THROUGH = 1, LOG_OUT = 2, BLOCK = 3 };
-
-    // The marker that attaches an order to a result code.
-    struct OrderAttr {
-        ClientOrder Order = ClientOrder::LOG_OUT;
-        constexpr explicit OrderAttr(ClientOrder order) : Order(order) {}
-    };
+    using ClientOrder = Http::ClientOrder;
+    using OrderAttr = Http::OrderAttr;
 
     struct OrderResult {
         bool IsHit = false;

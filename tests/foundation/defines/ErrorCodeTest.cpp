@@ -8,7 +8,7 @@
 namespace {
 
 using Brevant::Define::Error::ErrorCode;
-using Order = Brevant::Http::ErrorHandler::ClientOrder;
+using Order = Brevant::Http::ClientOrder;
 
 TEST(ErrorCodeTest, TablesHoldTheirRowsInDeclarationOrder) {
     const auto& messages = ErrorCode::errorMessage::Table().rows;

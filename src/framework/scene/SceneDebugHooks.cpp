@@ -1,0 +1,37 @@
+#include "framework/scene/SceneDebugHooks.h"
+
+#include "devtools/DebugMenuManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Template.h"
+#include "framework/ScreenTransitionManager.h"
+#include "framework/scene/SceneSwitch.h"
+#include "network/NetworkManager.h"
+#include "network/wire/DorroUserInfo.h"
+
+namespace Brevant::Core::Scene {
+
+void SceneDebugHooks::LoginIfStartedAlone() {
+    using Level = SceneSwitch::SceneLevel;
+    Engine::Ref<Manager::ScreenTransitionManager> transitions = Manager::ScreenTransitionManager::Instance();
+    if (!transitions) {
+        return;
+    }
+    Level level = transitions->CurrentLevel();
+    bool startScreen =
+        level == Level::Boot || level == Level::Opening || level == Level::Title || level == Level::Loading;
+    if (!startScreen && !Solvane::Http::DorroUserInfo::HasSessionId()) {
+        Manager::NetworkManager::RequestLogin(nullptr, nullptr, nullptr);
+    }
+}
+
+Engine::Ref<Engine::SceneObject> SceneDebugHooks::OpenDebugMenu() {
+    if (Support::DebugMenuManager::IsHide) {
+        return nullptr;
+    }
+    if (auto menu = Engine::Resources::Load<Engine::Template>("Prefabs/Common/DebugMenu")) {
+        return menu->Instantiate();
+    }
+    return nullptr;
+}
+
+}  // namespace Brevant::Core::Scene

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/Settings.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Loop.h"
-#include "engine/core/Settings.h"
 #include "engine/web/WebRequest.h"
 
 namespace {

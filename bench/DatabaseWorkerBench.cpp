@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/thread/AutoResetEvent.h"
 #include "engine/loop/Loop.h"
+#include "engine/thread/AutoResetEvent.h"
 #include "foundation/data/SQLiteAsync.h"
 #include "support/TempDir.h"
 

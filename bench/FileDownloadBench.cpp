@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Settings.h"
 #include "engine/device/ApplicationFolders.h"
 #include "engine/loop/Loop.h"
-#include "engine/core/Settings.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "foundation/operations/IOperation.h"
 #include "network/download/FileDownloader.h"

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/thread/BackgroundThread.h"
 #include "engine/loop/Loop.h"
+#include "engine/thread/BackgroundThread.h"
 #include "foundation/routines/SolvaneCoroutine.h"
 
 namespace {

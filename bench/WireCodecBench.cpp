@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/records/Record.h"
 #include "foundation/data/BasicCrypto.h"
-#include "network/api/DorroMsgPackCodec.h"
 #include "foundation/records/MsgPackSerializer.h"
+#include "foundation/records/Record.h"
+#include "network/api/DorroMsgPackCodec.h"
 #include "support/WireConfig.h"
 
 namespace {

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "foundation/extensions/ActionExtension.h"
-#include "foundation/signals/Signal.h"
 #include "foundation/locator/BaseSingleton.h"
+#include "foundation/signals/Signal.h"
 #include "network/api/DorroDataAPI.h"
+#include "network/api/IDorroAPI.h"
+#include "network/download/HttpDownload.h"
 #include "network/wire/DorroEmptyReq.h"
 #include "network/wire/DorroResContainer.h"
 #include "network/wire/DorroResError.h"
-#include "network/download/HttpDownload.h"
-#include "network/api/IDorroAPI.h"
 #include "network/wrapper/MaintenanceRes.h"
 #include "player/RedirectCache.h"
 #include "storage/records/LocalDBManager.h"

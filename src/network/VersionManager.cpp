@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "engine/loop/Application.h"
-#include "engine/device/Preferences.h"
 #include "engine/core/TypeName.h"
-#include "foundation/text/CompositeFormat.h"
+#include "engine/device/Preferences.h"
+#include "engine/loop/Application.h"
 #include "foundation/log/Debug.h"
+#include "foundation/text/CompositeFormat.h"
 #include "network/api/CategoryExtension.h"
 #include "player/ManagedVersion.h"
 #include "storage/kvs/KvsManager.h"

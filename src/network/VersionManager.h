@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/records/EnumNames.h"
 #include "foundation/extensions/Version.h"
 #include "foundation/locator/BaseSingleton.h"
+#include "foundation/records/EnumNames.h"
 #include "network/api/VersionCategory.h"
 #include "player/UserMasterVersionTable.h"
 #include "services/CheckMasterTableVersion.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "foundation/extensions/Version.h"
 #include "foundation/records/Record.h"
 #include "foundation/records/StoredValueBase.h"
-#include "foundation/extensions/Version.h"
 #include "network/api/VersionCategory.h"
 
 namespace Brevant::App::ClientData::Prefs {

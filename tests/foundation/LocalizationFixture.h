@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "assets/contents/ResourceDownloadManager.h"
 #include "engine/device/ApplicationFolders.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/config/ApplicationVariables.h"
-#include "assets/contents/ResourceDownloadManager.h"
 #include "foundation/config/LocalizeConfigBrevantJp.h"
 #include "foundation/config/LocalizeConfigManager.h"
 #include "foundation/text/LocalizedManager.h"

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "foundation/data/BasicCrypto.h"
 #include "foundation/records/EnumNames.h"
 #include "foundation/records/Record.h"
 #include "foundation/records/RecordInterface.h"
-#include "foundation/data/BasicCrypto.h"
 #include "network/api/DorroMsgPackCodec.h"
 #include "support/WireConfig.h"
 

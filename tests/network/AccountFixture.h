@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "network/TitleDialogs.h"
-#include "engine/device/Preferences.h"
-#include "engine/scene/SceneManager.h"
+#include "devtools/HostSelectorDevVmManager.h"
 #include "engine/core/Settings.h"
+#include "engine/device/Preferences.h"
 #include "engine/loop/Time.h"
+#include "engine/scene/SceneManager.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "foundation/locator/SingletonRegistry.h"
 #include "framework/ApplicationManager.h"
+#include "network/TitleDialogs.h"
+#include "network/account/GameLibLoginDefaultConfig.h"
 #include "network/wire/DorroUserInfo.h"
 #include "network/wrapper/GameLibErrorHandler.h"
-#include "devtools/HostSelectorDevVmManager.h"
-#include "network/account/GameLibLoginDefaultConfig.h"
 #include "platform/quenta/LocalPaymentPlugin.h"
 #include "platform/quenta/Payment.h"
 #include "platform/quenta/QGLLog.h"

@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "network/NetworkFixture.h"
 #include "engine/device/DeviceClock.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "foundation/records/Record.h"
+#include "network/NetworkFixture.h"
 #include "network/api/APISigning.h"
-#include "network/clock/ActionTime.h"
 #include "network/api/DorroAPIErrorQueue.h"
 #include "network/api/DorroAPIEventManager.h"
 #include "network/api/DorroConfig.h"
 #include "network/api/DorroDataAPI.h"
 #include "network/api/DorroMsgPackAPIFactory.h"
-#include "network/wire/DorroUserInfo.h"
 #include "network/api/IDorroAPIEventListener.h"
 #include "network/api/IDorroConfig.h"
+#include "network/clock/ActionTime.h"
+#include "network/wire/DorroUserInfo.h"
 #include "platform/quenta/Payment.h"
 #include "support/WireConfig.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "network/NetworkFixture.h"
-#include "network/TitleDialogs.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/ApplicationManager.h"
+#include "network/NetworkFixture.h"
+#include "network/TitleDialogs.h"
 #include "support/TempDir.h"
 #include "support/TestCatalogs.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "network/ClientFixture.h"
 #include "foundation/locator/DefaultContainer.h"
-#include "network/wrapper/DownloadErrorHandler.h"
+#include "network/ClientFixture.h"
 #include "network/download/HttpDownload.h"
+#include "network/wrapper/DownloadErrorHandler.h"
 
 namespace NetworkTests {
 

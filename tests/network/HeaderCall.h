@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "network/wire/DorroEmptyReq.h"
 #include "network/api/IDorroAPI.h"
+#include "network/wire/DorroEmptyReq.h"
 
 namespace NetworkTests {
 

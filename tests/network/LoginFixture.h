@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "network/WrapperFixture.h"
 #include "engine/loop/Time.h"
-#include "framework/startup/SceneTitleController.h"
 #include "framework/ScreenTransitionManager.h"
-#include "network/wire/DorroUserInfo.h"
+#include "framework/startup/SceneTitleController.h"
 #include "network/VersionManager.h"
+#include "network/WrapperFixture.h"
+#include "network/wire/DorroUserInfo.h"
 #include "platform/quenta/LocalAccountServer.h"
 #include "platform/quenta/LocalPaymentPlugin.h"
 #include "platform/quenta/Payment.h"

@@ -3,15 +3,15 @@
 #include <memory>
 
 #include "engine/device/ApplicationFolders.h"
+#include "engine/loop/Time.h"
 #include "engine/web/CookieJar.h"
 #include "engine/web/NetworkReachability.h"
 #include "engine/web/Ping.h"
-#include "engine/loop/Time.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "foundation/locator/SingletonRegistry.h"
+#include "network/download/FileDownloadHandler.h"
 #include "network/http/Connection.h"
 #include "network/http/ConnectionOperationScheduler.h"
-#include "network/download/FileDownloadHandler.h"
 #include "network/http/IConnectionConfig.h"
 #include "network/http/LocalConnectionOperationScheduler.h"
 #include "support/EngineFixture.h"

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string>
 
-#include "network/LoginFixture.h"
 #include "devtools/HostSelectorDevVmManager.h"
-#include "engine/loop/Application.h"
 #include "engine/device/Preferences.h"
+#include "engine/loop/Application.h"
 #include "framework/ApplicationManager.h"
-#include "network/config/EnvironmentDefine.h"
+#include "network/LoginFixture.h"
 #include "network/account/IGameLibLoginConfig.h"
 #include "network/account/LoginAPI.h"
+#include "network/config/EnvironmentDefine.h"
 #include "platform/browser/LocalSystemBrowser.h"
 #include "platform/browser/SystemBrowser.h"
 #include "player/AppliStatusCache.h"

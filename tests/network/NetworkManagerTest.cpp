@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "network/WrapperFixture.h"
 #include "engine/loop/Time.h"
 #include "framework/ApplicationManager.h"
 #include "network/VersionManager.h"
+#include "network/WrapperFixture.h"
 #include "platform/browser/LocalSystemBrowser.h"
 #include "platform/browser/SystemBrowser.h"
 #include "storage/master/MasterDBManager.h"

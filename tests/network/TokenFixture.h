@@ -5,16 +5,16 @@
 #include <optional>
 #include <string>
 
-#include "network/ApiFixture.h"
+#include "engine/core/Settings.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/device/Preferences.h"
-#include "engine/core/Settings.h"
 #include "engine/loop/Time.h"
 #include "foundation/time/DateTime.h"
+#include "foundation/time/ServerTime.h"
+#include "network/ApiFixture.h"
 #include "network/api/ISTTokenConfig.h"
 #include "network/api/STToken.h"
 #include "network/api/STTokenManager.h"
-#include "foundation/time/ServerTime.h"
 #include "support/ScopedTimeZone.h"
 
 namespace NetworkTests {

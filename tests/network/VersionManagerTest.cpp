@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/device/Preferences.h"
 #include "engine/core/Settings.h"
-#include "foundation/locator/SingletonRegistry.h"
+#include "engine/device/Preferences.h"
 #include "foundation/extensions/Version.h"
+#include "foundation/locator/SingletonRegistry.h"
+#include "network/VersionManager.h"
 #include "network/api/CategoryExtension.h"
 #include "network/wrapper/PostUrlDefine.h"
-#include "network/VersionManager.h"
 #include "player/ManagedVersion.h"
 #include "storage/kvs/KvsManager.h"
 #include "support/LogCapture.h"

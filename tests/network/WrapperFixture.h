@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "network/ClientFixture.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/loop/Time.h"
 #include "foundation/records/Record.h"
-#include "network/clock/ActionTime.h"
+#include "network/ClientFixture.h"
+#include "network/NetworkManager.h"
 #include "network/api/DorroAPIErrorQueue.h"
-#include "network/wire/DorroUserInfo.h"
+#include "network/clock/ActionTime.h"
 #include "network/config/EnvironmentDefine.h"
 #include "network/download/HttpDownload.h"
-#include "network/NetworkManager.h"
+#include "network/wire/DorroUserInfo.h"
 #include "platform/quenta/Payment.h"
 #include "support/SettingOverrides.h"
 

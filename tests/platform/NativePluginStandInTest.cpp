@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/web/NetworkReachability.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/web/NetworkReachability.h"
 #include "platform/NativeCallFailure.h"
 #include "platform/NativeMessage.h"
 #include "platform/nativeutil/LocalNativeUtilPlugin.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/device/ApplicationFolders.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/loop/Screen.h"
+#include "engine/scene/SceneObject.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/analytics/AnalyticsTracker.h"
 #include "platform/crashreport/CrashReportAgent.h"

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "foundation/time/CultureInfo.h"
 #include "foundation/config/ILocalizeConfig.h"
 #include "foundation/config/LocalizeConfigManager.h"
 #include "foundation/text/LocalizedManager.h"
 #include "foundation/text/T.h"
+#include "foundation/time/CultureInfo.h"
 
 namespace TestSupport {
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "foundation/locator/DefaultContainer.h"
-#include "network/wire/Hash.h"
 #include "foundation/data/ICryptoConfig.h"
-#include "network/wire/IMsgPackConfig.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/config/LoginCryptoConfig.h"
+#include "network/wire/Hash.h"
+#include "network/wire/IMsgPackConfig.h"
 #include "network/wire/MsgPackConfig.h"
 
 namespace TestSupport {

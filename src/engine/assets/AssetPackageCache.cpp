@@ -5,8 +5,8 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/device/ApplicationFolders.h"
 #include "engine/core/Crc32.h"
+#include "engine/device/ApplicationFolders.h"
 
 namespace Engine {
 namespace {

@@ -8,9 +8,9 @@
 #include <optional>
 #include <system_error>
 
-#include "engine/loop/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/loop/Application.h"
 
 namespace Engine {
 namespace {

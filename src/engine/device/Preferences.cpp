@@ -11,10 +11,10 @@
 #include <system_error>
 #include <variant>
 
-#include "engine/loop/Application.h"
-#include "engine/device/ApplicationFolders.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/device/ApplicationFolders.h"
+#include "engine/loop/Application.h"
 
 namespace Engine {
 namespace {

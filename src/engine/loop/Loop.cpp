@@ -5,11 +5,11 @@
 #include <thread>
 #include <vector>
 
-#include "engine/backend/Backend.h"
 #include "engine/assets/Resources.h"
+#include "engine/backend/Backend.h"
+#include "engine/loop/Time.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/loop/Time.h"
 #include "engine/scene/World.h"
 
 namespace Engine {

@@ -4,10 +4,10 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/routine/WaitInstructions.h"
+#include "engine/scene/Component.h"
 
 namespace Engine {
 namespace {

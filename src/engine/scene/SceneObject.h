@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 
 namespace Engine {
 

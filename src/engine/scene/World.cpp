@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/core/TypeName.h"
 
 namespace Engine {
 namespace {

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/thread/BackgroundThread.h"
 #include "engine/core/Log.h"
+#include "engine/thread/BackgroundThread.h"
 
 namespace Engine {
 namespace {

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/thread/BackgroundThread.h"
 #include "engine/core/Log.h"
+#include "engine/thread/BackgroundThread.h"
 
 namespace Engine {
 

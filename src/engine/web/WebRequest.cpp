@@ -4,11 +4,11 @@
 #include <cctype>
 #include <exception>
 
-#include "engine/web/CookieJar.h"
-#include "engine/web/HttpReasonPhrase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/loop/Time.h"
+#include "engine/web/CookieJar.h"
+#include "engine/web/HttpReasonPhrase.h"
 #include "engine/web/UrlParts.h"
 #include "engine/web/WebTransferPump.h"
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <mutex>
 
-#include "engine/loop/Application.h"
-#include "engine/device/ApplicationFolders.h"
 #include "engine/core/Settings.h"
+#include "engine/device/ApplicationFolders.h"
+#include "engine/loop/Application.h"
 
 namespace Solvane::Common {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "foundation/locator/DefaultContainer.h"
 #include "foundation/config/IFileManagerConfig.h"
+#include "foundation/locator/DefaultContainer.h"
 
 namespace Solvane::FileManager {
 

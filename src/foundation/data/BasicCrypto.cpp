@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "foundation/locator/DefaultContainer.h"
 #include "foundation/data/CryptographicError.h"
 #include "foundation/data/ICryptoConfig.h"
+#include "foundation/locator/DefaultContainer.h"
 
 namespace Solvane::Crypto {
 namespace {

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <limits>
 
-#include "foundation/text/CompositeFormat.h"
 #include "foundation/log/Debug.h"
+#include "foundation/text/CompositeFormat.h"
 
 namespace Brevant::Common::Utility {
 namespace {

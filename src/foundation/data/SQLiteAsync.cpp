@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/routine/Routine.h"
+#include "foundation/data/SQLiteAsyncStoppedError.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
-#include "foundation/data/SQLiteAsyncStoppedError.h"
 
 namespace Solvane::SQLite {
 namespace {

@@ -7,13 +7,13 @@
 #include <optional>
 
 #include "engine/web/WebRequest.h"
-#include "foundation/extensions/ActionExtension.h"
 #include "foundation/config/ApplicationVariables.h"
-#include "foundation/locator/DefaultContainer.h"
+#include "foundation/config/ISQLiteConfig.h"
 #include "foundation/data/FileLoadError.h"
 #include "foundation/data/FileManager.h"
 #include "foundation/data/FileNotFoundError.h"
-#include "foundation/config/ISQLiteConfig.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "foundation/routines/SolvaneCoroutine.h"
 #include "foundation/text/UrlString.h"
 

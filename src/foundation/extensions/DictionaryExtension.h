@@ -7,8 +7,8 @@
 
 #include "engine/core/TypeName.h"
 #include "foundation/extensions/ActionExtension.h"
-#include "foundation/text/CompositeFormat.h"
 #include "foundation/log/Debug.h"
+#include "foundation/text/CompositeFormat.h"
 
 namespace Brevant::Extensions {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeName.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/core/TypeName.h"
 #include "foundation/locator/ComponentSingletonState.h"
 #include "foundation/locator/ISingletonObjectComponent.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/loop/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
+#include "engine/loop/Application.h"
 
 void Debug::LogError(std::string_view message, const Engine::Object* /*context*/) {
     Engine::Log::Error(message);

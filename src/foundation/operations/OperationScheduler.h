@@ -9,12 +9,12 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/thread/BackgroundThread.h"
 #include "engine/loop/Loop.h"
 #include "engine/routine/Routine.h"
+#include "engine/thread/BackgroundThread.h"
+#include "foundation/locator/SolvaneSingleton.h"
 #include "foundation/operations/IOperation.h"
 #include "foundation/routines/SolvaneCoroutine.h"
-#include "foundation/locator/SolvaneSingleton.h"
 
 namespace Solvane::Common {
 

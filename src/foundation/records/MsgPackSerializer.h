@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "engine/core/TypeName.h"
-#include "foundation/time/DateTime.h"
 #include "foundation/records/EnumNames.h"
-#include "foundation/records/Record.h"
-#include "foundation/records/RecordInterface.h"
 #include "foundation/records/MsgPackFormatError.h"
 #include "foundation/records/MsgPackWriter.h"
+#include "foundation/records/Record.h"
+#include "foundation/records/RecordInterface.h"
+#include "foundation/time/DateTime.h"
 
 namespace Solvane::Http {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/scene/Component.h"
 #include "engine/routine/RoutineHandle.h"
+#include "engine/scene/Component.h"
 
 namespace Solvane::Common {
 

@@ -12,13 +12,13 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/routine/WaitInstructions.h"
-#include "engine/web/WebRequest.h"
 #include "engine/routine/YieldInstruction.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/web/WebRequest.h"
 #include "foundation/extensions/ActionExtension.h"
-#include "foundation/routines/AttachedCoroutine.h"
 #include "foundation/locator/SingletonComponent.h"
+#include "foundation/routines/AttachedCoroutine.h"
 
 namespace Solvane::Common {
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "foundation/text/CompositeFormat.h"
-#include "foundation/log/Debug.h"
 #include "foundation/config/LocalizeConfigManager.h"
+#include "foundation/log/Debug.h"
+#include "foundation/text/CompositeFormat.h"
 #include "foundation/text/LocalizedManager.h"
 #include "foundation/text/MoFormatError.h"
 

@@ -4,8 +4,8 @@
 #include <typeinfo>
 
 #include "engine/core/Ref.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/core/TypeName.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/log/Debug.h"
 #include "framework/base/ComponentWithInit.h"
 

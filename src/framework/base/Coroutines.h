@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "engine/scene/Component.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
+#include "engine/scene/Component.h"
 
 namespace Brevant::Core::Utility {
 

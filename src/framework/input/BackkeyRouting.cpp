@@ -5,8 +5,8 @@
 #include "framework/ScreenTransitionManager.h"
 #include "framework/input/TouchManager.h"
 #include "network/NetworkManager.h"
-#include "ui/widgets/LoadingSign.h"
 #include "ui/popup/PopUpAnimeParameter.h"
+#include "ui/widgets/LoadingSign.h"
 #include "ui/widgets/SceneChange.h"
 #include "ui/widgets/UIButton.h"
 

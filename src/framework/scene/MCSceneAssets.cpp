@@ -4,10 +4,10 @@
 #include <cctype>
 #include <string_view>
 
-#include "engine/scene/SceneObject.h"
 #include "engine/core/TypeName.h"
-#include "foundation/text/CompositeFormat.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/log/Debug.h"
+#include "foundation/text/CompositeFormat.h"
 
 namespace Brevant::Core::PellamMC {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 
 namespace Brevant::Core::PellamMC {
 

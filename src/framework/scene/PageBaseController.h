@@ -7,21 +7,21 @@
 #include <typeinfo>
 #include <utility>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeName.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/core/TypeName.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
+#include "framework/ScreenTransitionManager.h"
 #include "framework/input/BackkeyRouting.h"
+#include "framework/input/QuitDialog.h"
 #include "framework/scene/IPageCtrl.h"
 #include "framework/scene/ISceneCtrl.h"
 #include "framework/scene/PageArgs.h"
 #include "framework/scene/PageBase.h"
 #include "framework/scene/PageBaseView.h"
-#include "framework/input/QuitDialog.h"
-#include "framework/ScreenTransitionManager.h"
 #include "ui/popup/UIPopupController.h"
 
 namespace Brevant::Core::Scene {

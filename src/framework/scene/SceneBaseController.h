@@ -4,20 +4,20 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeName.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/core/TypeName.h"
+#include "framework/ScreenTransitionManager.h"
 #include "framework/input/BackkeyRouting.h"
+#include "framework/input/TouchManager.h"
 #include "framework/scene/ISceneCtrl.h"
 #include "framework/scene/SceneArgs.h"
 #include "framework/scene/SceneAssetsLoader.h"
 #include "framework/scene/SceneBase.h"
 #include "framework/scene/SceneBaseView.h"
 #include "framework/scene/SceneDebugHooks.h"
-#include "framework/ScreenTransitionManager.h"
-#include "framework/input/TouchManager.h"
 
 namespace Brevant::Core::Scene {
 

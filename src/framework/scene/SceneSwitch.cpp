@@ -4,9 +4,9 @@
 
 #include "assets/AssetManager.h"
 #include "engine/core/Log.h"
+#include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/loop/Time.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
 #include "framework/base/CoroutineManager.h"

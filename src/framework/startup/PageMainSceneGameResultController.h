@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/ScreenTransitionManager.h"
 #include "framework/scene/PageBase.h"
 #include "framework/scene/PageBaseController.h"
 #include "framework/scene/PageBaseView.h"
-#include "framework/ScreenTransitionManager.h"
 
 namespace Brevant::Scenes::GameResult {
 

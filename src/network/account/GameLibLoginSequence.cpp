@@ -9,13 +9,13 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "foundation/locator/SingletonRegistry.h"
-#include "network/api/DorroDataAPI.h"
-#include "network/wire/DorroEmptyRes.h"
-#include "network/wire/DorroUserInfo.h"
 #include "network/account/GameLibAccount.h"
 #include "network/account/IGameLibLoginConfig.h"
 #include "network/account/Initializer.h"
 #include "network/account/LoginAPI.h"
+#include "network/api/DorroDataAPI.h"
+#include "network/wire/DorroEmptyRes.h"
+#include "network/wire/DorroUserInfo.h"
 #include "platform/quenta/Payment.h"
 
 namespace Solvane::GameLib::Login {

@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "foundation/records/Record.h"
-#include "network/wire/DorroResError.h"
 #include "network/account/IGameLibLoginEventHandler.h"
 #include "network/account/LoginReq.h"
 #include "network/account/LoginRes.h"
+#include "network/wire/DorroResError.h"
 
 namespace Solvane::GameLib::Login {
 

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "network/wire/DorroUserInfo.h"
 #include "network/account/GameLibLoginSequence.h"
 #include "network/account/Initializer.h"
+#include "network/wire/DorroUserInfo.h"
 #include "platform/quenta/Payment.h"
 
 namespace Solvane::GameLib::Migration {

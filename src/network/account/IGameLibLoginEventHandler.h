@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "network/wire/DorroResError.h"
 #include "network/account/LoginRes.h"
+#include "network/wire/DorroResError.h"
 
 namespace Solvane::GameLib::Login {
 

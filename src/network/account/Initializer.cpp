@@ -6,8 +6,8 @@
 
 #include "foundation/locator/DefaultContainer.h"
 #include "foundation/locator/SingletonRegistry.h"
-#include "network/wire/DorroUserInfo.h"
 #include "network/account/IGameLibLoginConfig.h"
+#include "network/wire/DorroUserInfo.h"
 #include "platform/quenta/Payment.h"
 
 namespace Solvane::GameLib {

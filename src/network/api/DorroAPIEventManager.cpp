@@ -5,9 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/routine/WaitInstructions.h"
 #include "foundation/extensions/ActionExtension.h"
-#include "foundation/time/DateTime.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "foundation/routines/SolvaneCoroutine.h"
+#include "foundation/time/DateTime.h"
 #include "network/api/IDorroConfig.h"
 
 namespace Solvane::Http {

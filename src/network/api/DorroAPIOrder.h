@@ -8,9 +8,9 @@
 
 #include "network/api/BrevantMsgPackAPI.h"
 #include "network/api/DorroAPIDefaultHandlers.h"
+#include "network/api/DorroMsgPackAPI.h"
 #include "network/wire/DorroEmptyReq.h"
 #include "network/wire/DorroEmptyRes.h"
-#include "network/api/DorroMsgPackAPI.h"
 
 namespace Solvane::Http {
 

@@ -1,8 +1,8 @@
 #include "network/api/DorroDataAPI.h"
 
 #include "foundation/locator/DefaultContainer.h"
-#include "network/api/IDorroConfig.h"
 #include "foundation/text/UrlString.h"
+#include "network/api/IDorroConfig.h"
 
 namespace Solvane::Http {
 

@@ -10,11 +10,11 @@
 
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/locator/DefaultContainer.h"
+#include "network/api/IDorroAPIFactory.h"
 #include "network/wire/DorroEmptyReq.h"
 #include "network/wire/DorroEmptyRes.h"
 #include "network/wire/DorroResContainer.h"
 #include "network/wire/DorroResError.h"
-#include "network/api/IDorroAPIFactory.h"
 
 namespace Solvane::Http {
 

@@ -14,8 +14,8 @@
 #include "foundation/routines/SolvaneCoroutine.h"
 #include "network/api/DorroAPI.h"
 #include "network/api/DorroMsgPackCodec.h"
-#include "network/http/PostConnection.h"
 #include "network/api/RequestEncoder.h"
+#include "network/http/PostConnection.h"
 
 namespace Solvane::Http {
 

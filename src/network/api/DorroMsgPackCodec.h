@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "foundation/data/BasicCrypto.h"
+#include "foundation/records/MsgPackSerializer.h"
+#include "network/api/IDorroAPI.h"
+#include "network/http/SolvaneHttpException.h"
 #include "network/wire/DorroEmptyReq.h"
 #include "network/wire/DorroReqContainer.h"
 #include "network/wire/DorroResContainer.h"
 #include "network/wire/DorroUserInfo.h"
-#include "network/api/IDorroAPI.h"
-#include "foundation/records/MsgPackSerializer.h"
-#include "network/http/SolvaneHttpException.h"
 
 namespace Solvane::Http {
 

@@ -11,11 +11,11 @@
 
 #include "engine/routine/Routine.h"
 #include "foundation/time/DateTime.h"
+#include "network/api/IRetryStrategy.h"
+#include "network/http/SolvaneHttpException.h"
 #include "network/wire/DorroReqContainer.h"
 #include "network/wire/DorroResContainer.h"
 #include "network/wire/DorroResError.h"
-#include "network/api/IRetryStrategy.h"
-#include "network/http/SolvaneHttpException.h"
 
 namespace Engine {
 class WebRequest;

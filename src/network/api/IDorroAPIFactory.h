@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "network/api/DorroAPIOrder.h"
+#include "network/api/DorroMsgPackAPI.h"
 #include "network/wire/DorroEmptyReq.h"
 #include "network/wire/DorroEmptyRes.h"
-#include "network/api/DorroMsgPackAPI.h"
 
 namespace Solvane::Http {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
+#include "network/api/IDorroAPI.h"
 #include "network/wire/DorroReqContainer.h"
 #include "network/wire/DorroResContainer.h"
-#include "network/api/IDorroAPI.h"
 
 namespace Solvane::Http {
 

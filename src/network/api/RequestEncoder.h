@@ -12,8 +12,8 @@
 #include "foundation/log/Debug.h"
 #include "network/api/DorroAPI.h"
 #include "network/api/DorroMsgPackCodec.h"
-#include "network/wire/DorroUserInfo.h"
 #include "network/http/SolvaneHttpException.h"
+#include "network/wire/DorroUserInfo.h"
 
 namespace Solvane::Http {
 

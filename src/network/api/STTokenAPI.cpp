@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "foundation/extensions/ActionExtension.h"
-#include "foundation/log/Debug.h"
 #include "foundation/locator/DefaultContainer.h"
+#include "foundation/log/Debug.h"
 #include "network/api/AkamaiRecords.h"
 #include "network/api/DorroDataAPI.h"
 #include "network/api/ISTTokenConfig.h"

@@ -2,16 +2,16 @@
 
 #include <utility>
 
-#include "engine/device/Preferences.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/core/Settings.h"
+#include "engine/device/Preferences.h"
 #include "engine/loop/Time.h"
-#include "engine/scene/Transform.h"
 #include "engine/routine/WaitInstructions.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/locator/ComponentSingletonState.h"
-#include "foundation/log/Debug.h"
 #include "foundation/locator/SolvaneRootObject.h"
+#include "foundation/log/Debug.h"
 #include "network/api/STTokenAPI.h"
 
 namespace Solvane::Akamai {

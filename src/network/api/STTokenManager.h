@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
+#include "engine/scene/Component.h"
 #include "network/api/STToken.h"
 
 namespace Solvane::Akamai {

@@ -2,8 +2,8 @@
 
 #include "foundation/time/CultureInfo.h"
 #include "foundation/time/DateTime.h"
-#include "network/http/Connection.h"
 #include "foundation/time/ServerTime.h"
+#include "network/http/Connection.h"
 
 namespace Solvane::Http::Util {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "foundation/log/Debug.h"
 #include "foundation/locator/DefaultContainer.h"
-#include "network/config/BrevantGlobalDefine.h"
+#include "foundation/log/Debug.h"
 #include "network/api/DorroConfig.h"
 #include "network/api/IDorroConfig.h"
+#include "network/config/BrevantGlobalDefine.h"
 #include "player/RedirectCache.h"
 
 namespace Brevant::Core::Config {

@@ -1,9 +1,9 @@
 #include "network/download/FileDownloader.h"
 
 #include "foundation/operations/DefaultOperationScheduler.h"
-#include "network/http/ConnectionOperationScheduler.h"
 #include "network/download/FileCopyOperation.h"
 #include "network/download/FileDownloadOperation.h"
+#include "network/http/ConnectionOperationScheduler.h"
 #include "network/url/ILocalUrl.h"
 #include "network/url/RemoteUrl.h"
 

@@ -4,8 +4,8 @@
 
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/locator/DefaultContainer.h"
-#include "network/http/GetConnection.h"
 #include "network/download/IDownloadErrorHandler.h"
+#include "network/http/GetConnection.h"
 
 namespace Brevant::Http {
 namespace {

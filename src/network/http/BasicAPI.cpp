@@ -7,9 +7,9 @@
 #include "foundation/log/Debug.h"
 #include "foundation/routines/SolvaneCoroutine.h"
 #include "network/http/GetConnection.h"
+#include "network/http/PostConnection.h"
 #include "network/wire/IBinaryResponseDeserializer.h"
 #include "network/wire/ITextResponseDeserializer.h"
-#include "network/http/PostConnection.h"
 
 namespace Solvane::Http {
 namespace {

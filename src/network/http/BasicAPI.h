@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "foundation/extensions/ActionExtension.h"
-#include "foundation/signals/ConcurrentEvent.h"
 #include "foundation/records/Record.h"
+#include "foundation/signals/ConcurrentEvent.h"
 #include "network/http/Connection.h"
 #include "network/http/IConnectionProtocol.h"
-#include "network/wire/ProtocolResult.h"
 #include "network/http/SolvaneHttpException.h"
+#include "network/wire/ProtocolResult.h"
 
 namespace Solvane::Http {
 

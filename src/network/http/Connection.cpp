@@ -8,10 +8,10 @@
 #include "engine/core/TypeName.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "foundation/routines/SolvaneCoroutine.h"
+#include "foundation/text/UrlString.h"
 #include "network/http/ConnectionOperationScheduler.h"
 #include "network/http/IConnectionConfig.h"
 #include "network/http/LocalConnectionOperationScheduler.h"
-#include "foundation/text/UrlString.h"
 #include "network/http/UserAgent.h"
 
 namespace Solvane::Http {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/web/Ping.h"
 #include "engine/core/Settings.h"
 #include "engine/loop/Time.h"
+#include "engine/web/Ping.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/routines/SolvaneCoroutine.h"
 #include "network/http/Reachability.h"

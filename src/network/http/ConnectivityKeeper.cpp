@@ -6,8 +6,8 @@
 #include "engine/loop/Time.h"
 #include "engine/routine/WaitInstructions.h"
 #include "engine/web/WebRequest.h"
-#include "foundation/text/CompositeFormat.h"
 #include "foundation/locator/SingletonRegistry.h"
+#include "foundation/text/CompositeFormat.h"
 
 namespace Solvane::Http::Util {
 namespace {

@@ -1,7 +1,7 @@
 #include "network/http/DorroMsgPackProtocol.h"
 
-#include "foundation/locator/DefaultContainer.h"
 #include "foundation/data/BasicCrypto.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/wire/DorroEmptyReq.h"
 #include "network/wire/IMsgPackConfig.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "network/wire/IBinaryResponseDeserializer.h"
 #include "network/http/IConnectionProtocol.h"
+#include "network/wire/IBinaryResponseDeserializer.h"
 
 namespace Solvane::Http {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "foundation/records/EnumNames.h"
 #include "foundation/locator/SingletonRegistry.h"
+#include "foundation/records/EnumNames.h"
 
 namespace Solvane::Http {
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/loop/Loop.h"
 #include "engine/loop/Time.h"
 #include "foundation/text/CompositeFormat.h"
+#include "foundation/text/UrlString.h"
 #include "network/http/ConnectionOperationScheduler.h"
 #include "network/http/Reachability.h"
 #include "network/http/ReachabilityNotifier.h"
-#include "foundation/text/UrlString.h"
 #include "network/http/WWWExt.h"
 
 namespace Solvane::Http {

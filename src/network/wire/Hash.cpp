@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "foundation/data/Base64.h"
-#include "foundation/locator/DefaultContainer.h"
 #include "foundation/data/ICryptoConfig.h"
+#include "foundation/locator/DefaultContainer.h"
 
 namespace Solvane::Crypto {
 namespace {

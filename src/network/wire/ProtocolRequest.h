@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "foundation/data/JsonUtilityEx.h"
+#include "foundation/records/MsgPackSerializer.h"
 #include "foundation/records/Record.h"
 #include "network/wire/DorroReqContainer.h"
-#include "foundation/records/MsgPackSerializer.h"
 
 namespace Solvane::Http {
 

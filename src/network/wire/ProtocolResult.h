@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "foundation/data/JsonUtilityEx.h"
-#include "foundation/records/Record.h"
 #include "foundation/records/MsgPackSerializer.h"
+#include "foundation/records/Record.h"
 
 namespace Solvane::Http {
 

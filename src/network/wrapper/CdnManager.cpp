@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "foundation/extensions/ActionExtension.h"
-#include "foundation/time/DateUtil.h"
-#include "network/api/STTokenManager.h"
-#include "foundation/time/ServerTime.h"
 #include "foundation/text/UrlString.h"
+#include "foundation/time/DateUtil.h"
+#include "foundation/time/ServerTime.h"
+#include "network/api/STTokenManager.h"
 
 namespace Brevant::Core::Manager {
 

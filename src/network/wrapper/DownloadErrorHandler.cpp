@@ -2,9 +2,9 @@
 
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/text/LocalizeUtil.h"
+#include "network/NetworkManager.h"
 #include "network/download/HttpDownload.h"
 #include "network/http/HttpStatusName.h"
-#include "network/NetworkManager.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/dialogs/UIDialogYesNo.h"
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <utility>
 
+#include "foundation/defines/ErrorCode.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/text/CompositeFormat.h"
-#include "foundation/defines/ErrorCode.h"
 #include "foundation/text/T.h"
-#include "network/account/GameLibErrorClassification.h"
 #include "network/NetworkManager.h"
+#include "network/account/GameLibErrorClassification.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/dialogs/UIDialogYesNo.h"
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "foundation/extensions/ActionExtension.h"
-#include "foundation/log/Debug.h"
 #include "foundation/locator/DefaultContainer.h"
+#include "foundation/log/Debug.h"
 #include "foundation/text/T.h"
 #include "framework/ScreenTransitionManager.h"
 #include "network/account/IGameLibErrorHandler.h"

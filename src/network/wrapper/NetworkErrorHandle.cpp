@@ -7,8 +7,8 @@
 #include "foundation/text/LocalizeUtil.h"
 #include "foundation/text/StringExtension.h"
 #include "foundation/text/T.h"
-#include "network/api/DorroAPIErrorQueue.h"
 #include "network/NetworkManager.h"
+#include "network/api/DorroAPIErrorQueue.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/dialogs/UIDialogYesNo.h"
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "network/api/IDorroAPIEventListener.h"
 #include "network/wire/DorroResError.h"
 #include "network/wrapper/ErrorHandler.h"
-#include "network/api/IDorroAPIEventListener.h"
 
 namespace Brevant::Core::Manager {
 

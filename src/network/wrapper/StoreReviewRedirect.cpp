@@ -1,7 +1,7 @@
 #include "network/wrapper/StoreReviewRedirect.h"
 
-#include "network/config/EnvironmentDefine.h"
 #include "network/VersionManager.h"
+#include "network/config/EnvironmentDefine.h"
 #include "player/UserDataCacher.h"
 
 namespace Brevant::Core::Manager {

@@ -8,13 +8,13 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/loop/Application.h"
-#include "engine/device/ApplicationFolders.h"
 #include "engine/core/AtomicFile.h"
-#include "engine/device/DeviceClock.h"
-#include "engine/device/DeviceInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/device/ApplicationFolders.h"
+#include "engine/device/DeviceClock.h"
+#include "engine/device/DeviceInfo.h"
+#include "engine/loop/Application.h"
 #include "platform/crashreport/CrashReportService.h"
 
 namespace Platform {

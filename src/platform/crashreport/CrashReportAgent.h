@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
 #include "platform/crashreport/CrashReportRecords.h"
 
 namespace Platform {

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <utility>
 
-#include "engine/loop/Application.h"
 #include "engine/device/ApplicationFolders.h"
 #include "engine/device/DeviceInfo.h"
-#include "engine/web/NetworkReachability.h"
+#include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
+#include "engine/web/NetworkReachability.h"
 #include "platform/NativeCallFailure.h"
 #include "platform/NativeMessage.h"
 

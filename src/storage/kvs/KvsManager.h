@@ -5,12 +5,12 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "engine/device/Preferences.h"
 #include "engine/core/TypeName.h"
+#include "engine/device/Preferences.h"
 #include "foundation/data/Base64.h"
 #include "foundation/locator/SolvaneSingleton.h"
-#include "foundation/records/StoredValueBase.h"
 #include "foundation/records/MsgPackSerializer.h"
+#include "foundation/records/StoredValueBase.h"
 
 namespace Brevant::Core::Manager {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <utility>
 
+#include "foundation/data/SQLiteAsync.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
-#include "foundation/data/SQLiteAsync.h"
 
 namespace Brevant::Core::Manager {
 

@@ -1,9 +1,9 @@
 #include "ui/popup/UIPopupFramePrefabBase.h"
 
 #include "engine/scene/Transform.h"
+#include "foundation/defines/GameDefine.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
-#include "foundation/defines/GameDefine.h"
 #include "foundation/text/T.h"
 #include "ui/popup/UIPopupController.h"
 #include "ui/popup/UIPopupInner.h"

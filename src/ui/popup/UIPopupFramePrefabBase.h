@@ -7,8 +7,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "ui/widgets/UIButton.h"
 #include "ui/dialogs/UIDialogView.h"
+#include "ui/widgets/UIButton.h"
 
 namespace Brevant::UI {
 

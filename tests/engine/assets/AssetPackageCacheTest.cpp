@@ -7,9 +7,9 @@
 #include <iterator>
 #include <string>
 
-#include "engine/device/ApplicationFolders.h"
 #include "engine/core/Crc32.h"
 #include "engine/core/Hash128.h"
+#include "engine/device/ApplicationFolders.h"
 #include "engine/loop/Loop.h"
 #include "support/FrameStepping.h"
 #include "support/TempDir.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/loop/Application.h"
-#include "engine/device/ApplicationFolders.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/device/ApplicationFolders.h"
+#include "engine/loop/Application.h"
 #include "support/TempDir.h"
 
 namespace {

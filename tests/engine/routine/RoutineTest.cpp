@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/routine/RoutineScheduler.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/loop/Time.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/routine/WaitInstructions.h"
+#include "engine/scene/SceneObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Ref.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Ref.h"
+#include "engine/loop/Time.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/loop/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {

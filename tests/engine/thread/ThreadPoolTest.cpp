@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/thread/AutoResetEvent.h"
-#include "engine/thread/BackgroundThread.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Loop.h"
+#include "engine/thread/AutoResetEvent.h"
+#include "engine/thread/BackgroundThread.h"
 
 namespace {
 

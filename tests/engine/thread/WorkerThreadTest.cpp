@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/thread/AutoResetEvent.h"
 #include "engine/core/Log.h"
+#include "engine/thread/AutoResetEvent.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <iterator>
 #include <memory>
 
-#include "engine/web/CookieJar.h"
 #include "engine/loop/Loop.h"
 #include "engine/loop/Time.h"
+#include "engine/web/CookieJar.h"
 #include "support/ClosedPort.h"
 #include "support/FrameStepping.h"
 #include "support/TempDir.h"

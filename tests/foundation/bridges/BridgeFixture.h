@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "foundation/FoundationFixture.h"
+#include "engine/core/Settings.h"
 #include "engine/device/ApplicationFolders.h"
 #include "engine/device/DeviceClock.h"
-#include "engine/web/NetworkReachability.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/Screen.h"
-#include "engine/core/Settings.h"
+#include "engine/web/NetworkReachability.h"
+#include "foundation/FoundationFixture.h"
 #include "network/wire/DorroUserInfo.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/attribution/AttributionService.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <thread>
 
-#include "engine/device/ApplicationFolders.h"
 #include "engine/core/Settings.h"
+#include "engine/device/ApplicationFolders.h"
 #include "foundation/config/ApplicationVariables.h"
 #include "support/TempDir.h"
 

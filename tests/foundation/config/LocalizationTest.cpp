@@ -4,8 +4,8 @@
 #include <fstream>
 #include <vector>
 
-#include "foundation/LocalizationFixture.h"
 #include "engine/core/Log.h"
+#include "foundation/LocalizationFixture.h"
 #include "foundation/config/LocalizeConfigDefault.h"
 #include "foundation/text/LocalizeUtil.h"
 

@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "foundation/FoundationFixture.h"
 #include "engine/thread/AutoResetEvent.h"
 #include "engine/thread/BackgroundThread.h"
+#include "foundation/FoundationFixture.h"
 #include "foundation/data/SQLiteAsync.h"
 #include "foundation/data/SQLiteAsyncStoppedError.h"
 #include "support/LogCapture.h"

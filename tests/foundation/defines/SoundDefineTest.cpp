@@ -5,8 +5,8 @@
 #include <iterator>
 #include <string>
 
-#include "foundation/LocalizationFixture.h"
 #include "engine/device/ApplicationFolders.h"
+#include "foundation/LocalizationFixture.h"
 #include "foundation/defines/SoundDefineExt.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <tuple>
 #include <vector>
 
-#include "foundation/FoundationFixture.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/FoundationFixture.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/extensions/ArrayExtensions.h"
 #include "foundation/extensions/CollectionExtension.h"
@@ -22,8 +22,8 @@
 #include "foundation/extensions/FuncExtension.h"
 #include "foundation/extensions/IntExtension.h"
 #include "foundation/extensions/LongExtension.h"
-#include "foundation/text/StringExtension.h"
 #include "foundation/extensions/VersionExtension.h"
+#include "foundation/text/StringExtension.h"
 
 enum class Fruit { Apple = 0, Pear = 1, Plum = 2 };
 SOLVANE_ENUM_NAMES(Fruit, Plum, Apple, Pear);

@@ -4,11 +4,11 @@
 #include <string>
 #include <thread>
 
-#include "foundation/FoundationFixture.h"
 #include "engine/core/Object.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "foundation/FoundationFixture.h"
 #include "foundation/locator/ISingletonObjectComponent.h"
 #include "foundation/locator/SingletonComponent.h"
 #include "foundation/locator/SingletonObjectComponent.h"

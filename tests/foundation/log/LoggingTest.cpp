@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "foundation/text/CompositeFormat.h"
 #include "foundation/log/Debug.h"
 #include "foundation/log/NullLogger.h"
+#include "foundation/text/CompositeFormat.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/routine/Routine.h"
 #include "foundation/BackgroundWork.h"
 #include "foundation/FoundationFixture.h"
-#include "engine/routine/Routine.h"
 #include "foundation/operations/BasicDisposableOperation.h"
 #include "foundation/operations/BasicOperation.h"
 #include "foundation/operations/DefaultOperationScheduler.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "network/MsgPackTestBytes.h"
 #include "foundation/records/EnumNames.h"
 #include "foundation/records/Record.h"
 #include "foundation/records/RecordInterface.h"
+#include "network/MsgPackTestBytes.h"
 #include "support/ScopedTimeZone.h"
 
 namespace Fixture {

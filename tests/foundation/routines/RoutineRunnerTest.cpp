@@ -10,14 +10,14 @@
 #include <thread>
 #include <vector>
 
-#include "foundation/BackgroundWork.h"
-#include "foundation/FoundationFixture.h"
+#include "engine/loop/Time.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/WaitInstructions.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/loop/Time.h"
-#include "engine/routine/WaitInstructions.h"
 #include "engine/web/WebRequest.h"
+#include "foundation/BackgroundWork.h"
+#include "foundation/FoundationFixture.h"
 #include "foundation/routines/AttachedCoroutine.h"
 #include "foundation/routines/SequencedCoroutine.h"
 #include "foundation/routines/SolvaneCoroutine.h"

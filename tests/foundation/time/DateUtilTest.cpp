@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/LocalizationFixture.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/loop/Time.h"
-#include "foundation/time/DateTimeExtension.h"
+#include "foundation/LocalizationFixture.h"
 #include "foundation/extensions/RequestExtension.h"
-#include "services/AppReqWithExecTime.h"
+#include "foundation/time/DateTimeExtension.h"
 #include "foundation/time/ServerTime.h"
+#include "services/AppReqWithExecTime.h"
 
 namespace {
 

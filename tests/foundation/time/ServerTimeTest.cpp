@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/device/DeviceClock.h"
 #include "engine/core/Log.h"
+#include "engine/device/DeviceClock.h"
 #include "engine/loop/Time.h"
-#include "network/api/ServerTimeUpdator.h"
 #include "foundation/time/TimeHelper.h"
+#include "network/api/ServerTimeUpdator.h"
 #include "support/ScopedTimeZone.h"
 
 namespace {

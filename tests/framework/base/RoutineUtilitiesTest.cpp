@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "framework/FrameworkFixture.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/loop/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/FrameworkFixture.h"
 #include "framework/base/Coroutines.h"
 #include "framework/base/DuplicateFrame.h"
 #include "framework/base/UtilityDebug.h"

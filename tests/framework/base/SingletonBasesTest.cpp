@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "framework/FrameworkFixture.h"
 #include "engine/loop/Application.h"
+#include "engine/loop/Time.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/loop/Time.h"
-#include "framework/ApplicationManager.h"
 #include "foundation/locator/BaseSingleton.h"
+#include "framework/ApplicationManager.h"
+#include "framework/FrameworkFixture.h"
 #include "framework/base/BaseSingletonComponent.h"
 #include "framework/base/CoroutineManager.h"
 #include "framework/base/UpdateManager.h"

@@ -5,19 +5,19 @@
 #include <ostream>
 #include <string>
 
-#include "framework/FrameworkFixture.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Loop.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/loop/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/FrameworkFixture.h"
 #include "framework/input/TouchManager.h"
 #include "network/NetworkManager.h"
-#include "ui/widgets/LoadingSign.h"
 #include "ui/popup/PopUpAnimeParameter.h"
-#include "ui/widgets/SceneChange.h"
-#include "ui/widgets/UIButton.h"
 #include "ui/popup/UIPopupController.h"
 #include "ui/touch/UITouchCheck.h"
+#include "ui/widgets/LoadingSign.h"
+#include "ui/widgets/SceneChange.h"
+#include "ui/widgets/UIButton.h"
 
 namespace FrameworkTests {
 namespace {

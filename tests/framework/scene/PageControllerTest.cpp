@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/FrameworkFixture.h"
 #include "engine/loop/Application.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/FrameworkFixture.h"
 #include "framework/scene/PageArgs.h"
-#include "framework/startup/PageMainSceneGameResultController.h"
 #include "framework/scene/PageSwitch.h"
+#include "framework/startup/PageMainSceneGameResultController.h"
 #include "ui/popup/UIPopupController.h"
 #include "ui/popup/UIPopupInnerText.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <typeinfo>
 
-#include "framework/FrameworkFixture.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "framework/FrameworkFixture.h"
 #include "framework/scene/MCSceneAssets.h"
 
 namespace FrameworkTests {

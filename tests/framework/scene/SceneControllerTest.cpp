@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "framework/FrameworkFixture.h"
+#include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Loop.h"
-#include "engine/assets/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/FrameworkFixture.h"
 
 namespace FrameworkTests {
 namespace {

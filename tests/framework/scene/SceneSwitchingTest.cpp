@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/FrameworkFixture.h"
-#include "engine/loop/Loop.h"
 #include "engine/assets/Resources.h"
+#include "engine/loop/Loop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "framework/FrameworkFixture.h"
 #include "framework/scene/SceneLevelExtension.h"
 #include "framework/scene/SceneSwitch.h"
 #include "support/LogCapture.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/data/JsonUtilityEx.h"
 #include "network/AccountFixture.h"
 #include "network/ScriptedGameLogin.h"
-#include "foundation/data/JsonUtilityEx.h"
 #include "network/account/LoginReq.h"
 
 namespace NetworkTests {

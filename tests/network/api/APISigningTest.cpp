@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "network/HeaderCall.h"
 #include "engine/core/Settings.h"
+#include "network/HeaderCall.h"
 #include "platform/quenta/LocalPaymentPlugin.h"
 #include "platform/quenta/Payment.h"
 #include "platform/quenta/PaymentFailure.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "network/ApiFixture.h"
 #include "engine/loop/Time.h"
+#include "network/ApiFixture.h"
 #include "network/api/DorroDataAPI.h"
 #include "network/api/ExponentialDelayRetryStrategy.h"
 #include "support/LogCapture.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "network/ApiFixture.h"
 #include "engine/loop/Time.h"
+#include "network/ApiFixture.h"
 #include "network/api/DorroDataAPI.h"
 #include "network/wire/DorroEmptyRes.h"
 #include "network/wire/IMsgPackConfig.h"

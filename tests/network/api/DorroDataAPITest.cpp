@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "network/ApiFixture.h"
+#include "network/account/LoginAPI.h"
 #include "network/wire/DorroEmptyReq.h"
 #include "network/wire/DorroEmptyRes.h"
-#include "network/account/LoginAPI.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "network/HeaderCall.h"
 #include "network/MsgPackTestBytes.h"
-#include "engine/core/Log.h"
 #include "network/wire/DorroEmptyRes.h"
 #include "network/wire/DorroUserInfo.h"
 #include "support/WireConfig.h"

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "network/TokenFixture.h"
-#include "engine/loop/Loop.h"
 #include "engine/device/Preferences.h"
+#include "engine/loop/Loop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/locator/SingletonRegistry.h"
 #include "foundation/locator/SolvaneRootObject.h"
+#include "network/TokenFixture.h"
 
 namespace {
 

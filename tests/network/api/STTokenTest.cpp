@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/device/DeviceClock.h"
 #include "engine/core/Settings.h"
+#include "engine/device/DeviceClock.h"
 #include "network/api/STTokenConfig.h"
 
 namespace {

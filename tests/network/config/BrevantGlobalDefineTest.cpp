@@ -5,13 +5,13 @@
 #include <map>
 #include <string>
 
-#include "network/WrapperFixture.h"
-#include "engine/input/Input.h"
 #include "engine/core/Settings.h"
+#include "engine/input/Input.h"
 #include "foundation/locator/DefaultContainer.h"
-#include "network/config/EnvironmentDefineJudge.h"
-#include "network/api/IDorroConfig.h"
+#include "network/WrapperFixture.h"
 #include "network/account/IGameLibLoginConfig.h"
+#include "network/api/IDorroConfig.h"
+#include "network/config/EnvironmentDefineJudge.h"
 #include "player/RedirectCache.h"
 
 namespace NetworkTests {

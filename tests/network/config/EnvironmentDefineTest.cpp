@@ -7,18 +7,18 @@
 #include <utility>
 #include <vector>
 
-#include "engine/device/Preferences.h"
 #include "engine/core/Settings.h"
+#include "engine/device/Preferences.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "foundation/locator/SingletonRegistry.h"
-#include "network/config/BrevantGlobalDefine.h"
+#include "network/VersionManager.h"
 #include "network/api/DorroConfig.h"
 #include "network/api/DorroDataAPI.h"
+#include "network/api/IDorroConfig.h"
+#include "network/config/BrevantGlobalDefine.h"
 #include "network/config/EnvironmentDefine.h"
 #include "network/config/EnvironmentDefineJudge.h"
 #include "network/config/EnvironmentDefineProd.h"
-#include "network/api/IDorroConfig.h"
-#include "network/VersionManager.h"
 #include "player/RedirectCache.h"
 #include "support/SettingOverrides.h"
 #include "support/TempDir.h"

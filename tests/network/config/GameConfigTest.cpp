@@ -7,15 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "engine/device/Preferences.h"
 #include "engine/core/Settings.h"
+#include "engine/device/Preferences.h"
+#include "network/account/FennisoftIdDefaultConfig.h"
 #include "network/config/AdjustConfig.h"
 #include "network/config/CrashReportConfig.h"
 #include "network/config/EnvironmentDefine.h"
 #include "network/config/EnvironmentDefineProd.h"
-#include "network/account/FennisoftIdDefaultConfig.h"
-#include "network/wire/Hash.h"
 #include "network/config/LoginCryptoConfig.h"
+#include "network/wire/Hash.h"
 #include "support/SettingOverrides.h"
 #include "support/TempDir.h"
 #include "support/WireConfig.h"

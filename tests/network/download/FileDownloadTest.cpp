@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "network/NetworkFixture.h"
 #include "engine/assets/AssetPackageCache.h"
 #include "engine/core/Crc32.h"
+#include "engine/loop/Time.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "foundation/operations/DefaultOperationScheduler.h"
+#include "network/NetworkFixture.h"
 #include "network/download/FileCopyOperation.h"
 #include "network/download/FileDownloadHandler.h"
 #include "network/download/FileDownloadOperation.h"
 #include "network/download/FileDownloader.h"
 #include "network/http/IConnectionConfig.h"
-#include "foundation/locator/DefaultContainer.h"
-#include "engine/loop/Time.h"
 #include "network/http/LoadFromCacheOrDownloadConnection.h"
 #include "network/url/LocalUrl.h"
 #include "network/url/RemoteUrl.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "network/DownloadFixture.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/loop/Time.h"
-#include "network/wire/DorroUserInfo.h"
+#include "engine/scene/SceneManager.h"
+#include "network/DownloadFixture.h"
 #include "network/http/HttpStatusName.h"
+#include "network/wire/DorroUserInfo.h"
 
 namespace NetworkTests {
 namespace {

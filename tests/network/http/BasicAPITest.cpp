@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "network/NetworkFixture.h"
 #include "foundation/records/Record.h"
+#include "network/NetworkFixture.h"
 #include "network/http/BasicAPI.h"
 #include "network/http/DefaultJsonProtocol.h"
 #include "network/http/DorroMsgPackProtocol.h"
-#include "network/wire/DorroResContainer.h"
 #include "network/http/JsonDataAPI.h"
+#include "network/wire/DorroResContainer.h"
 #include "support/LogCapture.h"
 #include "support/WireConfig.h"
 

@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "network/NetworkFixture.h"
-#include "engine/web/CookieJar.h"
 #include "engine/core/Settings.h"
+#include "engine/web/CookieJar.h"
 #include "engine/web/WebForm.h"
 #include "foundation/routines/SolvaneCoroutine.h"
+#include "foundation/time/ServerTime.h"
+#include "network/NetworkFixture.h"
+#include "network/api/ServerTimeUpdator.h"
 #include "network/http/Connection.h"
 #include "network/http/ConnectionTask.h"
 #include "network/http/Cookie.h"
 #include "network/http/GetConnection.h"
 #include "network/http/PHPSession.h"
 #include "network/http/PostConnection.h"
-#include "foundation/time/ServerTime.h"
-#include "network/api/ServerTimeUpdator.h"
 #include "network/http/UserAgent.h"
 #include "support/ClosedPort.h"
 #include "support/LogCapture.h"

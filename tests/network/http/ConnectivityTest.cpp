@@ -5,9 +5,9 @@
 #include <thread>
 #include <vector>
 
-#include "network/NetworkFixture.h"
 #include "engine/thread/BackgroundThread.h"
 #include "foundation/routines/SolvaneCoroutine.h"
+#include "network/NetworkFixture.h"
 #include "network/http/Connectivity.h"
 #include "network/http/ConnectivityKeeper.h"
 #include "network/http/Reachability.h"

@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "network/NetworkFixture.h"
 #include "engine/core/Settings.h"
-#include "network/url/DataUrl.h"
+#include "network/NetworkFixture.h"
 #include "network/api/DorroDefaultConfig.h"
 #include "network/api/DorroUrl.h"
+#include "network/url/DataUrl.h"
 #include "network/url/LocalUrl.h"
 #include "network/url/PersistentDataUrl.h"
 #include "network/url/PlatformFilePath.h"

@@ -3,15 +3,15 @@
 #include <cstdint>
 #include <string>
 
-#include "network/MsgPackTestBytes.h"
 #include "engine/loop/Time.h"
+#include "foundation/records/MsgPackSerializer.h"
+#include "foundation/time/ServerTime.h"
+#include "network/MsgPackTestBytes.h"
 #include "network/clock/ActionTime.h"
 #include "network/wire/DorroEmptyRes.h"
 #include "network/wire/DorroReqContainer.h"
 #include "network/wire/DorroResContainer.h"
 #include "network/wire/DorroUserInfo.h"
-#include "foundation/records/MsgPackSerializer.h"
-#include "foundation/time/ServerTime.h"
 #include "support/ScopedTimeZone.h"
 
 namespace Fixture {

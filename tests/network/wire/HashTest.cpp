@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "foundation/data/ICryptoConfig.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "network/wire/HmacSha256.h"
-#include "foundation/data/ICryptoConfig.h"
 
 namespace {
 

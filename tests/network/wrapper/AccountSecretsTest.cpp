@@ -5,8 +5,8 @@
 
 #include "network/AccountFixture.h"
 #include "network/ScriptedGameLogin.h"
-#include "network/wrapper/GameLibLoginHandler.h"
 #include "network/account/GameLibMigrationSequence.h"
+#include "network/wrapper/GameLibLoginHandler.h"
 #include "support/LogCapture.h"
 
 namespace NetworkTests {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "network/TokenFixture.h"
 #include "engine/device/Preferences.h"
-#include "engine/routine/RoutineHandle.h"
 #include "engine/loop/Time.h"
+#include "engine/routine/RoutineHandle.h"
+#include "network/TokenFixture.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "network/AccountFixture.h"
 #include "framework/ApplicationManager.h"
+#include "framework/ScreenTransitionManager.h"
 #include "framework/startup/PageMainSceneTitleController.h"
 #include "framework/startup/SceneTitleController.h"
-#include "framework/ScreenTransitionManager.h"
+#include "network/AccountFixture.h"
 #include "network/wrapper/ServiceStatusReader.h"
 #include "player/AppliStatusCache.h"
 #include "player/UserDataCacher.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ui/PopupFixture.h"
 #include "engine/scene/Transform.h"
+#include "ui/PopupFixture.h"
 #include "ui/popup/UIPopupInner.h"
 
 namespace UITests {

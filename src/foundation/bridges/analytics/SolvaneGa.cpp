@@ -3,8 +3,8 @@
 #include "engine/loop/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/locator/DefaultContainer.h"
 #include "foundation/config/IGaConfig.h"
+#include "foundation/locator/DefaultContainer.h"
 
 void SolvaneGa::Create() {
     if (GA) {

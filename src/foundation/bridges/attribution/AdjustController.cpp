@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/core/Settings.h"
-#include "foundation/locator/SingletonRegistry.h"
 #include "foundation/bridges/attribution/SolvaneAdjust.h"
+#include "foundation/locator/SingletonRegistry.h"
 #include "platform/attribution/AttributionService.h"
 #include "player/DataManager.h"
 

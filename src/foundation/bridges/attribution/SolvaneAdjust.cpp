@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "foundation/log/Debug.h"
-#include "foundation/locator/DefaultContainer.h"
 #include "foundation/config/ISolvaneAdjustCallback.h"
 #include "foundation/config/ISolvaneAdjustConfig.h"
+#include "foundation/locator/DefaultContainer.h"
+#include "foundation/log/Debug.h"
 #include "platform/attribution/AttributionService.h"
 
 namespace Solvane::Adjust {

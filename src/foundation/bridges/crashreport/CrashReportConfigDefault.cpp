@@ -1,7 +1,7 @@
 #include "foundation/bridges/crashreport/CrashReportConfigDefault.h"
 
-#include "engine/device/Preferences.h"
 #include "engine/core/Settings.h"
+#include "engine/device/Preferences.h"
 #include "foundation/bridges/crashreport/SolvaneHockeyApp.h"
 
 namespace Solvane::CrashReport {

@@ -6,12 +6,12 @@
 #include <system_error>
 
 #include "engine/loop/Application.h"
-#include "engine/web/NetworkReachability.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/web/NetworkReachability.h"
 #include "foundation/bridges/crashreport/CrashReportConfigDefault.h"
-#include "foundation/locator/DefaultContainer.h"
 #include "foundation/bridges/nativeutil/FennisoftIdentifierManager.h"
 #include "foundation/config/ICrashReportConfig.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "foundation/locator/SingletonRegistry.h"
 #include "network/account/LoginAPI.h"
 #include "platform/crashreport/CrashReportService.h"

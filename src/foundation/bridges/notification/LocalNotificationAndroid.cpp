@@ -1,8 +1,8 @@
 #include "foundation/bridges/notification/LocalNotificationAndroid.h"
 
-#include "foundation/locator/DefaultContainer.h"
 #include "foundation/config/ILocalNotificationConfig.h"
 #include "foundation/data/JsonUtilityEx.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "platform/notification/NotificationPlugin.h"
 
 namespace Solvane::LocalNotification {

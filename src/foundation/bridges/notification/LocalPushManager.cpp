@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "foundation/time/DateUtil.h"
-#include "foundation/log/Debug.h"
-#include "foundation/locator/DefaultContainer.h"
-#include "foundation/config/LocalNotificationConfigDefault.h"
 #include "foundation/bridges/notification/LocalNotificationManager.h"
+#include "foundation/config/LocalNotificationConfigDefault.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "foundation/locator/StaticSetUp.h"
+#include "foundation/log/Debug.h"
 #include "foundation/records/MsgPackSerializer.h"
+#include "foundation/time/DateUtil.h"
 
 namespace Brevant::Core::Manager {
 namespace {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/time/DateTime.h"
-#include "foundation/records/EnumNames.h"
 #include "foundation/bridges/notification/LocalNotificationData.h"
 #include "foundation/locator/SingletonComponent.h"
+#include "foundation/records/EnumNames.h"
+#include "foundation/time/DateTime.h"
 
 namespace Brevant::Core::Manager {
 

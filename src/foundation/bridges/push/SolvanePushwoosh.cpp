@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "foundation/locator/DefaultContainer.h"
 #include "foundation/config/IPushwooshConfig.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "platform/push/PushService.h"
 
 namespace Solvane::SolvanePushwoosh {

@@ -1,8 +1,8 @@
 #include "foundation/bridges/social/SolvaneSNS.h"
 
 #include "engine/core/Settings.h"
-#include "foundation/locator/DefaultContainer.h"
 #include "foundation/config/ISNSConfig.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "foundation/text/UrlString.h"
 #include "platform/browser/SystemBrowser.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
-#include "engine/scene/LayoutRect.h"
 #include "engine/core/Ref.h"
 #include "engine/loop/Screen.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/LayoutRect.h"
 #include "platform/NativeMessage.h"
 
 namespace Solvane::NativeInterfaces {

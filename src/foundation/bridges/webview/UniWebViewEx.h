@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/LayoutRect.h"
-#include "engine/core/Ref.h"
 #include "foundation/bridges/webview/UWV.h"
 #include "platform/webview/WebView.h"
 

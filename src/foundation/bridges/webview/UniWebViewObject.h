@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/LayoutRect.h"
-#include "engine/core/Ref.h"
 #include "foundation/bridges/webview/UniWebViewEx.h"
 
 namespace Solvane::SolvaneUniWebView {

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "foundation/bridges/BridgeFixture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "foundation/bridges/BridgeFixture.h"
+#include "foundation/bridges/analytics/SolvaneGa.h"
 #include "foundation/bridges/attribution/AdjustController.h"
-#include "foundation/locator/DefaultContainer.h"
-#include "foundation/config/GaConfigDefault.h"
 #include "foundation/bridges/attribution/SolvaneAdjust.h"
+#include "foundation/config/GaConfigDefault.h"
 #include "foundation/config/SolvaneAdjustDefaultCallback.h"
 #include "foundation/config/SolvaneAdjustDefaultConfig.h"
-#include "foundation/bridges/analytics/SolvaneGa.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "foundation/locator/SolvaneRootObject.h"
 #include "player/DataManager.h"
 #include "support/LogCapture.h"

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "foundation/bridges/BridgeFixture.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/bridges/BridgeFixture.h"
 #include "foundation/bridges/crashreport/CrashReportConfigDefault.h"
-#include "foundation/locator/DefaultContainer.h"
 #include "foundation/bridges/crashreport/SolvaneHockeyApp.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/account/LoginAPI.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "foundation/bridges/BridgeFixture.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "foundation/bridges/BridgeFixture.h"
 #include "foundation/bridges/nativeutil/FennisoftIdentifierManager.h"
 #include "foundation/bridges/nativeutil/NativeUtilitiesPluginInterface.h"
 #include "foundation/bridges/webview/SetCanvasBounds.h"

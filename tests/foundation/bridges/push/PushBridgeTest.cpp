@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "foundation/bridges/BridgeFixture.h"
-#include "foundation/locator/DefaultContainer.h"
-#include "foundation/config/ILocalNotificationConfig.h"
-#include "foundation/config/IPushwooshConfig.h"
 #include "foundation/bridges/notification/LocalNotificationManager.h"
 #include "foundation/bridges/notification/LocalPushManager.h"
-#include "foundation/config/PushwooshConfigDefault.h"
 #include "foundation/bridges/push/RemotePushManager.h"
 #include "foundation/bridges/push/SolvanePushwoosh.h"
+#include "foundation/config/ILocalNotificationConfig.h"
+#include "foundation/config/IPushwooshConfig.h"
+#include "foundation/config/PushwooshConfigDefault.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "player/PushOption.h"
 #include "storage/kvs/KvsManager.h"
 

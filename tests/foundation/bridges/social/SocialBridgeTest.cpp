@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "foundation/bridges/BridgeFixture.h"
-#include "foundation/locator/DefaultContainer.h"
-#include "foundation/config/SNSConfigDefault.h"
 #include "foundation/bridges/social/SolvaneSNS.h"
 #include "foundation/bridges/social/SolvaneSocial.h"
+#include "foundation/config/SNSConfigDefault.h"
 #include "foundation/config/SolvaneSocialDefaultConfig.h"
+#include "foundation/locator/DefaultContainer.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/bridges/BridgeFixture.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "foundation/bridges/BridgeFixture.h"
 #include "foundation/bridges/webview/UWV.h"
 #include "foundation/bridges/webview/UniWebViewEx.h"
 #include "foundation/bridges/webview/UniWebViewObject.h"

@@ -25,6 +25,7 @@
 #include "network/config/AdjustCallback.h"
 #include "network/config/AdjustConfig.h"
 #include "network/config/BrevantConnectionConfig.h"
+#include "network/config/BridgeSources.h"
 #include "network/config/CdnConfig.h"
 #include "network/config/CrashReportConfig.h"
 #include "network/config/EnvironmentDefine.h"
@@ -141,6 +142,7 @@ void BrevantGlobalDefine::bindConfigurations() {
 
 // Each service resolves its configuration when it starts, so it starts right after that is bound.
 void BrevantGlobalDefine::startServices() {
+    BridgeSources::Connect();
     bind<IGaConfig, GaConfig>();
     SolvaneGa::Instance()->Create();
     bind<Solvane::CrashReport::ICrashReportConfig, CrashReportConfig>();

@@ -9,6 +9,7 @@
 #include "engine/loop/Screen.h"
 #include "engine/web/NetworkReachability.h"
 #include "foundation/FoundationFixture.h"
+#include "network/config/BridgeSources.h"
 #include "network/wire/DorroUserInfo.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/attribution/AttributionService.h"
@@ -32,6 +33,7 @@ protected:
         Engine::ApplicationFolders::RedirectForTests(temp.Path());
         Engine::Preferences::UseFolder(temp.Path() / "preferences");
         Solvane::Http::DorroUserInfo::Reset();
+        Brevant::Core::Config::BridgeSources::Connect();
         install<Platform::NativeUtilPlugin>(nativeUtil);
         install<Platform::NotificationPlugin>(notifications);
         install<Platform::PushService>(push);

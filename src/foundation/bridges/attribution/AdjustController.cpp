@@ -6,7 +6,7 @@
 #include "foundation/bridges/attribution/SolvaneAdjust.h"
 #include "foundation/locator/SingletonRegistry.h"
 #include "platform/attribution/AttributionService.h"
-#include "player/DataManager.h"
+#include "player/FollowByTwitterHistoryContainer.h"
 
 namespace Brevant::Adjust {
 
@@ -26,6 +26,19 @@ struct AdjustController::SetUpState {
         Solvane::Common::SingletonRegistry::Track([this] { tokens.reset(); });
     }
 };
+
+namespace {
+
+AdjustController::FollowHistorySource& followHistory() {
+    static AdjustController::FollowHistorySource source;
+    return source;
+}
+
+}  // namespace
+
+void AdjustController::SetFollowHistory(FollowHistorySource source) {
+    followHistory() = std::move(source);
+}
 
 // The static set-up: the tokens, then the service's start, once per world.
 const AdjustController::Tokens& AdjustController::tokens() {
@@ -93,7 +106,10 @@ void AdjustController::OnFollowByTwitter(const std::optional<std::vector<std::ui
     if (!userIds) {
         return;
     }
-    const auto& history = Core::Manager::DataManager::Instance().FollowHistory();
+    const auto history = followHistory() ? followHistory()() : nullptr;
+    if (!history) {
+        return;
+    }
     std::vector<std::uint64_t> followed;
     for (std::uint64_t id : *userIds) {
         if (!history->Contains(id)) {

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/quenta/Product.h"
+
+namespace Brevant::App::ClientData {
+class FollowByTwitterHistoryContainer;
+}
 
 namespace Brevant::Adjust {
 
@@ -27,6 +33,11 @@ public:
     // The product's price in its currency.
     static void OnRevenue(const QuentaGameLib::Product& product);
     // One event per account not followed from this device before; the accounts are then remembered.
+    using FollowHistorySource = std::function<std::shared_ptr<App::ClientData::FollowByTwitterHistoryContainer>()>;
+
+    // Where the game keeps the accounts this device has already followed; without it a follow counts
+    // nothing.
+    static void SetFollowHistory(FollowHistorySource source);
     static void OnFollowByTwitter(std::uint64_t userId);
     static void OnFollowByTwitter(const std::optional<std::vector<std::uint64_t>>& userIds);
     static void OnPostedGame();

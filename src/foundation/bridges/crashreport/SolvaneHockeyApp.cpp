@@ -13,7 +13,6 @@
 #include "foundation/config/ICrashReportConfig.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "foundation/locator/SingletonRegistry.h"
-#include "network/account/LoginAPI.h"
 #include "platform/crashreport/CrashReportService.h"
 
 namespace Solvane::CrashReport {
@@ -21,6 +20,7 @@ namespace {
 
 struct Reporter {
     Engine::Ref<SolvaneHockeyApp> instance;
+    Signals::Signal<>* loginEvent = nullptr;
     Reporter() {
         Common::SingletonRegistry::Track([this] { instance.Reset(); });
     }
@@ -71,7 +71,13 @@ void SolvaneHockeyApp::Create() {
     Engine::SceneObject* object = Engine::SceneObject::Create(kObjectName);
     reporter().instance = object->AddComponent<SolvaneHockeyApp>();
     reporter().instance->StartSolvaneCrashReport();
-    Login::LoginAPI::OnLoggedIn().AddListener(&rememberLoggedInAccount);
+    if (reporter().loginEvent) {
+        reporter().loginEvent->AddListener(&rememberLoggedInAccount);
+    }
+}
+
+void SolvaneHockeyApp::SetLoginEvent(Signals::Signal<>* loginEvent) {
+    reporter().loginEvent = loginEvent;
 }
 
 void SolvaneHockeyApp::OnCreate() {

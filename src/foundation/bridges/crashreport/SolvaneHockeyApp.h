@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "foundation/signals/Signal.h"
 #include "platform/crashreport/CrashReportAgent.h"
 
 namespace Solvane::CrashReport {
@@ -18,6 +19,9 @@ public:
 
     // Makes and starts the reporter unless there is one.
     static void Create();
+    // The event that announces every completed login; the reporter made next listens to it. Without it
+    // the reporter does not hear of logins.
+    static void SetLoginEvent(Signals::Signal<>* loginEvent);
     void StartSolvaneCrashReport();
     static void SetNativePluginUserId(const std::string& userId);
 

@@ -1,11 +1,23 @@
 #include "foundation/bridges/nativeutil/FennisoftIdentifierManager.h"
 
-#include "network/wire/DorroUserInfo.h"
+#include <utility>
 
 namespace Solvane::NativeInterfaces {
+namespace {
+
+FennisoftIdentifierManager::UuidSource& uuidSource() {
+    static FennisoftIdentifierManager::UuidSource source;
+    return source;
+}
+
+}  // namespace
 
 std::string FennisoftIdentifierManager::UUID() {
-    return Http::DorroUserInfo::UUID().value_or("");
+    return uuidSource() ? uuidSource()() : std::string();
+}
+
+void FennisoftIdentifierManager::SetUuidSource(UuidSource source) {
+    uuidSource() = std::move(source);
 }
 
 }  // namespace Solvane::NativeInterfaces

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace Solvane::NativeInterfaces {
@@ -7,8 +8,12 @@ namespace Solvane::NativeInterfaces {
 // The account identifier that crash reports carry.
 class FennisoftIdentifierManager {
 public:
-    // The device account's uuid that the payment service gave at login; empty before login.
+    using UuidSource = std::function<std::string()>;
+
+    // The device account's uuid that the payment service gave at login; empty before login, and while
+    // the game has not told where the session keeps it.
     static std::string UUID();
+    static void SetUuidSource(UuidSource source);
 };
 
 }  // namespace Solvane::NativeInterfaces

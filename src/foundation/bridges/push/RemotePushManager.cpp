@@ -1,18 +1,35 @@
 #include "foundation/bridges/push/RemotePushManager.h"
 
-#include "network/wire/DorroUserInfo.h"
+#include <utility>
+
 #include "platform/push/PushService.h"
-#include "player/PushOption.h"
-#include "storage/kvs/KvsManager.h"
 
 namespace Brevant::Core::Manager {
+namespace {
+
+struct Sources {
+    RemotePushManager::ChoicesSource storedChoices;
+    RemotePushManager::UserIdSource userId;
+};
+
+Sources& sources() {
+    static Sources given;
+    return given;
+}
+
+}  // namespace
+
+void RemotePushManager::SetSources(ChoicesSource storedChoices, UserIdSource userId) {
+    sources() = {std::move(storedChoices), std::move(userId)};
+}
 
 void RemotePushManager::Init() {
     standby();
 }
 
 void RemotePushManager::standby() {
-    const auto option = KvsManager::Instance().SafeGetDataSync<App::ClientData::Prefs::PushOption>();
+    const auto option =
+        sources().storedChoices ? sources().storedChoices() : App::ClientData::Prefs::PushOption();
     setTags(option.Event, option.GetHeart);
 }
 
@@ -26,9 +43,9 @@ void RemotePushManager::setBooleanTag(const std::string& tagName, bool value) {
 }
 
 void RemotePushManager::OnLogin() {
-    if (Solvane::Http::DorroUserInfo::HasUserId()) {
-        Platform::PushService::Get().SetStringTag(UserIdTag,
-                                                  std::to_string(Solvane::Http::DorroUserInfo::UserId()));
+    const std::optional<std::uint32_t> userId = sources().userId ? sources().userId() : std::nullopt;
+    if (userId) {
+        Platform::PushService::Get().SetStringTag(UserIdTag, std::to_string(*userId));
     }
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "foundation/locator/SingletonComponent.h"
+#include "player/PushOption.h"
 
 namespace Brevant::Core::Manager {
 
@@ -14,6 +18,12 @@ public:
     static constexpr const char* ReceivedHeartTag = "37-receivedHeart";
     static constexpr const char* UserIdTag = "37-userId";
 
+    using ChoicesSource = std::function<App::ClientData::Prefs::PushOption()>;
+    using UserIdSource = std::function<std::optional<std::uint32_t>()>;
+
+    // Where the game keeps the player's push choices and the logged-in user id. Until they are given,
+    // every push is wanted and no user id is known.
+    static void SetSources(ChoicesSource storedChoices, UserIdSource userId);
     // Sets the news and received-heart tags from the stored push choices.
     void Init();
     // Sets the user-id tag once the login has given a user id.

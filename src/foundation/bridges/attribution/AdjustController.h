@@ -33,7 +33,8 @@ public:
     // The product's price in its currency.
     static void OnRevenue(const QuentaGameLib::Product& product);
     // One event per account not followed from this device before; the accounts are then remembered.
-    using FollowHistorySource = std::function<std::shared_ptr<App::ClientData::FollowByTwitterHistoryContainer>()>;
+    using FollowHistorySource =
+        std::function<std::shared_ptr<App::ClientData::FollowByTwitterHistoryContainer>()>;
 
     // Where the game keeps the accounts this device has already followed; without it a follow counts
     // nothing.

@@ -88,8 +88,9 @@ void BM_ApiCallPostToSuccess(benchmark::State& state) {
     for (auto _ : state) {
         bool succeeded = false;
         Solvane::Http::DorroDataAPI::Post<EchoReq, EchoRes>(
-            url, request(), [&](const std::optional<EchoRes>& res) { succeeded = res.has_value(); },
-            [](const Solvane::Http::DorroResError&, const std::optional<EchoRes>&) {});
+            url, request(),
+            Solvane::Http::PayloadHandlers<EchoRes>{
+                .onSuccess = [&](const std::optional<EchoRes>& res) { succeeded = res.has_value(); }});
         if (!stepUntil([&] { return succeeded; })) {
             state.SkipWithError("the call did not succeed");
         }

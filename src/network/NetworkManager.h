@@ -33,15 +33,18 @@ namespace Brevant::Core::Manager {
 // wraps plain file downloads, holds the login event and the last server error, and logs out locally.
 // Main thread, except where a callback says otherwise.
 //
-// Callbacks are told apart by what they take, so give each lambda its parameter types; name the
-// response record (and the request record) as template arguments.
+// Each form takes a record of its handlers; name the response record (and the request record) as
+// template arguments.
 class NetworkManager : public BaseSingleton<NetworkManager> {
 public:
     enum class DisplayType : std::int32_t { Connection = 0, Download = 1 };
 
     template <class Response>
-    using ContainerCallback = std::type_identity_t<
-        std::function<void(const std::shared_ptr<Solvane::Http::DorroResContainer<Response>>&)>>;
+    using ContainerHandlers = Solvane::Http::ContainerHandlers<Response>;
+    template <class Response>
+    using PayloadHandlers = Solvane::Http::PayloadHandlers<Response>;
+    template <class Response>
+    using ContainerCallback = typename ContainerHandlers<Response>::Callback;
     template <class Response>
     using PayloadCallback = Solvane::Http::DorroDataAPI::PayloadCallback<Response>;
     template <class Response>
@@ -50,75 +53,52 @@ public:
     using CreateRequest = std::type_identity_t<std::function<Request()>>;
     using CancelAction = std::function<void()>;
     using InsertType = LocalDBManager::InsertType;
+    // Whether a container form writes the answer's records into the local database, how, and whether on
+    // the database worker.
+    struct LocalWrite {
+        bool write = false;
+        InsertType insertType = InsertType::Default;
+        bool async = false;
+    };
     using Bytes = Http::HttpDownload::Bytes;
     using HeaderTable = Http::HttpDownload::HeaderTable;
     using BodyCallback = std::function<void(const Bytes&)>;
     using ProgressCallback = std::function<void(float)>;
 
-    // The answer's container goes to onSuccess or, for a logical error, to onError. With setLocalDB the
-    // payload's records are written into the local database before onSuccess, and a failed write ends in
-    // onError instead. With asyncWrite as well, the write runs on the database worker; its end comes
-    // back on the main thread, except for a master-table download, which stores and completes on the
-    // worker. Without onCancel, a call that the error dialogs pass through (cancel it after an answer
-    // with errors) ends in onError with that answer, so every form hears how its call ended.
+    // The answer's container goes to onSuccess or, for a logical error, to onLogicalError. With a local
+    // write the payload's records are written into the local database before onSuccess, and a failed
+    // write ends in onLogicalError instead. An asynchronous write runs on the database worker; its end
+    // comes back on the main thread, except for a master-table download, which stores and completes on
+    // the worker. Without onCancel, a call that the error dialogs pass through (cancel it after an answer
+    // with errors) ends in onLogicalError with that answer, so every form hears how its call ended.
     template <class Request, class Response>
-    static void Post(std::string url, Request request, ContainerCallback<Response> onSuccess,
-                     ContainerCallback<Response> onError, CancelAction onCancel, bool setLocalDB = false,
-                     InsertType insertType = InsertType::Default, bool asyncWrite = false) {
-        postContainer<Request, Response>(std::move(url), std::move(request), std::move(onSuccess),
-                                         std::move(onError), std::move(onCancel),
-                                         LocalWrite{setLocalDB, insertType, asyncWrite});
-    }
-    // SetLocalDB is bool; as a parameter of its own it keeps a cancel lambda from reading as the flag.
-    template <class Request, class Response, std::same_as<bool> SetLocalDB = bool>
-    static void Post(std::string url, Request request, ContainerCallback<Response> onSuccess,
-                     ContainerCallback<Response> onError, SetLocalDB setLocalDB = false,
-                     InsertType insertType = InsertType::Default, bool asyncWrite = false) {
-        postContainer<Request, Response>(std::move(url), std::move(request), std::move(onSuccess),
-                                         std::move(onError), nullptr,
-                                         LocalWrite{setLocalDB, insertType, asyncWrite});
+    static void Post(std::string url, Request request, ContainerHandlers<Response> handlers,
+                     LocalWrite write = {}) {
+        postContainer<Request, Response>(std::move(url), std::move(request), std::move(handlers), write);
     }
     template <class Response>
-    static void Post(std::string url, ContainerCallback<Response> onSuccess,
-                     ContainerCallback<Response> onError, bool setLocalDB = false,
-                     InsertType insertType = InsertType::Default, bool asyncWrite = false) {
-        postContainer<Solvane::Http::DorroEmptyReq, Response>(
-            std::move(url), Solvane::Http::DorroEmptyReq{}, std::move(onSuccess), std::move(onError), nullptr,
-            LocalWrite{setLocalDB, insertType, asyncWrite});
+    static void Post(std::string url, ContainerHandlers<Response> handlers, LocalWrite write = {}) {
+        postContainer<Solvane::Http::DorroEmptyReq, Response>(std::move(url), Solvane::Http::DorroEmptyReq{},
+                                                              std::move(handlers), write);
     }
 
-    // The answer's payload goes to _onSuccess or, with the first error, to _onLogicalError.
+    // The answer's payload goes to onSuccess or, with the first error, to onLogicalError. Without
+    // onCancel, a call passed through after an answer with errors ends in onLogicalError.
     template <class Request, class Response>
-    static void Post(std::string _apiUrl, Request _request, PayloadCallback<Response> _onSuccess,
-                     PayloadErrorCallback<Response> _onLogicalError, CancelAction _onCancel) {
-        const std::string address = begin(_apiUrl);
-        auto fallback = fallbackFor(_onCancel);
-        auto call = Solvane::Http::DorroDataAPI::Post<Request, Response>(
-            address, std::move(_request), payloadSuccess<Response>(address, std::move(_onSuccess)),
-            payloadError<Response>(address, _onLogicalError), cancelled(address, std::move(_onCancel), fallback));
-        passThroughTo<Response>(fallback, call, std::move(_onLogicalError));
+    static void Post(std::string _apiUrl, Request _request, PayloadHandlers<Response> handlers) {
+        postPayload<Request, Response>(
+            std::move(_apiUrl), [&_request] { return std::move(_request); }, std::move(handlers));
     }
     // The request is made by _createRequestDataFunc, once, just before it is sent.
     template <class Request, class Response>
     static void Post(std::string _apiUrl, CreateRequest<Request> _createRequestDataFunc,
-                     PayloadCallback<Response> _onSuccess, PayloadErrorCallback<Response> _onLogicalError) {
-        const std::string address = begin(_apiUrl);
-        auto fallback = fallbackFor(nullptr);
-        auto call = Solvane::Http::DorroDataAPI::Post<Request, Response>(
-            address, _createRequestDataFunc(), payloadSuccess<Response>(address, std::move(_onSuccess)),
-            payloadError<Response>(address, _onLogicalError), cancelled(address, nullptr, fallback));
-        passThroughTo<Response>(fallback, call, std::move(_onLogicalError));
+                     PayloadHandlers<Response> handlers) {
+        postPayload<Request, Response>(std::move(_apiUrl), _createRequestDataFunc, std::move(handlers));
     }
     // Nothing is sent but the empty request.
     template <class Response>
-    static void Post(std::string _apiUrl, PayloadCallback<Response> _onSuccess,
-                     PayloadErrorCallback<Response> _onLogicalError) {
-        const std::string address = begin(_apiUrl);
-        auto fallback = fallbackFor(nullptr);
-        auto call = Solvane::Http::DorroDataAPI::Post<Response>(
-            address, payloadSuccess<Response>(address, std::move(_onSuccess)),
-            payloadError<Response>(address, _onLogicalError), cancelled(address, nullptr, fallback));
-        passThroughTo<Response>(fallback, call, std::move(_onLogicalError));
+    static void Post(std::string _apiUrl, PayloadHandlers<Response> handlers) {
+        postPayload<Solvane::Http::DorroEmptyReq, Response>(std::move(_apiUrl), nullptr, std::move(handlers));
     }
 
     // Raises (display true) or lowers the busy count of the address's kind; the busy sign shows while
@@ -188,38 +168,60 @@ private:
     friend class Solvane::Common::SolvaneSingleton<NetworkManager>;
     NetworkManager();
 
-    struct LocalWrite {
-        bool setLocalDB = false;
-        InsertType insertType = InsertType::Default;
-        bool asyncWrite = false;
-    };
-
     template <class Request, class Response>
-    static void postContainer(std::string url, Request request, ContainerCallback<Response> onSuccess,
-                              ContainerCallback<Response> onError, CancelAction onCancel, LocalWrite write) {
+    static void postContainer(std::string url, Request request, ContainerHandlers<Response> handlers,
+                              LocalWrite write) {
         const std::string address = begin(url);
-        auto fallback = fallbackFor(onCancel);
+        auto fallback = fallbackFor(handlers.onCancel);
+        auto onSuccess = std::move(handlers.onSuccess);
+        auto onLogicalError = std::move(handlers.onLogicalError);
         auto call = Solvane::Http::DorroDataAPI::Post<Request, Response>(
             address, std::move(request),
-            ContainerCallback<Response>([address, onSuccess, onError, write](const auto& container) {
-                SetConnectingStatus(false, address);
-                onResponseReceived(address, [address, container, onSuccess, onError, write] {
-                    deliver<Response>(address, container, onSuccess, onError, write);
-                });
-            }),
-            ContainerCallback<Response>([address, onError](const auto& container) {
-                SetConnectingStatus(false, address);
-                Extensions::ActionExtension::SafeCall(onError, container);
-            }),
-            cancelled(address, std::move(onCancel), fallback));
+            ContainerHandlers<Response>{
+                .onSuccess =
+                    [address, onSuccess, onLogicalError, write](const auto& container) {
+                        SetConnectingStatus(false, address);
+                        onResponseReceived(address, [address, container, onSuccess, onLogicalError, write] {
+                            deliver<Response>(address, container, onSuccess, onLogicalError, write);
+                        });
+                    },
+                .onLogicalError =
+                    [address, onLogicalError](const auto& container) {
+                        SetConnectingStatus(false, address);
+                        Extensions::ActionExtension::SafeCall(onLogicalError, container);
+                    },
+                .onCancel = cancelled(address, std::move(handlers.onCancel), fallback),
+                .onError = std::move(handlers.onError)});
         if (fallback) {
-            *fallback = [weak = std::weak_ptr(call), onError] {
+            *fallback = [weak = std::weak_ptr(call), onLogicalError] {
                 auto api = weak.lock();
                 if (api && api->FirstResError()) {
-                    Extensions::ActionExtension::SafeCall(onError, api->ResponseContainer());
+                    Extensions::ActionExtension::SafeCall(onLogicalError, api->ResponseContainer());
                 }
             };
         }
+    }
+
+    // makeRequest is called once, after the busy count went up; the empty form has none.
+    template <class Request, class Response>
+    static void postPayload(std::string url, const std::function<Request()>& makeRequest,
+                            PayloadHandlers<Response> handlers) {
+        const std::string address = begin(url);
+        auto fallback = fallbackFor(handlers.onCancel);
+        PayloadHandlers<Response> attached{
+            .onSuccess = payloadSuccess<Response>(address, std::move(handlers.onSuccess)),
+            .onLogicalError = payloadError<Response>(address, handlers.onLogicalError),
+            .onCancel = cancelled(address, std::move(handlers.onCancel), fallback)};
+        // The empty form sends no request record at all, not an empty one.
+        auto call = [&] {
+            if constexpr (std::is_same_v<Request, Solvane::Http::DorroEmptyReq>) {
+                return Solvane::Http::DorroDataAPI::Post<Response>(address, std::move(attached));
+            } else {
+                return Solvane::Http::DorroDataAPI::Post<Request, Response>(address, makeRequest(),
+                                                                            std::move(attached));
+            }
+        }();
+        passThroughTo<Response>(fallback, call, std::move(handlers.onLogicalError));
     }
 
     // What a call without a cancel callback runs when it is cancelled; set once the call exists.
@@ -237,7 +239,8 @@ private:
         *fallback = [weak = std::weak_ptr(call), onLogicalError = std::move(onLogicalError)] {
             auto api = weak.lock();
             if (api && api->FirstResError()) {
-                Extensions::ActionExtension::SafeCall(onLogicalError, *api->FirstResError(), api->ResponsePayload());
+                Extensions::ActionExtension::SafeCall(onLogicalError, *api->FirstResError(),
+                                                      api->ResponsePayload());
             }
         };
     }
@@ -249,7 +252,7 @@ private:
                         const ContainerCallback<Response>& onSuccess,
                         const ContainerCallback<Response>& onError, LocalWrite write) {
         using Extensions::ActionExtension;
-        if (write.setLocalDB && write.asyncWrite) {
+        if (write.write && write.async) {
             const WriteEnd end = writeEnd(address);
             auto settled = std::make_shared<std::atomic<bool>>(false);
             LocalDBManager::RegistrationDataAtLocalDBAsync(
@@ -267,7 +270,7 @@ private:
             return;
         }
         bool failed = false;
-        if (write.setLocalDB) {
+        if (write.write) {
             LocalDBManager::RegistrationDataAtLocalDB(container->payload, write.insertType,
                                                       [&failed] { failed = true; });
         }
@@ -298,7 +301,8 @@ private:
             Extensions::ActionExtension::SafeCall(onLogicalError, error, payload);
         };
     }
-    static CancelAction cancelled(const std::string& address, CancelAction onCancel, Fallback fallback = nullptr);
+    static CancelAction cancelled(const std::string& address, CancelAction onCancel,
+                                  Fallback fallback = nullptr);
 
     static Http::HttpDownload::RequestCallback downloaded(BodyCallback onSuccess);
     static Http::HttpDownload::RequestCallback downloading(ProgressCallback onProgress);

@@ -154,13 +154,16 @@ protected:
                                                              const std::string& text = "hello") {
         return Solvane::Http::DorroDataAPI::Post<EchoReq, EchoRes>(
             url(path), EchoReq{text},
-            [this](const std::optional<EchoRes>& res) {
-                heard.push_back("success:" + (res ? res->text : "-"));
-            },
-            [this](const Solvane::Http::DorroResError& e, const std::optional<EchoRes>&) {
-                heard.push_back("logical:" + std::to_string(e.code));
-            },
-            [this] { heard.push_back("cancel"); });
+            Solvane::Http::PayloadHandlers<EchoRes>{
+                .onSuccess =
+                    [this](const std::optional<EchoRes>& res) {
+                        heard.push_back("success:" + (res ? res->text : "-"));
+                    },
+                .onLogicalError =
+                    [this](const Solvane::Http::DorroResError& e, const std::optional<EchoRes>&) {
+                        heard.push_back("logical:" + std::to_string(e.code));
+                    },
+                .onCancel = [this] { heard.push_back("cancel"); }});
     }
 
     static Solvane::Http::DorroAPIErrorQueue& queue() {

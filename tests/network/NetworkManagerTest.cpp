@@ -23,6 +23,7 @@ namespace NetworkTests {
 namespace {
 
 using Brevant::Core::Manager::MasterDBManager;
+using Brevant::Core::Manager::NetworkManager;
 using Brevant::UI::LoadingSign;
 using Solvane::Http::DorroResContainer;
 using ::testing::ElementsAre;
@@ -162,6 +163,20 @@ TEST_F(NetworkManagerTest, NoVersionGateAppliesOnceTheServiceHasEnded) {
     EXPECT_THAT(Dialogs(), IsEmpty());
 }
 
+// A form takes its own record of handlers: the positional rows of callbacks and flags do not compile,
+// and a local write goes with a container form only.
+template <class... Args>
+concept PostsNote = requires(Args... args) {
+    NetworkManager::Post<NoteReq, NoteRes>(args...);
+};
+using NoteContainerCallback = NetworkManager::ContainerCallback<NoteRes>;
+static_assert(
+    PostsNote<std::string, NoteReq, NetworkManager::ContainerHandlers<NoteRes>, NetworkManager::LocalWrite>);
+static_assert(PostsNote<std::string, NoteReq, NetworkManager::PayloadHandlers<NoteRes>>);
+static_assert(!PostsNote<std::string, NoteReq, NoteContainerCallback, NoteContainerCallback, bool>);
+static_assert(
+    !PostsNote<std::string, NoteReq, NetworkManager::PayloadHandlers<NoteRes>, NetworkManager::LocalWrite>);
+
 // Every container form hands over the container; the empty-request form sends no record of its own.
 TEST_F(NetworkManagerTest, TheContainerFormsHandOverTheWholeAnswer) {
     using Container = std::shared_ptr<DorroResContainer<NoteRes>>;
@@ -169,16 +184,20 @@ TEST_F(NetworkManagerTest, TheContainerFormsHandOverTheWholeAnswer) {
     answer("/api/b", {{"payload", {{"text", "b"}}}, {"errors", error(10002)}});
     answer("/api/c", {{"payload", {{"text", "c"}}}});
     NetworkManager::Post<NoteReq, NoteRes>(
-        "/api/a", NoteReq{"x"}, [&](const Container& c) { heard.push_back("a:" + c->payload->text); },
-        [&](const Container&) { heard.push_back("a wrong"); }, [] {});
+        "/api/a", NoteReq{"x"},
+        {.onSuccess = [&](const Container& c) { heard.push_back("a:" + c->payload->text); },
+         .onLogicalError = [&](const Container&) { heard.push_back("a wrong"); },
+         .onCancel = [] {}});
     NetworkManager::Post<NoteReq, NoteRes>(
-        "/api/b", NoteReq{"y"}, [&](const Container&) { heard.push_back("b wrong"); },
-        [&](const Container& c) {
-            heard.push_back("b:" + std::to_string(c->errors[0].code) + ":" + c->payload->text);
-        });
+        "/api/b", NoteReq{"y"},
+        {.onSuccess = [&](const Container&) { heard.push_back("b wrong"); },
+         .onLogicalError =
+             [&](const Container& c) {
+                 heard.push_back("b:" + std::to_string(c->errors[0].code) + ":" + c->payload->text);
+             }});
     NetworkManager::Post<NoteRes>(
-        "/api/c", [&](const Container& c) { heard.push_back("c:" + c->payload->text); },
-        [&](const Container&) { heard.push_back("c wrong"); });
+        "/api/c", {.onSuccess = [&](const Container& c) { heard.push_back("c:" + c->payload->text); },
+                   .onLogicalError = [&](const Container&) { heard.push_back("c wrong"); }});
     ASSERT_TRUE(Heard("a:a") && Heard("b:10002:b") && Heard("c:c"));
     EXPECT_EQ(heard.size(), 3u);
     EXPECT_TRUE(Idle());
@@ -193,10 +212,9 @@ TEST_F(NetworkManagerTest, TheRequestOfTheBuiltFormIsMadeOnceAsItIsSent) {
             ++made;
             return NoteReq{"fresh"};
         },
-        [&](const std::optional<NoteRes>& res) { heard.push_back(res->text); },
-        [&](const Solvane::Http::DorroResError&, const std::optional<NoteRes>&) {
-            heard.push_back("wrong");
-        });
+        {.onSuccess = [&](const std::optional<NoteRes>& res) { heard.push_back(res->text); },
+         .onLogicalError = [&](const Solvane::Http::DorroResError&,
+                               const std::optional<NoteRes>&) { heard.push_back("wrong"); }});
     EXPECT_EQ(made, 1);
     ASSERT_TRUE(Heard("made"));
     EXPECT_EQ(made, 1);
@@ -213,11 +231,13 @@ TEST_F(NetworkManagerTest, AnAsynchronousLocalWriteAnswersOnTheDatabaseWorker) {
     std::atomic<bool> onWorker{false};
     NetworkManager::Post<NoteRes>(
         "/api/master/get_card_master",
-        [&](const Container& c) {
-            onWorker = std::this_thread::get_id() != mainThread && c->payload->text == "rows";
-            stored = true;
-        },
-        [&](const Container&) { stored = true; }, true, NetworkManager::InsertType::Default, true);
+        {.onSuccess =
+             [&](const Container& c) {
+                 onWorker = std::this_thread::get_id() != mainThread && c->payload->text == "rows";
+                 stored = true;
+             },
+         .onLogicalError = [&](const Container&) { stored = true; }},
+        {.write = true, .insertType = NetworkManager::InsertType::Default, .async = true});
     ASSERT_TRUE(until([&] { return stored.load(); }));
     EXPECT_TRUE(onWorker);
     EXPECT_TRUE(Idle());
@@ -230,8 +250,10 @@ TEST_F(NetworkManagerTest, AnAsynchronousLocalWriteOfAnotherCallAnswersOnTheMain
     const std::thread::id mainThread = std::this_thread::get_id();
     std::optional<std::thread::id> answeredOn;
     NetworkManager::Post<NoteRes>(
-        "/api/home/get", [&](const Container&) { answeredOn = std::this_thread::get_id(); },
-        [&](const Container&) { heard.push_back("wrong"); }, true, NetworkManager::InsertType::Default, true);
+        "/api/home/get",
+        {.onSuccess = [&](const Container&) { answeredOn = std::this_thread::get_id(); },
+         .onLogicalError = [&](const Container&) { heard.push_back("wrong"); }},
+        {.write = true, .insertType = NetworkManager::InsertType::Default, .async = true});
     ASSERT_TRUE(until([&] { return answeredOn.has_value(); }));
     EXPECT_EQ(*answeredOn, mainThread);
     EXPECT_THAT(heard, IsEmpty());

@@ -124,13 +124,16 @@ protected:
     void PostNote(const std::string& path, const std::string& text = "n") {
         NetworkManager::Post<NoteReq, NoteRes>(
             path, NoteReq{text},
-            [this, path](const std::optional<NoteRes>& res) {
-                heard.push_back(path + " ok" + (res ? ":" + res->text : ""));
-            },
-            [this, path](const Solvane::Http::DorroResError& e, const std::optional<NoteRes>&) {
-                heard.push_back(path + " error:" + std::to_string(e.code));
-            },
-            [this, path] { heard.push_back(path + " cancel"); });
+            NetworkManager::PayloadHandlers<NoteRes>{
+                .onSuccess =
+                    [this, path](const std::optional<NoteRes>& res) {
+                        heard.push_back(path + " ok" + (res ? ":" + res->text : ""));
+                    },
+                .onLogicalError =
+                    [this, path](const Solvane::Http::DorroResError& e, const std::optional<NoteRes>&) {
+                        heard.push_back(path + " error:" + std::to_string(e.code));
+                    },
+                .onCancel = [this, path] { heard.push_back(path + " cancel"); }});
     }
     bool Heard(const std::string& what) {
         return until([&] { return std::find(heard.begin(), heard.end(), what) != heard.end(); });

@@ -225,11 +225,13 @@ void GameLibLoginSequence::developerLogin() {
                                           Http::DorroUserInfo::UserId()};
             Http::DorroDataAPI::Post<DevPrepareUserRequest, Http::DorroEmptyRes>(
                 Http::DorroDataAPI::GetURL(DevPrepareUserPath), std::move(request),
-                [self](const std::optional<Http::DorroEmptyRes>&) { self->onDevUserPrepared(); },
-                [self](const Http::DorroResError& error, const std::optional<Http::DorroEmptyRes>&) {
-                    self->onLoginLogicalError(error, std::nullopt);
-                },
-                nullptr);
+                Http::PayloadHandlers<Http::DorroEmptyRes>{
+                    .onSuccess =
+                        [self](const std::optional<Http::DorroEmptyRes>&) { self->onDevUserPrepared(); },
+                    .onLogicalError =
+                        [self](const Http::DorroResError& error, const std::optional<Http::DorroEmptyRes>&) {
+                            self->onLoginLogicalError(error, std::nullopt);
+                        }});
         },
         [self](std::int32_t code, const std::string& error) { self->onError(code, error); });
 }

@@ -28,9 +28,11 @@ public:
                 Brevant::Extensions::ActionExtension::SafeCall(onSucceeded, res);
                 OnLoggedInAction();
             };
-        return Http::DorroDataAPI::Post<reqT, resT>(Http::DorroDataAPI::GetURL(kPath), std::move(req),
-                                                    std::move(succeeded), std::move(onLogicalError),
-                                                    std::move(onCancel));
+        return Http::DorroDataAPI::Post<reqT, resT>(
+            Http::DorroDataAPI::GetURL(kPath), std::move(req),
+            Http::PayloadHandlers<resT>{.onSuccess = std::move(succeeded),
+                                        .onLogicalError = std::move(onLogicalError),
+                                        .onCancel = std::move(onCancel)});
     }
 
     static Signals::Signal<>& OnLoggedIn();

@@ -2,12 +2,8 @@
 
 namespace Brevant::Http {
 
-std::shared_ptr<Solvane::Http::IDorroAPI> BrevantMsgPackAPIFactory::create(
-    const Solvane::Http::IDorroAPIOrder& order) {
-    if (!order.IsFullyTyped()) {
-        return DorroMsgPackAPIFactory::create(order);
-    }
-    return order.MakeBrevantMsgPackAPI(createRequestHeader(order.Url()), *this);
+Solvane::Http::IDorroAPIFactory::CallKind BrevantMsgPackAPIFactory::kindOf(bool fullyTyped) const {
+    return fullyTyped ? CallKind::Game : CallKind::Library;
 }
 
 }  // namespace Brevant::Http

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "network/api/DorroMsgPackAPIFactory.h"
 
 namespace Brevant::Http {
@@ -10,7 +8,7 @@ namespace Brevant::Http {
 // library's factory does.
 class BrevantMsgPackAPIFactory : public Solvane::Http::DorroMsgPackAPIFactory {
 protected:
-    std::shared_ptr<Solvane::Http::IDorroAPI> create(const Solvane::Http::IDorroAPIOrder& order) override;
+    CallKind kindOf(bool fullyTyped) const override;
 };
 
 }  // namespace Brevant::Http

@@ -4,8 +4,8 @@ namespace Solvane::Http {
 
 DorroMsgPackAPIFactory::DorroMsgPackAPIFactory() : RequestHeader{{"Content-Type", "application/x-msgpack"}} {}
 
-std::shared_ptr<IDorroAPI> DorroMsgPackAPIFactory::create(const IDorroAPIOrder& order) {
-    return order.MakeMsgPackAPI(createRequestHeader(order.Url()), *this);
+IDorroAPIFactory::CallKind DorroMsgPackAPIFactory::kindOf(bool /*fullyTyped*/) const {
+    return CallKind::Library;
 }
 
 IDorroAPI::HeaderTable DorroMsgPackAPIFactory::createRequestHeader(const std::string& /*url*/) {

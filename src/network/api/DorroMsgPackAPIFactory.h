@@ -18,8 +18,9 @@ public:
     HeaderTable RequestHeader;
 
 protected:
-    std::shared_ptr<IDorroAPI> create(const IDorroAPIOrder& order) override;
-    virtual HeaderTable createRequestHeader(const std::string& url);
+    CallKind kindOf(bool fullyTyped) const override;
+    HeaderTable createRequestHeader(const std::string& url) override;
+    const DorroAPIDefaultHandlers& defaultHandlers() const override { return *this; }
 };
 
 }  // namespace Solvane::Http

@@ -3,9 +3,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
-#include "network/api/DorroAPIOrder.h"
+#include "network/api/BrevantMsgPackAPI.h"
+#include "network/api/DorroAPIDefaultHandlers.h"
 #include "network/api/DorroMsgPackAPI.h"
 #include "network/wire/DorroEmptyReq.h"
 #include "network/wire/DorroEmptyRes.h"
@@ -42,15 +44,38 @@ public:
     }
 
 protected:
-    // Makes the call the order describes, of the kind this factory makes. The result must be a
-    // DorroMsgPackAPI of the order's records.
-    virtual std::shared_ptr<IDorroAPI> create(const IDorroAPIOrder& order) = 0;
+    // Which class a call is made of. A factory is bound in the service locator and so cannot be a
+    // template over the records; it names the kind, and the typed Create makes the call of that kind.
+    enum class CallKind { Library, Game };
+
+    // fullyTyped: both records are the call's own (neither DorroEmptyReq nor DorroEmptyRes).
+    virtual CallKind kindOf(bool fullyTyped) const = 0;
+    virtual HeaderTable createRequestHeader(const std::string& url) = 0;
+    virtual const DorroAPIDefaultHandlers& defaultHandlers() const = 0;
 
 private:
     template <class reqT, class resT>
     CallPointer<reqT, resT> make(std::string url, std::optional<reqT> req) {
-        return std::static_pointer_cast<DorroMsgPackAPI<reqT, resT>>(
-            create(DorroAPIOrder<reqT, resT>(std::move(url), std::move(req))));
+        constexpr bool fullyTyped =
+            !std::is_same_v<reqT, DorroEmptyReq> && !std::is_same_v<resT, DorroEmptyRes>;
+        HeaderTable header = createRequestHeader(url);
+        CallPointer<reqT, resT> call;
+        if (kindOf(fullyTyped) == CallKind::Game) {
+            call = std::make_shared<Brevant::Http::BrevantMsgPackAPI<reqT, resT>>(
+                std::move(url), std::move(req), std::move(header), "POST");
+        } else {
+            call = std::make_shared<DorroMsgPackAPI<reqT, resT>>(std::move(url), std::move(req),
+                                                                 std::move(header), "POST");
+        }
+        const DorroAPIDefaultHandlers& handlers = defaultHandlers();
+        call->DefaultFinishHandler = handlers.DefaultFinishHandler;
+        call->DefaultCancelHandler = handlers.DefaultCancelHandler;
+        call->DefaultLogicalErrorHandler = handlers.DefaultLogicalErrorHandler;
+        call->OnProgress = handlers.DefaultProgressHandler;
+        call->OnSign = handlers.DefaultSignHandler;
+        call->OnError = handlers.DefaultErrorHandler;
+        call->DefaultErrorHandler = handlers.DefaultErrorHandler;
+        return call;
     }
 };
 

@@ -20,15 +20,15 @@ void STTokenAPI::CreateToken(OnSuccess onSuccess) {
     }
     Http::DorroDataAPI::Post<CreateTokenReq, CreateTokenRes>(
         config->CreateTokenUrl(), CreateTokenReq{},
-        [onSuccess = std::move(onSuccess)](const std::optional<CreateTokenRes>& response) {
-            // An answer without a token is no token: the renewal runs into its time limit instead.
-            if (!response) {
-                Debug::LogError("[akamai] create_token の応答にトークンがありません");
-                return;
-            }
-            Brevant::Extensions::ActionExtension::SafeCall(onSuccess, response->token);
-        },
-        Http::DorroDataAPI::PayloadErrorCallback<CreateTokenRes>{});
+        Http::PayloadHandlers<CreateTokenRes>{
+            .onSuccess = [onSuccess = std::move(onSuccess)](const std::optional<CreateTokenRes>& response) {
+                // An answer without a token is no token: the renewal runs into its time limit instead.
+                if (!response) {
+                    Debug::LogError("[akamai] create_token の応答にトークンがありません");
+                    return;
+                }
+                Brevant::Extensions::ActionExtension::SafeCall(onSuccess, response->token);
+            }});
 }
 
 }  // namespace Solvane::Akamai

@@ -175,8 +175,9 @@ TEST_F(DorroAPITest, AnEmptyRequestSendsOneZeroByteUnsigned) {
     factory->DefaultSignHandler = [](auto&, auto) { throw std::runtime_error("nothing to sign"); };
     std::optional<EchoRes> result;
     auto api = DorroDataAPI::Post<EchoRes>(
-        url("/api/empty"), [&](const std::optional<EchoRes>& res) { result = res; },
-        [](const DorroResError&, const std::optional<EchoRes>&) {});
+        url("/api/empty"), Solvane::Http::PayloadHandlers<EchoRes>{
+                               .onSuccess = [&](const std::optional<EchoRes>& res) { result = res; },
+                               .onLogicalError = [](const DorroResError&, const std::optional<EchoRes>&) {}});
     ASSERT_TRUE(until([&] { return result.has_value(); }));
     const Json sent = requests();
     ASSERT_EQ(sent.size(), 1u);

@@ -16,12 +16,14 @@ namespace {
 
 using NetworkTests::EchoReq;
 using NetworkTests::EchoRes;
+using Solvane::Http::ContainerHandlers;
 using Solvane::Http::DorroDataAPI;
 using Solvane::Http::DorroEmptyReq;
 using Solvane::Http::DorroEmptyRes;
 using Solvane::Http::DorroResContainer;
 using Solvane::Http::DorroResError;
 using Solvane::Http::IDorroAPIOf;
+using Solvane::Http::PayloadHandlers;
 
 class DorroDataAPITest : public NetworkTests::ApiFixture {};
 
@@ -41,37 +43,51 @@ TEST_F(DorroDataAPITest, EveryFormHandsItsCallbacksWhatItPromises) {
     using EmptyContainer = std::shared_ptr<DorroResContainer<DorroEmptyRes>>;
 
     DorroDataAPI::Post<EchoReq, EchoRes>(
-        url("/api/ok"), EchoReq{"a"}, [&](const Typed& api) { note("call:" + api->ResponsePayload()->text); },
-        [&](const Typed&) { note("wrong"); }, cancel);
+        url("/api/ok"), EchoReq{"a"},
+        {.onSuccess = [&](const Typed& api) { note("call:" + api->ResponsePayload()->text); },
+         .onLogicalError = [&](const Typed&) { note("wrong"); },
+         .onCancel = cancel});
     DorroDataAPI::Post<EchoReq>(
         url("/api/ok"), EchoReq{"b"},
-        [&](const TypedEmptyRes& api) { note(api->ResponsePayload() ? "call" : "?"); },
-        [&](const TypedEmptyRes&) { note("wrong"); }, cancel);
+        {.onSuccess = [&](const TypedEmptyRes& api) { note(api->ResponsePayload() ? "call" : "?"); },
+         .onLogicalError = [&](const TypedEmptyRes&) { note("wrong"); },
+         .onCancel = cancel});
     DorroDataAPI::Post<EchoRes>(
-        url("/api/ok"), [&](const TypedEmptyReq& api) { note("call:" + api->ResponsePayload()->text); },
-        [&](const TypedEmptyReq&) { note("wrong"); }, cancel);
+        url("/api/ok"),
+        {.onSuccess = [&](const TypedEmptyReq& api) { note("call:" + api->ResponsePayload()->text); },
+         .onLogicalError = [&](const TypedEmptyReq&) { note("wrong"); },
+         .onCancel = cancel});
     DorroDataAPI::Post<EchoReq, EchoRes>(
-        url("/api/ok"), EchoReq{"c"}, [&](const Container& c) { note("container:" + c->payload->text); },
-        [&](const Container&) { note("wrong"); }, cancel);
-    DorroDataAPI::Post<EchoReq>(
-        url("/api/ok"), EchoReq{"d"}, [&](const EmptyContainer& c) { note(c ? "container" : "?"); },
-        [&](const EmptyContainer&) { note("wrong"); }, cancel);
+        url("/api/ok"), EchoReq{"c"},
+        {.onSuccess = [&](const Container& c) { note("container:" + c->payload->text); },
+         .onLogicalError = [&](const Container&) { note("wrong"); },
+         .onCancel = cancel});
+    DorroDataAPI::Post<EchoReq>(url("/api/ok"), EchoReq{"d"},
+                                {.onSuccess = [&](const EmptyContainer& c) { note(c ? "container" : "?"); },
+                                 .onLogicalError = [&](const EmptyContainer&) { note("wrong"); },
+                                 .onCancel = cancel});
     DorroDataAPI::Post<EchoRes>(
-        url("/api/ok"), [&](const Container& c) { note("container:" + c->payload->text); },
-        [&](const Container&) { note("wrong"); }, cancel, [&](const auto&, const auto&) { note("wrong"); });
-    DorroDataAPI::Post<EchoReq, EchoRes>(
-        url("/api/bad"), EchoReq{"e"}, [&](const std::optional<EchoRes>&) { note("wrong"); },
-        [&](const DorroResError& e, const std::optional<EchoRes>& p) {
-            note("payload:" + std::to_string(e.code) + ":" + p->text);
-        },
-        cancel);
+        url("/api/ok"), {.onSuccess = [&](const Container& c) { note("container:" + c->payload->text); },
+                         .onLogicalError = [&](const Container&) { note("wrong"); },
+                         .onCancel = cancel,
+                         .onError = [&](const auto&, const auto&) { note("wrong"); }});
+    DorroDataAPI::Post<EchoReq, EchoRes>(url("/api/bad"), EchoReq{"e"},
+                                         {.onSuccess = [&](const std::optional<EchoRes>&) { note("wrong"); },
+                                          .onLogicalError =
+                                              [&](const DorroResError& e, const std::optional<EchoRes>& p) {
+                                                  note("payload:" + std::to_string(e.code) + ":" + p->text);
+                                              },
+                                          .onCancel = cancel});
     DorroDataAPI::Post<EchoReq>(
         url("/api/ok"), EchoReq{"f"},
-        [&](const std::optional<DorroEmptyRes>& p) { note(p ? "payload" : "?"); },
-        [&](const DorroResError&, const std::optional<DorroEmptyRes>&) { note("wrong"); }, cancel);
+        {.onSuccess = [&](const std::optional<DorroEmptyRes>& p) { note(p ? "payload" : "?"); },
+         .onLogicalError = [&](const DorroResError&, const std::optional<DorroEmptyRes>&) { note("wrong"); },
+         .onCancel = cancel});
     DorroDataAPI::Post<EchoRes>(
-        url("/api/ok"), [&](const std::optional<EchoRes>& p) { note("payload:" + p->text); },
-        [&](const DorroResError&, const std::optional<EchoRes>&) { note("wrong"); }, cancel);
+        url("/api/ok"),
+        {.onSuccess = [&](const std::optional<EchoRes>& p) { note("payload:" + p->text); },
+         .onLogicalError = [&](const DorroResError&, const std::optional<EchoRes>&) { note("wrong"); },
+         .onCancel = cancel});
 
     ASSERT_TRUE(until([&] { return heard.size() >= 9; }));
     std::sort(heard.begin(), heard.end());
@@ -87,7 +103,8 @@ TEST_F(DorroDataAPITest, WithoutALogicalErrorCallbackAnErrorReachesTheDefaultHan
     bool succeeded = false;
     auto api = DorroDataAPI::Post<EchoReq, EchoRes>(
         url("/api/bad"), EchoReq{"a"},
-        [&](const std::shared_ptr<DorroResContainer<EchoRes>>&) { succeeded = true; }, nullptr);
+        ContainerHandlers<EchoRes>{
+            .onSuccess = [&](const std::shared_ptr<DorroResContainer<EchoRes>>&) { succeeded = true; }});
     ASSERT_TRUE(until([&] { return !api->MoveNext(); }));
     EXPECT_FALSE(succeeded);
     EXPECT_FALSE(api->OnLogicalError);

@@ -98,20 +98,25 @@ TEST_F(NetworkErrorHandleTest, APassedThroughCallWithoutACancelCallbackEndsInIts
     using Container = std::shared_ptr<Solvane::Http::DorroResContainer<NoteRes>>;
     answer("/api/through", {{"payload", {{"text", "kept"}}}, {"errors", error(52003)}});
     NetworkManager::Post<NoteReq, NoteRes>(
-        "/api/through", NoteReq{"c"}, [&](const Container&) { heard.push_back("container ok"); },
-        [&](const Container& c) {
-            heard.push_back("container error:" + std::to_string(c->errors.at(0).code) + ":" + c->payload->text);
-        });
+        "/api/through", NoteReq{"c"},
+        {.onSuccess = [&](const Container&) { heard.push_back("container ok"); },
+         .onLogicalError =
+             [&](const Container& c) {
+                 heard.push_back("container error:" + std::to_string(c->errors.at(0).code) + ":" +
+                                 c->payload->text);
+             }});
     ASSERT_TRUE(until([] { return !Dialogs().empty(); }));
     CloseFront();
     EXPECT_TRUE(Heard("container error:52003:kept"));
 
     heard.clear();
     NetworkManager::Post<NoteRes>(
-        "/api/through", [&](const std::optional<NoteRes>&) { heard.push_back("payload ok"); },
-        [&](const Solvane::Http::DorroResError& e, const std::optional<NoteRes>& res) {
-            heard.push_back("payload error:" + std::to_string(e.code) + ":" + (res ? res->text : ""));
-        });
+        "/api/through",
+        {.onSuccess = [&](const std::optional<NoteRes>&) { heard.push_back("payload ok"); },
+         .onLogicalError =
+             [&](const Solvane::Http::DorroResError& e, const std::optional<NoteRes>& res) {
+                 heard.push_back("payload error:" + std::to_string(e.code) + ":" + (res ? res->text : ""));
+             }});
     ASSERT_TRUE(until([] { return !Dialogs().empty(); }));
     CloseFront();
     EXPECT_THAT(heard, ElementsAre("payload error:52003:kept"));

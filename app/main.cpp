@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/Session.h"
 #include "engine/core/Settings.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Loop.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
     if (!settingsFile.empty()) {
         Engine::Settings::LoadFile(settingsFile);
     }
+    // The run's process-wide state lives in this session and ends with it, after the quit below.
+    Engine::Session session;
     Engine::Loop::BindMainThread();
     for (long long frame = 0;
          (maxFrames == 0 || frame < maxFrames) && !Engine::Application::IsQuitRequested(); ++frame) {

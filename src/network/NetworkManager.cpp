@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/core/Session.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
-#include "foundation/locator/SingletonRegistry.h"
 #include "foundation/log/Debug.h"
 #include "foundation/routines/SolvaneCoroutine.h"
 #include "foundation/text/LocalizeUtil.h"
@@ -48,19 +48,10 @@ struct ClassState {
     std::optional<Solvane::Http::DorroResError> lastError;
     std::optional<App::ClientData::Prefs::RedirectCache> redirectCount;
     std::optional<Data::TypeMap::MaintenanceRes::AppUrls> cachedAppUrls;
-    ClassState() {
-        Solvane::Common::SingletonRegistry::Track([this] {
-            onLoginComplete = {};
-            lastError.reset();
-            redirectCount.reset();
-            cachedAppUrls.reset();
-        });
-    }
 };
 
 ClassState& classState() {
-    static ClassState state;
-    return state;
+    return Engine::Session::Current().Get<ClassState>();
 }
 
 bool isNotifyVersionUp(const std::string& postUrl, Category category) {

@@ -27,6 +27,15 @@
 
 namespace Brevant::Core::Manager {
 
+// Whether a container form of NetworkManager::Post writes the answer's records into the local database,
+// how, and whether on the database worker. Declared outside the manager so that it can be a defaulted
+// argument of the manager's own members.
+struct NetworkLocalWrite {
+    bool write = false;
+    LocalDBManager::InsertType insertType = LocalDBManager::InsertType::Default;
+    bool async = false;
+};
+
 // The game's single entry to the game server. Every service posts through one of the Post forms, which
 // keep the busy sign up while the request is out, stop play when an answer announces a newer client,
 // master data or content, and write the answer's records into the local database when asked. It also
@@ -53,13 +62,7 @@ public:
     using CreateRequest = std::type_identity_t<std::function<Request()>>;
     using CancelAction = std::function<void()>;
     using InsertType = LocalDBManager::InsertType;
-    // Whether a container form writes the answer's records into the local database, how, and whether on
-    // the database worker.
-    struct LocalWrite {
-        bool write = false;
-        InsertType insertType = InsertType::Default;
-        bool async = false;
-    };
+    using LocalWrite = NetworkLocalWrite;
     using Bytes = Http::HttpDownload::Bytes;
     using HeaderTable = Http::HttpDownload::HeaderTable;
     using BodyCallback = std::function<void(const Bytes&)>;

@@ -1,21 +1,10 @@
 #pragma once
 
-#include "foundation/locator/SingletonRegistry.h"
 #include "support/EngineFixture.h"
 
 namespace FoundationTests {
 
 // Each test gets an empty world and library singletons that have not been made yet.
-class FoundationFixture : public TestSupport::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Solvane::Common::SingletonRegistry::ForgetAllForTests();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Solvane::Common::SingletonRegistry::ForgetAllForTests();
-    }
-};
+class FoundationFixture : public TestSupport::EngineFixture {};
 
 }  // namespace FoundationTests

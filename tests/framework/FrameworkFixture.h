@@ -14,7 +14,6 @@
 #include "engine/loop/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/locator/SingletonRegistry.h"
 #include "framework/ApplicationManager.h"
 #include "framework/ScreenTransitionManager.h"
 #include "framework/scene/PageBase.h"
@@ -126,7 +125,6 @@ class FrameworkFixture : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Solvane::Common::SingletonRegistry::ForgetAllForTests();
         Engine::Input::Reset();
         Engine::Application::Reset();
         Brevant::UI::PopUpAnimeParameter::SetIsProgress(false);
@@ -144,7 +142,6 @@ protected:
         Engine::Preferences::UseFolder({});
         Engine::Input::Reset();
         Engine::Application::Reset();
-        Solvane::Common::SingletonRegistry::ForgetAllForTests();
     }
 
     // Loads the boot scene, which makes the application's root, and steps until its controller is set up.

@@ -15,7 +15,6 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/locator/DefaultContainer.h"
-#include "foundation/locator/SingletonRegistry.h"
 #include "framework/ApplicationManager.h"
 #include "network/TitleDialogs.h"
 #include "network/account/GameLibLoginDefaultConfig.h"
@@ -51,7 +50,6 @@ class AccountFixture : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Solvane::Common::SingletonRegistry::ForgetAllForTests();
         Solvane::Http::DorroUserInfo::Reset();
         Engine::Preferences::UseFolder(preferences.Path());
         catalogs.emplace(BREVANT_TEST_LOCALES_DIR);
@@ -71,7 +69,6 @@ protected:
         Engine::MonotonicClock::ResetForTests();
         settings.Restore();
         EngineFixture::TearDown();
-        Solvane::Common::SingletonRegistry::ForgetAllForTests();
         Solvane::Http::DorroUserInfo::Reset();
         catalogs.reset();
         Engine::Preferences::UseFolder({});

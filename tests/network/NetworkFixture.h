@@ -8,7 +8,6 @@
 #include "engine/web/NetworkReachability.h"
 #include "engine/web/Ping.h"
 #include "foundation/locator/DefaultContainer.h"
-#include "foundation/locator/SingletonRegistry.h"
 #include "network/download/FileDownloadHandler.h"
 #include "network/http/Connection.h"
 #include "network/http/ConnectionOperationScheduler.h"
@@ -34,7 +33,6 @@ class NetworkFixture : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Solvane::Common::SingletonRegistry::ForgetAllForTests();
         Solvane::Common::DefaultContainer::Bind<Solvane::Http::IConnectionConfig>(
             std::make_shared<TestSupport::GameConnectionConfig>());
         Engine::NetworkReachability::Reset();
@@ -52,7 +50,6 @@ protected:
         Solvane::Http::LocalConnectionOperationScheduler::CancelAll();
         Frames(2);
         EngineFixture::TearDown();
-        Solvane::Common::SingletonRegistry::ForgetAllForTests();
         Engine::NetworkReachability::Reset();
         Engine::Ping::SetResponderForTests({});
         Engine::ApplicationFolders::Reset();

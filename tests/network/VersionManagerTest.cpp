@@ -7,12 +7,12 @@
 #include "engine/core/Settings.h"
 #include "engine/device/Preferences.h"
 #include "foundation/extensions/Version.h"
-#include "foundation/locator/SingletonRegistry.h"
 #include "network/VersionManager.h"
 #include "network/api/CategoryExtension.h"
 #include "network/wrapper/PostUrlDefine.h"
 #include "player/ManagedVersion.h"
 #include "storage/kvs/KvsManager.h"
+#include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -34,16 +34,16 @@ constexpr Category MASTER = Category::MASTER;
 constexpr Category RESOURCE = Category::RESOURCE;
 
 // A device with preferences of its own and an installed app of version 1.0.0 unless a test says else.
-class VersionManagerTest : public ::testing::Test {
+class VersionManagerTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
+        EngineFixture::SetUp();
         Engine::Preferences::UseFolder(preferences.Path());
-        Solvane::Common::SingletonRegistry::ForgetAllForTests();
         previousAppVersion = Engine::Settings::GetOr("app.bundle_version", "");
         installed("1.0.0");
     }
     void TearDown() override {
-        Solvane::Common::SingletonRegistry::ForgetAllForTests();
+        EngineFixture::TearDown();
         Engine::Settings::Override("app.bundle_version", previousAppVersion);
         Engine::Preferences::UseFolder({});
     }
@@ -64,8 +64,8 @@ protected:
     }
 
     // The start of a run on this device: the manager reads what is stored.
-    static VersionManager& started() {
-        Solvane::Common::SingletonRegistry::ForgetAllForTests();
+    VersionManager& started() {
+        RestartSession();
         VersionManager::Instance().Init();
         return VersionManager::Instance();
     }

@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "engine/core/Ref.h"
-#include "foundation/locator/SingletonRegistry.h"
+#include "engine/core/Session.h"
 
 namespace Solvane::Common {
 
@@ -14,12 +14,7 @@ namespace Solvane::Common {
 template <class T>
 class ComponentSingletonState {
 public:
-    ComponentSingletonState() {
-        SingletonRegistry::Track([this] {
-            Set(nullptr);
-            instantiated.store(false);
-        });
-    }
+    ComponentSingletonState() = default;
     ComponentSingletonState(const ComponentSingletonState&) = delete;
     ComponentSingletonState& operator=(const ComponentSingletonState&) = delete;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Session.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/locator/ComponentSingletonState.h"
@@ -43,10 +44,10 @@ protected:
     }
 
 private:
-    static ComponentSingletonState<T>& state() {
-        static ComponentSingletonState<T> s;
-        return s;
-    }
+    struct State {
+        ComponentSingletonState<T> component;
+    };
+    static ComponentSingletonState<T>& state() { return Engine::Session::Current().Get<State>().component; }
 };
 
 }  // namespace Solvane::Common

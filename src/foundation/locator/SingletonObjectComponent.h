@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Session.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -62,10 +63,10 @@ private:
         return colon == std::string::npos ? full : full.substr(colon + 2);
     }
 
-    static ComponentSingletonState<T>& state() {
-        static ComponentSingletonState<T> s;
-        return s;
-    }
+    struct State {
+        ComponentSingletonState<T> component;
+    };
+    static ComponentSingletonState<T>& state() { return Engine::Session::Current().Get<State>().component; }
 };
 
 }  // namespace Solvane::Common

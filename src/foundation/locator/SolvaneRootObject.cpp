@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Session.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -12,9 +13,12 @@ namespace {
 
 constexpr const char* kRootName = "SolvaneRootObject";
 
+struct RootState {
+    ComponentSingletonState<SolvaneRootObject> root;
+};
+
 ComponentSingletonState<SolvaneRootObject>& state() {
-    static ComponentSingletonState<SolvaneRootObject> s;
-    return s;
+    return Engine::Session::Current().Get<RootState>().root;
 }
 
 thread_local bool mainThreadToken = false;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <mutex>
 
-#include "foundation/locator/SingletonRegistry.h"
+#include "engine/core/Session.h"
 
 namespace Solvane::Common {
 
@@ -36,20 +36,9 @@ private:
         std::mutex mutex;
         std::unique_ptr<T> instance;
         std::atomic<bool> instantiated{false};
-
-        State() {
-            SingletonRegistry::Track([this] {
-                std::lock_guard lock(mutex);
-                instantiated.store(false);
-                instance.reset();
-            });
-        }
     };
 
-    static State& state() {
-        static State s;
-        return s;
-    }
+    static State& state() { return Engine::Session::Current().Get<State>(); }
 };
 
 }  // namespace Solvane::Common

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "foundation/locator/SingletonRegistry.h"
+#include "engine/core/Session.h"
 
 namespace Solvane::Common {
 
 // The one-time set-up of a class, run before the class is first used (Owner names the class). Like a
-// singleton it is forgotten between two test worlds, so each world runs it again. Main thread.
+// singleton it belongs to the session, so each new session runs it again. Main thread.
 template <class Owner>
 class StaticSetUp {
 public:
@@ -22,15 +22,9 @@ public:
 private:
     struct State {
         bool done = false;
-        State() {
-            SingletonRegistry::Track([this] { done = false; });
-        }
     };
 
-    static State& state() {
-        static State s;
-        return s;
-    }
+    static State& state() { return Engine::Session::Current().Get<State>(); }
 };
 
 }  // namespace Solvane::Common

@@ -1,17 +1,18 @@
 #include "framework/startup/PageMainSceneTitleController.h"
 
-#include "foundation/locator/SingletonRegistry.h"
+#include "engine/core/Session.h"
 #include "player/AppliStatusCache.h"
 #include "storage/kvs/KvsManager.h"
 
 namespace Brevant::Core::Scene {
 namespace {
 
+struct SupportButtonsEnabledState {
+    bool value = true;
+};
+
 bool& supportButtonsEnabled() {
-    static bool enabled = true;
-    static const bool tracked = (Solvane::Common::SingletonRegistry::Track([] { enabled = true; }), true);
-    (void)tracked;
-    return enabled;
+    return Engine::Session::Current().Get<SupportButtonsEnabledState>().value;
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/Session.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/locator/DefaultContainer.h"
-#include "foundation/locator/SingletonRegistry.h"
 #include "network/account/GameLibAccount.h"
 #include "network/account/IGameLibLoginConfig.h"
 #include "network/account/Initializer.h"
@@ -33,10 +33,7 @@ struct LoginState {
 };
 
 LoginState& state() {
-    static LoginState login;
-    static const bool tracked = (Common::SingletonRegistry::Track([] { login = LoginState{}; }), true);
-    (void)tracked;
-    return login;
+    return Engine::Session::Current().Get<LoginState>();
 }
 
 // Not a decimal number, or out of range, is 0.

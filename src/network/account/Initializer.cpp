@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Session.h"
 #include "foundation/locator/DefaultContainer.h"
-#include "foundation/locator/SingletonRegistry.h"
 #include "network/account/IGameLibLoginConfig.h"
 #include "network/wire/DorroUserInfo.h"
 #include "platform/quenta/Payment.h"
@@ -13,11 +13,12 @@
 namespace Solvane::GameLib {
 namespace {
 
+struct InitializedState {
+    bool value = false;
+};
+
 bool& initialized() {
-    static bool flag = false;
-    static const bool tracked = (Common::SingletonRegistry::Track([] { flag = false; }), true);
-    (void)tracked;
-    return flag;
+    return Engine::Session::Current().Get<InitializedState>().value;
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/Session.h"
 #include "foundation/extensions/ActionExtension.h"
-#include "foundation/locator/SingletonRegistry.h"
 
 namespace Solvane::GameLib {
 namespace {
@@ -22,10 +22,7 @@ struct FilterState {
 };
 
 FilterState& state() {
-    static FilterState filter;
-    static const bool tracked = (Common::SingletonRegistry::Track([] { filter = FilterState{}; }), true);
-    (void)tracked;
-    return filter;
+    return Engine::Session::Current().Get<FilterState>();
 }
 
 // The waiting text and its callback, which no longer wait.

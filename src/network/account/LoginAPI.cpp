@@ -1,6 +1,6 @@
+#include "engine/core/Session.h"
 #include "network/account/LoginAPI.h"
 
-#include "foundation/locator/SingletonRegistry.h"
 
 namespace Solvane::Login {
 namespace {
@@ -8,16 +8,12 @@ namespace {
 // Listeners are forgotten between two test worlds, as the objects they belong to are.
 struct LoginEvent {
     Signals::Signal<> signal;
-    LoginEvent() {
-        Common::SingletonRegistry::Track([this] { signal = Signals::Signal<>(); });
-    }
 };
 
 }  // namespace
 
 Signals::Signal<>& LoginAPI::OnLoggedIn() {
-    static LoginEvent event;
-    return event.signal;
+    return Engine::Session::Current().Get<LoginEvent>().signal;
 }
 
 void LoginAPI::OnLoggedInAction() {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "foundation/locator/SingletonRegistry.h"
+#include "engine/core/Session.h"
 
 namespace Solvane::Http {
 namespace {
@@ -12,16 +12,12 @@ namespace {
 // Calls left queued are forgotten between two test worlds, as the world that made them is.
 struct SharedQueue {
     std::shared_ptr<DorroAPIErrorQueue> queue = std::make_shared<DorroAPIErrorQueue>();
-    SharedQueue() {
-        Common::SingletonRegistry::Track([this] { queue = std::make_shared<DorroAPIErrorQueue>(); });
-    }
 };
 
 }  // namespace
 
 const std::shared_ptr<DorroAPIErrorQueue>& DorroAPIErrorQueue::Instance() {
-    static SharedQueue shared;
-    return shared.queue;
+    return Engine::Session::Current().Get<SharedQueue>().queue;
 }
 
 void DorroAPIErrorQueue::Add(const std::shared_ptr<IDorroAPI>& api) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Session.h"
 #include "engine/core/Settings.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/Time.h"
@@ -17,9 +18,12 @@
 namespace Solvane::Akamai {
 namespace {
 
+struct ManagerState {
+    Common::ComponentSingletonState<STTokenManager> manager;
+};
+
 Common::ComponentSingletonState<STTokenManager>& state() {
-    static Common::ComponentSingletonState<STTokenManager> s;
-    return s;
+    return Engine::Session::Current().Get<ManagerState>().manager;
 }
 
 double timeoutSeconds() {

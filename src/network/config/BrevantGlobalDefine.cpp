@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "assets/contents/ResourceDownloadManager.h"
+#include "engine/core/Session.h"
 #include "engine/core/Settings.h"
 #include "engine/input/Input.h"
 #include "foundation/bridges/analytics/SolvaneGa.h"
@@ -13,7 +14,6 @@
 #include "foundation/config/SQLiteConfigDefault.h"
 #include "foundation/config/SolvaneSocialDefaultConfig.h"
 #include "foundation/locator/DefaultContainer.h"
-#include "foundation/locator/SingletonRegistry.h"
 #include "foundation/locator/StaticSetUp.h"
 #include "network/NetworkManager.h"
 #include "network/account/FennisoftIdDefaultConfig.h"
@@ -56,17 +56,10 @@ using Solvane::Http::DorroAPIEventManager;
 struct SetUpState {
     bool initialized = false;
     std::shared_ptr<DorroAPIEventManager> events;
-    SetUpState() {
-        Solvane::Common::SingletonRegistry::Track([this] {
-            initialized = false;
-            events.reset();
-        });
-    }
 };
 
 SetUpState& setUpState() {
-    static SetUpState state;
-    return state;
+    return Engine::Session::Current().Get<SetUpState>();
 }
 
 template <class Interface, class Config, class... Args>

@@ -1,7 +1,7 @@
 #include "network/http/ConnectionOperationScheduler.h"
 
+#include "engine/core/Session.h"
 #include "foundation/locator/DefaultContainer.h"
-#include "foundation/locator/SingletonRegistry.h"
 #include "network/http/IConnectionConfig.h"
 
 namespace Solvane::Http {
@@ -16,11 +16,7 @@ struct TransferSignals {
 
 // Process-wide like the schedulers, and forgotten with them between two test worlds.
 TransferSignals& transferSignals() {
-    static TransferSignals signals;
-    static const bool tracked =
-        (Common::SingletonRegistry::Track([] { transferSignals() = TransferSignals{}; }), true);
-    (void)tracked;
-    return signals;
+    return Engine::Session::Current().Get<TransferSignals>();
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/Session.h"
 #include "engine/loop/Time.h"
 #include "engine/routine/WaitInstructions.h"
 #include "engine/web/WebRequest.h"
-#include "foundation/locator/SingletonRegistry.h"
 #include "foundation/text/CompositeFormat.h"
 
 namespace Solvane::Http::Util {
@@ -24,10 +24,7 @@ struct KeeperState {
 };
 
 KeeperState& keeper() {
-    static KeeperState s;
-    static const bool tracked = (Common::SingletonRegistry::Track([] { keeper() = KeeperState{}; }), true);
-    (void)tracked;
-    return s;
+    return Engine::Session::Current().Get<KeeperState>();
 }
 
 }  // namespace

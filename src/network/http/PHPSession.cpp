@@ -1,15 +1,16 @@
+#include "engine/core/Session.h"
 #include "network/http/PHPSession.h"
 
-#include "foundation/locator/SingletonRegistry.h"
 
 namespace Solvane::Http {
 namespace {
 
+struct SessionIdState {
+    std::string value;
+};
+
 std::string& sessionId() {
-    static std::string id;
-    static const bool tracked = (Common::SingletonRegistry::Track([] { sessionId().clear(); }), true);
-    (void)tracked;
-    return id;
+    return Engine::Session::Current().Get<SessionIdState>().value;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <memory>
 
-#include "foundation/locator/SingletonRegistry.h"
+#include "engine/core/Session.h"
 #include "foundation/routines/SolvaneCoroutine.h"
 #include "network/http/Connectivity.h"
 
@@ -18,17 +18,7 @@ struct NotifierState {
 };
 
 NotifierState& state() {
-    static NotifierState s;
-    static const bool tracked = (Common::SingletonRegistry::Track([] {
-                                     NotifierState& n = state();
-                                     n.onReachable = {};
-                                     n.active.store(false);
-                                     n.connectivity.reset();
-                                     n.checking = false;
-                                 }),
-                                 true);
-    (void)tracked;
-    return s;
+    return Engine::Session::Current().Get<NotifierState>();
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "foundation/locator/SingletonRegistry.h"
+#include "engine/core/Session.h"
 #include "foundation/records/EnumNames.h"
 
 namespace Solvane::Http {
@@ -18,10 +18,7 @@ struct RetryState {
 };
 
 RetryState& state() {
-    static RetryState s;
-    static const bool tracked = (Common::SingletonRegistry::Track([] { state() = RetryState{}; }), true);
-    (void)tracked;
-    return s;
+    return Engine::Session::Current().Get<RetryState>();
 }
 
 std::string nameOf(RetryHelper::Reason reason) {

@@ -1,7 +1,7 @@
 #include "network/http/UserAgent.h"
 
+#include "engine/core/Session.h"
 #include "engine/device/DeviceInfo.h"
-#include "foundation/locator/SingletonRegistry.h"
 
 namespace Solvane::Http {
 namespace {
@@ -13,10 +13,7 @@ struct UserAgentState {
 };
 
 UserAgentState& state() {
-    static UserAgentState s;
-    static const bool tracked = (Common::SingletonRegistry::Track([] { state() = UserAgentState{}; }), true);
-    (void)tracked;
-    return s;
+    return Engine::Session::Current().Get<UserAgentState>();
 }
 
 }  // namespace

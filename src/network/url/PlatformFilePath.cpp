@@ -3,8 +3,8 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/core/Session.h"
 #include "engine/device/ApplicationFolders.h"
-#include "foundation/locator/SingletonRegistry.h"
 
 namespace Solvane::Http {
 namespace {
@@ -30,14 +30,7 @@ struct State {
 };
 
 State& state() {
-    static State s;
-    static const bool tracked = (Common::SingletonRegistry::Track([] {
-                                     std::lock_guard lock(state().mutex);
-                                     state().folders.reset();
-                                 }),
-                                 true);
-    (void)tracked;
-    return s;
+    return Engine::Session::Current().Get<State>();
 }
 
 // The folders never change once read, so a reference to them stays good until a test forgets them.

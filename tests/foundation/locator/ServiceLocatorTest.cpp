@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Session.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "foundation/locator/SimpleContainer.h"
-#include "foundation/locator/SingletonRegistry.h"
 #include "foundation/locator/SolvaneSingleton.h"
 
 namespace {
@@ -87,7 +87,7 @@ private:
 std::atomic<int> Counted::constructed{0};
 
 TEST(ServiceLocatorTest, PlainSingletonIsMadeOnceEvenWhenFirstReadRaces) {
-    Solvane::Common::SingletonRegistry::ForgetAllForTests();
+    Engine::Session session;
     const int before = Counted::constructed.load();
     std::vector<std::thread> readers;
     std::vector<Counted*> seen(8, nullptr);

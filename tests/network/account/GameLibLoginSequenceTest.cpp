@@ -165,7 +165,7 @@ TEST_F(GameLibLoginSequenceTest, TheXuidDecidesHowTheGameServerIsAsked) {
         plugin = std::make_shared<LocalPaymentPlugin>(server, "device-" + std::string(c.name));
         plugin->SetNewInstall(c.newInstall);
         QuentaGameLib::Payment::SetPlugin(plugin);
-        Solvane::Common::SingletonRegistry::ForgetAllForTests();
+        RestartSession();
         c.script(*plugin);
         auto sequence = login(12);
         EXPECT_EQ(handler->events, c.events) << c.name;

@@ -9,7 +9,6 @@
 #include "engine/loop/Loop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "foundation/locator/SingletonRegistry.h"
 #include "foundation/locator/SolvaneRootObject.h"
 #include "network/TokenFixture.h"
 
@@ -30,10 +29,10 @@ protected:
     }
 
     // A new run: the world and the singletons are gone, the preference store is read from its file again.
-    static void restart() {
+    void restart() {
         ASSERT_TRUE(Engine::Preferences::Save());
         Engine::Loop::Reset();
-        Solvane::Common::SingletonRegistry::ForgetAllForTests();
+        RestartSession();
         Engine::Preferences::Reload();
     }
 };

@@ -10,7 +10,6 @@
 #include "engine/core/Settings.h"
 #include "engine/device/Preferences.h"
 #include "foundation/locator/DefaultContainer.h"
-#include "foundation/locator/SingletonRegistry.h"
 #include "network/VersionManager.h"
 #include "network/api/DorroConfig.h"
 #include "network/api/DorroDataAPI.h"
@@ -20,6 +19,7 @@
 #include "network/config/EnvironmentDefineJudge.h"
 #include "network/config/EnvironmentDefineProd.h"
 #include "player/RedirectCache.h"
+#include "support/EngineFixture.h"
 #include "support/SettingOverrides.h"
 #include "support/TempDir.h"
 
@@ -33,11 +33,11 @@ using Brevant::Core::Config::EnvironmentDefineProd;
 using Brevant::Core::Manager::VersionManager;
 
 // Production and store review on hosts of their own, production active as after the start-up.
-class EnvironmentDefineTest : public ::testing::Test {
+class EnvironmentDefineTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
+        EngineFixture::SetUp();
         Engine::Preferences::UseFolder(preferences.Path());
-        Solvane::Common::SingletonRegistry::ForgetAllForTests();
         EnvironmentDefine::ResetForTests();
         setting("environment.production.game_server_domain", "prod.example:8443");
         setting("environment.review.game_server_domain", "review.example:9443");
@@ -49,7 +49,7 @@ protected:
     }
     void TearDown() override {
         EnvironmentDefine::ResetForTests();
-        Solvane::Common::SingletonRegistry::ForgetAllForTests();
+        EngineFixture::TearDown();
         settings.Restore();
         Engine::Preferences::UseFolder({});
     }

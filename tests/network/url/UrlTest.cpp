@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Session.h"
 #include "engine/core/Settings.h"
 #include "network/NetworkFixture.h"
 #include "network/api/DorroDefaultConfig.h"
@@ -97,7 +98,7 @@ TEST_F(UrlTest, ShippedFilesInsideAPackageStayWhole) {
         Engine::Settings::Override(key, value);
     }
     Engine::ApplicationFolders::Reset();
-    Solvane::Common::SingletonRegistry::ForgetAllForTests();
+    Engine::Session session;
 
     const std::string shipped = "jar:file:///data/app/base.apk!/assets";
     EXPECT_EQ(PlatformFilePath::streamingAssetsPathUrl(), shipped);

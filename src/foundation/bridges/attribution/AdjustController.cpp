@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "engine/core/Session.h"
 #include "engine/core/Settings.h"
 #include "foundation/bridges/attribution/SolvaneAdjust.h"
-#include "foundation/locator/SingletonRegistry.h"
 #include "platform/attribution/AttributionService.h"
 #include "player/FollowByTwitterHistoryContainer.h"
 
@@ -22,16 +22,12 @@ struct AdjustController::Tokens {
 
 struct AdjustController::SetUpState {
     std::optional<Tokens> tokens;
-    SetUpState() {
-        Solvane::Common::SingletonRegistry::Track([this] { tokens.reset(); });
-    }
 };
 
 namespace {
 
 AdjustController::FollowHistorySource& followHistory() {
-    static AdjustController::FollowHistorySource source;
-    return source;
+    return Engine::Session::Current().Get<AdjustController::FollowHistorySource>();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/Session.h"
 #include "engine/loop/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/web/NetworkReachability.h"
@@ -12,7 +13,6 @@
 #include "foundation/bridges/nativeutil/FennisoftIdentifierManager.h"
 #include "foundation/config/ICrashReportConfig.h"
 #include "foundation/locator/DefaultContainer.h"
-#include "foundation/locator/SingletonRegistry.h"
 #include "platform/crashreport/CrashReportService.h"
 
 namespace Solvane::CrashReport {
@@ -21,14 +21,10 @@ namespace {
 struct Reporter {
     Engine::Ref<SolvaneHockeyApp> instance;
     Signals::Signal<>* loginEvent = nullptr;
-    Reporter() {
-        Common::SingletonRegistry::Track([this] { instance.Reset(); });
-    }
 };
 
 Reporter& reporter() {
-    static Reporter r;
-    return r;
+    return Engine::Session::Current().Get<Reporter>();
 }
 
 // None when nothing is bound, as before the configuration is set up.

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "engine/core/Session.h"
 #include "engine/device/Preferences.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/locator/DefaultContainer.h"
-#include "foundation/locator/SingletonRegistry.h"
 #include "platform/gameservice/GameService.h"
 
 namespace Solvane::Social {
@@ -17,14 +17,10 @@ using Brevant::Extensions::ActionExtension;
 
 struct Configured {
     std::shared_ptr<ISolvaneSocialConfig> config;
-    Configured() {
-        Common::SingletonRegistry::Track([this] { config.reset(); });
-    }
 };
 
 Configured& configured() {
-    static Configured c;
-    return c;
+    return Engine::Session::Current().Get<Configured>();
 }
 
 // The service calls its answer whatever it is; the caller may have given none.

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Session.h"
+
+namespace {
+
+std::vector<std::string>& ended() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+struct Counter {
+    int value = 0;
+};
+
+template <char Name>
+struct Named {
+    ~Named() { ended().push_back(std::string(1, Name)); }
+};
+
+// Its end reads a state that was never made, as a face's destructor may.
+struct TouchesOnEnd {
+    ~TouchesOnEnd() {
+        Engine::Session::Current().Get<Named<'z'>>();
+        ended().push_back("touch");
+    }
+};
+
+TEST(SessionTest, AStateIsMadeOnceAndEndsWithItsSessionLatestFirst) {
+    ended().clear();
+    {
+        Engine::Session session;
+        EXPECT_EQ(&Engine::Session::Current(), &session);
+        session.Get<Named<'a'>>();
+        session.Get<Named<'b'>>();
+        EXPECT_EQ(&session.Get<Named<'a'>>(), &session.Get<Named<'a'>>());
+        EXPECT_EQ(session.StateCount(), 2u);
+    }
+    EXPECT_EQ(ended(), (std::vector<std::string>{"b", "a"}));
+}
+
+TEST(SessionTest, ANewSessionStartsWithNoneAndTheOuterOneComesBack) {
+    Engine::Session outer;
+    outer.Get<Counter>().value = 7;
+    {
+        Engine::Session inner;
+        EXPECT_EQ(&Engine::Session::Current(), &inner);
+        EXPECT_EQ(Engine::Session::Current().Get<Counter>().value, 0) << "nothing carries over";
+        Engine::Session::Current().Get<Counter>().value = 3;
+    }
+    EXPECT_EQ(&Engine::Session::Current(), &outer);
+    EXPECT_EQ(Engine::Session::Current().Get<Counter>().value, 7);
+}
+
+TEST(SessionTest, AStateMadeWhileAnotherEndsIsEndedToo) {
+    ended().clear();
+    {
+        Engine::Session session;
+        session.Get<TouchesOnEnd>();
+    }
+    EXPECT_EQ(ended(), (std::vector<std::string>{"touch", "z"}));
+}
+
+TEST(SessionTest, ThreadsReadingFirstTogetherShareOneState) {
+    Engine::Session session;
+    std::vector<Counter*> seen(8, nullptr);
+    std::vector<std::thread> readers;
+    for (std::size_t t = 0; t < seen.size(); ++t) {
+        readers.emplace_back([&seen, &session, t] { seen[t] = &session.Get<Counter>(); });
+    }
+    for (std::thread& reader : readers) {
+        reader.join();
+    }
+    for (Counter* each : seen) {
+        EXPECT_EQ(each, seen[0]);
+    }
+    EXPECT_EQ(session.StateCount(), 1u);
+}
+
+}  // namespace

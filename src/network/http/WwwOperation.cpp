@@ -246,7 +246,7 @@ void WwwOperation::relayError(const SolvaneHttpException& exception) {
     if (!onError_) {
         return;
     }
-    Engine::Log::Warning("[www] error " + exception.ToLogString());
+    Engine::Log::Warning("[www] error " + exception.ToString());
     guarded("Exception on Connection.OnError: {0}", logUrl_, [&] { onError_(exception); });
     ConnectionOperationScheduler::OnConnectionError().Dispatch(self(), exception);
 }

@@ -112,8 +112,12 @@ private:
 
     WebRequest(std::string method, std::string url, Headers headers, Bytes body);
 
-    std::optional<std::string> start();
-    std::unique_ptr<WebTransfer> makeTransfer();
+    // Builds the transfer of the current hop and hands it to the pump; the failure text otherwise.
+    std::optional<std::string> attachTransfer();
+    // Every header line of the current hop, the jar's Cookie among them; absent when one of them could
+    // break its line.
+    std::optional<std::vector<std::string>> headerLines() const;
+    std::unique_ptr<WebTransfer> makeTransfer(const std::vector<std::string>& headerLines);
     std::optional<std::string> redirectTarget() const;
     void follow(const std::string& target);
     void finish(std::optional<std::string> error, bool notify);

@@ -366,6 +366,11 @@ bool WebRequest::deliver(std::span<const std::uint8_t> data) {
         return true;  // the body of a redirect about to be followed
     }
     reportContentLength();
+    if (!handler_.onData && maxBodyBytes_ > 0 && !stopReason_ &&
+        (contentLength_.value_or(0) > maxBodyBytes_ || data.size() > maxBodyBytes_ - body_.size())) {
+        stopReason_ = "Answer larger than " + std::to_string(maxBodyBytes_) + " bytes";
+        Bytes().swap(body_);  // a part of an answer is of no use to anyone
+    }
     if (stopReason_) {
         return false;
     }

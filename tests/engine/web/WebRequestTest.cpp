@@ -363,6 +363,46 @@ TEST_F(WebRequestTest, SetCookieWithAControlByteIsNeverSentBack) {
     EXPECT_EQ(received[0].Header("X-Injected"), std::nullopt);
 }
 
+TEST_F(WebRequestTest, BodyOverTheLimitFailsWhileItStreamsIn) {
+    constexpr std::size_t kLimit = 64 * 1024;
+    const struct Case {
+        const char* what;
+        std::size_t size;
+        bool chunked;
+        bool accepted;
+    } cases[] = {
+        {"announced length over the limit", 4 * 1024 * 1024, false, false},
+        {"chunked, no length, over the limit", 4 * 1024 * 1024, true, false},
+        {"one byte over", kLimit + 1, true, false},
+        {"at the limit", kLimit, true, true},
+    };
+    for (const Case& c : cases) {
+        server_->Script("/big", {.body = std::string(c.size, 'b'), .chunked = c.chunked});
+        auto request = WebRequest::Get(server_->Url("/big"));
+        request->SetMaxBodyBytes(kLimit);
+        run(request);
+        if (c.accepted) {
+            EXPECT_FALSE(request->Error()) << c.what;
+            EXPECT_EQ(request->Body().size(), c.size) << c.what;
+        } else {
+            EXPECT_EQ(request->Error(), "Answer larger than 65536 bytes") << c.what;
+            EXPECT_TRUE(request->Body().empty()) << c.what;
+            EXPECT_LE(request->BytesReceived(), kLimit) << c.what;
+        }
+    }
+
+    std::uint64_t handed = 0;
+    auto streamed = WebRequest::Get(server_->Url("/big"));
+    streamed->SetMaxBodyBytes(kLimit / 2);
+    streamed->SetReceiveHandler({.onData = [&](auto chunk) {
+        handed += chunk.size();
+        return true;
+    }});
+    run(streamed);
+    EXPECT_FALSE(streamed->Error()) << "a receive handler bounds its own body";
+    EXPECT_EQ(handed, kLimit);
+}
+
 TEST_F(WebRequestTest, AbortAndDisposeAreSafeAtAnyPoint) {
     server_->Script("/stall", {.body = std::string(4096, 's'), .stallAfterBytes = 10, .stallSeconds = 60});
 

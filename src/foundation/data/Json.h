@@ -40,7 +40,12 @@ public:
         if (json.empty()) {
             return {};
         }
-        return Extensions::JsonUtilityEx::FromJson<Wrapper<T>>(wrapList(json)).list;
+        try {
+            return Extensions::JsonUtilityEx::FromJson<Wrapper<T>>(wrapList(json)).list;
+        } catch (const nlohmann::json::exception& error) {
+            // Text that parses yet is no array of records, such as a bare number.
+            throw std::invalid_argument(std::string("not a list of records: ") + error.what());
+        }
     }
 
 private:

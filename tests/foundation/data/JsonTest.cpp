@@ -193,7 +193,9 @@ TEST(JsonTest, ListsOfRecordsFromBareArrays) {
         EXPECT_EQ(arrows[i].level, colons[i].level);
     }
     ErrorLog log;
-    EXPECT_THROW(Json::ListFromJson<Profile>(R"([{"name":)"), std::invalid_argument);
+    for (const char* malformed : {R"([{"name":)", "1", "[1, 2]"}) {
+        EXPECT_THROW(Json::ListFromJson<Profile>(malformed), std::invalid_argument) << malformed;
+    }
     EXPECT_TRUE(log.lines.empty()) << "lists raise the reader's error without logging";
 }
 

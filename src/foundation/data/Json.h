@@ -40,12 +40,7 @@ public:
         if (json.empty()) {
             return {};
         }
-        try {
-            return Extensions::JsonUtilityEx::FromJson<Wrapper<T>>(wrapList(json)).list;
-        } catch (const nlohmann::json::exception& error) {
-            // Text that parses yet is no array of records, such as a bare number.
-            throw std::invalid_argument(std::string("not a list of records: ") + error.what());
-        }
+        return Extensions::JsonUtilityEx::FromJson<Wrapper<T>>(wrapList(json)).list;
     }
 
 private:

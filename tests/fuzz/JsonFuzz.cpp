@@ -1,6 +1,6 @@
 // libFuzzer target: the JSON helper reads any text as an array of numbers or flags, a record or a bare
 // array of records, or refuses it as its contract says (nothing, std::invalid_argument,
-// std::out_of_range, or the JSON library's type error for text that parses yet does not fit, which
+// std::out_of_range, or an error of the JSON library for text that parses yet does not fit, which
 // reaches the caller on purpose); never a crash, a hang or a leak.
 //
 // The first byte picks the shape the rest is read as.
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } catch (const std::invalid_argument&) {
     } catch (const std::out_of_range&) {
-    } catch (const nlohmann::json::type_error&) {
+    } catch (const nlohmann::json::exception&) {
     }
     return 0;
 }

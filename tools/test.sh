@@ -27,17 +27,10 @@ for preset in asan tsan; do
         ctest --preset "$preset" -j "$jobs" -L "^($sanitized_labels)\$"
 done
 
-# The decoder of the game server's answers under libFuzzer (built with clang), for a fixed number of
-# runs from its seeds; a crash, a leak or a sanitizer report fails the run.
+# Every reader of outside input under libFuzzer (built with clang), each for a fixed number of runs
+# from its seeds; a crash, a leak or a sanitizer report fails the run.
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 tests/fuzz/make_corpus.py "$work/corpus"
-if ! build/fuzz/tests/fuzz/fuzz_response_decoder -runs=200000 -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
-        -artifact_prefix="$root/build/fuzz/" "$work/corpus" >"$work/fuzz.log" 2>&1; then
-    tail -n 60 "$work/fuzz.log"
-    echo "fuzzing the response decoder failed; the input that failed is in build/fuzz/" >&2
-    exit 1
-fi
-tail -n 1 "$work/fuzz.log"
+for target in response_decoder message_catalog cookie_jar service_status json; do
+    FUZZ_NO_BUILD=1 "$root/tools/fuzz.sh" "$target" 200000
+done

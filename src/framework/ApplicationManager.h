@@ -19,8 +19,10 @@ public:
 
     static constexpr const char* RootObjectName = "ApplicationManager";
 
-    // Makes the root. The engine runs it once, when the first scene has been built and before its
-    // objects' creation steps: SceneManager::AddStartupHook(ApplicationManager::createGameManager).
+    // Makes the root, after removing the temporary files that downloads cut short by the end of the
+    // last run left in the content folder. The engine runs it once, when the first scene has been built
+    // and before its objects' creation steps:
+    // SceneManager::AddStartupHook(ApplicationManager::createGameManager).
     static void createGameManager();
 
     // Asks the platform to end the application.

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Crc32.h"
 #include "engine/device/ApplicationFolders.h"
 
@@ -102,11 +103,13 @@ public:
     }
 
 private:
+    // A name of its own for each download, so that two of one entry never share a file; named as
+    // temporary files are, so that one left by a run cut short is removed at the next start.
     static fs::path temporaryFor(const fs::path& target) {
         static std::uint64_t counter = 0;
         fs::path path = target;
         path += kTemporaryMark + std::to_string(++counter);
-        return path;
+        return AtomicFile::TemporaryPath(path);
     }
 
     bool open() {

@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -58,12 +60,34 @@ void flushFolder(const fs::path& folder) {
     }
 }
 
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
 }  // namespace
 
 fs::path AtomicFile::TemporaryPath(const fs::path& path) {
     fs::path temporary = path;
-    temporary += ".tmp";
+    temporary += kTemporarySuffix;
     return temporary;
+}
+
+void AtomicFile::RemoveTemporaryFiles(const fs::path& folder) {
+    if (folder.empty()) {
+        return;
+    }
+    std::error_code error;
+    std::vector<fs::path> stale;
+    for (auto it =
+             fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+         !error && it != fs::end(it); it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (it->is_regular_file(error) && !it->is_symlink(error) && name.size() > kTemporarySuffix.size() &&
+            name.ends_with(kTemporarySuffix)) {
+            stale.push_back(it->path());
+        }
+    }
+    for (const fs::path& path : stale) {
+        fs::remove(path, error);
+    }
 }
 
 void AtomicFile::Write(const fs::path& path, std::string_view bytes) {

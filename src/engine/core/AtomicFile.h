@@ -14,7 +14,12 @@ public:
     // Creates missing parent folders. Throws std::system_error naming the step that failed; the target
     // is then untouched and the temporary file removed.
     static void Write(const std::filesystem::path& path, std::string_view bytes);
+    // "<path>.tmp". Downloads use the same name for the file they write before it is moved into place.
     static std::filesystem::path TemporaryPath(const std::filesystem::path& path);
+    // Removes every regular file with a temporary file's name anywhere below folder (links are neither
+    // followed nor removed); nothing when folder is empty or missing. Only at start, before any write
+    // or download into folder has begun: a temporary file left then belongs to a run that was cut short.
+    static void RemoveTemporaryFiles(const std::filesystem::path& folder);
 };
 
 }  // namespace Engine

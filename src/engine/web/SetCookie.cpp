@@ -136,6 +136,31 @@ std::optional<std::int64_t> parseMaxAge(std::string_view text) {
     return value;
 }
 
+bool isControl(unsigned char c) {
+    return (c < 0x20 && c != '\t') || c == 0x7f;
+}
+
+bool isTokenChar(unsigned char c) {
+    constexpr std::string_view kSeparators = "()<>@,;:\\\"/[]?={}";
+    return c > 0x20 && c < 0x7f && kSeparators.find(static_cast<char>(c)) == std::string_view::npos;
+}
+
+bool isCookieOctet(unsigned char c) {
+    return c == 0x21 || (c >= 0x23 && c <= 0x2b) || (c >= 0x2d && c <= 0x3a) || (c >= 0x3c && c <= 0x5b) ||
+           (c >= 0x5d && c <= 0x7e);
+}
+
+bool isToken(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return isTokenChar(c); });
+}
+
+bool isCookieValue(std::string_view text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+        text = text.substr(1, text.size() - 2);
+    }
+    return std::all_of(text.begin(), text.end(), [](char c) { return isCookieOctet(c); });
+}
+
 void applyAttribute(SetCookie& cookie, std::string_view attribute) {
     auto equals = attribute.find('=');
     std::string name = lower(trim(attribute.substr(0, equals)));
@@ -209,17 +234,22 @@ std::optional<std::int64_t> ParseCookieDate(std::string_view text) {
 }
 
 std::optional<SetCookie> SetCookie::Parse(std::string_view text) {
+    if (std::any_of(text.begin(), text.end(), [](char c) { return isControl(c); })) {
+        return std::nullopt;
+    }
     std::string_view pair = text.substr(0, text.find(';'));
     auto equals = pair.find('=');
     if (equals == std::string_view::npos) {
         return std::nullopt;
     }
-    SetCookie cookie;
-    cookie.name = std::string(trim(pair.substr(0, equals)));
-    cookie.value = std::string(trim(pair.substr(equals + 1)));
-    if (cookie.name.empty()) {
+    const std::string_view name = trim(pair.substr(0, equals));
+    const std::string_view value = trim(pair.substr(equals + 1));
+    if (!isToken(name) || !isCookieValue(value)) {
         return std::nullopt;
     }
+    SetCookie cookie;
+    cookie.name = std::string(name);
+    cookie.value = std::string(value);
     std::string_view rest = pair.size() < text.size() ? text.substr(pair.size() + 1) : std::string_view{};
     while (!rest.empty()) {
         auto semicolon = rest.find(';');

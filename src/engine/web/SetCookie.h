@@ -7,9 +7,10 @@
 
 namespace Engine {
 
-// One Set-Cookie value split into its pair and the attributes the jar's storage rules read. Parsing
-// follows the lenient algorithm of RFC 6265 section 5.2: unknown attributes are ignored, a malformed
-// attribute is dropped on its own and never takes the cookie with it.
+// One Set-Cookie value split into its pair and the attributes the jar's storage rules read. Attributes
+// follow the lenient algorithm of RFC 6265 section 5.2: unknown attributes are ignored, a malformed
+// attribute is dropped on its own and never takes the cookie with it. The pair itself follows the
+// strict grammar of section 4.1.1.
 struct SetCookie {
     std::string name;
     std::string value;
@@ -20,7 +21,11 @@ struct SetCookie {
     bool secure = false;
     bool httpOnly = false;
 
-    // Absent when the text carries no name=value pair or the name is empty.
+    // Absent when the text carries no name=value pair, the name is empty or no token, the value holds
+    // a byte outside the cookie octets (blanks, quotes but a surrounding pair, comma, semicolon,
+    // backslash, control bytes), or any part of the text holds a control byte other than a tab. A
+    // stored value goes back out verbatim in a Cookie header, so what a header line cannot carry
+    // safely is never taken in.
     static std::optional<SetCookie> Parse(std::string_view text);
 };
 

@@ -34,12 +34,13 @@ std::string_view trim(std::string_view text) {
     return text.substr(begin, text.find_last_not_of(kSpace) - begin + 1);
 }
 
-// A header that could end its line early would let a value smuggle in headers of its own.
+// A header that could end its line early would let a value smuggle in headers of its own, and a
+// peer may end a line at any control byte, not only at CR LF. A tab is whitespace inside a value.
 bool isSafeHeader(const std::string& name, const std::string& value) {
-    auto breaksLine = [](char c) { return c == '\r' || c == '\n' || c == '\0'; };
+    auto control = [](unsigned char c) { return c < 0x20 || c == 0x7f; };
     return !name.empty() && name.find_first_of(":; \t") == std::string::npos &&
-           std::none_of(name.begin(), name.end(), breaksLine) &&
-           std::none_of(value.begin(), value.end(), breaksLine);
+           std::none_of(name.begin(), name.end(), control) &&
+           std::none_of(value.begin(), value.end(), [&](char c) { return c != '\t' && control(c); });
 }
 
 bool sameName(std::string_view a, std::string_view b) {
@@ -109,18 +110,17 @@ void WebRequest::Send() {
     }
     state_ = State::Running;
     startedAt_ = MonotonicClock::Now();
-    if (auto failure = start()) {
+    if (auto failure = attachTransfer()) {
         finish(std::move(failure), true);
     }
 }
 
-std::optional<std::string> WebRequest::start() {
-    for (const auto& [name, value] : requestHeaders_) {
-        if (!isSafeHeader(name, value)) {
-            return "Invalid request header";
-        }
+std::optional<std::string> WebRequest::attachTransfer() {
+    auto lines = headerLines();
+    if (!lines) {
+        return "Invalid request header";
     }
-    transfer_ = makeTransfer();
+    transfer_ = makeTransfer(*lines);
     if (!transfer_) {
         return "Cannot create a transfer";
     }
@@ -128,7 +128,41 @@ std::optional<std::string> WebRequest::start() {
     return std::nullopt;
 }
 
-std::unique_ptr<WebTransfer> WebRequest::makeTransfer() {
+std::optional<std::vector<std::string>> WebRequest::headerLines() const {
+    auto origin = UrlParts::Parse(url_);
+    auto hop = UrlParts::Parse(finalUrl_);
+    bool foreignHop = !origin || !hop || !origin->SameOrigin(*hop);
+    bool ownCookie = false;
+    std::vector<std::pair<std::string, std::string>> headers;
+    for (const auto& [name, value] : requestHeaders_) {
+        // Credentials meant for the first address stay there.
+        bool credential = sameName(name, "Cookie") || sameName(name, "Authorization");
+        if (credential && foreignHop) {
+            continue;
+        }
+        ownCookie = ownCookie || sameName(name, "Cookie");
+        headers.emplace_back(name, value);
+    }
+    if (!ownCookie) {
+        std::string cookies = CookieJar::Shared().CookieHeader(finalUrl_);
+        if (!cookies.empty()) {
+            headers.emplace_back("Cookie", std::move(cookies));
+        }
+    }
+    std::vector<std::string> lines;
+    for (const auto& [name, value] : headers) {
+        if (!isSafeHeader(name, value)) {
+            return std::nullopt;
+        }
+        lines.push_back(headerLine(name, value));
+    }
+    if (!hasHeader(requestHeaders_, "Expect")) {
+        lines.push_back("Expect:");  // no round trip waiting for "100 Continue" before a body
+    }
+    return lines;
+}
+
+std::unique_ptr<WebTransfer> WebRequest::makeTransfer(const std::vector<std::string>& headerLines) {
     auto transfer = std::make_unique<WebTransfer>();
     CURL* easy = transfer->easy;
     if (!easy) {
@@ -157,30 +191,7 @@ std::unique_ptr<WebTransfer> WebRequest::makeTransfer() {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
     }
 
-    auto origin = UrlParts::Parse(url_);
-    auto hop = UrlParts::Parse(finalUrl_);
-    bool foreignHop = !origin || !hop || !origin->SameOrigin(*hop);
-    bool ownCookie = false;
-    std::vector<std::string> lines;
-    for (const auto& [name, value] : requestHeaders_) {
-        // Credentials meant for the first address stay there.
-        bool credential = sameName(name, "Cookie") || sameName(name, "Authorization");
-        if (credential && foreignHop) {
-            continue;
-        }
-        ownCookie = ownCookie || sameName(name, "Cookie");
-        lines.push_back(headerLine(name, value));
-    }
-    if (!ownCookie) {
-        std::string cookies = CookieJar::Shared().CookieHeader(finalUrl_);
-        if (!cookies.empty()) {
-            lines.push_back("Cookie: " + cookies);
-        }
-    }
-    if (!hasHeader(requestHeaders_, "Expect")) {
-        lines.push_back("Expect:");  // no round trip waiting for "100 Continue" before a body
-    }
-    for (const std::string& line : lines) {
+    for (const std::string& line : headerLines) {
         transfer->headers = curl_slist_append(transfer->headers, line.c_str());
     }
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
@@ -286,12 +297,9 @@ void WebRequest::follow(const std::string& target) {
     responseHeaderList_.clear();
     reasonPhrase_.clear();
     skipBody_ = false;
-    transfer_ = makeTransfer();
-    if (!transfer_) {
-        finish("Cannot create a transfer", true);
-        return;
+    if (auto failure = attachTransfer()) {
+        finish(std::move(failure), true);
     }
-    WebTransferPump::Instance().Attach(shared_from_this());
 }
 
 void WebRequest::checkTimeLimit(double now) {
@@ -358,6 +366,11 @@ bool WebRequest::deliver(std::span<const std::uint8_t> data) {
         return true;  // the body of a redirect about to be followed
     }
     reportContentLength();
+    if (!handler_.onData && maxBodyBytes_ > 0 && !stopReason_ &&
+        (contentLength_.value_or(0) > maxBodyBytes_ || data.size() > maxBodyBytes_ - body_.size())) {
+        stopReason_ = "Answer larger than " + std::to_string(maxBodyBytes_) + " bytes";
+        Bytes().swap(body_);  // a part of an answer is of no use to anyone
+    }
     if (stopReason_) {
         return false;
     }

@@ -43,7 +43,7 @@ struct WebReceiveHandler {
 // Outcome: Error() is absent on success. An answer with status 400 or more is an error whose text is
 // exactly "<status> <reason phrase>" ("404 Not Found"), with body and headers still readable; a
 // transport failure gives the transfer library's text; the time limit gives "Request timeout"; Abort
-// gives "Request aborted".
+// gives "Request aborted"; a body over SetMaxBodyBytes gives "Answer larger than <n> bytes".
 //
 // Cookies: unless the caller sets a "Cookie" header, the shared CookieJar supplies it; every
 // Set-Cookie of an answer is stored there. Redirects between http and https addresses are followed,
@@ -70,6 +70,11 @@ public:
     // Total time allowed from Send, on the monotonic clock; 0 (the default) is no limit. May change
     // while the request runs.
     void SetTimeout(double seconds);
+    // The most bytes a body held by the request itself may have (0, the default: no limit). A larger
+    // answer fails while it streams in, with "Answer larger than <n> bytes", as soon as its announced
+    // length or the bytes received tell, and what had come of it is dropped. A receive handler's body
+    // is the handler's to bound.
+    void SetMaxBodyBytes(std::uint64_t bytes) { maxBodyBytes_ = bytes; }
 
     // Starts the transfer; a second call does nothing.
     void Send();
@@ -112,8 +117,12 @@ private:
 
     WebRequest(std::string method, std::string url, Headers headers, Bytes body);
 
-    std::optional<std::string> start();
-    std::unique_ptr<WebTransfer> makeTransfer();
+    // Builds the transfer of the current hop and hands it to the pump; the failure text otherwise.
+    std::optional<std::string> attachTransfer();
+    // Every header line of the current hop, the jar's Cookie among them; absent when one of them could
+    // break its line.
+    std::optional<std::vector<std::string>> headerLines() const;
+    std::unique_ptr<WebTransfer> makeTransfer(const std::vector<std::string>& headerLines);
     std::optional<std::string> redirectTarget() const;
     void follow(const std::string& target);
     void finish(std::optional<std::string> error, bool notify);
@@ -139,6 +148,7 @@ private:
     Bytes requestBody_;
     WebReceiveHandler handler_;
     double timeoutSeconds_ = 0.0;
+    std::uint64_t maxBodyBytes_ = 0;
     std::size_t receiveBufferSize_ = 0;
     double startedAt_ = 0.0;
     std::unique_ptr<WebTransfer> transfer_;

@@ -32,6 +32,9 @@ public:
     static void Enqueue(Operation ope) { OperationScheduler::Instance().enqueue(std::move(ope)); }
     // Drops the waiting operations as they are (still Waiting, no result) and cancels the active ones.
     static void CancelAll() { OperationScheduler::Instance().cancelAll(); }
+    // Cancels the operations that still wait for a slot, in their order, each once; the active ones go
+    // on. Main thread.
+    static void CancelWaiting() { OperationScheduler::Instance().cancelWaiting(); }
 
     static int MaxConcurrent() { return OperationScheduler::Instance().maxConcurrent.load(); }
     // A new value takes effect at once when set on the main thread.
@@ -131,6 +134,17 @@ private:
         }
     }
 
+    void cancelWaiting() {
+        std::deque<Operation> waiting;
+        {
+            std::lock_guard guard(lock_);
+            waiting.swap(waitingOperations);
+        }
+        for (const Operation& ope : waiting) {
+            ope->Cancel();
+            ope->SetState(OperationState::Done);
+        }
+    }
     void cancelAll() {
         std::lock_guard guard(lock_);
         waitingOperations.clear();

@@ -1,8 +1,7 @@
 #include "foundation/text/MessageCatalog.h"
 
 #include <fstream>
-#include <optional>
-#include <sstream>
+#include <utility>
 
 #include "foundation/text/MoFormatError.h"
 
@@ -68,16 +67,22 @@ private:
     bool swapped_ = false;
 };
 
-std::vector<std::string> splitAtNul(std::string_view text) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (;;) {
-        size_t end = text.find('\0', start);
-        pieces.emplace_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+// The form at index among the NUL-separated forms of a translation; absent past the last one.
+std::optional<std::string_view> formAt(std::string_view forms, size_t index) {
+    for (; index > 0; --index) {
+        size_t end = forms.find('\0');
         if (end == std::string_view::npos) {
-            return pieces;
+            return std::nullopt;
         }
-        start = end + 1;
+        forms.remove_prefix(end + 1);
+    }
+    return forms.substr(0, forms.find('\0'));
+}
+
+void checkSize(uint64_t size) {
+    if (size > MessageCatalog::kMaxFileBytes) {
+        throw MoFormatError("file of " + std::to_string(size) + " bytes is larger than the limit of " +
+                            std::to_string(MessageCatalog::kMaxFileBytes));
     }
 }
 
@@ -103,13 +108,15 @@ std::optional<std::string_view> pluralFormsLine(std::string_view header) {
 
 MessageCatalog MessageCatalog::FromMo(std::string_view bytes) {
     try {
-        return parse(bytes);
+        checkSize(bytes.size());
+        return parse(std::make_shared<const std::string>(bytes));
     } catch (const MoFormatError& error) {
         throw MoFormatError(std::string("damaged message catalog: ") + error.what());
     }
 }
 
-MessageCatalog MessageCatalog::parse(std::string_view bytes) {
+MessageCatalog MessageCatalog::parse(std::shared_ptr<const std::string> file) {
+    const std::string_view bytes = *file;
     MoReader reader(bytes);
     uint32_t revision = reader.Word(4);
     if ((revision >> 16) > 1) {
@@ -123,60 +130,70 @@ MessageCatalog MessageCatalog::parse(std::string_view bytes) {
     reader.CheckTable(reader.Word(24), reader.Word(20), 4, "hash table");
 
     MessageCatalog catalog;
+    catalog.bytes_ = std::move(file);
     catalog.entries_.reserve(static_cast<size_t>(count));
+    bool headerRead = false;
     for (uint64_t i = 0; i < count; ++i) {
         std::string_view original = reader.String(originals + i * 8);
         std::string_view translation = reader.String(translations + i * 8);
         // A plural entry's original is "singular\0plural"; lookups go by the singular.
         std::string_view key = original.substr(0, original.find('\0'));
         if (key.empty()) {
-            if (auto line = pluralFormsLine(translation)) {
+            // The header is read once: copies of it would make the reader scan one large text again
+            // and again.
+            if (auto line = headerRead ? std::nullopt : pluralFormsLine(translation)) {
                 try {
                     catalog.rule_ = PluralRule::FromHeader(*line);
                 } catch (const std::invalid_argument& error) {
                     throw MoFormatError(error.what());
                 }
             }
+            headerRead = true;
             continue;
         }
         if (!translation.empty()) {
-            catalog.entries_.emplace(std::string(key), splitAtNul(translation));
+            catalog.entries_.emplace(key, translation);
         }
     }
     return catalog;
 }
 
 MessageCatalog MessageCatalog::FromFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(path, error);
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (error || !in) {
         throw std::runtime_error("message catalog cannot be read: " + path.string());
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
     try {
-        return parse(bytes.str());
+        checkSize(size);
+        std::string bytes(static_cast<size_t>(size), '\0');
+        if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+            throw std::runtime_error("message catalog cannot be read: " + path.string());
+        }
+        return parse(std::make_shared<const std::string>(std::move(bytes)));
     } catch (const MoFormatError& error) {
         throw MoFormatError("damaged message catalog " + path.string() + ": " + error.what());
     }
 }
 
-const MessageCatalog::Forms* MessageCatalog::find(std::string_view label) const {
+std::optional<std::string_view> MessageCatalog::find(std::string_view label) const {
     auto it = entries_.find(label);
-    return it == entries_.end() ? nullptr : &it->second;
+    return it == entries_.end() ? std::nullopt : std::optional(it->second);
 }
 
 std::string MessageCatalog::GetString(std::string_view label) const {
-    const Forms* forms = find(label);
-    return forms ? forms->front() : std::string(label);
+    const auto forms = find(label);
+    return std::string(forms ? *formAt(*forms, 0) : label);
 }
 
 std::string MessageCatalog::pluralForm(std::string_view single, std::string_view plural, int64_t n) const {
-    const Forms* forms = find(single);
+    const auto forms = find(single);
     if (!forms) {
         return std::string(n == 1 ? single : plural);
     }
     auto index = static_cast<size_t>(rule_.IndexFor(n));
-    return index < forms->size() ? (*forms)[index] : forms->front();
+    return std::string(formAt(*forms, index).value_or(*formAt(*forms, 0)));
 }
 
 }  // namespace Solvane::Localize

@@ -2,11 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "foundation/text/CompositeFormat.h"
 #include "foundation/text/PluralRule.h"
@@ -15,10 +16,15 @@ namespace Solvane::Localize {
 
 // The translations of one compiled gettext catalog (an MO file), looked up by their original text.
 // Catalog files come with the downloaded content, so every offset and length in them is checked
-// before it is used; a file that does not pass is refused whole with a MoFormatError.
+// before it is used; a file that does not pass, or that is larger than kMaxFileBytes, is refused whole
+// with a MoFormatError. Entries are views into the one copy of the file that the catalog keeps: any
+// number of entries may point at the same text without that text being copied for each of them.
 // A translation used as a format whose placeholders do not fit the arguments is returned unformatted.
 class MessageCatalog {
 public:
+    // Far above any real catalog of the game's texts.
+    static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+
     // A catalog without translations: every lookup answers its own label.
     MessageCatalog() = default;
     // Throws MoFormatError.
@@ -44,15 +50,9 @@ public:
     const PluralRule& Rule() const { return rule_; }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-    };
-    // The plural forms of an entry; a singular entry has one.
-    using Forms = std::vector<std::string>;
-
-    static MessageCatalog parse(std::string_view bytes);
-    const Forms* find(std::string_view label) const;
+    static MessageCatalog parse(std::shared_ptr<const std::string> bytes);
+    // The translation of label: its plural forms separated by NUL bytes, a singular entry having one.
+    std::optional<std::string_view> find(std::string_view label) const;
     std::string pluralForm(std::string_view single, std::string_view plural, int64_t n) const;
 
     // A translator's stray brace must not take a screen down: the text then shows as written.
@@ -65,7 +65,8 @@ private:
         }
     }
 
-    std::unordered_map<std::string, Forms, Hash, std::equal_to<>> entries_;
+    std::shared_ptr<const std::string> bytes_;  // the file the entries' views point into
+    std::unordered_map<std::string_view, std::string_view> entries_;
     PluralRule rule_;
 };
 

@@ -132,7 +132,7 @@ void BasicAPI::decodeInBackground(std::string url, std::function<void()> decode,
 
 void BasicAPI::raiseDeserializeError(const std::string& url, std::exception_ptr inner) {
     const SolvaneHttpException failure(SolvaneHttpException::Reason::DecodeError, url, std::move(inner));
-    Engine::Log::Error("[http] " + failure.ToLogString());
+    Engine::Log::Error("[http] " + failure.ToString());
     onDeserializeError_.Dispatch(failure);
 }
 

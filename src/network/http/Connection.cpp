@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 #include <typeinfo>
 
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/core/TypeName.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "foundation/routines/SolvaneCoroutine.h"
@@ -152,6 +154,10 @@ void Connection::setUserAgent() {
 
 Connection::Request Connection::makeRequest() {
     www = createWWW();
+    if (www) {
+        // Every answer of a connection is held in memory whole, so the build sets how large one may be.
+        www->SetMaxBodyBytes(std::stoull(Engine::Settings::Get("api.max_answer_bytes")));
+    }
     return www;
 }
 

@@ -20,6 +20,8 @@ namespace Solvane::Http {
 // or the local one; each kind makes its own platform request. A connection never retries by itself.
 // One frame after it ends it closes: the operation is dropped and the platform request disposed
 // (unless detached), so finish and error handlers read the answer at once. Only then can it start again.
+// An answer larger than the setting "api.max_answer_bytes" fails as a network error while it streams
+// in.
 // Main thread only. Make connections through the kinds' Create functions: a started connection keeps
 // itself alive until it has closed.
 //

@@ -22,13 +22,6 @@ std::string messageOf(const std::exception_ptr& inner) {
     }
 }
 
-std::string describe(const SolvaneHttpException& failure, const std::string& url) {
-    const std::string name(EnumName(failure.ErrorReason).value_or("Unknown"));
-    const std::string message =
-        failure.RawErrorMessage.empty() ? std::string(failure.what()) : failure.RawErrorMessage;
-    return name + ": " + message + "(" + url + ")";
-}
-
 }  // namespace
 
 SolvaneHttpException::SolvaneHttpException() : std::runtime_error("") {}
@@ -71,11 +64,9 @@ SolvaneHttpException::SolvaneHttpException(Reason reason, const std::string& mes
 }
 
 std::string SolvaneHttpException::ToString() const {
-    return describe(*this, Url);
-}
-
-std::string SolvaneHttpException::ToLogString() const {
-    return describe(*this, Util::EncodingUtility::UrlString::WithoutQuery(Url));
+    const std::string name(EnumName(ErrorReason).value_or("Unknown"));
+    const std::string message = RawErrorMessage.empty() ? std::string(what()) : RawErrorMessage;
+    return name + ": " + message + "(" + Util::EncodingUtility::UrlString::WithoutQuery(Url) + ")";
 }
 
 }  // namespace Solvane::Http

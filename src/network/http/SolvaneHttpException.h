@@ -52,9 +52,9 @@ public:
     SolvaneHttpException(Reason reason, const std::string& message, const Engine::WebRequest& request);
 
     // "Reason: message(url)", the message being RawErrorMessage or, when that is empty, the base message.
+    // The address is shown without its query: content tokens and other secrets travel there, and any
+    // caller may log this text.
     std::string ToString() const;
-    // The same with the address's query left out, fit for a log line.
-    std::string ToLogString() const;
 };
 
 }  // namespace Solvane::Http

@@ -37,16 +37,6 @@ std::string describe(const std::exception_ptr& error) {
     }
 }
 
-// Runs one of the owner's handlers; what it throws is logged and goes no further.
-template <class Call>
-void guarded(const char* format, const std::string& url, Call&& call) {
-    try {
-        call();
-    } catch (...) {
-        Engine::Log::Error(CompositeFormat::Format(format, url) + "\n" + describe(std::current_exception()));
-    }
-}
-
 }  // namespace
 
 // The operation's part in the reachability notice. A signal's once-listener cannot be withdrawn, so
@@ -86,6 +76,7 @@ void WwwOperation::Reset() {
 bool WwwOperation::cancel() {
     relayCancel();
     stopWaiting();
+    releaseOwner();
     return true;
 }
 
@@ -130,6 +121,7 @@ void WwwOperation::update() {
     } else {
         resultStatus = OperationResultStatus::Succeeded;
         relayFinish();
+        releaseOwner();
     }
 }
 
@@ -238,7 +230,7 @@ void WwwOperation::relayFinish() {
     if (!onFinish_) {
         return;
     }
-    guarded("Exception on Connection.OnFinish handler: {0}", logUrl_, [&] { onFinish_(www_); });
+    callOwner("Exception on Connection.OnFinish handler: {0}", [&] { onFinish_(www_); });
     ConnectionOperationScheduler::OnWwwFinish().Dispatch(self());
 }
 
@@ -246,8 +238,8 @@ void WwwOperation::relayError(const SolvaneHttpException& exception) {
     if (!onError_) {
         return;
     }
-    Engine::Log::Warning("[www] error " + exception.ToLogString());
-    guarded("Exception on Connection.OnError: {0}", logUrl_, [&] { onError_(exception); });
+    Engine::Log::Warning("[www] error " + exception.ToString());
+    callOwner("Exception on Connection.OnError: {0}", [&] { onError_(exception); });
     ConnectionOperationScheduler::OnConnectionError().Dispatch(self(), exception);
 }
 
@@ -256,7 +248,7 @@ void WwwOperation::relayCancel() {
         return;
     }
     Engine::Log::Warning("[www] cancelled " + logUrl_);
-    guarded("Exception on Connection.OnCancel: {0}", logUrl_, [&] { onCancel_(); });
+    callOwner("Exception on Connection.OnCancel: {0}", [&] { onCancel_(); });
     ConnectionOperationScheduler::OnWwwCancel().Dispatch(self());
 }
 
@@ -264,7 +256,32 @@ void WwwOperation::relayProgress() {
     if (!onProgress_) {
         return;
     }
-    guarded("Exception on Connection.OnProgress handler: {0}", logUrl_, [&] { onProgress_(www_); });
+    callOwner("Exception on Connection.OnProgress handler: {0}", [&] { onProgress_(www_); });
+}
+
+void WwwOperation::callOwner(const char* format, const std::function<void()>& call) {
+    ++ownerCalls_;
+    try {
+        call();
+    } catch (...) {
+        Engine::Log::Error(CompositeFormat::Format(format, logUrl_) + "\n" +
+                           describe(std::current_exception()));
+    }
+    if (--ownerCalls_ == 0 && ownerReleased_) {
+        releaseOwner();
+    }
+}
+
+void WwwOperation::releaseOwner() {
+    ownerReleased_ = true;
+    if (ownerCalls_ > 0) {
+        return;  // a handler of the owner's is running: it goes once that call returns
+    }
+    wwwFactory_ = nullptr;
+    onFinish_ = nullptr;
+    onError_ = nullptr;
+    onCancel_ = nullptr;
+    onProgress_ = nullptr;
 }
 
 std::shared_ptr<IConnectionOperation> WwwOperation::self() {

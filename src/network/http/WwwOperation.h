@@ -66,6 +66,13 @@ private:
     void relayError(const SolvaneHttpException& exception);
     void relayCancel();
     void relayProgress();
+    // Once the operation has succeeded or been cancelled it never runs again, so it lets go of the
+    // owner's handlers: they hold the owner, which holds the operation, and a process that ends before
+    // the owner closes would otherwise leave both, and the answer, behind. A failed operation keeps
+    // them, since it may be reset and queued again.
+    void releaseOwner();
+    // Runs one of the owner's handlers: what it throws is logged and goes no further.
+    void callOwner(const char* format, const std::function<void()>& call);
     std::shared_ptr<IConnectionOperation> self();
 
     std::any tag_;
@@ -84,6 +91,8 @@ private:
     bool waitUntilNetworkReachable_ = false;
     double waitNetworkTimeout_ = 0.0;  // monotonic seconds
     std::shared_ptr<ReachabilityWait> reachabilityWait_;
+    int ownerCalls_ = 0;  // the owner's handlers running now
+    bool ownerReleased_ = false;
 };
 
 }  // namespace Solvane::Http

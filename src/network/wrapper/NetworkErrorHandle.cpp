@@ -9,6 +9,7 @@
 #include "foundation/text/T.h"
 #include "network/NetworkManager.h"
 #include "network/api/DorroAPIErrorQueue.h"
+#include "network/http/ConnectionOperationScheduler.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/dialogs/UIDialogYesNo.h"
 
@@ -33,6 +34,9 @@ constexpr std::array<std::string_view, 4> GameResultPaths = {
 void NetworkErrorHandle::OnRetry(const Api& /*api*/, std::int32_t /*attemptTimes*/) {}
 
 void NetworkErrorHandle::OnRetryExpired(const Api& api) {
+    if (givenUpForLogout(api)) {
+        return;
+    }
     displayConnecting(false, api);
     onError(api);
     auto self = shared_from_this();
@@ -44,6 +48,9 @@ void NetworkErrorHandle::OnRetryExpired(const Api& api) {
 
 void NetworkErrorHandle::OnNetworkError(const Api& api,
                                         const Solvane::Http::SolvaneHttpException& /*exception*/) {
+    if (givenUpForLogout(api)) {
+        return;
+    }
     displayConnecting(false, api);
     onError(api);
     auto self = shared_from_this();
@@ -59,6 +66,9 @@ void NetworkErrorHandle::OnNetworkError(const Api& api,
 }
 
 void NetworkErrorHandle::OnNonRecoverableError(const Api& api) {
+    if (givenUpForLogout(api)) {
+        return;
+    }
     onError(api);
     const std::int32_t code = api->FirstResError() ? api->FirstResError()->code : 0;
     auto self = shared_from_this();
@@ -75,6 +85,9 @@ void NetworkErrorHandle::OnNonRecoverableError(const Api& api) {
 
 void NetworkErrorHandle::OnNonRecoverableError(const Api& api,
                                                const Solvane::Http::SolvaneHttpException& /*exception*/) {
+    if (givenUpForLogout(api)) {
+        return;
+    }
     displayConnecting(false, api);
     onError(api);
     UI::UIDialogOk::Open(errorText(*api), [self = shared_from_this()] { self->giveUp(false); });
@@ -82,7 +95,7 @@ void NetworkErrorHandle::OnNonRecoverableError(const Api& api,
 
 void NetworkErrorHandle::OnCancel(const Api& api) {
     displayConnecting(false, api);
-    if (isLogout) {
+    if (isLogout || loggingOut) {
         return;
     }
     UI::UIDialogOk::Open(errorText(*api), nullptr);
@@ -105,17 +118,34 @@ void NetworkErrorHandle::retry(const Api& api) const {
     DorroAPIErrorQueue::Instance()->Retry();
 }
 
+bool NetworkErrorHandle::givenUpForLogout(const Api& api) {
+    if (!loggingOut) {
+        return false;
+    }
+    onError(api);
+    DorroAPIErrorQueue::Instance()->Remove(api);
+    api->Cancel();
+    return true;
+}
+
 // The cancels that abandoning the queue brings show nothing while isLogout holds. After a retry dialog
 // it holds until the logout notice is closed.
+// The calls still waiting for a slot would go out only to fail in turn against a server that does not
+// answer, each after its own time limit: they are given up with the parked ones.
 void NetworkErrorHandle::giveUp(bool clearWhenNoticeCloses) {
     isLogout = true;
+    loggingOut = true;
     DorroAPIErrorQueue::Instance()->Abandon();
+    Solvane::Http::ConnectionOperationScheduler::CancelWaiting();
     if (!clearWhenNoticeCloses) {
         isLogout = false;
-        NetworkManager::NotifyLogout(nullptr);
-        return;
     }
-    NetworkManager::NotifyLogout([self = shared_from_this()] { self->isLogout = false; });
+    NetworkManager::NotifyLogout([self = shared_from_this(), clearWhenNoticeCloses] {
+        self->loggingOut = false;
+        if (clearWhenNoticeCloses) {
+            self->isLogout = false;
+        }
+    });
 }
 
 void NetworkErrorHandle::askAgainForResult(const Api& api) {

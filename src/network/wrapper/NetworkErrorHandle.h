@@ -14,7 +14,9 @@ namespace Brevant::Core::Manager {
 
 // The dialogs of a server call that could not end normally: the player retries every call parked in
 // the error queue, or gives up, and then every parked call is cancelled and the player is logged out to
-// the title. Main thread. Make it with std::make_shared: the dialogs keep it.
+// the title. While that logout is under way (until its notice is closed) the calls not sent yet are
+// given up, and a call that fails opens no dialog: it is given up as well. Main thread. Make it with
+// std::make_shared: the dialogs keep it.
 class NetworkErrorHandle : public Solvane::Http::IDorroAPIEventListener,
                            public std::enable_shared_from_this<NetworkErrorHandle> {
 public:
@@ -36,6 +38,8 @@ public:
 
 private:
     void displayConnecting(bool display, const Api& api) const;
+    // During a logout: gives the failed call up without a dialog.
+    bool givenUpForLogout(const Api& api);
     void onError(const Api& api) const;
     // Retry or give up: the two answers every retry dialog offers.
     void retry(const Api& api) const;
@@ -48,6 +52,8 @@ private:
 
     // A give-up is under way; until the first one has run, cancels show nothing.
     bool isLogout = true;
+    // From a give-up until its logout notice is closed.
+    bool loggingOut = false;
     Http::ErrorHandler errorHandler;
 };
 

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Crc32.h"
 #include "engine/core/Hash128.h"
 #include "engine/device/ApplicationFolders.h"
@@ -140,6 +142,29 @@ TEST_F(AssetPackageCacheTest, FailedOrAbandonedDownloadLeavesNoFile) {
     for (const auto& entry : fs::recursive_directory_iterator(AssetPackageCache::Folder(), error)) {
         EXPECT_FALSE(entry.is_regular_file()) << entry.path();
     }
+}
+
+TEST_F(AssetPackageCacheTest, ADownloadCutShortLeavesOnlyWhatTheNextStartRemoves) {
+    server_->Script("/pkg/kept.pkg", {.body = "kept package"});
+    server_->Script("/pkg/cut.pkg",
+                    {.body = std::string(100000, 'c'), .stallAfterBytes = 1000, .stallSeconds = 60});
+    ASSERT_FALSE(run(AssetPackageCache::LoadFromCacheOrDownload(server_->Url("/pkg/kept.pkg"), 1u))->Error());
+    auto cut = AssetPackageCache::LoadFromCacheOrDownload(server_->Url("/pkg/cut.pkg"), 1u);
+    cut->Send();
+    ASSERT_TRUE(TestSupport::StepFramesUntil([&] { return cut->BytesReceived() >= 1000; }));
+
+    // The disk as the process left it had it died here.
+    TestSupport::TempDir disk;
+    fs::copy(AssetPackageCache::Folder(), disk.Path(), fs::copy_options::recursive);
+    cut->Dispose();
+    Engine::AtomicFile::RemoveTemporaryFiles(disk.Path());
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(disk.Path())) {
+        if (entry.is_regular_file()) {
+            left.push_back(readFile(entry.path()));
+        }
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"kept package"});
 }
 
 }  // namespace

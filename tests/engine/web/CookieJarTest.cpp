@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -103,6 +104,41 @@ TEST(CookieJarTest, RefusalsAreReportedAndClearEmptiesTheJar) {
     EXPECT_TRUE(jar.Store("https://example.com/", "a=1", kNow));
     jar.Clear();
     EXPECT_EQ(jar.CookieHeader("https://example.com/", kNow), "");
+}
+
+TEST(CookieJarTest, PairsAHeaderLineCannotCarryAreNeverStored) {
+    using namespace std::string_literals;
+    const std::vector<std::pair<const char*, std::string>> refused = {
+        {"bare CR in the value", "sid=abc\rX-Injected: 1"},
+        {"bare LF in the value", "sid=abc\nX-Injected: 1"},
+        {"NUL in the value", "sid=ab\0c"s},
+        {"other control byte in the value", "sid=a\x01z"},
+        {"DEL in the value", "sid=a\x7f"},
+        {"control byte in the name", "s\x1bid=1"},
+        {"control byte in an attribute", "sid=1; Path=/\r"},
+        {"blank inside the value", "sid=a b"},
+        {"comma in the value", "sid=a,b"},
+        {"backslash in the value", "sid=a\\b"},
+        {"a lone quote", "sid=\"ab"},
+        {"separator in the name", "s(id)=1"},
+        {"blank inside the name", "s id=1"},
+    };
+    for (const auto& [what, setCookie] : refused) {
+        CookieJar jar;
+        EXPECT_FALSE(jar.Store("https://h.test/", setCookie, kNow)) << what;
+        EXPECT_EQ(jar.CookieHeader("https://h.test/", kNow), "") << what;
+    }
+    const std::vector<std::pair<std::string, const char*>> kept = {
+        {"sid=\"quoted\"", "sid=\"quoted\""},
+        {"sid=a=b/c:d!#$%&'()*+-.<>?@[]^_`{|}~", "sid=a=b/c:d!#$%&'()*+-.<>?@[]^_`{|}~"},
+        {"sid=\t1\t;\tPath=/", "sid=1"},
+        {"sid=", "sid="},
+    };
+    for (const auto& [setCookie, header] : kept) {
+        CookieJar jar;
+        EXPECT_TRUE(jar.Store("https://h.test/", setCookie, kNow)) << setCookie;
+        EXPECT_EQ(jar.CookieHeader("https://h.test/", kNow), header) << setCookie;
+    }
 }
 
 TEST(CookieJarTest, CookiesExpireWithTime) {

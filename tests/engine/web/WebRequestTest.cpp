@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/loop/Loop.h"
 #include "engine/loop/Time.h"
@@ -326,12 +328,79 @@ TEST_F(WebRequestTest, RedirectsCarryCookiesPerHopAndStayOnTheWeb) {
 }
 
 TEST_F(WebRequestTest, HeaderThatCouldSplitTheRequestIsRefused) {
+    using namespace std::string_literals;
     server_->Script("/h", {.body = "ok"});
-    auto request = WebRequest::Get(server_->Url("/h"), {{"X-Test", "a\r\nX-Injected: 1"}});
-    request->Send();
-    EXPECT_TRUE(request->IsDone());
-    EXPECT_EQ(request->Error(), "Invalid request header");
+    const std::vector<WebRequest::Headers> unsafe = {
+        {{"X-Test", "a\r\nX-Injected: 1"}},
+        {{"X-Test", "a\rX-Injected: 1"}},
+        {{"X-Test", "a\0b"s}},
+        {{"X-Test", "a\x01z"}},
+        {{"X-\x7fTest", "a"}},
+        {{"Cookie", "sid=a\nX-Injected: 1"}},
+    };
+    for (const auto& headers : unsafe) {
+        auto request = WebRequest::Get(server_->Url("/h"), headers);
+        request->Send();
+        EXPECT_TRUE(request->IsDone());
+        EXPECT_EQ(request->Error(), "Invalid request header") << headers.begin()->second;
+    }
     EXPECT_TRUE(server_->Received().empty());
+}
+
+TEST_F(WebRequestTest, SetCookieWithAControlByteIsNeverSentBack) {
+    server_->Script("/login", {.headers = {{"Set-Cookie", "sid=abc\rX-Injected: 1"},
+                                           {"Set-Cookie", "evil=a\x01z"},
+                                           {"Set-Cookie", "fine=1"}}});
+    server_->Script("/next", {.body = "ok"});
+    auto login = get("/login");
+    EXPECT_FALSE(login->Error()) << *login->Error();
+    server_->ClearReceived();
+    auto next = get("/next");
+    EXPECT_FALSE(next->Error()) << *next->Error();
+    auto received = server_->Received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].Header("Cookie"), "fine=1");
+    EXPECT_EQ(received[0].Header("X-Injected"), std::nullopt);
+}
+
+TEST_F(WebRequestTest, BodyOverTheLimitFailsWhileItStreamsIn) {
+    constexpr std::size_t kLimit = 64 * 1024;
+    const struct Case {
+        const char* what;
+        std::size_t size;
+        bool chunked;
+        bool accepted;
+    } cases[] = {
+        {"announced length over the limit", 4 * 1024 * 1024, false, false},
+        {"chunked, no length, over the limit", 4 * 1024 * 1024, true, false},
+        {"one byte over", kLimit + 1, true, false},
+        {"at the limit", kLimit, true, true},
+    };
+    for (const Case& c : cases) {
+        server_->Script("/big", {.body = std::string(c.size, 'b'), .chunked = c.chunked});
+        auto request = WebRequest::Get(server_->Url("/big"));
+        request->SetMaxBodyBytes(kLimit);
+        run(request);
+        if (c.accepted) {
+            EXPECT_FALSE(request->Error()) << c.what;
+            EXPECT_EQ(request->Body().size(), c.size) << c.what;
+        } else {
+            EXPECT_EQ(request->Error(), "Answer larger than 65536 bytes") << c.what;
+            EXPECT_TRUE(request->Body().empty()) << c.what;
+            EXPECT_LE(request->BytesReceived(), kLimit) << c.what;
+        }
+    }
+
+    std::uint64_t handed = 0;
+    auto streamed = WebRequest::Get(server_->Url("/big"));
+    streamed->SetMaxBodyBytes(kLimit / 2);
+    streamed->SetReceiveHandler({.onData = [&](auto chunk) {
+        handed += chunk.size();
+        return true;
+    }});
+    run(streamed);
+    EXPECT_FALSE(streamed->Error()) << "a receive handler bounds its own body";
+    EXPECT_EQ(handed, kLimit);
 }
 
 TEST_F(WebRequestTest, AbortAndDisposeAreSafeAtAnyPoint) {

@@ -5,10 +5,14 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "foundation/text/MoFormatError.h"
+#include "support/TempDir.h"
+#include "support/allocation/AllocationMeter.h"
 
 namespace {
 
@@ -59,6 +63,90 @@ std::string toBigEndian(std::string bytes) {
         swapWord(bytes, hashOffset + i * 4);
     }
     return bytes;
+}
+
+// A catalog that passes every bounds check and yet is built to amplify: count entries "k0".."k<n>"
+// whose translations all point at the one text.
+std::string sharedTextCatalog(uint32_t count, const std::string& text) {
+    std::vector<std::string> keys;
+    size_t keyBytes = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        keys.push_back("k" + std::to_string(i));
+        keyBytes += keys.back().size() + 1;
+    }
+    const uint32_t originals = 28;
+    const uint32_t translations = originals + count * 8;
+    const auto keysAt = static_cast<uint32_t>(translations + count * 8);
+    const auto textAt = static_cast<uint32_t>(keysAt + keyBytes);
+    std::string bytes(textAt, '\0');
+    setWord(bytes, 0, 0x950412de);
+    setWord(bytes, 8, count);
+    setWord(bytes, 12, originals);
+    setWord(bytes, 16, translations);
+    setWord(bytes, 24, textAt);
+    uint32_t at = keysAt;
+    for (uint32_t i = 0; i < count; ++i) {
+        const auto length = static_cast<uint32_t>(keys[i].size());
+        setWord(bytes, originals + i * 8, length);
+        setWord(bytes, originals + i * 8 + 4, at);
+        bytes.replace(at, length, keys[i]);
+        at += length + 1;
+        setWord(bytes, translations + i * 8, static_cast<uint32_t>(text.size()));
+        setWord(bytes, translations + i * 8 + 4, textAt);
+    }
+    return bytes + text;
+}
+
+TEST(MessageCatalogTest, EntriesSharingOneTextHoldItOnce) {
+    const struct Case {
+        const char* what;
+        std::string text;
+        std::string firstForm;
+        std::string secondForm;  // the first again when there is no second
+    } cases[] = {
+        {"one long text", std::string(64 * 1024, 'x'), std::string(64 * 1024, 'x'),
+         std::string(64 * 1024, 'x')},
+        {"one long text of empty plural forms", std::string(64 * 1024, '\0'), "", ""},
+        {"one text of many plural forms", std::string("one\0two", 7) + std::string(64 * 1024, '\0'), "one",
+         "two"},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = sharedTextCatalog(1000, c.text);
+        std::optional<MessageCatalog> catalog;
+        TestSupport::AllocationMeter meter;
+        try {
+            catalog = MessageCatalog::FromMo(bytes);
+        } catch (const MoFormatError&) {
+            // Refusing such a file is as good as reading it.
+        }
+        EXPECT_LE(meter.PeakBytes(), 4 * bytes.size()) << c.what << " in a file of " << bytes.size();
+        if (catalog) {
+            EXPECT_EQ(catalog->Count(), 1000u) << c.what;
+            EXPECT_EQ(catalog->GetString("k999"), c.firstForm) << c.what;
+            EXPECT_EQ(catalog->GetPluralString("k0", "k0s", 2), c.secondForm) << c.what;
+        }
+    }
+}
+
+TEST(MessageCatalogTest, RefusesFilesOverTheSizeLimitLikeDamagedOnes) {
+    std::string bytes = readBytes(catalogPath("ja_JP"));
+    bytes.resize(MessageCatalog::kMaxFileBytes, '\0');
+    EXPECT_EQ(MessageCatalog::FromMo(bytes).Count(), 23u) << "a file at the limit is read";
+    bytes.push_back('\0');
+    TestSupport::TempDir folder;
+    const auto path = folder / "messages.mo";
+    std::ofstream(path, std::ios::binary) << bytes;
+    const std::function<void()> reads[] = {[&] { MessageCatalog::FromMo(bytes); },
+                                           [&] { MessageCatalog::FromFile(path); }};
+    for (const auto& read : reads) {
+        try {
+            read();
+            ADD_FAILURE() << "a file over the limit was accepted";
+        } catch (const MoFormatError& error) {
+            EXPECT_NE(std::string(error.what()).find("damaged message catalog"), std::string::npos);
+            EXPECT_NE(std::string(error.what()).find("limit"), std::string::npos) << error.what();
+        }
+    }
 }
 
 TEST(MessageCatalogTest, ReadsCompiledCatalogsInBothByteOrders) {

@@ -142,6 +142,15 @@ TEST_F(DorroMsgPackCodecTest, UnreadableBodiesEndInADecodeErrorNeverACrash) {
     }
 }
 
+TEST_F(DorroMsgPackCodecTest, LoggedFailureLeavesOutTheAddressQuery) {
+    const auto decoded =
+        DorroMsgPackCodec::DecodeResponse<Fixture::EchoRes>("https://x/api/echo?tok=secret", Bytes{0x00});
+    ASSERT_TRUE(decoded.failure.has_value());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("https://x/api/echo"), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0].find("secret"), std::string::npos) << errors[0];
+}
+
 TEST_F(DorroMsgPackCodecTest, RequestBodyIsTheEncryptedContainer) {
     const DorroReqContainer<Fixture::EchoRes> container(Fixture::EchoRes{"x"});
     const auto body = DorroMsgPackCodec::EncodeRequest(container);

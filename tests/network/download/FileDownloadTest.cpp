@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/assets/AssetPackageCache.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Crc32.h"
 #include "engine/loop/Time.h"
 #include "foundation/locator/DefaultContainer.h"
@@ -126,6 +127,28 @@ TEST_F(FileDownloadTest, FailedOrRefusedDownloadLeavesNoFileAndKeepsAnOldOne) {
     cut->Cancel();
     EXPECT_TRUE(cut->IsCancelled());
     EXPECT_EQ(filesBelow(downloads()), std::vector<fs::path>{downloads() / "kept.bin"});
+}
+
+TEST_F(FileDownloadTest, ADownloadCutShortLeavesOnlyWhatTheNextStartRemoves) {
+    server().Script("/files/cut.bin",
+                    {.body = std::string(4096, 'c'), .stallAfterBytes = 1000, .stallSeconds = 60});
+    writeFile(downloads() / "cut.bin", "old content");
+    auto cut = FileDownloader(std::make_shared<RemoteUrl>(server().Url("/files/cut.bin")),
+                              (downloads() / "cut.bin").string())
+                   .Start();
+    ASSERT_TRUE(until([&] {
+        auto request = std::dynamic_pointer_cast<Solvane::Http::FileDownloadOperation>(cut)->Request();
+        return request && request->BytesReceived() >= 1000;
+    }));
+
+    // The disk as the process left it had it died here.
+    TestSupport::TempDir disk;
+    fs::copy(downloads(), disk.Path(), fs::copy_options::recursive);
+    cut->Cancel();
+    ASSERT_EQ(filesBelow(disk.Path()).size(), 2u) << "the old file and the partial new one";
+    Engine::AtomicFile::RemoveTemporaryFiles(disk.Path());
+    EXPECT_EQ(filesBelow(disk.Path()), std::vector<fs::path>{disk / "cut.bin"});
+    EXPECT_EQ(readFile(disk / "cut.bin"), "old content");
 }
 
 TEST_F(FileDownloadTest, StalledDownloadTimesOutAndFreesItsSlot) {

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/Loop.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "network/DownloadFixture.h"
+#include "network/http/ConnectionOperationScheduler.h"
 #include "network/http/HttpStatusName.h"
 #include "network/wire/DorroUserInfo.h"
 
@@ -73,6 +75,30 @@ protected:
 
     std::vector<std::string> events;
 };
+
+TEST_F(HttpDownloadTest, AJobWhoseWorldEndsInTheFrameOfItsSuccessLeavesNothingBehind) {
+    server().Script("/files/big", {.body = std::string(100000, 'b')});
+    std::weak_ptr<Solvane::Http::Connection> connection;
+    std::weak_ptr<Engine::WebRequest> transfer;
+    bool succeeded = false;
+    std::shared_ptr<HttpDownload> job = HttpDownload::Request(
+        server().Url("/files/big"),
+        [&](const HttpDownload::WebRequest& request) {
+            transfer = request;
+            succeeded = true;
+        },
+        nullptr, nullptr);
+    connection = job->Connection();
+    job.reset();
+    ASSERT_TRUE(until([&] { return succeeded; }));
+
+    // The process ends here: the routines that would close the connection on the next frame go, and
+    // so does every queue of the transfers.
+    Engine::Loop::Reset();
+    Solvane::Http::ConnectionOperationScheduler::CancelAll();
+    EXPECT_TRUE(connection.expired()) << "the connection and its operation hold each other";
+    EXPECT_TRUE(transfer.expired()) << "and with them the body";
+}
 
 TEST_F(HttpDownloadTest, AJobHandsOverItsAnswerAndLeavesTheList) {
     server().Script("/files/list", {.body = "v0 list"});

@@ -15,6 +15,8 @@
 #include "network/http/JsonDataAPI.h"
 #include "network/wire/DorroResContainer.h"
 #include "support/LogCapture.h"
+#include "support/SettingOverrides.h"
+#include "support/allocation/AllocationMeter.h"
 #include "support/WireConfig.h"
 
 namespace PlainClient {
@@ -202,6 +204,44 @@ TEST_F(BasicAPITest, TransportFailuresAndCancellingReachTheCallersOwnCallbacks) 
     ASSERT_TRUE(settle(cancelled));
     EXPECT_EQ(cancelled.cancels, 1);
     EXPECT_TRUE(cancelled.results.empty() && cancelled.errors.empty());
+    EXPECT_TRUE(deserializeErrors.empty());
+}
+
+TEST_F(BasicAPITest, AnAnswerOverTheLimitEndsOnTheCallersErrorPathWithMemoryBounded) {
+    constexpr std::size_t kLimit = 256 * 1024;
+    TestSupport::SettingOverrides settings;
+    settings.Set("api.max_answer_bytes", std::to_string(kLimit));
+    const std::string atLimit = R"({"text":")" + std::string(kLimit - 11, 'x') + R"("})";
+    ASSERT_EQ(atLimit.size(), kLimit);
+    const struct Case {
+        const char* what;
+        std::string body;
+        bool chunked;
+    } cases[] = {
+        {"announced length", std::string(8 * 1024 * 1024, ' '), false},
+        {"chunked, no length", std::string(8 * 1024 * 1024, ' '), true},
+        {"at the limit", atLimit, false},
+    };
+    for (const Case& c : cases) {
+        ScriptedAnswer answer;
+        answer.body = c.body;
+        answer.chunked = c.chunked;
+        server().Script("/json/huge", answer);
+        Outcome outcome;
+        TestSupport::AllocationMeter meter;
+        json_->Get<Greeting>(server().Url("/json/huge"), onResult(outcome), onError(outcome));
+        ASSERT_TRUE(settle(outcome)) << c.what;
+        if (c.body.size() <= kLimit) {
+            ASSERT_EQ(outcome.results.size(), 1u) << c.what;
+            EXPECT_EQ(outcome.results[0]->text.size(), kLimit - 11) << c.what;
+            continue;
+        }
+        EXPECT_LE(meter.PeakBytes(), 3 * kLimit) << c.what << ": what the refused answer held at most";
+        EXPECT_TRUE(outcome.results.empty()) << c.what;
+        ASSERT_EQ(outcome.errors.size(), 1u) << c.what;
+        EXPECT_EQ(outcome.errors[0].ErrorReason, SolvaneHttpException::Reason::NetworkError) << c.what;
+        EXPECT_NE(std::string(outcome.errors[0].what()).find("larger than"), std::string::npos) << c.what;
+    }
     EXPECT_TRUE(deserializeErrors.empty());
 }
 

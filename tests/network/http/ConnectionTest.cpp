@@ -207,6 +207,25 @@ TEST_F(ConnectionTest, CancellingARunningConnectionEndsItAsCancelled) {
     EXPECT_EQ(connection->Operation(), nullptr);
 }
 
+TEST_F(ConnectionTest, AProgressHandlerMayCancelItsOwnConnectionAndTheCancelLetsGoOfIt) {
+    server().Script("/trickle", {.body = std::string(4000, 't'), .trickleChunk = 500, .trickleSeconds = 0.02});
+    std::weak_ptr<Connection> weak;
+    int cancels = 0;
+    {
+        auto connection = GetConnection::Create(server().Url("/trickle"));
+        weak = connection;
+        Connection* raw = connection.get();
+        connection->SetEventHandlers(nullptr, nullptr, [&] { ++cancels; },
+                                     [raw](const Connection::Request&) { raw->Cancel(); });
+        connection->Start();
+    }
+    ASSERT_TRUE(until([&] { return cancels > 0; }));
+    EXPECT_EQ(cancels, 1);
+    Engine::Loop::Reset();
+    Solvane::Http::ConnectionOperationScheduler::CancelAll();
+    EXPECT_TRUE(weak.expired()) << "a cancelled connection and its operation do not hold each other";
+}
+
 TEST_F(ConnectionTest, ARoutineWaitsOnAFailedConnectionUntilItIsCancelled) {
     server().Script("/fails", {.status = 500});
     auto connection = GetConnection::Create(server().Url("/fails"));

@@ -26,6 +26,23 @@ TEST(SolvaneHttpExceptionTest, TextNamesReasonMessageAndUrl) {
     EXPECT_EQ(SolvaneHttpException().ToString(), "Unknown: ()");
 }
 
+TEST(SolvaneHttpExceptionTest, TextLeavesOutTheQueryWhereTokensTravel) {
+    const auto inner = std::make_exception_ptr(std::runtime_error("bad padding"));
+    const struct Case {
+        const char* url;
+        const char* shown;
+    } cases[] = {
+        {"https://cdn/a.bin?tok=st=1~exp=2~hmac=secret", "https://cdn/a.bin"},
+        {"https://cdn/a.bin?tok=secret#part", "https://cdn/a.bin"},
+        {"https://h/api/x#secret", "https://h/api/x"},
+    };
+    for (const Case& c : cases) {
+        const SolvaneHttpException failure(SolvaneHttpException::Reason::DecodeError, c.url, inner);
+        EXPECT_EQ(failure.ToString(), std::string("DecodeError: bad padding(") + c.shown + ")") << c.url;
+        EXPECT_EQ(failure.Url, c.url) << "the full address stays for the retry";
+    }
+}
+
 TEST(DelayCalculatorTest, DoublesUpToTheCapLessAtMostATenth) {
     struct Case {
         int attempts;

@@ -15,6 +15,7 @@
 namespace NetworkTests {
 namespace {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -178,6 +179,33 @@ TEST_F(NetworkErrorHandleTest, RetryingResendsEveryParkedCall) {
     Frames(3);
     EXPECT_EQ(requestsTo("/api/one"), 2u);
     EXPECT_EQ(requestsTo("/api/two"), 2u);
+}
+
+// Fifty calls against a server that holds every answer: a slot's worth goes out at a time, each
+// failing one asks on its own, and the player gives up at the first dialog.
+TEST_F(NetworkErrorHandleTest, CallsFailingTogetherEndWithinOneTimeLimitOfTheLogout) {
+    constexpr std::size_t kCalls = 50;
+    constexpr std::size_t kSlots = 5;  // the test connection config's transfers at once
+    answer("/api/silent", {{"payload", {{"text", "late"}}}, {"delay", 120}});
+    for (std::size_t i = 0; i < kCalls; ++i) {
+        PostNote("/api/silent", std::to_string(i));
+    }
+    ASSERT_TRUE(TimeOutAt("/api/silent", kSlots));
+    ASSERT_TRUE(until([] { return requestsTo("/api/silent") == 2 * kSlots && Dialogs().size() == kSlots; }));
+    EXPECT_THAT(DialogTexts(), Each(NetworkRetry));
+
+    Front().ButtonNo().Click();
+    const std::vector<std::string> atLogout = DialogTexts();
+    ASSERT_EQ(atLogout.back(), LogoutNotice);
+    EXPECT_EQ(heard.size(), kCalls - kSlots) << "the parked calls and those not sent yet are given up";
+
+    Engine::MonotonicClock::AdvanceForTests(46.0);  // one time limit
+    ASSERT_TRUE(until([&] { return heard.size() >= kCalls; }));
+    Frames(10);
+    EXPECT_EQ(heard, std::vector<std::string>(kCalls, "/api/silent cancel")) << "each cancel path runs once";
+    EXPECT_EQ(DialogTexts(), atLogout) << "no dialog opens after the logout";
+    EXPECT_FALSE(NetworkManager::IsConnecting());
+    EXPECT_EQ(requestsTo("/api/silent"), 2 * kSlots) << "nothing went out after the logout";
 }
 
 TEST_F(NetworkErrorHandleTest, UsedUpRetriesAskWhetherToRetryOrGiveUp) {

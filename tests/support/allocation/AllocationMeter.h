@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+
+namespace TestSupport {
+
+// The most bytes held through operator new at once, by every thread, since the meter was made, over
+// what was held when it was made. A test bounds with it what a piece of code keeps while it reads
+// input built to make it allocate. Only the programs that link the meter count; one meter at a time.
+class AllocationMeter {
+public:
+    AllocationMeter();
+    std::size_t PeakBytes() const;
+
+private:
+    std::size_t start_;
+};
+
+}  // namespace TestSupport

@@ -1,0 +1,336 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "engine/core/Ref.h"
+#include "engine/loop/Loop.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using Engine::Ref;
+using Engine::SceneObject;
+
+std::string journal;
+
+void note(const std::string& entry) {
+    if (!journal.empty()) {
+        journal += ' ';
+    }
+    journal += entry;
+}
+
+enum class When { Start, Update, FixedUpdate, LateUpdate };
+
+// Notes every step it gets, and once runs the action it was handed from inside the first step of the
+// kind it was armed for.
+class Recorder : public Engine::Component {
+public:
+    explicit Recorder(std::string id) : id_(std::move(id)) {}
+
+    void Arm(When when, std::function<void()> action) {
+        armedFor_ = when;
+        action_ = std::move(action);
+    }
+
+protected:
+    void OnEnable() override { note(id_ + ":enable"); }
+    void OnStart() override { step(When::Start, "start"); }
+    void OnUpdate() override { step(When::Update, "update"); }
+    void OnFixedUpdate() override { step(When::FixedUpdate, "fixed"); }
+    void OnLateUpdate() override { step(When::LateUpdate, "late"); }
+    void OnDisable() override { note(id_ + ":disable"); }
+    void OnDestroy() override { note(id_ + ":destroy"); }
+
+private:
+    void step(When when, const char* name) {
+        note(id_ + ":" + name);
+        if (action_ && armedFor_ == when) {
+            auto action = std::move(action_);
+            action_ = nullptr;
+            action();
+        }
+    }
+
+    std::string id_;
+    When armedFor_ = When::Start;
+    std::function<void()> action_;
+};
+
+enum class Change { Enable, Disable, Destroy, DisableThenEnable, AddComponent };
+
+// One change made by one component to another from inside a step, and the two frames that follow from
+// it. "a" comes before "b" in the hierarchy, so a change aimed at "b" lands before b's turn in the same
+// walk and one aimed at "a" lands after a's turn. A change made inside the start step happens on the
+// first frame either component runs; any other step's change happens once both have started.
+struct StepChange {
+    const char* name;
+    When when;
+    Change change;
+    const char* actor;
+    const char* target;
+    const char* firstFrame;
+    const char* secondFrame;
+};
+
+void PrintTo(const StepChange& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ComponentStepChangeTest : public TestSupport::EngineFixture,
+                                public ::testing::WithParamInterface<StepChange> {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        journal.clear();
+    }
+    static void Frame() { Engine::Loop::Step(Engine::Time::FixedDeltaTime()); }
+};
+
+TEST_P(ComponentStepChangeTest, ChangeTakesEffectWhereTheFrameOrderPutsIt) {
+    const StepChange& c = GetParam();
+    Ref<Recorder> a = SceneObject::Create("a")->AddComponent<Recorder>("a");
+    Ref<Recorder> b = SceneObject::Create("b")->AddComponent<Recorder>("b");
+    if (c.when != When::Start) {
+        Frame();
+    }
+    Recorder* actor = std::string(c.actor) == "a" ? a.Get() : b.Get();
+    Recorder* target = std::string(c.target) == "a" ? a.Get() : b.Get();
+    if (c.change == Change::Enable) {
+        target->SetEnabled(false);
+    }
+    journal.clear();
+
+    actor->Arm(c.when, [change = c.change, target] {
+        switch (change) {
+            case Change::Enable:
+                target->SetEnabled(true);
+                break;
+            case Change::Disable:
+                target->SetEnabled(false);
+                break;
+            case Change::Destroy:
+                Engine::Destroy(target);
+                break;
+            case Change::DisableThenEnable:
+                target->SetEnabled(false);
+                target->SetEnabled(true);
+                break;
+            case Change::AddComponent:
+                target->GetSceneObject()->AddComponent<Recorder>("n");
+                break;
+        }
+    });
+    Frame();
+    EXPECT_EQ(journal, c.firstFrame);
+    journal.clear();
+    Frame();
+    EXPECT_EQ(journal, c.secondFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ComponentStepChangeTest,
+    ::testing::Values(
+        StepChange{"StartEnablesLater", When::Start, Change::Enable, "a", "b",
+                   "a:start b:enable a:update a:fixed a:late",
+                   "b:start a:update b:update a:fixed b:fixed a:late b:late"},
+        StepChange{"StartEnablesEarlier", When::Start, Change::Enable, "b", "a",
+                   "b:start a:enable b:update b:fixed b:late",
+                   "a:start a:update b:update a:fixed b:fixed a:late b:late"},
+        StepChange{"StartDisablesLater", When::Start, Change::Disable, "a", "b",
+                   "a:start b:disable a:update a:fixed a:late", "a:update a:fixed a:late"},
+        StepChange{"StartDisablesEarlier", When::Start, Change::Disable, "b", "a",
+                   "a:start b:start a:disable b:update b:fixed b:late", "b:update b:fixed b:late"},
+        StepChange{"StartDisablesItself", When::Start, Change::Disable, "a", "a",
+                   "a:start a:disable b:start b:update b:fixed b:late", "b:update b:fixed b:late"},
+        StepChange{"StartDestroysLater", When::Start, Change::Destroy, "a", "b",
+                   "a:start b:start a:update b:update a:fixed b:fixed a:late b:late b:disable b:destroy",
+                   "a:update a:fixed a:late"},
+        StepChange{"StartDestroysEarlier", When::Start, Change::Destroy, "b", "a",
+                   "a:start b:start a:update b:update a:fixed b:fixed a:late b:late a:disable a:destroy",
+                   "b:update b:fixed b:late"},
+        StepChange{"StartTogglesLater", When::Start, Change::DisableThenEnable, "a", "b",
+                   "a:start b:disable b:enable b:start a:update b:update a:fixed b:fixed a:late b:late",
+                   "a:update b:update a:fixed b:fixed a:late b:late"},
+        StepChange{"StartAddsToLater", When::Start, Change::AddComponent, "a", "b",
+                   "a:start n:enable b:start a:update b:update a:fixed b:fixed a:late b:late",
+                   "n:start a:update b:update n:update a:fixed b:fixed n:fixed a:late b:late n:late"},
+        StepChange{"UpdateEnablesLater", When::Update, Change::Enable, "a", "b",
+                   "a:update b:enable a:fixed b:fixed a:late b:late",
+                   "a:update b:update a:fixed b:fixed a:late b:late"},
+        StepChange{"UpdateEnablesEarlier", When::Update, Change::Enable, "b", "a",
+                   "b:update a:enable a:fixed b:fixed a:late b:late",
+                   "a:update b:update a:fixed b:fixed a:late b:late"},
+        StepChange{"UpdateDisablesLater", When::Update, Change::Disable, "a", "b",
+                   "a:update b:disable a:fixed a:late", "a:update a:fixed a:late"},
+        StepChange{"UpdateDisablesEarlier", When::Update, Change::Disable, "b", "a",
+                   "a:update b:update a:disable b:fixed b:late", "b:update b:fixed b:late"},
+        StepChange{"UpdateDisablesItself", When::Update, Change::Disable, "a", "a",
+                   "a:update a:disable b:update b:fixed b:late", "b:update b:fixed b:late"},
+        StepChange{"UpdateDestroysLater", When::Update, Change::Destroy, "a", "b",
+                   "a:update b:update a:fixed b:fixed a:late b:late b:disable b:destroy",
+                   "a:update a:fixed a:late"},
+        StepChange{"UpdateDestroysEarlier", When::Update, Change::Destroy, "b", "a",
+                   "a:update b:update a:fixed b:fixed a:late b:late a:disable a:destroy",
+                   "b:update b:fixed b:late"},
+        StepChange{"UpdateTogglesLater", When::Update, Change::DisableThenEnable, "a", "b",
+                   "a:update b:disable b:enable b:update a:fixed b:fixed a:late b:late",
+                   "a:update b:update a:fixed b:fixed a:late b:late"},
+        StepChange{"UpdateAddsToEarlier", When::Update, Change::AddComponent, "b", "a",
+                   "a:update b:update n:enable a:fixed b:fixed a:late b:late",
+                   "n:start a:update n:update b:update a:fixed n:fixed b:fixed a:late n:late b:late"},
+        StepChange{"FixedEnablesLater", When::FixedUpdate, Change::Enable, "a", "b",
+                   "a:update a:fixed b:enable a:late b:late",
+                   "a:update b:update a:fixed b:fixed a:late b:late"},
+        StepChange{"FixedEnablesEarlier", When::FixedUpdate, Change::Enable, "b", "a",
+                   "b:update b:fixed a:enable a:late b:late",
+                   "a:update b:update a:fixed b:fixed a:late b:late"},
+        StepChange{"FixedDisablesLater", When::FixedUpdate, Change::Disable, "a", "b",
+                   "a:update b:update a:fixed b:disable a:late", "a:update a:fixed a:late"},
+        StepChange{"FixedDisablesEarlier", When::FixedUpdate, Change::Disable, "b", "a",
+                   "a:update b:update a:fixed b:fixed a:disable b:late", "b:update b:fixed b:late"},
+        StepChange{"FixedDestroysLater", When::FixedUpdate, Change::Destroy, "a", "b",
+                   "a:update b:update a:fixed b:fixed a:late b:late b:disable b:destroy",
+                   "a:update a:fixed a:late"},
+        StepChange{"FixedTogglesLater", When::FixedUpdate, Change::DisableThenEnable, "a", "b",
+                   "a:update b:update a:fixed b:disable b:enable b:fixed a:late b:late",
+                   "a:update b:update a:fixed b:fixed a:late b:late"},
+        StepChange{"FixedAddsToLater", When::FixedUpdate, Change::AddComponent, "a", "b",
+                   "a:update b:update a:fixed n:enable b:fixed a:late b:late",
+                   "n:start a:update b:update n:update a:fixed b:fixed n:fixed a:late b:late n:late"},
+        StepChange{"LateEnablesLater", When::LateUpdate, Change::Enable, "a", "b",
+                   "a:update a:fixed a:late b:enable", "a:update b:update a:fixed b:fixed a:late b:late"},
+        StepChange{"LateEnablesEarlier", When::LateUpdate, Change::Enable, "b", "a",
+                   "b:update b:fixed b:late a:enable", "a:update b:update a:fixed b:fixed a:late b:late"},
+        StepChange{"LateDisablesLater", When::LateUpdate, Change::Disable, "a", "b",
+                   "a:update b:update a:fixed b:fixed a:late b:disable", "a:update a:fixed a:late"},
+        StepChange{"LateDisablesEarlier", When::LateUpdate, Change::Disable, "b", "a",
+                   "a:update b:update a:fixed b:fixed a:late b:late a:disable", "b:update b:fixed b:late"},
+        StepChange{"LateDestroysLater", When::LateUpdate, Change::Destroy, "a", "b",
+                   "a:update b:update a:fixed b:fixed a:late b:late b:disable b:destroy",
+                   "a:update a:fixed a:late"},
+        StepChange{"LateDestroysItself", When::LateUpdate, Change::Destroy, "a", "a",
+                   "a:update b:update a:fixed b:fixed a:late b:late a:disable a:destroy",
+                   "b:update b:fixed b:late"},
+        StepChange{"LateTogglesLater", When::LateUpdate, Change::DisableThenEnable, "a", "b",
+                   "a:update b:update a:fixed b:fixed a:late b:disable b:enable b:late",
+                   "a:update b:update a:fixed b:fixed a:late b:late"},
+        StepChange{"LateAddsToLater", When::LateUpdate, Change::AddComponent, "a", "b",
+                   "a:update b:update a:fixed b:fixed a:late n:enable b:late",
+                   "n:start a:update b:update n:update a:fixed b:fixed n:fixed a:late b:late n:late"}),
+    [](const ::testing::TestParamInfo<StepChange>& info) { return std::string(info.param.name); });
+
+// Notes its id in each per-frame step, and once runs the action it was handed from its first one.
+class InOrder : public Engine::Component {
+public:
+    explicit InOrder(std::string id, std::function<void()> action = nullptr)
+        : id_(std::move(id)), action_(std::move(action)) {}
+
+protected:
+    void OnUpdate() override {
+        note(id_);
+        if (auto action = std::exchange(action_, nullptr)) {
+            action();
+        }
+    }
+
+private:
+    std::string id_;
+    std::function<void()> action_;
+};
+
+SceneObject* Object(const char* name, SceneObject* parent = nullptr) {
+    return SceneObject::Create(name, parent ? parent->GetTransform() : nullptr);
+}
+
+// A tree and its components, the order of the first frame's steps (which may change the tree while they
+// run) and that of the second.
+struct Arrangement {
+    const char* name;
+    std::function<void()> build;
+    const char* first;
+    const char* second;
+};
+
+void PrintTo(const Arrangement& a, std::ostream* out) {
+    *out << a.name;
+}
+
+class ComponentStepOrderTest : public TestSupport::EngineFixture,
+                               public ::testing::WithParamInterface<Arrangement> {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        journal.clear();
+    }
+};
+
+TEST_P(ComponentStepOrderTest, StepsFollowTheHierarchyAndComponentOrder) {
+    GetParam().build();
+    Frames(1);
+    EXPECT_EQ(journal, GetParam().first);
+    journal.clear();
+    Frames(1);
+    EXPECT_EQ(journal, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrangements, ComponentStepOrderTest,
+    ::testing::Values(Arrangement{"AddedLaterToAnEarlierObject",
+                                  [] {
+                                      SceneObject* a = Object("a");
+                                      Object("b")->AddComponent<InOrder>("b");
+                                      a->AddComponent<InOrder>("a2");
+                                      Object("a1", a)->AddComponent<InOrder>("a1");
+                                      a->AddComponent<InOrder>("a3");
+                                  },
+                                  "a2 a3 a1 b", "a2 a3 a1 b"},
+                      Arrangement{"MovedToFirstSibling",
+                                  [] {
+                                      Object("a")->AddComponent<InOrder>("a");
+                                      Object("b")->AddComponent<InOrder>("b");
+                                      Object("c")->AddComponent<InOrder>("c");
+                                      SceneObject::Find("c")->GetTransform()->SetAsFirstSibling();
+                                  },
+                                  "c a b", "c a b"},
+                      Arrangement{"ReparentedUnderAnEarlierObject",
+                                  [] {
+                                      SceneObject* a = Object("a");
+                                      a->AddComponent<InOrder>("a");
+                                      Object("a1", a)->AddComponent<InOrder>("a1");
+                                      Object("b")->AddComponent<InOrder>("b");
+                                      SceneObject* c = Object("c");
+                                      c->AddComponent<InOrder>("c");
+                                      c->GetTransform()->SetParent(a->GetTransform());
+                                  },
+                                  "a a1 c b", "a a1 c b"},
+                      Arrangement{"MovedWhileTheStepRuns",
+                                  [] {
+                                      Object("a")->AddComponent<InOrder>("a", [] {
+                                          SceneObject::Find("c")->GetTransform()->SetAsFirstSibling();
+                                      });
+                                      Object("b")->AddComponent<InOrder>("b");
+                                      Object("c")->AddComponent<InOrder>("c");
+                                  },
+                                  "a b c", "c a b"},
+                      Arrangement{"ReparentedWhileTheStepRuns",
+                                  [] {
+                                      SceneObject* a = Object("a");
+                                      a->AddComponent<InOrder>("a");
+                                      Object("b")->AddComponent<InOrder>("b", [] {
+                                          SceneObject::Find("c")->GetTransform()->SetParent(
+                                              SceneObject::Find("a")->GetTransform());
+                                      });
+                                      Object("c")->AddComponent<InOrder>("c");
+                                  },
+                                  "a b c", "a c b"}),
+    [](const ::testing::TestParamInfo<Arrangement>& info) { return std::string(info.param.name); });
+
+}  // namespace

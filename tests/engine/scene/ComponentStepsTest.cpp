@@ -9,8 +9,11 @@
 #include "engine/core/Ref.h"
 #include "engine/loop/Loop.h"
 #include "engine/loop/Time.h"
+#include "engine/scene/ComponentStep.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -332,5 +335,148 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   "a b c", "a c b"}),
     [](const ::testing::TestParamInfo<Arrangement>& info) { return std::string(info.param.name); });
+
+// Component types that do and do not override steps, however they do it.
+struct Plain : Engine::Component {};
+struct NoSteps : Engine::Component {
+    void OnCreate() override {}
+    void OnEnable() override {}
+    void OnDisable() override {}
+};
+struct StartOnly : Engine::Component {
+    void OnStart() override {}
+};
+struct PublicUpdate : Engine::Component {
+    void OnUpdate() override {}
+};
+class PrivateFixed : public Engine::Component {
+public:
+    int calls = 0;
+
+private:
+    void OnFixedUpdate() override { ++calls; }
+};
+class ProtectedLate : public Engine::Component {
+protected:
+    void OnLateUpdate() override {}
+};
+struct InheritedUpdate : PublicUpdate {};
+struct EveryStep : Engine::Component {
+    void OnStart() override {}
+    void OnUpdate() override {}
+    void OnFixedUpdate() override {}
+    void OnLateUpdate() override {}
+};
+
+// The lists a component is on, by the names of their steps.
+std::string listedIn(const Engine::Component* c) {
+    std::string lists;
+    const char* names[] = {"start", "update", "fixed", "late"};
+    for (Engine::ComponentStep step :
+         {Engine::ComponentStep::Start, Engine::ComponentStep::Update, Engine::ComponentStep::FixedUpdate,
+          Engine::ComponentStep::LateUpdate}) {
+        if (Engine::World::Get().ListOf(step).Contains(c)) {
+            lists += lists.empty() ? "" : " ";
+            lists += names[static_cast<size_t>(step)];
+        }
+    }
+    return lists;
+}
+
+struct Declared {
+    const char* name;
+    std::function<Engine::Component*(SceneObject*)> add;
+    const char* beforeStart;
+    const char* started;
+};
+
+void PrintTo(const Declared& d, std::ostream* out) {
+    *out << d.name;
+}
+
+template <class T>
+std::function<Engine::Component*(SceneObject*)> adds() {
+    return [](SceneObject* object) { return object->AddComponent<T>(); };
+}
+
+class ComponentStepListTest : public TestSupport::EngineFixture,
+                              public ::testing::WithParamInterface<Declared> {};
+
+TEST_P(ComponentStepListTest, AComponentIsListedForExactlyTheStepsItsTypeOverrides) {
+    Ref<Engine::Component> c = GetParam().add(SceneObject::Create("host"));
+    EXPECT_EQ(listedIn(c.Get()), GetParam().beforeStart);
+    Frames(1);
+    EXPECT_EQ(listedIn(c.Get()), GetParam().started);
+    c->SetEnabled(false);
+    EXPECT_EQ(listedIn(c.Get()), "") << "a disabled component is on no list";
+    c->SetEnabled(true);
+    EXPECT_EQ(listedIn(c.Get()), GetParam().started);
+    c->GetSceneObject()->SetActive(false);
+    EXPECT_EQ(listedIn(c.Get()), "") << "nor is one on an inactive object";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, ComponentStepListTest,
+    ::testing::Values(Declared{"Plain", adds<Plain>(), "", ""}, Declared{"NoSteps", adds<NoSteps>(), "", ""},
+                      Declared{"Transform", [](SceneObject* o) { return o->GetTransform(); }, "", ""},
+                      Declared{"StartOnly", adds<StartOnly>(), "start", ""},
+                      Declared{"PublicUpdate", adds<PublicUpdate>(), "start", "update"},
+                      Declared{"PrivateFixed", adds<PrivateFixed>(), "start", "fixed"},
+                      Declared{"ProtectedLate", adds<ProtectedLate>(), "start", "late"},
+                      Declared{"InheritedUpdate", adds<InheritedUpdate>(), "start", "update"},
+                      Declared{"EveryStep", adds<EveryStep>(), "start", "update fixed late"}),
+    [](const ::testing::TestParamInfo<Declared>& info) { return std::string(info.param.name); });
+
+TEST_F(ComponentStepListTest, ComponentsWithoutStepsLeaveTheListsEmptyAndAPrivateStepStillRuns) {
+    for (int i = 0; i < 100; ++i) {
+        SceneObject* object = SceneObject::Create("plain");
+        object->AddComponent<NoSteps>();
+        object->AddComponent<Plain>();
+    }
+    Ref<PrivateFixed> fixed = SceneObject::Create("fixed")->AddComponent<PrivateFixed>();
+    Frames(3, Engine::Time::FixedDeltaTime());
+    EXPECT_EQ(fixed->calls, 3);
+    for (Engine::ComponentStep step :
+         {Engine::ComponentStep::Start, Engine::ComponentStep::Update, Engine::ComponentStep::LateUpdate}) {
+        EXPECT_EQ(Engine::World::Get().ListOf(step).Count(), 0u);
+    }
+    EXPECT_EQ(Engine::World::Get().ListOf(Engine::ComponentStep::FixedUpdate).Count(), 1u);
+}
+
+TEST_F(ComponentStepListTest, AnObjectSwitchedOffOrOnWhileATemplateIsBuiltFollowsAtOnce) {
+    const float frame = Engine::Time::FixedDeltaTime();
+    Ref<Recorder> live = SceneObject::Create("live")->AddComponent<Recorder>("live");
+    Frames(1, frame);
+    journal.clear();
+    Engine::Template switchOff("Off", [&live](SceneObject&) { live->GetSceneObject()->SetActive(false); });
+    switchOff.Instantiate(nullptr);
+    EXPECT_EQ(journal, "live:disable");
+    Frames(1, frame);
+    EXPECT_EQ(journal, "live:disable") << "no step while inactive";
+
+    Engine::Template switchOn("On", [&live](SceneObject&) { live->GetSceneObject()->SetActive(true); });
+    switchOn.Instantiate(nullptr);
+    Frames(1, frame);
+    EXPECT_EQ(journal, "live:disable live:enable live:update live:fixed live:late");
+}
+
+TEST_F(ComponentStepListTest, AComponentEnabledAgainWhileItIsDestroyedLeavesNoEntryBehind) {
+    struct Stubborn : Engine::Component {
+        void OnUpdate() override {}
+        void OnDestroy() override {
+            SetEnabled(false);
+            SetEnabled(true);
+        }
+    };
+    Ref<Stubborn> stubborn = SceneObject::Create("stubborn")->AddComponent<Stubborn>();
+    SceneObject* other = SceneObject::Create("other");
+    other->AddComponent<Stubborn>();
+    Frames(1);
+    Engine::Destroy(stubborn);
+    Engine::Destroy(other);
+    Frames(1);
+    EXPECT_FALSE(stubborn);
+    EXPECT_EQ(Engine::World::Get().ListOf(Engine::ComponentStep::Update).Count(), 0u);
+}
 
 }  // namespace

@@ -22,10 +22,13 @@ struct HookEntry {
     Loop::HookId id;
     FramePhase phase;
     Loop::Hook hook;
+    bool removed = false;
 };
 
 struct LoopState {
-    std::vector<HookEntry> hooks;
+    // Each entry stays where it is while a hook runs, so a hook may add and remove hooks, itself included.
+    std::vector<std::unique_ptr<HookEntry>> hooks;
+    int runningHooks = 0;
     Loop::HookId nextId = 1;
     std::thread::id mainThread;
     bool mainThreadBound = false;
@@ -40,20 +43,33 @@ LoopState& state() {
     return s;
 }
 
-void runHooks(FramePhase phase) {
-    // Ids first: a hook may add or remove hooks while it runs.
-    std::vector<Loop::HookId> ids;
-    for (const HookEntry& e : state().hooks) {
-        if (e.phase == phase) {
-            ids.push_back(e.id);
-        }
+void eraseRemovedHooks(LoopState& s) {
+    if (s.runningHooks == 0) {
+        std::erase_if(s.hooks, [](const auto& e) { return e->removed; });
     }
-    for (Loop::HookId id : ids) {
-        auto& hooks = state().hooks;
-        auto it = std::find_if(hooks.begin(), hooks.end(), [id](const HookEntry& e) { return e.id == id; });
-        if (it != hooks.end()) {
-            Loop::Hook hook = it->hook;
-            hook();
+}
+
+// Counts a run of hooks, also when a hook throws, so that removed hooks are erased only once none runs.
+struct HookRun {
+    explicit HookRun(LoopState& loop) : s(loop) { ++s.runningHooks; }
+    ~HookRun() {
+        --s.runningHooks;
+        eraseRemovedHooks(s);
+    }
+    HookRun(const HookRun&) = delete;
+    HookRun& operator=(const HookRun&) = delete;
+    LoopState& s;
+};
+
+// Hooks added while the phase runs wait for its next run; removed ones are passed over.
+void runHooks(FramePhase phase) {
+    LoopState& s = state();
+    const size_t end = s.hooks.size();
+    HookRun run(s);
+    for (size_t i = 0; i < end; ++i) {
+        HookEntry* entry = s.hooks[i].get();
+        if (entry->phase == phase && !entry->removed) {
+            entry->hook();
         }
     }
 }
@@ -110,14 +126,18 @@ void Loop::StepFrames(int frames, float deltaSeconds) {
 
 Loop::HookId Loop::AddHook(FramePhase phase, Hook hook) {
     HookId id = state().nextId++;
-    state().hooks.push_back(HookEntry{id, phase, std::move(hook)});
+    state().hooks.push_back(std::make_unique<HookEntry>(HookEntry{id, phase, std::move(hook)}));
     return id;
 }
 
 void Loop::RemoveHook(HookId id) {
-    auto& hooks = state().hooks;
-    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const HookEntry& e) { return e.id == id; }),
-                hooks.end());
+    LoopState& s = state();
+    for (const auto& entry : s.hooks) {
+        if (entry->id == id) {
+            entry->removed = true;
+        }
+    }
+    eraseRemovedHooks(s);
 }
 
 void Loop::SetBackend(std::unique_ptr<Backend> backend) {

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/backend/Backend.h"
+#include "engine/core/PassCount.h"
 #include "engine/loop/Time.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
@@ -28,7 +29,7 @@ struct HookEntry {
 struct LoopState {
     // Each entry stays where it is while a hook runs, so a hook may add and remove hooks, itself included.
     std::vector<std::unique_ptr<HookEntry>> hooks;
-    int runningHooks = 0;
+    PassCount hookPasses;
     Loop::HookId nextId = 1;
     std::thread::id mainThread;
     bool mainThreadBound = false;
@@ -44,34 +45,25 @@ LoopState& state() {
 }
 
 void eraseRemovedHooks(LoopState& s) {
-    if (s.runningHooks == 0) {
+    if (!s.hookPasses.Running()) {
         std::erase_if(s.hooks, [](const auto& e) { return e->removed; });
     }
 }
-
-// Counts a run of hooks, also when a hook throws, so that removed hooks are erased only once none runs.
-struct HookRun {
-    explicit HookRun(LoopState& loop) : s(loop) { ++s.runningHooks; }
-    ~HookRun() {
-        --s.runningHooks;
-        eraseRemovedHooks(s);
-    }
-    HookRun(const HookRun&) = delete;
-    HookRun& operator=(const HookRun&) = delete;
-    LoopState& s;
-};
 
 // Hooks added while the phase runs wait for its next run; removed ones are passed over.
 void runHooks(FramePhase phase) {
     LoopState& s = state();
     const size_t end = s.hooks.size();
-    HookRun run(s);
-    for (size_t i = 0; i < end; ++i) {
-        HookEntry* entry = s.hooks[i].get();
-        if (entry->phase == phase && !entry->removed) {
-            entry->hook();
+    {
+        PassCount::Pass running(s.hookPasses);
+        for (size_t i = 0; i < end; ++i) {
+            HookEntry* entry = s.hooks[i].get();
+            if (entry->phase == phase && !entry->removed) {
+                entry->hook();
+            }
         }
     }
+    eraseRemovedHooks(s);
 }
 
 void runFixedSteps() {

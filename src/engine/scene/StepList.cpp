@@ -26,7 +26,7 @@ void StepList::Add(Component* component) {
     Link& l = link(component);
     // Inside a walk no hole is swept and nothing else fills one, so a hole this component left during the
     // current walk is still its own.
-    if (walking_ > 0 && l.removedInWalk == walk_ && l.slot < entries_.size() && !entries_[l.slot]) {
+    if (walks_.Running() && l.removedInWalk == walk_ && l.slot < entries_.size() && !entries_[l.slot]) {
         entries_[l.slot] = component;
         --holes_;
         return;
@@ -43,11 +43,11 @@ void StepList::Remove(Component* component) {
     Link& l = link(component);
     entries_[l.slot] = nullptr;
     ++holes_;
-    l.removedInWalk = walking_ > 0 ? walk_ : 0;
+    l.removedInWalk = walks_.Running() ? walk_ : 0;
 }
 
 void StepList::Tidy(OrderKey key) {
-    if (walking_ > 0 || (holes_ == 0 && ordered_)) {
+    if (walks_.Running() || (holes_ == 0 && ordered_)) {
         return;
     }
     std::erase(entries_, nullptr);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/PassCount.h"
 #include "engine/scene/ComponentStep.h"
 
 namespace Engine {
@@ -42,10 +43,10 @@ public:
 
     template <class Visit>
     void Walk(Visit visit) {
-        if (walking_++ == 0) {
+        if (!walks_.Running()) {
             ++walk_;
         }
-        Leave leave{walking_};
+        PassCount::Pass walking(walks_);
         const size_t end = entries_.size();
         for (size_t i = 0; i < end; ++i) {
             if (Component* component = entries_[i]) {
@@ -55,12 +56,6 @@ public:
     }
 
 private:
-    // Ends the walk even when the visit throws.
-    struct Leave {
-        int& walking;
-        ~Leave() { --walking; }
-    };
-
     Link& link(Component* component);
     const Link& link(const Component* component) const;
 
@@ -68,7 +63,7 @@ private:
     std::vector<Component*> entries_;
     size_t holes_ = 0;
     bool ordered_ = true;
-    int walking_ = 0;    // walks can nest when a step runs a frame of its own
+    PassCount walks_;    // walks nest when a step runs a frame of its own
     uint64_t walk_ = 0;  // numbers the outermost walks, so that a hole is known to be from the current one
 };
 

@@ -46,10 +46,7 @@ void StepList::Remove(Component* component) {
     l.removedInWalk = walks_.Running() ? walk_ : 0;
 }
 
-void StepList::Tidy(OrderKey key) {
-    if (walks_.Running() || (holes_ == 0 && ordered_)) {
-        return;
-    }
+void StepList::sweepAndSort(OrderKey key) {
     std::erase(entries_, nullptr);
     holes_ = 0;
     if (!ordered_) {

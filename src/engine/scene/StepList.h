@@ -39,7 +39,11 @@ public:
     bool Ordered() const { return ordered_; }
     // Sweeps the holes and sorts the entries by `key` if they may be out of order. Does nothing inside a
     // walk.
-    void Tidy(OrderKey key);
+    void Tidy(OrderKey key) {
+        if ((holes_ > 0 || !ordered_) && !walks_.Running()) {
+            sweepAndSort(key);
+        }
+    }
 
     template <class Visit>
     void Walk(Visit visit) {
@@ -56,6 +60,7 @@ public:
     }
 
 private:
+    void sweepAndSort(OrderKey key);
     Link& link(Component* component);
     const Link& link(const Component* component) const;
 

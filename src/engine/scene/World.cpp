@@ -15,16 +15,26 @@
 namespace Engine {
 namespace {
 
+// Called from a catch block: logs the exception in flight. Kept out of line so that guarded() stays small
+// enough to be inlined into the walks, where it runs thousands of times a frame.
+[[gnu::cold]] [[gnu::noinline]] void logStepException(const Component* c, const char* step) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Exception in ") + step + " of " + TypeName(typeid(*c)) + ": " + e.what());
+    } catch (...) {
+        Log::Error(std::string("Exception in ") + step + " of " + TypeName(typeid(*c)));
+    }
+}
+
 // Lifecycle steps are user code: an exception is logged with the step and the component's type and the
 // frame goes on.
 template <class Fn>
 void guarded(const Component* c, const char* step, Fn&& fn) {
     try {
         fn();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in ") + step + " of " + TypeName(typeid(*c)) + ": " + e.what());
     } catch (...) {
-        Log::Error(std::string("Exception in ") + step + " of " + TypeName(typeid(*c)));
+        logStepException(c, step);
     }
 }
 

@@ -30,6 +30,7 @@ struct LoopState {
     // Each entry stays where it is while a hook runs, so a hook may add and remove hooks, itself included.
     std::vector<std::unique_ptr<HookEntry>> hooks;
     PassCount hookPasses;
+    bool anyRemoved = false;
     Loop::HookId nextId = 1;
     std::thread::id mainThread;
     bool mainThreadBound = false;
@@ -45,14 +46,14 @@ LoopState& state() {
 }
 
 void eraseRemovedHooks(LoopState& s) {
-    if (!s.hookPasses.Running()) {
+    if (s.anyRemoved && !s.hookPasses.Running()) {
         std::erase_if(s.hooks, [](const auto& e) { return e->removed; });
+        s.anyRemoved = false;
     }
 }
 
 // Hooks added while the phase runs wait for its next run; removed ones are passed over.
-void runHooks(FramePhase phase) {
-    LoopState& s = state();
+void runHooks(LoopState& s, FramePhase phase) {
     const size_t end = s.hooks.size();
     {
         PassCount::Pass running(s.hookPasses);
@@ -66,13 +67,12 @@ void runHooks(FramePhase phase) {
     eraseRemovedHooks(s);
 }
 
-void runFixedSteps() {
-    LoopState& s = state();
+void runFixedSteps(LoopState& s, World& world) {
     double step = Time::FixedDeltaTime();
     s.fixedAccumulator += Time::DeltaTime();
     for (int i = 0; i < kMaxFixedStepsPerFrame && s.fixedAccumulator >= step; ++i) {
-        runHooks(FramePhase::FixedUpdate);
-        World::Get().RunFixedUpdates();
+        runHooks(s, FramePhase::FixedUpdate);
+        world.RunFixedUpdates();
         s.fixedAccumulator -= step;
     }
     s.fixedAccumulator = std::min(s.fixedAccumulator, step);
@@ -82,23 +82,24 @@ void runFixedSteps() {
 
 void Loop::Step(float deltaSeconds) {
     BindMainThread();
+    LoopState& s = state();
     World& world = World::Get();
     Time::BeginFrame(deltaSeconds, deltaSeconds);
-    state().backend->PollInput();
-    runHooks(FramePhase::Input);
+    s.backend->PollInput();
+    runHooks(s, FramePhase::Input);
     SceneManager::ProcessPendingLoads();
     Resources::CompletePendingLoads();
-    runHooks(FramePhase::EarlyUpdate);
+    runHooks(s, FramePhase::EarlyUpdate);
     world.RunStarts();
     world.RunUpdates();
     RoutineScheduler::RunPass();
-    runFixedSteps();
+    runFixedSteps(s, world);
     world.RunLateUpdates();
     RoutineScheduler::RunEndOfFramePass();
-    runHooks(FramePhase::EndOfFrame);
+    runHooks(s, FramePhase::EndOfFrame);
     world.FlushDestroyed();
-    state().backend->Present();
-    runHooks(FramePhase::Render);
+    s.backend->Present();
+    runHooks(s, FramePhase::Render);
 }
 
 void Loop::StepRealTime() {
@@ -127,6 +128,7 @@ void Loop::RemoveHook(HookId id) {
     for (const auto& entry : s.hooks) {
         if (entry->id == id) {
             entry->removed = true;
+            s.anyRemoved = true;
         }
     }
     eraseRemovedHooks(s);

@@ -3,8 +3,10 @@
 
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/loop/Loop.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -335,6 +338,73 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   "a b c", "a c b"}),
     [](const ::testing::TestParamInfo<Arrangement>& info) { return std::string(info.param.name); });
+
+// Throws from one step, every frame it gets that step.
+class Throwing : public Engine::Component {
+public:
+    Throwing(When when, bool standard) : when_(when), standard_(standard) {}
+
+protected:
+    void OnStart() override { maybeThrow(When::Start); }
+    void OnUpdate() override { maybeThrow(When::Update); }
+    void OnFixedUpdate() override { maybeThrow(When::FixedUpdate); }
+    void OnLateUpdate() override { maybeThrow(When::LateUpdate); }
+
+private:
+    void maybeThrow(When when) const {
+        if (when != when_) {
+            return;
+        }
+        if (standard_) {
+            throw std::runtime_error("boom");
+        }
+        throw 7;
+    }
+
+    When when_;
+    bool standard_;
+};
+
+struct Thrown {
+    const char* name;
+    When when;
+    bool standard;
+    const char* logged;
+};
+
+void PrintTo(const Thrown& t, std::ostream* out) {
+    *out << t.name;
+}
+
+class ComponentStepThrowTest : public TestSupport::EngineFixture,
+                               public ::testing::WithParamInterface<Thrown> {};
+
+TEST_P(ComponentStepThrowTest, AThrowingStepIsLoggedAndTheWalkGoesOn) {
+    const Thrown& t = GetParam();
+    TestSupport::LogCapture log;
+    SceneObject::Create("first")->AddComponent<Throwing>(t.when, t.standard);
+    SceneObject::Create("second")->AddComponent<Recorder>("r");
+    journal.clear();
+    Frames(2, Engine::Time::FixedDeltaTime());
+    EXPECT_EQ(journal, "r:start r:update r:fixed r:late r:update r:fixed r:late");
+    const std::vector<std::string> once{t.logged};
+    const std::vector<std::string> twice{t.logged, t.logged};
+    EXPECT_EQ(log.Errors(), t.when == When::Start ? once : twice) << "a component starts once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ComponentStepThrowTest,
+    ::testing::Values(Thrown{"Start", When::Start, true,
+                             "Exception in OnStart of (anonymous namespace)::Throwing: boom"},
+                      Thrown{"Update", When::Update, true,
+                             "Exception in OnUpdate of (anonymous namespace)::Throwing: boom"},
+                      Thrown{"FixedUpdate", When::FixedUpdate, true,
+                             "Exception in OnFixedUpdate of (anonymous namespace)::Throwing: boom"},
+                      Thrown{"LateUpdate", When::LateUpdate, true,
+                             "Exception in OnLateUpdate of (anonymous namespace)::Throwing: boom"},
+                      Thrown{"NotAStandardException", When::Update, false,
+                             "Exception in OnUpdate of (anonymous namespace)::Throwing"}),
+    [](const ::testing::TestParamInfo<Thrown>& info) { return std::string(info.param.name); });
 
 // Component types that do and do not override steps, however they do it.
 struct Plain : Engine::Component {};

@@ -54,7 +54,9 @@ public:
 
     // Frame passes. Each walks the list of its step, in hierarchy order: top-level objects in order, each
     // before its children, and an object's components in the order they were added. A component enabled
-    // during a pass waits for the next pass of that step; one disabled before its turn is passed over.
+    // during a pass waits for the next pass of that step; one disabled before its turn is passed over,
+    // unless it is enabled again before that turn comes. One marked for destruction keeps its steps until
+    // the end of the frame.
     void RunStarts();
     void RunUpdates();
     void RunFixedUpdates();

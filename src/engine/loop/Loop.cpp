@@ -7,6 +7,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/backend/Backend.h"
+#include "engine/core/PassCount.h"
 #include "engine/loop/Time.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
@@ -22,10 +23,14 @@ struct HookEntry {
     Loop::HookId id;
     FramePhase phase;
     Loop::Hook hook;
+    bool removed = false;
 };
 
 struct LoopState {
-    std::vector<HookEntry> hooks;
+    // Each entry stays where it is while a hook runs, so a hook may add and remove hooks, itself included.
+    std::vector<std::unique_ptr<HookEntry>> hooks;
+    PassCount hookPasses;
+    bool anyRemoved = false;
     Loop::HookId nextId = 1;
     std::thread::id mainThread;
     bool mainThreadBound = false;
@@ -40,31 +45,34 @@ LoopState& state() {
     return s;
 }
 
-void runHooks(FramePhase phase) {
-    // Ids first: a hook may add or remove hooks while it runs.
-    std::vector<Loop::HookId> ids;
-    for (const HookEntry& e : state().hooks) {
-        if (e.phase == phase) {
-            ids.push_back(e.id);
-        }
-    }
-    for (Loop::HookId id : ids) {
-        auto& hooks = state().hooks;
-        auto it = std::find_if(hooks.begin(), hooks.end(), [id](const HookEntry& e) { return e.id == id; });
-        if (it != hooks.end()) {
-            Loop::Hook hook = it->hook;
-            hook();
-        }
+void eraseRemovedHooks(LoopState& s) {
+    if (s.anyRemoved && !s.hookPasses.Running()) {
+        std::erase_if(s.hooks, [](const auto& e) { return e->removed; });
+        s.anyRemoved = false;
     }
 }
 
-void runFixedSteps() {
-    LoopState& s = state();
+// Hooks added while the phase runs wait for its next run; removed ones are passed over.
+void runHooks(LoopState& s, FramePhase phase) {
+    const size_t end = s.hooks.size();
+    {
+        PassCount::Pass running(s.hookPasses);
+        for (size_t i = 0; i < end; ++i) {
+            HookEntry* entry = s.hooks[i].get();
+            if (entry->phase == phase && !entry->removed) {
+                entry->hook();
+            }
+        }
+    }
+    eraseRemovedHooks(s);
+}
+
+void runFixedSteps(LoopState& s, World& world) {
     double step = Time::FixedDeltaTime();
     s.fixedAccumulator += Time::DeltaTime();
     for (int i = 0; i < kMaxFixedStepsPerFrame && s.fixedAccumulator >= step; ++i) {
-        runHooks(FramePhase::FixedUpdate);
-        World::Get().RunFixedUpdates();
+        runHooks(s, FramePhase::FixedUpdate);
+        world.RunFixedUpdates();
         s.fixedAccumulator -= step;
     }
     s.fixedAccumulator = std::min(s.fixedAccumulator, step);
@@ -74,23 +82,24 @@ void runFixedSteps() {
 
 void Loop::Step(float deltaSeconds) {
     BindMainThread();
+    LoopState& s = state();
     World& world = World::Get();
     Time::BeginFrame(deltaSeconds, deltaSeconds);
-    state().backend->PollInput();
-    runHooks(FramePhase::Input);
+    s.backend->PollInput();
+    runHooks(s, FramePhase::Input);
     SceneManager::ProcessPendingLoads();
     Resources::CompletePendingLoads();
-    runHooks(FramePhase::EarlyUpdate);
+    runHooks(s, FramePhase::EarlyUpdate);
     world.RunStarts();
     world.RunUpdates();
     RoutineScheduler::RunPass();
-    runFixedSteps();
+    runFixedSteps(s, world);
     world.RunLateUpdates();
     RoutineScheduler::RunEndOfFramePass();
-    runHooks(FramePhase::EndOfFrame);
+    runHooks(s, FramePhase::EndOfFrame);
     world.FlushDestroyed();
-    state().backend->Present();
-    runHooks(FramePhase::Render);
+    s.backend->Present();
+    runHooks(s, FramePhase::Render);
 }
 
 void Loop::StepRealTime() {
@@ -110,14 +119,19 @@ void Loop::StepFrames(int frames, float deltaSeconds) {
 
 Loop::HookId Loop::AddHook(FramePhase phase, Hook hook) {
     HookId id = state().nextId++;
-    state().hooks.push_back(HookEntry{id, phase, std::move(hook)});
+    state().hooks.push_back(std::make_unique<HookEntry>(HookEntry{id, phase, std::move(hook)}));
     return id;
 }
 
 void Loop::RemoveHook(HookId id) {
-    auto& hooks = state().hooks;
-    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const HookEntry& e) { return e.id == id; }),
-                hooks.end());
+    LoopState& s = state();
+    for (const auto& entry : s.hooks) {
+        if (entry->id == id) {
+            entry->removed = true;
+            s.anyRemoved = true;
+        }
+    }
+    eraseRemovedHooks(s);
 }
 
 void Loop::SetBackend(std::unique_ptr<Backend> backend) {

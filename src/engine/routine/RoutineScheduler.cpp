@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "engine/core/Log.h"
+#include "engine/core/PassCount.h"
 #include "engine/loop/Time.h"
 #include "engine/routine/WaitInstructions.h"
 #include "engine/scene/Component.h"
@@ -139,23 +140,36 @@ void advance(RoutineRun& run) {
     }
 }
 
+PassCount& passes() {
+    static PassCount count;
+    return count;
+}
+
 void pass(bool endOfFrame) {
-    // Routines started during the pass already ran their first step; they wait for a later pass.
-    std::vector<std::shared_ptr<RoutineRun>> snapshot = runs();
-    for (const auto& run : snapshot) {
-        if (!run->running) {
-            continue;
-        }
-        if (hostGone(*run)) {
-            finish(*run);
-            continue;
-        }
-        if (waitIsOver(*run, endOfFrame)) {
-            advance(*run);
+    // Routines started during the pass already ran their first step and were added past `end`; they wait
+    // for a later pass. Ended ones are erased once no pass runs, so that the indices hold.
+    auto& all = runs();
+    const size_t end = all.size();
+    {
+        PassCount::Pass running(passes());
+        for (size_t i = 0; i < end && i < all.size(); ++i) {
+            // Held: a step may reach StopAll, which clears the list.
+            std::shared_ptr<RoutineRun> run = all[i];
+            if (!run->running) {
+                continue;
+            }
+            if (hostGone(*run)) {
+                finish(*run);
+                continue;
+            }
+            if (waitIsOver(*run, endOfFrame)) {
+                advance(*run);
+            }
         }
     }
-    auto& all = runs();
-    all.erase(std::remove_if(all.begin(), all.end(), [](const auto& r) { return !r->running; }), all.end());
+    if (!passes().Running()) {
+        std::erase_if(all, [](const auto& r) { return !r->running; });
+    }
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/routine/RoutineHandle.h"
+#include "engine/scene/ComponentStep.h"
+#include "engine/scene/StepList.h"
 
 namespace Engine {
 
@@ -23,6 +27,9 @@ class IEnumerator;
 //   OnLateUpdate  every frame after routines and fixed steps, while enabled and active
 //   OnDisable     when it stops being enabled and active (also before destruction)
 //   OnDestroy     once, when it is destroyed at the end of the frame (only if OnCreate ran)
+//
+// OnStart, OnUpdate, OnFixedUpdate and OnLateUpdate reach only the component types that override them:
+// the engine finds the overrides when the component is added, and keeps a list per step.
 class Component : public Object {
 public:
     Component() = default;
@@ -59,6 +66,10 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
+    friend class StepList;
+
+    template <class T>
+    static constexpr StepSet StepsOf();
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -66,7 +77,32 @@ private:
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
     bool destroyRequested_ = false;
+    StepSet steps_ = 0;
+    uint32_t attachIndex_ = 0;  // place among its object's components, which the steps keep
+    StepList::Link stepLinks_[kComponentStepCount];
 };
+
+// A step counts as Component's own only when T provably inherits it untouched. Anything else counts as an
+// override: one in any section of T or of a base between, and a name that cannot be read from here
+// (private or ambiguous), so that a type is never skipped for a step it has.
+template <class T>
+constexpr StepSet Component::StepsOf() {
+    using Own = void (Component::*)();
+    StepSet steps = 0;
+    if constexpr (!requires { requires std::same_as<decltype(&T::OnStart), Own>; }) {
+        steps |= StepBit(ComponentStep::Start);
+    }
+    if constexpr (!requires { requires std::same_as<decltype(&T::OnUpdate), Own>; }) {
+        steps |= StepBit(ComponentStep::Update);
+    }
+    if constexpr (!requires { requires std::same_as<decltype(&T::OnFixedUpdate), Own>; }) {
+        steps |= StepBit(ComponentStep::FixedUpdate);
+    }
+    if constexpr (!requires { requires std::same_as<decltype(&T::OnLateUpdate), Own>; }) {
+        steps |= StepBit(ComponentStep::LateUpdate);
+    }
+    return steps;
+}
 
 }  // namespace Engine
 

@@ -108,7 +108,7 @@ bool SceneObject::IsPersistent() const { return rootOf(this)->sceneId_ == World:
 
 std::string SceneObject::SceneName() const { return World::Get().SceneNameOf(rootOf(this)->sceneId_); }
 
-void SceneObject::attach(std::unique_ptr<Component> component) {
+void SceneObject::adopt(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     if (dynamic_cast<Transform*>(raw)) {
         if (transform_) {
@@ -117,6 +117,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
         transform_ = static_cast<Transform*>(raw);
     }
     raw->owner_ = this;
+    raw->attachIndex_ = nextAttachIndex_++;
     components_.push_back(std::move(component));
     World::Get().ComponentAttached(raw);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -117,7 +118,14 @@ private:
     friend class Transform;
 
     explicit SceneObject(std::string name);
-    void attach(std::unique_ptr<Component> component);
+
+    // The component's steps are read off its own type here, where that type is known.
+    template <class T>
+    void attach(std::unique_ptr<T> component) {
+        component->steps_ = Component::StepsOf<T>();
+        adopt(std::move(component));
+    }
+    void adopt(std::unique_ptr<Component> component);
 
     template <class T>
     void collectOwn(std::vector<T*>& out) const {
@@ -133,7 +141,9 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyRequested_ = false;
-    int sceneId_ = 0;  // meaningful on top-level objects; children follow their top-level object
+    int sceneId_ = 0;             // meaningful on top-level objects; children follow their top-level object
+    uint32_t hierarchyRank_ = 0;  // place in hierarchy order, renumbered by World when it is needed
+    uint32_t nextAttachIndex_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -34,6 +34,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         parent->children_.push_back(this);
         parent_ = parent;
+        World::Get().HierarchyChanged();
     } else {
         object->sceneId_ = sceneId;
         World::Get().AddRoot(object);
@@ -119,6 +120,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + clamped, this);
+    World::Get().HierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {

@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -14,16 +15,26 @@
 namespace Engine {
 namespace {
 
+// Called from a catch block: logs the exception in flight. Kept out of line so that guarded() stays small
+// enough to be inlined into the walks, where it runs thousands of times a frame.
+[[gnu::cold]] [[gnu::noinline]] void logStepException(const Component* c, const char* step) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Exception in ") + step + " of " + TypeName(typeid(*c)) + ": " + e.what());
+    } catch (...) {
+        Log::Error(std::string("Exception in ") + step + " of " + TypeName(typeid(*c)));
+    }
+}
+
 // Lifecycle steps are user code: an exception is logged with the step and the component's type and the
 // frame goes on.
 template <class Fn>
 void guarded(const Component* c, const char* step, Fn&& fn) {
     try {
         fn();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in ") + step + " of " + TypeName(typeid(*c)) + ": " + e.what());
     } catch (...) {
-        Log::Error(std::string("Exception in ") + step + " of " + TypeName(typeid(*c)));
+        logStepException(c, step);
     }
 }
 
@@ -54,6 +65,7 @@ SceneObject* World::CreateObject(const std::string& name, Transform* parent) {
     owned_.emplace(raw, std::move(object));
     raw->sceneId_ = activeScene_;
     roots_.push_back(raw);
+    HierarchyChanged();
     raw->attach(std::make_unique<Transform>());
     if (parent) {
         raw->GetTransform()->SetParent(parent, false);
@@ -64,6 +76,7 @@ SceneObject* World::CreateObject(const std::string& name, Transform* parent) {
 void World::AddRoot(SceneObject* object) {
     if (std::find(roots_.begin(), roots_.end(), object) == roots_.end()) {
         roots_.push_back(object);
+        HierarchyChanged();
     }
 }
 
@@ -75,6 +88,14 @@ void World::MoveRoot(SceneObject* object, int index) {
     RemoveRoot(object);
     int clamped = std::clamp(index, 0, static_cast<int>(roots_.size()));
     roots_.insert(roots_.begin() + clamped, object);
+    HierarchyChanged();
+}
+
+void World::HierarchyChanged() {
+    ranksStale_ = true;
+    for (StepList& list : stepLists_) {
+        list.MarkUnordered();
+    }
 }
 
 const std::string& World::SceneNameOf(int sceneId) const {
@@ -98,11 +119,13 @@ void World::deliverCreate(Component* c) {
     guarded(c, "OnCreate", [c] { c->OnCreate(); });
 }
 
+// Listed before OnEnable and unlisted before OnDisable, so that either may undo the change it reports.
 void World::deliverEnable(Component* c) {
     if (c->enableDelivered_ || !c->enabled_) {
         return;
     }
     c->enableDelivered_ = true;
+    list(c);
     guarded(c, "OnEnable", [c] { c->OnEnable(); });
 }
 
@@ -111,7 +134,31 @@ void World::deliverDisable(Component* c) {
         return;
     }
     c->enableDelivered_ = false;
+    unlist(c);
     guarded(c, "OnDisable", [c] { c->OnDisable(); });
+}
+
+// Every stepped component goes through the start step first, so that its per-frame steps begin on the
+// frame it starts, as with a component that has OnStart.
+void World::list(Component* c) {
+    if (!c->started_) {
+        if (c->steps_ != 0) {
+            listOf(ComponentStep::Start).Add(c);
+        }
+        return;
+    }
+    for (ComponentStep step :
+         {ComponentStep::Update, ComponentStep::FixedUpdate, ComponentStep::LateUpdate}) {
+        if (c->steps_ & StepBit(step)) {
+            listOf(step).Add(c);
+        }
+    }
+}
+
+void World::unlist(Component* c) {
+    for (StepList& list : stepLists_) {
+        list.Remove(c);
+    }
 }
 
 void World::ComponentAttached(Component* component) {
@@ -129,9 +176,6 @@ void World::ComponentAttached(Component* component) {
 }
 
 void World::ActivationChanged(SceneObject* object, bool nowActive) {
-    if (batchDepth_ > 0) {
-        return;
-    }
     std::vector<SceneObject*> following;
     collectFollowing(object, object, following);
     for (SceneObject* o : following) {
@@ -141,7 +185,9 @@ void World::ActivationChanged(SceneObject* object, bool nowActive) {
             components.emplace_back(c.get());
         }
         for (const Ref<Component>& c : components) {
-            if (!c) {
+            // Inside a batch the components it made wait for EndBatch, while those already live follow
+            // their object at once: none keeps its steps while its object is inactive.
+            if (!c || (batchDepth_ > 0 && !c->created_)) {
                 continue;
             }
             if (nowActive) {
@@ -253,6 +299,8 @@ void World::destroyComponentNow(Component* component) {
         return;
     }
     RoutineScheduler::StopAllFor(component);
+    // OnDisable or OnDestroy may have enabled it again.
+    unlist(component);
     auto& list = component->owner_->components_;
     auto it = std::find_if(list.begin(), list.end(), [component](const auto& p) { return p.get() == component; });
     if (it != list.end()) {
@@ -298,6 +346,10 @@ void World::freeObject(SceneObject* object) {
     for (Transform* child : children) {
         freeObject(child->GetSceneObject());
     }
+    // OnDisable or OnDestroy may have enabled a component again.
+    for (const auto& c : object->components_) {
+        unlist(c.get());
+    }
     auto it = owned_.find(object);
     if (it != owned_.end()) {
         std::unique_ptr<SceneObject> doomed = std::move(it->second);
@@ -335,54 +387,61 @@ void World::DestroyEverything() {
     sceneNames_ = {{kPersistentScene, ""}, {1, ""}};
 }
 
-template <class Step>
-void World::runPass(Step step) {
-    std::vector<Ref<Component>> snapshot;
-    for (SceneObject* object : SceneObject::AllLoaded(false)) {
-        for (const auto& c : object->components_) {
-            if (c->enabled_) {
-                snapshot.emplace_back(c.get());
-            }
-        }
+void World::rankHierarchy() {
+    uint32_t next = 0;
+    for (SceneObject* root : roots_) {
+        rankSubtree(root, next);
     }
-    for (const Ref<Component>& c : snapshot) {
-        if (c && c->IsActiveAndEnabled()) {
-            step(c.Get());
-        }
+    ranksStale_ = false;
+}
+
+void World::rankSubtree(SceneObject* object, uint32_t& next) {
+    object->hierarchyRank_ = next++;
+    for (Transform* child : object->GetTransform()->Children()) {
+        rankSubtree(child->GetSceneObject(), next);
     }
 }
 
+uint64_t World::hierarchyKey(const Component* c) {
+    return (static_cast<uint64_t>(c->owner_->hierarchyRank_) << 32) | c->attachIndex_;
+}
+
+template <class Visit>
+void World::walk(ComponentStep step, Visit visit) {
+    StepList& list = listOf(step);
+    if (!list.Ordered() && ranksStale_) {
+        rankHierarchy();
+    }
+    list.Tidy(&World::hierarchyKey);
+    list.Walk(visit);
+}
+
+template <void (Component::*Step)()>
+void World::runPerFrame(ComponentStep step, const char* name) {
+    walk(step, [name](Component* c) { guarded(c, name, [c] { (c->*Step)(); }); });
+}
+
 void World::RunStarts() {
-    runPass([](Component* c) {
-        if (c->created_ && !c->started_) {
-            c->started_ = true;
+    walk(ComponentStep::Start, [this](Component* c) {
+        listOf(ComponentStep::Start).Remove(c);
+        c->started_ = true;
+        list(c);
+        if (c->steps_ & StepBit(ComponentStep::Start)) {
             guarded(c, "OnStart", [c] { c->OnStart(); });
         }
     });
 }
 
 void World::RunUpdates() {
-    runPass([](Component* c) {
-        if (c->started_) {
-            guarded(c, "OnUpdate", [c] { c->OnUpdate(); });
-        }
-    });
+    runPerFrame<&Component::OnUpdate>(ComponentStep::Update, "OnUpdate");
 }
 
 void World::RunFixedUpdates() {
-    runPass([](Component* c) {
-        if (c->started_) {
-            guarded(c, "OnFixedUpdate", [c] { c->OnFixedUpdate(); });
-        }
-    });
+    runPerFrame<&Component::OnFixedUpdate>(ComponentStep::FixedUpdate, "OnFixedUpdate");
 }
 
 void World::RunLateUpdates() {
-    runPass([](Component* c) {
-        if (c->started_) {
-            guarded(c, "OnLateUpdate", [c] { c->OnLateUpdate(); });
-        }
-    });
+    runPerFrame<&Component::OnLateUpdate>(ComponentStep::LateUpdate, "OnLateUpdate");
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/scene/ComponentStep.h"
+#include "engine/scene/StepList.h"
 
 namespace Engine {
 
@@ -27,6 +31,8 @@ public:
     void AddRoot(SceneObject* object);
     void RemoveRoot(SceneObject* object);
     void MoveRoot(SceneObject* object, int index);
+    // Something was placed somewhere new in the object tree, so hierarchy order must be found again.
+    void HierarchyChanged();
 
     // Lifecycle notifications from SceneObject and Component.
     void ComponentAttached(Component* component);
@@ -46,11 +52,18 @@ public:
     void DestroyScene(int sceneId);
     void DestroyEverything();
 
-    // Frame passes.
+    // Frame passes. Each walks the list of its step, in hierarchy order: top-level objects in order, each
+    // before its children, and an object's components in the order they were added. A component enabled
+    // during a pass waits for the next pass of that step; one disabled before its turn is passed over,
+    // unless it is enabled again before that turn comes. One marked for destruction keeps its steps until
+    // the end of the frame.
     void RunStarts();
     void RunUpdates();
     void RunFixedUpdates();
     void RunLateUpdates();
+    // The components a step will visit: those enabled and active whose type has the step (for the start
+    // step, those not started yet that have any step).
+    const StepList& ListOf(ComponentStep step) const { return stepLists_[static_cast<size_t>(step)]; }
 
     int ActiveSceneId() const { return activeScene_; }
     const std::string& SceneNameOf(int sceneId) const;
@@ -65,8 +78,16 @@ private:
     void destroyObjectNow(SceneObject* object);
     void destroyComponentNow(Component* component);
     void freeObject(SceneObject* object);
-    template <class Step>
-    void runPass(Step step);
+    void list(Component* c);
+    void unlist(Component* c);
+    StepList& listOf(ComponentStep step) { return stepLists_[static_cast<size_t>(step)]; }
+    template <class Visit>
+    void walk(ComponentStep step, Visit visit);
+    template <void (Component::*Step)()>
+    void runPerFrame(ComponentStep step, const char* name);
+    void rankHierarchy();
+    static void rankSubtree(SceneObject* object, uint32_t& next);
+    static uint64_t hierarchyKey(const Component* c);
 
     std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> owned_;
     std::vector<SceneObject*> roots_;
@@ -77,6 +98,10 @@ private:
     int activeScene_ = 1;
     int nextScene_ = 2;
     std::unordered_map<int, std::string> sceneNames_{{kPersistentScene, ""}, {1, ""}};
+    std::array<StepList, kComponentStepCount> stepLists_{
+        StepList(ComponentStep::Start), StepList(ComponentStep::Update), StepList(ComponentStep::FixedUpdate),
+        StepList(ComponentStep::LateUpdate)};
+    bool ranksStale_ = false;
 };
 
 }  // namespace Engine

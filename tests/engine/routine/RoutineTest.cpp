@@ -181,6 +181,38 @@ TEST_F(RoutineTest, StoppedRoutineKeepsItsStateAndContinuesWhenStartedAgain) {
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
 }
 
+Routine noteEachFrame(std::string* journal, char id) {
+    for (;;) {
+        *journal += id;
+        co_yield nullptr;
+    }
+}
+
+TEST_F(RoutineTest, RoutinesStartedOrStoppedByAStepAreTakenUpOnTheNextPass) {
+    std::string journal;
+    Engine::RoutineHandle c;
+    auto changer = [&]() -> Routine {
+        journal += 'a';
+        co_yield nullptr;
+        journal += 'a';
+        host()->StartRoutine(noteEachFrame(&journal, 'd'));
+        c.Stop();
+        for (;;) {
+            co_yield nullptr;
+            journal += 'a';
+        }
+    };
+    host()->StartRoutine(changer());
+    host()->StartRoutine(noteEachFrame(&journal, 'b'));
+    c = host()->StartRoutine(noteEachFrame(&journal, 'c'));
+    EXPECT_EQ(journal, "abc") << "first steps run inside Start";
+    Frames(1);
+    EXPECT_EQ(journal, "abcadb") << "d's first step runs as it starts, c is stopped before its turn";
+    Frames(1);
+    EXPECT_EQ(journal, "abcadbabd");
+    EXPECT_EQ(Engine::RoutineScheduler::RunningCount(), 3u);
+}
+
 TEST_F(RoutineTest, CurrentValueIsTheLastYield) {
     auto values = []() -> Routine {
         co_yield 7;

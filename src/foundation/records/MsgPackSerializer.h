@@ -97,7 +97,8 @@ public:
     }
 
     // The bytes as a MessagePack object tree, within limits that the length of the input sets, so that
-    // a small hostile input cannot claim a huge allocation. Throws MsgPackFormatError.
+    // a small hostile input cannot claim a huge allocation. Text and binary values in the tree point into
+    // bytes rather than into copies, so bytes must outlive the tree. Throws MsgPackFormatError.
     static msgpack::object_handle Parse(std::span<const std::uint8_t> bytes);
     static std::string TypeText(const msgpack::object& object);
 

@@ -124,7 +124,7 @@ BasicCrypto::Bytes BasicCrypto::Decrypt(std::span<const std::uint8_t> cryptoKey,
     if (EVP_DecryptFinal_ex(context.get(), out.data() + written, &last) != 1) {
         throw CryptographicError("bad padding: wrong key or damaged data");
     }
-    out.resize(static_cast<std::size_t>(written + last));
+    out.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
     return out;
 }
 

@@ -21,11 +21,11 @@ namespace Solvane::Http {
 // time to a vector costs several times what the bytes do. The writes are inline for the same reason.
 class MsgPackWriter {
 public:
-    explicit MsgPackWriter(std::vector<std::uint8_t>& out) : out_(&out) {}
+    explicit MsgPackWriter(std::vector<std::uint8_t>& out) : way_(Way::Append), out_(&out) {}
     MsgPackWriter() = default;
     // Writing past the end of room is a MsgPackFormatError.
     explicit MsgPackWriter(std::span<std::uint8_t> room)
-        : cursor_(room.data()), end_(room.data() + room.size()) {}
+        : way_(Way::Fill), cursor_(room.data()), end_(room.data() + room.size()) {}
 
     // The bytes written, or counted, so far.
     std::size_t Size() const { return size_; }
@@ -77,13 +77,13 @@ public:
 private:
     [[gnu::always_inline]] void put(const std::uint8_t* bytes, std::size_t count) {
         size_ += count;
-        if (cursor_ != nullptr) {
+        if (way_ == Way::Fill) {
             if (count > static_cast<std::size_t>(end_ - cursor_)) {
                 pastTheRoom();
             }
             std::memcpy(cursor_, bytes, count);
             cursor_ += count;
-        } else if (out_ != nullptr) {
+        } else if (way_ == Way::Append) {
             append(bytes, count);
         }
     }
@@ -102,8 +102,8 @@ private:
     }
 
     // A length in the fixed form below fixLimit, else under the 16- or the 32-bit header.
-    [[gnu::always_inline]] void length(std::size_t value, std::size_t fixLimit, std::uint8_t fixed, std::uint8_t with16,
-                std::uint8_t with32, const char* what) {
+    [[gnu::always_inline]] void length(std::size_t value, std::size_t fixLimit, std::uint8_t fixed,
+                                       std::uint8_t with16, std::uint8_t with32, const char* what) {
         if (value < fixLimit) {
             tag(static_cast<std::uint8_t>(fixed | value));
         } else if (value <= std::numeric_limits<std::uint16_t>::max()) {
@@ -119,6 +119,10 @@ private:
     [[noreturn]] static void tooLong(const char* what);
     [[noreturn]] static void pastTheRoom();
 
+    // Told apart by name, not by which pointer is set: empty room has no data pointer either.
+    enum class Way { Append, Count, Fill };
+
+    Way way_ = Way::Count;
     std::vector<std::uint8_t>* out_ = nullptr;
     std::uint8_t* cursor_ = nullptr;
     std::uint8_t* end_ = nullptr;

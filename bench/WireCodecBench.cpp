@@ -1,20 +1,73 @@
-// Pack+encrypt of request containers and decrypt+unpack of response containers of about 1 KB, 64 KB
-// and 1 MB, each beside what the libraries alone take for the same bytes: OpenSSL's AES-128-CBC, and
-// for answers AES-128-CBC decryption followed by msgpack-cxx's unpack into its object tree.
+// Request and response bodies of about 1 KB, 64 KB and 1 MB through the codec, each beside what the
+// libraries alone take for the same work in the same run.
+//
+// Requests: the codec packs, encrypts and signs a request container as a logged-in call does. The fair
+// baseline packs the same record with msgpack-cxx's own packer (maps keyed by field name), encrypts it
+// with OpenSSL's AES-128-CBC in the same hidden-IV form and signs it the same way (SHA-1 of the body,
+// its Base64 signed with HMAC-SHA256 by the local payment service); the AES-only baseline encrypts the
+// packed bytes and nothing else.
+//
+// Answers: the codec decrypts and unpacks a response container into its record. The fair baseline
+// decrypts with OpenSSL and unpacks and converts with msgpack-cxx into a record of the same fields; the
+// AES-only baseline decrypts and unpacks into msgpack-cxx's object tree without converting it.
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <msgpack.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Settings.h"
 #include "foundation/data/BasicCrypto.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "foundation/records/MsgPackSerializer.h"
 #include "foundation/records/Record.h"
+#include "network/api/APISigning.h"
+#include "network/api/DorroConfig.h"
+#include "network/api/DorroMsgPackAPI.h"
 #include "network/api/DorroMsgPackCodec.h"
+#include "network/wire/DorroEmptyRes.h"
+#include "network/wire/DorroUserInfo.h"
 #include "support/WireConfig.h"
+
+// A date travels as whole seconds from 1970 and is read back as local time, as the codec does.
+namespace msgpack {
+MSGPACK_API_VERSION_NAMESPACE(MSGPACK_DEFAULT_API_NS) {
+    namespace adaptor {
+
+    template <>
+    struct pack<Solvane::DateTime> {
+        template <class Stream>
+        packer<Stream>& operator()(packer<Stream>& out, const Solvane::DateTime& value) const {
+            const Solvane::DateTime utc =
+                value.Kind() == Solvane::DateTimeKind::Utc ? value : value.ToUniversalTime();
+            return out.pack((utc.Ticks() - Solvane::DateTime::UnixEpochTicks) /
+                            Solvane::TimeSpan::TicksPerSecond);
+        }
+    };
+
+    template <>
+    struct convert<Solvane::DateTime> {
+        const msgpack::object& operator()(const msgpack::object& object, Solvane::DateTime& value) const {
+            const auto seconds = static_cast<std::int64_t>(object.as<std::uint32_t>());
+            value = Solvane::DateTime(
+                        Solvane::DateTime::UnixEpochTicks + seconds * Solvane::TimeSpan::TicksPerSecond,
+                        Solvane::DateTimeKind::Utc)
+                        .ToLocalTime();
+            return object;
+        }
+    };
+
+    }  // namespace adaptor
+}
+}  // namespace msgpack
 
 namespace {
 
@@ -28,12 +81,46 @@ struct Row {
     Solvane::DateTime when;
     bool owned = false;
     SOLVANE_RECORD(Row, id, name, score, when, owned)
+    MSGPACK_DEFINE_MAP(id, name, score, when, owned)
 };
 
 struct Rows {
     std::vector<Row> rows;
     SOLVANE_RECORD(Rows, rows)
+    MSGPACK_DEFINE_MAP(rows)
 };
+
+// The request and response containers' fields, for msgpack-cxx.
+struct PlainReqContainer {
+    std::optional<std::string> uuid;
+    std::uint32_t userId = 0;
+    std::optional<std::string> sessionId;
+    std::optional<std::string> actionToken;
+    std::optional<std::string> ctag;
+    std::int64_t actionTime = 0;
+    std::optional<Rows> payload;
+    MSGPACK_DEFINE_MAP(uuid, userId, sessionId, actionToken, ctag, actionTime, payload)
+};
+
+struct PlainResError {
+    std::string domain;
+    std::int32_t code = 0;
+    std::string field;
+    std::string reason;
+    MSGPACK_DEFINE_MAP(domain, code, field, reason)
+};
+
+struct PlainResContainer {
+    std::optional<std::string> ctag;
+    std::int32_t status = 0;
+    std::vector<PlainResError> errors;
+    std::optional<Rows> payload;
+    MSGPACK_DEFINE_MAP(ctag, status, errors, payload)
+};
+
+using Call = Solvane::Http::DorroMsgPackAPI<Rows, Solvane::Http::DorroEmptyRes>;
+
+constexpr std::size_t kBlock = 16;
 
 Rows rowsOfAbout(std::size_t bytes) {
     Row row{70001, std::string(24, 'n'), 1234.5,
@@ -52,6 +139,11 @@ Bytes responseBody(std::size_t bytes) {
                                                  Solvane::Http::MsgPackSerializer::Pack(container));
 }
 
+PlainReqContainer plainCopy(const Solvane::Http::DorroReqContainer<Rows>& container) {
+    return PlainReqContainer{container.uuid, container.userId,     container.sessionId, container.actionToken,
+                             container.ctag, container.actionTime, container.payload};
+}
+
 Bytes rawCbc(bool encrypt, const std::string& key, const Bytes& iv, const std::uint8_t* data,
              std::size_t size) {
     EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
@@ -67,17 +159,88 @@ Bytes rawCbc(bool encrypt, const std::string& key, const Bytes& iv, const std::u
     return out;
 }
 
+// A random IV block, encrypted in front of the data under that same IV.
+Bytes rawHiddenIvEncrypt(const std::string& key, const char* data, std::size_t size) {
+    std::array<std::uint8_t, kBlock> iv{};
+    RAND_bytes(iv.data(), static_cast<int>(iv.size()));
+    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+    EVP_EncryptInit_ex(context, EVP_aes_128_cbc(), nullptr,
+                       reinterpret_cast<const unsigned char*>(key.data()), iv.data());
+    Bytes out(kBlock + size + 2 * kBlock);
+    int written = 0;
+    int more = 0;
+    EVP_EncryptUpdate(context, out.data(), &written, iv.data(), static_cast<int>(iv.size()));
+    EVP_EncryptUpdate(context, out.data() + written, &more, reinterpret_cast<const unsigned char*>(data),
+                      static_cast<int>(size));
+    written += more;
+    EVP_EncryptFinal_ex(context, out.data() + written, &more);
+    EVP_CIPHER_CTX_free(context);
+    out.resize(static_cast<std::size_t>(written + more));
+    return out;
+}
+
+std::string rawBase64(const unsigned char* data, std::size_t size) {
+    std::string text(4 * ((size + 2) / 3) + 1, '\0');
+    text.resize(static_cast<std::size_t>(
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), data, static_cast<int>(size))));
+    return text;
+}
+
+// What the signing hashes and what the local payment service makes of it.
+std::string rawSignature(const std::string& secret, const Bytes& body) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    EVP_Digest(body.data(), body.size(), digest.data(), &length, EVP_sha1(), nullptr);
+    const std::string digestText = rawBase64(digest.data(), length);
+    std::array<unsigned char, EVP_MAX_MD_SIZE> mac{};
+    HMAC(EVP_sha256(), secret.data(), static_cast<int>(secret.size()),
+         reinterpret_cast<const unsigned char*>(digestText.data()), digestText.size(), mac.data(), &length);
+    return rawBase64(mac.data(), length);
+}
+
 void setUp() {
-    static const bool bound = (TestSupport::BindWireConfig(), true);
+    static const bool bound = [] {
+        TestSupport::BindWireConfig();
+        Solvane::Common::DefaultContainer::Bind<Solvane::Http::IDorroConfig>(
+            std::make_shared<Brevant::Core::Config::DorroConfig>("https://127.0.0.1:1"));
+        Solvane::Http::DorroUserInfo::SetUUID("bench-uuid");
+        Solvane::Http::DorroUserInfo::SetUserId(1);
+        Solvane::Http::DorroUserInfo::SetSessionId("bench-session");
+        return true;
+    }();
     (void)bound;
 }
 
-void BM_PackAndEncryptRequest(benchmark::State& state) {
+void BM_PackEncryptAndSignRequest(benchmark::State& state) {
     setUp();
-    const Solvane::Http::DorroReqContainer<Rows> container(
-        rowsOfAbout(static_cast<std::size_t>(state.range(0))));
+    const auto call = std::make_shared<Call>("https://127.0.0.1:1/api/bench",
+                                             rowsOfAbout(static_cast<std::size_t>(state.range(0))),
+                                             Call::HeaderTable{}, "POST");
+    const Solvane::Http::IDorroAPI::SignHandler sign = &Solvane::GameLib::APISigning::Sign;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(DorroMsgPackCodec::EncodeRequest(container));
+        benchmark::DoNotOptimize(DorroMsgPackCodec::EncodeRequest(call->RequestContainer(), *call, sign));
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+void BM_Baseline_MsgpackCxxPackAesCbcEncryptAndSign(benchmark::State& state) {
+    setUp();
+    const std::string key = DorroMsgPackCodec::PayloadKey();
+    const std::string secret = Engine::Settings::Get("quenta.sign_secret");
+    const Solvane::Http::DorroReqContainer<Rows> record(
+        rowsOfAbout(static_cast<std::size_t>(state.range(0))));
+    const PlainReqContainer container = plainCopy(record);
+    msgpack::sbuffer check;
+    msgpack::pack(check, container);
+    if (Bytes(check.data(), check.data() + check.size()) != Solvane::Http::MsgPackSerializer::Pack(record)) {
+        state.SkipWithError("msgpack-cxx packs other bytes than the codec");
+    }
+    for (auto _ : state) {
+        msgpack::sbuffer packed;
+        msgpack::pack(packed, container);
+        const Bytes body = rawHiddenIvEncrypt(key, packed.data(), packed.size());
+        benchmark::DoNotOptimize(rawSignature(secret, body));
+        benchmark::DoNotOptimize(body);
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
@@ -87,7 +250,7 @@ void BM_Baseline_RawAesCbcEncrypt(benchmark::State& state) {
     const std::string key = DorroMsgPackCodec::PayloadKey();
     const Bytes packed = Solvane::Http::MsgPackSerializer::Pack(
         Solvane::Http::DorroReqContainer<Rows>(rowsOfAbout(static_cast<std::size_t>(state.range(0)))));
-    const Bytes iv(16, 0x11);
+    const Bytes iv(kBlock, 0x11);
     for (auto _ : state) {
         benchmark::DoNotOptimize(rawCbc(true, key, iv, packed.data(), packed.size()));
     }
@@ -107,13 +270,32 @@ void BM_DecryptAndUnpackResponse(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
+void BM_Baseline_RawAesCbcDecryptMsgpackCxxUnpackAndConvert(benchmark::State& state) {
+    setUp();
+    const std::string key = DorroMsgPackCodec::PayloadKey();
+    const Bytes body = responseBody(static_cast<std::size_t>(state.range(0)));
+    const Bytes iv(body.begin(), body.begin() + kBlock);
+    for (auto _ : state) {
+        const Bytes plain = rawCbc(false, key, iv, body.data() + kBlock, body.size() - kBlock);
+        msgpack::object_handle handle =
+            msgpack::unpack(reinterpret_cast<const char*>(plain.data()), plain.size());
+        PlainResContainer container;
+        handle.get().convert(container);
+        if (!container.payload) {
+            state.SkipWithError("the body did not convert");
+        }
+        benchmark::DoNotOptimize(container);
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
 void BM_Baseline_RawAesCbcDecryptAndMsgpackUnpack(benchmark::State& state) {
     setUp();
     const std::string key = DorroMsgPackCodec::PayloadKey();
     const Bytes body = responseBody(static_cast<std::size_t>(state.range(0)));
-    const Bytes iv(body.begin(), body.begin() + 16);
+    const Bytes iv(body.begin(), body.begin() + kBlock);
     for (auto _ : state) {
-        const Bytes plain = rawCbc(false, key, iv, body.data() + 16, body.size() - 16);
+        const Bytes plain = rawCbc(false, key, iv, body.data() + kBlock, body.size() - kBlock);
         msgpack::object_handle handle =
             msgpack::unpack(reinterpret_cast<const char*>(plain.data()), plain.size());
         benchmark::DoNotOptimize(handle.get());
@@ -125,9 +307,11 @@ constexpr std::int64_t kKB = 1024;
 
 }  // namespace
 
-BENCHMARK(BM_PackAndEncryptRequest)->Arg(kKB)->Arg(64 * kKB)->Arg(1024 * kKB);
+BENCHMARK(BM_PackEncryptAndSignRequest)->Arg(kKB)->Arg(64 * kKB)->Arg(1024 * kKB);
+BENCHMARK(BM_Baseline_MsgpackCxxPackAesCbcEncryptAndSign)->Arg(kKB)->Arg(64 * kKB)->Arg(1024 * kKB);
 BENCHMARK(BM_Baseline_RawAesCbcEncrypt)->Arg(kKB)->Arg(64 * kKB)->Arg(1024 * kKB);
 BENCHMARK(BM_DecryptAndUnpackResponse)->Arg(kKB)->Arg(64 * kKB)->Arg(1024 * kKB);
+BENCHMARK(BM_Baseline_RawAesCbcDecryptMsgpackCxxUnpackAndConvert)->Arg(kKB)->Arg(64 * kKB)->Arg(1024 * kKB);
 BENCHMARK(BM_Baseline_RawAesCbcDecryptAndMsgpackUnpack)->Arg(kKB)->Arg(64 * kKB)->Arg(1024 * kKB);
 
 BENCHMARK_MAIN();

@@ -13,10 +13,15 @@ msgpack::object_handle MsgPackSerializer::Parse(std::span<const std::uint8_t> by
     // input claims more; a claim beyond that would only make the parser allocate for nothing.
     const std::size_t length = bytes.size();
     const msgpack::unpack_limit limit(length, length / 2, length, length, length, kMaxDepth);
+    // Every value the reader takes from the tree is copied into its record, so copying text into the
+    // tree first would only copy it twice.
+    const msgpack::unpack_reference_func pointIntoBytes = [](msgpack::type::object_type, std::size_t, void*) {
+        return true;
+    };
     try {
         std::size_t offset = 0;
-        return msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), length, offset, nullptr, nullptr,
-                               limit);
+        return msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), length, offset, pointIntoBytes,
+                               nullptr, limit);
     } catch (const std::exception& error) {
         throw MsgPackFormatError(std::string("invalid MessagePack: ") + error.what());
     }

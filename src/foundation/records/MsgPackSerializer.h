@@ -50,11 +50,29 @@ public:
         return out;
     }
 
-    // Appends the packed value to out.
+    // Appends the packed value to out, which grows once.
     template <class T>
     static void PackInto(Bytes& out, const T& value) {
-        MsgPackWriter writer(out);
+        const std::size_t start = out.size();
+        out.resize(start + PackedSize(value));
+        PackInto(std::span(out).subspan(start), value);
+    }
+
+    // Writes the packed value into room of exactly PackedSize(value) bytes, so that a caller can keep
+    // room around it (for encryption, say) in the same buffer.
+    template <class T>
+    static void PackInto(std::span<std::uint8_t> room, const T& value) {
+        MsgPackWriter writer(room);
         write(writer, value);
+    }
+
+    // How many bytes the value packs to: a walk that writes nothing, far cheaper than the regrowth of a
+    // large body's buffer that it saves.
+    template <class T>
+    static std::size_t PackedSize(const T& value) {
+        MsgPackWriter counter;
+        write(counter, value);
+        return counter.Size();
     }
 
     // Reads one value from the start of bytes; bytes after it are ignored, as a stream reader leaves
@@ -79,7 +97,8 @@ public:
     }
 
     // The bytes as a MessagePack object tree, within limits that the length of the input sets, so that
-    // a small hostile input cannot claim a huge allocation. Throws MsgPackFormatError.
+    // a small hostile input cannot claim a huge allocation. Text and binary values in the tree point into
+    // bytes rather than into copies, so bytes must outlive the tree. Throws MsgPackFormatError.
     static msgpack::object_handle Parse(std::span<const std::uint8_t> bytes);
     static std::string TypeText(const msgpack::object& object);
 

@@ -28,7 +28,8 @@ struct DecodedResponse {
 
 // The bodies of API calls: the request container packed and encrypted, the response container
 // decrypted and unpacked, both under the payload key that is derived from IMsgPackConfig's crypt key
-// (Hash::HashString cut to 16) each time a body is made or read.
+// (Hash::HashString cut to 16) each time a body is made or read. A request body is packed where it is
+// encrypted, in one buffer sized for the encrypted body, and leaves the codec as that buffer.
 class DorroMsgPackCodec {
 public:
     using Bytes = std::vector<std::uint8_t>;
@@ -43,7 +44,15 @@ public:
         if constexpr (std::is_same_v<Payload, DorroEmptyReq>) {
             return std::nullopt;
         } else {
-            return Crypto::BasicCrypto::Encrypt(PayloadKey(), MsgPackSerializer::Pack(container));
+            using Crypto::BasicCrypto;
+            const std::string key = PayloadKey();
+            const std::size_t packedLength = MsgPackSerializer::PackedSize(container);
+            Bytes body;
+            body.reserve(BasicCrypto::EncryptedLength(packedLength));
+            body.resize(BasicCrypto::kBlockLength + packedLength);
+            MsgPackSerializer::PackInto(std::span(body).subspan(BasicCrypto::kBlockLength), container);
+            BasicCrypto::EncryptInPlace(key, body);
+            return body;
         }
     }
 

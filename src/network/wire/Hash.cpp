@@ -10,10 +10,19 @@
 namespace Solvane::Crypto {
 namespace {
 
+// The text hashed last and what it gave: the payload key is asked for with every body, and hashing
+// costs more than a small body's encryption.
+struct LastString {
+    std::string text;
+    int maxLength = 0;
+    std::string hashed;
+};
+
 struct Caches {
     std::mutex mutex;
     std::string salt;
     std::optional<std::vector<std::uint8_t>> key;
+    std::optional<LastString> last;
 };
 
 Caches& caches() {
@@ -60,7 +69,17 @@ std::vector<std::uint8_t> Hash::HashBytes(std::string_view text, int maxLength) 
 }
 
 std::string Hash::HashString(std::string_view text, int maxLength) {
-    return middle(Base64::Encode(HashBytes(text, maxLength)), maxLength);
+    Caches& c = caches();
+    {
+        std::lock_guard lock(c.mutex);
+        if (c.last && c.last->text == text && c.last->maxLength == maxLength) {
+            return c.last->hashed;
+        }
+    }
+    std::string hashed = middle(Base64::Encode(HashBytes(text, maxLength)), maxLength);
+    std::lock_guard lock(c.mutex);
+    c.last = LastString{std::string(text), maxLength, hashed};
+    return hashed;
 }
 
 void Hash::ResetCachesForTests() {
@@ -68,6 +87,7 @@ void Hash::ResetCachesForTests() {
     std::lock_guard lock(c.mutex);
     c.salt.clear();
     c.key.reset();
+    c.last.reset();
 }
 
 }  // namespace Solvane::Crypto

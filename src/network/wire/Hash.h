@@ -8,7 +8,8 @@
 namespace Solvane::Crypto {
 
 // A keyed hash of the configured salt followed by a text, cut to its middle. The salt and the key come
-// from ICryptoConfig at first use and are kept for the rest of the run. Safe on any thread.
+// from ICryptoConfig at first use and are kept for the rest of the run; so is HashString's last answer,
+// for the same text and length. Safe on any thread.
 class Hash {
 public:
     // The digest, or its maxLength bytes starting at (digest length - maxLength) / 2 when maxLength is
@@ -18,7 +19,7 @@ public:
     // and 16 this is the 16-character API payload key; with 0 the whole 44-character text.
     static std::string HashString(std::string_view text, int maxLength);
 
-    // Forgets the cached salt and key, so the next use reads the bound configuration again.
+    // Forgets the cached salt, key and answer, so the next use reads the bound configuration again.
     static void ResetCachesForTests();
 };
 

@@ -64,6 +64,29 @@ TEST(BasicCryptoTest, TheIvIsHiddenInTheFirstBlock) {
     EXPECT_NE(Bytes(first.begin() + 16, first.end()), Bytes(other.begin() + 16, other.end()));
 }
 
+// A request body is packed behind a block of room and encrypted where it lies.
+TEST(BasicCryptoTest, InPlaceEncryptionIsTheSameBodyWithoutAMove) {
+    for (const std::size_t length : {0u, 1u, 15u, 16u, 17u, 1000u, 70000u}) {
+        Bytes data(length);
+        for (std::size_t i = 0; i < length; ++i) {
+            data[i] = static_cast<std::uint8_t>(i * 7);
+        }
+        Bytes buffer;
+        buffer.reserve(BasicCrypto::EncryptedLength(length));
+        buffer.resize(BasicCrypto::kBlockLength);
+        buffer.insert(buffer.end(), data.begin(), data.end());
+        const std::uint8_t* storage = buffer.data();
+
+        BasicCrypto::EncryptInPlace(kKey, buffer);
+        EXPECT_EQ(buffer.data(), storage) << length;
+        EXPECT_EQ(buffer.size(), BasicCrypto::EncryptedLength(length)) << length;
+        EXPECT_EQ(buffer, BasicCrypto::Encrypt(kKey, data)) << length << ": the IV block hides the random IV";
+        EXPECT_EQ(BasicCrypto::Decrypt(kKey, buffer), data) << length;
+    }
+    Bytes noRoom(BasicCrypto::kBlockLength - 1);
+    EXPECT_THROW(BasicCrypto::EncryptInPlace(kKey, noRoom), std::invalid_argument);
+}
+
 TEST(BasicCryptoTest, UndecryptableInputIsAnErrorNeverACrash) {
     const Bytes good = BasicCrypto::Encrypt(kKey, bytesOf("a payload that spans two blocks"));
     Bytes badPadding = good;

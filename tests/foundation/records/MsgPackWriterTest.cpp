@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "foundation/records/MsgPackFormatError.h"
 
 namespace {
 
@@ -96,6 +99,60 @@ TEST(MsgPackWriterTest, ContainersScalarsAndFloats) {
     EXPECT_EQ(written([](MsgPackWriter& w) { w.WriteFloat(1.0f); }), (Bytes{0xca, 0x3f, 0x80, 0x00, 0x00}));
     EXPECT_EQ(written([](MsgPackWriter& w) { w.WriteDouble(-2.5); }),
               (Bytes{0xcb, 0xc0, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
+}
+
+// A body is packed twice: once counted, to size its room, and once into that room. Each header form,
+// at both ends of its range, must count what it writes, or the room is short (an error) or long (stray
+// bytes on the wire).
+TEST(MsgPackWriterTest, CountingAndFillingRoomAgreeWithAppending) {
+    using W = MsgPackWriter;
+    const std::string text31(31, 's'), text32(32, 's'), text65535(65535, 's'), text65536(65536, 's');
+    struct Case {
+        const char* what;
+        std::function<void(W&)> write;
+    } cases[] = {
+        {"fixed int", [](W& w) { w.WriteInt(127); }},
+        {"negative fixed int", [](W& w) { w.WriteInt(-32); }},
+        {"8-bit uint", [](W& w) { w.WriteInt(255); }},
+        {"8-bit int", [](W& w) { w.WriteInt(-128); }},
+        {"16-bit uint", [](W& w) { w.WriteInt(65535); }},
+        {"16-bit int", [](W& w) { w.WriteInt(-32768); }},
+        {"32-bit uint", [](W& w) { w.WriteUInt(4294967295u); }},
+        {"32-bit int", [](W& w) { w.WriteInt(-2147483648LL); }},
+        {"64-bit uint", [](W& w) { w.WriteUInt(std::numeric_limits<std::uint64_t>::max()); }},
+        {"64-bit int", [](W& w) { w.WriteInt(-2147483649LL); }},
+        {"nil", [](W& w) { w.WriteNil(); }},
+        {"bool", [](W& w) { w.WriteBool(true); }},
+        {"float", [](W& w) { w.WriteFloat(1.5f); }},
+        {"double", [](W& w) { w.WriteDouble(-2.5); }},
+        {"empty text", [](W& w) { w.WriteString(""); }},
+        {"fixed text", [&](W& w) { w.WriteString(text31); }},
+        {"16-bit text, short", [&](W& w) { w.WriteString(text32); }},
+        {"16-bit text, long", [&](W& w) { w.WriteString(text65535); }},
+        {"32-bit text", [&](W& w) { w.WriteString(text65536); }},
+        {"fixed array", [](W& w) { w.WriteArrayHeader(15); }},
+        {"16-bit array", [](W& w) { w.WriteArrayHeader(16); }},
+        {"32-bit array", [](W& w) { w.WriteArrayHeader(65536); }},
+        {"fixed map", [](W& w) { w.WriteMapHeader(15); }},
+        {"16-bit map", [](W& w) { w.WriteMapHeader(65535); }},
+        {"32-bit map", [](W& w) { w.WriteMapHeader(70000); }},
+    };
+    for (const Case& c : cases) {
+        const Bytes appended = written(c.write);
+        MsgPackWriter counter;
+        c.write(counter);
+        EXPECT_EQ(counter.Size(), appended.size()) << c.what;
+
+        Bytes room(appended.size(), 0xee);
+        MsgPackWriter filler{std::span(room)};
+        c.write(filler);
+        EXPECT_EQ(room, appended) << c.what;
+        EXPECT_EQ(filler.Size(), appended.size()) << c.what;
+
+        Bytes shortRoom(appended.size() - 1);
+        MsgPackWriter overflowing{std::span(shortRoom)};
+        EXPECT_THROW(c.write(overflowing), Solvane::Http::MsgPackFormatError) << c.what;
+    }
 }
 
 }  // namespace

@@ -159,4 +159,17 @@ TEST_F(DorroMsgPackCodecTest, RequestBodyIsTheEncryptedContainer) {
     EXPECT_EQ(plain, Solvane::Http::MsgPackSerializer::Pack(container));
 }
 
+// The body is packed into the buffer it is encrypted in, sized beforehand: every size must come out
+// whole, without stray bytes, whichever headers and how many cipher blocks it takes.
+TEST_F(DorroMsgPackCodecTest, RequestBodiesOfEverySizeAreTheirWholeContainers) {
+    for (const std::size_t length : {0u, 5u, 31u, 32u, 65535u, 65536u, 300000u}) {
+        const DorroReqContainer<Fixture::EchoRes> container(Fixture::EchoRes{std::string(length, 'p')});
+        const auto body = DorroMsgPackCodec::EncodeRequest(container);
+        ASSERT_TRUE(body.has_value()) << length;
+        const Bytes plain = BasicCrypto::Decrypt(DorroMsgPackCodec::PayloadKey(), *body);
+        EXPECT_EQ(plain, Solvane::Http::MsgPackSerializer::Pack(container)) << length;
+        EXPECT_EQ(body->size(), BasicCrypto::EncryptedLength(plain.size())) << length;
+    }
+}
+
 }  // namespace

@@ -59,6 +59,26 @@ TEST_F(HashTest, LengthsOfTheCuts) {
               std::vector<std::uint8_t>(digest.begin() + 14, digest.begin() + 17));
 }
 
+// The last answer is kept for the payload key's sake; another text or another cut must not get it.
+TEST_F(HashTest, AKeptAnswerIsOnlyForTheSameTextAndCut) {
+    struct Case {
+        const char* text;
+        int maxLength;
+        const char* expected;
+    } cases[] = {
+        {"crypt-key-000001", 16, "TKSjDGxGU7p4Po8f"},
+        {"crypt-key-000001", 16, "TKSjDGxGU7p4Po8f"},
+        {"crypt-key-000001", 0, "c7mM8cphlRUv7CBMpKMMbEZTung+jx8eQheJPzppEOA="},
+        {"crypt-key-000001", 16, "TKSjDGxGU7p4Po8f"},
+    };
+    const std::string other = Hash::HashString("other text", 16);
+    for (const Case& c : cases) {
+        EXPECT_EQ(Hash::HashString(c.text, c.maxLength), c.expected) << c.maxLength;
+        EXPECT_EQ(Hash::HashString("other text", 16), other);
+    }
+    EXPECT_NE(other, "TKSjDGxGU7p4Po8f");
+}
+
 TEST_F(HashTest, SaltAndKeyAreKeptFromTheirFirstUse) {
     const std::string before = Hash::HashString("x", 0);
 

@@ -35,7 +35,7 @@ struct LoopState {
     std::unique_ptr<Backend> backend = std::make_unique<HeadlessBackend>();
 };
 
-LoopState& state() {
+LoopState& loopState() {
     static LoopState s;
     return s;
 }
@@ -43,13 +43,13 @@ LoopState& state() {
 void runHooks(FramePhase phase) {
     // Ids first: a hook may add or remove hooks while it runs.
     std::vector<Loop::HookId> ids;
-    for (const HookEntry& e : state().hooks) {
+    for (const HookEntry& e : loopState().hooks) {
         if (e.phase == phase) {
             ids.push_back(e.id);
         }
     }
     for (Loop::HookId id : ids) {
-        auto& hooks = state().hooks;
+        auto& hooks = loopState().hooks;
         auto it = std::find_if(hooks.begin(), hooks.end(), [id](const HookEntry& e) { return e.id == id; });
         if (it != hooks.end()) {
             Loop::Hook hook = it->hook;
@@ -59,7 +59,7 @@ void runHooks(FramePhase phase) {
 }
 
 void runFixedSteps() {
-    LoopState& s = state();
+    LoopState& s = loopState();
     double step = Time::FixedDeltaTime();
     s.fixedAccumulator += Time::DeltaTime();
     for (int i = 0; i < kMaxFixedStepsPerFrame && s.fixedAccumulator >= step; ++i) {
@@ -76,7 +76,7 @@ void Loop::Step(float deltaSeconds) {
     BindMainThread();
     World& world = World::Get();
     Time::BeginFrame(deltaSeconds, deltaSeconds);
-    state().backend->PollInput();
+    loopState().backend->PollInput();
     runHooks(FramePhase::Input);
     SceneManager::ProcessPendingLoads();
     Resources::CompletePendingLoads();
@@ -89,13 +89,13 @@ void Loop::Step(float deltaSeconds) {
     RoutineScheduler::RunEndOfFramePass();
     runHooks(FramePhase::EndOfFrame);
     world.FlushDestroyed();
-    state().backend->Present();
+    loopState().backend->Present();
     runHooks(FramePhase::Render);
 }
 
 void Loop::StepRealTime() {
     auto now = std::chrono::steady_clock::now();
-    LoopState& s = state();
+    LoopState& s = loopState();
     double delta = s.hasLastFrame ? std::chrono::duration<double>(now - s.lastFrame).count() : 0.0;
     s.lastFrame = now;
     s.hasLastFrame = true;
@@ -109,28 +109,28 @@ void Loop::StepFrames(int frames, float deltaSeconds) {
 }
 
 Loop::HookId Loop::AddHook(FramePhase phase, Hook hook) {
-    HookId id = state().nextId++;
-    state().hooks.push_back(HookEntry{id, phase, std::move(hook)});
+    HookId id = loopState().nextId++;
+    loopState().hooks.push_back(HookEntry{id, phase, std::move(hook)});
     return id;
 }
 
 void Loop::RemoveHook(HookId id) {
-    auto& hooks = state().hooks;
+    auto& hooks = loopState().hooks;
     hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const HookEntry& e) { return e.id == id; }),
                 hooks.end());
 }
 
 void Loop::SetBackend(std::unique_ptr<Backend> backend) {
-    state().backend = backend ? std::move(backend) : std::make_unique<HeadlessBackend>();
+    loopState().backend = backend ? std::move(backend) : std::make_unique<HeadlessBackend>();
 }
 
 bool Loop::IsMainThread() {
-    const LoopState& s = state();
+    const LoopState& s = loopState();
     return s.mainThreadBound && s.mainThread == std::this_thread::get_id();
 }
 
 void Loop::BindMainThread() {
-    LoopState& s = state();
+    LoopState& s = loopState();
     if (!s.mainThreadBound) {
         s.mainThread = std::this_thread::get_id();
         s.mainThreadBound = true;
@@ -143,8 +143,8 @@ void Loop::Reset() {
     RoutineScheduler::StopAll();
     SceneManager::ResetState();
     Time::Reset();
-    state().fixedAccumulator = 0.0;
-    state().hasLastFrame = false;
+    loopState().fixedAccumulator = 0.0;
+    loopState().hasLastFrame = false;
 }
 
 }  // namespace Engine

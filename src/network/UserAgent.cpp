@@ -12,9 +12,10 @@ struct UserAgentState {
     std::string bundleVersion;
 };
 
-UserAgentState& state() {
+UserAgentState& userAgentState() {
     static UserAgentState s;
-    static const bool tracked = (Common::SingletonRegistry::Track([] { state() = UserAgentState{}; }), true);
+    static const bool tracked =
+        (Common::SingletonRegistry::Track([] { userAgentState() = UserAgentState{}; }), true);
     (void)tracked;
     return s;
 }
@@ -22,7 +23,7 @@ UserAgentState& state() {
 }  // namespace
 
 const std::string& UserAgent::GetUserAgent() {
-    UserAgentState& s = state();
+    UserAgentState& s = userAgentState();
     if (!s.userAgent) {
         s.userAgent = std::string(kClientIdentifier) + " " + s.productName + " " + s.bundleVersion + " (" +
                       Engine::DeviceInfo::Model() + " " + Engine::DeviceInfo::OperatingSystem() + ")";
@@ -31,21 +32,21 @@ const std::string& UserAgent::GetUserAgent() {
 }
 
 const std::string& UserAgent::ProductName() {
-    return state().productName;
+    return userAgentState().productName;
 }
 
 void UserAgent::SetProductName(std::string name) {
-    state().productName = std::move(name);
-    state().userAgent.reset();
+    userAgentState().productName = std::move(name);
+    userAgentState().userAgent.reset();
 }
 
 const std::string& UserAgent::BundleVersion() {
-    return state().bundleVersion;
+    return userAgentState().bundleVersion;
 }
 
 void UserAgent::SetBundleVersion(std::string version) {
-    state().bundleVersion = std::move(version);
-    state().userAgent.reset();
+    userAgentState().bundleVersion = std::move(version);
+    userAgentState().userAgent.reset();
 }
 
 }  // namespace Solvane::Http

@@ -22,9 +22,15 @@ set(BREVANT_PCH_JSON <nlohmann/json.hpp>)
 set(BREVANT_PCH_MSGPACK <msgpack.hpp>)
 set(BREVANT_PCH_TESTS <gmock/gmock.h> <gtest/gtest.h>)
 
-# brevant_fast_build(<target> <batch size> <header>...): the target's sources compile in batches of
-# that many, each with the headers precompiled.
-function(brevant_fast_build target batch)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${batch})
+# Sources per batch. Larger batches share more of the parsing and template work: the clang sanitizer
+# build of the game library and the network tests took 21% less CPU time in batches of 32 than of 8.
+# Sixteen keeps the larger layers in more batches than CI has cores, so that the last batch of a layer
+# does not leave them idle.
+set(BREVANT_BATCH_SIZE 16)
+
+# brevant_fast_build(<target> <header>...): the target's sources compile in batches, each with the
+# headers precompiled.
+function(brevant_fast_build target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${BREVANT_BATCH_SIZE})
     target_precompile_headers(${target} PRIVATE ${ARGN})
 endfunction()

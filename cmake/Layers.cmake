@@ -38,7 +38,9 @@ function(brevant_test_program folder)
     add_executable(${_name}_tests ${_sources})
     target_link_libraries(${_name}_tests PRIVATE ${ARGN} brevant_test_support GTest::gtest_main GTest::gmock brevant_warnings)
     brevant_test_headers(${_name}_tests)
-    set_target_properties(${_name}_tests PROPERTIES UNITY_BUILD_BATCH_SIZE ${BREVANT_BATCH_SIZE})
+    # A test source costs about twice a library source, so its batches hold half as many.
+    math(EXPR _batch "${BREVANT_BATCH_SIZE} / 2")
+    set_target_properties(${_name}_tests PROPERTIES UNITY_BUILD_BATCH_SIZE ${_batch})
     gtest_discover_tests(${_name}_tests
         DISCOVERY_MODE PRE_TEST
         PROPERTIES LABELS "${_name}" ENVIRONMENT "BREVANT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

@@ -5,7 +5,6 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
-"$root/tools/setup.sh"
 jobs="${BREVANT_JOBS:-$(nproc)}"
 
 times=()
@@ -20,13 +19,20 @@ stage() {
 }
 run_start="${EPOCHREALTIME/./}"
 
+stage setup "$root/tools/setup.sh"
+
+# quiet COMMAND...: runs the command with its output dropped.
+quiet() {
+    "$@" >/dev/null
+}
+
 stage dev-configure cmake --preset dev
 stage dev-build cmake --build --preset dev -j "$jobs"
 stage dev-test ctest --preset dev -j "$jobs"
 
 # Every C++ test again under AddressSanitizer and UBSan; only the local server's own tests stay out.
 export ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1"
-stage asan-configure cmake --preset asan >/dev/null
+stage asan-configure quiet cmake --preset asan
 stage asan-build cmake --build --preset asan -j "$jobs"
 stage asan-test ctest --preset asan -j "$jobs" -LE '^server$'
 
@@ -54,7 +60,7 @@ for label in $threaded_labels; do
         tsan_targets+=("${label}_tests")
     fi
 done
-stage tsan-configure cmake --preset tsan >/dev/null
+stage tsan-configure quiet cmake --preset tsan
 stage tsan-build cmake --build --preset tsan -j "$jobs" --target "${tsan_targets[@]}"
 stage tsan-test env TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     ctest --preset tsan -j "$jobs" -L "^(${threaded_labels// /|})\$"

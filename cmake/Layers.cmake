@@ -20,6 +20,14 @@ function(brevant_layer target)
     set(BREVANT_LAYER_SCOPE ${_scope} PARENT_SCOPE)
 endfunction()
 
+# brevant_test_headers(<target>): the program takes the test support library's precompiled headers. Both
+# compile as programs, not for a shared object, since a header precompiled for the one is refused by the
+# other.
+function(brevant_test_headers target)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_precompile_headers(${target} REUSE_FROM brevant_test_support)
+endfunction()
+
 # brevant_test_program(<folder> <libs>...): one GoogleTest program per test folder, labelled by folder.
 function(brevant_test_program folder)
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
@@ -29,6 +37,10 @@ function(brevant_test_program folder)
     string(REPLACE "/" "_" _name "${folder}")
     add_executable(${_name}_tests ${_sources})
     target_link_libraries(${_name}_tests PRIVATE ${ARGN} brevant_test_support GTest::gtest_main GTest::gmock brevant_warnings)
+    brevant_test_headers(${_name}_tests)
+    # A test source costs about twice a library source, so its batches hold half as many.
+    math(EXPR _batch "${BREVANT_BATCH_SIZE} / 2")
+    set_target_properties(${_name}_tests PROPERTIES UNITY_BUILD_BATCH_SIZE ${_batch})
     gtest_discover_tests(${_name}_tests
         DISCOVERY_MODE PRE_TEST
         PROPERTIES LABELS "${_name}" ENVIRONMENT "BREVANT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

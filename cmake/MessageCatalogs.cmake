@@ -14,5 +14,10 @@ function(brevant_message_catalog target po mo)
         DEPENDS "${po}"
         COMMENT "Compiling message catalog ${mo}"
         VERBATIM)
-    target_sources(${target} PRIVATE "${mo}")
+    # Built by a target of its own: as a step of the program itself it would wait for every library the
+    # program links, and the program's sources would wait for it.
+    file(RELATIVE_PATH _name "${PROJECT_BINARY_DIR}" "${mo}")
+    string(MAKE_C_IDENTIFIER "catalog_${_name}" _name)
+    add_custom_target(${_name} DEPENDS "${mo}")
+    add_dependencies(${target} ${_name})
 endfunction()

@@ -7,4 +7,8 @@ if(BREVANT_SANITIZE)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         add_compile_options(-Wno-maybe-uninitialized)
     endif()
+    # Clang 14 cannot emit coroutines under UBSan's function-type check, so that one check is off.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND "undefined" IN_LIST BREVANT_SANITIZE)
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()

@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
-# Runs one libFuzzer target of the fuzz build from its seeds: tools/fuzz.sh TARGET [RUNS]. TARGET is
+# Runs one libFuzzer target of the ASan build from its seeds: tools/fuzz.sh TARGET [RUNS]. TARGET is
 # response_decoder, message_catalog, cookie_jar, service_status or json; RUNS defaults to ten million
 # executions, a long run on demand (tools/test.sh runs each target for far fewer). A crash, a leak or a
-# sanitizer report fails the run and leaves the input that failed in build/fuzz/. Builds the target
+# sanitizer report fails the run and leaves the input that failed in build/asan/. Builds the target
 # first unless FUZZ_NO_BUILD is set.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 target="${1:?usage: tools/fuzz.sh TARGET [RUNS]}"
 runs="${2:-10000000}"
-binary="build/fuzz/tests/fuzz/fuzz_$target"
+binary="build/asan/tests/fuzz/fuzz_$target"
 if [ -z "${FUZZ_NO_BUILD:-}" ]; then
-    cmake --preset fuzz >/dev/null
-    cmake --build --preset fuzz -j "${BREVANT_JOBS:-$(nproc)}" --target "fuzz_$target"
+    cmake --preset asan >/dev/null
+    cmake --build --preset asan -j "${BREVANT_JOBS:-$(nproc)}" --target "fuzz_$target"
 fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -23,9 +23,9 @@ else
     cp "tests/fuzz/seeds/$target/"* "$work/corpus/"
 fi
 if ! "$binary" -runs="$runs" -max_len=4096 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix="$root/build/fuzz/" "$work/corpus" >"$work/fuzz.log" 2>&1; then
+        -artifact_prefix="$root/build/asan/" "$work/corpus" >"$work/fuzz.log" 2>&1; then
     tail -n 60 "$work/fuzz.log"
-    echo "fuzzing $target failed; the input that failed is in build/fuzz/" >&2
+    echo "fuzzing $target failed; the input that failed is in build/asan/" >&2
     exit 1
 fi
 grep -E '^#[0-9]+.*(DONE|pulse|NEW|REDUCE|INITED)' "$work/fuzz.log" | tail -n 1

@@ -24,14 +24,14 @@ using Brevant::Core::Manager::CategoryExtension;
 using Brevant::Core::Manager::KvsManager;
 using Brevant::Core::Manager::VersionManager;
 using Brevant::Data::Service::PostUrlDefine;
-using Category = VersionManager::Category;
+using VersionCategory = VersionManager::Category;
 using Headers = VersionManager::HeaderTable;
 using Solvane::Version;
 
-constexpr Category CLIENT = Category::CLIENT;
-constexpr Category CLIENT_MINIMUM = Category::CLIENT_MINIMUM;
-constexpr Category MASTER = Category::MASTER;
-constexpr Category RESOURCE = Category::RESOURCE;
+constexpr VersionCategory CLIENT = VersionCategory::CLIENT;
+constexpr VersionCategory CLIENT_MINIMUM = VersionCategory::CLIENT_MINIMUM;
+constexpr VersionCategory MASTER = VersionCategory::MASTER;
+constexpr VersionCategory RESOURCE = VersionCategory::RESOURCE;
 
 // A device with preferences of its own and an installed app of version 1.0.0 unless a test says else.
 class VersionManagerTest : public TestSupport::EngineFixture {
@@ -77,7 +77,7 @@ protected:
 TEST_F(VersionManagerTest, VersionUpFollowsTheHeadersTheStoreAndTheInstalledClient) {
     struct Case {
         const char* name;
-        Category category;
+        VersionCategory category;
         const char* installedVersion;
         const char* storedVersion;  // of the category's stored kind; empty: nothing stored
         Headers headers;
@@ -311,7 +311,7 @@ TEST_F(VersionManagerTest, LocalVersionsComeFromTheAppAndTheStoreAndCanBeReplace
     EXPECT_EQ(manager.GetLocalVersion(MASTER), "0.0.0.0");
 
     struct Case {
-        Category category;
+        VersionCategory category;
         const char* text;
         const char* local;
     };

@@ -2,12 +2,14 @@
 
 Modules add their paths to a Router; answers that tests script come first (see scripting.py)."""
 
+import io
 import os
 import threading
 from dataclasses import dataclass, field
 from urllib.parse import urlsplit
 
 CHUNK = 64 * 1024
+SEND_LIMIT = 1024 * 1024  # gathered bytes that go out before the answer's end, so a big file streams
 
 
 @dataclass
@@ -115,8 +117,36 @@ def _body_length(answer):
     return len(answer.body)
 
 
+class GatheringWriter(io.BufferedIOBase):
+    """A connection's output that holds what is written until flush and then sends it in one call.
+
+    http.server writes the status and headers and then each piece of the body separately; the small
+    writes after the first wait for the client's delayed acknowledgement, some 40 ms a request."""
+
+    def __init__(self, connection):
+        super().__init__()
+        self._connection = connection
+        self._pending = bytearray()
+
+    def writable(self):
+        return True
+
+    def write(self, data):
+        self._pending += data
+        if len(self._pending) >= SEND_LIMIT:
+            self.flush()
+        return len(data)
+
+    def flush(self):
+        if self._pending:
+            pending, self._pending = self._pending, bytearray()
+            self._connection.sendall(pending)
+
+
 def send_answer(handler, answer, stopping):
-    """Writes the answer on a BaseHTTPRequestHandler; waits end early when the server stops."""
+    """Writes the answer on a BaseHTTPRequestHandler whose output is a GatheringWriter: the whole answer
+    goes out at the final flush, and a stall or a trickle flushes what comes before it. Waits end early
+    when the server stops."""
     if answer.delay and stopping.wait(answer.delay):
         return
     handler.send_response(answer.status)

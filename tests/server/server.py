@@ -27,7 +27,7 @@ import login
 import maintenance
 import plain
 import scripting
-from routes import Request, Router, send_answer
+from routes import GatheringWriter, Request, Router, send_answer
 
 MODULES = [scripting, api, plain, maintenance, login]
 HANDSHAKE_SECONDS = 10
@@ -46,9 +46,12 @@ class Handler(BaseHTTPRequestHandler):
     timeout = IDLE_SECONDS
 
     def setup(self):
+        # An answer goes out in one write; nothing is gained by holding it back for an acknowledgement.
+        self.request.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         self.request.settimeout(HANDSHAKE_SECONDS)
         self.request.do_handshake()
         super().setup()
+        self.wfile = GatheringWriter(self.connection)
 
     def do_GET(self):
         self._serve()

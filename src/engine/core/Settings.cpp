@@ -13,15 +13,15 @@
 namespace Engine {
 namespace {
 
-struct Store {
+struct SettingsStore {
     std::mutex mutex;
     std::map<std::string, std::string> file;
     std::map<std::string, std::string> overrides;
     bool loaded = false;
 };
 
-Store& store() {
-    static Store s;
+SettingsStore& settingsStore() {
+    static SettingsStore s;
     return s;
 }
 
@@ -32,7 +32,7 @@ std::string toText(const nlohmann::json& value) {
     return value.dump();
 }
 
-void loadLocked(Store& s, const std::string& path) {
+void loadLocked(SettingsStore& s, const std::string& path) {
     std::ifstream in(path);
     if (!in) {
         throw std::runtime_error("settings file cannot be read: " + path);
@@ -51,7 +51,7 @@ void loadLocked(Store& s, const std::string& path) {
     s.loaded = true;
 }
 
-void ensureLoadedLocked(Store& s) {
+void ensureLoadedLocked(SettingsStore& s) {
     if (s.loaded) {
         return;
     }
@@ -62,14 +62,14 @@ void ensureLoadedLocked(Store& s) {
 }  // namespace
 
 void Settings::Load() {
-    Store& s = store();
+    SettingsStore& s = settingsStore();
     std::lock_guard lock(s.mutex);
     s.loaded = false;
     ensureLoadedLocked(s);
 }
 
 void Settings::LoadFile(const std::string& path) {
-    Store& s = store();
+    SettingsStore& s = settingsStore();
     std::lock_guard lock(s.mutex);
     loadLocked(s, path);
 }
@@ -83,7 +83,7 @@ std::string Settings::EnvironmentName(const std::string& key) {
 }
 
 std::optional<std::string> Settings::Find(const std::string& key) {
-    Store& s = store();
+    SettingsStore& s = settingsStore();
     std::lock_guard lock(s.mutex);
     if (auto it = s.overrides.find(key); it != s.overrides.end()) {
         return it->second;
@@ -141,13 +141,13 @@ bool Settings::GetBool(const std::string& key, bool fallback) {
 }
 
 void Settings::Override(const std::string& key, const std::string& value) {
-    Store& s = store();
+    SettingsStore& s = settingsStore();
     std::lock_guard lock(s.mutex);
     s.overrides[key] = value;
 }
 
 void Settings::ClearOverrides() {
-    Store& s = store();
+    SettingsStore& s = settingsStore();
     std::lock_guard lock(s.mutex);
     s.overrides.clear();
 }

@@ -42,7 +42,7 @@ struct KeyState {
 
 enum class Outcome { Applied, Dropped, Deferred };
 
-struct State {
+struct InputState {
     std::vector<TrackedTouch> touches;
     std::vector<Touch> reported;
     std::array<KeyState, kKeyCount> keys{};
@@ -54,8 +54,8 @@ struct State {
 
 void beginFrame();
 
-State& state() {
-    static State s;
+InputState& inputState() {
+    static InputState s;
     if (!s.hooked) {
         s.hooked = true;
         Loop::AddHook(FramePhase::Input, beginFrame);
@@ -63,7 +63,7 @@ State& state() {
     return s;
 }
 
-KeyState& keyState(State& s, Key key) {
+KeyState& keyState(InputState& s, Key key) {
     return s.keys[static_cast<size_t>(key)];
 }
 
@@ -71,14 +71,14 @@ bool isOver(const Touch& touch) {
     return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
 }
 
-TrackedTouch* findTouch(State& s, int fingerId) {
+TrackedTouch* findTouch(InputState& s, int fingerId) {
     auto it = std::find_if(s.touches.begin(), s.touches.end(),
                            [fingerId](const TrackedTouch& t) { return t.touch.fingerId == fingerId; });
     return it == s.touches.end() ? nullptr : &*it;
 }
 
 // What the previous frame reported as starting or ending is over now.
-void ageTouchesAndKeys(State& s) {
+void ageTouchesAndKeys(InputState& s) {
     std::erase_if(s.touches, [](const TrackedTouch& t) { return isOver(t.touch); });
     for (TrackedTouch& t : s.touches) {
         t.touch.phase = TouchPhase::Stationary;
@@ -89,7 +89,7 @@ void ageTouchesAndKeys(State& s) {
     }
 }
 
-Outcome applyTouchDown(State& s, const Event& e) {
+Outcome applyTouchDown(InputState& s, const Event& e) {
     if (TrackedTouch* existing = findTouch(s, e.fingerId)) {
         // The same finger lifted earlier in this batch: its new press belongs to the next frame.
         return isOver(existing->touch) ? Outcome::Deferred : Outcome::Dropped;
@@ -100,7 +100,7 @@ Outcome applyTouchDown(State& s, const Event& e) {
     return Outcome::Applied;
 }
 
-Outcome applyTouchMove(State& s, const Event& e) {
+Outcome applyTouchMove(InputState& s, const Event& e) {
     TrackedTouch* t = findTouch(s, e.fingerId);
     if (!t || isOver(t->touch)) {
         return Outcome::Dropped;
@@ -113,7 +113,7 @@ Outcome applyTouchMove(State& s, const Event& e) {
     return Outcome::Applied;
 }
 
-Outcome applyTouchEnd(State& s, const Event& e) {
+Outcome applyTouchEnd(InputState& s, const Event& e) {
     TrackedTouch* t = findTouch(s, e.fingerId);
     if (!t || isOver(t->touch)) {
         return Outcome::Dropped;
@@ -129,7 +129,7 @@ Outcome applyTouchEnd(State& s, const Event& e) {
     return Outcome::Applied;
 }
 
-Outcome applyKey(State& s, const Event& e) {
+Outcome applyKey(InputState& s, const Event& e) {
     KeyState& key = keyState(s, e.key);
     bool down = e.kind == EventKind::KeyDown;
     if (key.held == down) {
@@ -143,7 +143,7 @@ Outcome applyKey(State& s, const Event& e) {
     return Outcome::Applied;
 }
 
-Outcome apply(State& s, const Event& e) {
+Outcome apply(InputState& s, const Event& e) {
     switch (e.kind) {
         case EventKind::TouchDown:
             return applyTouchDown(s, e);
@@ -161,7 +161,7 @@ Outcome apply(State& s, const Event& e) {
 
 // Applies the queued events in order. Once an event of a finger or key is held back for the next
 // frame, every later event of that finger or key waits behind it, so their order is kept.
-void applyPending(State& s) {
+void applyPending(InputState& s) {
     std::deque<Event> events;
     events.swap(s.pending);
     std::set<int> waitingFingers;
@@ -181,7 +181,7 @@ void applyPending(State& s) {
     s.pending = std::move(deferred);
 }
 
-void rebuildReported(State& s) {
+void rebuildReported(InputState& s) {
     s.reported.clear();
     for (const TrackedTouch& t : s.touches) {
         if (t.hidden) {
@@ -195,7 +195,7 @@ void rebuildReported(State& s) {
 }
 
 void beginFrame() {
-    State& s = state();
+    InputState& s = inputState();
     s.source->Poll();
     ageTouchesAndKeys(s);
     applyPending(s);
@@ -203,17 +203,17 @@ void beginFrame() {
 }
 
 void inject(const Event& e) {
-    state().pending.push_back(e);
+    inputState().pending.push_back(e);
 }
 
 }  // namespace
 
 int Input::TouchCount() {
-    return static_cast<int>(state().reported.size());
+    return static_cast<int>(inputState().reported.size());
 }
 
 Touch Input::GetTouch(int index) {
-    const std::vector<Touch>& reported = state().reported;
+    const std::vector<Touch>& reported = inputState().reported;
     if (index < 0 || static_cast<size_t>(index) >= reported.size()) {
         throw std::out_of_range("no touch at index " + std::to_string(index));
     }
@@ -221,23 +221,23 @@ Touch Input::GetTouch(int index) {
 }
 
 bool Input::MultiTouchEnabled() {
-    return state().multiTouch;
+    return inputState().multiTouch;
 }
 
 void Input::SetMultiTouchEnabled(bool enabled) {
-    State& s = state();
+    InputState& s = inputState();
     s.multiTouch = enabled;
     rebuildReported(s);
 }
 
 bool Input::KeyWentDown(Key key) {
-    return keyState(state(), key).wentDown;
+    return keyState(inputState(), key).wentDown;
 }
 bool Input::KeyHeld(Key key) {
-    return keyState(state(), key).held;
+    return keyState(inputState(), key).held;
 }
 bool Input::KeyWentUp(Key key) {
-    return keyState(state(), key).wentUp;
+    return keyState(inputState(), key).wentUp;
 }
 
 void Input::InjectTouchDown(int fingerId, float x, float y) {
@@ -260,11 +260,11 @@ void Input::InjectKeyUp(Key key) {
 }
 
 void Input::SetSource(std::shared_ptr<InputSource> source) {
-    state().source = source ? std::move(source) : std::make_shared<HeadlessInputSource>();
+    inputState().source = source ? std::move(source) : std::make_shared<HeadlessInputSource>();
 }
 
 void Input::Reset() {
-    State& s = state();
+    InputState& s = inputState();
     s.touches.clear();
     s.reported.clear();
     s.keys = {};

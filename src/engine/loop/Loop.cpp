@@ -40,7 +40,7 @@ struct LoopState {
     std::unique_ptr<Backend> backend = std::make_unique<HeadlessBackend>();
 };
 
-LoopState& state() {
+LoopState& loopState() {
     static LoopState s;
     return s;
 }
@@ -82,7 +82,7 @@ void runFixedSteps(LoopState& s, World& world) {
 
 void Loop::Step(float deltaSeconds) {
     BindMainThread();
-    LoopState& s = state();
+    LoopState& s = loopState();
     World& world = World::Get();
     Time::BeginFrame(deltaSeconds, deltaSeconds);
     s.backend->PollInput();
@@ -104,7 +104,7 @@ void Loop::Step(float deltaSeconds) {
 
 void Loop::StepRealTime() {
     auto now = std::chrono::steady_clock::now();
-    LoopState& s = state();
+    LoopState& s = loopState();
     double delta = s.hasLastFrame ? std::chrono::duration<double>(now - s.lastFrame).count() : 0.0;
     s.lastFrame = now;
     s.hasLastFrame = true;
@@ -118,13 +118,13 @@ void Loop::StepFrames(int frames, float deltaSeconds) {
 }
 
 Loop::HookId Loop::AddHook(FramePhase phase, Hook hook) {
-    HookId id = state().nextId++;
-    state().hooks.push_back(std::make_unique<HookEntry>(HookEntry{id, phase, std::move(hook)}));
+    HookId id = loopState().nextId++;
+    loopState().hooks.push_back(std::make_unique<HookEntry>(HookEntry{id, phase, std::move(hook)}));
     return id;
 }
 
 void Loop::RemoveHook(HookId id) {
-    LoopState& s = state();
+    LoopState& s = loopState();
     for (const auto& entry : s.hooks) {
         if (entry->id == id) {
             entry->removed = true;
@@ -135,16 +135,16 @@ void Loop::RemoveHook(HookId id) {
 }
 
 void Loop::SetBackend(std::unique_ptr<Backend> backend) {
-    state().backend = backend ? std::move(backend) : std::make_unique<HeadlessBackend>();
+    loopState().backend = backend ? std::move(backend) : std::make_unique<HeadlessBackend>();
 }
 
 bool Loop::IsMainThread() {
-    const LoopState& s = state();
+    const LoopState& s = loopState();
     return s.mainThreadBound && s.mainThread == std::this_thread::get_id();
 }
 
 void Loop::BindMainThread() {
-    LoopState& s = state();
+    LoopState& s = loopState();
     if (!s.mainThreadBound) {
         s.mainThread = std::this_thread::get_id();
         s.mainThreadBound = true;
@@ -157,8 +157,8 @@ void Loop::Reset() {
     RoutineScheduler::StopAll();
     SceneManager::ResetState();
     Time::Reset();
-    state().fixedAccumulator = 0.0;
-    state().hasLastFrame = false;
+    loopState().fixedAccumulator = 0.0;
+    loopState().hasLastFrame = false;
 }
 
 }  // namespace Engine

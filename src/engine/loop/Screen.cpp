@@ -13,19 +13,19 @@ struct Size {
     int height;
 };
 
-struct State {
+struct ScreenState {
     std::mutex mutex;
     std::optional<Size> size;
     std::optional<ScreenRect> safeArea;
     int sleepTimeout = Screen::kSystemSleepSetting;
 };
 
-State& state() {
-    static State s;
+ScreenState& screenState() {
+    static ScreenState s;
     return s;
 }
 
-Size currentSizeLocked(const State& s) {
+Size currentSizeLocked(const ScreenState& s) {
     if (s.size) {
         return *s.size;
     }
@@ -35,25 +35,25 @@ Size currentSizeLocked(const State& s) {
 }  // namespace
 
 int Screen::Width() {
-    State& s = state();
+    ScreenState& s = screenState();
     std::lock_guard lock(s.mutex);
     return currentSizeLocked(s).width;
 }
 
 int Screen::Height() {
-    State& s = state();
+    ScreenState& s = screenState();
     std::lock_guard lock(s.mutex);
     return currentSizeLocked(s).height;
 }
 
 void Screen::SetSize(int width, int height) {
-    State& s = state();
+    ScreenState& s = screenState();
     std::lock_guard lock(s.mutex);
     s.size = Size{width, height};
 }
 
 ScreenRect Screen::SafeArea() {
-    State& s = state();
+    ScreenState& s = screenState();
     std::lock_guard lock(s.mutex);
     if (s.safeArea) {
         return *s.safeArea;
@@ -63,25 +63,25 @@ ScreenRect Screen::SafeArea() {
 }
 
 void Screen::SetSafeArea(const ScreenRect& area) {
-    State& s = state();
+    ScreenState& s = screenState();
     std::lock_guard lock(s.mutex);
     s.safeArea = area;
 }
 
 int Screen::SleepTimeout() {
-    State& s = state();
+    ScreenState& s = screenState();
     std::lock_guard lock(s.mutex);
     return s.sleepTimeout;
 }
 
 void Screen::SetSleepTimeout(int timeout) {
-    State& s = state();
+    ScreenState& s = screenState();
     std::lock_guard lock(s.mutex);
     s.sleepTimeout = timeout;
 }
 
 void Screen::Reset() {
-    State& s = state();
+    ScreenState& s = screenState();
     std::lock_guard lock(s.mutex);
     s.size.reset();
     s.safeArea.reset();

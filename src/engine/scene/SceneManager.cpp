@@ -16,7 +16,7 @@ struct PendingLoad {
     int64_t frame;
 };
 
-struct State {
+struct SceneState {
     std::map<std::string, SceneManager::Builder> scenes;
     std::map<int, SceneManager::SceneLoaded> listeners;
     std::vector<std::function<void()>> startupHooks;
@@ -27,13 +27,13 @@ struct State {
     SceneManager::LoadingPriority priority = SceneManager::LoadingPriority::Normal;
 };
 
-State& state() {
-    static State s;
+SceneState& sceneState() {
+    static SceneState s;
     return s;
 }
 
 void runStartupHooks() {
-    State& s = state();
+    SceneState& s = sceneState();
     if (s.startupDone) {
         return;
     }
@@ -50,7 +50,7 @@ void runStartupHooks() {
 }
 
 void loadNow(const PendingLoad& load) {
-    State& s = state();
+    SceneState& s = sceneState();
     World& world = World::Get();
     world.DestroyScene(world.ActiveSceneId());
     world.OpenScene(load.name);
@@ -77,9 +77,11 @@ void loadNow(const PendingLoad& load) {
 
 }  // namespace
 
-void SceneManager::Register(const std::string& name, Builder builder) { state().scenes[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    sceneState().scenes[name] = std::move(builder);
+}
 
-bool SceneManager::IsRegistered(const std::string& name) { return state().scenes.count(name) != 0; }
+bool SceneManager::IsRegistered(const std::string& name) { return sceneState().scenes.count(name) != 0; }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     auto operation = std::make_shared<AsyncOperation>();
@@ -88,34 +90,38 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         operation->Fail("scene not registered: " + name);
         return operation;
     }
-    state().pending.push_back(PendingLoad{name, operation, Time::FrameCount()});
+    sceneState().pending.push_back(PendingLoad{name, operation, Time::FrameCount()});
     return operation;
 }
 
-const std::string& SceneManager::ActiveSceneName() { return state().activeScene; }
+const std::string& SceneManager::ActiveSceneName() { return sceneState().activeScene; }
 
 int SceneManager::AddSceneLoadedListener(SceneLoaded listener) {
-    int id = state().nextListener++;
-    state().listeners[id] = std::move(listener);
+    int id = sceneState().nextListener++;
+    sceneState().listeners[id] = std::move(listener);
     return id;
 }
 
-void SceneManager::RemoveSceneLoadedListener(int id) { state().listeners.erase(id); }
+void SceneManager::RemoveSceneLoadedListener(int id) { sceneState().listeners.erase(id); }
 
-void SceneManager::AddStartupHook(std::function<void()> hook) { state().startupHooks.push_back(std::move(hook)); }
+void SceneManager::AddStartupHook(std::function<void()> hook) {
+    sceneState().startupHooks.push_back(std::move(hook));
+}
 
-void SceneManager::SetBackgroundLoadingPriority(LoadingPriority priority) { state().priority = priority; }
+void SceneManager::SetBackgroundLoadingPriority(LoadingPriority priority) {
+    sceneState().priority = priority;
+}
 
-SceneManager::LoadingPriority SceneManager::BackgroundLoadingPriority() { return state().priority; }
+SceneManager::LoadingPriority SceneManager::BackgroundLoadingPriority() { return sceneState().priority; }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadUnusedAssets() {
     auto operation = std::make_shared<AsyncOperation>();
-    state().pending.push_back(PendingLoad{"", operation, Time::FrameCount()});
+    sceneState().pending.push_back(PendingLoad{"", operation, Time::FrameCount()});
     return operation;
 }
 
 void SceneManager::ProcessPendingLoads() {
-    State& s = state();
+    SceneState& s = sceneState();
     std::vector<PendingLoad> due;
     for (auto it = s.pending.begin(); it != s.pending.end();) {
         if (it->frame < Time::FrameCount()) {
@@ -135,7 +141,7 @@ void SceneManager::ProcessPendingLoads() {
 }
 
 void SceneManager::ResetState() {
-    State& s = state();
+    SceneState& s = sceneState();
     s.pending.clear();
     s.activeScene.clear();
     s.startupDone = false;

@@ -20,7 +20,7 @@ std::optional<std::string> part(CURLU* url, CURLUPart which, unsigned flags = 0)
     return out;
 }
 
-std::string lower(std::string text) {
+std::string lowerCased(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
@@ -38,7 +38,7 @@ std::optional<UrlParts> UrlParts::Parse(const std::string& address) {
     if (!scheme) {
         return std::nullopt;
     }
-    UrlParts parts{lower(*scheme), lower(part(url.get(), CURLUPART_HOST).value_or("")), 0,
+    UrlParts parts{lowerCased(*scheme), lowerCased(part(url.get(), CURLUPART_HOST).value_or("")), 0,
                    part(url.get(), CURLUPART_PATH).value_or("/")};
     if (auto port = part(url.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT)) {
         std::from_chars(port->data(), port->data() + port->size(), parts.port);

@@ -25,7 +25,7 @@ std::string upper(std::string_view text) {
     return out;
 }
 
-std::string_view trim(std::string_view text) {
+std::string_view trimLine(std::string_view text) {
     constexpr std::string_view kSpace = " \t\r\n";
     auto begin = text.find_first_not_of(kSpace);
     if (begin == std::string_view::npos) {
@@ -389,14 +389,15 @@ bool WebRequest::deliver(std::span<const std::uint8_t> data) {
 }
 
 void WebRequest::receiveHeaderLine(std::string_view raw) {
-    std::string_view line = trim(raw);
+    std::string_view line = trimLine(raw);
     if (raw.substr(0, 5) == "HTTP/") {
         // Each answer of a redirect chain starts its own header block.
         responseHeaders_.clear();
         responseHeaderList_.clear();
         auto code = line.find(' ');
         auto phrase = code == std::string_view::npos ? code : line.find(' ', code + 1);
-        reasonPhrase_ = phrase == std::string_view::npos ? "" : std::string(trim(line.substr(phrase + 1)));
+        reasonPhrase_ =
+            phrase == std::string_view::npos ? "" : std::string(trimLine(line.substr(phrase + 1)));
         skipBody_ = false;
         return;
     }
@@ -417,7 +418,8 @@ void WebRequest::receiveHeaderLine(std::string_view raw) {
     if (colon == std::string_view::npos) {
         return;
     }
-    HttpHeader header{std::string(trim(line.substr(0, colon))), std::string(trim(line.substr(colon + 1)))};
+    HttpHeader header{std::string(trimLine(line.substr(0, colon))),
+                      std::string(trimLine(line.substr(colon + 1)))};
     std::string key = upper(header.name);
     auto [it, inserted] = responseHeaders_.try_emplace(key, header.value);
     if (!inserted) {

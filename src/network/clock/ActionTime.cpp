@@ -10,7 +10,7 @@ namespace {
 // Ticks of 1601-01-01 00:00, where file times count from.
 constexpr std::int64_t kFileTimeEpochTicks = 504'911'232'000'000'000;
 
-DateTime& clock() {
+DateTime& actionClock() {
     static DateTime value = DateTime::UtcNow();
     return value;
 }
@@ -18,7 +18,7 @@ DateTime& clock() {
 }  // namespace
 
 std::int64_t ActionTime::GetTime() {
-    const std::int64_t ticks = clock().Ticks();
+    const std::int64_t ticks = actionClock().Ticks();
     if (ticks < kFileTimeEpochTicks) {
         throw std::out_of_range("the action time lies before 1601-01-01");
     }
@@ -26,15 +26,15 @@ std::int64_t ActionTime::GetTime() {
 }
 
 void ActionTime::Update() {
-    clock() = ServerTime::Now();
+    actionClock() = ServerTime::Now();
 }
 
 DateTime ActionTime::Value() {
-    return clock();
+    return actionClock();
 }
 
 void ActionTime::ResetForTests() {
-    clock() = DateTime::UtcNow();
+    actionClock() = DateTime::UtcNow();
 }
 
 }  // namespace Solvane::Http::Util

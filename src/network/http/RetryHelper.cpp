@@ -17,7 +17,7 @@ struct RetryState {
     std::vector<RetryHelper::OperationPtr> suspendedConnections;
 };
 
-RetryState& state() {
+RetryState& retryState() {
     return Engine::Session::Current().Get<RetryState>();
 }
 
@@ -33,19 +33,19 @@ std::string RetryHelper::AbandonConnectionArg::ToString() const {
 }
 
 Signals::Signal<ConnectionOperationScheduler::ArgsPtr>& RetryHelper::OnNetworkUnreachable() {
-    return state().onNetworkUnreachable;
+    return retryState().onNetworkUnreachable;
 }
 
 Signals::Signal<RetryHelper::Reason, std::string>& RetryHelper::OnFirstError() {
-    return state().onFirstError;
+    return retryState().onFirstError;
 }
 
 Signals::Signal<std::shared_ptr<RetryHelper::FilterConnectionArg>>& RetryHelper::OnFilterConnection() {
-    return state().onFilterConnection;
+    return retryState().onFilterConnection;
 }
 
 Signals::Signal<std::shared_ptr<RetryHelper::AbandonConnectionArg>>& RetryHelper::OnAbandonConnection() {
-    return state().onAbandonConnection;
+    return retryState().onAbandonConnection;
 }
 
 void RetryHelper::Install() {
@@ -61,7 +61,7 @@ void RetryHelper::Uninstall() {
 
 void RetryHelper::ResumeSuspendedConnections() {
     std::vector<OperationPtr> suspended;
-    suspended.swap(state().suspendedConnections);
+    suspended.swap(retryState().suspendedConnections);
     for (const OperationPtr& operation : suspended) {
         operation->Reset();
         ConnectionOperationScheduler::Enqueue(operation);
@@ -70,7 +70,7 @@ void RetryHelper::ResumeSuspendedConnections() {
 
 void RetryHelper::CancelSuspendedConnections() {
     std::vector<OperationPtr> suspended;
-    suspended.swap(state().suspendedConnections);
+    suspended.swap(retryState().suspendedConnections);
     for (const OperationPtr& operation : suspended) {
         operation->Reset();
         operation->Cancel();
@@ -78,15 +78,15 @@ void RetryHelper::CancelSuspendedConnections() {
 }
 
 bool RetryHelper::HasSuspendedConnection() {
-    return !state().suspendedConnections.empty();
+    return !retryState().suspendedConnections.empty();
 }
 
 const std::vector<RetryHelper::OperationPtr>& RetryHelper::SuspendedConnections() {
-    return state().suspendedConnections;
+    return retryState().suspendedConnections;
 }
 
 void RetryHelper::onConnectionError(OperationPtr operation, SolvaneHttpException exception) {
-    auto& suspended = state().suspendedConnections;
+    auto& suspended = retryState().suspendedConnections;
     if (!operation || std::find(suspended.begin(), suspended.end(), operation) != suspended.end()) {
         return;
     }
@@ -121,7 +121,7 @@ bool RetryHelper::needsSuspend(const SolvaneHttpException& exception) {
 
 void RetryHelper::suspend(const OperationPtr& operation, const SolvaneHttpException& exception) {
     Engine::Log::Warning("[HTTP Retry] an error arrived \"" + nameOf(exception.ErrorReason) + "\"");
-    auto& suspended = state().suspendedConnections;
+    auto& suspended = retryState().suspendedConnections;
     suspended.push_back(operation);
     if (suspended.size() == 1) {
         Engine::Log::Warning("[HTTP Retry] signal OnFirstError");

@@ -12,14 +12,14 @@ struct UserAgentState {
     std::string bundleVersion;
 };
 
-UserAgentState& state() {
+UserAgentState& userAgentState() {
     return Engine::Session::Current().Get<UserAgentState>();
 }
 
 }  // namespace
 
 const std::string& UserAgent::GetUserAgent() {
-    UserAgentState& s = state();
+    UserAgentState& s = userAgentState();
     if (!s.userAgent) {
         s.userAgent = std::string(kClientIdentifier) + " " + s.productName + " " + s.bundleVersion + " (" +
                       Engine::DeviceInfo::Model() + " " + Engine::DeviceInfo::OperatingSystem() + ")";
@@ -28,21 +28,21 @@ const std::string& UserAgent::GetUserAgent() {
 }
 
 const std::string& UserAgent::ProductName() {
-    return state().productName;
+    return userAgentState().productName;
 }
 
 void UserAgent::SetProductName(std::string name) {
-    state().productName = std::move(name);
-    state().userAgent.reset();
+    userAgentState().productName = std::move(name);
+    userAgentState().userAgent.reset();
 }
 
 const std::string& UserAgent::BundleVersion() {
-    return state().bundleVersion;
+    return userAgentState().bundleVersion;
 }
 
 void UserAgent::SetBundleVersion(std::string version) {
-    state().bundleVersion = std::move(version);
-    state().userAgent.reset();
+    userAgentState().bundleVersion = std::move(version);
+    userAgentState().userAgent.reset();
 }
 
 }  // namespace Solvane::Http

@@ -9,11 +9,11 @@
 namespace Solvane::Http {
 namespace {
 
-constexpr std::string_view kFileScheme = "file://";
+constexpr std::string_view kFileUrlPrefix = "file://";
 
 std::string absoluteFrom(const std::string& text) {
     if (text.starts_with("/")) {
-        return std::string(kFileScheme) + text;
+        return std::string(kFileUrlPrefix) + text;
     }
     if (text.starts_with(PlatformFilePath::streamingAssetsPath())) {
         return text;
@@ -24,7 +24,7 @@ std::string absoluteFrom(const std::string& text) {
     }
     std::error_code error;
     std::filesystem::path current = std::filesystem::current_path(error);
-    return std::string(kFileScheme) + (error ? text : (current / text).string());
+    return std::string(kFileUrlPrefix) + (error ? text : (current / text).string());
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ std::string absoluteFrom(const std::string& text) {
 UniversalUrl::UniversalUrl(const std::string& urlOrPath) : absoluteUrl_(absoluteFrom(urlOrPath)) {}
 
 bool UniversalUrl::IsLocalPath() const {
-    return absoluteUrl_.starts_with(kFileScheme) || IsStreamingAssetsPath();
+    return absoluteUrl_.starts_with(kFileUrlPrefix) || IsStreamingAssetsPath();
 }
 
 std::string UniversalUrl::Scheme() const {
@@ -72,7 +72,7 @@ std::string UniversalUrl::LocalPath() const {
         return absoluteUrl_;
     }
     if (IsLocalPath()) {
-        return absoluteUrl_.substr(kFileScheme.size());
+        return absoluteUrl_.substr(kFileUrlPrefix.size());
     }
     auto parts = Engine::UrlParts::Parse(absoluteUrl_);
     return parts ? parts->path : absoluteUrl_;

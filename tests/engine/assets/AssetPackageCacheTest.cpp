@@ -24,7 +24,7 @@ using Engine::AssetPackageCache;
 using Engine::Hash128;
 using Engine::WebRequest;
 
-std::string readFile(const fs::path& path) {
+std::string readPackage(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -83,7 +83,7 @@ TEST(Hash128Test, ParsesExactlyThirtyTwoHexDigits) {
 }
 
 TEST_F(AssetPackageCacheTest, PackageIsKeptPerAddressAndBuildAndReadBackWithoutDownloading) {
-    const std::string bytes = readFile(server_->ServeFile("/pkg/a.pkg", 300000));
+    const std::string bytes = readPackage(server_->ServeFile("/pkg/a.pkg", 300000));
     const std::string url = server_->Url("/pkg/a.pkg");
     const Hash128 hash{1, 2};
 
@@ -91,7 +91,7 @@ TEST_F(AssetPackageCacheTest, PackageIsKeptPerAddressAndBuildAndReadBackWithoutD
     ASSERT_FALSE(first->Error()) << *first->Error();
     auto cached = AssetPackageCache::CachedPath(url, hash);
     ASSERT_TRUE(cached);
-    EXPECT_EQ(readFile(*cached), bytes);
+    EXPECT_EQ(readPackage(*cached), bytes);
     EXPECT_FALSE(AssetPackageCache::CachedPath(url, Hash128{1, 3}));
     EXPECT_FALSE(AssetPackageCache::CachedPath(url, 0u));
 
@@ -107,7 +107,7 @@ TEST_F(AssetPackageCacheTest, PackageIsKeptPerAddressAndBuildAndReadBackWithoutD
 }
 
 TEST_F(AssetPackageCacheTest, MismatchingCrcKeepsNothingAndDropsACorruptedCopy) {
-    const std::string bytes = readFile(server_->ServeFile("/pkg/b.pkg", 5000));
+    const std::string bytes = readPackage(server_->ServeFile("/pkg/b.pkg", 5000));
     const std::string url = server_->Url("/pkg/b.pkg");
 
     auto wrong = run(AssetPackageCache::LoadFromCacheOrDownload(url, 1u, crcOf(bytes) ^ 1u));
@@ -161,7 +161,7 @@ TEST_F(AssetPackageCacheTest, ADownloadCutShortLeavesOnlyWhatTheNextStartRemoves
     std::vector<std::string> left;
     for (const auto& entry : fs::recursive_directory_iterator(disk.Path())) {
         if (entry.is_regular_file()) {
-            left.push_back(readFile(entry.path()));
+            left.push_back(readPackage(entry.path()));
         }
     }
     EXPECT_EQ(left, std::vector<std::string>{"kept package"});

@@ -6,6 +6,7 @@
 
 #include "engine/core/Session.h"
 
+namespace SessionTests {
 namespace {
 
 std::vector<std::string>& ended() {
@@ -82,3 +83,4 @@ TEST(SessionTest, ThreadsReadingFirstTogetherShareOneState) {
 }
 
 }  // namespace
+}  // namespace SessionTests

@@ -8,6 +8,7 @@
 #include "engine/loop/Loop.h"
 #include "support/EngineFixture.h"
 
+namespace LoopHookTests {
 namespace {
 
 using Engine::FramePhase;
@@ -80,3 +81,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<HookChange>& info) { return std::string(info.param.name); });
 
 }  // namespace
+}  // namespace LoopHookTests

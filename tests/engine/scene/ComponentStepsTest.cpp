@@ -19,6 +19,7 @@
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
+namespace ComponentStepsTests {
 namespace {
 
 using Engine::Ref;
@@ -395,15 +396,15 @@ TEST_P(ComponentStepThrowTest, AThrowingStepIsLoggedAndTheWalkGoesOn) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, ComponentStepThrowTest,
     ::testing::Values(Thrown{"Start", When::Start, true,
-                             "Exception in OnStart of (anonymous namespace)::Throwing: boom"},
+                             "Exception in OnStart of ComponentStepsTests::(anonymous namespace)::Throwing: boom"},
                       Thrown{"Update", When::Update, true,
-                             "Exception in OnUpdate of (anonymous namespace)::Throwing: boom"},
+                             "Exception in OnUpdate of ComponentStepsTests::(anonymous namespace)::Throwing: boom"},
                       Thrown{"FixedUpdate", When::FixedUpdate, true,
-                             "Exception in OnFixedUpdate of (anonymous namespace)::Throwing: boom"},
+                             "Exception in OnFixedUpdate of ComponentStepsTests::(anonymous namespace)::Throwing: boom"},
                       Thrown{"LateUpdate", When::LateUpdate, true,
-                             "Exception in OnLateUpdate of (anonymous namespace)::Throwing: boom"},
+                             "Exception in OnLateUpdate of ComponentStepsTests::(anonymous namespace)::Throwing: boom"},
                       Thrown{"NotAStandardException", When::Update, false,
-                             "Exception in OnUpdate of (anonymous namespace)::Throwing"}),
+                             "Exception in OnUpdate of ComponentStepsTests::(anonymous namespace)::Throwing"}),
     [](const ::testing::TestParamInfo<Thrown>& info) { return std::string(info.param.name); });
 
 // Component types that do and do not override steps, however they do it.
@@ -550,3 +551,4 @@ TEST_F(ComponentStepListTest, AComponentEnabledAgainWhileItIsDestroyedLeavesNoEn
 }
 
 }  // namespace
+}  // namespace ComponentStepsTests

@@ -19,19 +19,19 @@ using Engine::Ref;
 using Engine::SceneManager;
 using Engine::SceneObject;
 
-std::vector<std::string> journal;
+std::vector<std::string> sceneJournal;
 
 struct Noting : Engine::Component {
     std::string id;
     explicit Noting(std::string i) : id(std::move(i)) {}
-    void OnCreate() override { journal.push_back(id + ":create"); }
+    void OnCreate() override { sceneJournal.push_back(id + ":create"); }
 };
 
 class SceneManagerTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        journal.clear();
+        sceneJournal.clear();
         SceneManager::Register("SceneA", [] { SceneObject::Create("a-object")->AddComponent<Noting>("a"); });
         SceneManager::Register("SceneB", [] {
             SceneObject::Create("b-first")->AddComponent<Noting>("b1");
@@ -72,15 +72,16 @@ TEST_F(SceneManagerTest, LoadingReplacesEverythingButPersistentObjects) {
 
 TEST_F(SceneManagerTest, SceneObjectsAreCreatedTogetherAfterTheStartupHook) {
     SceneManager::AddStartupHook([] {
-        journal.push_back("hook");
+        sceneJournal.push_back("hook");
         SceneObject::Create("Root")->AddComponent<Noting>("root");
     });
     SceneManager::LoadSceneAsync("SceneB");
     Frames(1);
-    EXPECT_THAT(journal, ::testing::ElementsAre("hook", "root:create", "b1:create", "b2:create"));
+    EXPECT_THAT(sceneJournal, ::testing::ElementsAre("hook", "root:create", "b1:create", "b2:create"));
     SceneManager::LoadSceneAsync("SceneA");
     Frames(1);
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "hook"), 1) << "the start-up hook runs once";
+    EXPECT_EQ(std::count(sceneJournal.begin(), sceneJournal.end(), "hook"), 1)
+        << "the start-up hook runs once";
 }
 
 TEST_F(SceneManagerTest, UnknownSceneFailsAtOnceAndARoutineCanWaitForALoad) {

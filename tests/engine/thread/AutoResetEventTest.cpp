@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 using Engine::AutoResetEvent;
 
 // Long enough never to run out on a loaded machine; only reached when the event is broken.
-constexpr auto kPatience = 10s;
+constexpr auto kEventPatience = 10s;
 
 TEST(AutoResetEventTest, SignalWaitsForAWaiterAndIsTakenOnce) {
     const struct {
@@ -51,7 +51,7 @@ TEST(AutoResetEventTest, TimedWaitRunsOutWithoutASignal) {
 TEST(AutoResetEventTest, SetFromAnotherThreadWakesATimedWait) {
     AutoResetEvent event;
     std::thread setter([&] { event.Set(); });
-    EXPECT_TRUE(event.WaitOne(kPatience));
+    EXPECT_TRUE(event.WaitOne(kEventPatience));
     setter.join();
 }
 
@@ -70,7 +70,7 @@ TEST(AutoResetEventTest, OneSetReleasesOneOfSeveralWaiters) {
     }
     for (int expected = 1; expected <= 3; ++expected) {
         event.Set();
-        ASSERT_TRUE(released.WaitOne(kPatience));
+        ASSERT_TRUE(released.WaitOne(kEventPatience));
         EXPECT_FALSE(released.WaitOne(30ms)) << "a single Set let a second waiter through";
         EXPECT_EQ(count.load(), expected);
     }

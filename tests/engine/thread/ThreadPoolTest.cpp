@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 using Engine::AutoResetEvent;
 using Engine::ThreadPool;
 
-constexpr auto kPatience = 10s;
+constexpr auto kPoolPatience = 10s;
 
 TEST(ThreadPoolTest, RunsEveryItemOnBackgroundWorkers) {
     Engine::Loop::BindMainThread();
@@ -67,9 +67,9 @@ TEST(ThreadPoolTest, ABlockedItemDoesNotHoldUpTheOtherWorkers) {
     AutoResetEvent gate;
     AutoResetEvent otherRan;
     ThreadPool pool(2);
-    pool.Enqueue([&] { gate.WaitOne(kPatience); });
+    pool.Enqueue([&] { gate.WaitOne(kPoolPatience); });
     pool.Enqueue([&] { otherRan.Set(); });
-    EXPECT_TRUE(otherRan.WaitOne(kPatience));
+    EXPECT_TRUE(otherRan.WaitOne(kPoolPatience));
     gate.Set();
 }
 

@@ -28,7 +28,7 @@ std::string text(const WebRequest::Bytes& bytes) {
     return {bytes.begin(), bytes.end()};
 }
 
-std::string readFile(const std::string& path) {
+std::string readServedFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -222,7 +222,7 @@ TEST_F(WebRequestTest, ReceiveHandlerGetsEveryByteAndCanStopTheTransfer) {
     EXPECT_EQ(announced, size);
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(request->Body().empty());
-    EXPECT_TRUE(streamed == readFile(file)) << "streamed " << streamed.size() << " bytes";
+    EXPECT_TRUE(streamed == readServedFile(file)) << "streamed " << streamed.size() << " bytes";
 
     int chunks = 0;
     auto stopped = WebRequest::Get(server_->Url("/files/big.bin"));

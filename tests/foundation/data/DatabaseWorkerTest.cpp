@@ -22,7 +22,7 @@ namespace {
 
 using Solvane::SQLite::SQLiteAsync;
 
-std::string errorText(const std::exception_ptr& error) {
+std::string workerErrorText(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
@@ -183,7 +183,9 @@ TEST_F(DatabaseWorkerTest, ErrorsReachTheErrorCallbackOnTheMainThread) {
                 throw std::runtime_error(std::string(c.name) + " failed");
             }
         };
-        auto onError = [this](const std::exception_ptr& error) { journal_.Add("error " + errorText(error)); };
+        auto onError = [this](const std::exception_ptr& error) {
+            journal_.Add("error " + workerErrorText(error));
+        };
         if (c.inMainThread) {
             SQLiteAsync::AddTaskAndMainThreadCallback(task, callback, onError);
         } else {

@@ -10,6 +10,7 @@
 #include "network/api/DorroAPIErrorQueue.h"
 #include "network/http/PHPSession.h"
 
+namespace SessionStateTests {
 namespace {
 
 class Tally : public Solvane::Common::SolvaneSingleton<Tally> {
@@ -52,3 +53,4 @@ TEST_F(SessionStateTest, ARunLeavesNothingOfAnyKindToTheNext) {
 }
 
 }  // namespace
+}  // namespace SessionStateTests

@@ -1,0 +1,36 @@
+# What keeps a full build short as the code grows: the compiler cache when it is installed, sources
+# compiled in batches (CMAKE_UNITY_BUILD, on in every preset) and the heavy standard and third-party
+# headers parsed once per target.
+
+# ccache is optional: without it, or with a cold cache, the build is the same, only slower. Paths under
+# the source tree are hashed relative to it and the working folder not at all, so a fresh clone in
+# another folder hits the entries of an earlier one; precompiled headers are cached too, which needs
+# ccache to overlook the macros and timestamps it cannot see through them.
+find_program(BREVANT_CCACHE ccache)
+if(BREVANT_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set(_launcher "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1
+        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime" "${BREVANT_CCACHE}")
+    set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
+endif()
+
+# Headers that most sources include and that change only with the system's packages.
+set(BREVANT_PCH_STANDARD
+    <algorithm> <any> <array> <atomic> <chrono> <cstdint> <filesystem> <fstream> <functional> <map>
+    <memory> <mutex> <optional> <span> <stdexcept> <string> <string_view> <thread> <utility> <vector>)
+set(BREVANT_PCH_JSON <nlohmann/json.hpp>)
+set(BREVANT_PCH_MSGPACK <msgpack.hpp>)
+set(BREVANT_PCH_TESTS <gmock/gmock.h> <gtest/gtest.h>)
+
+# Sources per batch. Larger batches share more of the parsing and template work: the clang sanitizer
+# build of the game library and the network tests took 21% less CPU time in batches of 32 than of 8.
+# Sixteen keeps the larger layers in more batches than CI has cores, so that the last batch of a layer
+# does not leave them idle.
+set(BREVANT_BATCH_SIZE 16)
+
+# brevant_fast_build(<target> <header>...): the target's sources compile in batches, each with the
+# headers precompiled.
+function(brevant_fast_build target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${BREVANT_BATCH_SIZE})
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+endfunction()

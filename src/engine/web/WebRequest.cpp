@@ -233,8 +233,8 @@ float WebRequest::Progress() const {
         1.0f, static_cast<float>(static_cast<double>(received_) / static_cast<double>(*contentLength_)));
 }
 
-void WebRequest::WaitForActivity(int maxMilliseconds) {
-    WebTransferPump::Instance().WaitForActivity(maxMilliseconds);
+bool WebRequest::WaitForActivity(int maxMilliseconds) {
+    return WebTransferPump::Instance().WaitForActivity(maxMilliseconds);
 }
 
 void WebRequest::onTransferEnded(int curlCode) {

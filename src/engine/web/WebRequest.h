@@ -107,9 +107,10 @@ public:
     // The address that answered, after redirects; the request's own address until then.
     const std::string& FinalUrl() const { return finalUrl_; }
 
-    // Blocks until a running transfer has something to do, at most the given time; returns at once
-    // when nothing runs. Tests and the application's loop call it between frames instead of spinning.
-    static void WaitForActivity(int maxMilliseconds);
+    // Blocks until a running transfer has something to do, at most the given time; returns at once,
+    // with false, when nothing runs. Tests and the application's loop call it between frames instead of
+    // spinning.
+    static bool WaitForActivity(int maxMilliseconds);
 
 private:
     friend class WebTransferPump;

@@ -63,9 +63,9 @@ void WebTransferPump::Release(std::unique_ptr<WebTransfer> transfer) {
     }
 }
 
-void WebTransferPump::WaitForActivity(int maxMilliseconds) {
+bool WebTransferPump::WaitForActivity(int maxMilliseconds) {
     if (requests_.empty()) {
-        return;
+        return false;
     }
     // Wake in time for the nearest time limit, which the library knows nothing of.
     double wait = std::max(0, maxMilliseconds) / 1000.0;
@@ -76,6 +76,7 @@ void WebTransferPump::WaitForActivity(int maxMilliseconds) {
         }
     }
     curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::ceil(wait * 1000.0)), nullptr);
+    return true;
 }
 
 void WebTransferPump::step() {

@@ -36,7 +36,8 @@ public:
 
     void Attach(const std::shared_ptr<WebRequest>& request);
     void Release(std::unique_ptr<WebTransfer> transfer);
-    void WaitForActivity(int maxMilliseconds);
+    // False when no transfer runs, so nothing was waited for.
+    bool WaitForActivity(int maxMilliseconds);
 
 private:
     WebTransferPump();

@@ -6,11 +6,25 @@
 #include <cstdlib>
 #include <new>
 
+// ThreadSanitizer's runtime defines the global allocation functions itself, so under it the meter
+// replaces none and counts nothing: its bounds then hold trivially, and the other builds check them.
+#if defined(__SANITIZE_THREAD__)
+#define BREVANT_METER_COUNTS 0
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define BREVANT_METER_COUNTS 0
+#endif
+#endif
+#ifndef BREVANT_METER_COUNTS
+#define BREVANT_METER_COUNTS 1
+#endif
+
 namespace {
 
 std::atomic<std::size_t> held{0};
 std::atomic<std::size_t> peak{0};
 
+#if BREVANT_METER_COUNTS
 void* allocate(std::size_t size) {
     void* block = std::malloc(size == 0 ? 1 : size);
     if (block) {
@@ -28,6 +42,7 @@ void release(void* block) {
         std::free(block);
     }
 }
+#endif
 
 }  // namespace
 
@@ -44,6 +59,7 @@ std::size_t AllocationMeter::PeakBytes() const {
 
 }  // namespace TestSupport
 
+#if BREVANT_METER_COUNTS
 void* operator new(std::size_t size) {
     if (void* block = allocate(size)) {
         return block;
@@ -86,3 +102,5 @@ void operator delete(void* block, const std::nothrow_t&) noexcept {
 void operator delete[](void* block, const std::nothrow_t&) noexcept {
     release(block);
 }
+
+#endif  // BREVANT_METER_COUNTS

@@ -6,7 +6,8 @@ namespace TestSupport {
 
 // The most bytes held through operator new at once, by every thread, since the meter was made, over
 // what was held when it was made. A test bounds with it what a piece of code keeps while it reads
-// input built to make it allocate. Only the programs that link the meter count; one meter at a time.
+// input built to make it allocate. Only the programs that link the meter count, and not under
+// ThreadSanitizer, whose runtime owns the allocation functions; one meter at a time.
 class AllocationMeter {
 public:
     AllocationMeter();

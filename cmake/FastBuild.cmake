@@ -2,10 +2,12 @@
 # compiled in batches (CMAKE_UNITY_BUILD, on in every preset) and the heavy standard and third-party
 # headers parsed once per target.
 
-# ccache is optional: without it, or with a cold cache, the build is the same, only slower. Paths under
-# the source tree are hashed relative to it and the working folder not at all, so a fresh clone in
-# another folder hits the entries of an earlier one; precompiled headers are cached too, which needs
-# ccache to overlook the macros and timestamps it cannot see through them.
+# ccache is optional: without it, or with a cold cache, the build is the same, only slower. It pays off
+# when a tree is built again, after a clean or a switch of branch; another clone in another folder
+# shares little with it, since the batch files name their sources by absolute path. Paths on the
+# command line are still hashed relative to the source tree, and the working folder not at all, which
+# lets the precompiled headers and any build compiled file by file be shared. Precompiled headers are
+# cached only if ccache overlooks the macros and timestamps it cannot see through them.
 find_program(BREVANT_CCACHE ccache)
 if(BREVANT_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(_launcher "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1

@@ -26,8 +26,12 @@ struct AdjustController::SetUpState {
 
 namespace {
 
+struct FollowHistorySlot {
+    AdjustController::FollowHistorySource source;
+};
+
 AdjustController::FollowHistorySource& followHistory() {
-    return Engine::Session::Current().Get<AdjustController::FollowHistorySource>();
+    return Engine::Session::Current().Get<FollowHistorySlot>().source;
 }
 
 }  // namespace
@@ -36,9 +40,9 @@ void AdjustController::SetFollowHistory(FollowHistorySource source) {
     followHistory() = std::move(source);
 }
 
-// The static set-up: the tokens, then the service's start, once per world.
+// The static set-up: the tokens, then the service's start, once per session.
 const AdjustController::Tokens& AdjustController::tokens() {
-    static SetUpState state;
+    SetUpState& state = Engine::Session::Current().Get<SetUpState>();
     if (!state.tokens) {
         Tokens read{
             Engine::Settings::Get("attribution.token_complete_tutorial"),

@@ -2,12 +2,17 @@
 
 #include <utility>
 
+#include "engine/core/Session.h"
+
 namespace Solvane::NativeInterfaces {
 namespace {
 
+struct IdentifierSource {
+    FennisoftIdentifierManager::UuidSource uuid;
+};
+
 FennisoftIdentifierManager::UuidSource& uuidSource() {
-    static FennisoftIdentifierManager::UuidSource source;
-    return source;
+    return Engine::Session::Current().Get<IdentifierSource>().uuid;
 }
 
 }  // namespace

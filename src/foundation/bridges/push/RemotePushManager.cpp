@@ -2,19 +2,19 @@
 
 #include <utility>
 
+#include "engine/core/Session.h"
 #include "platform/push/PushService.h"
 
 namespace Brevant::Core::Manager {
 namespace {
 
-struct Sources {
+struct PushSources {
     RemotePushManager::ChoicesSource storedChoices;
     RemotePushManager::UserIdSource userId;
 };
 
-Sources& sources() {
-    static Sources given;
-    return given;
+PushSources& sources() {
+    return Engine::Session::Current().Get<PushSources>();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Session.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -146,6 +147,11 @@ TEST_F(AttributionAnalyticsTest, FirstUseStartsTheServiceOnceAndEachEventCarries
               (std::vector<std::string>{"tut001", "shg001", "svp001", "shp001", "shb001", "rev001"}));
     EXPECT_FALSE(attribution->Events()[0].revenue);
     EXPECT_EQ(attribution->Events().back().revenue, (Platform::AttributionRevenue{120.0, "JPY"}));
+
+    // The set-up belongs to the run: a new session starts the service again at its first use.
+    Engine::Session nextRun;
+    AdjustController::OnPostedGame();
+    EXPECT_EQ(attribution->StartCount(), 2);
 }
 
 TEST_F(AttributionAnalyticsTest, EachFollowedAccountCountsOncePerDevice) {

@@ -2,11 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "foundation/records/Record.h"
@@ -18,7 +22,7 @@ namespace Brevant::Extensions {
 // to null keep the record's defaults; keys the record does not list are ignored. A text that is not
 // well-formed JSON, or not an object, is an argument error (std::invalid_argument); a value of the wrong
 // type for its field is the reader's type error (nlohmann::json::type_error), which passes through as it
-// is. An optional field holds a value exactly when the text gives one. The writer makes one compact object
+// is, and a number that does not fit its field is std::out_of_range. An optional field holds a value exactly when the text gives one. The writer makes one compact object
 // with a member per field in the record's field order: nested records as objects, lists as arrays, a missing
 // optional value as null.
 class JsonUtilityEx {
@@ -104,9 +108,37 @@ private:
                 read(json, value);
                 member = std::move(value);
             }
+        } else if constexpr (std::is_arithmetic_v<M> && !std::is_same_v<M, bool>) {
+            member = readNumber<M>(json);
         } else {
             json.get_to(member);
         }
+    }
+
+    // The reader's own conversion of a number that does not fit the field is undefined behaviour, so
+    // such a number is refused first, as the array reader refuses one.
+    template <class M>
+    static M readNumber(const nlohmann::json& json) {
+        bool fits = true;
+        if constexpr (std::is_floating_point_v<M>) {
+            // Every integer the reader holds fits a float's range.
+            fits = !json.is_number_float() ||
+                   !(std::abs(json.get<double>()) > static_cast<double>(std::numeric_limits<M>::max()));
+        } else if (json.is_number_unsigned()) {
+            fits = std::in_range<M>(json.get<std::uint64_t>());
+        } else if (json.is_number_integer()) {
+            fits = std::in_range<M>(json.get<std::int64_t>());
+        } else if (json.is_number_float()) {
+            // Truncation keeps what lies strictly between the first values past each end.
+            const double past = std::ldexp(1.0, std::numeric_limits<M>::digits);
+            const double below = std::is_signed_v<M> ? -past - 1.0 : -1.0;
+            const double value = json.get<double>();
+            fits = value > below && value < past;
+        }
+        if (!fits) {
+            throw std::out_of_range("Value was either too large or too small for its field: " + json.dump());
+        }
+        return json.get<M>();
     }
 };
 

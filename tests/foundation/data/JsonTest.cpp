@@ -147,6 +147,34 @@ TEST(JsonTest, RecordsFromPlainAndFullyEscapedObjects) {
     }
 }
 
+struct Figures {
+    uint16_t count = 0;
+    int32_t level = 0;
+    float rate = 0;
+
+    SOLVANE_RECORD(Figures, count, level, rate)
+};
+
+// A number the reader would have to squeeze into its field is refused; one that fits reads as before,
+// a fraction truncated toward zero.
+TEST(JsonTest, NumbersThatDoNotFitTheirFieldAreOutOfRange) {
+    for (const char* fitting : {R"({"count":65535,"level":-2147483648,"rate":1e38})",
+                                R"({"count":-0.5,"level":2147483647.9,"rate":-3.5})"}) {
+        EXPECT_NO_THROW(Json::FromJson<Figures>(fitting)) << fitting;
+    }
+    const auto read = Json::FromJson<Figures>(R"({"count":7.9,"level":-3.9,"rate":0.25})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->count, 7);
+    EXPECT_EQ(read->level, -3);
+    EXPECT_EQ(read->rate, 0.25f);
+    for (const char* overflowing :
+         {R"({"count":65536})", R"({"count":-1})", R"({"level":2147483648})", R"({"level":-2147483649})",
+          R"({"level":3666666666666666666666666666666666666666666666})", R"({"count":-1.0})",
+          R"({"level":2147483648.0})", R"({"rate":1e39})"}) {
+        EXPECT_THROW(Json::FromJson<Figures>(overflowing), std::out_of_range) << overflowing;
+    }
+}
+
 struct Note {
     std::optional<std::string> text;
     std::optional<Badge> badge;

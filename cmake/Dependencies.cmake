@@ -19,3 +19,12 @@ find_path(MSGPACK_CXX_INCLUDE_DIR msgpack.hpp REQUIRED)
 add_library(brevant_msgpack INTERFACE)
 target_include_directories(brevant_msgpack SYSTEM INTERFACE "${MSGPACK_CXX_INCLUDE_DIR}")
 target_compile_definitions(brevant_msgpack INTERFACE MSGPACK_NO_BOOST MSGPACK_DEFAULT_API_VERSION=3)
+
+# Drawing, text, sound and physics. Debian builds stb's image reader and writer into a library of its
+# own, so no unit here defines their implementations.
+find_package(SDL2 REQUIRED)
+find_package(SDL2_ttf REQUIRED)
+find_package(SDL2_mixer REQUIRED)
+find_package(box2d 2.4 REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)

@@ -68,11 +68,18 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, Headers headers) {
 }
 
 std::shared_ptr<WebRequest> WebRequest::Post(std::string url, Bytes body, Headers headers) {
+    return Post(std::move(url), std::make_shared<const Bytes>(std::move(body)), std::move(headers));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, SharedBytes body, Headers headers) {
+    if (!body) {
+        body = std::make_shared<const Bytes>();
+    }
     return std::shared_ptr<WebRequest>(
         new WebRequest("POST", std::move(url), std::move(headers), std::move(body)));
 }
 
-WebRequest::WebRequest(std::string method, std::string url, Headers headers, Bytes body)
+WebRequest::WebRequest(std::string method, std::string url, Headers headers, SharedBytes body)
     : method_(std::move(method)),
       url_(std::move(url)),
       requestHeaders_(std::move(headers)),
@@ -185,10 +192,11 @@ std::unique_ptr<WebTransfer> WebRequest::makeTransfer(const std::vector<std::str
         curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
     }
     if (hopMethod_ == "POST") {
+        // Only a POST made with a body gets here, and a redirect that keeps POST sends the same one.
         transfer->body = requestBody_;
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.data());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body->data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body->size()));
     }
 
     for (const std::string& line : headerLines) {

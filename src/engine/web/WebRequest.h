@@ -54,9 +54,14 @@ class WebRequest final : public IYieldInstruction, public std::enable_shared_fro
 public:
     using Headers = std::map<std::string, std::string>;
     using Bytes = std::vector<std::uint8_t>;
+    // A body that never changes once made, shared by every request that sends it (the retries of one
+    // call, the hops of a redirect) instead of copied into each.
+    using SharedBytes = std::shared_ptr<const Bytes>;
 
     static std::shared_ptr<WebRequest> Get(std::string url, Headers headers = {});
     static std::shared_ptr<WebRequest> Post(std::string url, Bytes body, Headers headers = {});
+    // None sends an empty body.
+    static std::shared_ptr<WebRequest> Post(std::string url, SharedBytes body, Headers headers = {});
     ~WebRequest() override;
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
@@ -99,6 +104,8 @@ public:
     const std::optional<std::string>& Error() const { return error_; }
     // Empty when a receive handler takes the body.
     const Bytes& Body() const { return body_; }
+    // What a POST sends; none for a GET.
+    const SharedBytes& RequestBody() const { return requestBody_; }
     std::uint64_t BytesReceived() const { return received_; }
     // Names in upper case. A repeated header's values are joined with ", ", except SET-COOKIE, whose
     // last value is kept (joining would corrupt dates); ResponseHeaderList has every line.
@@ -116,7 +123,7 @@ private:
     friend class WebTransferPump;
     enum class State { Created, Running, Done, Disposed };
 
-    WebRequest(std::string method, std::string url, Headers headers, Bytes body);
+    WebRequest(std::string method, std::string url, Headers headers, SharedBytes body);
 
     // Builds the transfer of the current hop and hands it to the pump; the failure text otherwise.
     std::optional<std::string> attachTransfer();
@@ -146,7 +153,7 @@ private:
     std::string method_;
     std::string url_;
     Headers requestHeaders_;
-    Bytes requestBody_;
+    SharedBytes requestBody_;
     WebReceiveHandler handler_;
     double timeoutSeconds_ = 0.0;
     std::uint64_t maxBodyBytes_ = 0;

@@ -22,7 +22,7 @@ struct WebTransfer {
 
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
-    std::vector<std::uint8_t> body;
+    std::shared_ptr<const std::vector<std::uint8_t>> body;
     std::array<char, CURL_ERROR_SIZE> errorText{};
 };
 

@@ -48,7 +48,7 @@ protected:
                 [self, send, ready = std::move(ready)] { self->createConnection(send, ready); });
             return;
         }
-        auto encoder = std::make_shared<RequestEncoder<reqT, resT>>(self, OnSign);
+        auto encoder = std::make_shared<RequestEncoder<reqT, resT>>(self, OnSign, encodedBody_);
         Common::SolvaneCoroutine::Process(
             RequestEncoder<reqT, resT>::Encode(encoder),
             [self, encoder, send, ready = std::move(ready)] { self->encoded(*encoder, send, ready); });
@@ -99,9 +99,9 @@ private:
             reportEncodeFailure(send, *encoder.Failure());
             return;
         }
+        encodedBody_ = encoder.Payload();
         std::shared_ptr<Connection> connection =
-            encoder.Payload() ? PostConnection::Create(this->Url(), *encoder.Payload(), this->RequestHeader())
-                              : PostConnection::Create(this->Url(), this->RequestHeader());
+            PostConnection::Create(this->Url(), encoder.Payload(), this->RequestHeader());
         auto self = std::static_pointer_cast<DorroMsgPackAPI>(this->shared_from_this());
         std::weak_ptr<Connection> weakConnection = connection;
         connection->SetEventHandlers(
@@ -134,6 +134,9 @@ private:
             Brevant::Extensions::ActionExtension::SafeCall(self->OnError, self, failure);
         });
     }
+
+    // Packed and encrypted by the first send; every later send (a retry, a resend) posts these bytes.
+    Engine::WebRequest::SharedBytes encodedBody_;
 };
 
 }  // namespace Solvane::Http

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
+#include "engine/web/WebRequest.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
 #include "network/api/DorroAPI.h"
@@ -28,8 +29,11 @@ class RequestEncoder {
 public:
     using Bytes = std::vector<std::uint8_t>;
 
-    RequestEncoder(std::shared_ptr<DorroAPI<reqT, resT>> api, IDorroAPI::SignHandler onSign)
-        : OnSign(std::move(onSign)), api_(std::move(api)) {}
+    // `sent`: the body an earlier send of the call already made, which is sent again as it is (the
+    // call's container never changes) and only signed anew.
+    RequestEncoder(std::shared_ptr<DorroAPI<reqT, resT>> api, IDorroAPI::SignHandler onSign,
+                   Engine::WebRequest::SharedBytes sent = {})
+        : OnSign(std::move(onSign)), api_(std::move(api)), payload_(std::move(sent)) {}
 
     IDorroAPI::SignHandler OnSign;
 
@@ -41,8 +45,9 @@ public:
         }
     }
 
-    // The encrypted body; none for a call without a request record, and after a failure.
-    const std::optional<Bytes>& Payload() const { return payload_; }
+    // The encrypted body, shared as it is by every attempt of this send; none for a call without a
+    // request record, and after a failure.
+    const Engine::WebRequest::SharedBytes& Payload() const { return payload_; }
     bool Done() const { return done_; }
     // Why the body could not be made or signed (reason EncodeError).
     const std::optional<SolvaneHttpException>& Failure() const { return failure_; }
@@ -50,7 +55,9 @@ public:
 private:
     void encode() {
         try {
-            encodeRequetContainer();
+            if (!payload_) {
+                encodeRequetContainer();
+            }
             if (payload_ && DorroUserInfo::HasUUID()) {
                 dispatchSigning();
             }
@@ -63,12 +70,16 @@ private:
         done_ = true;
     }
 
-    void encodeRequetContainer() { payload_ = DorroMsgPackCodec::EncodeRequest(api_->RequestContainer()); }
+    void encodeRequetContainer() {
+        if (std::optional<Bytes> body = DorroMsgPackCodec::EncodeRequest(api_->RequestContainer())) {
+            payload_ = std::make_shared<const Bytes>(std::move(*body));
+        }
+    }
 
     void dispatchSigning() { Brevant::Extensions::ActionExtension::SafeCall(OnSign, *api_, *payload_); }
 
     std::shared_ptr<DorroAPI<reqT, resT>> api_;
-    std::optional<Bytes> payload_;
+    Engine::WebRequest::SharedBytes payload_;
     std::optional<SolvaneHttpException> failure_;
     bool done_ = false;
 };

@@ -37,10 +37,12 @@ std::shared_ptr<HttpDownload> HttpDownload::Request(std::string url, RequestCall
 std::shared_ptr<HttpDownload> HttpDownload::Request(std::string url, std::optional<Bytes> data,
                                                     HeaderTable header, RequestCallback onSuccess,
                                                     RequestCallback onProgress, CancelCallback onCancel) {
-    std::shared_ptr<Solvane::Http::PostConnection> post =
-        data ? Solvane::Http::PostConnection::Create(std::move(url), std::move(*data), std::move(header))
-             : Solvane::Http::PostConnection::Create(std::move(url), std::move(header));
-    return add(std::move(post), std::move(onSuccess), std::move(onProgress), std::move(onCancel));
+    Engine::WebRequest::SharedBytes body;
+    if (data) {
+        body = std::make_shared<const Bytes>(std::move(*data));
+    }
+    return add(Solvane::Http::PostConnection::Create(std::move(url), std::move(body), std::move(header)),
+               std::move(onSuccess), std::move(onProgress), std::move(onCancel));
 }
 
 std::shared_ptr<HttpDownload> HttpDownload::add(std::shared_ptr<Solvane::Http::Connection> connection,
@@ -125,12 +127,12 @@ void HttpDownload::Retry() {
         }
     }
     for (RetryCache& record : records) {
-        std::shared_ptr<HttpDownload> job =
-            record.IsPost ? Request(std::move(record.Url), std::move(record.PostData),
-                                    std::move(record.Headers), std::move(record.OnSuccess),
-                                    std::move(record.OnProgress), std::move(record.OnCancel))
-                          : Request(std::move(record.Url), std::move(record.OnSuccess),
-                                    std::move(record.OnProgress), std::move(record.OnCancel));
+        std::shared_ptr<Solvane::Http::Connection> connection =
+            record.IsPost ? std::shared_ptr<Solvane::Http::Connection>(Solvane::Http::PostConnection::Create(
+                                std::move(record.Url), std::move(record.PostData), std::move(record.Headers)))
+                          : Solvane::Http::GetConnection::Create(std::move(record.Url));
+        std::shared_ptr<HttpDownload> job = add(std::move(connection), std::move(record.OnSuccess),
+                                                std::move(record.OnProgress), std::move(record.OnCancel));
         job->retryCount = record.RetryCount;
     }
     for (const std::shared_ptr<HttpDownload>& job : std::vector(jobList)) {

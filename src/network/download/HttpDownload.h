@@ -28,8 +28,8 @@ public:
     using Bytes = Solvane::Http::PostConnection::Bytes;
     using HeaderTable = Solvane::Http::Connection::HeaderTable;
 
-    // What a failed job leaves for its replacement. A POST keeps its body and headers, so that the
-    // retried job sends the same request.
+    // What a failed job leaves for its replacement. A POST keeps its body (the same bytes, not a copy)
+    // and headers, so that the retried job sends the same request.
     struct RetryCache {
         std::string Url;
         RequestCallback OnSuccess;
@@ -37,7 +37,7 @@ public:
         CancelCallback OnCancel;
         std::int32_t RetryCount = 0;
         bool IsPost = false;
-        std::optional<Bytes> PostData;
+        Engine::WebRequest::SharedBytes PostData;
         HeaderTable Headers;
     };
 

@@ -2,15 +2,19 @@
 
 namespace Solvane::Http {
 
-PostConnection::PostConnection(std::string url, std::optional<Bytes> postData, HeaderTable headers)
+PostConnection::PostConnection(std::string url, SharedBytes postData, HeaderTable headers)
     : Connection(std::move(url), std::move(headers)), postData_(std::move(postData)) {}
 
 std::shared_ptr<PostConnection> PostConnection::Create(std::string url, HeaderTable headers) {
-    return std::shared_ptr<PostConnection>(
-        new PostConnection(std::move(url), std::nullopt, std::move(headers)));
+    return Create(std::move(url), SharedBytes{}, std::move(headers));
 }
 
 std::shared_ptr<PostConnection> PostConnection::Create(std::string url, Bytes postData, HeaderTable headers) {
+    return Create(std::move(url), std::make_shared<const Bytes>(std::move(postData)), std::move(headers));
+}
+
+std::shared_ptr<PostConnection> PostConnection::Create(std::string url, SharedBytes postData,
+                                                       HeaderTable headers) {
     return std::shared_ptr<PostConnection>(
         new PostConnection(std::move(url), std::move(postData), std::move(headers)));
 }
@@ -21,7 +25,8 @@ std::shared_ptr<PostConnection> PostConnection::Create(std::string url, const En
 
 Connection::Request PostConnection::createWWW() {
     setUserAgent();
-    return Engine::WebRequest::Post(Url(), postData_.value_or(Bytes{0}), Headers());
+    return Engine::WebRequest::Post(Url(), postData_ ? postData_ : std::make_shared<const Bytes>(1, 0),
+                                    Headers());
 }
 
 }  // namespace Solvane::Http

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,24 +11,30 @@
 namespace Solvane::Http {
 
 // A POST of the body with the request headers and the client identifier. Without a body it sends a
-// single zero byte, so that the request stays a POST.
+// single zero byte, so that the request stays a POST. Every attempt sends the one body it was made
+// with, never a copy.
 class PostConnection : public Connection {
 public:
     using Bytes = std::vector<std::uint8_t>;
+    using SharedBytes = Engine::WebRequest::SharedBytes;
 
     static std::shared_ptr<PostConnection> Create(std::string url, HeaderTable headers = {});
     static std::shared_ptr<PostConnection> Create(std::string url, Bytes postData, HeaderTable headers = {});
+    // None: no body.
+    static std::shared_ptr<PostConnection> Create(std::string url, SharedBytes postData,
+                                                  HeaderTable headers = {});
     // Body and "Content-Type" from the form.
     static std::shared_ptr<PostConnection> Create(std::string url, const Engine::WebForm& form);
 
-    const std::optional<Bytes>& PostData() const { return postData_; }
+    // None when made without a body.
+    const SharedBytes& PostData() const { return postData_; }
 
 protected:
-    PostConnection(std::string url, std::optional<Bytes> postData, HeaderTable headers);
+    PostConnection(std::string url, SharedBytes postData, HeaderTable headers);
     Request createWWW() override;
 
 private:
-    std::optional<Bytes> postData_;
+    SharedBytes postData_;
 };
 
 }  // namespace Solvane::Http

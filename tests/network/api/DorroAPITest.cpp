@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/loop/Time.h"
 #include "network/ApiFixture.h"
 #include "network/api/DorroDataAPI.h"
+#include "network/http/PostConnection.h"
 #include "network/wire/DorroEmptyRes.h"
 #include "network/wire/IMsgPackConfig.h"
 #include "support/LogCapture.h"
@@ -22,6 +24,7 @@ using NetworkTests::EchoReq;
 using NetworkTests::EchoRes;
 using Solvane::Http::DorroDataAPI;
 using Solvane::Http::DorroResError;
+using Solvane::Http::PostConnection;
 using Reason = Solvane::Http::SolvaneHttpException::Reason;
 
 class DorroAPITest : public NetworkTests::ApiFixture {
@@ -59,7 +62,15 @@ TEST_F(DorroAPITest, EverySendOfACallCarriesTheContainerOfItsFirst) {
     const auto startedAt = api->RequestStartTime();
     Engine::DeviceClock::AdvanceForTests(std::chrono::seconds(2));
 
-    ASSERT_TRUE(until([&] { return !heard.empty(); }));
+    // Every send posts the very bytes the first one packed and encrypted.
+    std::set<const void*> bodies;
+    ASSERT_TRUE(until([&] {
+        if (auto connection = std::dynamic_pointer_cast<PostConnection>(api->CurrentConnection())) {
+            bodies.insert(connection->PostData().get());
+        }
+        return !heard.empty();
+    }));
+    EXPECT_EQ(bodies.size(), 1u);
     EXPECT_EQ(heard, std::vector<std::string>{"success:done"});
     EXPECT_EQ(Solvane::Http::DorroUserInfo::ActionToken(), "token-b");
     EXPECT_EQ(api->RequestStartTime(), startedAt) << "a restart keeps the first start";

@@ -252,6 +252,19 @@ TEST_F(ConnectionTest, ResetAllowsAnotherStartAndALateCloseDoesNotEndIt) {
     EXPECT_EQ(received("/again").size(), 2u);
 }
 
+TEST_F(ConnectionTest, EveryAttemptOfAPostSendsTheOneBodyItWasMadeWith) {
+    server().Script("/body", {.body = "ok"});
+    auto body = std::make_shared<const PostConnection::Bytes>(PostConnection::Bytes{'x', 'y'});
+    auto connection = run(PostConnection::Create(server().Url("/body"), body));
+    EXPECT_EQ(connection->Www()->RequestBody(), body);
+    connection->Reset();
+    run(connection);
+    EXPECT_EQ(connection->Www()->RequestBody(), body) << "a retry shares the body instead of copying it";
+    auto requests = received("/body");
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].body, "xy");
+}
+
 TEST_F(ConnectionTest, AddHeaderAfterStartOnlyWarns) {
     server().Script("/late", {.body = "ok"});
     TestSupport::LogCapture log;

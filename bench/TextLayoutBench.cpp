@@ -1,0 +1,96 @@
+// A screen of 200 labels, Latin and Japanese, some with rich text tags: each laid out anew every frame,
+// beside the same labels kept by TextLabel, which lay out again only when changed. The cached frame should
+// cost at most a tenth of the uncached one.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Session.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextLabel.h"
+#include "engine/text/TextLayout.h"
+
+namespace {
+
+constexpr int kLabels = 200;
+constexpr float kWidth = 240.0f;
+constexpr float kHeight = 80.0f;
+
+const char* const kTexts[] = {
+    "Stage 12 cleared!",
+    "<color=yellow>New record</color> <size=28>98,765</size> points",
+    "ステージをクリアしました。報酬を受け取ってください。",
+    "「イベント」開催中！期間限定のキャラクターが登場します。",
+    "Tap to continue",
+    "<b>スコア</b>：<color=#ff8800>12,345</color>",
+};
+
+struct Screen {
+    Engine::Session session;
+    std::shared_ptr<Engine::Font> font;
+    std::vector<std::string> texts;
+    std::vector<Engine::TextLabel> labels;
+
+    Screen() : font(Engine::Font::Open("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")) {
+        font->SetFallback(Engine::Font::OpenCjk());
+        Engine::TextStyle style;
+        style.font = font;
+        style.size = 20;
+        style.alignment = Engine::TextAlignment::MiddleCenter;
+        labels.resize(kLabels);
+        for (int i = 0; i < kLabels; ++i) {
+            texts.push_back(std::string(kTexts[i % std::size(kTexts)]) + " " + std::to_string(i));
+            labels[i].SetStyle(style);
+            labels[i].SetText(texts.back());
+            labels[i].SetBox(kWidth, kHeight);
+            // Warms the fonts' glyph caches, so that both figures measure layout and not first loads.
+            labels[i].Layout();
+        }
+    }
+};
+
+void BM_TextLayoutEveryFrame(benchmark::State& state) {
+    Screen screen;
+    for (auto _ : state) {
+        for (int i = 0; i < kLabels; ++i) {
+            benchmark::DoNotOptimize(
+                Engine::TextLayout::Make(screen.texts[i], screen.labels[i].Style(), kWidth, kHeight));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kLabels);
+}
+BENCHMARK(BM_TextLayoutEveryFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_TextLabelsCached(benchmark::State& state) {
+    Screen screen;
+    for (auto _ : state) {
+        for (Engine::TextLabel& label : screen.labels) {
+            benchmark::DoNotOptimize(label.Layout());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kLabels);
+}
+BENCHMARK(BM_TextLabelsCached)->Unit(benchmark::kMicrosecond);
+
+// Each frame one label in ten changes its text and is laid out again, as a score or a timer does.
+void BM_TextLabelsTenthChanged(benchmark::State& state) {
+    Screen screen;
+    int frame = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kLabels; ++i) {
+            if (i % 10 == 0) {
+                screen.labels[i].SetText(screen.texts[i] + (frame % 2 == 0 ? "!" : ""));
+            }
+            benchmark::DoNotOptimize(screen.labels[i].Layout());
+        }
+        ++frame;
+    }
+    state.SetItemsProcessed(state.iterations() * kLabels);
+}
+BENCHMARK(BM_TextLabelsTenthChanged)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,251 @@
+#include "engine/text/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/text/Font.h"
+#include "engine/text/LineBreaker.h"
+#include "engine/text/RichText.h"
+#include "engine/text/Utf8.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+// Line spacing is a fraction, so heights are summed in floats; this much past the box still fits.
+constexpr float kTolerance = 1e-3f;
+
+struct MeasuredChar {
+    StyledChar styled;
+    ResolvedGlyph glyph;  // no font for '\n'
+};
+
+struct LineMetrics {
+    int ascent = 0;
+    int descent = 0;
+    int height = 0;
+
+    void Include(const SizedFont& face) {
+        ascent = std::max(ascent, face.Ascent());
+        descent = std::min(descent, face.Descent());
+        height = std::max(height, face.LineHeight());
+    }
+    int Height() const { return std::max(height, ascent - descent); }
+};
+
+int clampSize(int size) {
+    return std::clamp(size, Font::kMinPixelSize, Font::kMaxPixelSize);
+}
+
+// How much of the room left beside a line goes before it: none, half or all.
+float horizontalShare(TextAlignment alignment) {
+    return static_cast<float>(static_cast<int>(alignment) % 3) * 0.5f;
+}
+
+float verticalShare(TextAlignment alignment) {
+    return static_cast<float>(static_cast<int>(alignment) / 3) * 0.5f;
+}
+
+float roomBefore(float box, float used, float share) {
+    return std::isfinite(box) ? (box - used) * share : 0.0f;
+}
+
+}  // namespace
+
+// Sets one text at one size; best fit builds several and keeps the largest that fits.
+class TextLayout::Builder {
+public:
+    Builder(const TextStyle& style, float width, float height)
+        : style_(style), width_(width), height_(height) {}
+
+    TextLayout Build(std::u32string_view text, int size) {
+        TextLayout layout;
+        layout.style_ = style_;
+        layout.fontSize_ = size;
+        if (!style_.font) {
+            return layout;
+        }
+        measure(text, size);
+        const bool wrap = style_.horizontalOverflow == HorizontalOverflow::Wrap;
+        place(layout, LineBreaker::Break(items_, wrap ? width_ : kUnbounded), size);
+        if (style_.verticalOverflow == VerticalOverflow::Truncate) {
+            truncate(layout);
+        }
+        align(layout);
+        keepFonts(layout);
+        return layout;
+    }
+
+private:
+    void measure(std::u32string_view text, int size) {
+        chars_.clear();
+        items_.clear();
+        const std::vector<StyledChar> styled = RichText::Parse(text, size, style_.color, style_.richText);
+        for (std::size_t i = 0; i < styled.size(); ++i) {
+            const StyledChar& c = styled[i];
+            if (c.codePoint == U'\r' && i + 1 < styled.size() && styled[i + 1].codePoint == U'\n') {
+                continue;
+            }
+            if (c.codePoint == U'\n') {
+                chars_.push_back({c, {}});
+                items_.push_back({c.codePoint, 0.0f, 0.0f});
+                continue;
+            }
+            const ResolvedGlyph glyph = style_.font->Resolve(c.codePoint, c.size, c.bold, c.italic);
+            if (!glyph.face) {
+                continue;
+            }
+            // Kerning applies between glyphs of one face only.
+            const bool sameFace = !chars_.empty() && chars_.back().glyph.face == glyph.face;
+            const int kerning =
+                sameFace ? glyph.face->Kerning(chars_.back().styled.codePoint, c.codePoint) : 0;
+            chars_.push_back({c, glyph});
+            items_.push_back(
+                {c.codePoint, static_cast<float>(glyph.metrics->advance), static_cast<float>(kerning)});
+        }
+    }
+
+    void place(TextLayout& layout, const std::vector<LineSpan>& spans, int size) {
+        float top = 0.0f;
+        bool brokeWord = false;
+        for (const LineSpan& span : spans) {
+            TextLine line{layout.glyphs_.size(), span.end - span.begin, 0.0f, top};
+            LineMetrics metrics;
+            float pen = 0.0f;
+            for (std::size_t i = span.begin; i < span.end; ++i) {
+                pen += i > span.begin ? items_[i].kerning : 0.0f;
+                layout.glyphs_.push_back(placed(chars_[i], pen));
+                pen += items_[i].advance;
+                metrics.Include(*chars_[i].glyph.face);
+            }
+            if (span.begin == span.end) {
+                if (SizedFont* face = style_.font->At(size)) {
+                    metrics.Include(*face);
+                }
+            }
+            line.width = pen;
+            line.height = static_cast<float>(metrics.Height());
+            line.baseline = top + static_cast<float>(metrics.ascent);
+            for (std::size_t g = line.firstGlyph; g < layout.glyphs_.size(); ++g) {
+                layout.glyphs_[g].baseline = line.baseline;
+            }
+            layout.width_ = std::max(layout.width_, line.width);
+            layout.height_ = top + line.height;
+            top += line.height * style_.lineSpacing;
+            brokeWord = brokeWord || span.brokeWord;
+            layout.lines_.push_back(line);
+        }
+        layout.fits_ =
+            !brokeWord && layout.width_ <= width_ + kTolerance && layout.height_ <= height_ + kTolerance;
+    }
+
+    static PlacedGlyph placed(const MeasuredChar& c, float x) {
+        const ResolvedGlyph& g = c.glyph;
+        return PlacedGlyph{c.styled.codePoint,
+                           g.metrics->index,
+                           g.font,
+                           g.font->FaceIndex(),
+                           clampSize(c.styled.size),
+                           c.styled.bold,
+                           c.styled.italic,
+                           x,
+                           0.0f,
+                           static_cast<float>(g.metrics->advance),
+                           g.metrics->bounds,
+                           c.styled.color};
+    }
+
+    void truncate(TextLayout& layout) const {
+        auto& lines = layout.lines_;
+        auto firstOut = std::find_if(lines.begin(), lines.end(), [&](const TextLine& line) {
+            return line.top + line.height > height_ + kTolerance;
+        });
+        if (firstOut == lines.end()) {
+            return;
+        }
+        layout.truncated_ = true;
+        layout.fits_ = false;
+        layout.glyphs_.resize(firstOut->firstGlyph);
+        lines.erase(firstOut, lines.end());
+        layout.width_ = 0.0f;
+        for (const TextLine& line : lines) {
+            layout.width_ = std::max(layout.width_, line.width);
+        }
+        layout.height_ = lines.empty() ? 0.0f : lines.back().top + lines.back().height;
+    }
+
+    void align(TextLayout& layout) const {
+        const float dy = roomBefore(height_, layout.height_, verticalShare(style_.alignment));
+        for (TextLine& line : layout.lines_) {
+            const float dx = roomBefore(width_, line.width, horizontalShare(style_.alignment));
+            line.x += dx;
+            line.top += dy;
+            line.baseline += dy;
+            for (std::size_t g = line.firstGlyph; g < line.firstGlyph + line.glyphCount; ++g) {
+                layout.glyphs_[g].x += dx;
+                layout.glyphs_[g].baseline += dy;
+            }
+        }
+    }
+
+    static void keepFonts(TextLayout& layout) {
+        for (const PlacedGlyph& glyph : layout.glyphs_) {
+            const bool kept = std::any_of(layout.fonts_.begin(), layout.fonts_.end(),
+                                          [&](const auto& font) { return font.get() == glyph.font; });
+            if (!kept) {
+                layout.fonts_.push_back(glyph.font->shared_from_this());
+            }
+        }
+    }
+
+    const TextStyle& style_;
+    float width_;
+    float height_;
+    std::vector<MeasuredChar> chars_;
+    std::vector<LineBreaker::Item> items_;
+};
+
+TextLayout TextLayout::Make(std::string_view text, const TextStyle& style, float width, float height) {
+    const std::u32string codePoints = DecodeUtf8(text);
+    Builder builder(style, width, height);
+    if (!style.bestFit) {
+        return builder.Build(codePoints, clampSize(style.size));
+    }
+    // Fitting grows no worse as the size shrinks, so a binary search finds the largest size that fits.
+    int low = clampSize(std::min(style.bestFitMinSize, style.bestFitMaxSize));
+    int high = clampSize(std::max(style.bestFitMinSize, style.bestFitMaxSize));
+    TextLayout best = builder.Build(codePoints, low);
+    if (!best.fits_) {
+        return best;
+    }
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        TextLayout candidate = builder.Build(codePoints, middle);
+        if (candidate.fits_) {
+            low = middle;
+            best = std::move(candidate);
+        } else {
+            high = middle - 1;
+        }
+    }
+    return best;
+}
+
+float TextLayout::PreferredWidth(std::string_view text, const TextStyle& style) {
+    TextStyle unwrapped = style;
+    unwrapped.bestFit = false;
+    unwrapped.horizontalOverflow = HorizontalOverflow::Overflow;
+    unwrapped.verticalOverflow = VerticalOverflow::Overflow;
+    return Make(text, unwrapped, kUnbounded, kUnbounded).Width();
+}
+
+float TextLayout::PreferredHeight(std::string_view text, const TextStyle& style, float width) {
+    TextStyle wrapped = style;
+    wrapped.bestFit = false;
+    wrapped.verticalOverflow = VerticalOverflow::Overflow;
+    return Make(text, wrapped, width, kUnbounded).Height();
+}
+
+}  // namespace Engine

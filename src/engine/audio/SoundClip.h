@@ -17,6 +17,7 @@ namespace Engine {
 // device is open: from the device's decoded samples when one is open at load, else from samples
 // decoded without one (SoundLength). The encoded bytes are kept, so that a clip loaded headless, or
 // for a device since closed, is decoded for the device that plays it on its first play there.
+// Made and played on the main thread, like the rest of the session's sound.
 class SoundClip : public Asset {
 public:
     // None, with an error naming the clip logged, when the bytes are not a WAV or OGG sound that

@@ -62,7 +62,7 @@ TEST_F(SoundClipTest, BytesThatDoNotDecodeGiveNoClipAndAnErrorNamingIt) {
         {"empty", {}},
         {"text", bytesOf("not a sound at all")},
         {"truncated-wav", truncatedWav},
-        {"riff-but-not-wave", bytesOf("RIFF\x10\0\0\0AVI LIST")},
+        {"riff-but-not-wave", bytesOf(std::string("RIFF\x10\0\0\0AVI LIST", 16))},
         {"ogg-tag-only", bytesOf("OggS and nothing of Vorbis")},
         {"damaged-ogg", damagedOgg},
     };

@@ -49,6 +49,7 @@ TEST(RandomGeneratorTest, TheSameSeedRepeatsTheSameDrawsAndAnotherSeedDoesNot) {
     // The sequence is fixed by the seed alone, whatever the standard library.
     RandomGenerator pinned(1);
     std::vector<int> dice;
+    dice.reserve(8);
     for (int i = 0; i < 8; ++i) {
         dice.push_back(pinned.Int(1, 6));
     }
@@ -100,12 +101,14 @@ class RandomFaceTest : public TestSupport::EngineFixture {};
 TEST_F(RandomFaceTest, TheProcessFaceRepeatsFromItsSeedAndItsGeneratorsDrawsAreApart) {
     Engine::Random::SetSeed(99);
     std::vector<int> drawn;
+    drawn.reserve(10);
     for (int i = 0; i < 10; ++i) {
         drawn.push_back(Engine::Random::Int(0, 1000));
     }
     RandomGenerator separate(5);
     Engine::Random::SetSeed(99);
     std::vector<int> again;
+    again.reserve(10);
     for (int i = 0; i < 10; ++i) {
         separate.Int(0, 1000);
         again.push_back(Engine::Random::Int(0, 1000));

@@ -33,7 +33,7 @@ TEST_F(ApplicationLifecycleTest, EachChangeReachesEveryListenerOnceEvenPastOneTh
     for (const Event& event : kEvents) {
         SCOPED_TRACE(event.name);
         std::vector<std::string> heard;
-        auto listen = [&](std::string who) {
+        auto listen = [&](const std::string& who) {
             return event.signal().Connect(
                 [&heard, who](bool now) { heard.push_back(who + (now ? "+" : "-")); });
         };

@@ -30,7 +30,7 @@ protected:
     }
 
     std::string MovieFile(const std::string& name, const std::string& text) {
-        const std::string path = (dir / name).string();
+        std::string path = (dir / name).string();
         std::ofstream(path) << text;
         return path;
     }

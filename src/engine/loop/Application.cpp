@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Session.h"
 #include "engine/core/Settings.h"
 
 namespace Engine {
@@ -33,6 +34,24 @@ QuitState& quitState() {
 std::atomic<int>& targetFrameRate() {
     static std::atomic<int> rate{Application::kPlatformDefaultFrameRate};
     return rate;
+}
+
+struct ApplicationLifecycle {
+    bool paused = false;
+    bool focused = true;
+    Signal<bool> pauseChanged;
+    Signal<bool> focusChanged;
+};
+
+ApplicationLifecycle& applicationLifecycle() {
+    return Session::Current().Get<ApplicationLifecycle>();
+}
+
+void reportLifecycleChange(bool& state, bool now, Signal<bool>& changed) {
+    if (state != now) {
+        state = now;
+        changed.Emit(now);
+    }
 }
 
 void runQuitCallback(const Application::QuitCallback& callback) {
@@ -110,9 +129,32 @@ void Application::RemoveQuitCallback(QuitCallbackId id) {
     std::erase_if(s.callbacks, [id](const QuitEntry& e) { return e.id == id; });
 }
 
+bool Application::IsPaused() {
+    return applicationLifecycle().paused;
+}
+bool Application::IsFocused() {
+    return applicationLifecycle().focused;
+}
+Signal<bool>& Application::PauseChanged() {
+    return applicationLifecycle().pauseChanged;
+}
+Signal<bool>& Application::FocusChanged() {
+    return applicationLifecycle().focusChanged;
+}
+void Application::NotifyPause(bool paused) {
+    ApplicationLifecycle& state = applicationLifecycle();
+    reportLifecycleChange(state.paused, paused, state.pauseChanged);
+}
+void Application::NotifyFocus(bool focused) {
+    ApplicationLifecycle& state = applicationLifecycle();
+    reportLifecycleChange(state.focused, focused, state.focusChanged);
+}
+
 void Application::Reset() {
     quitState().requested.store(false);
     targetFrameRate().store(kPlatformDefaultFrameRate);
+    applicationLifecycle().paused = false;
+    applicationLifecycle().focused = true;
 }
 
 }  // namespace Engine

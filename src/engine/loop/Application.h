@@ -4,10 +4,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Signal.h"
+
 namespace Engine {
 
-// The running application: who it is (from the build's settings), its frame-rate wish, and quitting.
-// The facts are read from the settings on every call, so a test override shows at once.
+// The running application: who it is (from the build's settings), its frame-rate wish, its pause and
+// focus, and quitting. The facts are read from the settings on every call, so a test override shows at
+// once.
 class Application {
 public:
     using QuitCallback = std::function<void()>;
@@ -35,8 +38,21 @@ public:
     static QuitCallbackId AddQuitCallback(QuitCallback callback);
     static void RemoveQuitCallback(QuitCallbackId id);
 
+    // Paused: sent to the background, where it is not drawn; focused: receiving input. It starts
+    // running and focused. The platform reports each change through NotifyPause and NotifyFocus (the
+    // window backend on minimise, restore and focus changes; tests directly), on the main thread; the
+    // matching signal then passes the new state to every listener once. A report of the state the
+    // application is already in sends nothing, so a platform that reports twice is heard once.
+    static bool IsPaused();
+    static bool IsFocused();
+    static Signal<bool>& PauseChanged();
+    static Signal<bool>& FocusChanged();
+    static void NotifyPause(bool paused);
+    static void NotifyFocus(bool focused);
+
     // Clears the quit request and the frame-rate wish so the next Quit runs the callbacks again; the
-    // callbacks stay registered. For tests.
+    // callbacks stay registered; the application is running and focused again, its listeners kept. For
+    // tests.
     static void Reset();
 };
 

@@ -1,7 +1,6 @@
 #include "foundation/data/BasicCrypto.h"
 
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <array>
 #include <limits>
@@ -9,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/SecureRandom.h"
 #include "foundation/data/CryptographicError.h"
 #include "foundation/data/ICryptoConfig.h"
 #include "foundation/locator/DefaultContainer.h"
@@ -75,7 +75,7 @@ std::string configuredKey() {
 void encryptInto(std::span<const std::uint8_t> key, std::span<const std::uint8_t> data, std::uint8_t* out) {
     checkKey(key);
     std::array<std::uint8_t, BasicCrypto::kBlockLength> iv{};
-    if (RAND_bytes(iv.data(), static_cast<int>(iv.size())) != 1) {
+    if (!Engine::SecureRandom::TryFill(iv)) {
         throw CryptographicError("no random bytes for the IV");
     }
     CipherContext context = newContext(true, key, iv.data());

@@ -2,13 +2,14 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <stdexcept>
 #include <utility>
+
+#include "engine/core/SecureRandom.h"
 
 namespace QuentaGameLib {
 namespace {
@@ -17,20 +18,12 @@ constexpr std::string_view kCodeAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789
 constexpr int kHashRounds = 10000;
 constexpr std::size_t kHashLength = 32;
 
-std::vector<unsigned char> randomBytes(std::size_t count) {
-    std::vector<unsigned char> bytes(count);
-    if (RAND_bytes(bytes.data(), static_cast<int>(count)) != 1) {
-        throw std::runtime_error("no random bytes");
-    }
-    return bytes;
-}
-
 // Uniform over the alphabet: bytes past the last whole run of it are drawn again.
 std::string randomCode() {
     constexpr unsigned limit = 256 - 256 % kCodeAlphabet.size();
     std::string code;
     while (code.size() < LocalAccountServer::MigrationCodeLength) {
-        for (unsigned char byte : randomBytes(LocalAccountServer::MigrationCodeLength)) {
+        for (unsigned char byte : Engine::SecureRandom::Bytes(LocalAccountServer::MigrationCodeLength)) {
             if (byte < limit && code.size() < LocalAccountServer::MigrationCodeLength) {
                 code += kCodeAlphabet[byte % kCodeAlphabet.size()];
             }
@@ -41,7 +34,7 @@ std::string randomCode() {
 
 std::string randomToken() {
     std::string token;
-    for (unsigned char byte : randomBytes(16)) {
+    for (unsigned char byte : Engine::SecureRandom::Bytes(16)) {
         char pair[3];
         std::snprintf(pair, sizeof(pair), "%02x", byte);
         token += pair;
@@ -130,7 +123,7 @@ LocalAccountServer::Outcome LocalAccountServer::IssueMigrationCode(const std::st
     while (transfers_.count(code) != 0) {
         code = randomCode();
     }
-    transfers_[code] = Transfer{uuid, randomBytes(16), {}, 0, {}};
+    transfers_[code] = Transfer{uuid, Engine::SecureRandom::Bytes(16), {}, 0, {}};
     return Outcome::Record({{"migration_code", code}});
 }
 

@@ -11,6 +11,8 @@ namespace {
 struct Entry {
     Resources::Loader loader;
     std::shared_ptr<Asset> asset;
+    // A loader may load other assets of its path (a sprite its texture), never itself again.
+    bool loading = false;
 };
 
 struct Pending {
@@ -41,14 +43,16 @@ void placeAt(Asset& asset, const std::string& path) {
 }
 
 void loadEntry(Entry& entry, const std::string& path) {
-    if (entry.asset || !entry.loader) {
+    if (entry.asset || !entry.loader || entry.loading) {
         return;
     }
+    entry.loading = true;
     try {
         entry.asset = entry.loader();
     } catch (const std::exception& e) {
         Log::Error("Loading resource " + path + " failed: " + e.what());
     }
+    entry.loading = false;
     if (entry.asset) {
         placeAt(*entry.asset, path);
     }
@@ -57,18 +61,18 @@ void loadEntry(Entry& entry, const std::string& path) {
 }  // namespace
 
 void Resources::Register(const std::string& path, Loader loader) {
-    registry()[path] = {Entry{std::move(loader), nullptr}};
+    registry()[path] = {Entry{std::move(loader), nullptr, false}};
 }
 
 void Resources::Register(const std::string& path, std::shared_ptr<Asset> asset) {
     if (asset) {
         placeAt(*asset, path);
     }
-    registry()[path] = {Entry{nullptr, std::move(asset)}};
+    registry()[path] = {Entry{nullptr, std::move(asset), false}};
 }
 
 void Resources::Add(const std::string& path, Loader loader) {
-    registry()[path].push_back(Entry{std::move(loader), nullptr});
+    registry()[path].push_back(Entry{std::move(loader), nullptr, false});
 }
 
 void Resources::RegisterTemplate(const std::string& path, Template::Builder builder) {

@@ -98,25 +98,31 @@ TEST_F(WindowBackendTest, TurnsTheWindowsEventsIntoTouchesKeysTextAndQuit) {
     EXPECT_TRUE(Engine::Application::IsQuitRequested());
 }
 
-// Without a display SDL's video cannot start: the reason is logged and there is no window, so the
-// application stays headless.
+// Without a display SDL's video cannot start (its invisible drivers do not count): the reason is
+// logged and there is no window, so the application stays headless.
 TEST(WindowBackendWithoutDisplayTest, LogsSdlsReasonAndGivesNoWindow) {
     std::optional<std::string> display;
+    std::optional<std::string> wayland;
     if (const char* value = std::getenv("DISPLAY")) {
         display = value;
     }
+    if (const char* value = std::getenv("WAYLAND_DISPLAY")) {
+        wayland = value;
+    }
     unsetenv("DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    unsetenv("WAYLAND_DISPLAY");
     TestSupport::LogCapture log;
     auto window = Engine::WindowBackend::Open();
-    unsetenv("SDL_VIDEODRIVER");
     if (display) {
         setenv("DISPLAY", display->c_str(), 1);
+    }
+    if (wayland) {
+        setenv("WAYLAND_DISPLAY", wayland->c_str(), 1);
     }
     EXPECT_FALSE(window);
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_NE(log.Errors()[0].find("Cannot start SDL's video: "), std::string::npos) << log.Errors()[0];
-    EXPECT_GT(log.Errors()[0].size(), std::string("Cannot start SDL's video: ").size());
+    EXPECT_NE(log.Errors()[0].find("not available"), std::string::npos) << log.Errors()[0];
 }
 
 }  // namespace WindowPictures

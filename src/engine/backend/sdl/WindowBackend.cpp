@@ -6,6 +6,8 @@
 namespace Engine {
 namespace {
 
+constexpr const char* kDisplayDrivers = "x11,wayland";
+
 [[gnu::cold]] void logSdlFailure(const char* what) {
     Log::Error(std::string(what) + ": " + SDL_GetError());
 }
@@ -22,6 +24,11 @@ WindowBackend::~WindowBackend() {
 }
 
 std::unique_ptr<WindowBackend> WindowBackend::Open(const Options& options) {
+    // Without a display SDL would fall back to its invisible drivers and report a window that nobody
+    // sees; only the display drivers count, unless the environment names a driver itself.
+    if (!SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, kDisplayDrivers);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         logSdlFailure("Cannot start SDL's video");
         return nullptr;

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlDrawDevice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -53,6 +54,85 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
     return SDL_BLENDMODE_BLEND;
 }
 
+// Two triangles that together make an upright rectangle drawn with an unturned part of the texture,
+// evenly coloured: what a rectangle copy draws the same.
+struct UprightQuad {
+    SDL_Rect destination;
+    SDL_Rect source;
+    SDL_RendererFlip flip;
+    Color32 color;
+};
+
+bool sameCorner(const Vertex& a, const Vertex& b) {
+    return a.position == b.position;
+}
+
+std::optional<UprightQuad> uprightQuad(std::span<const Vertex> vertices, const int* first, const int* second,
+                                       int textureWidth, int textureHeight) {
+    // The second triangle must add exactly one corner to the first, opposite the one it leaves out.
+    int corners[4] = {first[0], first[1], first[2], -1};
+    int shared = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int* end = first + 3;
+        if (std::find(first, end, second[k]) != end) {
+            ++shared;
+        } else {
+            corners[3] = second[k];
+        }
+    }
+    if (shared != 2 || corners[3] < 0) {
+        return std::nullopt;
+    }
+    const Vertex& v0 = vertices[static_cast<size_t>(corners[0])];
+    float x0 = v0.position.x;
+    float y0 = v0.position.y;
+    float u0 = v0.uv.x;
+    float w0 = v0.uv.y;
+    // The corner across from v0 holds the other x and the other y.
+    const Vertex* across = nullptr;
+    for (int k = 1; k < 4; ++k) {
+        const Vertex& v = vertices[static_cast<size_t>(corners[k])];
+        if (v.position.x != x0 && v.position.y != y0) {
+            across = &v;
+        }
+    }
+    if (!across) {
+        return std::nullopt;
+    }
+    float x1 = across->position.x;
+    float y1 = across->position.y;
+    float u1 = across->uv.x;
+    float w1 = across->uv.y;
+    for (int k = 0; k < 4; ++k) {
+        const Vertex& v = vertices[static_cast<size_t>(corners[k])];
+        bool onX = (v.position.x == x0 && v.uv.x == u0) || (v.position.x == x1 && v.uv.x == u1);
+        bool onY = (v.position.y == y0 && v.uv.y == w0) || (v.position.y == y1 && v.uv.y == w1);
+        if (!onX || !onY || !(v.color == v0.color) || (k > 0 && sameCorner(v, v0))) {
+            return std::nullopt;
+        }
+    }
+    if (u0 < 0 || u0 > 1 || u1 < 0 || u1 > 1 || w0 < 0 || w0 > 1 || w1 < 0 || w1 > 1) {
+        return std::nullopt;
+    }
+    // The texture runs the other way along an axis where its coordinate falls as the position grows.
+    bool flipX = (x1 > x0) != (u1 > u0);
+    bool flipY = (y1 > y0) != (w1 > w0);
+    float su = std::min(u0, u1) * static_cast<float>(textureWidth);
+    float sv = std::min(w0, w1) * static_cast<float>(textureHeight);
+    int sx = static_cast<int>(std::lround(su));
+    int sy = static_cast<int>(std::lround(sv));
+    SDL_Rect source{sx, sy,
+                    static_cast<int>(std::lround(std::max(u0, u1) * static_cast<float>(textureWidth))) - sx,
+                    static_cast<int>(std::lround(std::max(w0, w1) * static_cast<float>(textureHeight))) - sy};
+    // Edges round to whole pixels on their own, so that quads sharing an edge meet without a gap.
+    int left = static_cast<int>(std::lround(std::min(x0, x1)));
+    int top = static_cast<int>(std::lround(std::min(y0, y1)));
+    SDL_Rect destination{left, top, static_cast<int>(std::lround(std::max(x0, x1))) - left,
+                         static_cast<int>(std::lround(std::max(y0, y1))) - top};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    return UprightQuad{destination, source, static_cast<SDL_RendererFlip>(flip), v0.color};
+}
+
 SDL_Rect sdlRect(const Rect& r) {
     int x0 = static_cast<int>(std::lround(r.x));
     int y0 = static_cast<int>(std::lround(r.y));
@@ -62,7 +142,12 @@ SDL_Rect sdlRect(const Rect& r) {
 
 }  // namespace
 
-SdlDrawDevice::SdlDrawDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SdlDrawDevice::SdlDrawDevice(SDL_Renderer* renderer) : renderer_(renderer), software_(isSoftware(renderer)) {}
 
 SdlDrawDevice::~SdlDrawDevice() {
     life_.reset();
@@ -101,12 +186,51 @@ void SdlDrawDevice::DrawGeometry(const Texture* texture, BlendMode blend, std::s
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
     }
-    if (SDL_RenderGeometry(renderer_, sdlTexture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+    if (software_ && sdlTexture) {
+        drawPiecewise(sdlTexture, *texture, vertices, indices);
+    } else {
+        drawTriangles(sdlTexture, vertices, indices);
+    }
+    countGeometryCall();
+}
+
+void SdlDrawDevice::drawPiecewise(SDL_Texture* texture, const Texture& source,
+                                  std::span<const Vertex> vertices, std::span<const int> indices) {
+    pendingTriangles_.clear();
+    size_t i = 0;
+    for (; i + 6 <= indices.size(); i += 3) {
+        auto quad = uprightQuad(vertices, &indices[i], &indices[i + 3], source.Width(), source.Height());
+        if (!quad) {
+            pendingTriangles_.insert(pendingTriangles_.end(), &indices[i], &indices[i] + 3);
+            continue;
+        }
+        drawTriangles(texture, vertices, pendingTriangles_);
+        pendingTriangles_.clear();
+        SDL_SetTextureColorMod(texture, quad->color.r, quad->color.g, quad->color.b);
+        SDL_SetTextureAlphaMod(texture, quad->color.a);
+        SDL_RenderCopyEx(renderer_, texture, &quad->source, &quad->destination, 0.0, nullptr, quad->flip);
+        i += 3;
+    }
+    pendingTriangles_.insert(pendingTriangles_.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
+                             indices.end());
+    drawTriangles(texture, vertices, pendingTriangles_);
+}
+
+// The vertex colours tint the triangles; the rectangle copies' tint must not add to them.
+void SdlDrawDevice::drawTriangles(SDL_Texture* texture, std::span<const Vertex> vertices,
+                                  std::span<const int> indices) {
+    if (indices.empty()) {
+        return;
+    }
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    if (SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                            static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size())) != 0) {
         Log::Error(std::string("Drawing a batch failed: ") + SDL_GetError());
     }
-    countGeometryCall();
 }
 
 std::shared_ptr<Texture> SdlDrawDevice::ReadPixels(const Rect& deviceRect) {

@@ -83,8 +83,7 @@ int DrawList::Draw(DrawDevice& device, const Affine2D& worldToDevice) {
     size_t first = 0;
     for (size_t i = 1; i <= items_.size(); ++i) {
         if (i == items_.size() || !sameBatch(items_[first], items_[i])) {
-            drawBatch(device, worldToDevice, first, i);
-            ++batches;
+            batches += drawBatch(device, worldToDevice, first, i) ? 1 : 0;
             first = i;
         }
     }
@@ -93,7 +92,7 @@ int DrawList::Draw(DrawDevice& device, const Affine2D& worldToDevice) {
 
 // The batch's items are gathered into one vertex and index run, placed on the device, and handed to the
 // material's shader before they are drawn.
-void DrawList::drawBatch(DrawDevice& device, const Affine2D& worldToDevice, size_t first, size_t end) {
+bool DrawList::drawBatch(DrawDevice& device, const Affine2D& worldToDevice, size_t first, size_t end) {
     batchVertices_.clear();
     batchIndices_.clear();
     for (size_t i = first; i < end; ++i) {
@@ -109,12 +108,13 @@ void DrawList::drawBatch(DrawDevice& device, const Affine2D& worldToDevice, size
         }
     }
     if (batchIndices_.empty()) {
-        return;
+        return false;
     }
     const Material& material = *items_[first].material;
     const Shader& shader = *material.GetShader();
     shader.Apply(material, batchVertices_);
     device.DrawGeometry(items_[first].texture, shader.Blend(), batchVertices_, batchIndices_);
+    return true;
 }
 
 }  // namespace Engine

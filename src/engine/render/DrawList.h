@@ -47,7 +47,8 @@ public:
 
     void Clear();
     void Sort();
-    // Draws the sorted items, placing world positions with `worldToDevice`; returns the batches drawn.
+    // Draws the sorted items, placing world positions with `worldToDevice`; returns the batches drawn
+    // (items without triangles draw none).
     int Draw(DrawDevice& device, const Affine2D& worldToDevice);
 
     struct Item {
@@ -68,7 +69,8 @@ public:
 
 private:
     static bool sameBatch(const Item& a, const Item& b);
-    void drawBatch(DrawDevice& device, const Affine2D& worldToDevice, size_t first, size_t end);
+    // False when the batch has no triangles, so nothing was drawn.
+    bool drawBatch(DrawDevice& device, const Affine2D& worldToDevice, size_t first, size_t end);
 
     std::vector<Item> items_;
     std::vector<Vertex> vertices_;

@@ -105,6 +105,25 @@ TEST_F(TextureTest, ADrawnTextureShowsItsNewPixelsOnTheNextFrame) {
     EXPECT_EQ(RenderTests::CaptureFrame()->GetPixel(32, 32), (Color32{0, 0, 255, 255}));
 }
 
+// The device's copy of a texture goes with whichever ends first, the texture or the device; the sanitizer
+// builds tell a copy freed twice or left behind.
+TEST_F(TextureTest, ADevicesCopyOfATextureEndsWithTheTextureOrTheDevice) {
+    for (bool deviceFirst : {false, true}) {
+        auto backend = Engine::OffscreenBackend::Create();
+        Engine::SdlDrawDevice& device = backend->SdlDevice();
+        auto texture = RenderTests::SolidPicture({9, 9, 9, 255}, 4, 4);
+        std::vector<Engine::Vertex> quad{{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                                         {{4, 0}, {255, 255, 255, 255}, {1, 0}},
+                                         {{4, 4}, {255, 255, 255, 255}, {1, 1}}};
+        device.DrawGeometry(texture.get(), Engine::BlendMode::Alpha, quad, std::vector<int>{0, 1, 2});
+        ASSERT_NE(texture->GetDeviceCopy(), nullptr);
+        if (deviceFirst) {
+            backend.reset();
+        }
+        texture.reset();
+    }
+}
+
 TEST_F(TextureTest, ASpriteSheetKeepsItsOrderAndNamesTheUnnamed) {
     auto texture = std::make_shared<Texture>(64, 64);
     Engine::SpriteSheet sheet;

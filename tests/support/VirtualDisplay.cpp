@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -40,6 +41,14 @@ void restore(const char* name, const std::optional<std::string>& value) {
 bool displayTaken(int number) {
     std::string n = std::to_string(number);
     return fs::exists("/tmp/.X11-unix/X" + n) || fs::exists("/tmp/.X" + n + "-lock");
+}
+
+// The server writes its process id into the display's lock file; another test's server starting on the
+// same number at the same moment owns the socket when the id is not ours.
+bool ownsDisplay(int number, pid_t pid) {
+    std::ifstream lock("/tmp/.X" + std::to_string(number) + "-lock");
+    long owner = 0;
+    return static_cast<bool>(lock >> owner) && owner == pid;
 }
 
 std::optional<std::string> findXvfb() {
@@ -126,7 +135,7 @@ bool VirtualDisplay::start(int number, int width, int height) {
             failure_ = "Xvfb " + display + " exited at start";
             return false;
         }
-        if (fs::exists(socket)) {
+        if (fs::exists(socket) && ownsDisplay(number, pid)) {
             pid_ = pid;
             name_ = display;
             return true;

@@ -155,3 +155,10 @@ void VirtualDisplay::stop() {
 }
 
 }  // namespace TestSupport
+
+// The desktop bus library that SDL's video opens keeps one block for the whole process, which SDL
+// leaves to it on purpose; the leak checker of the sanitizer builds is told so. Kept here, since only
+// the programs that open windows on a display of their own reach it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}

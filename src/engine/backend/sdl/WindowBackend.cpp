@@ -8,6 +8,15 @@ namespace {
 
 constexpr const char* kDisplayDrivers = "x11,wayland";
 
+// Once no part of SDL is in use any more, SDL's own leftovers (its desktop bus connection among them)
+// go too.
+void quitVideo() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(0) == 0) {
+        SDL_Quit();
+    }
+}
+
 [[gnu::cold]] void logSdlFailure(const char* what) {
     Log::Error(std::string(what) + ": " + SDL_GetError());
 }
@@ -20,7 +29,7 @@ WindowBackend::WindowBackend(SDL_Window* window, std::unique_ptr<SdlDrawDevice> 
 WindowBackend::~WindowBackend() {
     device_.reset();
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    quitVideo();
 }
 
 std::unique_ptr<WindowBackend> WindowBackend::Open(const Options& options) {
@@ -31,6 +40,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const Options& options) {
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         logSdlFailure("Cannot start SDL's video");
+        quitVideo();
         return nullptr;
     }
     SDL_Window* window =
@@ -38,15 +48,19 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const Options& options) {
                          Screen::Width(), Screen::Height(), SDL_WINDOW_RESIZABLE);
     if (!window) {
         logSdlFailure("Cannot open a window");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        quitVideo();
         return nullptr;
+    }
+    // SDL would otherwise put the software renderer's picture on the screen through OpenGL.
+    if (options.softwareRenderer) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     Uint32 flags = options.softwareRenderer ? SDL_RENDERER_SOFTWARE : 0;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
     if (!renderer) {
         logSdlFailure("Cannot draw into the window");
         SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        quitVideo();
         return nullptr;
     }
     return std::unique_ptr<WindowBackend>(

@@ -1,8 +1,11 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
+#include "engine/backend/sdl/WindowBackend.h"
+#include "engine/core/Log.h"
 #include "engine/core/Session.h"
 #include "engine/core/Settings.h"
 #include "engine/loop/Application.h"
@@ -17,21 +20,43 @@ constexpr int kDefaultFrameRate = 60;
 void waitForNextFrame(std::chrono::steady_clock::time_point frameStart) {
     int rate = Engine::Application::TargetFrameRate();
     auto frameEnd = frameStart + std::chrono::microseconds(1'000'000 / (rate > 0 ? rate : kDefaultFrameRate));
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(frameEnd - std::chrono::steady_clock::now());
+    auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(frameEnd - std::chrono::steady_clock::now());
     if (left.count() > 0) {
         Engine::WebRequest::WaitForActivity(static_cast<int>(left.count()));
     }
     std::this_thread::sleep_until(frameEnd);
 }
 
+bool displayPresent() {
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+// A window when there is a display to open it on; headless when told to, without a display, or when
+// the window cannot be opened (the reason is logged).
+void chooseBackend(bool headless) {
+    if (headless || !displayPresent()) {
+        Engine::Log::Info("Running headless");
+        return;
+    }
+    if (auto window = Engine::WindowBackend::Open()) {
+        Engine::Loop::SetBackend(std::move(window));
+        Engine::Log::Info("Drawing into a window");
+    } else {
+        Engine::Log::Info("Running headless");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Brevant game client. Runs headless unless a window backend is chosen."};
+    CLI::App cli{"Brevant game client. Opens a window when a display is there, else runs headless."};
     long long maxFrames = 0;
     std::string settingsFile;
+    bool headless = false;
     cli.add_option("--frames", maxFrames, "Stop after this many frames (0: run until told to quit)");
     cli.add_option("--settings", settingsFile, "Settings file to read in place of the default one");
+    cli.add_flag("--headless", headless, "Draw nothing and open no window, even with a display");
     CLI11_PARSE(cli, argc, argv);
 
     if (!settingsFile.empty()) {
@@ -40,6 +65,7 @@ int main(int argc, char** argv) {
     // The run's process-wide state lives in this session and ends with it, after the quit below.
     Engine::Session session;
     Engine::Loop::BindMainThread();
+    chooseBackend(headless);
     for (long long frame = 0;
          (maxFrames == 0 || frame < maxFrames) && !Engine::Application::IsQuitRequested(); ++frame) {
         auto frameStart = std::chrono::steady_clock::now();
@@ -49,5 +75,7 @@ int main(int argc, char** argv) {
     // Ending after the last frame is a quit too: the quit callbacks (the preference store's save among
     // them) run once, whichever way the loop ended.
     Engine::Application::Quit();
+    // The window closes inside the session, whose states its last frame may have touched.
+    Engine::Loop::SetBackend(nullptr);
     return 0;
 }

@@ -3,70 +3,13 @@
 // Every heap allocation of the program is counted, and a steady frame should make none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/loop/Loop.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
-
-namespace {
-
-std::atomic<uint64_t> allocations{0};
-
-void* allocate(std::size_t size, std::size_t alignment = 0) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    std::size_t bytes = size == 0 ? 1 : size;
-    void* p = alignment == 0 ? std::malloc(bytes)
-                             : std::aligned_alloc(alignment, (bytes + alignment - 1) / alignment * alignment);
-    if (!p) {
-        throw std::bad_alloc();
-    }
-    return p;
-}
-
-}  // namespace
-
-// Every replaceable form, so that no allocation of the program escapes the count.
-void* operator new(std::size_t size) {
-    return allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return allocate(size);
-}
-void* operator new(std::size_t size, std::align_val_t al) {
-    return allocate(size, static_cast<std::size_t>(al));
-}
-void* operator new[](std::size_t size, std::align_val_t al) {
-    return allocate(size, static_cast<std::size_t>(al));
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
+#include "support/AllocationCount.h"
 
 namespace {
 
@@ -127,18 +70,13 @@ std::vector<Stepped*> buildWorld(int count) {
     return stepped;
 }
 
-void reportAllocations(benchmark::State& state, uint64_t before) {
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
-                                                            benchmark::Counter::kAvgIterations);
-}
-
 void BM_EngineLoop(benchmark::State& state) {
     buildWorld(static_cast<int>(state.range(0)));
-    uint64_t before = allocations.load();
+    uint64_t before = BenchSupport::AllocationCount();
     for (auto _ : state) {
         Engine::Loop::Step(kFrame);
     }
-    reportAllocations(state, before);
+    BenchSupport::ReportAllocationsPerIteration(state, before, "allocs_per_frame");
     Engine::Loop::Reset();
 }
 BENCHMARK(BM_EngineLoop)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kNanosecond);
@@ -146,14 +84,14 @@ BENCHMARK(BM_EngineLoop)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kNanosecond);
 // Baseline: the same components' steps called from a plain vector.
 void BM_PlainLoop(benchmark::State& state) {
     std::vector<Stepped*> stepped = buildWorld(static_cast<int>(state.range(0)));
-    uint64_t before = allocations.load();
+    uint64_t before = BenchSupport::AllocationCount();
     for (auto _ : state) {
         for (Stepped* piece : stepped) {
             piece->OnUpdate();
         }
         benchmark::ClobberMemory();
     }
-    reportAllocations(state, before);
+    BenchSupport::ReportAllocationsPerIteration(state, before, "allocs_per_frame");
     Engine::Loop::Reset();
 }
 BENCHMARK(BM_PlainLoop)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kNanosecond);

@@ -11,6 +11,8 @@ namespace {
 struct Entry {
     Resources::Loader loader;
     std::shared_ptr<Asset> asset;
+    // A loader may load other assets of its path (a sprite its texture), never itself again.
+    bool loading = false;
 };
 
 struct Pending {
@@ -19,8 +21,8 @@ struct Pending {
     int64_t frame;
 };
 
-std::map<std::string, Entry>& registry() {
-    static std::map<std::string, Entry> entries;
+std::map<std::string, std::vector<Entry>>& registry() {
+    static std::map<std::string, std::vector<Entry>> entries;
     return entries;
 }
 
@@ -40,17 +42,37 @@ void placeAt(Asset& asset, const std::string& path) {
     }
 }
 
+void loadEntry(Entry& entry, const std::string& path) {
+    if (entry.asset || !entry.loader || entry.loading) {
+        return;
+    }
+    entry.loading = true;
+    try {
+        entry.asset = entry.loader();
+    } catch (const std::exception& e) {
+        Log::Error("Loading resource " + path + " failed: " + e.what());
+    }
+    entry.loading = false;
+    if (entry.asset) {
+        placeAt(*entry.asset, path);
+    }
+}
+
 }  // namespace
 
 void Resources::Register(const std::string& path, Loader loader) {
-    registry()[path] = Entry{std::move(loader), nullptr};
+    registry()[path] = {Entry{std::move(loader), nullptr, false}};
 }
 
 void Resources::Register(const std::string& path, std::shared_ptr<Asset> asset) {
     if (asset) {
         placeAt(*asset, path);
     }
-    registry()[path] = Entry{nullptr, std::move(asset)};
+    registry()[path] = {Entry{nullptr, std::move(asset), false}};
+}
+
+void Resources::Add(const std::string& path, Loader loader) {
+    registry()[path].push_back(Entry{std::move(loader), nullptr, false});
 }
 
 void Resources::RegisterTemplate(const std::string& path, Template::Builder builder) {
@@ -66,22 +88,40 @@ bool Resources::Exists(const std::string& path) {
 }
 
 std::shared_ptr<Asset> Resources::Load(const std::string& path) {
+    return LoadMatching(path, [](const Asset&) { return true; });
+}
+
+// The path's assets load in turn until one matches, so that asking for a later type loads the ones before.
+std::shared_ptr<Asset> Resources::LoadMatching(const std::string& path, bool (*matches)(const Asset&)) {
     auto it = registry().find(path);
     if (it == registry().end()) {
         return nullptr;
     }
-    Entry& entry = it->second;
-    if (!entry.asset && entry.loader) {
-        try {
-            entry.asset = entry.loader();
-        } catch (const std::exception& e) {
-            Log::Error("Loading resource " + path + " failed: " + e.what());
-        }
-        if (entry.asset) {
-            placeAt(*entry.asset, path);
+    for (Entry& entry : it->second) {
+        loadEntry(entry, path);
+        if (entry.asset && matches(*entry.asset)) {
+            return entry.asset;
         }
     }
-    return entry.asset;
+    return nullptr;
+}
+
+int Resources::UnloadUnused() {
+    // An asset let go may have held another (a sprite its texture), which a further round lets go.
+    int total = 0;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (auto& [path, entries] : registry()) {
+            for (Entry& entry : entries) {
+                if (entry.loader && entry.asset && entry.asset.use_count() == 1) {
+                    entry.asset.reset();
+                    changed = true;
+                    ++total;
+                }
+            }
+        }
+    }
+    return total;
 }
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path) {

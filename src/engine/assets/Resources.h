@@ -22,24 +22,32 @@ private:
 };
 
 // What the application ships: assets registered by path ("SceneAssets/SceneHome",
-// "Prefabs/Common/DebugMenu"). A loader runs on the first load of its path; later loads share the asset.
-// An asset without a name of its own is named after the last part of its path.
+// "Prefabs/Common/DebugMenu"). A loader runs on the first load of its path; later loads share the asset,
+// which the registry keeps until UnloadUnused finds nothing else holding it. A path may hold assets of
+// several types (a picture is both a texture and a sprite): Load<T> gives the first of type T. An asset
+// without a name of its own is named after the last part of its path.
 class Resources {
 public:
     using Loader = std::function<std::shared_ptr<Asset>()>;
 
+    // Replaces whatever the path held.
     static void Register(const std::string& path, Loader loader);
     static void Register(const std::string& path, std::shared_ptr<Asset> asset);
+    // Another asset under the path, after those it holds.
+    static void Add(const std::string& path, Loader loader);
     static void RegisterTemplate(const std::string& path, Template::Builder builder);
     static void Unregister(const std::string& path);
     static bool Exists(const std::string& path);
 
-    // None when nothing is registered under the path or the asset is of another type.
+    // The path's first asset; none when nothing is registered under the path.
     static std::shared_ptr<Asset> Load(const std::string& path);
+    // None when the path holds no asset of type T.
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path) {
-        return std::dynamic_pointer_cast<T>(Load(path));
+        return std::static_pointer_cast<T>(
+            LoadMatching(path, [](const Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; }));
     }
+    static std::shared_ptr<Asset> LoadMatching(const std::string& path, bool (*matches)(const Asset&));
 
     // Completes on the next frame.
     static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path);
@@ -56,6 +64,10 @@ public:
         return found;
     }
     static std::vector<std::string> PathsUnder(const std::string& folder);
+
+    // Lets go of every loaded asset that nothing but the registry holds; its loader makes it again on the
+    // next load. Assets registered without a loader stay. Returns how many were let go.
+    static int UnloadUnused();
 
     // Called by the loop: completes the requests made in earlier frames.
     static void CompletePendingLoads();

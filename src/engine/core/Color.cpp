@@ -1,6 +1,8 @@
 #include "engine/core/Color.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -16,6 +18,10 @@ int hexValue(char c) {
         return c - 'A' + 10;
     }
     return -1;
+}
+
+uint8_t toByte(float channel) {
+    return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
 }  // namespace
@@ -44,6 +50,15 @@ std::optional<Color> Color::FromHtml(std::string_view code) {
         channels[channel] = static_cast<float>(width == 1 ? value * 17 : value) / 255.0f;
     }
     return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+Color Color::Lerp(Color from, Color to, float t) {
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+            from.a + (to.a - from.a) * t};
+}
+
+Color32 Color32::From(Color c) {
+    return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
 }
 
 }  // namespace Engine

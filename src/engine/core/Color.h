@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -19,7 +20,23 @@ struct Color {
     // letter case. Nothing for any other text.
     static std::optional<Color> FromHtml(std::string_view code);
 
+    static Color Lerp(Color from, Color to, float t);
+    // Channel by channel, as a tint applies.
+    friend Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
     friend bool operator==(const Color&, const Color&) = default;
+};
+
+// A colour with 8-bit channels, as pixels and vertices store it.
+struct Color32 {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    uint8_t a = 255;
+
+    // Clamped to 0..1 and rounded.
+    static Color32 From(Color c);
+    Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+    friend bool operator==(const Color32&, const Color32&) = default;
 };
 
 }  // namespace Engine

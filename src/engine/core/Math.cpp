@@ -45,7 +45,8 @@ Vec3 Quaternion::EulerAngles() const {
     } else {
         ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
     }
-    return {normaliseDegrees(ex * kRadToDeg), normaliseDegrees(ey * kRadToDeg), normaliseDegrees(ez * kRadToDeg)};
+    return {normaliseDegrees(ex * kRadToDeg), normaliseDegrees(ey * kRadToDeg),
+            normaliseDegrees(ez * kRadToDeg)};
 }
 
 Quaternion operator*(Quaternion a, Quaternion b) {
@@ -57,6 +58,50 @@ Vec3 operator*(Quaternion q, Vec3 v) {
     Quaternion p{v.x, v.y, v.z, 0.0f};
     Quaternion r = q * p * q.Inverse();
     return {r.x, r.y, r.z};
+}
+
+Vec2 Vec2::Normalized() const {
+    float length = Magnitude();
+    return length == 0.0f ? Vec2{} : Vec2{x / length, y / length};
+}
+
+Rect Rect::Intersection(const Rect& a, const Rect& b) {
+    Vec2 min{std::max(a.x, b.x), std::max(a.y, b.y)};
+    Vec2 max{std::min(a.XMax(), b.XMax()), std::min(a.YMax(), b.YMax())};
+    if (max.x <= min.x || max.y <= min.y) {
+        return {min.x, min.y, 0.0f, 0.0f};
+    }
+    return MinMax(min, max);
+}
+
+Affine2D Affine2D::Rotation(float degrees) {
+    float radians = degrees * kDegToRad;
+    float cosine = std::cos(radians);
+    float sine = std::sin(radians);
+    return {cosine, sine, -sine, cosine, 0.0f, 0.0f};
+}
+
+Affine2D Affine2D::FromTrs(Vec3 position, Quaternion rotation, Vec3 scale) {
+    Vec3 xAxis = rotation * Vec3{scale.x, 0.0f, 0.0f};
+    Vec3 yAxis = rotation * Vec3{0.0f, scale.y, 0.0f};
+    return {xAxis.x, xAxis.y, yAxis.x, yAxis.y, position.x, position.y};
+}
+
+Affine2D Affine2D::Inverse() const {
+    float det = Determinant();
+    if (det == 0.0f) {
+        return Identity();
+    }
+    float inv = 1.0f / det;
+    Affine2D r{d * inv, -b * inv, -c * inv, a * inv, 0.0f, 0.0f};
+    r.tx = -(r.a * tx + r.c * ty);
+    r.ty = -(r.b * tx + r.d * ty);
+    return r;
+}
+
+Affine2D operator*(const Affine2D& o, const Affine2D& i) {
+    return {o.a * i.a + o.c * i.b, o.b * i.a + o.d * i.b,          o.a * i.c + o.c * i.d,
+            o.b * i.c + o.d * i.d, o.a * i.tx + o.c * i.ty + o.tx, o.b * i.tx + o.d * i.ty + o.ty};
 }
 
 }  // namespace Engine

@@ -47,6 +47,8 @@ struct InputState {
     std::vector<Touch> reported;
     std::array<KeyState, kKeyCount> keys{};
     std::deque<Event> pending;
+    std::string pendingText;
+    std::string frameText;
     bool multiTouch = true;
     std::shared_ptr<InputSource> source = std::make_shared<HeadlessInputSource>();
     bool hooked = false;
@@ -200,6 +202,8 @@ void beginFrame() {
     ageTouchesAndKeys(s);
     applyPending(s);
     rebuildReported(s);
+    s.frameText.swap(s.pendingText);
+    s.pendingText.clear();
 }
 
 void inject(const Event& e) {
@@ -259,6 +263,14 @@ void Input::InjectKeyUp(Key key) {
     inject({EventKind::KeyUp, 0, 0.0f, 0.0f, key});
 }
 
+const std::string& Input::InputString() {
+    return inputState().frameText;
+}
+
+void Input::InjectText(std::string_view utf8) {
+    inputState().pendingText.append(utf8);
+}
+
 void Input::SetSource(std::shared_ptr<InputSource> source) {
     inputState().source = source ? std::move(source) : std::make_shared<HeadlessInputSource>();
 }
@@ -269,6 +281,8 @@ void Input::Reset() {
     s.reported.clear();
     s.keys = {};
     s.pending.clear();
+    s.pendingText.clear();
+    s.frameText.clear();
     s.multiTouch = true;
 }
 

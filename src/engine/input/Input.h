@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/input/InputSource.h"
 #include "engine/input/Touch.h"
@@ -36,10 +38,14 @@ public:
     static void InjectKeyDown(Key key);
     static void InjectKeyUp(Key key);
 
+    // Text typed since the previous frame (UTF-8), as a keyboard or an input method gives it.
+    static const std::string& InputString();
+    static void InjectText(std::string_view utf8);
+
     // A null source means the headless one.
     static void SetSource(std::shared_ptr<InputSource> source);
 
-    // Forgets every touch, key and queued event and turns multi-touch back on; the source stays.
+    // Forgets every touch, key, text and queued event and turns multi-touch back on; the source stays.
     static void Reset();
 };
 

@@ -9,6 +9,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/core/PassCount.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Rendering.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -95,6 +96,10 @@ void Loop::Step(float deltaSeconds) {
     RoutineScheduler::RunPass();
     runFixedSteps(s, world);
     world.RunLateUpdates();
+    runHooks(s, FramePhase::Layout);
+    if (DrawDevice* device = s.backend->Device()) {
+        Rendering::DrawFrame(*device);
+    }
     RoutineScheduler::RunEndOfFramePass();
     runHooks(s, FramePhase::EndOfFrame);
     world.FlushDestroyed();
@@ -136,6 +141,10 @@ void Loop::RemoveHook(HookId id) {
 
 void Loop::SetBackend(std::unique_ptr<Backend> backend) {
     loopState().backend = backend ? std::move(backend) : std::make_unique<HeadlessBackend>();
+}
+
+Backend& Loop::CurrentBackend() {
+    return *loopState().backend;
 }
 
 bool Loop::IsMainThread() {

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/World.h"
@@ -133,6 +134,7 @@ void SceneManager::ProcessPendingLoads() {
     }
     for (const PendingLoad& load : due) {
         if (load.name.empty()) {
+            Resources::UnloadUnused();
             load.operation->Complete();
         } else {
             loadNow(load);

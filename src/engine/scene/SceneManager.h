@@ -35,7 +35,8 @@ public:
     static void SetBackgroundLoadingPriority(LoadingPriority priority);
     static LoadingPriority BackgroundLoadingPriority();
 
-    // Nothing is cached behind the game's back, so this only completes on the next frame.
+    // On the next frame, lets go of the loaded resources that nothing but the registry holds (a
+    // texture no sprite, renderer or material uses any more), and completes.
     static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
 
     // Called by the loop.

@@ -191,4 +191,19 @@ TEST_F(InputTest, SourceEventsTakeEffectInTheFrameThatPollsThem) {
     EXPECT_EQ(reportedTouches(), (std::vector<Touch>{{4, 1, 2, TouchPhase::Began}}));
 }
 
+// Text typed between two frames is read in the next one, in the order it came, and only then.
+TEST_F(InputTest, InjectedTextIsTheNextFramesInputString) {
+    Input::InjectText("ab");
+    Input::InjectText("\xc3\xa9");
+    EXPECT_EQ(Input::InputString(), "");
+    step();
+    EXPECT_EQ(Input::InputString(), "ab\xc3\xa9");
+    step();
+    EXPECT_EQ(Input::InputString(), "");
+    Input::InjectText("c");
+    Input::Reset();
+    step();
+    EXPECT_EQ(Input::InputString(), "");
+}
+
 }  // namespace

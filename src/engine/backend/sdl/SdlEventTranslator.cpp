@@ -1,0 +1,116 @@
+#include "engine/backend/sdl/SdlEventTranslator.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Screen.h"
+
+namespace Engine {
+namespace {
+
+// SDL's window coordinates run down from the top.
+float screenY(float windowY) {
+    return static_cast<float>(Screen::Height()) - windowY;
+}
+
+}  // namespace
+
+void SdlEventTranslator::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+            handleMouse(event);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            handleFinger(event);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            handleKey(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            Input::InjectText(event.text.text);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                Screen::SetSize(event.window.data1, event.window.data2);
+            }
+            break;
+        case SDL_QUIT:
+            Application::Quit();
+            break;
+        default:
+            break;
+    }
+}
+
+// Mouse events that SDL makes up from touches are left out: the fingers come on their own.
+void SdlEventTranslator::handleMouse(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION) {
+        if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID) {
+            Input::InjectTouchMove(kMouseFingerId, static_cast<float>(event.motion.x),
+                                   screenY(static_cast<float>(event.motion.y)));
+        }
+        return;
+    }
+    const SDL_MouseButtonEvent& button = event.button;
+    if (button.button != SDL_BUTTON_LEFT || button.which == SDL_TOUCH_MOUSEID) {
+        return;
+    }
+    float x = static_cast<float>(button.x);
+    float y = screenY(static_cast<float>(button.y));
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        mouseDown_ = true;
+        Input::InjectTouchDown(kMouseFingerId, x, y);
+    } else {
+        mouseDown_ = false;
+        Input::InjectTouchUp(kMouseFingerId, x, y);
+    }
+}
+
+// Finger positions come as fractions of the window.
+void SdlEventTranslator::handleFinger(const SDL_Event& event) {
+    const SDL_TouchFingerEvent& finger = event.tfinger;
+    float x = finger.x * static_cast<float>(Screen::Width());
+    float y = (1.0f - finger.y) * static_cast<float>(Screen::Height());
+    int id = fingerIdFor(finger.fingerId);
+    if (event.type == SDL_FINGERDOWN) {
+        Input::InjectTouchDown(id, x, y);
+    } else if (event.type == SDL_FINGERMOTION) {
+        Input::InjectTouchMove(id, x, y);
+    } else {
+        Input::InjectTouchUp(id, x, y);
+        forgetFinger(finger.fingerId);
+    }
+}
+
+void SdlEventTranslator::handleKey(const SDL_KeyboardEvent& key) {
+    if (key.keysym.sym != SDLK_ESCAPE || key.repeat) {
+        return;
+    }
+    if (key.type == SDL_KEYDOWN) {
+        Input::InjectKeyDown(Key::Escape);
+    } else {
+        Input::InjectKeyUp(Key::Escape);
+    }
+}
+
+int SdlEventTranslator::fingerIdFor(SDL_FingerID finger) {
+    auto it =
+        std::find_if(fingers_.begin(), fingers_.end(), [finger](const auto& f) { return f.first == finger; });
+    if (it != fingers_.end()) {
+        return it->second;
+    }
+    fingers_.emplace_back(finger, nextFingerId_++);
+    return fingers_.back().second;
+}
+
+void SdlEventTranslator::forgetFinger(SDL_FingerID finger) {
+    std::erase_if(fingers_, [finger](const auto& f) { return f.first == finger; });
+}
+
+}  // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+// Turns SDL's events into the engine's: the mouse's left button and each finger become touches
+// (positions in screen pixels from the lower left), Escape becomes the back key, typed text becomes
+// injected text, a resized window sets the screen's size and closing the window quits.
+class SdlEventTranslator {
+public:
+    static constexpr int kMouseFingerId = 0;
+
+    void Handle(const SDL_Event& event);
+
+private:
+    void handleMouse(const SDL_Event& event);
+    void handleFinger(const SDL_Event& event);
+    void handleKey(const SDL_KeyboardEvent& key);
+    int fingerIdFor(SDL_FingerID finger);
+    void forgetFinger(SDL_FingerID finger);
+
+    bool mouseDown_ = false;
+    // SDL's finger ids are 64-bit and may be large; touches get small ones of their own, from 1.
+    std::vector<std::pair<SDL_FingerID, int>> fingers_;
+    int nextFingerId_ = 1;
+};
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/backend/Backend.h"
+#include "engine/backend/sdl/SdlDrawDevice.h"
+#include "engine/backend/sdl/SdlEventTranslator.h"
+
+namespace Engine {
+
+// A window of the screen's size on the display, drawn into by an SDL renderer and presented at the end
+// of each frame. Its events become touches, the back key, typed text, screen sizes and the quit request
+// at the start of each frame.
+class WindowBackend final : public Backend {
+public:
+    struct Options {
+        std::string title = "Brevant";
+        // SDL's software renderer draws the same pixels as the offscreen backend, whatever the display.
+        bool softwareRenderer = false;
+    };
+
+    // None when SDL's video cannot start or the window cannot be made; SDL's reason is logged.
+    static std::unique_ptr<WindowBackend> Open(const Options& options);
+    static std::unique_ptr<WindowBackend> Open() { return Open(Options{}); }
+    ~WindowBackend() override;
+
+    void PollInput() override;
+    DrawDevice* Device() override { return device_.get(); }
+    void Present() override;
+
+    SDL_Window* Window() const { return window_; }
+
+private:
+    WindowBackend(SDL_Window* window, std::unique_ptr<SdlDrawDevice> device);
+
+    SDL_Window* window_;
+    std::unique_ptr<SdlDrawDevice> device_;
+    SdlEventTranslator translator_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,22 @@
+#include "engine/render/ModelStandIn.h"
+
+#include "engine/render/SpriteGeometry.h"
+
+namespace Engine {
+
+Material* ModelStandIn::FindMaterial(std::string_view name) {
+    const auto& shared = SharedMaterials();
+    for (size_t i = 0; i < shared.size(); ++i) {
+        if (shared[i] && shared[i]->Name() == name) {
+            return GetMaterials()[i].get();
+        }
+    }
+    return nullptr;
+}
+
+void ModelStandIn::Emit(DrawList& list, const DrawOrder& order) {
+    SpriteGeometry geometry{poster_.get(), WorldMatrix()};
+    geometry.Emit(list, order, DrawMaterial());
+}
+
+}  // namespace Engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Vertex.h"
+
+namespace Engine {
+
+class Material;
+
+// How a drawn colour meets the picture below it.
+enum class BlendMode { Opaque, Alpha, Additive, Multiply };
+
+// A named way of drawing the quads of one batch: the blend mode and an effect run on the CPU over the
+// batch's vertices (already placed on the screen) before they are drawn, which reads the material's
+// properties and the global floats. The engine ships "default" (alpha blending), "additive" and
+// "multiply", each tinting by the material's colour; the game registers its own.
+class Shader {
+public:
+    using Effect = std::function<void(const Material& material, std::span<Vertex> vertices)>;
+
+    // No effect means the built-ins' tint by the material's colour. `properties` are the names the
+    // shader reads, which every material of it has.
+    Shader(std::string name, BlendMode blend, Effect effect = nullptr,
+           std::vector<std::string> properties = {});
+
+    // None when no shader of that name is registered.
+    static std::shared_ptr<Shader> Find(std::string_view name);
+    // Replaces a shader of the same name.
+    static void Register(std::shared_ptr<Shader> shader);
+
+    // Values every shader's effect may read; 0 until set.
+    static void SetGlobalFloat(std::string_view name, float value);
+    static float GetGlobalFloat(std::string_view name);
+
+    // Multiplies each vertex colour by the material's colour.
+    static void TintByMaterialColor(const Material& material, std::span<Vertex> vertices);
+
+    const std::string& Name() const { return name_; }
+    BlendMode Blend() const { return blend_; }
+    bool Declares(std::string_view property) const;
+    void Apply(const Material& material, std::span<Vertex> vertices) const;
+
+private:
+    std::string name_;
+    BlendMode blend_;
+    Effect effect_;
+    std::vector<std::string> properties_;
+};
+
+}  // namespace Engine

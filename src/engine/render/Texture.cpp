@@ -1,0 +1,131 @@
+#include "engine/render/Texture.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Session.h"
+
+namespace Engine {
+namespace {
+
+struct TextureNumbering {
+    uint64_t next = 1;
+};
+
+uint64_t nextTextureId() {
+    return Session::Current().Get<TextureNumbering>().next++;
+}
+
+void appendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(context);
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, Color32 fill)
+    : Texture(width, height,
+              std::vector<Color32>(static_cast<size_t>(std::max(width, 0) * std::max(height, 0)), fill)) {}
+
+Texture::Texture(int width, int height, std::vector<Color32> pixels)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), id_(nextTextureId()) {
+    SetPixels(std::move(pixels));
+    revision_ = 1;
+}
+
+Texture::~Texture() = default;
+
+std::shared_ptr<Texture> Texture::FromEncoded(std::span<const uint8_t> bytes, std::string_view source) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* decoded = bytes.size() > static_cast<size_t>(INT32_MAX)
+                           ? nullptr
+                           : stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,
+                                                   &height, &channels, STBI_rgb_alpha);
+    if (!decoded) {
+        const char* reason = bytes.empty() ? "no bytes" : stbi_failure_reason();
+        Log::Error("Cannot read the picture " + std::string(source) + ": " +
+                   (reason ? reason : "unknown format"));
+        return nullptr;
+    }
+    std::vector<Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    std::memcpy(pixels.data(), decoded, pixels.size() * sizeof(Color32));
+    stbi_image_free(decoded);
+    auto texture = std::make_shared<Texture>(width, height, std::move(pixels));
+    texture->SetName(std::string(source));
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Log::Error("Cannot open the picture " + path.string());
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto texture = FromEncoded(bytes, path.string());
+    if (texture) {
+        texture->SetName(path.stem().string());
+    }
+    return texture;
+}
+
+Color32 Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return {0, 0, 0, 0};
+    }
+    return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+}
+
+void Texture::SetPixel(int x, int y, Color32 color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return;
+    }
+    pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = color;
+    ++revision_;
+}
+
+void Texture::SetPixels(std::vector<Color32> pixels) {
+    if (pixels.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_)) {
+        throw std::invalid_argument("a texture of " + std::to_string(width_) + " x " +
+                                    std::to_string(height_) + " pixels cannot take " +
+                                    std::to_string(pixels.size()));
+    }
+    pixels_ = std::move(pixels);
+    ++revision_;
+}
+
+std::vector<uint8_t> Texture::EncodeToPng() const {
+    std::vector<uint8_t> png;
+    if (width_ > 0 && height_ > 0) {
+        stbi_write_png_to_func(appendBytes, &png, width_, height_, 4, pixels_.data(), width_ * 4);
+    }
+    return png;
+}
+
+std::shared_ptr<Texture> Texture::Rotated90(bool clockwise) const {
+    auto rotated = std::make_shared<Texture>(height_, width_);
+    std::vector<Color32> pixels(pixels_.size());
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            // Clockwise, the left column becomes the top row.
+            int nx = clockwise ? height_ - 1 - y : y;
+            int ny = clockwise ? x : width_ - 1 - x;
+            pixels[static_cast<size_t>(ny) * static_cast<size_t>(height_) + static_cast<size_t>(nx)] =
+                GetPixel(x, y);
+        }
+    }
+    rotated->SetPixels(std::move(pixels));
+    rotated->SetFilter(filter_);
+    return rotated;
+}
+
+}  // namespace Engine

@@ -1,0 +1,141 @@
+#include "engine/backend/sdl/SdlEventTranslator.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Loop.h"
+#include "engine/loop/Screen.h"
+#include "support/EngineFixture.h"
+
+namespace {
+namespace SdlEvents {
+
+using Engine::Input;
+using Engine::Touch;
+using Engine::TouchPhase;
+
+class SdlEventTranslatorTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Input::Reset();
+        Engine::Screen::SetSize(200, 100);
+    }
+    void TearDown() override {
+        Input::Reset();
+        Engine::Screen::Reset();
+        Engine::Application::Reset();
+        EngineFixture::TearDown();
+    }
+
+    // Hands the events over and runs the frame that takes them in.
+    std::vector<Touch> frameAfter(std::initializer_list<SDL_Event> events) {
+        for (const SDL_Event& event : events) {
+            translator_.Handle(event);
+        }
+        Frames(1);
+        std::vector<Touch> touches;
+        for (int i = 0; i < Input::TouchCount(); ++i) {
+            touches.push_back(Input::GetTouch(i));
+        }
+        return touches;
+    }
+
+    Engine::SdlEventTranslator translator_;
+};
+
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event e{};
+    e.button.type = type;
+    e.button.button = button;
+    e.button.which = which;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event mouseMotion(int x, int y) {
+    SDL_Event e{};
+    e.motion.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.tfinger.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.key.type = type;
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat;
+    return e;
+}
+
+// Window pixels run down from the top; touches run up from the bottom of the screen.
+TEST_F(SdlEventTranslatorTest, TheLeftMouseButtonIsATouchWhileItIsHeld) {
+    EXPECT_EQ(frameAfter({mouseMotion(5, 5)}), std::vector<Touch>{});
+    EXPECT_EQ(frameAfter({mouseButton(SDL_MOUSEBUTTONDOWN, 10, 30)}),
+              (std::vector<Touch>{{0, 10, 70, TouchPhase::Began}}));
+    EXPECT_EQ(frameAfter({mouseMotion(20, 40)}), (std::vector<Touch>{{0, 20, 60, TouchPhase::Moved}}));
+    EXPECT_EQ(frameAfter({mouseButton(SDL_MOUSEBUTTONUP, 25, 45)}),
+              (std::vector<Touch>{{0, 25, 55, TouchPhase::Ended}}));
+    EXPECT_EQ(frameAfter({mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT),
+                          mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)}),
+              std::vector<Touch>{});
+}
+
+// Fingers come as fractions of the window; each gets a small id of its own, from 1.
+TEST_F(SdlEventTranslatorTest, FingersAreTouchesOfTheirOwn) {
+    constexpr SDL_FingerID kBig = 0x7fff'0000'0001;
+    EXPECT_EQ(
+        frameAfter({finger(SDL_FINGERDOWN, kBig, 0.5f, 0.25f), finger(SDL_FINGERDOWN, 7, 0.125f, 0.75f)}),
+        (std::vector<Touch>{{1, 100, 75, TouchPhase::Began}, {2, 25, 25, TouchPhase::Began}}));
+    EXPECT_EQ(
+        frameAfter({finger(SDL_FINGERMOTION, 7, 0.25f, 0.75f), finger(SDL_FINGERUP, kBig, 0.5f, 0.25f)}),
+        (std::vector<Touch>{{1, 100, 75, TouchPhase::Ended}, {2, 50, 25, TouchPhase::Moved}}));
+}
+
+TEST_F(SdlEventTranslatorTest, EscapeIsTheBackKeyAndItsRepeatsAreNotPresses) {
+    frameAfter({key(SDL_KEYDOWN, SDLK_a), key(SDL_KEYDOWN, SDLK_ESCAPE)});
+    EXPECT_TRUE(Input::KeyWentDown(Engine::Key::Escape));
+    frameAfter({key(SDL_KEYDOWN, SDLK_ESCAPE, 1)});
+    EXPECT_FALSE(Input::KeyWentDown(Engine::Key::Escape));
+    EXPECT_TRUE(Input::KeyHeld(Engine::Key::Escape));
+    frameAfter({key(SDL_KEYUP, SDLK_ESCAPE)});
+    EXPECT_TRUE(Input::KeyWentUp(Engine::Key::Escape));
+}
+
+TEST_F(SdlEventTranslatorTest, TextResizeAndCloseReachInputScreenAndApplication) {
+    SDL_Event text{};
+    text.text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "\xe3\x81\x82", sizeof(text.text.text));
+    SDL_Event resized{};
+    resized.window.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resized.window.data1 = 320;
+    resized.window.data2 = 480;
+    frameAfter({text, resized});
+    EXPECT_EQ(Input::InputString(), "\xe3\x81\x82");
+    EXPECT_EQ(Engine::Screen::Width(), 320);
+    EXPECT_EQ(Engine::Screen::Height(), 480);
+    EXPECT_FALSE(Engine::Application::IsQuitRequested());
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    frameAfter({quit});
+    EXPECT_TRUE(Engine::Application::IsQuitRequested());
+}
+
+}  // namespace SdlEvents
+}  // namespace

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "RenderFixture.h"
+#include "engine/backend/sdl/WindowBackend.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Loop.h"
+#include "support/LogCapture.h"
+#include "support/ReferenceImage.h"
+#include "support/VirtualDisplay.h"
+
+namespace {
+namespace WindowPictures {
+
+class WindowBackendTest : public RenderTests::RenderFixture {
+protected:
+    void SetUp() override {
+        if (!TestSupport::VirtualDisplay::Available()) {
+            GTEST_SKIP() << "Xvfb is not installed";
+        }
+        RenderFixture::SetUp();
+        display_.emplace(RenderTests::kScreenSize * 2, RenderTests::kScreenSize * 2);
+        ASSERT_TRUE(display_->Started()) << display_->Failure();
+    }
+    void TearDown() override {
+        Engine::Application::Reset();
+        RenderFixture::TearDown();
+        display_.reset();
+    }
+
+    // The software renderer, so that the window's pixels are the offscreen backend's.
+    static std::unique_ptr<Engine::WindowBackend> openWindow() {
+        Engine::WindowBackend::Options options;
+        options.softwareRenderer = true;
+        return Engine::WindowBackend::Open(options);
+    }
+
+private:
+    std::optional<TestSupport::VirtualDisplay> display_;
+};
+
+void push(SDL_Event event) {
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+TEST_F(WindowBackendTest, DrawsTheSceneInAWindowAsTheOffscreenReferenceShowsIt) {
+    auto window = openWindow();
+    ASSERT_TRUE(window);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window->Window(), &width, &height);
+    EXPECT_EQ(width, RenderTests::kScreenSize);
+    EXPECT_EQ(height, RenderTests::kScreenSize);
+    Engine::Loop::SetBackend(std::move(window));
+    RenderTests::BuildSortingScene();
+    auto picture = RenderTests::CaptureFrame();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(TestSupport::MatchesReference(*picture, "engine/render/references/sorting.png"));
+}
+
+// Events reach the engine through the window's own queue, polled at the start of the frame.
+TEST_F(WindowBackendTest, TurnsTheWindowsEventsIntoTouchesKeysTextAndQuit) {
+    auto window = openWindow();
+    ASSERT_TRUE(window);
+    // The server's own pointer moves the mouse too: it is put where the press will be, and what that
+    // brings is taken in before the press.
+    SDL_WarpMouseInWindow(window->Window(), 10, 20);
+    Engine::Loop::SetBackend(std::move(window));
+    Engine::Loop::StepFrames(1, TestSupport::kFrame);
+
+    SDL_Event press{};
+    press.button = {SDL_MOUSEBUTTONDOWN, 0, 0, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 10, 20};
+    push(press);
+    SDL_Event escape{};
+    escape.key.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    push(escape);
+    SDL_Event text{};
+    text.text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "ok", sizeof(text.text.text));
+    push(text);
+    Engine::Loop::StepFrames(1, TestSupport::kFrame);
+
+    ASSERT_EQ(Engine::Input::TouchCount(), 1);
+    Engine::Touch touch = Engine::Input::GetTouch(0);
+    EXPECT_EQ(touch.phase, Engine::TouchPhase::Began);
+    EXPECT_FLOAT_EQ(touch.x, 10.0f);
+    EXPECT_FLOAT_EQ(touch.y, RenderTests::kScreenSize - 20.0f);
+    EXPECT_TRUE(Engine::Input::KeyWentDown(Engine::Key::Escape));
+    EXPECT_EQ(Engine::Input::InputString(), "ok");
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    Engine::Loop::StepFrames(1, TestSupport::kFrame);
+    EXPECT_TRUE(Engine::Application::IsQuitRequested());
+}
+
+// Without a display SDL's video cannot start (its invisible drivers do not count): the reason is
+// logged and there is no window, so the application stays headless.
+TEST(WindowBackendWithoutDisplayTest, LogsSdlsReasonAndGivesNoWindow) {
+    std::optional<std::string> display;
+    std::optional<std::string> wayland;
+    if (const char* value = std::getenv("DISPLAY")) {
+        display = value;
+    }
+    if (const char* value = std::getenv("WAYLAND_DISPLAY")) {
+        wayland = value;
+    }
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    TestSupport::LogCapture log;
+    auto window = Engine::WindowBackend::Open();
+    if (display) {
+        setenv("DISPLAY", display->c_str(), 1);
+    }
+    if (wayland) {
+        setenv("WAYLAND_DISPLAY", wayland->c_str(), 1);
+    }
+    EXPECT_FALSE(window);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("Cannot start SDL's video: "), std::string::npos) << log.Errors()[0];
+    EXPECT_NE(log.Errors()[0].find("not available"), std::string::npos) << log.Errors()[0];
+}
+
+}  // namespace WindowPictures
+}  // namespace

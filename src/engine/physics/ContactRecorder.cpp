@@ -35,6 +35,7 @@ void callReceiver(const Component* receiver, const char* step, Fn&& fn) {
 }  // namespace
 
 void ContactRecorder::Clear() {
+    inDelivery_ = false;
     changes_.clear();
     delivering_.clear();
     pairs_.clear();
@@ -107,9 +108,10 @@ ContactRecorder::Pair& ContactRecorder::pairFor(const Change& change) {
 }
 
 void ContactRecorder::Deliver(const PhysicsUnits& units) {
-    if (changes_.empty()) {
+    if (changes_.empty() || inDelivery_) {
         return;
     }
+    inDelivery_ = true;
     // Receivers may end contacts (by disabling a shape, say); those wait for the next delivery.
     delivering_.swap(changes_);
     for (const Change& change : delivering_) {
@@ -125,7 +127,9 @@ void ContactRecorder::Deliver(const PhysicsUnits& units) {
     delivering_.clear();
     std::sort(touched_.begin(), touched_.end());
     touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
-    for (uint64_t key : touched_) {
+    // By index: a receiver may reset the world, which empties the list.
+    for (size_t i = 0; i < touched_.size(); ++i) {
+        const uint64_t key = touched_[i];
         Pair* pair = find(key);
         if (pair && (pair->touching > 0) != pair->reported) {
             pair->reported = pair->touching > 0;
@@ -138,6 +142,7 @@ void ContactRecorder::Deliver(const PhysicsUnits& units) {
         }
     }
     touched_.clear();
+    inDelivery_ = false;
 }
 
 void ContactRecorder::fire(const Pair& pair, bool begin, const PhysicsUnits& units) {

@@ -69,6 +69,7 @@ private:
     std::vector<Change> delivering_;
     std::vector<Pair> pairs_;  // sorted by key
     std::vector<uint64_t> touched_;
+    bool inDelivery_ = false;  // a receiver stepping a frame of its own leaves the rest for later
 };
 
 }  // namespace Engine

@@ -33,8 +33,9 @@ bool finitePose(Vec3 position, float angle) {
 }  // namespace
 
 PhysicsBody::~PhysicsBody() {
-    if (state_) {
-        state_->RemoveBody(*this, true);
+    if (PhysicsState* state = state_) {
+        state->RemoveBody(*this);
+        state->BodyGone();
     }
 }
 
@@ -48,8 +49,12 @@ void PhysicsBody::OnEnable() {
 
 void PhysicsBody::OnDisable() {
     if (state_) {
-        state_->RemoveBody(*this, IsDestroyRequested() || GetSceneObject()->IsDestroyRequested());
+        state_->RemoveBody(*this);
     }
+}
+
+void PhysicsBody::OnDestroy() {
+    PhysicsState::Current().BodyGone();
 }
 
 void PhysicsBody::create(PhysicsState& state) {

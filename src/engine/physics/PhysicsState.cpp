@@ -74,10 +74,9 @@ void PhysicsState::AddBody(PhysicsBody& body) {
     body.create(*this);
 }
 
-void PhysicsState::RemoveBody(PhysicsBody& body, bool going) {
+void PhysicsState::RemoveBody(PhysicsBody& body) {
     body.destroy();
     eraseEntry(bodies_, &body);
-    placeAgain_ = placeAgain_ || going;
 }
 
 void PhysicsState::PlaceShape(PhysicsShape& shape) {

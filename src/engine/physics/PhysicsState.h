@@ -48,8 +48,9 @@ public:
     void ApplyGravity();
 
     void AddBody(PhysicsBody& body);
-    // `going`: the body is being destroyed, so its shapes look for another body at the next sync.
-    void RemoveBody(PhysicsBody& body, bool going);
+    void RemoveBody(PhysicsBody& body);
+    // A body was destroyed: the shapes waiting for one look for another at the next sync.
+    void BodyGone() { placeAgain_ = true; }
     void PlaceShape(PhysicsShape& shape);
     void UnplaceShape(PhysicsShape& shape);
     // A shape whose body left the world waits for it.

@@ -174,6 +174,15 @@ TEST_F(PhysicsBodyTest, EnablingDisablingAndDestroyingPutTheBodyInTheWorldAndTak
     Steps(30);
     EXPECT_EQ(PositionOf(circle->GetSceneObject()), at);
 
+    // Nor does it wait for a body that was switched off before it was destroyed.
+    piece = circle->GetSceneObject()->AddComponent<PhysicsBody>();
+    piece->SetType(BodyType::Static);
+    EXPECT_EQ(circle->AttachedBody(), piece);
+    piece->SetEnabled(false);
+    Engine::Destroy(piece);
+    Steps(1);
+    EXPECT_EQ(PhysicsWorld::OverlapPoint(at), circle);
+
     Engine::Destroy(circle->GetSceneObject());
     Steps(1);
     EXPECT_EQ(PhysicsWorld::OverlapPoint(at), nullptr);

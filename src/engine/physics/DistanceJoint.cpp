@@ -73,12 +73,15 @@ void DistanceJoint::SetEnableCollision(bool enable) {
 }
 
 void DistanceJoint::tryMake() {
-    if (joint_ || !state_) {
-        return;
+    if (!joint_ && state_ && !makeNow()) {
+        state_->JointWaits();
     }
+}
+
+bool DistanceJoint::makeNow() {
     PhysicsBody* own = GetComponent<PhysicsBody>();
     if (!own || !own->Box2DBody()) {
-        return;
+        return false;
     }
     const PhysicsUnits& units = state_->units;
     b2DistanceJointDef def;
@@ -87,7 +90,7 @@ void DistanceJoint::tryMake() {
     if (hasConnected_) {
         PhysicsBody* other = connected_.Get();
         if (!other || other == own || !other->Box2DBody()) {
-            return;
+            return false;
         }
         def.bodyB = other->Box2DBody();
         def.localAnchorB = units.ToMetres(anchorInBody(connectedAnchor_, *other->GetTransform()));
@@ -103,6 +106,7 @@ void DistanceJoint::tryMake() {
     def.collideConnected = enableCollision_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     joint_ = state_->World()->CreateJoint(&def);
+    return true;
 }
 
 void DistanceJoint::unmake() {

@@ -47,8 +47,9 @@ protected:
 private:
     friend class PhysicsState;
 
-    // Makes the Box2D joint when both bodies are in the world.
+    // Makes the Box2D joint when both bodies are in the world, or tells the state it waits.
     void tryMake();
+    bool makeNow();
     void unmake();
     void remake();
     void forget();

@@ -2,7 +2,8 @@
 
 #include <box2d/b2_fixture.h>
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -18,10 +19,15 @@ struct ShapePlacement {
     float angle = 0.0f;
     Vec2 scale{1.0f, 1.0f};
 
-    // By bits, so that a scale which is not a number does not read as a change at every step.
+    // By bits, so that a scale which is not a number does not read as a change at every step; field by
+    // field, since a block compare would read back in wide loads what was just written float by float.
     friend bool operator==(const ShapePlacement& a, const ShapePlacement& b) {
-        return std::memcmp(&a, &b, sizeof(ShapePlacement)) == 0;
+        return same(a.position.x, b.position.x) && same(a.position.y, b.position.y) &&
+               same(a.angle, b.angle) && same(a.scale.x, b.scale.x) && same(a.scale.y, b.scale.y);
     }
+
+private:
+    static bool same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 };
 
 // Makes the fixtures of one shape from outlines given in its object's own units: each is scaled,

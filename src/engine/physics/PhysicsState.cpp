@@ -181,8 +181,11 @@ void PhysicsState::Sync() {
     for (PhysicsShape* shape : alone_) {
         shape->follow();
     }
-    for (DistanceJoint* joint : joints_) {
-        joint->tryMake();
+    if (jointsWait_) {
+        jointsWait_ = false;
+        for (DistanceJoint* joint : joints_) {
+            joint->tryMake();
+        }
     }
 }
 
@@ -215,6 +218,7 @@ void PhysicsState::Clear() {
     joints_.clear();
     contacts_.Clear();
     placeAgain_ = false;
+    jointsWait_ = false;
     ground_ = nullptr;
     world_.reset();
 }
@@ -222,6 +226,7 @@ void PhysicsState::Clear() {
 void PhysicsState::SayGoodbye(b2Joint* joint) {
     if (auto* owner = reinterpret_cast<DistanceJoint*>(joint->GetUserData().pointer)) {
         owner->joint_ = nullptr;
+        jointsWait_ = true;
     }
 }
 

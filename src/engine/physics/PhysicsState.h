@@ -57,6 +57,8 @@ public:
     void ParkShape(PhysicsShape& shape);
     void AddJoint(DistanceJoint& joint);
     void RemoveJoint(DistanceJoint& joint);
+    // A joint waits for its bodies: the next sync tries the waiting joints again.
+    void JointWaits() { jointsWait_ = true; }
 
     // Brings Box2D up to date with the scene: poses and scales game code changed, layers, shapes whose
     // body went, joints waiting for their bodies.
@@ -80,6 +82,7 @@ private:
     uint64_t matrixVersion_ = 0;
     uint32_t nextSerial_ = 1;
     bool placeAgain_ = false;
+    bool jointsWait_ = false;
     std::vector<PhysicsBody*> bodies_;
     std::vector<PhysicsShape*> alone_;    // shapes on a static body of their own
     std::vector<PhysicsShape*> waiting_;  // shapes whose body is out of the world

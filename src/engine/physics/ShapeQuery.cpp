@@ -119,7 +119,14 @@ std::optional<RaycastHit> ShapeQuery::Ray(PhysicsState& state, Vec2 origin, Vec2
     } nearest;
     nearest.mask = mask;
     const Vec2 along = direction * (distance / direction.Magnitude());
-    state.World()->RayCast(&nearest, state.units.ToMetres(origin), state.units.ToMetres(origin + along));
+    const b2Vec2 from = state.units.ToMetres(origin);
+    const b2Vec2 to = state.units.ToMetres(origin + along);
+    // Too short to leave its origin at this distance from the world's centre: Box2D would stop the
+    // program on a ray of no length.
+    if (from == to) {
+        return std::nullopt;
+    }
+    state.World()->RayCast(&nearest, from, to);
     if (!nearest.shape) {
         return std::nullopt;
     }

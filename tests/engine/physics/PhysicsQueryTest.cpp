@@ -93,6 +93,8 @@ TEST_F(PhysicsQueryTest, CircleQueriesAndRaysFindTheNearestShapeOnTheirLayers) {
     EXPECT_EQ(hit->shape, second);
     EXPECT_NEAR(hit->distance, 375.0f, 0.01f);
     EXPECT_FALSE(PhysicsWorld::Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 100.0f)) << "short of the first";
+    EXPECT_FALSE(PhysicsWorld::Raycast({1e9f, 0.0f}, {1.0f, 0.0f}, 1e-3f))
+        << "a ray that goes nowhere hits nothing";
 
     EXPECT_EQ(PhysicsWorld::OverlapCircle({290.0f, 0.0f}, 80.0f), first);
     EXPECT_EQ(PhysicsWorld::OverlapCircle({290.0f, 0.0f}, 80.0f, Layers::GetMask({"Block"})), nullptr);

@@ -8,10 +8,6 @@
 #include "engine/physics/TrackedPose.h"
 #include "engine/scene/Component.h"
 
-class b2Body;
-class b2Fixture;
-struct b2FixtureDef;
-
 namespace Engine {
 
 class PhysicsBody;
@@ -21,7 +17,8 @@ class PhysicsState;
 // it: the shapes of a body's object and of its children without a body of their own make one compound
 // body. A shape with no body anywhere above it stands still where its object is, as a static shape of
 // its own. It follows its object's scale, and its place under the body, by making its fixtures again
-// when they change. Density is in kilograms per square metre; a trigger only reports overlaps.
+// when they change; a shape moved under another body joins that one when it is enabled again. Density
+// is in kilograms per square metre; a trigger only reports overlaps.
 class PhysicsShape : public Component {
 public:
     ~PhysicsShape() override;

@@ -2,7 +2,9 @@
 
 #include <box2d/box2d.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsShape.h"
@@ -99,6 +101,7 @@ void PhysicsBody::destroy() {
     angularVelocity_ = AngularVelocity();
     std::vector<PhysicsShape*> shapes = std::move(shapes_);
     shapes_.clear();
+    childShapes_.clear();
     for (PhysicsShape* shape : shapes) {
         shape->dropFixtures();
         state_->ParkShape(*shape);
@@ -113,6 +116,7 @@ void PhysicsBody::forget() {
         shape->forget();
     }
     shapes_.clear();
+    childShapes_.clear();
     body_ = nullptr;
     state_ = nullptr;
 }
@@ -122,12 +126,16 @@ void PhysicsBody::adopt(PhysicsShape& shape) {
     shape.body_ = this;
     shape.host_ = body_;
     shapes_.push_back(&shape);
+    if (shape.GetSceneObject() != GetSceneObject()) {
+        childShapes_.push_back(&shape);
+    }
     shape.build();
 }
 
 void PhysicsBody::release(PhysicsShape& shape) {
     shape.dropFixtures();
     std::erase(shapes_, &shape);
+    std::erase(childShapes_, &shape);
     applyMass();
 }
 
@@ -164,7 +172,18 @@ void PhysicsBody::pushPose() {
             writeTransform();
         }
     }
-    for (PhysicsShape* shape : shapes_) {
+    shapesFollow(transform);
+}
+
+void PhysicsBody::shapesFollow(const Transform& transform) {
+    const Vec3 scale = transform.LossyScale();
+    const int layer = GetSceneObject()->Layer();
+    const bool same = std::bit_cast<uint32_t>(scale.x) == std::bit_cast<uint32_t>(scaleSeen_.x) &&
+                      std::bit_cast<uint32_t>(scale.y) == std::bit_cast<uint32_t>(scaleSeen_.y) &&
+                      layer == layerSeen_;
+    scaleSeen_ = scale;
+    layerSeen_ = layer;
+    for (PhysicsShape* shape : same ? childShapes_ : shapes_) {
         shape->follow();
     }
 }

@@ -77,6 +77,7 @@ private:
     void applyMass();
     // Carries a pose game code gave the transform into Box2D, and makes the shapes follow.
     void pushPose();
+    void shapesFollow(const Transform& transform);
     // Writes the simulated pose back to the transform.
     void pullPose();
     void writeTransform();
@@ -98,6 +99,11 @@ private:
     PhysicsState* state_ = nullptr;
     b2Body* body_ = nullptr;
     std::vector<PhysicsShape*> shapes_;
+    std::vector<PhysicsShape*> childShapes_;  // those of shapes_ on objects below the body's own
+    // The object's scale and layer when every shape last followed them: while they hold, only the
+    // children's shapes, whose place under the body may change, need to be looked at.
+    Vec3 scaleSeen_{};
+    int layerSeen_ = -1;
     TrackedPose pose_;
     // Box2D's pose when it was last written to the transform or taken from it, in metres and radians: a
     // body that moved in the step it fell asleep in still has that last move written back.

@@ -25,6 +25,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "support/RawBox2d.h"
 #include "support/allocation/AllocationMeter.h"
 
 namespace {
@@ -80,37 +81,11 @@ std::unique_ptr<b2World> buildRawBoard(const Board& board, bool sleeping) {
     auto world = std::make_unique<b2World>(b2Vec2(0.0f / kPpm, -981.0f / kPpm));
     world->SetAllowSleeping(sleeping);
     for (const Wall& wall : board.walls) {
-        b2BodyDef def;
-        def.position.Set(wall.center.x / kPpm, wall.center.y / kPpm);
-        b2Body* body = world->CreateBody(&def);
-        const float hx = wall.size.x * 0.5f;
-        const float hy = wall.size.y * 0.5f;
-        const b2Vec2 corners[] = {{-hx / kPpm, -hy / kPpm},
-                                  {hx / kPpm, -hy / kPpm},
-                                  {hx / kPpm, hy / kPpm},
-                                  {-hx / kPpm, hy / kPpm}};
-        b2PolygonShape box;
-        box.Set(corners, 4);
-        b2FixtureDef fixture;
-        fixture.shape = &box;
-        fixture.density = 1.0f;
-        fixture.friction = 0.2f;
-        body->CreateFixture(&fixture);
+        TestSupport::RawStandingBox(*world, wall.center, wall.size, kPpm);
     }
     std::vector<b2Body*> pieces;
     for (Engine::Vec2 at : board.pieces) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.position.Set(at.x / kPpm, at.y / kPpm);
-        b2Body* body = world->CreateBody(&def);
-        b2CircleShape circle;
-        circle.m_radius = kRadius / kPpm;
-        b2FixtureDef fixture;
-        fixture.shape = &circle;
-        fixture.density = 1.0f;
-        fixture.friction = 0.2f;
-        body->CreateFixture(&fixture);
-        pieces.push_back(body);
+        pieces.push_back(TestSupport::RawCircleBody(*world, at, kRadius, kPpm));
     }
     for (auto [from, to] : board.ropes) {
         b2DistanceJointDef def;

@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "support/LogCapture.h"
+#include "support/RawBox2d.h"
 
 namespace PhysicsTests::BodyTests {
 namespace {
@@ -36,34 +37,11 @@ TEST_F(PhysicsBodyTest, AFallingBodyMatchesTheSameBodyInRawBox2dFrameByFrame) {
     floorBox();
     PhysicsBody* piece = Piece("piece", {30.0f, 500.0f});
 
-    // The same world in Box2D's own terms: 100 units a metre, the floor's corners and the circle.
+    // The same world in Box2D's own terms, at 100 units a metre.
     const float ppm = PhysicsWorld::PixelsPerMetre();
     b2World raw(b2Vec2(0.0f / ppm, -981.0f / ppm));
-    b2BodyDef floorDef;
-    floorDef.position.Set(0.0f / ppm, -50.0f / ppm);
-    b2Body* rawFloor = raw.CreateBody(&floorDef);
-    const b2Vec2 corners[] = {{-1000.0f / ppm, -50.0f / ppm},
-                              {1000.0f / ppm, -50.0f / ppm},
-                              {1000.0f / ppm, 50.0f / ppm},
-                              {-1000.0f / ppm, 50.0f / ppm}};
-    b2PolygonShape floorShape;
-    floorShape.Set(corners, 4);
-    b2FixtureDef floorFixture;
-    floorFixture.shape = &floorShape;
-    floorFixture.density = 1.0f;
-    floorFixture.friction = 0.2f;
-    rawFloor->CreateFixture(&floorFixture);
-    b2BodyDef pieceDef;
-    pieceDef.type = b2_dynamicBody;
-    pieceDef.position.Set(30.0f / ppm, 500.0f / ppm);
-    b2Body* rawPiece = raw.CreateBody(&pieceDef);
-    b2CircleShape circle;
-    circle.m_radius = kPieceRadius / ppm;
-    b2FixtureDef pieceFixture;
-    pieceFixture.shape = &circle;
-    pieceFixture.density = 1.0f;
-    pieceFixture.friction = 0.2f;
-    rawPiece->CreateFixture(&pieceFixture);
+    TestSupport::RawStandingBox(raw, {0.0f, -50.0f}, {2000.0f, 100.0f}, ppm);
+    b2Body* rawPiece = TestSupport::RawCircleBody(raw, {30.0f, 500.0f}, kPieceRadius, ppm);
 
     for (int frame = 1; frame <= 150; ++frame) {
         Steps(1);

@@ -9,7 +9,7 @@
 #include "engine/loop/Loop.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "support/AllocationCount.h"
+#include "support/AllocationReport.h"
 
 namespace {
 
@@ -72,11 +72,11 @@ std::vector<Stepped*> buildWorld(int count) {
 
 void BM_EngineLoop(benchmark::State& state) {
     buildWorld(static_cast<int>(state.range(0)));
-    uint64_t before = BenchSupport::AllocationCount();
+    TestSupport::AllocationMeter meter;
     for (auto _ : state) {
         Engine::Loop::Step(kFrame);
     }
-    BenchSupport::ReportAllocationsPerIteration(state, before, "allocs_per_frame");
+    BenchSupport::ReportAllocationsPerFrame(state, meter);
     Engine::Loop::Reset();
 }
 BENCHMARK(BM_EngineLoop)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kNanosecond);
@@ -84,14 +84,14 @@ BENCHMARK(BM_EngineLoop)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kNanosecond);
 // Baseline: the same components' steps called from a plain vector.
 void BM_PlainLoop(benchmark::State& state) {
     std::vector<Stepped*> stepped = buildWorld(static_cast<int>(state.range(0)));
-    uint64_t before = BenchSupport::AllocationCount();
+    TestSupport::AllocationMeter meter;
     for (auto _ : state) {
         for (Stepped* piece : stepped) {
             piece->OnUpdate();
         }
         benchmark::ClobberMemory();
     }
-    BenchSupport::ReportAllocationsPerIteration(state, before, "allocs_per_frame");
+    BenchSupport::ReportAllocationsPerFrame(state, meter);
     Engine::Loop::Reset();
 }
 BENCHMARK(BM_PlainLoop)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kNanosecond);

@@ -19,7 +19,7 @@
 #include "engine/render/WorldSprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "support/AllocationCount.h"
+#include "support/AllocationReport.h"
 
 namespace {
 
@@ -85,11 +85,11 @@ void BM_EngineSprites(benchmark::State& state) {
             sheet.Sprites()[static_cast<size_t>(i) % sheet.Count()]);
     }
     Engine::Loop::StepFrames(3, kFrame);
-    uint64_t before = BenchSupport::AllocationCount();
+    TestSupport::AllocationMeter meter;
     for (auto _ : state) {
         Engine::Loop::Step(kFrame);
     }
-    BenchSupport::ReportAllocationsPerIteration(state, before, "allocs_per_frame");
+    BenchSupport::ReportAllocationsPerFrame(state, meter);
     Engine::Loop::Reset();
     Engine::Loop::SetBackend(nullptr);
     Engine::Screen::Reset();
@@ -110,7 +110,7 @@ void BM_RawSdlSprites(benchmark::State& state) {
         textures.push_back(texture);
     }
     constexpr int kSheetCells = kCellsPerRow * kCellsPerRow;
-    uint64_t before = BenchSupport::AllocationCount();
+    TestSupport::AllocationMeter meter;
     for (auto _ : state) {
         SDL_SetRenderDrawColor(renderer, 48, 77, 120, 255);
         SDL_RenderClear(renderer);
@@ -123,7 +123,7 @@ void BM_RawSdlSprites(benchmark::State& state) {
         }
         SDL_RenderFlush(renderer);
     }
-    BenchSupport::ReportAllocationsPerIteration(state, before, "allocs_per_frame");
+    BenchSupport::ReportAllocationsPerFrame(state, meter);
     for (SDL_Texture* texture : textures) {
         SDL_DestroyTexture(texture);
     }

@@ -9,6 +9,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/core/PassCount.h"
 #include "engine/loop/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Rendering.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
@@ -74,6 +75,7 @@ void runFixedSteps(LoopState& s, World& world) {
     for (int i = 0; i < kMaxFixedStepsPerFrame && s.fixedAccumulator >= step; ++i) {
         runHooks(s, FramePhase::FixedUpdate);
         world.RunFixedUpdates();
+        PhysicsWorld::Simulate(static_cast<float>(step));
         s.fixedAccumulator -= step;
     }
     s.fixedAccumulator = std::min(s.fixedAccumulator, step);
@@ -163,6 +165,7 @@ void Loop::BindMainThread() {
 void Loop::Reset() {
     RoutineScheduler::StopAll();
     World::Get().DestroyEverything();
+    PhysicsWorld::Reset();
     RoutineScheduler::StopAll();
     SceneManager::ResetState();
     Time::Reset();

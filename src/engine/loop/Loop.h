@@ -10,11 +10,11 @@ class Backend;
 
 // Where a hook runs inside a frame. A frame runs, in order: the backend's input, Input hooks, scene and
 // resource loads requested in earlier frames, EarlyUpdate hooks (transfers are pumped here), component
-// first-frame and per-frame steps, routines, FixedUpdate hooks with the fixed steps (zero or more times),
-// late per-frame steps, Layout hooks (what places itself after everything has moved), the drawing of
-// every camera onto the backend's device (none headless), end-of-frame routines and EndOfFrame hooks
-// (which read the finished picture), the destruction of objects marked for it, the backend's present,
-// then Render hooks.
+// first-frame and per-frame steps, routines, FixedUpdate hooks with the fixed steps and the physics step
+// after them (zero or more times), late per-frame steps, Layout hooks (what places itself after
+// everything has moved), the drawing of every camera onto the backend's device (none headless),
+// end-of-frame routines and EndOfFrame hooks (which read the finished picture), the destruction of
+// objects marked for it, the backend's present, then Render hooks.
 enum class FramePhase { Input, EarlyUpdate, FixedUpdate, Layout, EndOfFrame, Render };
 
 class Loop {
@@ -40,8 +40,9 @@ public:
     // Makes the calling thread the main thread; tests and the application call it once at start.
     static void BindMainThread();
 
-    // Destroys every object (persistent ones too), cancels routines and resets the clock. Hooks and
-    // registered scenes, templates and resources stay. For tests and for shutting down.
+    // Destroys every object (persistent ones too), takes down the physics world, cancels routines and
+    // resets the clock. Physics settings, hooks and registered scenes, templates and resources stay. For
+    // tests and for shutting down.
     static void Reset();
 };
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
@@ -73,6 +74,29 @@ std::vector<SceneObject*> SceneObject::SelfAndAncestors() const {
         chain.push_back(t->GetSceneObject());
     }
     return chain;
+}
+
+void SceneObject::SetLayer(int layer) {
+    if (!Layers::IsValid(layer)) {
+        Log::Error("A layer number runs from 0 to 31; " + std::to_string(layer) + " refused for " + name_);
+        return;
+    }
+    layer_ = layer;
+}
+
+bool SceneObject::SetLayerByName(std::string_view name) {
+    int layer = Layers::NameToLayer(name);
+    if (layer < 0) {
+        Log::Error("No layer is called " + std::string(name) + "; " + name_ + " stays on layer " +
+                   std::to_string(layer_));
+        return false;
+    }
+    layer_ = layer;
+    return true;
+}
+
+std::string SceneObject::LayerName() const {
+    return Layers::LayerToName(layer_);
 }
 
 bool SceneObject::ActiveInHierarchy() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,7 +41,11 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    // A layer number outside 0..31 is refused with a logged error.
+    void SetLayer(int layer);
+    // The layer Layers knows by this name; an unknown name is refused with a logged error.
+    bool SetLayerByName(std::string_view name);
+    std::string LayerName() const;
 
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const;

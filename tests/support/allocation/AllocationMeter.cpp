@@ -23,11 +23,13 @@ namespace {
 
 std::atomic<std::size_t> held{0};
 std::atomic<std::size_t> peak{0};
+std::atomic<std::size_t> blocks{0};
 
 #if BREVANT_METER_COUNTS
 void* allocate(std::size_t size) {
     void* block = std::malloc(size == 0 ? 1 : size);
     if (block) {
+        blocks.fetch_add(1, std::memory_order_relaxed);
         const std::size_t now = held.fetch_add(malloc_usable_size(block)) + malloc_usable_size(block);
         std::size_t seen = peak.load();
         while (now > seen && !peak.compare_exchange_weak(seen, now)) {
@@ -48,13 +50,17 @@ void release(void* block) {
 
 namespace TestSupport {
 
-AllocationMeter::AllocationMeter() : start_(held.load()) {
+AllocationMeter::AllocationMeter() : start_(held.load()), startBlocks_(blocks.load()) {
     peak.store(start_);
 }
 
 std::size_t AllocationMeter::PeakBytes() const {
     const std::size_t highest = peak.load();
     return highest > start_ ? highest - start_ : 0;
+}
+
+std::size_t AllocationMeter::Allocations() const {
+    return blocks.load() - startBlocks_;
 }
 
 }  // namespace TestSupport

@@ -12,7 +12,8 @@ Commands (see server.py for the protocol):
       -> {"root": "<folder>", "hashes": {"<name>": "<SHA-256>", ...}}
       A fresh tree in the server's temporary folder: each file is a package of exactly "size" bytes
       (see tools/contentbuild/package.py) or the given bytes, and the folder's list "v0" names them in
-      that order. The tree is served from then on.
+      that order, or is "list_base64" when that is given. A file with a "folder" of its own goes there
+      and is not listed. The tree is served from then on.
   {"cmd": "content_fault", "path": "v1.0.0.0/Android/item/3d07...", "fault": "...", "times": 1, ...}
       How that file is answered; faults of one path wait in line, one with "times" is dropped after
       that many answers. The faults:
@@ -164,14 +165,21 @@ class Contents:
                 body = base64.b64decode(entry["body_base64"])
             else:
                 body = package.of_size(int(entry["size"]))
-            target = os.path.join(root, *folder.split("/"), *name.split("/"))
+            own_folder = entry.get("folder", folder).strip("/")
+            target = os.path.join(root, *own_folder.split("/"), *name.split("/"))
             os.makedirs(os.path.dirname(target), exist_ok=True)
             with open(target, "wb") as f:
                 f.write(body)
             hashes[name] = hashlib.sha256(body).hexdigest()
-            lines.append("%s,%s,%d\n" % (name, hashes[name], len(body)))
+            if own_folder == folder:
+                lines.append("%s,%s,%d\n" % (name, hashes[name], len(body)))
+        if "list_base64" in command:
+            listed = base64.b64decode(command["list_base64"])
+        else:
+            listed = "".join(lines).encode("utf-8")
+        os.makedirs(os.path.join(root, *folder.split("/")), exist_ok=True)
         with open(os.path.join(root, *folder.split("/"), LIST_NAME), "wb") as f:
-            f.write("".join(lines).encode("utf-8"))
+            f.write(listed)
         self._serve_published(root)
         return {"root": root, "hashes": hashes}
 

@@ -25,6 +25,7 @@ class ContentsTest(unittest.TestCase):
             {"name": "item/aa01", "size": 100},
             {"name": "banner/bb02", "size": 50},
             {"name": "localize/locales/ja_JP/LC_MESSAGES/messages.mo", "body_base64": "bW8="},
+            {"name": "main/MainHome.acb", "size": 40, "folder": "v1.0.0.0/Sound"},
         ]})
 
     def tearDown(self):
@@ -46,6 +47,8 @@ class ContentsTest(unittest.TestCase):
                          ["data"])
         self.assertEqual(get(self.server, FOLDER + "/localize/locales/ja_JP/LC_MESSAGES/messages.mo").body,
                          b"mo")
+        self.assertEqual(len(get(self.server, "v1.0.0.0/Sound/main/MainHome.acb").body), 40,
+                         "a file of another folder is there, and not listed")
 
     def test_paths_outside_the_tree_or_not_in_it_are_not_found(self):
         for relative in ("v1.0.0.0/Android/item/none", "v1.0.0.0/Android/../Android/v0", "v1.0.0.0//Android/v0",
@@ -101,6 +104,10 @@ class ContentsTest(unittest.TestCase):
             with self.subTest(fault=fault):
                 with self.assertRaises(ValueError):
                     self.server.fault(fault)
+
+    def test_a_list_can_be_published_as_it_is_given(self):
+        self.server.publish({"folder": FOLDER, "files": [], "list_base64": "YSxi"})
+        self.assertEqual(get(self.server, FOLDER + "/v0").body, b"a,b")
 
     def test_requests_are_recorded_without_their_query(self):
         self.server.clear({})

@@ -133,17 +133,22 @@ protected:
     static std::filesystem::path deviceFile(const std::string& assetName) {
         return std::filesystem::path(ResourceDownloadManager::LocalAssetPath()) / assetName;
     }
-    static std::optional<std::vector<LocalAssetList::Record>> localList() {
-        return LocalAssetList::Read(ResourceDownloadManager::LocalCRCPath());
-    }
-    // The local list as (name, hash) pairs; empty when there is none.
-    static std::vector<std::pair<std::string, std::string>> localHashes() {
+    // The local list as (name, hash) pairs; none when there is none or it does not parse.
+    static std::optional<std::vector<std::pair<std::string, std::string>>> localList() {
+        const std::optional<std::string> bytes =
+            LocalAssetList::Read(ResourceDownloadManager::LocalCRCPath());
+        const auto records = bytes ? LocalAssetList::Parse(*bytes) : std::nullopt;
+        if (!records) {
+            return std::nullopt;
+        }
         std::vector<std::pair<std::string, std::string>> pairs;
-        for (const LocalAssetList::Record& record :
-             localList().value_or(std::vector<LocalAssetList::Record>{})) {
+        for (const LocalAssetList::Record& record : *records) {
             pairs.emplace_back(record.name, record.hash);
         }
         return pairs;
+    }
+    static std::vector<std::pair<std::string, std::string>> localHashes() {
+        return localList().value_or(decltype(localList())::value_type{});
     }
 
     static std::string base64(std::string_view text) {

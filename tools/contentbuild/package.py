@@ -63,7 +63,10 @@ def of_size(size):
     empty = len(write([("data", FILL_NAME, b"")]))
     if size < empty:
         raise PackageError("no package is smaller than %d bytes" % empty)
-    filler = bytes((i * 37 + 11) & 0xFF for i in range(size - empty))
+    # A pattern of 256 bytes, repeated: the same filler for the same size, made quickly at any size.
+    pattern = bytes((i * 37 + 11) & 0xFF for i in range(256))
+    length = size - empty
+    filler = (pattern * (length // len(pattern) + 1))[:length]
     return write([("data", FILL_NAME, filler)])
 
 

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/core/AtomicFile.h"
@@ -15,7 +14,7 @@ constexpr unsigned kGroupBits = 7;
 constexpr std::uint8_t kMoreBit = 0x80;
 constexpr unsigned kMaxShift = 63;
 
-std::optional<std::string> readString(std::string_view& bytes) {
+std::optional<std::string_view> readString(std::string_view& bytes) {
     std::uint64_t length = 0;
     for (unsigned shift = 0;; shift += kGroupBits) {
         if (bytes.empty() || shift > kMaxShift) {
@@ -35,7 +34,7 @@ std::optional<std::string> readString(std::string_view& bytes) {
     if (length > bytes.size()) {
         return std::nullopt;
     }
-    std::string text(bytes.substr(0, static_cast<std::size_t>(length)));
+    const std::string_view text = bytes.substr(0, static_cast<std::size_t>(length));
     bytes.remove_prefix(static_cast<std::size_t>(length));
     return text;
 }
@@ -60,26 +59,31 @@ void removeQuietly(const std::filesystem::path& path) {
 std::optional<std::vector<LocalAssetList::Record>> LocalAssetList::Parse(std::string_view bytes) {
     std::vector<Record> records;
     while (!bytes.empty()) {
-        std::optional<std::string> name = readString(bytes);
-        std::optional<std::string> hash = name ? readString(bytes) : std::nullopt;
+        const std::optional<std::string_view> name = readString(bytes);
+        const std::optional<std::string_view> hash = name ? readString(bytes) : std::nullopt;
         if (!hash) {
             return std::nullopt;
         }
-        records.push_back({std::move(*name), std::move(*hash)});
+        records.push_back({*name, *hash});
     }
     return records;
 }
 
-std::optional<std::vector<LocalAssetList::Record>> LocalAssetList::Read(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
+std::optional<std::string> LocalAssetList::Read(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) {
         return std::nullopt;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
+    const std::streamoff size = file.tellg();
+    if (size < 0) {
         return std::nullopt;
     }
-    return Parse(bytes);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    file.seekg(0);
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 void LocalAssetList::AppendRecord(std::string& bytes, std::string_view name, std::string_view hash) {

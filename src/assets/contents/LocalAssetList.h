@@ -14,9 +14,10 @@ namespace Brevant::Core::Manager {
 // lowest group first, with the high bit set on every byte but the last.
 class LocalAssetList {
 public:
+    // A record, pointing into the bytes it was read from.
     struct Record {
-        std::string name;
-        std::string hash;
+        std::string_view name;
+        std::string_view hash;
 
         bool operator==(const Record&) const = default;
     };
@@ -24,8 +25,8 @@ public:
     // The records in file order; none when the bytes end inside a record or a count is not a number
     // of at most 64 bits.
     static std::optional<std::vector<Record>> Parse(std::string_view bytes);
-    // The records of the file; none when it is missing, cannot be read, or does not parse.
-    static std::optional<std::vector<Record>> Read(const std::filesystem::path& path);
+    // The file's bytes, for Parse; none when it is missing or cannot be read.
+    static std::optional<std::string> Read(const std::filesystem::path& path);
 
     static void AppendRecord(std::string& bytes, std::string_view name, std::string_view hash);
 

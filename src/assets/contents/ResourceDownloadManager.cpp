@@ -19,7 +19,6 @@
 #include "foundation/log/Debug.h"
 #include "foundation/routines/SolvaneCoroutine.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "foundation/text/StringExtension.h"
 
 namespace Brevant::Core::Manager {
 namespace {
@@ -114,21 +113,26 @@ void ResourceDownloadManager::Prepare(std::function<void(std::uint64_t)> onSucce
 }
 
 Engine::Routine ResourceDownloadManager::parseCSV(Bytes body, Action onSuccess, Action onError) {
-    const std::string_view text = asText(body);
+    std::string_view text = asText(body);
     if (text.empty()) {
         Debug::LogWarning("サーバーCRCの内容が空です");
         host()->OpenOkDialog(Localizer::LocalizeUtil::GetString("Network_0009") + "\n", onError);
         co_return;
     }
-    const std::vector<std::string> lines =
-        Extensions::StringExtension::SplitToList(text, '\n', static_cast<int>(kListCapacity));
     co_yield nullptr;
-    for (std::size_t i = 0; i < lines.size() && !lines[i].empty(); ++i) {
-        if (!addLine(lines[i])) {
-            Debug::LogWarning("サーバーCRCの内容が不正です\n" + lines[i]);
+    // The lines are taken from the body as they come; the list ends at the first empty one.
+    for (std::size_t i = 0; !text.empty(); ++i) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        if (line.empty()) {
+            break;
+        }
+        if (!addLine(line)) {
+            Debug::LogWarning("サーバーCRCの内容が不正です\n" + std::string(line));
             ActionExtension::SafeCall(onError);
             co_return;
         }
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (i % kLinesPerFrame == 0) {
             co_yield nullptr;
         }
@@ -137,19 +141,24 @@ Engine::Routine ResourceDownloadManager::parseCSV(Bytes body, Action onSuccess, 
     ActionExtension::SafeCall(onSuccess);
 }
 
+// Name, hash and size; fields after the third are ignored.
 bool ResourceDownloadManager::addLine(std::string_view line) {
-    const std::vector<std::string> fields = Extensions::StringExtension::SplitToList(line, ',', 3);
-    if (fields.size() < 3 || !AssetName::IsSafe(fields[0])) {
+    const std::size_t first = line.find(',');
+    const std::size_t second = first == std::string_view::npos ? first : line.find(',', first + 1);
+    if (second == std::string_view::npos) {
         return false;
     }
-    std::optional<std::uint64_t> size = unsignedDecimal(fields[2]);
-    if (!size) {
+    const std::string_view name = line.substr(0, first);
+    const std::string_view hash = line.substr(first + 1, second - first - 1);
+    const std::string_view sizeField = line.substr(second + 1, line.find(',', second + 1) - second - 1);
+    std::optional<std::uint64_t> size = unsignedDecimal(sizeField);
+    if (!size || !AssetName::IsSafe(name)) {
         return false;
     }
-    auto entry = std::make_unique<AssetData>(fields[0], fields[1], *size, isDelayDLAsset(fields[0]));
-    auto [slot, added] = assetIndex.try_emplace(fields[0], assetList.size());
+    auto entry = std::make_unique<AssetData>(name, std::string(hash), *size, isDelayDLAsset(name));
+    auto [slot, added] = assetIndex.try_emplace(std::string(name), assetList.size());
     if (added) {
-        assetList.push_back({fields[0], std::move(entry)});
+        assetList.push_back({&slot->first, std::move(entry)});
     } else {
         assetList[slot->second].data = std::move(entry);
     }
@@ -160,10 +169,12 @@ void ResourceDownloadManager::onDownloadCRC(const std::function<void(std::uint64
     std::vector<bool> recorded(assetList.size(), false);
     std::vector<std::unique_ptr<AssetData>> disused;
     // A list that cannot be read, or that ends inside a record, counts as no list at all.
-    if (std::optional<std::vector<LocalAssetList::Record>> records = LocalAssetList::Read(LocalCRCPath())) {
-        for (LocalAssetList::Record& record : *records) {
+    const std::optional<std::string> bytes = LocalAssetList::Read(LocalCRCPath());
+    const auto records = bytes ? LocalAssetList::Parse(*bytes) : std::nullopt;
+    if (records) {
+        for (const LocalAssetList::Record& record : *records) {
             if (auto found = assetIndex.find(record.name); found != assetIndex.end()) {
-                assetList[found->second].data->SetLocalHash(std::move(record.hash));
+                assetList[found->second].data->SetLocalHash(std::string(record.hash));
                 recorded[found->second] = true;
             } else if (AssetName::IsSafe(record.name)) {
                 disused.push_back(std::make_unique<AssetData>(record.name, "", 0, false));
@@ -223,7 +234,7 @@ void ResourceDownloadManager::DownloadAll(Action onComplete, std::function<void(
     }
     for (const Listed& entry : assetList) {
         if (!entry.data->IsDelayedDownload && entry.data->IsDownload()) {
-            addDownloadQueue(entry.name, entry.data->FileSize, onCancel, onFailed, onUpdateProgless);
+            addDownloadQueue(*entry.name, entry.data->FileSize, onCancel, onFailed, onUpdateProgless);
         }
     }
     DownloadManager::Instance().StartDownload(kWorkers, std::move(onComplete));
@@ -282,7 +293,7 @@ ResourceDownloadManager::WriteResult ResourceDownloadManager::saveAsset(const st
 void ResourceDownloadManager::writeLocalList() const {
     std::string bytes;
     for (const Listed& entry : assetList) {
-        LocalAssetList::AppendRecord(bytes, entry.name, entry.data->LocalHash());
+        LocalAssetList::AppendRecord(bytes, *entry.name, entry.data->LocalHash());
     }
     LocalAssetList::Replace(LocalCRCPath(), bytes);
 }
@@ -384,7 +395,7 @@ void ResourceDownloadManager::DeleteAllAsset() {
 }
 
 ResourceDownloadManager::AssetData* ResourceDownloadManager::find(std::string_view assetName) const {
-    auto found = assetIndex.find(std::string(assetName));
+    auto found = assetIndex.find(assetName);
     return found == assetIndex.end() ? nullptr : assetList[found->second].data.get();
 }
 

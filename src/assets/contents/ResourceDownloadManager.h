@@ -116,18 +116,25 @@ private:
     static std::string getDirectoryPath(std::string_view assetName);
     static std::string getLocalFileName(std::string_view assetName);
     static Engine::Routine deleteLocalAsset(Action OnEnd);
+    static std::string devicePath(std::string_view assetName);
 
     AssetData* find(std::string_view assetName) const;
     void stopDisusedDeletion();
 
+    // The name is the key of assetIndex, whose nodes stay where they are.
     struct Listed {
-        std::string name;
+        const std::string* name;
         std::unique_ptr<AssetData> data;
+    };
+    // Names are looked up as views, without making a string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
 
     // The server list in its order, and where each name is in it.
     std::vector<Listed> assetList;
-    std::unordered_map<std::string, std::size_t> assetIndex;
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> assetIndex;
     bool isReady = false;
     Engine::RoutineHandle disusedDeletion;
 };

@@ -63,13 +63,15 @@ TEST(LocalAssetListTest, ReplacingLeavesTheOldListWholeWhenTheWriteFails) {
                             "\x01"
                             "a\x01"
                             "b");
-    EXPECT_THAT(LocalAssetList::Read(path).value(), ElementsAre(Record{"a", "b"}));
+    EXPECT_THAT(LocalAssetList::Parse(LocalAssetList::Read(path).value()).value(),
+                ElementsAre(Record{"a", "b"}));
     EXPECT_FALSE(std::filesystem::exists(folder / "list.bytes.tmp"));
 
     std::filesystem::create_directory(folder / "list.bytes.tmp");
     EXPECT_THROW(LocalAssetList::Replace(path, std::string(1, '\0') + std::string(1, '\0')),
                  std::system_error);
-    EXPECT_THAT(LocalAssetList::Read(path).value(), ElementsAre(Record{"a", "b"}));
+    EXPECT_THAT(LocalAssetList::Parse(LocalAssetList::Read(path).value()).value(),
+                ElementsAre(Record{"a", "b"}));
     EXPECT_FALSE(LocalAssetList::Read(folder / "none"));
 }
 

@@ -62,7 +62,8 @@ TEST_F(DownloadManagerTest, ThreeWorkersStartTwoJobsAtOnceAndCompleteAfterBoth) 
     enqueue("a/02", 200);
     start(3);
     ASSERT_TRUE(heard("a/02 200"));
-    EXPECT_THAT(requested(), ElementsAre("a/01", "a/02")) << "both were asked for at once";
+    ASSERT_TRUE(until([] { return requested().size() == 2; })) << "both were asked for at once";
+    EXPECT_THAT(requested(), ::testing::UnorderedElementsAre("a/01", "a/02"));
     EXPECT_EQ(queue().QueueCount(), 1);
     Frames(5);
     EXPECT_THAT(events, ElementsAre("a/02 200")) << "the run waits for the running job";

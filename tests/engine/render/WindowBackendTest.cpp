@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "RenderFixture.h"
 #include "engine/backend/sdl/WindowBackend.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Loop.h"
+#include "engine/loop/Screen.h"
 #include "support/LogCapture.h"
 #include "support/ReferenceImage.h"
 #include "support/VirtualDisplay.h"
@@ -45,19 +48,37 @@ void push(SDL_Event event) {
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
 
-TEST_F(WindowBackendTest, DrawsTheSceneInAWindowAsTheOffscreenReferenceShowsIt) {
-    auto window = openWindow();
-    ASSERT_TRUE(window);
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window->Window(), &width, &height);
-    EXPECT_EQ(width, RenderTests::kScreenSize);
-    EXPECT_EQ(height, RenderTests::kScreenSize);
-    Engine::Loop::SetBackend(std::move(window));
-    RenderTests::BuildSortingScene();
-    auto picture = RenderTests::CaptureFrame();
-    ASSERT_TRUE(picture);
-    EXPECT_TRUE(TestSupport::MatchesReference(*picture, "engine/render/references/sorting.png"));
+// The window's picture is read back at the end of the frame, as the offscreen tests read theirs.
+TEST_F(WindowBackendTest, DrawsTheScenesInAWindowAsTheOffscreenReferencesShowThem) {
+    const struct {
+        const char* reference;
+        void (*build)();
+        int width;
+        int height;
+    } scenes[] = {
+        {"sorting", RenderTests::BuildSortingScene, RenderTests::kScreenSize, RenderTests::kScreenSize},
+        {"rich_text", RenderTests::BuildRichTextScene, RenderTests::kTextSceneWidth,
+         RenderTests::kTextSceneHeight},
+    };
+    for (const auto& scene : scenes) {
+        SCOPED_TRACE(scene.reference);
+        Engine::Loop::Reset();
+        Engine::Screen::SetSize(scene.width, scene.height);
+        auto window = openWindow();
+        ASSERT_TRUE(window);
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window->Window(), &width, &height);
+        EXPECT_EQ(width, scene.width);
+        EXPECT_EQ(height, scene.height);
+        Engine::Loop::SetBackend(std::move(window));
+        scene.build();
+        auto picture = RenderTests::CaptureFrame();
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(TestSupport::MatchesReference(
+            *picture, std::string("engine/render/references/") + scene.reference + ".png"));
+        Engine::Loop::SetBackend(nullptr);
+    }
 }
 
 // Events reach the engine through the window's own queue, polled at the start of the frame.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "engine/backend/sdl/WindowBackend.h"
@@ -117,6 +118,44 @@ TEST_F(WindowBackendTest, TurnsTheWindowsEventsIntoTouchesKeysTextAndQuit) {
     push(quit);
     Engine::Loop::StepFrames(1, TestSupport::kFrame);
     EXPECT_TRUE(Engine::Application::IsQuitRequested());
+}
+
+SDL_Event windowEvent(SDL_Window* window, Uint8 what) {
+    SDL_Event event{};
+    event.window.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    event.window.windowID = SDL_GetWindowID(window);
+    return event;
+}
+
+// Minimising pauses the application and restoring resumes it; focus follows the window's. Each change is
+// heard once, in the frame that polls it.
+TEST_F(WindowBackendTest, MinimiseRestoreAndFocusReachTheApplication) {
+    auto window = openWindow();
+    ASSERT_TRUE(window);
+    SDL_Window* sdlWindow = window->Window();
+    Engine::Loop::SetBackend(std::move(window));
+    Engine::Loop::StepFrames(1, TestSupport::kFrame);
+    std::vector<std::string> heard;
+    Engine::Application::PauseChanged().Connect(
+        [&heard](bool paused) { heard.push_back(paused ? "paused" : "resumed"); });
+    Engine::Application::FocusChanged().Connect(
+        [&heard](bool focused) { heard.push_back(focused ? "focused" : "unfocused"); });
+
+    push(windowEvent(sdlWindow, SDL_WINDOWEVENT_FOCUS_LOST));
+    push(windowEvent(sdlWindow, SDL_WINDOWEVENT_MINIMIZED));
+    Engine::Loop::StepFrames(1, TestSupport::kFrame);
+    EXPECT_TRUE(Engine::Application::IsPaused());
+    EXPECT_FALSE(Engine::Application::IsFocused());
+    EXPECT_EQ(heard, (std::vector<std::string>{"unfocused", "paused"}));
+
+    push(windowEvent(sdlWindow, SDL_WINDOWEVENT_RESTORED));
+    push(windowEvent(sdlWindow, SDL_WINDOWEVENT_FOCUS_GAINED));
+    push(windowEvent(sdlWindow, SDL_WINDOWEVENT_RESTORED));
+    Engine::Loop::StepFrames(1, TestSupport::kFrame);
+    EXPECT_FALSE(Engine::Application::IsPaused());
+    EXPECT_TRUE(Engine::Application::IsFocused());
+    EXPECT_EQ(heard, (std::vector<std::string>{"unfocused", "paused", "resumed", "focused"}));
 }
 
 // Without a display SDL's video cannot start (its invisible drivers do not count): the reason is

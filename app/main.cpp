@@ -34,11 +34,12 @@ int main(int argc, char** argv) {
     cli.add_option("--settings", settingsFile, "Settings file to read in place of the default one");
     CLI11_PARSE(cli, argc, argv);
 
+    // The run's process-wide state lives in this session and ends with it, after the quit below, in the
+    // written order of Engine::SessionStage: the world first, the log last.
+    Engine::Session session;
     if (!settingsFile.empty()) {
         Engine::Settings::LoadFile(settingsFile);
     }
-    // The run's process-wide state lives in this session and ends with it, after the quit below.
-    Engine::Session session;
     Engine::Loop::BindMainThread();
     for (long long frame = 0;
          (maxFrames == 0 || frame < maxFrames) && !Engine::Application::IsQuitRequested(); ++frame) {

@@ -9,6 +9,7 @@
 #include <new>
 #include <vector>
 
+#include "engine/core/Session.h"
 #include "engine/loop/Loop.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -108,11 +109,10 @@ public:
     int value = 0;
 };
 
-// A fresh world of `count` objects, each with a Marker; every tenth also has a Mover or a Spinner. A few
-// frames run so that everything has started.
+// A world of `count` objects in the current session, each with a Marker; every tenth also has a Mover or
+// a Spinner. A few frames run so that everything has started.
 std::vector<Stepped*> buildWorld(int count) {
     Engine::Loop::BindMainThread();
-    Engine::Loop::Reset();
     std::vector<Stepped*> stepped;
     for (int i = 0; i < count; ++i) {
         Engine::SceneObject* object = Engine::SceneObject::Create("piece");
@@ -133,18 +133,19 @@ void reportAllocations(benchmark::State& state, uint64_t before) {
 }
 
 void BM_EngineLoop(benchmark::State& state) {
+    Engine::Session session;
     buildWorld(static_cast<int>(state.range(0)));
     uint64_t before = allocations.load();
     for (auto _ : state) {
         Engine::Loop::Step(kFrame);
     }
     reportAllocations(state, before);
-    Engine::Loop::Reset();
 }
 BENCHMARK(BM_EngineLoop)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kNanosecond);
 
 // Baseline: the same components' steps called from a plain vector.
 void BM_PlainLoop(benchmark::State& state) {
+    Engine::Session session;
     std::vector<Stepped*> stepped = buildWorld(static_cast<int>(state.range(0)));
     uint64_t before = allocations.load();
     for (auto _ : state) {
@@ -154,7 +155,6 @@ void BM_PlainLoop(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     reportAllocations(state, before);
-    Engine::Loop::Reset();
 }
 BENCHMARK(BM_PlainLoop)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kNanosecond);
 

@@ -20,12 +20,6 @@ protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
         Engine::ApplicationFolders::RedirectForTests(folders.Path());
-        Solvane::Common::ApplicationVariables::ResetForTests();
-    }
-    void TearDown() override {
-        FrameworkFixture::TearDown();
-        Engine::ApplicationFolders::Reset();
-        Solvane::Common::ApplicationVariables::ResetForTests();
     }
 
     static void plant(const fs::path& path) {

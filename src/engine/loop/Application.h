@@ -34,10 +34,6 @@ public:
     static bool IsQuitRequested();
     static QuitCallbackId AddQuitCallback(QuitCallback callback);
     static void RemoveQuitCallback(QuitCallbackId id);
-
-    // Clears the quit request and the frame-rate wish so the next Quit runs the callbacks again; the
-    // callbacks stay registered. For tests.
-    static void Reset();
 };
 
 }  // namespace Engine

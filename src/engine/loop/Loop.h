@@ -32,14 +32,10 @@ public:
     // The headless backend is the default; none restores it.
     static void SetBackend(std::unique_ptr<Backend> backend);
 
-    // True on the thread that runs the frames (the thread that first used the engine).
+    // True on the thread that runs the frames (the first to step or bind itself in this session).
     static bool IsMainThread();
-    // Makes the calling thread the main thread; tests and the application call it once at start.
+    // Makes the calling thread the main thread; tests and the application call it once a session.
     static void BindMainThread();
-
-    // Destroys every object (persistent ones too), cancels routines and resets the clock. Hooks and
-    // registered scenes, templates and resources stay. For tests and for shutting down.
-    static void Reset();
 };
 
 }  // namespace Engine

@@ -35,15 +35,10 @@ class SQLiteRepositoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::ApplicationFolders::RedirectForTests(temp.Path());
-        Solvane::Common::ApplicationVariables::ResetForTests();
         fs::create_directories(shipped());
         fs::create_directories(persistent());
         Solvane::Common::DefaultContainer::Bind<Solvane::SQLite::ISQLiteConfig>(
             std::make_shared<SQLiteConfigDefault>());
-    }
-    void TearDown() override {
-        Engine::ApplicationFolders::Reset();
-        Solvane::Common::ApplicationVariables::ResetForTests();
     }
 
     fs::path shipped() const { return temp / "streaming_assets"; }

@@ -31,9 +31,7 @@ protected:
     // A new run: the world and the singletons are gone, the preference store is read from its file again.
     void restart() {
         ASSERT_TRUE(Engine::Preferences::Save());
-        Engine::Loop::Reset();
         RestartSession();
-        Engine::Preferences::Reload();
     }
 };
 

@@ -92,10 +92,9 @@ TEST_F(HttpDownloadTest, AJobWhoseWorldEndsInTheFrameOfItsSuccessLeavesNothingBe
     job.reset();
     ASSERT_TRUE(until([&] { return succeeded; }));
 
-    // The process ends here: the routines that would close the connection on the next frame go, and
-    // so does every queue of the transfers.
-    Engine::Loop::Reset();
-    Solvane::Http::ConnectionOperationScheduler::CancelAll();
+    // The run ends here: the routines that would close the connection on the next frame go, and so
+    // does every queue of the transfers.
+    RestartSession();
     EXPECT_TRUE(connection.expired()) << "the connection and its operation hold each other";
     EXPECT_TRUE(transfer.expired()) << "and with them the body";
 }

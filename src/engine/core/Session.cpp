@@ -5,33 +5,21 @@
 #include <cstdlib>
 
 namespace Engine {
-namespace {
 
-// Which session is current is the one thing that belongs to the process rather than to a session.
-std::atomic<Session*>& currentSession() {
-    static std::atomic<Session*> session{nullptr};
-    return session;
-}
-
-}  // namespace
-
-Session::Session() : previous_(currentSession().exchange(this)) {}
+Session::Session() : previous_(current_.exchange(this)) {}
 
 Session::~Session() {
     // A state's end may make states or touch others; each is ended in its turn until none is left.
     while (endNext()) {
     }
     Session* expected = this;
-    currentSession().compare_exchange_strong(expected, previous_);
+    current_.compare_exchange_strong(expected, previous_);
 }
 
-Session& Session::Current() {
-    if (Session* session = currentSession().load()) {
-        return *session;
-    }
+Session& Session::processSession() {
     // Kept for the whole process: its states may be read by static destructors of other units.
-    static Session* const processSession = new Session();
-    return *processSession;
+    static Session* const session = new Session();
+    return *session;
 }
 
 std::size_t Session::StateCount() const {

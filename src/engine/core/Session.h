@@ -29,7 +29,11 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    static Session& Current();
+    // Inline, as every face reads it on every call.
+    static Session& Current() {
+        Session* session = current_.load(std::memory_order_acquire);
+        return session ? *session : processSession();
+    }
 
     // This session's State, made with State's parameterless constructor on first use. Safe from any
     // thread; the reference stays valid until the state's turn to end.
@@ -87,6 +91,7 @@ private:
         }
     }
 
+    static Session& processSession();
     void* make(std::size_t index, const Kind& kind);
     bool endNext();
     static std::size_t nextIndex();
@@ -95,6 +100,9 @@ private:
         static const std::size_t index = nextIndex();
         return index;
     }
+
+    // Which session is current is the one thing that belongs to the process rather than to a session.
+    static inline std::atomic<Session*> current_{nullptr};
 
     std::array<std::atomic<void*>, kMaxStateKinds> slots_{};
     std::vector<Held> held_;  // in the order they were made

@@ -7,7 +7,6 @@
 #include "assets/contents/ResourceDownloadManager.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/device/ApplicationFolders.h"
-#include "foundation/config/ApplicationVariables.h"
 #include "framework/FrameworkFixture.h"
 
 namespace {

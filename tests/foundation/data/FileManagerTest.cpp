@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/device/ApplicationFolders.h"
-#include "foundation/config/ApplicationVariables.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -12,7 +12,6 @@
 
 #include "engine/device/ApplicationFolders.h"
 #include "engine/loop/Loop.h"
-#include "foundation/config/ApplicationVariables.h"
 #include "foundation/config/SQLiteConfigDefault.h"
 #include "foundation/data/Base64.h"
 #include "foundation/data/BasicCrypto.h"

@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/loop/Time.h"
-#include "foundation/time/TimeHelper.h"
 #include "network/api/ServerTimeUpdator.h"
 #include "support/ScopedTimeZone.h"
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/device/Preferences.h"
-#include "engine/loop/Loop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/locator/SolvaneRootObject.h"

@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/loop/Loop.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "network/DownloadFixture.h"
-#include "network/http/ConnectionOperationScheduler.h"
 #include "network/http/HttpStatusName.h"
 #include "network/wire/DorroUserInfo.h"
 

@@ -48,7 +48,6 @@ struct Fixture {
     Fixture() {
         Engine::Loop::BindMainThread();
         Engine::ApplicationFolders::RedirectForTests(folder.Path());
-        Solvane::Common::ApplicationVariables::ResetForTests();
         Engine::Settings::Override("environment.production.game_server_domain",
                                    "127.0.0.1:" + std::to_string(server.Port()));
         Brevant::Core::Manager::ApplicationManager::createGameManager();

@@ -79,7 +79,6 @@ struct World {
     World() {
         Engine::Loop::BindMainThread();
         Engine::ApplicationFolders::RedirectForTests(folder.Path());
-        Solvane::Common::ApplicationVariables::ResetForTests();
         Solvane::Common::DefaultContainer::Bind<IResourceDownloadHost>(host);
     }
 };

@@ -23,7 +23,6 @@ public:
 
     OffscreenFrames(int width, int height) {
         Engine::Loop::BindMainThread();
-        Engine::Loop::Reset();
         Engine::Screen::SetSize(width, height);
         Engine::Loop::SetBackend(Engine::OffscreenBackend::Create());
         Engine::SceneObject* camera = Engine::SceneObject::Create("camera");
@@ -31,11 +30,7 @@ public:
             {static_cast<float>(width) / 200.0f, -static_cast<float>(height) / 200.0f, -10.0f});
         camera->AddComponent<Engine::Camera>()->SetOrthographicSize(static_cast<float>(height) / 200.0f);
     }
-    ~OffscreenFrames() {
-        Engine::Loop::Reset();
-        Engine::Loop::SetBackend(nullptr);
-        Engine::Screen::Reset();
-    }
+    ~OffscreenFrames() { Engine::Loop::SetBackend(nullptr); }
     OffscreenFrames(const OffscreenFrames&) = delete;
     OffscreenFrames& operator=(const OffscreenFrames&) = delete;
 

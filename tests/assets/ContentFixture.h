@@ -38,7 +38,6 @@ class ContentFixture : public NetworkTests::WrapperFixture {
 protected:
     void SetUp() override {
         WrapperFixture::SetUp();
-        Solvane::Common::ApplicationVariables::ResetForTests();
         server().Command({{"cmd", "content_clear"}});
         Brevant::Core::Config::EnvironmentDefine::Instance()->OnSyncResourceDomain(server().Url("/contents/"),
                                                                                    false);
@@ -46,7 +45,6 @@ protected:
     void TearDown() override {
         WrapperFixture::TearDown();
         server().Command({{"cmd", "content_clear"}});
-        Solvane::Common::ApplicationVariables::ResetForTests();
     }
 
     static ResourceDownloadManager& manager() { return ResourceDownloadManager::Instance(); }

@@ -35,15 +35,10 @@ public:
     static void SetBackend(std::unique_ptr<Backend> backend);
     static Backend& CurrentBackend();
 
-    // True on the thread that runs the frames (the thread that first used the engine).
+    // True on the thread that runs the frames (the first to step or bind itself in this session).
     static bool IsMainThread();
-    // Makes the calling thread the main thread; tests and the application call it once at start.
+    // Makes the calling thread the main thread; tests and the application call it once a session.
     static void BindMainThread();
-
-    // Destroys every object (persistent ones too), takes down the physics world, cancels routines and
-    // resets the clock. Physics settings, hooks and registered scenes, templates and resources stay. For
-    // tests and for shutting down.
-    static void Reset();
 };
 
 }  // namespace Engine

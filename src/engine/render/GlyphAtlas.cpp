@@ -11,6 +11,7 @@ namespace Engine {
 namespace {
 
 struct SharedGlyphAtlas {
+    static constexpr SessionStage kSessionStage = SessionStage::Assets;
     std::unique_ptr<GlyphAtlas> atlas;
 };
 

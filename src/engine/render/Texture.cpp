@@ -16,6 +16,7 @@ namespace Engine {
 namespace {
 
 struct TextureNumbering {
+    static constexpr SessionStage kSessionStage = SessionStage::Assets;
     uint64_t next = 1;
 };
 

@@ -21,14 +21,7 @@ class SdlEventTranslatorTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Input::Reset();
         Engine::Screen::SetSize(200, 100);
-    }
-    void TearDown() override {
-        Input::Reset();
-        Engine::Screen::Reset();
-        Engine::Application::Reset();
-        EngineFixture::TearDown();
     }
 
     // Hands the events over and runs the frame that takes them in.

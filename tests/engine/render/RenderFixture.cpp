@@ -46,7 +46,6 @@ void RenderFixture::SetUp() {
 void RenderFixture::TearDown() {
     Engine::Loop::SetBackend(nullptr);
     EngineFixture::TearDown();
-    Engine::Screen::Reset();
 }
 
 Engine::Camera* AddCamera(Engine::Color background) {

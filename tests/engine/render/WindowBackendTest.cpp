@@ -29,7 +29,6 @@ protected:
         ASSERT_TRUE(display_->Started()) << display_->Failure();
     }
     void TearDown() override {
-        Engine::Application::Reset();
         RenderFixture::TearDown();
         display_.reset();
     }
@@ -63,7 +62,7 @@ TEST_F(WindowBackendTest, DrawsTheScenesInAWindowAsTheOffscreenReferencesShowThe
     };
     for (const auto& scene : scenes) {
         SCOPED_TRACE(scene.reference);
-        Engine::Loop::Reset();
+        RestartSession();
         Engine::Screen::SetSize(scene.width, scene.height);
         auto window = openWindow();
         ASSERT_TRUE(window);

@@ -1,18 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Settings.h"
+#include "engine/device/ApplicationFolders.h"
 #include "engine/device/Preferences.h"
+#include "foundation/config/ApplicationVariables.h"
+#include "foundation/config/SQLiteConfigDefault.h"
+#include "foundation/data/SQLiteAsync.h"
 #include "foundation/extensions/Version.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/VersionManager.h"
 #include "network/api/CategoryExtension.h"
 #include "network/wrapper/PostUrlDefine.h"
-#include "player/ManagedVersion.h"
+#include "player/prefs/ManagedVersion.h"
 #include "storage/kvs/KvsManager.h"
+#include "storage/records/LocalDBManager.h"
 #include "support/EngineFixture.h"
+#include "support/FrameStepping.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -26,6 +36,7 @@ using Brevant::Core::Manager::VersionManager;
 using Brevant::Data::Service::PostUrlDefine;
 using VersionCategory = VersionManager::Category;
 using Headers = VersionManager::HeaderTable;
+using CheckMasterTableVersion = VersionManager::CheckMasterTableVersion;
 using Solvane::Version;
 
 constexpr VersionCategory CLIENT = VersionCategory::CLIENT;
@@ -33,12 +44,15 @@ constexpr VersionCategory CLIENT_MINIMUM = VersionCategory::CLIENT_MINIMUM;
 constexpr VersionCategory MASTER = VersionCategory::MASTER;
 constexpr VersionCategory RESOURCE = VersionCategory::RESOURCE;
 
-// A device with preferences of its own and an installed app of version 1.0.0 unless a test says else.
+// A device with preferences and folders of its own and an installed app of version 1.0.0 unless a test
+// says else.
 class VersionManagerTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Engine::Preferences::UseFolder(preferences.Path());
+        Engine::ApplicationFolders::RedirectForTests(folders.Path());
+        Solvane::Common::ApplicationVariables::ResetForTests();
         previousAppVersion = Engine::Settings::GetOr("app.bundle_version", "");
         installed("1.0.0");
     }
@@ -46,6 +60,22 @@ protected:
         EngineFixture::TearDown();
         Engine::Settings::Override("app.bundle_version", previousAppVersion);
         Engine::Preferences::UseFolder({});
+        Engine::ApplicationFolders::Reset();
+        Solvane::Common::ApplicationVariables::ResetForTests();
+    }
+
+    static CheckMasterTableVersion table(std::int32_t id, std::int64_t checksum) {
+        CheckMasterTableVersion row;
+        row.masterTableVersionMstId = id;
+        row.tableName = "CardMst";
+        row.checksum = checksum;
+        return row;
+    }
+    // Frames until the database worker has written what was queued before.
+    static bool written() {
+        bool done = false;
+        Solvane::SQLite::SQLiteAsync::AddTaskAndMainThreadCallback([] {}, [&done] { done = true; }, nullptr);
+        return TestSupport::StepFramesUntil([&] { return done; });
     }
 
     static void installed(const std::string& version) {
@@ -66,12 +96,15 @@ protected:
     // The start of a run on this device: the manager reads what is stored.
     VersionManager& started() {
         RestartSession();
+        Solvane::Common::DefaultContainer::Bind<Solvane::SQLite::ISQLiteConfig>(
+            std::make_shared<Solvane::SQLite::SQLiteConfigDefault>());
         VersionManager::Instance().Init();
         return VersionManager::Instance();
     }
 
     std::string previousAppVersion;
     TestSupport::TempDir preferences{"brevant-versions"};
+    TestSupport::TempDir folders{"brevant-version-folders"};
 };
 
 TEST_F(VersionManagerTest, VersionUpFollowsTheHeadersTheStoreAndTheInstalledClient) {
@@ -358,18 +391,53 @@ TEST_F(VersionManagerTest, TheInstalledClientIsAheadOfTheStatusDocumentsVersionO
 
 TEST_F(VersionManagerTest, AMasterTableIsBehindUntilItsChecksumIsWritten) {
     VersionManager& manager = started();
-    const VersionManager::CheckMasterTableVersion card{7, "CardMst", -42};
+    const CheckMasterTableVersion card = table(7, -42);
     EXPECT_TRUE(manager.IsVersionUp(card)) << "no copy held";
     manager.WriteVersion(card);
     EXPECT_FALSE(manager.IsVersionUp(card));
-    EXPECT_TRUE(manager.IsVersionUp({7, "CardMst", 43}));
-    EXPECT_TRUE(manager.IsVersionUp({8, "CardMst", -42})) << "matched by key, not by name";
-    manager.WriteVersion({7, "CardMst", 43});
-    EXPECT_FALSE(manager.IsVersionUp({7, "CardMst", 43}));
+    EXPECT_TRUE(manager.IsVersionUp(table(7, 43)));
+    CheckMasterTableVersion other = card;
+    other.masterTableVersionMstId = 8;
+    EXPECT_TRUE(manager.IsVersionUp(other)) << "matched by key, not by name";
+    manager.WriteVersion(table(7, 43));
+    EXPECT_FALSE(manager.IsVersionUp(table(7, 43)));
     EXPECT_TRUE(manager.IsVersionUp(card));
 
     manager.CleanMasterVersion();
-    EXPECT_TRUE(manager.IsVersionUp({7, "CardMst", 43}));
+    EXPECT_TRUE(manager.IsVersionUp(table(7, 43)));
+}
+
+TEST_F(VersionManagerTest, MasterChecksumsOutliveTheRunUntilTheyAreCleaned) {
+    VersionManager& first = started();
+    first.WriteVersion(table(7, -42));
+    first.WriteVersion(table(9, 5));
+    ASSERT_TRUE(written());
+
+    VersionManager& second = started();
+    ASSERT_TRUE(TestSupport::StepFramesUntil([&] { return !second.IsVersionUp(table(7, -42)); }))
+        << "the next run reads the checksums back from the device";
+    EXPECT_FALSE(second.IsVersionUp(table(9, 5)));
+    EXPECT_TRUE(second.IsVersionUp(table(9, 6)));
+
+    second.CleanMasterVersion();
+    VersionManager& third = started();
+    ASSERT_TRUE(written());
+    EXPECT_TRUE(third.IsVersionUp(table(7, -42))) << "cleaned on the device too";
+}
+
+TEST_F(VersionManagerTest, AChecksumTheDeviceCouldNotKeepLeavesEveryTableBehind) {
+    VersionManager& manager = started();
+    // A folder where the table's file belongs: no write to it can succeed.
+    std::filesystem::create_directories(
+        Brevant::Core::Manager::LocalDBManager::localCachePath<CheckMasterTableVersion>());
+    TestSupport::LogCapture log;
+    manager.WriteVersion(table(7, -42));
+    EXPECT_FALSE(manager.IsVersionUp(table(7, -42))) << "held at once";
+    ASSERT_TRUE(written());
+    Frames(1);
+    EXPECT_EQ(log.Count("Brevant.Data.TypeMap.MasterData.CheckMasterTableVersion:"), 1u);
+    EXPECT_TRUE(manager.IsVersionUp(table(7, -42))) << "the device does not know it holds the table";
+    EXPECT_TRUE(manager.IsVersionUp(table(3, 1)));
 }
 
 TEST_F(VersionManagerTest, UnreadableStoredOrInstalledVersionsAreNotTakenAtFaceValue) {

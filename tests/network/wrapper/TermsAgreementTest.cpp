@@ -8,8 +8,8 @@
 
 #include "network/AccountFixture.h"
 #include "network/wrapper/TermsAgreement.h"
-#include "player/TermsOfService.h"
-#include "player/TermsOfServiceV2.h"
+#include "player/prefs/TermsOfService.h"
+#include "player/prefs/TermsOfServiceV2.h"
 #include "scenes/home/UIPopupWebviewController.h"
 #include "storage/kvs/KvsManager.h"
 #include "ui/popup/UIPopupController.h"

@@ -1,4 +1,4 @@
-#include "player/ManagedVersion.h"
+#include "player/prefs/ManagedVersion.h"
 
 namespace Brevant::App::ClientData::Prefs {
 
@@ -34,6 +34,10 @@ void ManagedVersion::SetVersion(const Solvane::Version& version) {
 
 bool ManagedVersion::IsVersionZero() const {
     return Major + Minor + Micro + Revision == 0;
+}
+
+bool ManagedVersion::InvalidVersion() const {
+    return Major == -1 && Minor == -1 && Micro == -1 && Revision == -1;
 }
 
 bool ManagedVersion::IsVersionUp(const Solvane::Version& other) const {

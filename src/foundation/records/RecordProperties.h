@@ -39,7 +39,7 @@ constexpr void ForEachPublicField(Visitor&& visit) {
 
 }  // namespace Solvane
 
-#define SOLVANE_PROPERTY_NAME_(Type, name) ::Solvane::RecordField{#name, &Type::name}.name,
+#define SOLVANE_PROPERTY_NAME_(Type, member) ::Solvane::RecordField{#member, &Type::member}.name,
 
 // Inside the record's class, after SOLVANE_RECORD: SOLVANE_PROPERTIES(UpdateUserTutorialDataRes,
 // updateUserTutorialData). A name that is no member of the record does not compile.

@@ -16,6 +16,7 @@
 #include "foundation/data/SQLiteAsync.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/locator/SolvaneSingleton.h"
+#include "foundation/log/Debug.h"
 #include "foundation/records/Record.h"
 #include "foundation/records/RecordWalk.h"
 #include "storage/records/AppRecordBase.h"

@@ -2,12 +2,10 @@
 
 namespace Brevant::Core::Manager {
 
-void SerializeUtil::expect(const msgpack::object& object, msgpack::type::object_type type) {
-    if (object.type != type) {
-        throw Solvane::Http::MsgPackFormatError("a stored value is " +
-                                                Solvane::Http::MsgPackSerializer::TypeText(object) +
-                                                " where another kind was written");
-    }
+void SerializeUtil::wrongKind(const msgpack::object& object) {
+    throw Solvane::Http::MsgPackFormatError("a stored value is " +
+                                            Solvane::Http::MsgPackSerializer::TypeText(object) +
+                                            " where another kind was written");
 }
 
 Solvane::DateTime SerializeUtil::date(std::uint64_t packed) {

@@ -16,7 +16,6 @@
 #include "foundation/data/Base64.h"
 #include "foundation/records/MsgPackFormatError.h"
 #include "foundation/records/MsgPackSerializer.h"
-#include "foundation/records/MsgPackWriter.h"
 #include "foundation/records/Record.h"
 #include "foundation/time/DateTime.h"
 #include "foundation/time/TimeSpan.h"
@@ -34,12 +33,14 @@ class SerializeUtil {
 public:
     template <StoredClass T>
     static std::string SerializeObject(const T& value) {
-        Solvane::Http::MsgPackWriter counter;
-        writeStored(counter, value);
-        std::vector<std::uint8_t> bytes(counter.Size());
-        Solvane::Http::MsgPackWriter filler{std::span<std::uint8_t>(bytes)};
-        writeStored(filler, value);
-        return Solvane::Base64::Encode(bytes);
+        msgpack::sbuffer buffer;
+        Packer packer(buffer);
+        packer.pack_array(3);
+        write(packer, T::StoredKey);
+        packer.pack_uint64(Layout<T>());
+        write(packer, value);
+        return Solvane::Base64::Encode(
+            std::span(reinterpret_cast<const std::uint8_t*>(buffer.data()), buffer.size()));
     }
 
     // Throws std::invalid_argument for text that is not Base64, std::bad_cast for another class's
@@ -100,50 +101,55 @@ private:
     // A date is its ticks with its kind in the two top bits, as the platform's own date keeps it.
     static constexpr int kKindShift = 62;
 
-    template <StoredClass T>
-    static void writeStored(Solvane::Http::MsgPackWriter& writer, const T& value) {
-        writer.WriteArrayHeader(3);
-        writer.WriteString(T::StoredKey);
-        writer.WriteUInt(Layout<T>());
-        write(writer, value);
-    }
+    // The stored form is the store's own, read back by msgpack-cxx, so it is written with msgpack-cxx's
+    // packer as well: the server's legacy text headers play no part in it.
+    using Packer = msgpack::packer<msgpack::sbuffer>;
 
     template <class V>
-    static void write(Solvane::Http::MsgPackWriter& writer, const V& value) {
+    static void write(Packer& packer, const V& value) {
         if constexpr (std::is_same_v<V, bool>) {
-            writer.WriteBool(value);
+            value ? packer.pack_true() : packer.pack_false();
         } else if constexpr (std::is_enum_v<V>) {
-            write(writer, static_cast<std::underlying_type_t<V>>(value));
+            write(packer, static_cast<std::underlying_type_t<V>>(value));
         } else if constexpr (std::is_integral_v<V> && std::is_signed_v<V>) {
-            writer.WriteInt(value);
+            if constexpr (sizeof(V) <= 4) {
+                packer.pack_int32(value);
+            } else {
+                packer.pack_int64(value);
+            }
         } else if constexpr (std::is_integral_v<V>) {
-            writer.WriteUInt(value);
+            if constexpr (sizeof(V) <= 4) {
+                packer.pack_uint32(value);
+            } else {
+                packer.pack_uint64(value);
+            }
         } else if constexpr (std::is_same_v<V, float>) {
-            writer.WriteFloat(value);
+            packer.pack_float(value);
         } else if constexpr (std::is_same_v<V, double>) {
-            writer.WriteDouble(value);
-        } else if constexpr (std::is_same_v<V, std::string>) {
-            writer.WriteString(value);
+            packer.pack_double(value);
+        } else if constexpr (std::is_same_v<V, std::string> || std::is_same_v<V, std::string_view>) {
+            packer.pack_str(static_cast<std::uint32_t>(value.size()));
+            packer.pack_str_body(value.data(), static_cast<std::uint32_t>(value.size()));
         } else if constexpr (std::is_same_v<V, Solvane::DateTime>) {
-            writer.WriteUInt(static_cast<std::uint64_t>(value.Ticks()) |
-                             (static_cast<std::uint64_t>(value.Kind()) << kKindShift));
+            packer.pack_uint64(static_cast<std::uint64_t>(value.Ticks()) |
+                               (static_cast<std::uint64_t>(value.Kind()) << kKindShift));
         } else if constexpr (std::is_same_v<V, Solvane::TimeSpan>) {
-            writer.WriteInt(value.Ticks());
+            packer.pack_int64(value.Ticks());
         } else if constexpr (IsOptional<V>::value) {
             if (value) {
-                write(writer, *value);
+                write(packer, *value);
             } else {
-                writer.WriteNil();
+                packer.pack_nil();
             }
         } else if constexpr (Listed<V>::Value) {
             using E = typename Listed<V>::Element;
-            writer.WriteArrayHeader(value.size());
+            packer.pack_array(static_cast<std::uint32_t>(value.size()));
             for (const auto& element : value) {
-                write(writer, static_cast<const E&>(element));
+                write(packer, static_cast<const E&>(element));
             }
         } else if constexpr (Solvane::Record<V>) {
-            writer.WriteArrayHeader(Solvane::FieldCount<V>());
-            Solvane::ForEachField<V>([&](const auto& field) { write(writer, value.*field.pointer); });
+            packer.pack_array(static_cast<std::uint32_t>(Solvane::FieldCount<V>()));
+            Solvane::ForEachField<V>([&](const auto& field) { write(packer, value.*field.pointer); });
         } else {
             static_assert(sizeof(V) == 0, "no stored form for this type");
         }
@@ -161,8 +167,7 @@ private:
         } else if constexpr (std::is_integral_v<V>) {
             value = integer<V>(object);
         } else if constexpr (std::is_floating_point_v<V>) {
-            expect(object, std::is_same_v<V, float> ? msgpack::type::FLOAT32 : msgpack::type::FLOAT64);
-            value = static_cast<V>(object.via.f64);
+            value = static_cast<V>(number(object));
         } else if constexpr (std::is_same_v<V, std::string>) {
             expect(object, msgpack::type::STR);
             value.assign(object.via.str.ptr, object.via.str.size);
@@ -177,15 +182,21 @@ private:
                 read(object, value.emplace());
             }
         } else if constexpr (Listed<V>::Value) {
+            using E = typename Listed<V>::Element;
             expect(object, msgpack::type::ARRAY);
-            value.clear();
-            if constexpr (requires { value.reserve(0); }) {
-                value.reserve(object.via.array.size);
-            }
-            for (std::uint32_t i = 0; i < object.via.array.size; ++i) {
-                typename Listed<V>::Element element{};
-                read(object.via.array.ptr[i], element);
-                value.push_back(std::move(element));
+            const msgpack::object_array& array = object.via.array;
+            if constexpr (std::is_same_v<V, std::vector<E>> && !std::is_same_v<E, bool>) {
+                value.resize(array.size);
+                for (std::uint32_t i = 0; i < array.size; ++i) {
+                    read(array.ptr[i], value[i]);
+                }
+            } else {
+                value.clear();
+                for (std::uint32_t i = 0; i < array.size; ++i) {
+                    E element{};
+                    read(array.ptr[i], element);
+                    value.push_back(std::move(element));
+                }
             }
         } else if constexpr (Solvane::Record<V>) {
             expect(object, msgpack::type::ARRAY);
@@ -215,7 +226,26 @@ private:
         throw Solvane::Http::MsgPackFormatError("a stored integer does not fit its field");
     }
 
-    static void expect(const msgpack::object& object, msgpack::type::object_type type);
+    static void expect(const msgpack::object& object, msgpack::type::object_type type) {
+        if (object.type != type) {
+            wrongKind(object);
+        }
+    }
+    [[noreturn]] static void wrongKind(const msgpack::object& object);
+    // msgpack-cxx's packer writes a float or double that holds a whole number as an integer.
+    static double number(const msgpack::object& object) {
+        switch (object.type) {
+            case msgpack::type::FLOAT32:
+            case msgpack::type::FLOAT64:
+                return object.via.f64;
+            case msgpack::type::POSITIVE_INTEGER:
+                return static_cast<double>(object.via.u64);
+            case msgpack::type::NEGATIVE_INTEGER:
+                return static_cast<double>(object.via.i64);
+            default:
+                wrongKind(object);
+        }
+    }
     static Solvane::DateTime date(std::uint64_t packed);
 
     // FNV-1a over the descriptions, each closed by a byte no description holds.

@@ -16,8 +16,11 @@
 namespace Brevant::Data {
 
 // How one field type of a stored record is kept in a SQLite column: its declared type, how a value is
-// bound to a statement and how it is read back from a non-null column. Types without a mapping (lists,
-// nested records, unsigned 64-bit values) have none: a table holding one cannot be made.
+// bound to a statement and how it is read back. A NULL reads as the type's zero value (SQLite's own
+// reading of NULL as a number or text gives just that; dates and optionals test for it), without a test
+// of the column's type per value where none is needed: each such test takes the connection's lock
+// again. Types without a mapping (lists, nested records, unsigned 64-bit values) have none: a table
+// holding one cannot be made.
 template <class V>
 struct RecordColumn {
     static constexpr bool Mapped = false;
@@ -96,6 +99,10 @@ struct RecordColumn<std::string> {
     // The bytes are asked for after the text, which is what SQLite's conversions need.
     static void Read(const SQLite::Column& column, std::string& value) {
         const auto* text = static_cast<const char*>(column.getBlob());
+        if (text == nullptr) {
+            value.clear();
+            return;
+        }
         value.assign(text, static_cast<std::size_t>(column.getBytes()));
     }
 };
@@ -124,7 +131,9 @@ struct RecordColumn<Solvane::DateTime> {
         statement.bind(index, value.ToUniversalTime().Ticks());
     }
     static void Read(const SQLite::Column& column, Solvane::DateTime& value) {
-        value = Solvane::DateTime(column.getInt64(), Solvane::DateTimeKind::Utc).ToLocalTime();
+        value = column.isNull()
+                    ? Solvane::DateTime()
+                    : Solvane::DateTime(column.getInt64(), Solvane::DateTimeKind::Utc).ToLocalTime();
     }
 };
 
@@ -153,7 +162,11 @@ requires RecordColumn<V>::Mapped struct RecordColumn<std::optional<V>> {
         }
     }
     static void Read(const SQLite::Column& column, std::optional<V>& value) {
-        RecordColumn<V>::Read(column, value.emplace());
+        if (column.isNull()) {
+            value.reset();
+        } else {
+            RecordColumn<V>::Read(column, value.emplace());
+        }
     }
 };
 

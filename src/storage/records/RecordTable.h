@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "engine/core/TypeName.h"
-#include "foundation/records/MsgPackSerializer.h"
 #include "foundation/records/Record.h"
 #include "storage/records/RecordColumn.h"
 #include "storage/records/RecordCondition.h"
@@ -76,29 +75,34 @@ public:
     }
 
     // The rows in row-id order. Columns are matched to fields by name: a column the class no longer has
-    // is skipped, and a field the table lacks, or a NULL, reads as zero or empty.
+    // is skipped, and a field the table lacks, or a NULL, reads as zero or empty whatever the class's own
+    // defaults say.
     static std::vector<T> Select(SQLite::Database& db, const RecordCondition<T>& where) {
         SQLite::Statement query(
             db, "select * from " + RecordSql::Quote(Name()) + where.Sql() + " order by rowid");
         where.Bind(query);
         std::vector<std::pair<int, std::size_t>> columns;  // column index, field index
-        for (int i = 0; i < query.getColumnCount(); ++i) {
-            const std::string_view name = query.getColumnName(i);
-            for (std::size_t f = 0; f < kFieldNames.size(); ++f) {
-                if (kFieldNames[f] == name) {
+        std::vector<std::size_t> absent;                   // fields the table has no column for
+        for (std::size_t f = 0; f < kFieldNames.size(); ++f) {
+            bool found = false;
+            for (int i = 0; i < query.getColumnCount(); ++i) {
+                if (kFieldNames[f] == query.getColumnName(i)) {
                     columns.emplace_back(i, f);
+                    found = true;
                 }
+            }
+            if (!found) {
+                absent.push_back(f);
             }
         }
         std::vector<T> rows;
         while (query.executeStep()) {
             T& row = rows.emplace_back();
-            Solvane::Http::MsgPackSerializer::Zero(row);
+            for (std::size_t field : absent) {
+                kZeroers[field](row);
+            }
             for (const auto& [column, field] : columns) {
-                const SQLite::Column value = query.getColumn(column);
-                if (!value.isNull()) {
-                    kReaders[field](row, value);
-                }
+                kReaders[field](row, query.getColumn(column));
             }
         }
         return rows;
@@ -140,12 +144,24 @@ private:
     static constexpr std::array<Reader, kFieldCount> readers(std::index_sequence<I...>) {
         return {&readField<I>...};
     }
+    using Zeroer = void (*)(T&);
+    template <std::size_t I>
+    static void zeroField(T& row) {
+        constexpr auto field = std::get<I>(T::RecordFields());
+        row.*field.pointer = typename decltype(field)::MemberType{};
+    }
+    template <std::size_t... I>
+    static constexpr std::array<Zeroer, kFieldCount> zeroers(std::index_sequence<I...>) {
+        return {&zeroField<I>...};
+    }
     template <std::size_t... I>
     static constexpr std::array<std::string_view, kFieldCount> fieldNames(std::index_sequence<I...>) {
         return {std::get<I>(T::RecordFields()).name...};
     }
     static constexpr std::array<Reader, kFieldCount> kReaders =
         readers(std::make_index_sequence<kFieldCount>());
+    static constexpr std::array<Zeroer, kFieldCount> kZeroers =
+        zeroers(std::make_index_sequence<kFieldCount>());
     static constexpr std::array<std::string_view, kFieldCount> kFieldNames =
         fieldNames(std::make_index_sequence<kFieldCount>());
 

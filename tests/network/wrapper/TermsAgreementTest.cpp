@@ -119,5 +119,13 @@ TEST_F(TermsAgreementTest, ADeviceWithoutAnAgreementIsAskedStraightAway) {
     EXPECT_TRUE(KvsManager::Instance().HasKey<TermsOfServiceV2>());
 }
 
+TEST_F(TermsAgreementTest, AnAgreementThatNoLongerReadsStillCountsAsOneBeforeTheNewTerms) {
+    // What a safe read leaves of an entry it could not read: the key, emptied.
+    KvsManager::Instance().Delete<TermsOfServiceV2>();
+    settle(document("1.0.0"));
+    EXPECT_THAT(calls, IsEmpty()) << "the notice page comes first, as after an earlier agreement";
+    ASSERT_NE(noticePage(), nullptr);
+}
+
 }  // namespace
 }  // namespace NetworkTests

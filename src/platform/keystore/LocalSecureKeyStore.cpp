@@ -26,7 +26,7 @@ bool isKeyName(const std::string& name) {
 
 // The folder, made owner-only; throws when it cannot be.
 fs::path keyFolder() {
-    const fs::path folder = fs::path(Engine::ApplicationFolders::PersistentDataPath()) / "keys";
+    fs::path folder = fs::path(Engine::ApplicationFolders::PersistentDataPath()) / "keys";
     fs::create_directories(folder);
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
     return folder;

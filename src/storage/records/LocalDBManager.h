@@ -75,7 +75,7 @@ public:
             [onSuccess = std::move(onSuccess)](std::vector<T> rows) {
                 Extensions::ActionExtension::SafeCall(onSuccess, std::move(rows));
             },
-            [onError = std::move(onError)](std::exception_ptr error) {
+            [onError = std::move(onError)](const std::exception_ptr& error) {
                 readFailed(Data::RecordTable<T>::FullName(), error);
                 Extensions::ActionExtension::SafeCall(onError, error);
             });
@@ -105,7 +105,7 @@ public:
         Solvane::SQLite::SQLiteAsync::AddTaskAndMainThreadCallback(
             [rows = std::move(rows), insertType]() mutable { storeRows(rows, insertType); },
             std::move(onSuccess),
-            [onError = std::move(onError)](std::exception_ptr error) {
+            [onError = std::move(onError)](const std::exception_ptr& error) {
                 registrationFailed(Data::RecordTable<T>::FullName(), error);
                 Extensions::ActionExtension::SafeCall(onError, error);
             });
@@ -131,7 +131,7 @@ public:
     static void RegistrationDataAtLocalDBAsync(O obj, InsertType insertType, Callback onSuccess,
                                                Callback onFailed) {
         Solvane::SQLite::SQLiteAsync::AddTaskAndWorkerThreadCallback(
-            [obj = std::move(obj), insertType, onSuccess, onFailed]() mutable {
+            [obj = std::move(obj), insertType, onSuccess = std::move(onSuccess), onFailed]() mutable {
                 bool failed = false;
                 RegistrationDataAtLocalDB(obj, insertType, [&failed, &onFailed] {
                     failed = true;
@@ -227,7 +227,7 @@ public:
                 transaction.commit();
             },
             std::move(onSuccess),
-            [onError = std::move(onError)](std::exception_ptr error) {
+            [onError = std::move(onError)](const std::exception_ptr& error) {
                 registrationFailed(Data::RecordTable<T>::FullName(), error);
                 Extensions::ActionExtension::SafeCall(onError, error);
             });

@@ -116,7 +116,8 @@ protected:
                ErrorCallback onError) {
         Core::Manager::LocalDBManager::LocalInsertDataAsync(
             rows, insertType, std::move(onSuccess),
-            [weak = std::weak_ptr<State>(state_), onError = std::move(onError)](std::exception_ptr error) {
+            [weak = std::weak_ptr<State>(state_),
+             onError = std::move(onError)](const std::exception_ptr& error) {
                 if (auto state = weak.lock()) {
                     state->fetchNeeded = true;
                 }

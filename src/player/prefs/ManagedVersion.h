@@ -8,11 +8,13 @@
 #include "foundation/records/Record.h"
 #include "foundation/records/StoredValueBase.h"
 #include "network/api/VersionCategory.h"
+#include "storage/kvs/StoredKey.h"
 
 namespace Brevant::App::ClientData::Prefs {
 
 // A version kept in the device preferences, one kind per version category, each stored under its own
-// type name. The four parts are never negative once set through SetVersion.
+// key ("Brevant.App.ClientData.Prefs.ManagedVersion+Master", ...). The four parts are never negative
+// once set through SetVersion.
 class ManagedVersion : public Common::Utility::StoredValueBase {
 public:
     class Client;
@@ -33,6 +35,8 @@ public:
     void SetVersion(const Solvane::Version& version);
 
     bool IsVersionZero() const;
+    // All four parts are -1, what a version value without parts holds.
+    bool InvalidVersion() const;
     // Whether any part of other is larger than the stored one. A larger stored part does not end the
     // test, so an older server version counts as well: the server's word is the one to follow.
     bool IsVersionUp(const Solvane::Version& other) const;
@@ -58,10 +62,23 @@ class ManagedVersion::Client final : public ManagedVersion {
 public:
     // "{0}.{1}.{2}": the app's versions have three parts.
     std::string ToString() const override;
+
+    SOLVANE_STORED_KEY(Client, "Brevant.App.ClientData.Prefs.ManagedVersion+Client")
 };
 
-class ManagedVersion::MinimumVersion final : public ManagedVersion {};
-class ManagedVersion::Master final : public ManagedVersion {};
-class ManagedVersion::Resource final : public ManagedVersion {};
+class ManagedVersion::MinimumVersion final : public ManagedVersion {
+public:
+    SOLVANE_STORED_KEY(MinimumVersion, "Brevant.App.ClientData.Prefs.ManagedVersion+MinimumVersion")
+};
+
+class ManagedVersion::Master final : public ManagedVersion {
+public:
+    SOLVANE_STORED_KEY(Master, "Brevant.App.ClientData.Prefs.ManagedVersion+Master")
+};
+
+class ManagedVersion::Resource final : public ManagedVersion {
+public:
+    SOLVANE_STORED_KEY(Resource, "Brevant.App.ClientData.Prefs.ManagedVersion+Resource")
+};
 
 }  // namespace Brevant::App::ClientData::Prefs

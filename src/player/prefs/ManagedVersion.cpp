@@ -1,4 +1,4 @@
-#include "player/ManagedVersion.h"
+#include "player/prefs/ManagedVersion.h"
 
 namespace Brevant::App::ClientData::Prefs {
 
@@ -22,18 +22,24 @@ Solvane::Version ManagedVersion::Version() const {
 }
 
 void ManagedVersion::SetVersion(const Solvane::Version& version) {
-    Major = version.Major();
-    Minor = version.Minor();
-    if (version.Build() >= 0) {
-        Micro = version.Build();
-    }
-    if (version.Revision() >= 0) {
-        Revision = version.Revision();
-    }
+    // A part the value does not have (-1) leaves the stored one.
+    const auto take = [](std::int32_t& stored, int part) {
+        if (part >= 0) {
+            stored = part;
+        }
+    };
+    take(Major, version.Major());
+    take(Minor, version.Minor());
+    take(Micro, version.Build());
+    take(Revision, version.Revision());
 }
 
 bool ManagedVersion::IsVersionZero() const {
     return Major + Minor + Micro + Revision == 0;
+}
+
+bool ManagedVersion::InvalidVersion() const {
+    return Major == -1 && Minor == -1 && Micro == -1 && Revision == -1;
 }
 
 bool ManagedVersion::IsVersionUp(const Solvane::Version& other) const {

@@ -2,6 +2,7 @@
 
 #include "foundation/records/Record.h"
 #include "foundation/records/StoredValueBase.h"
+#include "storage/kvs/StoredKey.h"
 
 namespace Brevant::App::ClientData::Prefs {
 
@@ -12,6 +13,7 @@ public:
     bool isAppliStatusEnd = false;
 
     SOLVANE_RECORD(AppliStatusCache, isAppliStatusEnd)
+    SOLVANE_STORED_KEY(AppliStatusCache, "Brevant.App.ClientData.Prefs.AppliStatusCache")
 };
 
 }  // namespace Brevant::App::ClientData::Prefs

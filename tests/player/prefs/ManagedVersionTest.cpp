@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/extensions/Version.h"
-#include "player/ManagedVersion.h"
+#include "player/prefs/ManagedVersion.h"
 
 namespace {
 
@@ -70,11 +70,9 @@ TEST(ManagedVersionTest, SettingTakesOnlyTheGivenPartsAndEachKindWritesItsOwnTex
     EXPECT_EQ(client.Version(), Version(2, 4, 1, 9));
 
     EXPECT_TRUE(ManagedVersion::FromCategory(Category::CLIENT)->IsVersionZero());
-    EXPECT_NE(dynamic_cast<ManagedVersion::Master*>(
-                  ManagedVersion::FromCategory(Category::MASTER).get()),
+    EXPECT_NE(dynamic_cast<ManagedVersion::Master*>(ManagedVersion::FromCategory(Category::MASTER).get()),
               nullptr);
-    EXPECT_NE(dynamic_cast<ManagedVersion::Resource*>(
-                  ManagedVersion::FromCategory(Category::RESOURCE).get()),
+    EXPECT_NE(dynamic_cast<ManagedVersion::Resource*>(ManagedVersion::FromCategory(Category::RESOURCE).get()),
               nullptr);
     EXPECT_EQ(ManagedVersion::FromCategory(Category::CLIENT_MINIMUM), nullptr);
 }

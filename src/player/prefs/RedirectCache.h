@@ -4,6 +4,7 @@
 
 #include "foundation/records/Record.h"
 #include "foundation/records/StoredValueBase.h"
+#include "storage/kvs/StoredKey.h"
 
 namespace Brevant::App::ClientData::Prefs {
 
@@ -11,16 +12,19 @@ namespace Brevant::App::ClientData::Prefs {
 // the device so that the next start comes up in that environment at once.
 class RedirectCache : public Common::Utility::StoredValueBase {
 public:
-    // The stored record; a fresh one (no redirect) when none is stored.
+    // The stored record; a fresh one (no redirect) when none is stored or it does not read back.
     static RedirectCache ReadCache();
+    // Empties the stored record.
+    static void RemoveCache();
 
     void OnRedirect() { ++RedirectCount; }
-    // Stores this record; the preference store writes it to the device with its next save.
-    void WriteCache() const;
+    // Stores this record.
+    void WriteCache();
 
     std::int32_t RedirectCount = 0;
 
     SOLVANE_RECORD(RedirectCache, RedirectCount)
+    SOLVANE_STORED_KEY(RedirectCache, "Brevant.App.ClientData.Prefs.RedirectCache")
 };
 
 }  // namespace Brevant::App::ClientData::Prefs

@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/PassCount.h"
+#include "engine/layout/LayoutPass.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Rendering.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -96,6 +97,7 @@ void Loop::Step(float deltaSeconds) {
     RoutineScheduler::RunPass();
     runFixedSteps(s, world);
     world.RunLateUpdates();
+    LayoutPass::Run();
     runHooks(s, FramePhase::Layout);
     if (DrawDevice* device = s.backend->Device()) {
         Rendering::DrawFrame(*device);

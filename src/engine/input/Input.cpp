@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/headless/HeadlessInputSource.h"
@@ -14,7 +15,7 @@
 namespace Engine {
 namespace {
 
-constexpr size_t kKeyCount = 1;
+constexpr size_t kKeyCount = 3;
 
 enum class EventKind { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp };
 
@@ -49,6 +50,16 @@ struct InputState {
     std::deque<Event> pending;
     std::string pendingText;
     std::string frameText;
+    bool mousePresent = false;
+    float mouseX = 0.0f;
+    float mouseY = 0.0f;
+    bool pendingMousePresent = false;
+    float pendingMouseX = 0.0f;
+    float pendingMouseY = 0.0f;
+    float pendingScrollX = 0.0f;
+    float pendingScrollY = 0.0f;
+    float scrollX = 0.0f;
+    float scrollY = 0.0f;
     bool multiTouch = true;
     std::shared_ptr<InputSource> source = std::make_shared<HeadlessInputSource>();
     bool hooked = false;
@@ -204,6 +215,11 @@ void beginFrame() {
     rebuildReported(s);
     s.frameText.swap(s.pendingText);
     s.pendingText.clear();
+    s.mousePresent = s.pendingMousePresent;
+    s.mouseX = s.pendingMouseX;
+    s.mouseY = s.pendingMouseY;
+    s.scrollX = std::exchange(s.pendingScrollX, 0.0f);
+    s.scrollY = std::exchange(s.pendingScrollY, 0.0f);
 }
 
 void inject(const Event& e) {
@@ -271,6 +287,39 @@ void Input::InjectText(std::string_view utf8) {
     inputState().pendingText.append(utf8);
 }
 
+bool Input::MousePresent() {
+    return inputState().mousePresent;
+}
+float Input::MouseX() {
+    return inputState().mouseX;
+}
+float Input::MouseY() {
+    return inputState().mouseY;
+}
+float Input::ScrollX() {
+    return inputState().scrollX;
+}
+float Input::ScrollY() {
+    return inputState().scrollY;
+}
+
+void Input::InjectMouseMove(float x, float y) {
+    InputState& s = inputState();
+    s.pendingMousePresent = true;
+    s.pendingMouseX = x;
+    s.pendingMouseY = y;
+}
+
+void Input::InjectMouseLeave() {
+    inputState().pendingMousePresent = false;
+}
+
+void Input::InjectScroll(float x, float y) {
+    InputState& s = inputState();
+    s.pendingScrollX += x;
+    s.pendingScrollY += y;
+}
+
 void Input::SetSource(std::shared_ptr<InputSource> source) {
     inputState().source = source ? std::move(source) : std::make_shared<HeadlessInputSource>();
 }
@@ -283,6 +332,8 @@ void Input::Reset() {
     s.pending.clear();
     s.pendingText.clear();
     s.frameText.clear();
+    s.mousePresent = s.pendingMousePresent = false;
+    s.pendingScrollX = s.pendingScrollY = s.scrollX = s.scrollY = 0.0f;
     s.multiTouch = true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/loop/Screen.h"
 
+#include <cmath>
 #include <mutex>
 #include <optional>
 
@@ -7,6 +8,8 @@
 
 namespace Engine {
 namespace {
+
+constexpr float kReferenceDpi = 160.0f;
 
 struct Size {
     int width;
@@ -17,6 +20,7 @@ struct ScreenState {
     std::mutex mutex;
     std::optional<Size> size;
     std::optional<ScreenRect> safeArea;
+    std::optional<float> dpi;
     int sleepTimeout = Screen::kSystemSleepSetting;
 };
 
@@ -68,6 +72,25 @@ void Screen::SetSafeArea(const ScreenRect& area) {
     s.safeArea = area;
 }
 
+float Screen::Dpi() {
+    ScreenState& s = screenState();
+    std::lock_guard lock(s.mutex);
+    return s.dpi ? *s.dpi : static_cast<float>(Settings::GetDouble("screen.dpi", kReferenceDpi));
+}
+
+void Screen::SetDpi(float dpi) {
+    if (!(dpi > 0.0f) || !std::isfinite(dpi)) {
+        return;
+    }
+    ScreenState& s = screenState();
+    std::lock_guard lock(s.mutex);
+    s.dpi = dpi;
+}
+
+float Screen::Density() {
+    return Dpi() / kReferenceDpi;
+}
+
 int Screen::SleepTimeout() {
     ScreenState& s = screenState();
     std::lock_guard lock(s.mutex);
@@ -85,6 +108,7 @@ void Screen::Reset() {
     std::lock_guard lock(s.mutex);
     s.size.reset();
     s.safeArea.reset();
+    s.dpi.reset();
     s.sleepTimeout = kSystemSleepSetting;
 }
 

@@ -40,9 +40,12 @@ void Canvas::OnCreate() {
     LayoutRect::Ensure(GetSceneObject());
 }
 
+// A root canvas covers the screen from the start, so that what is built on it is placed against the
+// screen before the first layout pass.
 void Canvas::OnEnable() {
     canvasState().enabled.push_back(this);
     StructureChanged();
+    FitToScreen();
 }
 
 void Canvas::OnDisable() {

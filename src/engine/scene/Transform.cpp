@@ -135,6 +135,14 @@ void Transform::SetAsLastSibling() {
     SetSiblingIndex(static_cast<int>(count));
 }
 
+Affine2D Transform::PlaneMatrix() const {
+    Affine2D matrix;
+    for (const Transform* t = this; t; t = t->parent_) {
+        matrix = Affine2D::FromTrs(t->localPosition_, t->localRotation_, t->localScale_) * matrix;
+    }
+    return matrix;
+}
+
 Vec3 Transform::TransformPoint(Vec3 local) const {
     Vec3 inParent = localPosition_ + localRotation_ * Vec3::Scale(local, localScale_);
     return parent_ ? parent_->TransformPoint(inParent) : inParent;

@@ -55,6 +55,9 @@ public:
     void SetRotation(Quaternion world);
     Vec3 LossyScale() const;
 
+    // The object's place in the world as a 2D map from its local units, seen down the z axis.
+    Affine2D PlaneMatrix() const;
+
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
 

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/Session.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/LayoutRect.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/FramePlacement.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRegistry.h"
@@ -37,7 +40,23 @@ void CanvasHitTest::OnDisable() {
     std::erase(hitTests().enabled, this);
 }
 
-void CanvasHitTest::Raycast(Vec2 screenPoint, std::vector<RaycastHit>& hits) const {
+void CanvasHitTest::refreshCandidates(const std::vector<Graphic*>& graphics, uint64_t epoch) {
+    uint64_t revision = Canvas::StructureRevision();
+    if (epoch == candidatesEpoch_ && revision == candidatesRevision_) {
+        return;
+    }
+    candidatesEpoch_ = epoch;
+    candidatesRevision_ = revision;
+    candidates_.clear();
+    for (Graphic* graphic : graphics) {
+        if (graphic->HitTarget()) {
+            candidates_.push_back({graphic->InversePlacement(epoch),
+                                   graphic->GetTransform()->GetLayoutRect()->LocalRect(), graphic});
+        }
+    }
+}
+
+void CanvasHitTest::Raycast(Vec2 screenPoint, std::vector<RaycastHit>& hits) {
     const auto* canvas = GetComponent<Canvas>();
     if (!canvas || !canvas->IsActiveAndEnabled()) {
         return;
@@ -58,8 +77,12 @@ void CanvasHitTest::Raycast(Vec2 screenPoint, std::vector<RaycastHit>& hits) con
             viewRank = camera->Depth();
         }
         uint64_t epoch = FramePlacement::Epoch();
-        for (auto it = entry.graphics.rbegin(); it != entry.graphics.rend(); ++it) {
-            Graphic* graphic = *it;
+        refreshCandidates(entry.graphics, epoch);
+        for (auto it = candidates_.rbegin(); it != candidates_.rend(); ++it) {
+            if (!it->area.Contains(it->toLocal.Apply(world))) {
+                continue;
+            }
+            Graphic* graphic = it->graphic;
             if (graphic->HitAt(world, screenPoint, camera, epoch)) {
                 hits.push_back(RaycastHit{graphic, graphic->GetSceneObject(), entry.canvas, camera,
                                           screenPoint, world, viewRank, graphic->CurrentDrawOrder()});
@@ -71,11 +94,16 @@ void CanvasHitTest::Raycast(Vec2 screenPoint, std::vector<RaycastHit>& hits) con
 
 void CanvasHitTest::RaycastAll(Vec2 screenPoint, std::vector<RaycastHit>& hits) {
     hits.clear();
-    for (const CanvasHitTest* test : hitTests().enabled) {
+    for (CanvasHitTest* test : hitTests().enabled) {
         test->Raycast(screenPoint, hits);
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return rankOf(a) > rankOf(b); });
+    // A touch meets few graphics: sorted in place, keeping the order of equals, and with no buffer to
+    // allocate as a library's stable sort would.
+    for (size_t i = 1; i < hits.size(); ++i) {
+        for (size_t j = i; j > 0 && rankOf(hits[j]) > rankOf(hits[j - 1]); --j) {
+            std::swap(hits[j], hits[j - 1]);
+        }
+    }
 }
 
 std::vector<RaycastHit> CanvasHitTest::RaycastAll(Vec2 screenPoint) {

@@ -175,6 +175,10 @@ Outcome apply(InputState& s, const Event& e) {
 // Applies the queued events in order. Once an event of a finger or key is held back for the next
 // frame, every later event of that finger or key waits behind it, so their order is kept.
 void applyPending(InputState& s) {
+    // A frame with nothing queued makes nothing, so a steady frame allocates nothing.
+    if (s.pending.empty()) {
+        return;
+    }
     std::deque<Event> events;
     events.swap(s.pending);
     std::set<int> waitingFingers;

@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Canvas.h"
@@ -36,22 +38,40 @@ void addPolygon(DrawList& list, const ClipPolygon& polygon) {
     }
 }
 
-// Cuts a polygon of world positions to what the mask and the masks above it keep.
+// Cuts a polygon of world positions to what the mask and the masks above it keep. An unturned mask's
+// regions are cut in world units, so that the corners kept are the very ones given and an upright
+// rectangle stays exactly upright; a turned one's in its own units.
 void addMasked(DrawList& list, const ClipPolygon& polygon, UiMask* mask, uint64_t epoch) {
     if (!mask) {
         addPolygon(list, polygon);
         return;
     }
-    ClipPolygon local = polygon.Mapped(mask->InversePlacement(epoch));
+    const Affine2D& place = mask->Placement(epoch);
+    bool upright = place.b == 0.0f && place.c == 0.0f;
+    ClipPolygon local = upright ? polygon : polygon.Mapped(mask->InversePlacement(epoch));
     for (const Rect& region : mask->KeptRegions()) {
-        ClipPolygon kept = local.ClippedTo(region);
+        Rect cut = region;
+        if (upright) {
+            Vec2 a = place.Apply(region.Min());
+            Vec2 b = place.Apply(region.Max());
+            cut = Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)},
+                               {std::max(a.x, b.x), std::max(a.y, b.y)});
+        }
+        ClipPolygon kept = local.ClippedTo(cut);
         if (kept.count >= 3) {
-            addMasked(list, kept.Mapped(mask->Placement(epoch)), mask->ParentMask(), epoch);
+            addMasked(list, upright ? kept : kept.Mapped(place), mask->ParentMask(), epoch);
         }
     }
 }
 
 }  // namespace
+
+void Graphic::SetHitTarget(bool target) {
+    if (target != hitTarget_) {
+        hitTarget_ = target;
+        Canvas::StructureChanged();
+    }
+}
 
 void Graphic::OnCreate() {
     LayoutRect::Ensure(GetSceneObject());
@@ -161,14 +181,19 @@ void Graphic::emitPart(DrawList& list, const UiMesh::Part& part, const Affine2D&
         }
         return;
     }
-    for (uint32_t k = 0; k + 2 < part.indexCount; k += 3) {
+    // The two triangles of a quad are cut as one quad: an upright rectangle cut by an upright region stays
+    // one, which a device can copy pixel for pixel.
+    for (uint32_t k = 0; k + 2 < part.indexCount;) {
         const int* tri = &mesh_.indices[part.firstIndex + k];
-        ClipPolygon triangle;
-        triangle.count = 3;
-        for (int corner = 0; corner < 3; ++corner) {
-            triangle.vertices[static_cast<size_t>(corner)] = placed(static_cast<uint32_t>(tri[corner]));
+        bool quad = k + 5 < part.indexCount && tri[3] == tri[0] && tri[4] == tri[2];
+        int corners[4] = {tri[0], tri[1], tri[2], quad ? tri[5] : -1};
+        ClipPolygon polygon;
+        polygon.count = quad ? 4 : 3;
+        for (size_t corner = 0; corner < polygon.count; ++corner) {
+            polygon.vertices[corner] = placed(static_cast<uint32_t>(corners[corner]));
         }
-        addMasked(list, triangle, mask_, epoch);
+        addMasked(list, polygon, mask_, epoch);
+        k += quad ? 6 : 3;
     }
 }
 

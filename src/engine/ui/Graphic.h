@@ -30,7 +30,7 @@ public:
     void SetStateTint(Color tint) { tint_ = tint; }
     // Whether touches can hit it.
     bool HitTarget() const { return hitTarget_; }
-    void SetHitTarget(bool target) { hitTarget_ = target; }
+    void SetHitTarget(bool target);
 
     // The root canvas it draws on; none outside an enabled canvas.
     Canvas* GetCanvas() const;
@@ -41,6 +41,8 @@ public:
     // Whether a point of the world (screen pixels for an overlay canvas) hits it: inside its rectangle,
     // past its own test, its masks, the opacity groups above it and its object's hit filters.
     bool HitAt(Vec2 world, Vec2 screenPoint, const Camera* camera, uint64_t epoch);
+    // From the world into its rectangle's units, for the placement epoch.
+    const Affine2D& InversePlacement(uint64_t epoch) { return placement_.Inverse(GetTransform(), epoch); }
 
     // Its triangles are made again before it is drawn next.
     void SetVerticesDirty() { meshDirty_ = true; }

@@ -15,20 +15,32 @@ Vertex between(const Vertex& a, const Vertex& b, float t) {
             Vec2::Lerp(a.uv, b.uv, t)};
 }
 
-// One edge of the rectangle: the side where `distance` is not negative is kept.
-template <class Distance>
-ClipPolygon keepSide(const ClipPolygon& in, Distance distance) {
+float along(Vec2 p, int axis) {
+    return axis == 0 ? p.x : p.y;
+}
+
+// Keeps the side of the line `axis` = `line` where the coordinate is at least the line's (or at most it).
+// A cut point is worked out from the kept corner toward the other one and put exactly on the line, so
+// that two edges cut by one line give exactly matching points, and a corner on the line itself is kept
+// once, as a corner.
+ClipPolygon keepSide(const ClipPolygon& in, int axis, float line, bool keepAbove) {
     ClipPolygon out;
+    auto distance = [&](const Vertex& v) {
+        return keepAbove ? along(v.position, axis) - line : line - along(v.position, axis);
+    };
     for (size_t i = 0; i < in.count; ++i) {
         const Vertex& a = in.vertices[i];
         const Vertex& b = in.vertices[(i + 1) % in.count];
-        float da = distance(a.position);
-        float db = distance(b.position);
+        float da = distance(a);
+        float db = distance(b);
         if (da >= 0.0f && out.count < ClipPolygon::kCapacity) {
             out.vertices[out.count++] = a;
         }
-        if ((da >= 0.0f) != (db >= 0.0f) && out.count < ClipPolygon::kCapacity) {
-            out.vertices[out.count++] = between(a, b, da / (da - db));
+        bool crosses = (da > 0.0f && db < 0.0f) || (da < 0.0f && db > 0.0f);
+        if (crosses && out.count < ClipPolygon::kCapacity) {
+            Vertex cut = da > 0.0f ? between(a, b, da / (da - db)) : between(b, a, db / (db - da));
+            (axis == 0 ? cut.position.x : cut.position.y) = line;
+            out.vertices[out.count++] = cut;
         }
     }
     return out;
@@ -37,10 +49,10 @@ ClipPolygon keepSide(const ClipPolygon& in, Distance distance) {
 }  // namespace
 
 ClipPolygon ClipPolygon::ClippedTo(const Rect& rect) const {
-    ClipPolygon p = keepSide(*this, [&](Vec2 v) { return v.x - rect.x; });
-    p = keepSide(p, [&](Vec2 v) { return rect.XMax() - v.x; });
-    p = keepSide(p, [&](Vec2 v) { return v.y - rect.y; });
-    p = keepSide(p, [&](Vec2 v) { return rect.YMax() - v.y; });
+    ClipPolygon p = keepSide(*this, 0, rect.x, true);
+    p = keepSide(p, 0, rect.XMax(), false);
+    p = keepSide(p, 1, rect.y, true);
+    p = keepSide(p, 1, rect.YMax(), false);
     return p.count >= 3 ? p : ClipPolygon{};
 }
 

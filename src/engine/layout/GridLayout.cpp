@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/layout/LayoutPass.h"
 #include "engine/scene/LayoutRect.h"
 
 namespace Engine {
@@ -62,8 +63,8 @@ float GridLayout::extent(int axis, int cells) const {
            along(spacing_, axis);
 }
 
-AxisSizes GridLayout::calculateAlong(int axis) {
-    int count = static_cast<int>(children().size());
+AxisSizes GridLayout::calculateAlong(int axis, uint64_t pass) {
+    int count = static_cast<int>(children(pass).size());
     int minCells = 1;
     int preferredCells = 1;
     if (axis == 0) {
@@ -116,7 +117,7 @@ void GridLayout::cellCounts(int count, int& columns, int& rows) const {
 
 // Sizes are given along the horizontal axis, places along the vertical one, when both sizes are known.
 void GridLayout::SetLayoutAlong(int axis) {
-    const auto& kids = children();
+    const auto& kids = children(LayoutPass::CurrentPass());
     int count = static_cast<int>(kids.size());
     if (axis == 0) {
         for (LayoutRect* child : kids) {

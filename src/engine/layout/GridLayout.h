@@ -30,7 +30,7 @@ public:
     void SetLayoutAlong(int axis) override;
 
 protected:
-    AxisSizes calculateAlong(int axis) override;
+    AxisSizes calculateAlong(int axis, uint64_t pass) override;
 
 private:
     // Columns and rows the cells are spread over.

@@ -38,19 +38,33 @@ void LayoutGroup::SetChildAlignment(LayoutAlignment alignment) {
 
 // Within one pass the children's sizes along an axis no longer change once asked for, so the group
 // works its own out once.
-AxisSizes LayoutGroup::LayoutSizesAlong(int axis) {
-    uint64_t pass = LayoutPass::CurrentPass();
+AxisSizes LayoutGroup::LayoutSizesAlong(int axis) { return sizesAlong(axis, LayoutPass::CurrentPass()); }
+
+// What a group worked out holds for the rest of its round, and after it for as long as nothing marked the
+// group: a change in a child, in the group or in its size marks it.
+bool LayoutGroup::stillHolds(uint64_t madeInPass, uint64_t pass) const {
+    if (madeInPass == kNever) {
+        return false;
+    }
+    return (pass != 0 && madeInPass == pass) || !Rect()->NeedsLayout();
+}
+
+AxisSizes LayoutGroup::sizesAlong(int axis, uint64_t pass) {
     size_t index = axis == 0 ? 0 : 1;
-    if (pass != 0 && calculatedInPass_[index] == pass) {
+    if (stillHolds(calculatedInPass_[index], pass)) {
         return calculated_[index];
     }
-    AxisSizes sizes = calculateAlong(axis);
+    AxisSizes sizes = calculateAlong(axis, pass);
     calculated_[index] = sizes;
     calculatedInPass_[index] = pass;
     return sizes;
 }
 
-const std::vector<LayoutRect*>& LayoutGroup::children() {
+const std::vector<LayoutRect*>& LayoutGroup::children(uint64_t pass) {
+    if (stillHolds(childrenInPass_, pass)) {
+        return children_;
+    }
+    childrenInPass_ = pass;
     children_.clear();
     for (Transform* child : GetTransform()->Children()) {
         LayoutRect* rect = child->GetLayoutRect();

@@ -51,9 +51,17 @@ public:
     bool LaysOutChildren() const final { return true; }
 
 protected:
-    virtual AxisSizes calculateAlong(int axis) = 0;
-    // The children that take part, gathered anew.
-    const std::vector<LayoutRect*>& children();
+    // Marks what was never worked out.
+    static constexpr uint64_t kNever = UINT64_MAX;
+
+    // `pass` is LayoutPass::CurrentPass(), asked once by the caller: what is kept for a round is kept under it.
+    virtual AxisSizes calculateAlong(int axis, uint64_t pass) = 0;
+    // The group's own sizes, kept for the round, and past it until the group is marked for layout.
+    AxisSizes sizesAlong(int axis, uint64_t pass);
+    // Whether something worked out in `madeInPass` still holds.
+    bool stillHolds(uint64_t madeInPass, uint64_t pass) const;
+    // The children that take part, gathered once a layout round (anew outside the pass).
+    const std::vector<LayoutRect*>& children(uint64_t pass);
     // How far in from the start edge content of this size (padding left out) begins under the alignment.
     float startOffset(int axis, float requiredWithoutPadding) const;
     float alignmentAlong(int axis) const;
@@ -65,8 +73,10 @@ private:
     LayoutPadding padding_;
     LayoutAlignment alignment_ = LayoutAlignment::UpperLeft;
     std::vector<LayoutRect*> children_;
+    uint64_t childrenInPass_ = kNever;
     AxisSizes calculated_[2];
-    uint64_t calculatedInPass_[2] = {0, 0};
+    uint64_t calculatedInPass_[2] = {kNever, kNever};
+
 };
 
 }  // namespace Engine

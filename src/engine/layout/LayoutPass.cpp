@@ -54,9 +54,11 @@ void LayoutPass::controlAlong(LayoutRect* rect, int axis) {
             }
         }
     }
-    for (Transform* child : rect->GetTransform()->Children()) {
+    // Only children that were marked, or that this layout resized and that lay out something of their
+    // own: the rest of the tree stays as it is.
+    for (Transform* child : rect->transform_->Children()) {
         LayoutRect* childRect = child->GetLayoutRect();
-        if (childRect && childRect->Enabled() && child->GetSceneObject()->ActiveSelf()) {
+        if (childRect && childRect->needsLayout_ && childRect->Enabled() && child->GetSceneObject()->ActiveSelf()) {
             controlAlong(childRect, axis);
         }
     }

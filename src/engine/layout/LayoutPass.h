@@ -7,8 +7,9 @@ namespace Engine {
 class LayoutRect;
 
 // The layout of the frame, after the late steps: root canvases fit the screen, then the rectangles
-// changed since the last pass are laid out (their layout roots' groups and fitters, horizontally and
-// then vertically) and their children placed again by their anchors, parents before children. What
+// changed since the last pass are laid out (from their layout roots down, the groups and fitters on the
+// way to them and those whose size the layout changed, horizontally and then vertically) and their
+// children placed again by their anchors, parents before children. What
 // that changes is taken up in further rounds of the same pass, at most eight; a frame without changes
 // does no layout work at all.
 class LayoutPass {

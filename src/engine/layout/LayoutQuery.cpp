@@ -26,6 +26,12 @@ struct Pick {
 }  // namespace
 
 AxisSizes LayoutQuery::SizesOf(const LayoutRect& rect, int axis) {
+    const auto& elements = rect.LayoutElements();
+    if (elements.size() == 1) {
+        AxisSizes only = elements.front()->LayoutSizesAlong(axis);
+        float min = std::max(only.min, 0.0f);
+        return {min, std::max(min, only.preferred), std::max(only.flexible, 0.0f)};
+    }
     Pick min;
     Pick preferred;
     Pick flexible;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/layout/LayoutPass.h"
 #include "engine/layout/LayoutQuery.h"
 #include "engine/scene/LayoutRect.h"
 
@@ -40,15 +41,28 @@ AxisSizes LinearLayout::childSizes(const LayoutRect& child, int axis) const {
     return sizes;
 }
 
-AxisSizes LinearLayout::calculateAlong(int axis) {
+const std::vector<AxisSizes>& LinearLayout::childSizesAlong(int axis, uint64_t pass) {
+    size_t index = axis == 0 ? 0 : 1;
+    const auto& kids = children(pass);
+    if (stillHolds(sizesInPass_[index], pass) && sizes_[index].size() == kids.size()) {
+        return sizes_[index];
+    }
+    sizesInPass_[index] = pass;
+    sizes_[index].clear();
+    for (const LayoutRect* child : kids) {
+        sizes_[index].push_back(childSizes(*child, axis));
+    }
+    return sizes_[index];
+}
+
+AxisSizes LinearLayout::calculateAlong(int axis, uint64_t pass) {
     float padding = Padding().Along(axis);
     float totalMin = padding;
     float totalPreferred = padding;
     float totalFlexible = 0.0f;
     bool across = axis != mainAxis_;
-    const auto& kids = children();
-    for (const LayoutRect* child : kids) {
-        AxisSizes sizes = childSizes(*child, axis);
+    const auto& all = childSizesAlong(axis, pass);
+    for (const AxisSizes& sizes : all) {
         if (across) {
             totalMin = std::max(totalMin, sizes.min + padding);
             totalPreferred = std::max(totalPreferred, sizes.preferred + padding);
@@ -59,7 +73,7 @@ AxisSizes LinearLayout::calculateAlong(int axis) {
             totalFlexible += sizes.flexible;
         }
     }
-    if (!across && !kids.empty()) {
+    if (!across && !all.empty()) {
         totalMin -= spacing_;
         totalPreferred -= spacing_;
     }
@@ -78,16 +92,19 @@ void LinearLayout::placeChild(LayoutRect& child, int axis, float position, float
 void LinearLayout::SetLayoutAlong(int axis) {
     float size = sizeAlong(axis);
     float inner = size - Padding().Along(axis);
-    const auto& kids = children();
+    uint64_t pass = LayoutPass::CurrentPass();
+    const auto& kids = children(pass);
+    const auto& all = childSizesAlong(axis, pass);
     if (axis != mainAxis_) {
-        for (LayoutRect* child : kids) {
-            AxisSizes sizes = childSizes(*child, axis);
+        for (size_t i = 0; i < kids.size(); ++i) {
+            LayoutRect* child = kids[i];
+            const AxisSizes& sizes = all[i];
             float space = std::clamp(inner, sizes.min, sizes.flexible > 0.0f ? size : sizes.preferred);
             placeChild(*child, axis, startOffset(axis, space), space);
         }
         return;
     }
-    AxisSizes total = LayoutSizesAlong(axis);
+    AxisSizes total = sizesAlong(axis, pass);
     float position = Padding().Start(axis);
     float perFlexible = 0.0f;
     float surplus = size - total.preferred;
@@ -102,8 +119,9 @@ void LinearLayout::SetLayoutAlong(int axis) {
     if (total.min != total.preferred) {
         minToPreferred = std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f);
     }
-    for (LayoutRect* child : kids) {
-        AxisSizes sizes = childSizes(*child, axis);
+    for (size_t i = 0; i < kids.size(); ++i) {
+        LayoutRect* child = kids[i];
+        const AxisSizes& sizes = all[i];
         float childSize =
             sizes.min + (sizes.preferred - sizes.min) * minToPreferred + sizes.flexible * perFlexible;
         placeChild(*child, axis, position, childSize);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/layout/LayoutGroup.h"
 
 namespace Engine {
@@ -22,16 +25,20 @@ public:
 protected:
     explicit LinearLayout(int mainAxis) : mainAxis_(mainAxis) {}
 
-    AxisSizes calculateAlong(int axis) override;
+    AxisSizes calculateAlong(int axis, uint64_t pass) override;
 
 private:
     AxisSizes childSizes(const LayoutRect& child, int axis) const;
+    // Every child's sizes along the axis, kept for the layout round.
+    const std::vector<AxisSizes>& childSizesAlong(int axis, uint64_t pass);
     void placeChild(LayoutRect& child, int axis, float position, float size) const;
 
     int mainAxis_;
     float spacing_ = 0.0f;
     bool controlSize_[2] = {true, true};
     bool forceExpand_[2] = {true, true};
+    std::vector<AxisSizes> sizes_[2];
+    uint64_t sizesInPass_[2] = {kNever, kNever};
 };
 
 }  // namespace Engine

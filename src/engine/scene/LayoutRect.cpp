@@ -47,11 +47,6 @@ bool LayoutRect::finite(Vec2 v) const {
     return false;
 }
 
-LayoutRect* LayoutRect::ParentRect() const {
-    Transform* t = GetTransform();
-    return t && t->Parent() ? t->Parent()->rect_ : nullptr;
-}
-
 Vec2 LayoutRect::anchorSpan() const {
     const LayoutRect* parent = ParentRect();
     Vec2 parentSize = parent ? parent->size_ : Vec2{};
@@ -74,7 +69,7 @@ Vec2 LayoutRect::anchorReference() const {
 }
 
 Vec2 LayoutRect::AnchoredPosition() const {
-    Vec3 p = GetTransform()->LocalPosition();
+    Vec3 p = transform_->LocalPosition();
     return Vec2{p.x, p.y} - placedReference_;
 }
 
@@ -82,9 +77,8 @@ void LayoutRect::moveBy(Vec2 delta) {
     if (delta.x == 0.0f && delta.y == 0.0f) {
         return;
     }
-    Transform* t = GetTransform();
-    Vec3 p = t->LocalPosition();
-    t->SetLocalPosition({p.x + delta.x, p.y + delta.y, p.z});
+    Vec3 p = transform_->LocalPosition();
+    transform_->SetLocalPosition({p.x + delta.x, p.y + delta.y, p.z});
 }
 
 // Everything that moves the reference point or the size keeps the anchored position, so the rectangle
@@ -94,14 +88,21 @@ void LayoutRect::geometryChanged(Vec2 oldSize, Vec2 oldPivot, bool setterCall) {
     moveBy(reference - placedReference_);
     placedReference_ = reference;
     size_ = sizeFromAnchors();
-    bool resized = size_ != oldSize || pivot_ != oldPivot;
-    if (setterCall || resized) {
-        GetTransform()->SetHasChanged(true);
+    bool grew = size_ != oldSize || pivot_ != oldPivot;
+    if (setterCall || grew) {
+        transform_->SetHasChanged(true);
     }
-    if (!resized) {
-        return;
+    if (grew) {
+        resized();
     }
+}
+
+void LayoutRect::resized() {
     needsPlacing_ = true;
+    // Laid out by the pass that resized it, when that pass is the one controlling it.
+    if (!controllers_.empty()) {
+        needsLayout_ = true;
+    }
     queue();
     MarkForLayout();
     for (const auto& c : GetSceneObject()->Components()) {
@@ -197,10 +198,6 @@ void LayoutRect::SetSizeAlong(int axis, float size) {
     SetSize(wanted.x, wanted.y);
 }
 
-Rect LayoutRect::LocalRect() const {
-    return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y};
-}
-
 std::array<Vec3, 4> LayoutRect::WorldCorners() const {
     Rect r = LocalRect();
     const Transform* t = GetTransform();
@@ -231,26 +228,35 @@ bool LayoutRect::Contains(Vec2 screenPoint, const Camera* camera) const {
     return local && LocalRect().Contains(*local);
 }
 
+// The layout's own write, done once per rectangle and axis in a pass: the parent is looked at once.
 void LayoutRect::DriveAlong(int axis, float inset, float size) {
-    Vec2 oldSize = size_;
+    const LayoutRect* parent = ParentRect();
+    Vec2 parentSize = parent ? parent->size_ : Vec2{};
+    Rect area = parent ? parent->LocalRect() : Rect{};
     float edge = axis == 0 ? 0.0f : 1.0f;
+    Vec3 p = transform_->LocalPosition();
+    Vec2 anchored = Vec2{p.x, p.y} - placedReference_;
     setComponent(anchorMin_, axis, edge);
     setComponent(anchorMax_, axis, edge);
     setComponent(sizeDelta_, axis, size);
-    Vec2 reference = anchorReference();
-    Vec2 anchored = AnchoredPosition();
     float pivot = component(pivot_, axis);
     setComponent(anchored, axis, axis == 0 ? inset + size * pivot : -inset - size * (1.0f - pivot));
-    Transform* t = GetTransform();
-    Vec3 p = t->LocalPosition();
+    Vec2 span = anchorMax_ - anchorMin_;
+    Vec2 reference{area.x + (anchorMin_.x + span.x * pivot_.x) * area.width,
+                   area.y + (anchorMin_.y + span.y * pivot_.y) * area.height};
+    if (!parent) {
+        reference = {};
+    }
     Vec2 place = reference + anchored;
     if (p.x != place.x || p.y != place.y) {
-        t->SetLocalPosition({place.x, place.y, p.z});
+        transform_->SetLocalPosition({place.x, place.y, p.z});
     }
     placedReference_ = reference;
-    size_ = sizeFromAnchors();
-    if (size_ != oldSize) {
-        geometryChanged(oldSize, pivot_, false);
+    Vec2 newSize{span.x * parentSize.x + sizeDelta_.x, span.y * parentSize.y + sizeDelta_.y};
+    if (newSize != size_) {
+        size_ = newSize;
+        transform_->SetHasChanged(true);
+        resized();
     }
 }
 
@@ -268,24 +274,28 @@ void LayoutRect::followParent() {
     geometryChanged(size_, pivot_, false);
 }
 
+// Every group on the way up to the layout root is laid out again, since a child's sizes may have changed
+// its own; the pass reaches them from the root, and no other part of the root's tree.
 void LayoutRect::MarkForLayout() {
     if (LayoutPass::Controlling()) {
         return;
     }
     LayoutRect* root = this;
+    bool any = !controllers_.empty();
+    needsLayout_ = needsLayout_ || any;
     while (LayoutRect* parent = root->ParentRect()) {
         const auto& controllers = parent->controllers_;
         if (std::none_of(controllers.begin(), controllers.end(),
                          [](const ILayoutController* c) { return c->LaysOutChildren(); })) {
             break;
         }
+        parent->needsLayout_ = true;
+        any = true;
         root = parent;
     }
-    if (root == this && controllers_.empty()) {
-        return;
+    if (any) {
+        root->queue();
     }
-    root->needsLayout_ = true;
-    root->queue();
 }
 
 void LayoutRect::queue() {

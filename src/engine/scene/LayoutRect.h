@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace Engine {
 
@@ -67,7 +68,7 @@ public:
     void SetSizeAlong(int axis, float size);
 
     // In the object's own units, around the pivot.
-    Rect LocalRect() const;
+    Rect LocalRect() const { return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y}; }
     // Lower left, upper left, upper right, lower right, in world units.
     std::array<Vec3, 4> WorldCorners() const;
     // Where a screen point lands on the rectangle's plane, in its own units: seen through the camera, or
@@ -76,10 +77,16 @@ public:
     bool Contains(Vec2 screenPoint, const Camera* camera) const;
 
     // The rectangle of the parent object, if it has one.
-    LayoutRect* ParentRect() const;
+    LayoutRect* ParentRect() const {
+        Transform* parent = transform_ ? transform_->Parent() : nullptr;
+        return parent ? parent->rect_ : nullptr;
+    }
     // Asks the next layout pass to lay out the layout root above this rectangle, for a component whose
     // sizes for layout or whose way of laying out changed.
     void MarkForLayout();
+    // Waiting for the layout pass to run its controllers; a group whose rectangle is not waiting keeps
+    // what it worked out last.
+    bool NeedsLayout() const { return needsLayout_; }
 
     // The layout components on this object, listed while enabled; for the layout pass.
     const std::vector<ILayoutElement*>& LayoutElements() const { return elements_; }
@@ -101,6 +108,7 @@ protected:
 
 private:
     friend class LayoutPass;
+    friend class SceneObject;
     friend class Transform;
 
     // The anchors' reference point in the parent's units and the anchors' span, from the parent's
@@ -111,6 +119,8 @@ private:
     // Takes the parent's current rectangle: size and position follow the anchors.
     void followParent();
     void geometryChanged(Vec2 oldSize, Vec2 oldPivot, bool setterCall);
+    // What follows a new size or pivot: the children's placing, the layout, the listeners.
+    void resized();
     void moveBy(Vec2 delta);
     void hierarchyMoved();
     // Told by the transform after it was placed under a new parent or among its siblings.
@@ -118,6 +128,7 @@ private:
     void queue();
     bool finite(Vec2 v) const;
 
+    Transform* transform_ = nullptr;  // the object's, set as the rectangle is added
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};

@@ -130,6 +130,7 @@ void SceneObject::adopt(std::unique_ptr<Component> component) {
             throw std::logic_error("a scene object has at most one layout rectangle: " + name_);
         }
         transform_->rect_ = rect;
+        rect->transform_ = transform_;
     }
     raw->owner_ = this;
     raw->attachIndex_ = nextAttachIndex_++;

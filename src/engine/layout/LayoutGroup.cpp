@@ -38,7 +38,9 @@ void LayoutGroup::SetChildAlignment(LayoutAlignment alignment) {
 
 // Within one pass the children's sizes along an axis no longer change once asked for, so the group
 // works its own out once.
-AxisSizes LayoutGroup::LayoutSizesAlong(int axis) { return sizesAlong(axis, LayoutPass::CurrentPass()); }
+AxisSizes LayoutGroup::LayoutSizesAlong(int axis) {
+    return sizesAlong(axis, LayoutPass::CurrentPass());
+}
 
 // What a group worked out holds for the rest of its round, and after it for as long as nothing marked the
 // group: a change in a child, in the group or in its size marks it.

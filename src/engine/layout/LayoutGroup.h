@@ -54,7 +54,8 @@ protected:
     // Marks what was never worked out.
     static constexpr uint64_t kNever = UINT64_MAX;
 
-    // `pass` is LayoutPass::CurrentPass(), asked once by the caller: what is kept for a round is kept under it.
+    // `pass` is LayoutPass::CurrentPass(), asked once by the caller: what is kept for a round is kept under
+    // it.
     virtual AxisSizes calculateAlong(int axis, uint64_t pass) = 0;
     // The group's own sizes, kept for the round, and past it until the group is marked for layout.
     AxisSizes sizesAlong(int axis, uint64_t pass);
@@ -76,7 +77,6 @@ private:
     uint64_t childrenInPass_ = kNever;
     AxisSizes calculated_[2];
     uint64_t calculatedInPass_[2] = {kNever, kNever};
-
 };
 
 }  // namespace Engine

@@ -58,7 +58,8 @@ void LayoutPass::controlAlong(LayoutRect* rect, int axis) {
     // own: the rest of the tree stays as it is.
     for (Transform* child : rect->transform_->Children()) {
         LayoutRect* childRect = child->GetLayoutRect();
-        if (childRect && childRect->needsLayout_ && childRect->Enabled() && child->GetSceneObject()->ActiveSelf()) {
+        if (childRect && childRect->needsLayout_ && childRect->Enabled() &&
+            child->GetSceneObject()->ActiveSelf()) {
             controlAlong(childRect, axis);
         }
     }

@@ -10,6 +10,7 @@
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/PictureMask.h"
+#include "engine/ui/ShadowEffect.h"
 #include "support/ReferenceImage.h"
 
 namespace {
@@ -40,7 +41,8 @@ std::shared_ptr<Engine::Texture> roundPicture() {
 // Over a camera's grey: at the top, the framed picture sliced to 40 x 20 (its 4-pixel corners kept, twice
 // the size at 100 pixels per unit in layout units of one pixel); at the lower left, the four-coloured
 // picture seen through a round mask whose own picture is clear; at the lower right, a red and a green
-// square in a group at half alpha, each faded on its own, over a white one outside the group. Text is
+// square in a group at half alpha, each faded on its own, over a white one outside the group that casts a
+// black shadow 2 pixels down and to the right. Text is
 // drawn by the text drawing and is not part of this picture.
 void buildScene() {
     RenderTests::AddCamera();
@@ -60,7 +62,11 @@ void buildScene() {
     UiTests::AddImage(maskImage, {0, 0}, {24, 24}, "Masked")
         ->SetSprite(whole(RenderTests::QuadrantPicture(24)));
 
-    UiTests::AddImage(canvas, {16, -14}, {24, 24}, "White");
+    auto* shadow = UiTests::AddImage(canvas, {16, -14}, {24, 24}, "White")
+                       ->GetSceneObject()
+                       ->AddComponent<Engine::ShadowEffect>();
+    shadow->SetDistance({2, -2});
+    shadow->SetEffectColor({0, 0, 0, 1});
     Engine::LayoutRect* group = UiTests::AddRect(canvas, "Group");
     group->SetAnchoredPosition({16, -14});
     group->GetSceneObject()->AddComponent<Engine::OpacityGroup>()->SetAlpha(0.5f);
@@ -70,7 +76,7 @@ void buildScene() {
 
 class UiPictureTest : public RenderTests::RenderFixture {};
 
-TEST_F(UiPictureTest, SlicedImageMaskAndFadedGroupDrawAsTheReferenceShows) {
+TEST_F(UiPictureTest, ASlicedImageAMaskAShadowAndAFadedGroupDrawAsTheReferenceShows) {
     auto backend = Engine::OffscreenBackend::Create();
     ASSERT_TRUE(backend);
     Engine::Loop::SetBackend(std::move(backend));
@@ -87,6 +93,8 @@ TEST_F(UiPictureTest, SlicedImageMaskAndFadedGroupDrawAsTheReferenceShows) {
     Color32 faded = picture->GetPixel(40, 40);
     EXPECT_NEAR(faded.r, 255, 2) << "red at half over white";
     EXPECT_NEAR(faded.g, 128, 2);
+    EXPECT_EQ(picture->GetPixel(53, 59), (Color32{0, 0, 0, 255}))
+        << "the shadow below the white square's corner";
 }
 
 }  // namespace UiPictures

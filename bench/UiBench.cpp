@@ -155,6 +155,19 @@ BENCHMARK(BM_LayoutPassWithoutChanges)->Unit(benchmark::kNanosecond);
 
 constexpr int kGraphics = 200;
 
+// An image on the canvas covering `cell`, in pixels from the screen's lower left.
+Engine::ImageWidget* addImageAt(Engine::Canvas* canvas, const Engine::Rect& cell, const char* name) {
+    auto* image =
+        Engine::SceneObject::Create(name, canvas->GetTransform())->AddComponent<Engine::ImageWidget>();
+    Engine::LayoutRect* rect = image->GetTransform()->GetLayoutRect();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetSizeDelta(cell.Size());
+    rect->SetAnchoredPosition(cell.Min());
+    return image;
+}
+
 Engine::Rect cellOf(int i) {
     return {20.0f + static_cast<float>(i % 10) * 100.0f, 40.0f + static_cast<float>(i / 10) * 90.0f, 80.0f,
             70.0f};
@@ -164,15 +177,7 @@ void buildGraphics() {
     Engine::Canvas* canvas = addCanvas();
     canvas->GetSceneObject()->AddComponent<Engine::CanvasHitTest>();
     for (int i = 0; i < kGraphics; ++i) {
-        Engine::Rect cell = cellOf(i);
-        auto* image =
-            Engine::SceneObject::Create("Image", canvas->GetTransform())->AddComponent<Engine::ImageWidget>();
-        Engine::LayoutRect* rect = image->GetTransform()->GetLayoutRect();
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({0, 0});
-        rect->SetPivot({0, 0});
-        rect->SetSizeDelta(cell.Size());
-        rect->SetAnchoredPosition(cell.Min());
+        addImageAt(canvas, cellOf(i), "Image");
     }
     Engine::Loop::StepFrames(3, kFrame);
 }
@@ -230,16 +235,8 @@ void BM_SteadyUiFrame(benchmark::State& state) {
     Engine::Canvas* canvas = addCanvas();
     canvas->GetSceneObject()->AddComponent<Engine::CanvasHitTest>();
     for (int i = 0; i < 40; ++i) {
-        Engine::Rect cell = cellOf(i);
-        auto* image = Engine::SceneObject::Create("Button", canvas->GetTransform())
-                          ->AddComponent<Engine::ImageWidget>();
+        Engine::ImageWidget* image = addImageAt(canvas, cellOf(i), "Button");
         image->GetSceneObject()->AddComponent<Engine::ButtonWidget>();
-        Engine::LayoutRect* rect = image->GetTransform()->GetLayoutRect();
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({0, 0});
-        rect->SetPivot({0, 0});
-        rect->SetSizeDelta(cell.Size());
-        rect->SetAnchoredPosition(cell.Min());
         Engine::SceneObject::Create("Label", image->GetTransform())
             ->AddComponent<Engine::TextWidget>()
             ->SetText("OK");

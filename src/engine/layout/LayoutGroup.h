@@ -6,6 +6,7 @@
 #include "engine/layout/ILayoutController.h"
 #include "engine/layout/ILayoutElement.h"
 #include "engine/layout/LayoutPart.h"
+#include "engine/text/TextStyle.h"
 
 namespace Engine {
 
@@ -23,18 +24,8 @@ struct LayoutPadding {
     friend bool operator==(const LayoutPadding&, const LayoutPadding&) = default;
 };
 
-// Where children that do not fill a group sit in it.
-enum class LayoutAlignment {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
+// Where children that do not fill a group sit in it: the same nine places a text is aligned to.
+using LayoutAlignment = TextAlignment;
 
 // Places the active children of its rectangle that take part in layout (a LayoutSizes may leave one
 // out), in their order, and tells its own parent how large it would be from theirs. A child is

@@ -19,12 +19,8 @@ using Engine::Input;
 using Engine::PointerEventKind;
 using Engine::Vec2;
 
-// The screen's middle: an overlay canvas at one unit per pixel puts its children's offsets around it.
-constexpr Vec2 kMiddle{500, 1000};
-
-Vec2 at(Vec2 offset) {
-    return kMiddle + offset;
-}
+using UiTests::At;
+using UiTests::kMiddle;
 
 class PointerEventsTest : public UiTests::UiFixture {};
 
@@ -56,18 +52,18 @@ TEST_F(PointerEventsTest, ATapClicksAndAMovePastTheThresholdDragsWithoutAClick) 
     Engine::ButtonWidget* button = addButton(panel, {0, 0}, {200, 100});
     Clicks clicks(button);
 
-    UiTests::Tap(at({10, 10}));
+    UiTests::Tap(At({10, 10}));
     EXPECT_EQ(clicks.count, 1);
     EXPECT_TRUE(seen.empty()) << "the button took the click; the panel's relay saw nothing";
 
-    Input::InjectTouchDown(1, at({0, 0}).x, at({0, 0}).y);
+    Input::InjectTouchDown(1, At({0, 0}).x, At({0, 0}).y);
     Frames(1);
-    Input::InjectTouchMove(1, at({6, 0}).x, at({6, 0}).y);
+    Input::InjectTouchMove(1, At({6, 0}).x, At({6, 0}).y);
     Frames(1);
     EXPECT_TRUE(seen.empty()) << "6 pixels is short of the threshold";
-    Input::InjectTouchMove(1, at({40, 0}).x, at({40, 0}).y);
+    Input::InjectTouchMove(1, At({40, 0}).x, At({40, 0}).y);
     Frames(1);
-    Input::InjectTouchUp(1, at({40, 0}).x, at({40, 0}).y);
+    Input::InjectTouchUp(1, At({40, 0}).x, At({40, 0}).y);
     Frames(1);
     EXPECT_EQ(seen, (std::vector<std::string>{"begin", "drag", "end"}));
     EXPECT_EQ(clicks.count, 1) << "a drag is no click";
@@ -118,16 +114,16 @@ TEST_F(PointerEventsTest, TwoFingersDragTwoAreasAtOnce) {
         area->SetInertia(false);
         areas[i] = area;
     }
-    Input::InjectTouchDown(1, at({-250, 0}).x, at({-250, 0}).y);
-    Input::InjectTouchDown(2, at({250, 0}).x, at({250, 0}).y);
+    Input::InjectTouchDown(1, At({-250, 0}).x, At({-250, 0}).y);
+    Input::InjectTouchDown(2, At({250, 0}).x, At({250, 0}).y);
     Frames(1);
     for (int step = 1; step <= 4; ++step) {
-        Input::InjectTouchMove(1, at({-250, 0}).x, at({-250, 0}).y + 25.0f * step);
-        Input::InjectTouchMove(2, at({250, 0}).x, at({250, 0}).y - 10.0f * step);
+        Input::InjectTouchMove(1, At({-250, 0}).x, At({-250, 0}).y + 25.0f * step);
+        Input::InjectTouchMove(2, At({250, 0}).x, At({250, 0}).y - 10.0f * step);
         Frames(1);
     }
-    Input::InjectTouchUp(1, at({-250, 100}).x, at({-250, 100}).y);
-    Input::InjectTouchUp(2, at({250, -40}).x, at({250, -40}).y);
+    Input::InjectTouchUp(1, At({-250, 100}).x, At({-250, 100}).y);
+    Input::InjectTouchUp(2, At({250, -40}).x, At({250, -40}).y);
     Frames(1);
     EXPECT_EQ(areas[0]->Content()->AnchoredPosition(), (Vec2{0, 100}));
     EXPECT_EQ(areas[1]->Content()->AnchoredPosition(), (Vec2{0, -40}));
@@ -205,13 +201,13 @@ TEST_F(PointerEventsTest, ClearPixelsUnderTheAlphaThresholdLetATapThrough) {
     auto* picture = frontButton->GetComponent<Engine::ImageWidget>();
     picture->SetSprite(Engine::Sprite::Whole(texture));
     picture->SetAlphaHitThreshold(0.5f);
-    UiTests::Tap(at({-100, 0}));
+    UiTests::Tap(At({-100, 0}));
     EXPECT_EQ(back.count, 1);
     EXPECT_EQ(front.count, 0);
-    UiTests::Tap(at({100, 0}));
+    UiTests::Tap(At({100, 0}));
     EXPECT_EQ(front.count, 1);
     picture->SetAlphaHitThreshold(0.0f);
-    UiTests::Tap(at({-100, 0}));
+    UiTests::Tap(At({-100, 0}));
     EXPECT_EQ(front.count, 2) << "without a threshold the whole rectangle takes hits";
 }
 
@@ -232,7 +228,7 @@ TEST_F(PointerEventsTest, EnterExitAndADoubleTapOnOneObject) {
     inner->GetSceneObject()->GetComponent<Engine::EventRelay>()->On(
         PointerEventKind::Click,
         [&lastCount](Engine::PointerEventData& data) { lastCount = data.clickCount; });
-    Input::InjectMouseMove(at({150, 0}).x, at({150, 0}).y);
+    Input::InjectMouseMove(At({150, 0}).x, At({150, 0}).y);
     Frames(1);
     Input::InjectMouseMove(kMiddle.x, kMiddle.y);
     Frames(1);

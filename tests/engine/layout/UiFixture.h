@@ -15,6 +15,13 @@
 
 namespace UiTests {
 
+// The screen's middle: an overlay canvas at one unit per pixel puts its children's offsets around it.
+inline constexpr Engine::Vec2 kMiddle{500, 1000};
+
+inline Engine::Vec2 At(Engine::Vec2 offset) {
+    return kMiddle + offset;
+}
+
 // Screen layouts on a screen of the test's size; the screen's settings come back at the end.
 class UiFixture : public TestSupport::EngineFixture {
 protected:
@@ -57,6 +64,12 @@ inline Engine::ImageWidget* AddImage(Engine::Component* parent, Engine::Vec2 off
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(offset);
     return image;
+}
+
+// A widget on an image of `size`, centred `offset` away from its parent's middle.
+template <class T>
+T* AddWidget(Engine::Component* parent, Engine::Vec2 offset, Engine::Vec2 size, const std::string& name) {
+    return AddImage(parent, offset, size, name)->GetSceneObject()->template AddComponent<T>();
 }
 
 // A finger put down and lifted again, a frame each.

@@ -22,18 +22,10 @@ namespace WidgetTests {
 using Engine::Input;
 using Engine::Vec2;
 
-constexpr Vec2 kMiddle{500, 1000};
-
-Vec2 at(Vec2 offset) {
-    return kMiddle + offset;
-}
+using UiTests::At;
+using UiTests::kMiddle;
 
 class WidgetsTest : public UiTests::UiFixture {};
-
-template <class T>
-T* addWidget(Engine::Component* parent, Vec2 offset, Vec2 size, const std::string& name) {
-    return UiTests::AddImage(parent, offset, size, name)->GetSceneObject()->template AddComponent<T>();
-}
 
 TEST_F(WidgetsTest, AToggleGroupKeepsOneOn) {
     Engine::Canvas* canvas = UiTests::AddTouchCanvas();
@@ -41,8 +33,8 @@ TEST_F(WidgetsTest, AToggleGroupKeepsOneOn) {
     std::vector<Engine::ToggleWidget*> toggles;
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i) {
-        auto* toggle = addWidget<Engine::ToggleWidget>(canvas, {-300.0f + 300.0f * i, 0}, {100, 100},
-                                                       "t" + std::to_string(i));
+        auto* toggle = UiTests::AddWidget<Engine::ToggleWidget>(canvas, {-300.0f + 300.0f * i, 0}, {100, 100},
+                                                                "t" + std::to_string(i));
         auto* mark = UiTests::AddImage(toggle, {0, 0}, {50, 50}, "mark");
         toggle->SetMark(mark);
         toggle->SetGroup(group);
@@ -53,13 +45,13 @@ TEST_F(WidgetsTest, AToggleGroupKeepsOneOn) {
     EXPECT_TRUE(toggles[0]->IsOn()) << "a group that may not be all off turns its first toggle on";
     changes.clear();
 
-    UiTests::Tap(at({0, 0}));
+    UiTests::Tap(At({0, 0}));
     EXPECT_EQ(changes, (std::vector<std::string>{"0 off", "1 on"}));
     EXPECT_FALSE(toggles[0]->IsOn());
     EXPECT_FALSE(toggles[0]->Mark()->Enabled()) << "the mark shows only while on";
     EXPECT_TRUE(toggles[1]->Mark()->Enabled());
 
-    UiTests::Tap(at({0, 0}));
+    UiTests::Tap(At({0, 0}));
     EXPECT_TRUE(toggles[1]->IsOn()) << "the one that is on stays on";
     toggles[1]->SetIsOn(false);
     group->SetAllTogglesOff();
@@ -70,7 +62,7 @@ TEST_F(WidgetsTest, AToggleGroupKeepsOneOn) {
     EXPECT_EQ(group->ActiveToggles(), (std::vector<Engine::ToggleWidget*>{toggles[2]}));
 
     group->SetAllowSwitchOff(true);
-    UiTests::Tap(at({300, 0}));
+    UiTests::Tap(At({300, 0}));
     EXPECT_FALSE(group->AnyTogglesOn()) << "a group that allows it may be all off";
 }
 
@@ -109,7 +101,7 @@ void drag(int finger, Vec2 from, Vec2 step, int steps) {
 
 TEST_F(WidgetsTest, AFlingGlidesAndStops) {
     ScrollScene scene = buildList(UiTests::AddTouchCanvas());
-    drag(1, at({0, -150}), {0, 30}, 6);
+    drag(1, At({0, -150}), {0, 30}, 6);
     float released = scene.content->AnchoredPosition().y;
     EXPECT_GT(scene.area->Velocity().y, 500.0f) << "the finger left it moving";
     Frames(10);
@@ -154,7 +146,7 @@ TEST_F(WidgetsTest, ElasticContentSpringsBack) {
 TEST_F(WidgetsTest, AFieldRefusesWhatItsValidatorRefuses) {
     TestSupport::LogCapture log;
     Engine::Canvas* canvas = UiTests::AddTouchCanvas();
-    auto* field = addWidget<Engine::TextField>(canvas, {0, 0}, {400, 80}, "Field");
+    auto* field = UiTests::AddWidget<Engine::TextField>(canvas, {0, 0}, {400, 80}, "Field");
     auto* display =
         Engine::SceneObject::Create("Text", field->GetTransform())->AddComponent<Engine::TextWidget>();
     field->SetTextDisplay(display);
@@ -198,14 +190,14 @@ TEST_F(WidgetsTest, AFieldRefusesWhatItsValidatorRefuses) {
     Input::InjectText("-1a-2.");
     Frames(1);
     EXPECT_EQ(field->Text(), "-12");
-    UiTests::Tap(at({0, 500}));
+    UiTests::Tap(At({0, 500}));
     EXPECT_FALSE(field->IsFocused()) << "a press elsewhere ends the edit";
     EXPECT_EQ(ended.back(), "-12");
 }
 
 TEST_F(WidgetsTest, ADropdownSetFromCodeRaisesItsEventOnce) {
     Engine::Canvas* canvas = UiTests::AddTouchCanvas();
-    auto* dropdown = addWidget<Engine::DropdownWidget>(canvas, {0, 500}, {300, 60}, "Dropdown");
+    auto* dropdown = UiTests::AddWidget<Engine::DropdownWidget>(canvas, {0, 500}, {300, 60}, "Dropdown");
     auto* caption =
         Engine::SceneObject::Create("Caption", dropdown->GetTransform())->AddComponent<Engine::TextWidget>();
     dropdown->SetCaption(caption);
@@ -220,26 +212,26 @@ TEST_F(WidgetsTest, ADropdownSetFromCodeRaisesItsEventOnce) {
     EXPECT_EQ(events, (std::vector<int>{2}));
     EXPECT_EQ(caption->Text(), "Easy");
 
-    UiTests::Tap(at({0, 500}));
+    UiTests::Tap(At({0, 500}));
     ASSERT_TRUE(dropdown->IsShown());
     ASSERT_TRUE(dropdown->Blocker());
     Frames(1);
     // The list hangs below the dropdown, 50 units an item: the second item's middle is 75 below its top.
-    UiTests::Tap(at({0, 500 - 30 - 75}));
+    UiTests::Tap(At({0, 500 - 30 - 75}));
     EXPECT_EQ(events, (std::vector<int>{2, 1}));
     EXPECT_EQ(caption->Text(), "Normal");
     EXPECT_FALSE(dropdown->IsShown());
 
-    UiTests::Tap(at({0, 500}));
+    UiTests::Tap(At({0, 500}));
     Frames(1);
-    UiTests::Tap(at({300, -600}));
+    UiTests::Tap(At({300, -600}));
     EXPECT_FALSE(dropdown->IsShown()) << "a tap on the blocker closes the list";
     EXPECT_EQ(events, (std::vector<int>{2, 1}));
 }
 
 TEST_F(WidgetsTest, ASliderFollowsTheFingerInWholeNumbers) {
     Engine::Canvas* canvas = UiTests::AddTouchCanvas();
-    auto* slider = addWidget<Engine::SliderWidget>(canvas, {0, 0}, {400, 40}, "Slider");
+    auto* slider = UiTests::AddWidget<Engine::SliderWidget>(canvas, {0, 0}, {400, 40}, "Slider");
     Engine::LayoutRect* fill = UiTests::AddRect(slider, "Fill");
     fill->SetSizeDelta({0, 0});
     slider->SetFillRect(fill);
@@ -247,7 +239,7 @@ TEST_F(WidgetsTest, ASliderFollowsTheFingerInWholeNumbers) {
     slider->SetWholeNumbers(true);
     std::vector<float> values;
     slider->ValueChanged.Connect([&values](const float& v) { values.push_back(v); });
-    UiTests::Tap(at({110, 0}));
+    UiTests::Tap(At({110, 0}));
     EXPECT_EQ(slider->Value(), 8) << "310 of 400 units rounds to 8";
     EXPECT_EQ(fill->AnchorMax().x, 0.8f);
     slider->SetValue(std::numeric_limits<float>::quiet_NaN());
@@ -258,7 +250,7 @@ TEST_F(WidgetsTest, ASliderFollowsTheFingerInWholeNumbers) {
 TEST_F(WidgetsTest, AScrollbarFollowsItsAreaAndMovesIt) {
     Engine::Canvas* canvas = UiTests::AddTouchCanvas();
     ScrollScene scene = buildList(canvas);
-    auto* bar = addWidget<Engine::ScrollbarWidget>(canvas, {250, 0}, {20, 400}, "Bar");
+    auto* bar = UiTests::AddWidget<Engine::ScrollbarWidget>(canvas, {250, 0}, {20, 400}, "Bar");
     bar->SetDirection(Engine::SlideDirection::BottomToTop);
     Engine::LayoutRect* handle = UiTests::AddRect(bar, "Handle");
     handle->SetSizeDelta({0, 0});

@@ -7,6 +7,7 @@
 #include "engine/events/PointerEvents.h"
 #include "engine/layout/UiFixture.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/IHitFilter.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/widgets/ButtonWidget.h"
 #include "engine/widgets/ScrollArea.h"
@@ -238,6 +239,79 @@ TEST_F(PointerEventsTest, EnterExitAndADoubleTapOnOneObject) {
     UiTests::Tap(kMiddle);
     UiTests::Tap(kMiddle);
     EXPECT_EQ(lastCount, 2);
+}
+
+// Turns away every hit left of the screen's middle.
+class RightHalfOnly : public Engine::Component, public Engine::IHitFilter {
+public:
+    bool AcceptsHit(Vec2 screenPoint, const Engine::Camera* /*camera*/) const override {
+        return screenPoint.x >= kMiddle.x;
+    }
+};
+
+TEST_F(PointerEventsTest, DropScrollCancelAFilterAndAnEventSentFromCode) {
+    Engine::Canvas* canvas = UiTests::AddTouchCanvas();
+    std::vector<std::string> seen;
+    auto record = [&seen](Engine::Component* on, PointerEventKind kind, const std::string& name) {
+        auto* relay = on->GetSceneObject()->GetComponent<Engine::EventRelay>();
+        if (!relay) {
+            relay = on->GetSceneObject()->AddComponent<Engine::EventRelay>();
+        }
+        relay->On(kind, [&seen, name, kind](Engine::PointerEventData& data) {
+            seen.push_back(name + (kind == PointerEventKind::Scroll
+                                       ? " " + std::to_string(int(data.scrollDelta.y))
+                                       : ""));
+        });
+    };
+    Engine::ImageWidget* source = UiTests::AddImage(canvas, {-200, 0}, {100, 100}, "Source");
+    Engine::ImageWidget* target = UiTests::AddImage(canvas, {200, 0}, {100, 100}, "Target");
+    record(source, PointerEventKind::Drag, "drag");
+    record(source, PointerEventKind::Cancel, "cancel");
+    record(source, PointerEventKind::Click, "click");
+    record(target, PointerEventKind::Drop, "drop");
+    record(target, PointerEventKind::Scroll, "scroll");
+
+    Input::InjectTouchDown(1, At({-200, 0}).x, At({-200, 0}).y);
+    Frames(1);
+    Input::InjectTouchMove(1, At({200, 0}).x, At({200, 0}).y);
+    Frames(1);
+    Input::InjectTouchUp(1, At({200, 0}).x, At({200, 0}).y);
+    Frames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"drag", "drop"})) << "dropped where the drag ended";
+
+    seen.clear();
+    Input::InjectTouchDown(1, At({-200, 0}).x, At({-200, 0}).y);
+    Frames(1);
+    Input::InjectTouchCancel(1);
+    Frames(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"cancel"})) << "a cancelled touch clicks nothing";
+
+    seen.clear();
+    Input::InjectMouseMove(At({200, 0}).x, At({200, 0}).y);
+    Input::InjectScroll(0, -3);
+    Frames(1);
+    Input::InjectMouseLeave();
+    Frames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"scroll -3"}));
+
+    seen.clear();
+    target->GetSceneObject()->AddComponent<RightHalfOnly>();
+    Engine::Destroy(source->GetSceneObject());
+    Engine::ImageWidget* wide = UiTests::AddImage(canvas, {0, -300}, {400, 100}, "Wide");
+    wide->GetSceneObject()->AddComponent<RightHalfOnly>();
+    Frames(1);
+    EXPECT_TRUE(Engine::CanvasHitTest::RaycastAll(At({-100, -300})).empty()) << "the filter turned it away";
+    EXPECT_EQ(Engine::CanvasHitTest::RaycastAll(At({100, -300})).size(), 1u);
+
+    Engine::ButtonWidget* button = addButton(canvas, {0, 300}, {100, 100});
+    Clicks clicks(button);
+    Engine::SceneObject* inner = UiTests::AddImage(button, {0, 0}, {50, 50}, "Inner")->GetSceneObject();
+    Engine::PointerEventData data;
+    EXPECT_EQ(Engine::PointerEvents::ExecuteHierarchy<Engine::IPointerClick>(
+                  inner, data, &Engine::IPointerClick::OnPointerClick),
+              button->GetSceneObject())
+        << "sent from code to the first handler up from the object";
+    EXPECT_EQ(clicks.count, 1);
 }
 
 }  // namespace PointerEventTests

@@ -6,13 +6,14 @@
 // - a touch tested through 200 graphics, beside a flat loop of rectangle tests over their screen
 //   rectangles, and the same touch in a new placement epoch, where each graphic's map is worked out again
 //   (what the first touch of a frame costs);
-// - whole frames of a screen of buttons, text and scroll content with a finger held still, which should
-//   make no heap allocation.
+// - whole frames of a screen of buttons, text and scroll content with a finger held still, headless and
+//   drawn, which should make no heap allocation.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "engine/backend/sdl/OffscreenBackend.h"
 #include "engine/core/Session.h"
 #include "engine/events/CanvasHitTest.h"
 #include "engine/input/Input.h"
@@ -229,9 +230,13 @@ void BM_FlatRectTests(benchmark::State& state) {
 }
 BENCHMARK(BM_FlatRectTests)->Unit(benchmark::kNanosecond);
 
-// A screen of 40 buttons with labels and a scrolling list of 60 images, a finger resting on a button.
+// A screen of 40 buttons with labels and a scrolling list of 60 images, a finger resting on a button:
+// headless (0) and drawn into memory with SDL's software renderer (1).
 void BM_SteadyUiFrame(benchmark::State& state) {
     Run run;
+    if (state.range(0) == 1) {
+        Engine::Loop::SetBackend(Engine::OffscreenBackend::Create());
+    }
     Engine::Canvas* canvas = addCanvas();
     canvas->GetSceneObject()->AddComponent<Engine::CanvasHitTest>();
     for (int i = 0; i < 40; ++i) {
@@ -264,8 +269,9 @@ void BM_SteadyUiFrame(benchmark::State& state) {
     Engine::Input::InjectTouchUp(1, pressed.Center().x, pressed.Center().y);
     Engine::Loop::StepFrames(2, kFrame);
     Engine::Input::Reset();
+    Engine::Loop::SetBackend(nullptr);
 }
-BENCHMARK(BM_SteadyUiFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteadyUiFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

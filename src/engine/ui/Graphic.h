@@ -20,7 +20,8 @@ class UiMask;
 // Something drawn on a canvas, over its layout rectangle: a picture, a texture, a text. A graphic draws
 // only under an enabled canvas, in the canvas's mode and sorting, and in hierarchy order among the
 // canvas's other graphics (parents under children, earlier siblings under later ones); masks above it
-// cut it, opacity groups above it fade it. Its triangles are made again only after it changed.
+// cut it, opacity groups above it fade it. Its triangles are made again only after it changed. An object
+// holds one graphic; a second one on the same object is not drawn.
 class Graphic : public Renderer {
 public:
     Color GetColor() const { return color_; }

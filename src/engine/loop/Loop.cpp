@@ -10,12 +10,15 @@
 #include "engine/backend/Backend.h"
 #include "engine/core/PassCount.h"
 #include "engine/core/Session.h"
+#include "engine/events/PointerEvents.h"
+#include "engine/layout/LayoutPass.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Rendering.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/ui/FramePlacement.h"
 
 namespace Engine {
 namespace {
@@ -101,11 +104,14 @@ void Loop::Step(float deltaSeconds) {
     SceneManager::ProcessPendingLoads();
     Resources::CompletePendingLoads();
     runHooks(s, FramePhase::EarlyUpdate);
+    PointerEvents::Process();
     world.RunStarts();
     world.RunUpdates();
     RoutineScheduler::RunPass();
     runFixedSteps(s, world);
     world.RunLateUpdates();
+    LayoutPass::Run();
+    FramePlacement::BeginEpoch();
     runHooks(s, FramePhase::Layout);
     if (DrawDevice* device = s.backend->Device()) {
         Rendering::DrawFrame(*device);

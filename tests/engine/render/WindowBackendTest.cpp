@@ -11,6 +11,7 @@
 #include "engine/loop/Application.h"
 #include "engine/loop/Loop.h"
 #include "engine/loop/Screen.h"
+#include "engine/scene/World.h"
 #include "support/LogCapture.h"
 #include "support/ReferenceImage.h"
 #include "support/VirtualDisplay.h"
@@ -62,7 +63,8 @@ TEST_F(WindowBackendTest, DrawsTheScenesInAWindowAsTheOffscreenReferencesShowThe
     };
     for (const auto& scene : scenes) {
         SCOPED_TRACE(scene.reference);
-        RestartSession();
+        // The same run goes on: a new session would quit SDL and start it again on the same server.
+        Engine::World::Get().DestroyEverything();
         Engine::Screen::SetSize(scene.width, scene.height);
         auto window = openWindow();
         ASSERT_TRUE(window);

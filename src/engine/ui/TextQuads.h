@@ -20,9 +20,10 @@ struct GlyphQuad {
 };
 
 // Where a text widget gets its glyphs drawn: the text drawing turns a layout's placed glyphs, with the
-// style's outline and shadow, into quads from its atlas, and the widget places them on its rectangle,
-// cut by its masks and faded by its groups like any graphic. The source is the text drawing's; until one
-// is set a layout gives no quads and text widgets draw nothing. Kept in the session.
+// style's outline and shadow, into quads from its glyph atlas, and the widget places them on its
+// rectangle, cut by its masks and faded by its groups like any graphic. A source set here (a test's
+// stand-in) takes the atlas's place; it is kept in the session. Quads are asked for only when a text is
+// drawn, so headless no atlas is made.
 class TextQuads {
 public:
     using Source = std::function<void(const TextLayout& layout, std::vector<GlyphQuad>& quads)>;

@@ -5,12 +5,16 @@
 #include "engine/backend/sdl/OffscreenBackend.h"
 #include "engine/layout/UiFixture.h"
 #include "engine/loop/Loop.h"
+#include "engine/loop/Screen.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextFixture.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/PictureMask.h"
 #include "engine/ui/ShadowEffect.h"
+#include "engine/ui/TextWidget.h"
 #include "support/ReferenceImage.h"
 
 namespace {
@@ -42,8 +46,7 @@ std::shared_ptr<Engine::Texture> roundPicture() {
 // the size at 100 pixels per unit in layout units of one pixel); at the lower left, the four-coloured
 // picture seen through a round mask whose own picture is clear; at the lower right, a red and a green
 // square in a group at half alpha, each faded on its own, over a white one outside the group that casts a
-// black shadow 2 pixels down and to the right. Text is
-// drawn by the text drawing and is not part of this picture.
+// black shadow 2 pixels down and to the right.
 void buildScene() {
     RenderTests::AddCamera();
     Engine::Canvas* canvas = UiTests::AddOverlayCanvas();
@@ -95,6 +98,45 @@ TEST_F(UiPictureTest, ASlicedImageAMaskAShadowAndAFadedGroupDrawAsTheReferenceSh
     EXPECT_NEAR(faded.g, 128, 2);
     EXPECT_EQ(picture->GetPixel(53, 59), (Color32{0, 0, 0, 255}))
         << "the shadow below the white square's corner";
+}
+
+// Outlined text on a canvas, as a text widget draws it from the glyph atlas: DejaVu Sans at 15 pixels,
+// white with a black outline and a gold part, over the camera's grey; the lower line in a group at half
+// alpha, outline and all.
+void buildTextScene() {
+    RenderTests::AddCamera();
+    Engine::Canvas* canvas = UiTests::AddOverlayCanvas();
+    Engine::TextStyle style;
+    style.font = Engine::Font::Open(TextTesting::kLatinFontPath);
+    style.size = 15;
+    style.alignment = Engine::TextAlignment::MiddleCenter;
+    style.outlineWidth = 1;
+    style.outlineColor = {0, 0, 0, 1};
+    const auto addText = [&](Engine::Transform* parent, Vec2 at, const char* text) {
+        Engine::SceneObject* object = Engine::SceneObject::Create("Text", parent);
+        auto* widget = object->AddComponent<Engine::TextWidget>();
+        widget->SetStyle(style);
+        widget->SetText(text);
+        Engine::LayoutRect* rect = object->GetTransform()->GetLayoutRect();
+        rect->SetSizeDelta({static_cast<float>(RenderTests::kTextSceneWidth), 24.0f});
+        rect->SetAnchoredPosition(at);
+    };
+    addText(canvas->GetTransform(), {0, 12}, "Outlined <color=#ffcc00>gold</color>");
+    Engine::LayoutRect* group = UiTests::AddRect(canvas, "Group");
+    group->GetSceneObject()->AddComponent<Engine::OpacityGroup>()->SetAlpha(0.5f);
+    addText(group->GetTransform(), {0, -12}, "and faded");
+}
+
+TEST_F(UiPictureTest, AnOutlinedTextDrawsFromTheGlyphAtlasAndFadesWithItsGroup) {
+    Engine::Screen::SetSize(RenderTests::kTextSceneWidth, RenderTests::kTextSceneHeight);
+    auto backend = Engine::OffscreenBackend::Create();
+    ASSERT_TRUE(backend);
+    Engine::Loop::SetBackend(std::move(backend));
+    buildTextScene();
+    Frames(1);
+    auto picture = RenderTests::CaptureFrame();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(TestSupport::MatchesReference(*picture, "engine/ui/references/ui_text.png"));
 }
 
 }  // namespace UiPictures

@@ -91,20 +91,36 @@ void AtomicFile::RemoveTemporaryFiles(const fs::path& folder) {
 }
 
 void AtomicFile::Write(const fs::path& path, std::string_view bytes) {
+    Stage(path, bytes);
+    Commit(path);
+}
+
+void AtomicFile::Stage(const fs::path& path, std::string_view bytes) {
     if (path.has_parent_path()) {
         fs::create_directories(path.parent_path());
     }
     fs::path temporary = TemporaryPath(path);
     try {
         writeDurably(temporary, bytes);
-        if (::rename(temporary.c_str(), path.c_str()) != 0) {
-            fail("cannot move into place", path);
-        }
     } catch (...) {
         ::unlink(temporary.c_str());
         throw;
     }
+}
+
+void AtomicFile::Commit(const fs::path& path) {
+    fs::path temporary = TemporaryPath(path);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        int error = errno;
+        ::unlink(temporary.c_str());
+        errno = error;
+        fail("cannot move into place", path);
+    }
     flushFolder(path.parent_path());
+}
+
+void AtomicFile::Discard(const fs::path& path) {
+    ::unlink(TemporaryPath(path).c_str());
 }
 
 }  // namespace Engine

@@ -134,7 +134,9 @@ void FileManager::CreateDirectory(DataType type, const std::string& subFolder) {
 }
 
 std::string FileManager::GetVizSoundDataPath() {
-    return *folderOf(DataType::Sound);
+    std::string folder = *folderOf(DataType::Sound);
+    fs::create_directories(folder);
+    return folder;
 }
 
 void FileManager::DeleteAllFilesInDirectoryAsync(DataType type, Action OnEnd, const std::string& subFolder) {
@@ -192,9 +194,7 @@ std::optional<std::string> FileManager::folderOf(DataType type) {
         default:
             return std::nullopt;
     }
-    std::string folder = persistentDataPath() + own;
-    fs::create_directories(folder);
-    return folder;
+    return persistentDataPath() + own;
 }
 
 std::optional<std::string> FileManager::localPathOf(DataType type, const std::string& fileName) {
@@ -244,9 +244,11 @@ void FileManager::writeEncrypted(const fs::path& path, const std::string& localP
     }
 }
 
+// Replaced whole but not flushed: the data file is, and a key file that a power loss cuts short reads as
+// no key file, whose files their owners make again, as after any loss of the keys.
 void FileManager::writeKeyFile() const {
     const Bytes sealed = BasicCrypto::Encrypt(systemCryptoKey(), cryptoKeyDictionary.ToText());
-    Storage::WriteBinary(keyFilePath().string(), sealed);
+    Engine::AtomicFile::WriteUnflushed(keyFilePath(), asText(sealed));
 }
 
 Engine::Routine FileManager::deleteSoundFolders(fs::path folder, Action OnEnd) {

@@ -79,6 +79,7 @@ private:
     friend class Solvane::Common::SolvaneSingleton<FileManager>;
     FileManager() = default;
 
+    // The User, System and Sound folders are made by the first write into them.
     static std::optional<std::string> folderOf(DataType type);
     // The folder text without the persistent data folder, then the name; User, System and Sound only.
     static std::optional<std::string> localPathOf(DataType type, const std::string& fileName);

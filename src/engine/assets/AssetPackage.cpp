@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/assets/AssetPackageLoading.h"
+#include "engine/assets/PackageDecoding.h"
 #include "engine/assets/TemplateData.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -71,13 +72,11 @@ Color colorOf(const Json& value, const std::string& entry) {
 
 std::shared_ptr<AssetPackageRequest> AssetPackage::LoadFromFileAsync(std::filesystem::path path) {
     std::string name = path.string();
-    return AssetPackageLoading::Current().Start(
-        std::move(name), [path = std::move(path)] { return DecodedPackage::FromFile(path); });
+    return AssetPackageLoading::Current().Start(std::move(name), PackageDecoding::FromFile(std::move(path)));
 }
 
 std::shared_ptr<AssetPackageRequest> AssetPackage::LoadFromMemoryAsync(std::vector<std::uint8_t> bytes) {
-    return AssetPackageLoading::Current().Start(
-        "memory", [bytes = std::move(bytes)] { return DecodedPackage::FromBytes(bytes); });
+    return AssetPackageLoading::Current().Start("memory", PackageDecoding::FromMemory(std::move(bytes)));
 }
 
 bool AssetPackage::WaitForOpens(int maxMilliseconds) {

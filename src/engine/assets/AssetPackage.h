@@ -19,9 +19,9 @@ namespace Engine {
 // texture, a SpriteSheet per atlas (its sprites cut from the texture it names, in the package's
 // order), a Material per material, a Template per object template and a TextAsset per data entry,
 // each named after its entry. Opening is asynchronous: the file is read, checked and its pictures
-// decoded on the shared thread pool, then, at the early update of a later frame on the main thread,
-// the assets are made and the request completes. A package whose checksum, index or entries are bad
-// opens as none. Main thread only.
+// decoded on the shared thread pool (PackageDecoding), then, at the early update of a later frame on
+// the main thread, the assets are made and the request completes. A package whose checksum, index or entries
+// are bad opens as none. Main thread only.
 class AssetPackage {
 public:
     static std::shared_ptr<AssetPackageRequest> LoadFromFileAsync(std::filesystem::path path);

@@ -34,7 +34,8 @@ bool AssetPackageFormat::IsIntact(std::span<const std::uint8_t> bytes) {
 
 std::optional<std::vector<AssetPackageFormat::Entry>> AssetPackageFormat::ReadIndex(
     std::span<const std::uint8_t> bytes) {
-    if (!IsIntact(bytes) || readLittle(bytes, Magic.size(), 2) != Version) {
+    if (bytes.size() < HeaderSize + ChecksumSize || !std::equal(Magic.begin(), Magic.end(), bytes.begin()) ||
+        readLittle(bytes, Magic.size(), 2) != Version) {
         return std::nullopt;
     }
     const std::size_t count = readLittle(bytes, Magic.size() + 2, 2);

@@ -33,9 +33,10 @@ public:
     // checksum, beginning with the magic, and ending with the CRC-32 of all that comes before. It
     // does not read the index.
     static bool IsIntact(std::span<const std::uint8_t> bytes);
-    // The entries of an intact package of this version, in index order. None when the package is not
-    // intact, has another version, or its index runs past the data, names an unknown kind, an empty
-    // name, bytes outside the data, or one kind and name twice.
+    // The entries of a package of this version, in index order. None when the bytes are too short or
+    // lack the magic, the version is another, or the index runs past the data, names an unknown kind, an
+    // empty name, bytes outside the data, or one kind and name twice. It does not check the checksum: a
+    // reader that trusts the entries checks IsIntact as well.
     static std::optional<std::vector<Entry>> ReadIndex(std::span<const std::uint8_t> bytes);
 };
 

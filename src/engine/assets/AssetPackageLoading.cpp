@@ -5,7 +5,6 @@
 
 #include "engine/assets/AssetPackage.h"
 #include "engine/core/Session.h"
-#include "engine/thread/ThreadPool.h"
 
 namespace Engine {
 
@@ -20,21 +19,21 @@ AssetPackageLoading& AssetPackageLoading::Current() {
     return Session::Current().Get<AssetPackageLoading>();
 }
 
-std::shared_ptr<AssetPackageRequest> AssetPackageLoading::Start(std::string name, Decode decode) {
+std::shared_ptr<AssetPackageRequest> AssetPackageLoading::Start(std::string name,
+                                                                PackageDecoding::Source source) {
     auto request = std::make_shared<AssetPackageRequest>();
     {
         std::lock_guard lock(mailbox_->mutex);
         ++mailbox_->decoding;
     }
-    const bool queued = ThreadPool::Shared().Enqueue(
-        [mailbox = mailbox_, weak = std::weak_ptr(request), name, decode = std::move(decode)]() mutable {
-            DecodedPackage package = decode();
+    const bool started = PackageDecoding::Start(
+        std::move(source), [mailbox = mailbox_, weak = std::weak_ptr(request), name](DecodedPackage package) {
             std::lock_guard lock(mailbox->mutex);
             --mailbox->decoding;
-            mailbox->decoded.push_back({std::move(weak), std::move(name), std::move(package)});
+            mailbox->decoded.push_back({weak, name, std::move(package)});
             mailbox->arrived.notify_all();
         });
-    if (!queued) {
+    if (!started) {
         std::lock_guard lock(mailbox_->mutex);
         --mailbox_->decoding;
         request->Fail("the thread pool is shutting down");

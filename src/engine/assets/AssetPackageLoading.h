@@ -1,7 +1,6 @@
 #pragma once
 
 #include <condition_variable>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -9,18 +8,17 @@
 
 #include "engine/assets/AssetPackageRequest.h"
 #include "engine/assets/DecodedPackage.h"
+#include "engine/assets/PackageDecoding.h"
 #include "engine/loop/Loop.h"
 
 namespace Engine {
 
-// The opens of asset packages under way in a session: each is decoded by a work item of the shared
-// thread pool and handed back to the main thread, where an early-update hook makes the package and
-// completes its request. A request that nobody holds any more by then is dropped unmade. The decoding
+// The opens of asset packages under way in a session: each is decoded on the shared thread pool
+// (PackageDecoding) and handed back to the main thread, where an early-update hook makes the package
+// and completes its request. A request that nobody holds any more by then is dropped unmade. The decoding
 // shares nothing but its mailbox with the session, so a session may end while work items still run.
 class AssetPackageLoading {
 public:
-    using Decode = std::function<DecodedPackage()>;
-
     AssetPackageLoading();
     ~AssetPackageLoading();
     AssetPackageLoading(const AssetPackageLoading&) = delete;
@@ -29,7 +27,7 @@ public:
     static AssetPackageLoading& Current();
 
     // `name` becomes the package's name. Fails the request at once when the pool takes no more work.
-    std::shared_ptr<AssetPackageRequest> Start(std::string name, Decode decode);
+    std::shared_ptr<AssetPackageRequest> Start(std::string name, PackageDecoding::Source source);
     // See AssetPackage::WaitForOpens.
     bool WaitForDecoded(int maxMilliseconds);
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -12,9 +10,9 @@
 
 namespace Engine {
 
-// The part of opening an asset package that may run off the main thread: the file read, the checks of
-// the checksum and the index, and the decoding of the pictures. It holds no engine object yet; the
-// other entries keep their bytes for the main thread to make them from.
+// A package as its decoding off the main thread leaves it: the checksum and the index checked and the
+// pictures decoded, but no engine object made yet; the other entries keep their bytes for the main
+// thread to make them from.
 struct DecodedPackage {
     struct Entry {
         AssetPackageFormat::EntryKind kind;
@@ -30,9 +28,6 @@ struct DecodedPackage {
     std::string error;
 
     bool Failed() const { return !error.empty(); }
-
-    static DecodedPackage FromBytes(std::span<const std::uint8_t> bytes);
-    static DecodedPackage FromFile(const std::filesystem::path& path);
 };
 
 }  // namespace Engine

@@ -62,7 +62,7 @@ TEST(AssetPackageFormatTest, TheIndexIsReadOnlyWhenEveryEntryLiesInsideTheData) 
     EXPECT_EQ(Bytes((*index)[0].bytes.begin(), (*index)[0].bytes.end()), (Bytes{1, 2, 3}));
     EXPECT_TRUE((*index)[2].bytes.empty());
 
-    // Each change below is sealed with a fresh checksum, so only the index itself can refuse it.
+    // Each change below is sealed with a fresh checksum, so that it is the index that refuses it.
     const auto resealed = [&](auto change) {
         Bytes changed = PackageBytes::Write(entries, false);
         change(changed);
@@ -84,9 +84,11 @@ TEST(AssetPackageFormatTest, TheIndexIsReadOnlyWhenEveryEntryLiesInsideTheData) 
     for (const auto& c : refused) {
         EXPECT_FALSE(AssetPackageFormat::ReadIndex(c.bytes)) << c.what;
     }
-    Bytes damaged = bytes;
-    damaged[firstRecord + 2] ^= 0x20;
-    EXPECT_FALSE(AssetPackageFormat::ReadIndex(damaged)) << "a package that is not intact";
+    EXPECT_FALSE(AssetPackageFormat::ReadIndex(Bytes(bytes.begin(), bytes.begin() + 15))) << "too short";
+    Bytes renamed = bytes;
+    renamed[firstRecord + 2] ^= 0x20;
+    ASSERT_TRUE(AssetPackageFormat::ReadIndex(renamed)) << "the checksum is for IsIntact to check";
+    EXPECT_EQ((*AssetPackageFormat::ReadIndex(renamed))[0].name, "Bg");
 }
 
 }  // namespace PackageFormatTests

@@ -50,7 +50,8 @@ std::vector<Entry> sampleEntries() {
             {Kind::Template, "Piece", Text(kTemplate)},
             {Kind::Atlas, "pieces", Text(kAtlas)},
             {Kind::Material, "glow", Text(kMaterial)},
-            {Kind::Data, "notes", Text("hello")}};
+            {Kind::Data, "notes", Text("hello")},
+            {Kind::Texture, "badge", PackageBytes::Picture(3, 5)}};
 }
 
 class AssetPackageTest : public TestSupport::EngineFixture {
@@ -86,6 +87,9 @@ TEST_F(AssetPackageTest, AnOpenedPackageHandsOutItsEntriesByNameAndType) {
         << "one object while the package is open";
     EXPECT_FALSE(package->LoadAsset<Engine::Template>("pieces")) << "an asset of another type is none";
     EXPECT_FALSE(package->LoadAsset<Engine::Texture>("missing"));
+    auto badge = package->LoadAsset<Engine::Texture>("badge");
+    ASSERT_TRUE(badge) << "each picture is decoded on its own";
+    EXPECT_EQ(badge->Height(), 5);
 
     std::vector<std::shared_ptr<Engine::Sprite>> sprites = package->LoadSprites("pieces");
     ASSERT_EQ(sprites.size(), 2u);

@@ -113,18 +113,21 @@ TEST_F(AssetPackageCacheTest, OpensOfOneFileAreSharedAndFoldersKeepTheirOwnFiles
     fs::create_directories(cacheFolder() / "elsewhere");
     fs::copy_file(builtPackage("skillcutin", "skillcutin00000002"), cacheFolder() / blue);
 
-    Answers<Engine::Texture> answers;
-    load(cache, red, "cutin", answers);
-    load(cache, red, "cutin", answers);
-    load(cache, blue, "cutin", answers);
+    // The opens of the two files finish in either order: each load answers to its own record.
+    Answers<Engine::Texture> first;
+    Answers<Engine::Texture> second;
+    Answers<Engine::Texture> other;
+    load(cache, red, "cutin", first);
+    load(cache, red, "cutin", second);
+    load(cache, blue, "cutin", other);
     EXPECT_EQ(queue->GetAllProcessCount(), 2) << "one open for the two loads of a file";
-    ASSERT_TRUE(until([&] { return answers.got.size() == 3; }));
-    ASSERT_TRUE(answers.got[0]);
-    EXPECT_EQ(answers.got[1], answers.got[0]);
-    ASSERT_TRUE(answers.got[2]);
-    EXPECT_NE(answers.got[2]->GetPixel(24, 24), answers.got[0]->GetPixel(24, 24)) << "two packages";
+    ASSERT_TRUE(until([&] { return first.got.size() + second.got.size() + other.got.size() == 3; }));
+    ASSERT_TRUE(first.got[0]);
+    EXPECT_EQ(second.got[0], first.got[0]);
+    ASSERT_TRUE(other.got[0]);
+    EXPECT_NE(other.got[0]->GetPixel(24, 24), first.got[0]->GetPixel(24, 24)) << "two packages";
 
-    EXPECT_EQ(cache.GetCache<Engine::Texture>(LoadType::DLCaches, red, "cutin"), answers.got[0]);
+    EXPECT_EQ(cache.GetCache<Engine::Texture>(LoadType::DLCaches, red, "cutin"), first.got[0]);
     EXPECT_EQ(cache.Capacity(), 4u);
     const auto absolute = (cacheFolder() / red).string();
     EXPECT_EQ(AssetPackageCache::getFilePath(LoadType::DLCaches, absolute), absolute);

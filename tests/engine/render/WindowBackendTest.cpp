@@ -61,6 +61,15 @@ TEST_F(WindowBackendTest, DrawsTheScenesInAWindowAsTheOffscreenReferencesShowThe
         {"rich_text", RenderTests::BuildRichTextScene, RenderTests::kTextSceneWidth,
          RenderTests::kTextSceneHeight},
     };
+    // One start of SDL's video for both windows: started again at once on the same server under load, it
+    // sometimes finds no display.
+    struct VideoHeld {
+        VideoHeld() {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+            SDL_InitSubSystem(SDL_INIT_VIDEO);
+        }
+        ~VideoHeld() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    } video;
     for (const auto& scene : scenes) {
         SCOPED_TRACE(scene.reference);
         // The same run goes on: a new session would quit SDL and start it again on the same server.

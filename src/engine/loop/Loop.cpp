@@ -14,6 +14,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
 
 namespace Engine {
 namespace {
@@ -95,6 +96,7 @@ void Loop::Step(float deltaSeconds) {
     runHooks(s, FramePhase::EarlyUpdate);
     world.RunStarts();
     world.RunUpdates();
+    Tweens::Step();
     RoutineScheduler::RunPass();
     runFixedSteps(s, world);
     world.RunLateUpdates();
@@ -167,6 +169,7 @@ void Loop::Reset() {
     World::Get().DestroyEverything();
     PhysicsWorld::Reset();
     RoutineScheduler::StopAll();
+    Tweens::StopAll();
     SceneManager::ResetState();
     Time::Reset();
     loopState().fixedAccumulator = 0.0;

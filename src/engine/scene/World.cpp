@@ -179,6 +179,9 @@ void World::ActivationChanged(SceneObject* object, bool nowActive) {
     std::vector<SceneObject*> following;
     collectFollowing(object, object, following);
     for (SceneObject* o : following) {
+        if (!nowActive) {
+            ++o->deactivations_;
+        }
         // Copy: a step may add components to the object it runs on.
         std::vector<Ref<Component>> components;
         for (const auto& c : o->components_) {

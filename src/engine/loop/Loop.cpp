@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/animation/AnimationPass.h"
 #include "engine/assets/Resources.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/PassCount.h"
@@ -99,6 +100,7 @@ void Loop::Step(float deltaSeconds) {
     Tweens::Step();
     RoutineScheduler::RunPass();
     runFixedSteps(s, world);
+    AnimationPass::Step();
     world.RunLateUpdates();
     runHooks(s, FramePhase::Layout);
     if (DrawDevice* device = s.backend->Device()) {

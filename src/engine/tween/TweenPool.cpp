@@ -87,7 +87,7 @@ int propertyOf(TweenKind kind) {
     }
 }
 
-bool finite(const std::array<float, 4>& v) {
+bool allFinite(const std::array<float, 4>& v) {
     return std::all_of(v.begin(), v.end(), [](float x) { return std::isfinite(x); });
 }
 
@@ -108,7 +108,7 @@ std::string refusal(const TweenRequest& request, const TweenOptions& options) {
     if (options.speed && !(std::isfinite(*options.speed) && *options.speed > 0.0f)) {
         return "its speed is " + std::to_string(*options.speed);
     }
-    if (!finite(request.from) || !finite(request.to)) {
+    if (!allFinite(request.from) || !allFinite(request.to)) {
         return "its values are not all numbers";
     }
     for (const Vec3& point : request.path) {
@@ -135,7 +135,7 @@ std::vector<IColorTarget*> colorTargets(SceneObject& object, bool includeChildre
 }
 
 template <class Function, class... Args>
-void guarded(const Function& function, const char* what, Args&&... args) {
+void callGuarded(const Function& function, const char* what, Args&&... args) {
     if (!function) {
         return;
     }
@@ -156,7 +156,7 @@ void TweenPool::callOut(size_t index, Slot slot, const char* what, Args... args)
     }
     auto running = std::move(home);
     home = nullptr;
-    guarded(running, what, args...);
+    callGuarded(running, what, args...);
     auto& after = slot(cold_[index]);
     if (!after) {
         after = std::move(running);

@@ -25,8 +25,8 @@ std::array<float, 4> values(Color c) {
     return {c.r, c.g, c.b, c.a};
 }
 
-Tween start(TweenKind kind, TweenEnds ends, SceneObject* object, std::array<float, 4> value,
-            TweenOptions options, uint8_t components = kAll) {
+Tween startTween(TweenKind kind, TweenEnds ends, SceneObject* object, std::array<float, 4> value,
+                 TweenOptions options, uint8_t components = kAll) {
     TweenRequest request;
     request.kind = kind;
     request.ends = ends;
@@ -41,25 +41,25 @@ Tween start(TweenKind kind, TweenEnds ends, SceneObject* object, std::array<floa
 // The kind of tween the options ask for.
 using KindOf = TweenKind (*)(const TweenOptions&);
 
-TweenKind position(const TweenOptions& o) {
+TweenKind positionKind(const TweenOptions& o) {
     return o.isLocal ? TweenKind::LocalPosition : TweenKind::WorldPosition;
 }
-TweenKind rotation(const TweenOptions& o) {
+TweenKind rotationKind(const TweenOptions& o) {
     return o.isLocal ? TweenKind::LocalRotation : TweenKind::WorldRotation;
 }
-TweenKind scale(const TweenOptions&) {
+TweenKind scaleKind(const TweenOptions&) {
     return TweenKind::Scale;
 }
-TweenKind objectColor(const TweenOptions&) {
+TweenKind objectColorKind(const TweenOptions&) {
     return TweenKind::ObjectColor;
 }
-TweenKind punchPosition(const TweenOptions& o) {
+TweenKind punchPositionKind(const TweenOptions& o) {
     return o.isLocal ? TweenKind::PunchLocalPosition : TweenKind::PunchWorldPosition;
 }
-TweenKind punchScale(const TweenOptions&) {
+TweenKind punchScaleKind(const TweenOptions&) {
     return TweenKind::PunchScale;
 }
-TweenKind punchRotation(const TweenOptions&) {
+TweenKind punchRotationKind(const TweenOptions&) {
     return TweenKind::PunchRotation;
 }
 
@@ -144,7 +144,7 @@ Tween tableTween(SceneObject* object, const TweenTable& table, KindOf kind, Twee
                  const TableTarget& target) {
     TweenOptions options = TweenOptions::FromTable(table, object);
     TweenKind chosen = kind(options);
-    return start(chosen, ends, object, target.value, std::move(options), target.components);
+    return startTween(chosen, ends, object, target.value, std::move(options), target.components);
 }
 
 // A setter that sends the value to the host's receivers as the named event's argument.
@@ -209,18 +209,18 @@ Tween Tweens::Value(SceneObject* host, Color from, Color to, std::function<void(
 }
 
 Tween Tweens::MoveTo(SceneObject* object, Vec3 target, TweenOptions options) {
-    TweenKind kind = position(options);
-    return start(kind, TweenEnds::To, object, values(target), std::move(options));
+    TweenKind kind = positionKind(options);
+    return startTween(kind, TweenEnds::To, object, values(target), std::move(options));
 }
 
 Tween Tweens::MoveFrom(SceneObject* object, Vec3 from, TweenOptions options) {
-    TweenKind kind = position(options);
-    return start(kind, TweenEnds::From, object, values(from), std::move(options));
+    TweenKind kind = positionKind(options);
+    return startTween(kind, TweenEnds::From, object, values(from), std::move(options));
 }
 
 Tween Tweens::MoveBy(SceneObject* object, Vec3 amount, TweenOptions options) {
-    TweenKind kind = position(options);
-    return start(kind, TweenEnds::By, object, values(amount), std::move(options));
+    TweenKind kind = positionKind(options);
+    return startTween(kind, TweenEnds::By, object, values(amount), std::move(options));
 }
 
 Tween Tweens::MoveAlong(SceneObject* object, std::vector<Vec3> path, TweenOptions options) {
@@ -236,61 +236,61 @@ Tween Tweens::MoveAlong(SceneObject* object, std::vector<Vec3> path, TweenOption
 }
 
 Tween Tweens::ScaleTo(SceneObject* object, Vec3 scale, TweenOptions options) {
-    return start(TweenKind::Scale, TweenEnds::To, object, values(scale), std::move(options));
+    return startTween(TweenKind::Scale, TweenEnds::To, object, values(scale), std::move(options));
 }
 
 Tween Tweens::ScaleFrom(SceneObject* object, Vec3 scale, TweenOptions options) {
-    return start(TweenKind::Scale, TweenEnds::From, object, values(scale), std::move(options));
+    return startTween(TweenKind::Scale, TweenEnds::From, object, values(scale), std::move(options));
 }
 
 Tween Tweens::ScaleBy(SceneObject* object, Vec3 factor, TweenOptions options) {
-    return start(TweenKind::Scale, TweenEnds::Times, object, values(factor), std::move(options));
+    return startTween(TweenKind::Scale, TweenEnds::Times, object, values(factor), std::move(options));
 }
 
 Tween Tweens::RotateTo(SceneObject* object, Vec3 degrees, TweenOptions options) {
-    TweenKind kind = rotation(options);
-    return start(kind, TweenEnds::To, object, values(degrees), std::move(options));
+    TweenKind kind = rotationKind(options);
+    return startTween(kind, TweenEnds::To, object, values(degrees), std::move(options));
 }
 
 Tween Tweens::RotateFrom(SceneObject* object, Vec3 degrees, TweenOptions options) {
-    TweenKind kind = rotation(options);
-    return start(kind, TweenEnds::From, object, values(degrees), std::move(options));
+    TweenKind kind = rotationKind(options);
+    return startTween(kind, TweenEnds::From, object, values(degrees), std::move(options));
 }
 
 Tween Tweens::RotateBy(SceneObject* object, Vec3 degrees, TweenOptions options) {
-    TweenKind kind = rotation(options);
-    return start(kind, TweenEnds::By, object, values(degrees), std::move(options));
+    TweenKind kind = rotationKind(options);
+    return startTween(kind, TweenEnds::By, object, values(degrees), std::move(options));
 }
 
 Tween Tweens::ColorTo(SceneObject* object, Color color, TweenOptions options) {
-    return start(TweenKind::ObjectColor, TweenEnds::To, object, values(color), std::move(options));
+    return startTween(TweenKind::ObjectColor, TweenEnds::To, object, values(color), std::move(options));
 }
 
 Tween Tweens::ColorFrom(SceneObject* object, Color color, TweenOptions options) {
-    return start(TweenKind::ObjectColor, TweenEnds::From, object, values(color), std::move(options));
+    return startTween(TweenKind::ObjectColor, TweenEnds::From, object, values(color), std::move(options));
 }
 
 Tween Tweens::FadeTo(SceneObject* object, float alpha, TweenOptions options) {
-    return start(TweenKind::ObjectColor, TweenEnds::To, object, {0.0f, 0.0f, 0.0f, alpha}, std::move(options),
-                 kAlpha);
+    return startTween(TweenKind::ObjectColor, TweenEnds::To, object, {0.0f, 0.0f, 0.0f, alpha},
+                      std::move(options), kAlpha);
 }
 
 Tween Tweens::FadeFrom(SceneObject* object, float alpha, TweenOptions options) {
-    return start(TweenKind::ObjectColor, TweenEnds::From, object, {0.0f, 0.0f, 0.0f, alpha},
-                 std::move(options), kAlpha);
+    return startTween(TweenKind::ObjectColor, TweenEnds::From, object, {0.0f, 0.0f, 0.0f, alpha},
+                      std::move(options), kAlpha);
 }
 
 Tween Tweens::PunchPosition(SceneObject* object, Vec3 amount, TweenOptions options) {
-    TweenKind kind = punchPosition(options);
-    return start(kind, TweenEnds::By, object, values(amount), std::move(options));
+    TweenKind kind = punchPositionKind(options);
+    return startTween(kind, TweenEnds::By, object, values(amount), std::move(options));
 }
 
 Tween Tweens::PunchScale(SceneObject* object, Vec3 amount, TweenOptions options) {
-    return start(TweenKind::PunchScale, TweenEnds::By, object, values(amount), std::move(options));
+    return startTween(TweenKind::PunchScale, TweenEnds::By, object, values(amount), std::move(options));
 }
 
 Tween Tweens::PunchRotation(SceneObject* object, Vec3 degrees, TweenOptions options) {
-    return start(TweenKind::PunchRotation, TweenEnds::By, object, values(degrees), std::move(options));
+    return startTween(TweenKind::PunchRotation, TweenEnds::By, object, values(degrees), std::move(options));
 }
 
 Tween Tweens::ValueTo(SceneObject* host, const TweenTable& table) {
@@ -314,67 +314,68 @@ Tween Tweens::MoveTo(SceneObject* object, const TweenTable& table) {
     if (std::optional<std::vector<Vec3>> path = table.Path("path")) {
         return MoveAlong(object, std::move(*path), TweenOptions::FromTable(table, object));
     }
-    return tableTween(object, table, position, TweenEnds::To, vectorTarget(table, "position"));
+    return tableTween(object, table, positionKind, TweenEnds::To, vectorTarget(table, "position"));
 }
 
 Tween Tweens::MoveFrom(SceneObject* object, const TweenTable& table) {
-    return tableTween(object, table, position, TweenEnds::From, vectorTarget(table, "position"));
+    return tableTween(object, table, positionKind, TweenEnds::From, vectorTarget(table, "position"));
 }
 
 Tween Tweens::MoveBy(SceneObject* object, const TweenTable& table) {
-    return tableTween(object, table, position, TweenEnds::By, vectorTarget(table, "amount"));
+    return tableTween(object, table, positionKind, TweenEnds::By, vectorTarget(table, "amount"));
 }
 
 Tween Tweens::ScaleTo(SceneObject* object, const TweenTable& table) {
-    return tableTween(object, table, scale, TweenEnds::To, vectorTarget(table, "scale"));
+    return tableTween(object, table, scaleKind, TweenEnds::To, vectorTarget(table, "scale"));
 }
 
 Tween Tweens::ScaleFrom(SceneObject* object, const TweenTable& table) {
-    return tableTween(object, table, scale, TweenEnds::From, vectorTarget(table, "scale"));
+    return tableTween(object, table, scaleKind, TweenEnds::From, vectorTarget(table, "scale"));
 }
 
 Tween Tweens::ScaleBy(SceneObject* object, const TweenTable& table) {
-    return tableTween(object, table, scale, TweenEnds::Times, factors(vectorTarget(table, "amount")));
+    return tableTween(object, table, scaleKind, TweenEnds::Times, factors(vectorTarget(table, "amount")));
 }
 
 Tween Tweens::RotateTo(SceneObject* object, const TweenTable& table) {
-    return tableTween(object, table, rotation, TweenEnds::To, vectorTarget(table, "rotation"));
+    return tableTween(object, table, rotationKind, TweenEnds::To, vectorTarget(table, "rotation"));
 }
 
 Tween Tweens::RotateFrom(SceneObject* object, const TweenTable& table) {
-    return tableTween(object, table, rotation, TweenEnds::From, vectorTarget(table, "rotation"));
+    return tableTween(object, table, rotationKind, TweenEnds::From, vectorTarget(table, "rotation"));
 }
 
 Tween Tweens::RotateBy(SceneObject* object, const TweenTable& table) {
-    return tableTween(object, table, rotation, TweenEnds::By, vectorTarget(table, "amount", kDegreesPerTurn));
+    return tableTween(object, table, rotationKind, TweenEnds::By,
+                      vectorTarget(table, "amount", kDegreesPerTurn));
 }
 
 Tween Tweens::ColorTo(SceneObject* object, const TweenTable& table) {
-    return tableTween(object, table, objectColor, TweenEnds::To, colorTarget(table));
+    return tableTween(object, table, objectColorKind, TweenEnds::To, colorTarget(table));
 }
 
 Tween Tweens::ColorFrom(SceneObject* object, const TweenTable& table) {
-    return tableTween(object, table, objectColor, TweenEnds::From, colorTarget(table));
+    return tableTween(object, table, objectColorKind, TweenEnds::From, colorTarget(table));
 }
 
 Tween Tweens::FadeTo(SceneObject* object, const TweenTable& table) {
-    return tableTween(object, table, objectColor, TweenEnds::To, alphaTarget(table));
+    return tableTween(object, table, objectColorKind, TweenEnds::To, alphaTarget(table));
 }
 
 Tween Tweens::FadeFrom(SceneObject* object, const TweenTable& table) {
-    return tableTween(object, table, objectColor, TweenEnds::From, alphaTarget(table));
+    return tableTween(object, table, objectColorKind, TweenEnds::From, alphaTarget(table));
 }
 
 Tween Tweens::PunchPosition(SceneObject* object, const TweenTable& table) {
-    return tableTween(object, table, punchPosition, TweenEnds::By, vectorTarget(table, "amount"));
+    return tableTween(object, table, punchPositionKind, TweenEnds::By, vectorTarget(table, "amount"));
 }
 
 Tween Tweens::PunchScale(SceneObject* object, const TweenTable& table) {
-    return tableTween(object, table, punchScale, TweenEnds::By, vectorTarget(table, "amount"));
+    return tableTween(object, table, punchScaleKind, TweenEnds::By, vectorTarget(table, "amount"));
 }
 
 Tween Tweens::PunchRotation(SceneObject* object, const TweenTable& table) {
-    return tableTween(object, table, punchRotation, TweenEnds::By, vectorTarget(table, "amount"));
+    return tableTween(object, table, punchRotationKind, TweenEnds::By, vectorTarget(table, "amount"));
 }
 
 void Tweens::Stop(SceneObject* object, bool includeChildren) {

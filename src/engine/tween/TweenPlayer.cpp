@@ -1,8 +1,10 @@
 #include "engine/tween/TweenPlayer.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "engine/core/Countdown.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -81,15 +83,12 @@ void TweenPlayer::OnUpdate() {
     if (!playing_) {
         return;
     }
-    float delta = ignoreTimeScale_ ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-    if (delayLeft_ > 0.0f) {
-        delayLeft_ -= delta;
-        if (delayLeft_ > 0.0f) {
-            return;
-        }
-        delta = -delayLeft_;
-        delayLeft_ = 0.0f;
+    const std::optional<float> running =
+        CountDown(delayLeft_, ignoreTimeScale_ ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+    if (!running) {
+        return;
     }
+    const float delta = *running;
     factor_ += static_cast<float>(direction_) * (duration_ > 0.0f ? delta / duration_ : 1.0f);
     bool finished = false;
     if (factor_ > 1.0f || factor_ < 0.0f) {

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <exception>
 #include <numbers>
+#include <optional>
 #include <string>
 
+#include "engine/core/Countdown.h"
 #include "engine/core/Log.h"
 #include "engine/core/Session.h"
 #include "engine/loop/Time.h"
@@ -344,14 +346,11 @@ void TweenPool::Step() {
 // Callbacks may start and stop tweens, which moves the arrays: after each one the record is looked up
 // again by its index, which holds while the walk runs.
 void TweenPool::stepOne(size_t index, float delta) {
-    if (hot_[index].delayLeft > 0.0f) {
-        hot_[index].delayLeft -= delta;
-        if (hot_[index].delayLeft > 0.0f) {
-            return;
-        }
-        delta = -hot_[index].delayLeft;
-        hot_[index].delayLeft = 0.0f;
+    const std::optional<float> running = CountDown(hot_[index].delayLeft, delta);
+    if (!running) {
+        return;
     }
+    delta = *running;
     if (!hot_[index].begun) {
         begin(index);
         if (hot_[index].ended) {

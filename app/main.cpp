@@ -59,11 +59,12 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", headless, "Draw nothing and open no window, even with a display");
     CLI11_PARSE(cli, argc, argv);
 
+    // The run's process-wide state lives in this session and ends with it, after the quit below, in the
+    // written order of Engine::SessionStage: the world first, the log last.
+    Engine::Session session;
     if (!settingsFile.empty()) {
         Engine::Settings::LoadFile(settingsFile);
     }
-    // The run's process-wide state lives in this session and ends with it, after the quit below.
-    Engine::Session session;
     Engine::Loop::BindMainThread();
     chooseBackend(headless);
     for (long long frame = 0;

@@ -31,7 +31,8 @@ void BM_EngineOneShots(benchmark::State& state) {
         Engine::AudioOutput::StopAll();
     }
     state.SetItemsProcessed(state.iterations() * kPlays);
-    Engine::Loop::Reset();
+    Engine::Destroy(player->GetSceneObject());
+    Engine::Loop::Step(1.0f / 60.0f);
 }
 BENCHMARK(BM_EngineOneShots);
 

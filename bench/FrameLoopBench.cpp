@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Session.h"
 #include "engine/loop/Loop.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -51,11 +52,10 @@ public:
     int value = 0;
 };
 
-// A fresh world of `count` objects, each with a Marker; every tenth also has a Mover or a Spinner. A few
-// frames run so that everything has started.
+// A world of `count` objects in the current session, each with a Marker; every tenth also has a Mover or
+// a Spinner. A few frames run so that everything has started.
 std::vector<Stepped*> buildWorld(int count) {
     Engine::Loop::BindMainThread();
-    Engine::Loop::Reset();
     std::vector<Stepped*> stepped;
     for (int i = 0; i < count; ++i) {
         Engine::SceneObject* object = Engine::SceneObject::Create("piece");
@@ -71,18 +71,19 @@ std::vector<Stepped*> buildWorld(int count) {
 }
 
 void BM_EngineLoop(benchmark::State& state) {
+    Engine::Session session;
     buildWorld(static_cast<int>(state.range(0)));
     TestSupport::AllocationMeter meter;
     for (auto _ : state) {
         Engine::Loop::Step(kFrame);
     }
     BenchSupport::ReportAllocationsPerFrame(state, meter);
-    Engine::Loop::Reset();
 }
 BENCHMARK(BM_EngineLoop)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kNanosecond);
 
 // Baseline: the same components' steps called from a plain vector.
 void BM_PlainLoop(benchmark::State& state) {
+    Engine::Session session;
     std::vector<Stepped*> stepped = buildWorld(static_cast<int>(state.range(0)));
     TestSupport::AllocationMeter meter;
     for (auto _ : state) {
@@ -92,7 +93,6 @@ void BM_PlainLoop(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     BenchSupport::ReportAllocationsPerFrame(state, meter);
-    Engine::Loop::Reset();
 }
 BENCHMARK(BM_PlainLoop)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kNanosecond);
 

@@ -10,6 +10,7 @@
 
 #include "engine/animation/AnimationGraph.h"
 #include "engine/animation/StateAnimator.h"
+#include "engine/core/Session.h"
 #include "engine/loop/Loop.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/SceneObject.h"
@@ -26,10 +27,8 @@ constexpr int kParticles = 2'000;
 // Long enough that nothing ends while a benchmark runs.
 constexpr float kLong = 1.0e6f;
 
-void freshWorld() {
-    Engine::Loop::BindMainThread();
-    Engine::Loop::Reset();
-}
+// Each benchmark runs in a session of its own, which ends everything it made.
+void bindLoop() { Engine::Loop::BindMainThread(); }
 
 // Tweens -----------------------------------------------------------------------------------------------
 
@@ -46,7 +45,8 @@ Engine::Vec3 tweenTarget(int i) {
 }
 
 void BM_EngineTweens(benchmark::State& state) {
-    freshWorld();
+    Engine::Session session;
+    bindLoop();
     std::vector<Engine::Transform*> transforms = tweenedObjects();
     Engine::TweenOptions options;
     options.time = kLong;
@@ -61,13 +61,13 @@ void BM_EngineTweens(benchmark::State& state) {
         Engine::Loop::Step(kFrame);
     }
     BenchSupport::ReportAllocationsPerFrame(state, meter);
-    Engine::Loop::Reset();
 }
 BENCHMARK(BM_EngineTweens)->Unit(benchmark::kMicrosecond);
 
 // Baseline: each object's move worked out and written in a plain loop over its own record.
 void BM_BareTweenLoop(benchmark::State& state) {
-    freshWorld();
+    Engine::Session session;
+    bindLoop();
     struct Move {
         Engine::Transform* transform;
         Engine::Vec3 from;
@@ -93,7 +93,6 @@ void BM_BareTweenLoop(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     BenchSupport::ReportAllocationsPerFrame(state, meter);
-    Engine::Loop::Reset();
 }
 BENCHMARK(BM_BareTweenLoop)->Unit(benchmark::kMicrosecond);
 
@@ -117,7 +116,8 @@ std::shared_ptr<const Engine::AnimationGraph> twoStateGraph() {
 }
 
 void BM_EngineAnimators(benchmark::State& state) {
-    freshWorld();
+    Engine::Session session;
+    bindLoop();
     auto graph = twoStateGraph();
     for (int i = 0; i < kAnimators; ++i) {
         Engine::SceneObject::Create("animated")->AddComponent<Engine::StateAnimator>()->SetGraph(graph);
@@ -128,14 +128,14 @@ void BM_EngineAnimators(benchmark::State& state) {
         Engine::Loop::Step(kFrame);
     }
     BenchSupport::ReportAllocationsPerFrame(state, meter);
-    Engine::Loop::Reset();
 }
 BENCHMARK(BM_EngineAnimators)->Unit(benchmark::kMicrosecond);
 
 // Baseline: each object's clip time moved on, wrapped, its trigger looked at, and the same two curves
 // evaluated and written.
 void BM_BareAnimatorLoop(benchmark::State& state) {
-    freshWorld();
+    Engine::Session session;
+    bindLoop();
     auto graph = twoStateGraph();
     const auto& curves = graph->Layers()[0].source.states[0].clip->Curves();
     struct Walker {
@@ -163,7 +163,6 @@ void BM_BareAnimatorLoop(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     BenchSupport::ReportAllocationsPerFrame(state, meter);
-    Engine::Loop::Reset();
 }
 BENCHMARK(BM_BareAnimatorLoop)->Unit(benchmark::kMicrosecond);
 
@@ -181,7 +180,8 @@ Engine::MainModule particleMain() {
 }
 
 void BM_EngineParticles(benchmark::State& state) {
-    freshWorld();
+    Engine::Session session;
+    bindLoop();
     auto* emitter = Engine::SceneObject::Create("emitter")->AddComponent<Engine::ParticleEmitter>();
     emitter->SetMain(particleMain());
     emitter->Play();
@@ -193,13 +193,13 @@ void BM_EngineParticles(benchmark::State& state) {
     }
     BenchSupport::ReportAllocationsPerFrame(state, meter);
     state.counters["particles"] = static_cast<double>(emitter->ParticleCount());
-    Engine::Loop::Reset();
 }
 BENCHMARK(BM_EngineParticles)->Unit(benchmark::kMicrosecond);
 
 // Baseline: the same particles aged, pulled down and moved in a plain vector.
 void BM_BareParticleLoop(benchmark::State& state) {
-    freshWorld();
+    Engine::Session session;
+    bindLoop();
     auto* emitter = Engine::SceneObject::Create("emitter")->AddComponent<Engine::ParticleEmitter>();
     emitter->SetMain(particleMain());
     emitter->Emit(kParticles);
@@ -219,7 +219,6 @@ void BM_BareParticleLoop(benchmark::State& state) {
     }
     BenchSupport::ReportAllocationsPerFrame(state, meter);
     state.counters["particles"] = static_cast<double>(particles.size());
-    Engine::Loop::Reset();
 }
 BENCHMARK(BM_BareParticleLoop)->Unit(benchmark::kMicrosecond);
 

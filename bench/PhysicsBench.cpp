@@ -101,7 +101,6 @@ std::unique_ptr<b2World> buildRawBoard(const Board& board, bool sleeping) {
 // The engine's side: static walls standing on their own, pieces with a body and a circle, ropes.
 std::vector<Engine::SceneObject*> buildEngineBoard(const Board& board, bool sleeping) {
     Engine::Loop::BindMainThread();
-    Engine::Loop::Reset();
     Engine::Time::SetFixedDeltaTime(kFrame);
     Engine::PhysicsWorld::SetPixelsPerMetre(kPpm);
     Engine::PhysicsWorld::SetAllowSleeping(sleeping);
@@ -172,7 +171,6 @@ void BM_EngineBoard(benchmark::State& state) {
         Engine::Loop::Step(kFrame);
     }
     BenchSupport::ReportAllocationsPerFrame(state, meter);
-    Engine::Loop::Reset();
 }
 BENCHMARK(BM_EngineBoard)->ArgNames({"bodies", "sleep"})->ArgsProduct({{45, 150}, {0, 1}});
 

@@ -10,20 +10,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/backend/sdl/OffscreenBackend.h"
-#include "engine/core/Session.h"
-#include "engine/loop/Loop.h"
-#include "engine/loop/Screen.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/WorldSprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "support/AllocationReport.h"
+#include "support/OffscreenFrames.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr int kSprites = 500;
@@ -58,15 +52,7 @@ SDL_Rect cellOf(int sprite) {
 }
 
 void BM_EngineSprites(benchmark::State& state) {
-    Engine::Session session;
-    Engine::Loop::BindMainThread();
-    Engine::Loop::Reset();
-    Engine::Screen::SetSize(kWidth, kHeight);
-    Engine::Loop::SetBackend(Engine::OffscreenBackend::Create());
-    Engine::SceneObject* cameraObject = Engine::SceneObject::Create("camera");
-    cameraObject->GetTransform()->SetPosition({kWidth / 200.0f, -kHeight / 200.0f, -10.0f});
-    cameraObject->AddComponent<Engine::Camera>()->SetOrthographicSize(kHeight / 200.0f);
-
+    BenchSupport::OffscreenFrames frames(kWidth, kHeight);
     Engine::SpriteSheet sheet;
     for (int t = 0; t < kTextures; ++t) {
         auto texture = std::make_shared<Engine::Texture>(kTextureSize, kTextureSize, texturePixels(t));
@@ -79,20 +65,12 @@ void BM_EngineSprites(benchmark::State& state) {
     for (int i = 0; i < kSprites; ++i) {
         SDL_Rect place = placeOf(i);
         Engine::SceneObject* object = Engine::SceneObject::Create("sprite");
-        object->GetTransform()->SetPosition(
-            {(place.x + kCell / 2) / 100.0f, -(place.y + kCell / 2) / 100.0f, 0.0f});
+        object->GetTransform()->SetPosition(BenchSupport::OffscreenFrames::At(
+            static_cast<float>(place.x + kCell / 2), static_cast<float>(place.y + kCell / 2)));
         object->AddComponent<Engine::WorldSprite>()->SetSprite(
             sheet.Sprites()[static_cast<size_t>(i) % sheet.Count()]);
     }
-    Engine::Loop::StepFrames(3, kFrame);
-    TestSupport::AllocationMeter meter;
-    for (auto _ : state) {
-        Engine::Loop::Step(kFrame);
-    }
-    BenchSupport::ReportAllocationsPerFrame(state, meter);
-    Engine::Loop::Reset();
-    Engine::Loop::SetBackend(nullptr);
-    Engine::Screen::Reset();
+    BenchSupport::OffscreenFrames::Run(state);
 }
 BENCHMARK(BM_EngineSprites)->Unit(benchmark::kMicrosecond);
 

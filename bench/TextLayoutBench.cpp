@@ -11,21 +11,13 @@
 #include "engine/text/Font.h"
 #include "engine/text/TextLabel.h"
 #include "engine/text/TextLayout.h"
+#include "support/LabelTexts.h"
 
 namespace {
 
 constexpr int kLabels = 200;
 constexpr float kWidth = 240.0f;
 constexpr float kHeight = 80.0f;
-
-const char* const kTexts[] = {
-    "Stage 12 cleared!",
-    "<color=yellow>New record</color> <size=28>98,765</size> points",
-    "ステージをクリアしました。報酬を受け取ってください。",
-    "「イベント」開催中！期間限定のキャラクターが登場します。",
-    "Tap to continue",
-    "<b>スコア</b>：<color=#ff8800>12,345</color>",
-};
 
 struct Screen {
     Engine::Session session;
@@ -41,7 +33,7 @@ struct Screen {
         style.alignment = Engine::TextAlignment::MiddleCenter;
         labels.resize(kLabels);
         for (int i = 0; i < kLabels; ++i) {
-            texts.push_back(std::string(kTexts[i % std::size(kTexts)]) + " " + std::to_string(i));
+            texts.push_back(BenchSupport::LabelText(i));
             labels[i].SetStyle(style);
             labels[i].SetText(texts.back());
             labels[i].SetBox(kWidth, kHeight);

@@ -36,7 +36,7 @@ function(brevant_test_program folder)
     endif()
     string(REPLACE "/" "_" _name "${folder}")
     add_executable(${_name}_tests ${_sources})
-    target_link_libraries(${_name}_tests PRIVATE ${ARGN} brevant_test_support GTest::gtest_main GTest::gmock brevant_warnings)
+    target_link_libraries(${_name}_tests PRIVATE ${ARGN} brevant_test_support brevant_test_main GTest::gmock brevant_warnings)
     brevant_test_headers(${_name}_tests)
     # A test source costs about twice a library source, so its batches hold half as many.
     math(EXPR _batch "${BREVANT_BATCH_SIZE} / 2")

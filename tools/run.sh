@@ -21,6 +21,14 @@ export BREVANT_TLS_CA_FILE="$(field ca_file)"
 export BREVANT_ENVIRONMENT_PRODUCTION_GAME_SERVER_DOMAIN="127.0.0.1:$(field port)"
 export BREVANT_ENVIRONMENT_REVIEW_GAME_SERVER_DOMAIN="$BREVANT_ENVIRONMENT_PRODUCTION_GAME_SERVER_DOMAIN"
 echo "run.sh: local game server at $(field base_url)"
+# The content network serves the built content, and the files built into the application are the
+# client's streaming assets.
+printf '{"cmd": "content_root", "root": "%s"}\n' "$root/build/dev/content/cdn" >&"${SERVER[1]}"
+if ! read -r -t 10 answer <&"${SERVER[0]}" || [[ "$answer" != *'"ok": true'* ]]; then
+    echo "run.sh: the local game server cannot serve the content: ${answer:-no answer}" >&2
+    exit 1
+fi
+export BREVANT_FOLDERS_STREAMING_ASSETS="$root/build/dev/content/streaming"
 
 status=0
 "$root/build/dev/app/brevant" "$@" || status=$?

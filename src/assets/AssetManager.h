@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Session.h"
 #include "engine/scene/Component.h"
 
 namespace Brevant::Core::Manager {
@@ -21,9 +22,12 @@ protected:
     void OnCreate() override { sharedInstance() = this; }
 
 private:
+    struct Shared {
+        Engine::Ref<AssetManager> instance;
+    };
+
     static Engine::Ref<AssetManager>& sharedInstance() {
-        static Engine::Ref<AssetManager> instance;
-        return instance;
+        return Engine::Session::Current().Get<Shared>().instance;
     }
 };
 

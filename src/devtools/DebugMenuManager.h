@@ -7,8 +7,9 @@ namespace Brevant::Support {
 // The developer menu laid over the current screen.
 class DebugMenuManager : public Engine::Component {
 public:
-    // True while the menu is hidden: a scene that starts then makes no menu. Shown when the process starts.
-    static inline bool IsHide = false;
+    // True while the menu is hidden: a scene that starts then makes no menu. Set through the reference;
+    // shown when a session starts.
+    static bool& IsHide();
 };
 
 }  // namespace Brevant::Support

@@ -31,7 +31,6 @@ protected:
         EngineFixture::SetUp();
         namespace fs = std::filesystem;
         Engine::ApplicationFolders::RedirectForTests(root_.Path());
-        Solvane::Common::ApplicationVariables::ResetForTests();
         Engine::Preferences::UseFolder(root_ / "preferences");
         fs::path shipped = fs::path(Engine::ApplicationFolders::StreamingAssetsPath()) / "locales";
         fs::create_directories(shipped);
@@ -44,18 +43,8 @@ protected:
         Solvane::Localize::LocalizeConfigManager::SetConfig(
             std::make_shared<Brevant::Localizer::LocalizeConfigBrevantJp>(
                 &Brevant::Core::Manager::ResourceDownloadManager::LocalAssetPath));
-        Solvane::Localize::LocalizedManager::ResetForTests();
         Solvane::Localize::T::ClearAllCatalogs();
         EnterScene("SceneTitle");
-    }
-
-    void TearDown() override {
-        Solvane::Localize::T::ClearAllCatalogs();
-        Solvane::Localize::LocalizedManager::ResetForTests();
-        Engine::Preferences::UseFolder({});
-        Engine::ApplicationFolders::Reset();
-        Solvane::Common::ApplicationVariables::ResetForTests();
-        EngineFixture::TearDown();
     }
 
     void EnterScene(const std::string& name) {

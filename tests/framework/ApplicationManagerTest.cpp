@@ -7,7 +7,6 @@
 #include "assets/contents/ResourceDownloadManager.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/device/ApplicationFolders.h"
-#include "foundation/config/ApplicationVariables.h"
 #include "framework/FrameworkFixture.h"
 
 namespace {
@@ -20,12 +19,6 @@ protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
         Engine::ApplicationFolders::RedirectForTests(folders.Path());
-        Solvane::Common::ApplicationVariables::ResetForTests();
-    }
-    void TearDown() override {
-        FrameworkFixture::TearDown();
-        Engine::ApplicationFolders::Reset();
-        Solvane::Common::ApplicationVariables::ResetForTests();
     }
 
     static void plant(const fs::path& path) {

@@ -101,11 +101,6 @@ inline void AddController(const std::string& label) {
 
 // The test game: a few levels with a controller each, Chara with four pages, Shop without any controller.
 inline void RegisterTestScenes() {
-    static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
     Engine::SceneManager::AddStartupHook(Brevant::Core::Manager::ApplicationManager::createGameManager);
     for (const char* label : {"Boot", "Title", "Home", "PreGame"}) {
         Engine::SceneManager::Register(std::string("Scene") + label, [label] { AddController(label); });
@@ -125,10 +120,8 @@ class FrameworkFixture : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Engine::Input::Reset();
-        Engine::Application::Reset();
         Brevant::UI::PopUpAnimeParameter::SetIsProgress(false);
-        Brevant::Support::DebugMenuManager::IsHide = false;
+        Brevant::Support::DebugMenuManager::IsHide() = false;
         RecordingController::Forget();
         TestPageController::backKeys.clear();
         RegisterTestScenes();
@@ -137,11 +130,8 @@ protected:
         catalogs.emplace(BREVANT_TEST_LOCALES_DIR);
     }
     void TearDown() override {
-        EngineFixture::TearDown();
         catalogs.reset();
-        Engine::Preferences::UseFolder({});
-        Engine::Input::Reset();
-        Engine::Application::Reset();
+        EngineFixture::TearDown();
     }
 
     // Loads the boot scene, which makes the application's root, and steps until its controller is set up.

@@ -25,7 +25,6 @@
 #include "platform/quenta/QGLLog.h"
 #include "support/EngineFixture.h"
 #include "support/FrameStepping.h"
-#include "support/SettingOverrides.h"
 #include "support/TempDir.h"
 #include "support/TestCatalogs.h"
 
@@ -48,9 +47,9 @@ public:
 // devices share one account server.
 class AccountFixture : public TestSupport::EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Solvane::Http::DorroUserInfo::Reset();
+    // Every run of a test starts the same way, with a payment service of its own: the stand-in answers
+    // through the frames of the session it was made in.
+    void SetUpSession() override {
         Engine::Preferences::UseFolder(preferences.Path());
         catalogs.emplace(BREVANT_TEST_LOCALES_DIR);
         RegisterTitleScene();
@@ -59,19 +58,13 @@ protected:
             std::make_shared<TestLoginConfig>());
         Solvane::Common::DefaultContainer::Bind<Brevant::GameLib::IGameLibErrorHandler>(
             std::make_shared<Brevant::GameLib::GameLibErrorHandler>());
-        settings.Set("quenta.sign_secret", "secret");
+        Engine::Settings::Override("quenta.sign_secret", "secret");
         plugin = std::make_shared<QuentaGameLib::LocalPaymentPlugin>(server, "this-device");
         QuentaGameLib::Payment::SetPlugin(plugin);
     }
     void TearDown() override {
-        QuentaGameLib::Payment::SetPlugin(nullptr);
-        QuentaGameLib::QGLLog::isDebugBuild = false;
-        Engine::MonotonicClock::ResetForTests();
-        settings.Restore();
         EngineFixture::TearDown();
-        Solvane::Http::DorroUserInfo::Reset();
         catalogs.reset();
-        Engine::Preferences::UseFolder({});
     }
 
     // Issues a transfer code with the password on another device that shares the service, with a balance.
@@ -99,7 +92,6 @@ protected:
         return TestSupport::StepFramesUntil(condition, maxFrames, TestSupport::kFrame, 0);
     }
 
-    TestSupport::SettingOverrides settings;
     TestSupport::TempDir preferences{"brevant-account"};
     std::optional<TestSupport::ScopedTestCatalogs> catalogs;
     std::shared_ptr<QuentaGameLib::LocalAccountServer> server =

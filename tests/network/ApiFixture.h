@@ -80,21 +80,18 @@ class ApiFixture : public NetworkFixture {
 protected:
     using Json = nlohmann::json;
 
-    void SetUp() override {
-        NetworkFixture::SetUp();
+    void SetUpSession() override {
+        NetworkFixture::SetUpSession();
         TestSupport::BindWireConfig();
         Solvane::Common::DefaultContainer::Bind<Solvane::Http::IDorroConfig>(
             std::make_shared<Brevant::Core::Config::DorroConfig>(server().BaseUrl()));
         QuentaGameLib::Payment::initialize("api-test-app", "unused", {});
         Engine::DeviceClock::FreezeForTests(
             Engine::DeviceClock::TimePoint(std::chrono::seconds(1'700'000'000)));
-        Solvane::Http::Util::ActionTime::ResetForTests();
-        Solvane::Http::DorroUserInfo::Reset();
         Solvane::Http::DorroUserInfo::SetUUID(QuentaGameLib::Payment::getUUID());
         Solvane::Http::DorroUserInfo::SetUserId(4321);
         Solvane::Http::DorroUserInfo::SetSessionId("session-a");
         Solvane::Http::DorroUserInfo::SetActionToken("token-a");
-        server().Command({{"cmd", "api_clear"}});
 
         listener = std::make_shared<RecordingListener>();
         events = std::make_shared<Solvane::Http::DorroAPIEventManager>();
@@ -104,13 +101,9 @@ protected:
         bindHandlers(*factory);
         Solvane::Common::DefaultContainer::Bind<Solvane::Http::IDorroAPIFactory>(factory);
     }
-
-    void TearDown() override {
-        NetworkFixture::TearDown();
-        Engine::DeviceClock::ResetForTests();
-        Solvane::Http::DorroUserInfo::Reset();
-        Solvane::Http::DorroUserInfo::SetActionToken(std::nullopt);
-        Solvane::Http::Util::ActionTime::ResetForTests();
+    void SetUp() override {
+        NetworkFixture::SetUp();
+        server().Command({{"cmd", "api_clear"}});
     }
 
     // The handlers start-up gives the factory, with the finish handler counting the answers. The calls

@@ -21,10 +21,6 @@ protected:
         handler->DisplayConnecting = [this](bool shown) { indicator.push_back(shown); };
         Solvane::Common::DefaultContainer::Bind<Brevant::Http::IDownloadErrorHandler>(handler);
     }
-    void TearDown() override {
-        Brevant::Http::HttpDownload::ForgetAllForTests();
-        ClientFixture::TearDown();
-    }
 
     // Answers the path's first request with a stall that outlasts every time limit, later ones at once.
     static void StallOnce(const std::string& path, const std::string& body) {

@@ -21,11 +21,15 @@ namespace NetworkTests {
 // one of its own. The clock stands still, so that two logins are always within a second of each other.
 class LoginFixture : public WrapperFixture {
 protected:
+    void SetUpSession() override {
+        WrapperFixture::SetUpSession();
+        Engine::Settings::Override("app.bundle_version", "1.0.0");
+    }
     void SetUp() override {
-        settings.Set("app.bundle_version", "1.0.0");
         WrapperFixture::SetUp();
         Engine::MonotonicClock::FreezeForTests();
         Brevant::Core::Manager::VersionManager::Instance().Init();
+        plugin = std::make_shared<QuentaGameLib::LocalPaymentPlugin>(accounts, "this-device");
         QuentaGameLib::Payment::SetPlugin(plugin);
         Solvane::Http::DorroUserInfo::Reset();
         server().Command({{"cmd", "maintenance_reset"}});
@@ -34,11 +38,6 @@ protected:
         ASSERT_TRUE(
             until([] { return static_cast<bool>(Brevant::Core::Scene::SceneTitleController::Instance()); }));
     }
-    void TearDown() override {
-        WrapperFixture::TearDown();
-        QuentaGameLib::Payment::SetPlugin(nullptr);
-    }
-
     // Starts a login that writes its outcomes into `heard`; when the player is asked for the terms,
     // "terms asked" is written and the agreement kept in `agree`.
     void RequestLogin(bool askForTerms = false) {
@@ -71,8 +70,7 @@ protected:
 
     std::shared_ptr<QuentaGameLib::LocalAccountServer> accounts =
         std::make_shared<QuentaGameLib::LocalAccountServer>();
-    std::shared_ptr<QuentaGameLib::LocalPaymentPlugin> plugin =
-        std::make_shared<QuentaGameLib::LocalPaymentPlugin>(accounts, "this-device");
+    std::shared_ptr<QuentaGameLib::LocalPaymentPlugin> plugin;
     std::function<void()> agree;
 };
 

@@ -27,19 +27,19 @@ inline TestSupport::TestServer& Server() {
     return server;
 }
 
-// Each test starts with fresh schedulers and signals, the game's settings, a network, folders of its
-// own and probes that nobody answers (no test reaches the internet).
+// Each run of a test starts with fresh schedulers and signals, the game's settings, a network, folders
+// of its own, the local server trusted and probes that nobody answers (no test reaches the internet).
 class NetworkFixture : public TestSupport::EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
+    void SetUpSession() override {
         Solvane::Common::DefaultContainer::Bind<Solvane::Http::IConnectionConfig>(
             std::make_shared<TestSupport::GameConnectionConfig>());
-        Engine::NetworkReachability::Reset();
-        Engine::CookieJar::Shared().Clear();
         Engine::Ping::SetResponderForTests([](const std::string&) { return std::nullopt; });
         Engine::ApplicationFolders::RedirectForTests(folders.Path());
-        Solvane::Http::FileDownloadHandler::ResetWarningForTests();
+        Server().Trust();
+    }
+    void SetUp() override {
+        EngineFixture::SetUp();
         freshServer();
     }
 
@@ -50,10 +50,6 @@ protected:
         Solvane::Http::LocalConnectionOperationScheduler::CancelAll();
         Frames(2);
         EngineFixture::TearDown();
-        Engine::NetworkReachability::Reset();
-        Engine::Ping::SetResponderForTests({});
-        Engine::ApplicationFolders::Reset();
-        Engine::MonotonicClock::ResetForTests();
     }
 
     static TestSupport::TestServer& server() { return Server(); }

@@ -37,8 +37,11 @@ constexpr const char* StorePage = "https://store.example/apps/brevant";
 // The request wrapper of a running client, on an installed app of version 1.0.0.
 class NetworkManagerTest : public WrapperFixture {
 protected:
+    void SetUpSession() override {
+        WrapperFixture::SetUpSession();
+        Engine::Settings::Override("app.bundle_version", "1.0.0");
+    }
     void SetUp() override {
-        settings.Set("app.bundle_version", "1.0.0");
         WrapperFixture::SetUp();
         Brevant::Core::Manager::VersionManager::Instance().Init();
         browser = std::make_shared<Platform::LocalSystemBrowser>();

@@ -11,16 +11,12 @@
 
 namespace NetworkTests {
 
-// The title scene that logouts and failed logins end in; registered once per test program.
+// The title scene that logouts and failed logins end in, registered in the current session.
 inline void RegisterTitleScene() {
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        Engine::SceneManager::Register("SceneTitle", [] {
-            Engine::SceneObject::Create("TitleController")
-                ->AddComponent<Brevant::Core::Scene::SceneTitleController>();
-        });
-    }
+    Engine::SceneManager::Register("SceneTitle", [] {
+        Engine::SceneObject::Create("TitleController")
+            ->AddComponent<Brevant::Core::Scene::SceneTitleController>();
+    });
 }
 
 // The frames on screen that are not on their way out, oldest first.

@@ -35,23 +35,13 @@ protected:
     static constexpr const char* kTokenPath = "/api/akamai/create_token";
     static constexpr const char* kTimeLimitSetting = "cdn.token_timeout_seconds";
 
-    void SetUp() override {
-        ApiFixture::SetUp();
+    void SetUpSession() override {
+        ApiFixture::SetUpSession();
         Engine::Preferences::UseFolder(preferences.Path());
         Engine::DeviceClock::FreezeForTests(Engine::DeviceClock::TimePoint(std::chrono::seconds(kDeviceNow)));
         Engine::MonotonicClock::FreezeForTests();
-        Solvane::Http::Util::ServerTime::ResetForTests();
         Solvane::Common::DefaultContainer::Bind<Solvane::Akamai::ISTTokenConfig>(
             std::make_shared<LocalTokenConfig>());
-    }
-
-    void TearDown() override {
-        // Only this setting goes back: clearing every override would take the local server's
-        // certificate setting with it.
-        Engine::Settings::Override(kTimeLimitSetting, timeLimitBefore);
-        ApiFixture::TearDown();
-        Solvane::Http::Util::ServerTime::ResetForTests();
-        Engine::Preferences::UseFolder({});
     }
 
     // The server's answer to the next token requests.
@@ -95,7 +85,6 @@ protected:
         Solvane::Http::Util::ServerTime::SetNow(utc.ToLocalTime());
     }
 
-    const std::string timeLimitBefore = Engine::Settings::Get(kTimeLimitSetting);
     TestSupport::ScopedTimeZone zone{"Asia/Tokyo"};
     TestSupport::TempDir preferences{"brevant-token-preferences"};
 };

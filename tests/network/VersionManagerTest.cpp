@@ -36,19 +36,14 @@ constexpr VersionCategory RESOURCE = VersionCategory::RESOURCE;
 // A device with preferences of its own and an installed app of version 1.0.0 unless a test says else.
 class VersionManagerTest : public TestSupport::EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
+    // Each run on the device finds its preferences and the installed app.
+    void SetUpSession() override {
         Engine::Preferences::UseFolder(preferences.Path());
-        previousAppVersion = Engine::Settings::GetOr("app.bundle_version", "");
-        installed("1.0.0");
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Engine::Settings::Override("app.bundle_version", previousAppVersion);
-        Engine::Preferences::UseFolder({});
+        Engine::Settings::Override("app.bundle_version", installedVersion);
     }
 
-    static void installed(const std::string& version) {
+    void installed(const std::string& version) {
+        installedVersion = version;
         Engine::Settings::Override("app.bundle_version", version);
     }
 
@@ -63,14 +58,15 @@ protected:
         return KvsManager::Instance().SafeGetDataSync<Kind>().ToString();
     }
 
-    // The start of a run on this device: the manager reads what is stored.
+    // The start of a run on this device: the manager reads what the last run left stored.
     VersionManager& started() {
+        EXPECT_TRUE(Engine::Preferences::Save());
         RestartSession();
         VersionManager::Instance().Init();
         return VersionManager::Instance();
     }
 
-    std::string previousAppVersion;
+    std::string installedVersion = "1.0.0";
     TestSupport::TempDir preferences{"brevant-versions"};
 };
 
@@ -377,8 +373,11 @@ TEST_F(VersionManagerTest, UnreadableStoredOrInstalledVersionsAreNotTakenAtFaceV
     edited.Major = -3;
     KvsManager::Instance().SetData(edited);
     installed("1.0.0-beta");
+    EXPECT_TRUE(Engine::Preferences::Save());
+    RestartSession();
     TestSupport::LogCapture log;
-    VersionManager& manager = started();
+    VersionManager& manager = VersionManager::Instance();
+    manager.Init();
     EXPECT_EQ(manager.GetLocalVersion(MASTER), "0.0.0.0") << "a negative part is no version";
     EXPECT_EQ(log.Count("the app's version text does not parse => 1.0.0-beta"), 1u);
     manager.UpdateServerVersion({{"X-CLIENT-VERSION", "1.0.0"}, {"X-CLIENT_MINIMUM-VERSION", "1.0.0"}});

@@ -45,10 +45,8 @@ protected:
         ClientFixture::SetUp();
         settings.Set("environment.production.game_server_domain",
                      "127.0.0.1:" + std::to_string(server().Port()));
-        Brevant::Core::Config::EnvironmentDefine::ResetForTests();
         Engine::DeviceClock::FreezeForTests(
             Engine::DeviceClock::TimePoint(std::chrono::seconds(1'700'000'000)));
-        Solvane::Http::Util::ActionTime::ResetForTests();
         QuentaGameLib::Payment::initialize("wrapper-test-app", "unused", {});
         server().Command({{"cmd", "api_clear"}});
         if (startClient) {
@@ -57,17 +55,6 @@ protected:
             logIn();
         }
     }
-    void TearDown() override {
-        Brevant::Http::HttpDownload::ForgetAllForTests();
-        ClientFixture::TearDown();
-        Brevant::Core::Config::EnvironmentDefine::ResetForTests();
-        Engine::DeviceClock::ResetForTests();
-        Solvane::Http::DorroUserInfo::Reset();
-        Solvane::Http::DorroUserInfo::SetActionToken(std::nullopt);
-        Solvane::Http::Util::ActionTime::ResetForTests();
-        settings.Restore();
-    }
-
     static void logIn() {
         Solvane::Http::DorroUserInfo::SetUUID(QuentaGameLib::Payment::getUUID());
         Solvane::Http::DorroUserInfo::SetUserId(4321);

@@ -25,13 +25,7 @@ public:
     std::vector<std::string> received;
 };
 
-class NativePluginStandInTest : public TestSupport::EngineFixture {
-protected:
-    void TearDown() override {
-        Engine::NetworkReachability::Reset();
-        EngineFixture::TearDown();
-    }
-};
+class NativePluginStandInTest : public TestSupport::EngineFixture {};
 
 TEST_F(NativePluginStandInTest, UtilityPluginAnswersScriptsAndRecordsEveryCall) {
     LocalNativeUtilPlugin plugin;

@@ -29,12 +29,6 @@ protected:
         plugin = std::make_shared<QuentaGameLib::LocalPaymentPlugin>(server);
         QuentaGameLib::Payment::SetPlugin(plugin);
     }
-    void TearDown() override {
-        QuentaGameLib::Payment::SetPlugin(nullptr);
-        QuentaGameLib::QGLLog::isDebugBuild = false;
-        Engine::Settings::ClearOverrides();
-        EngineFixture::TearDown();
-    }
 
     // Initialises and authorises the device.
     void SignIn() {

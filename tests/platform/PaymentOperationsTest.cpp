@@ -220,7 +220,7 @@ TEST_F(PaymentOperationsTest, XuidWithRetriesAsksAgainWhileEmptyOrFailing) {
 // The call log names calls and outcomes; codes, passwords, tokens and ids stay out of it.
 TEST_F(PaymentOperationsTest, TheCallLogKeepsSecretsOut) {
     TestSupport::LogCapture log;
-    QuentaGameLib::QGLLog::isDebugBuild = true;
+    QuentaGameLib::QGLLog::isDebugBuild() = true;
     SignIn();
     std::string code;
     Payment::requestMigrationCode(0, [&](const std::string& c) { code = c; }, {});
@@ -246,7 +246,7 @@ TEST_F(PaymentOperationsTest, TheCallLogKeepsSecretsOut) {
         EXPECT_EQ(log.Count(secret), 0u) << secret;
     }
 
-    QuentaGameLib::QGLLog::isDebugBuild = false;
+    QuentaGameLib::QGLLog::isDebugBuild() = false;
     const std::size_t lines = log.LineCount();
     Payment::queryXuid({}, {});
     Frames(1);

@@ -22,10 +22,6 @@ protected:
         plugin = std::make_shared<LocalPaymentPlugin>();
         Payment::SetPlugin(plugin);
     }
-    void TearDown() override {
-        Payment::SetPlugin(nullptr);
-        Engine::Settings::ClearOverrides();
-    }
 
     std::shared_ptr<LocalPaymentPlugin> plugin;
 };

@@ -43,14 +43,6 @@ protected:
         views = std::make_shared<Platform::LocalWebViewFactory>();
         Platform::WebViewFactory::Install(views);
     }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Platform::AnalyticsService::Install(nullptr);
-        Platform::CrashReportService::Install(nullptr);
-        Platform::WebViewFactory::Install(nullptr);
-        Engine::ApplicationFolders::Reset();
-        Engine::Screen::Reset();
-    }
 
     TestSupport::TempDir temp;
     std::shared_ptr<Platform::LocalAnalyticsService> analytics;

@@ -42,6 +42,7 @@ class Answer:
     trickle_chunk: int = 0  # when set, the body goes out in pieces this big...
     trickle_interval: float = 0.0  # ...this many seconds apart
     chunked: bool = False  # no Content-Length; chunked transfer encoding
+    close_after: int = None  # bytes of body sent before the connection closes, the whole length promised
 
 
 class RequestRecords:
@@ -158,6 +159,11 @@ def send_answer(handler, answer, stopping):
         handler.send_header("Content-Length", str(_body_length(answer)))
     handler.end_headers()
     out = handler.wfile
+    if answer.close_after is not None:
+        _write(out, b"".join(_body_pieces(answer))[:answer.close_after], answer.chunked)
+        out.flush()
+        handler.close_connection = True
+        return
     sent = 0
     for piece in _body_pieces(answer):
         if answer.stall_after is not None and sent <= answer.stall_after < sent + len(piece):

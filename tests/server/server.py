@@ -23,13 +23,14 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 import api
 import certs
+import contents
 import login
 import maintenance
 import plain
 import scripting
 from routes import GatheringWriter, Request, Router, send_answer
 
-MODULES = [scripting, api, plain, maintenance, login]
+MODULES = [scripting, api, plain, maintenance, login, contents]
 HANDSHAKE_SECONDS = 10
 IDLE_SECONDS = 60
 

@@ -65,6 +65,7 @@ class OneWriteTest(unittest.TestCase):
             (Answer(body=b"0123456789abcdef", stall_after=10, stall_seconds=0), 2, b"0123456789abcdef"),
             (Answer(body=b"0123456789", trickle_chunk=4, trickle_interval=0), 3, b"0123456789"),
             (Answer(body=big), len(big) // SEND_LIMIT + 1, big),
+            (Answer(body=b"0123456789", close_after=4), 1, b"0123"),
         ]
         for answer, count, body in cases:
             with self.subTest(size=len(answer.body), stall=answer.stall_after, trickle=answer.trickle_chunk):
@@ -95,6 +96,7 @@ class LoopbackTest(unittest.TestCase):
         router = Router()
         router.add("/hello", lambda request: Answer(headers=[("Content-Type", "text/plain")],
                                                     body=request.body or b"hi"))
+        router.add("/cut", lambda request: Answer(body=b"0123456789", close_after=4))
         self.server = server.Server(server.Context(self.temp_dir), router, server.tls_context(paths))
         threading.Thread(target=self.server.serve_forever, args=(0.05,), daemon=True).start()
         client_tls = ssl.create_default_context(cafile=paths["ca"])
@@ -118,6 +120,14 @@ class LoopbackTest(unittest.TestCase):
                 self.assertEqual(response.status, status)
                 self.assertEqual(response.read(), expected)
                 self.assertFalse(response.will_close)
+
+    def test_a_cut_answer_promises_its_length_and_closes_the_connection_early(self):
+        self.client.request("GET", "/cut")
+        response = self.client.getresponse()
+        self.assertEqual(response.getheader("Content-Length"), "10")
+        with self.assertRaises(http.client.IncompleteRead) as cut:
+            response.read()
+        self.assertEqual(cut.exception.partial, b"0123")
 
 
 if __name__ == "__main__":

@@ -8,8 +8,8 @@
 
 namespace TestSupport {
 
-// Settings a test changes, put back as they were when it ends. Clearing every override instead would
-// also drop those of the local game server (its certificate), which outlives a single test.
+// Settings a test changes, put back as they were when Restore is called or the object ends: for a test
+// that needs the earlier values again before its session ends, which drops every override anyway.
 class SettingOverrides {
 public:
     SettingOverrides() = default;

@@ -38,10 +38,7 @@ public:
     ScopedTestCatalogs& operator=(const ScopedTestCatalogs&) = delete;
 
 private:
-    static void forget() {
-        Solvane::Localize::LocalizedManager::ResetForTests();
-        Solvane::Localize::T::ClearAllCatalogs();
-    }
+    static void forget() { Solvane::Localize::T::ClearAllCatalogs(); }
 };
 
 }  // namespace TestSupport

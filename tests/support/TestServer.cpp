@@ -154,6 +154,10 @@ void TestServer::start(const Options& options) {
     baseUrl_ = ready.at("base_url").get<std::string>();
     caFile_ = ready.at("ca_file").get<std::string>();
     previousCaFile_ = Engine::Settings::Find("tls.ca_file");
+    Trust();
+}
+
+void TestServer::Trust() const {
     Engine::Settings::Override("tls.ca_file", caFile_);
 }
 

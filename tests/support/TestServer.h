@@ -41,9 +41,10 @@ struct ReceivedRequest {
 };
 
 // The local game server of tests/server, started for the life of the object. While it lives, the
-// setting "tls.ca_file" names the CA that vouches for it (or, with untrustedCertificate, a CA that
-// does not). Every read from the server is time-limited: a server that fails to start or to answer
-// throws std::runtime_error instead of hanging the test.
+// setting "tls.ca_file" of the session it started in names the CA that vouches for it (or, with
+// untrustedCertificate, a CA that does not); a server that outlives its session is trusted in each
+// later one with Trust(). Every read from the server is time-limited: a server that fails to start or to
+// answer throws std::runtime_error instead of hanging the test.
 class TestServer {
 public:
     struct Options {
@@ -60,6 +61,8 @@ public:
     const std::string& BaseUrl() const { return baseUrl_; }
     std::string Url(const std::string& pathAndQuery) const { return baseUrl_ + pathAndQuery; }
     const std::string& CaFile() const { return caFile_; }
+    // Makes the current session's "tls.ca_file" name this server's CA.
+    void Trust() const;
 
     void Script(const std::string& path, const ScriptedAnswer& answer);
     void ClearScripts();

@@ -29,14 +29,11 @@ protected:
         EngineFixture::SetUp();
         Engine::Preferences::UseFolder(preferences.Path());
         catalogs.emplace(BREVANT_TEST_LOCALES_DIR);
-        Brevant::Define::GameDefine::CameraOnLine = true;
         Engine::SceneObject::Create("PopupLayer")->AddComponent<UIPopupController>();
     }
     void TearDown() override {
-        EngineFixture::TearDown();
         catalogs.reset();
-        Engine::Preferences::UseFolder({});
-        Brevant::Define::GameDefine::CameraOnLine = true;
+        EngineFixture::TearDown();
     }
 
     static Engine::Ref<UIPopupController> Layer() { return UIPopupController::Instance(); }

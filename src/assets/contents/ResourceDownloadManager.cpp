@@ -1,11 +1,402 @@
 #include "assets/contents/ResourceDownloadManager.h"
 
+#include <charconv>
+#include <exception>
+#include <filesystem>
+#include <span>
+#include <system_error>
+
+#include "assets/contents/AssetName.h"
+#include "assets/contents/DownloadManager.h"
+#include "assets/contents/IResourceDownloadHost.h"
+#include "assets/contents/LocalAssetList.h"
+#include "engine/assets/AssetPackageFormat.h"
+#include "engine/core/AtomicFile.h"
 #include "foundation/config/ApplicationVariables.h"
+#include "foundation/data/Crypto.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/locator/DefaultContainer.h"
+#include "foundation/log/Debug.h"
+#include "foundation/routines/SolvaneCoroutine.h"
+#include "foundation/text/LocalizeUtil.h"
 
 namespace Brevant::Core::Manager {
+namespace {
+
+namespace fs = std::filesystem;
+using Extensions::ActionExtension;
+
+constexpr std::size_t kListCapacity = 1000;
+constexpr std::size_t kLinesPerFrame = 50;
+constexpr std::size_t kFilesPerFrame = 20;
+constexpr std::int32_t kWorkers = 3;
+constexpr std::array<std::string_view, 4> kKeptEndings = {"acb", "acf", "awb", "shaders_cache"};
+constexpr std::string_view kNotReady = "リソースダウンロードの準備が完了していません";
+
+std::shared_ptr<IResourceDownloadHost> host() {
+    return Solvane::Common::DefaultContainer::Resolve<IResourceDownloadHost>();
+}
+
+std::optional<std::uint64_t> unsignedDecimal(std::string_view text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string_view asText(const ResourceDownloadManager::Bytes& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+bool keptByCacheClear(const std::string& path) {
+    for (std::string_view ending : kKeptEndings) {
+        if (path.ends_with(ending)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+ResourceDownloadManager::AssetData::AssetData(std::string_view assetName, std::string serverHash,
+                                              std::uint64_t size, bool isDelayedDownload)
+    : Manager::AssetData(
+          LocalAssetPath() + "/" + getDirectoryPath(assetName) + "/" + getLocalFileName(assetName),
+          std::move(serverHash), size),
+      IsDelayedDownload(isDelayedDownload) {}
+
+ResourceDownloadManager::ResourceDownloadManager() {
+    assetList.reserve(kListCapacity);
+    assetIndex.reserve(kListCapacity);
+}
 
 std::string ResourceDownloadManager::LocalAssetPath() {
     return Solvane::Common::ApplicationVariables::temporaryCachePath();
+}
+
+std::string ResourceDownloadManager::LocalDataPath() {
+    return Solvane::Common::ApplicationVariables::temporaryCachePath();
+}
+
+std::string ResourceDownloadManager::LocalCRCPath() {
+    return LocalDataPath() + "/list.bytes";
+}
+
+bool ResourceDownloadManager::isDelayDLAsset(std::string_view assetName) {
+    for (std::string_view word : AlwaysNeedAssetNameList) {
+        if (assetName.find(word) != std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ResourceDownloadManager::Prepare(std::function<void(std::uint64_t)> onSuccess, Action onError) {
+    stopDisusedDeletion();
+    assetList.clear();
+    assetIndex.clear();
+    const std::string url = host()->GetResourceUrl(ResourceType::AssetBundle) + "v0";
+    host()->RequestDownloadByCdn(
+        url,
+        [onSuccess, onError](const Bytes& body) {
+            ResourceDownloadManager& self = Instance();
+            Solvane::Common::SolvaneCoroutine::Process(
+                self.parseCSV(
+                    body, [onSuccess] { Instance().onDownloadCRC(onSuccess); }, onError),
+                nullptr);
+        },
+        nullptr, onError, nullptr);
+}
+
+Engine::Routine ResourceDownloadManager::parseCSV(Bytes body, Action onSuccess, Action onError) {
+    std::string_view text = asText(body);
+    if (text.empty()) {
+        Debug::LogWarning("サーバーCRCの内容が空です");
+        host()->OpenOkDialog(Localizer::LocalizeUtil::GetString("Network_0009") + "\n", onError);
+        co_return;
+    }
+    co_yield nullptr;
+    // The lines are taken from the body as they come; the list ends at the first empty one.
+    for (std::size_t i = 0; !text.empty(); ++i) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        if (line.empty()) {
+            break;
+        }
+        if (!addLine(line)) {
+            Debug::LogWarning("サーバーCRCの内容が不正です\n" + std::string(line));
+            ActionExtension::SafeCall(onError);
+            co_return;
+        }
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (i % kLinesPerFrame == 0) {
+            co_yield nullptr;
+        }
+    }
+    co_yield nullptr;
+    ActionExtension::SafeCall(onSuccess);
+}
+
+// Name, hash and size; fields after the third are ignored.
+bool ResourceDownloadManager::addLine(std::string_view line) {
+    const std::size_t first = line.find(',');
+    const std::size_t second = first == std::string_view::npos ? first : line.find(',', first + 1);
+    if (second == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view name = line.substr(0, first);
+    const std::string_view hash = line.substr(first + 1, second - first - 1);
+    const std::string_view sizeField = line.substr(second + 1, line.find(',', second + 1) - second - 1);
+    std::optional<std::uint64_t> size = unsignedDecimal(sizeField);
+    if (!size || !AssetName::IsSafe(name)) {
+        return false;
+    }
+    auto entry = std::make_unique<AssetData>(name, std::string(hash), *size, isDelayDLAsset(name));
+    auto [slot, added] = assetIndex.try_emplace(std::string(name), assetList.size());
+    if (added) {
+        assetList.push_back({&slot->first, std::move(entry)});
+    } else {
+        assetList[slot->second].data = std::move(entry);
+    }
+    return true;
+}
+
+void ResourceDownloadManager::onDownloadCRC(const std::function<void(std::uint64_t)>& onSuccess) {
+    std::vector<bool> recorded(assetList.size(), false);
+    std::vector<std::unique_ptr<AssetData>> disused;
+    // A list that cannot be read, or that ends inside a record, counts as no list at all.
+    const std::optional<std::string> bytes = LocalAssetList::Read(LocalCRCPath());
+    const auto records = bytes ? LocalAssetList::Parse(*bytes) : std::nullopt;
+    if (records) {
+        for (const LocalAssetList::Record& record : *records) {
+            if (auto found = assetIndex.find(record.name); found != assetIndex.end()) {
+                assetList[found->second].data->SetLocalHash(std::string(record.hash));
+                recorded[found->second] = true;
+            } else if (AssetName::IsSafe(record.name)) {
+                disused.push_back(std::make_unique<AssetData>(record.name, "", 0, false));
+            }
+        }
+    }
+    std::uint64_t total = 0;
+    for (std::size_t i = 0; i < assetList.size(); ++i) {
+        const AssetData& entry = *assetList[i].data;
+        if (!entry.IsDelayedDownload && (!recorded[i] || entry.IsDownload())) {
+            total += entry.FileSize;
+        }
+    }
+    disusedDeletion =
+        Solvane::Common::SolvaneCoroutine::Process(deleteDisusedAssets(std::move(disused)), nullptr);
+    isReady = true;
+    ActionExtension::SafeCall(onSuccess, total);
+}
+
+Engine::Routine ResourceDownloadManager::deleteDisusedAssets(
+    std::vector<std::unique_ptr<AssetData>> disused) {
+    for (const std::unique_ptr<AssetData>& entry : disused) {
+        if (entry->IsExist()) {
+            try {
+                entry->Delete();
+            } catch (const std::exception& error) {
+                Debug::LogException(error);
+            }
+        }
+        co_yield nullptr;
+    }
+}
+
+void ResourceDownloadManager::stopDisusedDeletion() {
+    disusedDeletion.Stop();
+    disusedDeletion = {};
+}
+
+bool ResourceDownloadManager::CheckDownloadAllIsNeeded() const {
+    if (!isReady) {
+        Debug::LogWarning(kNotReady);
+        return false;
+    }
+    for (const Listed& entry : assetList) {
+        if (!entry.data->IsDelayedDownload && entry.data->IsDownload()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ResourceDownloadManager::DownloadAll(Action onComplete, std::function<void(float)> onUpdateProgless,
+                                          Action onCancel, Action onFailed) {
+    if (!isReady) {
+        Debug::LogWarning(kNotReady);
+        return;
+    }
+    for (const Listed& entry : assetList) {
+        if (!entry.data->IsDelayedDownload && entry.data->IsDownload()) {
+            addDownloadQueue(*entry.name, entry.data->FileSize, onCancel, onFailed, onUpdateProgless);
+        }
+    }
+    DownloadManager::Instance().StartDownload(kWorkers, std::move(onComplete));
+}
+
+void ResourceDownloadManager::addDownloadQueue(const std::string& assetName, std::uint64_t size,
+                                               const Action& onCancel, const Action& onFailed,
+                                               const std::function<void(float)>& onUpdateProgless) {
+    DownloadManager::Instance().Enqueue(
+        host()->GetResourceUrl(ResourceType::AssetBundle) + assetName, size,
+        [assetName, onFailed](const std::string&, const Bytes& bytes) {
+            ResourceDownloadManager& self = Instance();
+            if (self.find(assetName) && self.saveAsset(assetName, bytes) == WriteResult::Failed) {
+                DownloadManager::Instance().Discard();
+                ActionExtension::SafeCall(onFailed);
+            }
+        },
+        [onUpdateProgless](std::uint64_t total, std::uint64_t done) {
+            if (total != 0) {
+                ActionExtension::SafeCall(onUpdateProgless,
+                                          static_cast<float>(done) / static_cast<float>(total));
+            }
+        },
+        [onCancel] {
+            ActionExtension::SafeCall(onCancel);
+            DownloadManager::Instance().Discard();
+        });
+}
+
+// A body that is not what the list announced, or a package whose checksum fails, is refused like a
+// write that failed: nothing is stored and the old hash stays, so the next Prepare fetches it again.
+ResourceDownloadManager::WriteResult ResourceDownloadManager::saveAsset(const std::string& assetName,
+                                                                        const Bytes& bytes) {
+    AssetData* entry = find(assetName);
+    if (entry->FileSize > 0 && bytes.size() != entry->FileSize) {
+        Debug::LogErrorFormat("{0}: {1} bytes came where the list has {2}", assetName, bytes.size(),
+                              entry->FileSize);
+        return WriteResult::Failed;
+    }
+    if (AssetName::IsPackage(assetName) && !Engine::AssetPackageFormat::IsIntact(std::span(bytes))) {
+        Debug::LogErrorFormat("{0}: the package is damaged", assetName);
+        return WriteResult::Failed;
+    }
+    try {
+        MkDir(LocalAssetPath() + "/" + getDirectoryPath(assetName));
+        Engine::AtomicFile::Write(entry->LocalFilePath, asText(bytes));
+        entry->Sync();
+        writeLocalList();
+    } catch (const std::exception& error) {
+        Debug::LogException(error);
+        return WriteResult::Failed;
+    }
+    return WriteResult::Success;
+}
+
+void ResourceDownloadManager::writeLocalList() const {
+    std::string bytes;
+    for (const Listed& entry : assetList) {
+        LocalAssetList::AppendRecord(bytes, *entry.name, entry.data->LocalHash());
+    }
+    LocalAssetList::Replace(LocalCRCPath(), bytes);
+}
+
+void ResourceDownloadManager::MkDir(const std::string& folder) {
+    fs::create_directories(folder);
+}
+
+std::string ResourceDownloadManager::getDirectoryPath(std::string_view assetName) {
+    return std::string(AssetName::DirectoryPart(assetName));
+}
+
+std::string ResourceDownloadManager::getLocalFileName(std::string_view assetName) {
+    return std::string(AssetName::FilePart(assetName));
+}
+
+void ResourceDownloadManager::Download(ResourceType type, std::string assetName,
+                                       std::function<void(const std::string&, const Bytes&)> onSuccess,
+                                       std::function<void(float)> onProgress, Action onError,
+                                       Action onRetry) {
+    const std::string url = host()->GetResourceUrl(type) + assetName;
+    host()->RequestDownloadByCdn(
+        url,
+        [type, assetName, onSuccess, onError](const Bytes& bytes) {
+            ResourceDownloadManager& self = Instance();
+            if (type == ResourceType::AssetBundle && self.find(assetName) &&
+                self.saveAsset(assetName, bytes) == WriteResult::Failed) {
+                ActionExtension::SafeCall(onError);
+                return;
+            }
+            ActionExtension::SafeCall(onSuccess, assetName, bytes);
+        },
+        std::move(onProgress), onError, std::move(onRetry));
+}
+
+bool ResourceDownloadManager::IsDownload(const std::string& assetName) const {
+    const AssetData* entry = find(assetName);
+    return entry && entry->IsDownload();
+}
+
+bool ResourceDownloadManager::IsAssetFileExists(const std::string& assetName) {
+    if (!AssetName::IsSafe(assetName)) {
+        return false;
+    }
+    std::error_code error;
+    return fs::exists(
+        LocalAssetPath() + "/" + getDirectoryPath(assetName) + "/" + getLocalFileName(assetName), error);
+}
+
+bool ResourceDownloadManager::ExistsOnServer(const std::string& assetName) const {
+    return find(assetName) != nullptr;
+}
+
+bool ResourceDownloadManager::ExistsOnServer(std::string_view directory, std::string_view plainName) const {
+    return ExistsOnServer(std::string(directory) + "/" +
+                          Common::Utility::Crypto::Encrypto(std::string(plainName) + ".dat"));
+}
+
+void ResourceDownloadManager::OnWriteFailed() {
+    host()->OpenOkDialog(Localizer::LocalizeUtil::GetString("FileWriteException_000"),
+                         [] { host()->LogoutToTitle(); });
+}
+
+void ResourceDownloadManager::CleanVersion() {
+    std::error_code error;
+    fs::remove(LocalCRCPath(), error);
+}
+
+void ResourceDownloadManager::DeleteLocalAssetPath(Action OnEnd) {
+    Solvane::Common::SolvaneCoroutine::Process(deleteLocalAsset(std::move(OnEnd)), nullptr);
+}
+
+Engine::Routine ResourceDownloadManager::deleteLocalAsset(Action OnEnd) {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(LocalAssetPath(), error); !error && it != fs::end(it);
+         it.increment(error)) {
+        if (it->is_regular_file(error)) {
+            files.push_back(it->path().string());
+        }
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (keptByCacheClear(files[i])) {
+            continue;
+        }
+        fs::remove(files[i], error);
+        if (i % kFilesPerFrame == 0) {
+            co_yield nullptr;
+        }
+    }
+    ActionExtension::SafeCall(OnEnd);
+}
+
+void ResourceDownloadManager::DeleteAllAsset() {
+    for (const Listed& entry : assetList) {
+        entry.data->Delete();
+    }
+    writeLocalList();
+}
+
+ResourceDownloadManager::AssetData* ResourceDownloadManager::find(std::string_view assetName) const {
+    auto found = assetIndex.find(assetName);
+    return found == assetIndex.end() ? nullptr : assetList[found->second].data.get();
 }
 
 }  // namespace Brevant::Core::Manager

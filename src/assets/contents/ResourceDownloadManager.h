@@ -1,14 +1,142 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "assets/contents/AssetData.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "foundation/locator/BaseSingleton.h"
+#include "network/download/HttpDownload.h"
+#include "network/url/ResourceType.h"
 
 namespace Brevant::Core::Manager {
 
-// Keeps the device copy of the downloadable content. For now only its folder is known here.
-class ResourceDownloadManager {
+// Keeps the device copy of the downloadable content in step with the list "v0" that the content
+// network publishes for the current resource version. It compares that list with the local list
+// "list.bytes" to learn what is missing or out of date, reports the bytes the start-up set lacks,
+// downloads that set three at a time through the download queue, lets the loaders fetch any other
+// package when first asked for, and deletes the files of packages the list no longer names.
+//
+// A list name becomes a path below the cache folder only when it is safe (AssetName::IsSafe): a server
+// list with another name is refused, a local record with one is skipped, so nothing outside the folder
+// is ever written or deleted. Main thread only; results come through callbacks, each of which may be
+// left unset.
+class ResourceDownloadManager : public BaseSingleton<ResourceDownloadManager> {
 public:
-    // The folder that holds downloaded content: the application's temporary-cache folder.
+    using Bytes = Http::HttpDownload::Bytes;
+    using ResourceType = Config::ResourceType;
+    using Action = std::function<void()>;
+
+    enum class WriteResult : std::int32_t { Success = 0, Failed = 1 };
+
+    // One package of the server list.
+    class AssetData : public Manager::AssetData {
+    public:
+        // The device file is the asset name below the cache folder; the local hash starts empty.
+        AssetData(std::string_view assetName, std::string serverHash, std::uint64_t size,
+                  bool isDelayedDownload);
+
+        // Not part of the start-up set: not counted, not downloaded by DownloadAll, fetched by its loader.
+        bool IsDelayedDownload;
+    };
+
+    // A package whose asset name contains one of these (case-sensitive) belongs to the start-up set.
+    static constexpr std::array<std::string_view, 14> AlwaysNeedAssetNameList = {
+        "costumeimage",       "costumelistimage", "sprawlpict",        "item",        "puzzlecharafaces",
+        "puzzlecharaoutline", "achievement",      "puzzleboostbutton", "stageselect", "tutorialimage",
+        "localize",           "resultbg",         "eventbg",           "homebgimage"};
+
+    // The application's temporary cache folder, which holds the downloaded content.
     static std::string LocalAssetPath();
+    static std::string LocalDataPath();
+    // LocalDataPath + "/list.bytes".
+    static std::string LocalCRCPath();
+
+    // Fetches and reads the server list, reads the local list, starts deleting disused packages, and
+    // reports the bytes of the start-up packages that are missing or out of date. A new Prepare stops
+    // the deletion of the one before. A transport failure, or a list with a bad line (too few fields,
+    // a size that is no unsigned decimal, an unsafe name), ends in onError; an empty list in the dialog
+    // "Network_0009", whose OK calls onError. Of two lines with one name the last wins.
+    void Prepare(std::function<void(std::uint64_t)> onSuccess, Action onError);
+    // Some start-up package needs downloading; false before the list is ready.
+    bool CheckDownloadAllIsNeeded() const;
+    // Queues every start-up package that needs downloading and runs the queue with 3 workers. A failed
+    // store discards the queue and calls onFailed; transfers under way still store, and may call it
+    // again. A transfer given up calls onCancel and discards the queue. Nothing before the list is ready.
+    void DownloadAll(Action onComplete, std::function<void(float)> onUpdateProgless, Action onCancel,
+                     Action onFailed);
+    // One file at once, outside the queue. An asset package that the server list holds is stored before
+    // onSuccess; a failed store calls onError instead of onSuccess.
+    void Download(ResourceType type, std::string assetName,
+                  std::function<void(const std::string&, const Bytes&)> onSuccess,
+                  std::function<void(float)> onProgress, Action onError, Action onRetry);
+    // The server list holds the name and its package needs downloading.
+    bool IsDownload(const std::string& assetName) const;
+    // The package's device file is there; the list is not consulted.
+    static bool IsAssetFileExists(const std::string& assetName);
+    bool ExistsOnServer(const std::string& assetName) const;
+    // The package of the directory and plain name, under its scrambled name.
+    bool ExistsOnServer(std::string_view directory, std::string_view plainName) const;
+    // The dialog "FileWriteException_000"; its OK logs out and returns to the title.
+    void OnWriteFailed();
+    // Deletes "list.bytes".
+    static void CleanVersion();
+    // Deletes the files of the cache folder over several frames, keeping sound banks and the shader
+    // cache, then OnEnd.
+    void DeleteLocalAssetPath(Action OnEnd);
+    // Deletes every listed package's file and writes "list.bytes" with every hash empty. Throws
+    // std::filesystem::filesystem_error or std::system_error when the file system refuses.
+    void DeleteAllAsset();
+
+    bool IsReady() const { return isReady; }
+    void SetIsReady(bool ready) { isReady = ready; }
+
+private:
+    friend class Solvane::Common::SolvaneSingleton<ResourceDownloadManager>;
+    ResourceDownloadManager();
+
+    static bool isDelayDLAsset(std::string_view assetName);
+    Engine::Routine parseCSV(Bytes body, Action onSuccess, Action onError);
+    // Reads one line into assetList; false for a line that makes the list invalid.
+    bool addLine(std::string_view line);
+    void onDownloadCRC(const std::function<void(std::uint64_t)>& onSuccess);
+    Engine::Routine deleteDisusedAssets(std::vector<std::unique_ptr<AssetData>> disused);
+    void addDownloadQueue(const std::string& assetName, std::uint64_t size, const Action& onCancel,
+                          const Action& onFailed, const std::function<void(float)>& onUpdateProgless);
+    WriteResult saveAsset(const std::string& assetName, const Bytes& bytes);
+    void writeLocalList() const;
+    static void MkDir(const std::string& folder);
+    static std::string getDirectoryPath(std::string_view assetName);
+    static std::string getLocalFileName(std::string_view assetName);
+    static Engine::Routine deleteLocalAsset(Action OnEnd);
+    static std::string devicePath(std::string_view assetName);
+
+    AssetData* find(std::string_view assetName) const;
+    void stopDisusedDeletion();
+
+    // The name is the key of assetIndex, whose nodes stay where they are.
+    struct Listed {
+        const std::string* name;
+        std::unique_ptr<AssetData> data;
+    };
+    // Names are looked up as views, without making a string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
+    // The server list in its order, and where each name is in it.
+    std::vector<Listed> assetList;
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> assetIndex;
+    bool isReady = false;
+    Engine::RoutineHandle disusedDeletion;
 };
 
 }  // namespace Brevant::Core::Manager

@@ -106,6 +106,8 @@ private:
     // A name of its own for each download, so that two of one entry never share a file; named as
     // temporary files are, so that one left by a run cut short is removed at the next start.
     static fs::path temporaryFor(const fs::path& target) {
+        // Counted for the whole process, not per session: names must never repeat while an earlier
+        // session's file may still be on disk.
         static std::uint64_t counter = 0;
         fs::path path = target;
         path += kTemporaryMark + std::to_string(++counter);

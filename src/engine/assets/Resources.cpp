@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Session.h"
 #include "engine/loop/Time.h"
 
 namespace Engine {
@@ -21,14 +22,18 @@ struct Pending {
     int64_t frame;
 };
 
+struct ResourceState {
+    static constexpr SessionStage kSessionStage = SessionStage::Assets;
+    std::map<std::string, std::vector<Entry>> entries;
+    std::vector<Pending> requests;
+};
+
 std::map<std::string, std::vector<Entry>>& registry() {
-    static std::map<std::string, std::vector<Entry>> entries;
-    return entries;
+    return Session::Current().Get<ResourceState>().entries;
 }
 
 std::vector<Pending>& pending() {
-    static std::vector<Pending> requests;
-    return requests;
+    return Session::Current().Get<ResourceState>().requests;
 }
 
 std::string lastPathPart(const std::string& path) {

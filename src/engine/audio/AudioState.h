@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/SessionStage.h"
 #include "engine/audio/ChannelPool.h"
 #include "engine/audio/HeadlessAudioSink.h"
 #include "engine/audio/MixerAudioSink.h"
@@ -29,6 +30,7 @@ struct PlaySettings {
 // through it; main thread only.
 class AudioState {
 public:
+    static constexpr SessionStage kSessionStage = SessionStage::Device;
     static AudioState& Current();
 
     AudioState();

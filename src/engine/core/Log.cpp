@@ -3,17 +3,24 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/core/Session.h"
+
 namespace Engine {
 namespace {
 
+// Guards stderr and the sinks, which every session's lines reach through the one process.
 std::mutex& logMutex() {
     static std::mutex m;
     return m;
 }
 
+struct LogSinkState {
+    static constexpr SessionStage kSessionStage = SessionStage::Log;
+    Log::Sink sink;
+};
+
 Log::Sink& currentSink() {
-    static Log::Sink sink;
-    return sink;
+    return Session::Current().Get<LogSinkState>().sink;
 }
 
 const char* levelName(LogLevel level) {
@@ -35,18 +42,21 @@ void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
+    // Found before the lock is taken: a state being made may log, and making one takes the session's lock.
+    Log::Sink& sink = currentSink();
     std::lock_guard lock(logMutex());
-    if (currentSink()) {
-        currentSink()(level, text);
+    if (sink) {
+        sink(level, text);
         return;
     }
     std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(text.size()), text.data());
 }
 
 Log::Sink Log::SetSink(Sink sink) {
+    Log::Sink& current = currentSink();
     std::lock_guard lock(logMutex());
-    Sink previous = std::move(currentSink());
-    currentSink() = std::move(sink);
+    Sink previous = std::move(current);
+    current = std::move(sink);
     return previous;
 }
 

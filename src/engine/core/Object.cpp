@@ -3,6 +3,7 @@
 namespace Engine {
 namespace {
 
+// Counted for the whole process, not per session: an id never names two objects of one process.
 std::atomic<int>& nextInstanceId() {
     static std::atomic<int> next{1};
     return next;

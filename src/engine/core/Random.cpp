@@ -11,6 +11,7 @@ uint64_t systemSeed() {
 }
 
 struct SharedRandom {
+    static constexpr SessionStage kSessionStage = SessionStage::Device;
     RandomGenerator generator{systemSeed()};
 };
 

@@ -10,10 +10,13 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/Session.h"
+
 namespace Engine {
 namespace {
 
 struct SettingsStore {
+    static constexpr SessionStage kSessionStage = SessionStage::Settings;
     std::mutex mutex;
     std::map<std::string, std::string> file;
     std::map<std::string, std::string> overrides;
@@ -21,8 +24,7 @@ struct SettingsStore {
 };
 
 SettingsStore& settingsStore() {
-    static SettingsStore s;
-    return s;
+    return Session::Current().Get<SettingsStore>();
 }
 
 std::string toText(const nlohmann::json& value) {
@@ -144,12 +146,6 @@ void Settings::Override(const std::string& key, const std::string& value) {
     SettingsStore& s = settingsStore();
     std::lock_guard lock(s.mutex);
     s.overrides[key] = value;
-}
-
-void Settings::ClearOverrides() {
-    SettingsStore& s = settingsStore();
-    std::lock_guard lock(s.mutex);
-    s.overrides.clear();
 }
 
 }  // namespace Engine

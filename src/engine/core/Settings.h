@@ -27,7 +27,6 @@ public:
 
     // Code overrides win over the environment and the file; tests use them.
     static void Override(const std::string& key, const std::string& value);
-    static void ClearOverrides();
 
     static std::string EnvironmentName(const std::string& key);
 };

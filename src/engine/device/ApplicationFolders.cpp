@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Session.h"
 #include "engine/core/Settings.h"
 #include "engine/loop/Application.h"
 
@@ -32,15 +33,15 @@ constexpr std::array<FolderSpec, static_cast<size_t>(Folder::Count)> kFolders{{
     {"folders.data", "data", false},
 }};
 
-struct State {
+struct FolderState {
+    static constexpr SessionStage kSessionStage = SessionStage::Device;
     std::mutex mutex;
     std::array<std::optional<std::string>, static_cast<size_t>(Folder::Count)> resolved;
     std::optional<fs::path> redirectRoot;
 };
 
-State& state() {
-    static State s;
-    return s;
+FolderState& folderState() {
+    return Session::Current().Get<FolderState>();
 }
 
 // Follows the XDG base-directory rule: the variable counts only when it holds an absolute path.
@@ -72,7 +73,7 @@ fs::path defaultFolder(Folder folder) {
     return fs::path(BuildInfo::kSourceDir);
 }
 
-fs::path chooseFolder(const State& s, Folder folder) {
+fs::path chooseFolder(const FolderState& s, Folder folder) {
     const FolderSpec& entry = kFolders[static_cast<size_t>(folder)];
     if (s.redirectRoot) {
         return *s.redirectRoot / entry.redirectName;
@@ -90,7 +91,7 @@ std::string normalised(const fs::path& path) {
 }
 
 std::string folderPath(Folder folder) {
-    State& s = state();
+    FolderState& s = folderState();
     std::lock_guard lock(s.mutex);
     std::optional<std::string>& slot = s.resolved[static_cast<size_t>(folder)];
     if (!slot) {
@@ -126,17 +127,10 @@ std::string ApplicationFolders::DataPath() {
 }
 
 void ApplicationFolders::RedirectForTests(const std::filesystem::path& root) {
-    State& s = state();
+    FolderState& s = folderState();
     std::lock_guard lock(s.mutex);
     s.resolved = {};
     s.redirectRoot = root;
-}
-
-void ApplicationFolders::Reset() {
-    State& s = state();
-    std::lock_guard lock(s.mutex);
-    s.resolved = {};
-    s.redirectRoot.reset();
 }
 
 }  // namespace Engine

@@ -26,8 +26,6 @@ public:
 
     // Puts all four below root (root/persistent, root/cache, root/streaming_assets, root/data), for tests.
     static void RedirectForTests(const std::filesystem::path& root);
-    // Forgets every resolved folder and any redirection; the next use reads the settings again.
-    static void Reset();
 };
 
 }  // namespace Engine

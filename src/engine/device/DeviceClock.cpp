@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <ctime>
 
+#include "engine/core/Session.h"
+
 namespace Engine {
 namespace {
 
@@ -11,6 +13,7 @@ using Duration = std::chrono::system_clock::duration;
 using Rep = Duration::rep;
 
 struct TestControls {
+    static constexpr SessionStage kSessionStage = SessionStage::Clocks;
     std::atomic<Rep> shift{0};
     std::atomic<bool> frozen{false};
     std::atomic<Rep> frozenAt{0};
@@ -19,8 +22,7 @@ struct TestControls {
 };
 
 TestControls& controls() {
-    static TestControls c;
-    return c;
+    return Session::Current().Get<TestControls>();
 }
 
 }  // namespace
@@ -70,15 +72,6 @@ void DeviceClock::SetZoneOffsetForTests(std::chrono::seconds offset) {
     TestControls& c = controls();
     c.zoneSeconds.store(offset.count());
     c.zoneFixed.store(true);
-}
-
-void DeviceClock::ResetForTests() {
-    TestControls& c = controls();
-    c.shift.store(0);
-    c.frozen.store(false);
-    c.frozenAt.store(0);
-    c.zoneFixed.store(false);
-    c.zoneSeconds.store(0);
 }
 
 }  // namespace Engine

@@ -23,8 +23,6 @@ public:
     // Stops the clock at the given UTC instant; AdvanceForTests still moves it.
     static void FreezeForTests(TimePoint utc);
     static void SetZoneOffsetForTests(std::chrono::seconds offset);
-    // Real time, real zone, no shift.
-    static void ResetForTests();
 };
 
 }  // namespace Engine

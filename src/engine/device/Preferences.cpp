@@ -13,6 +13,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/Session.h"
 #include "engine/device/ApplicationFolders.h"
 #include "engine/loop/Application.h"
 
@@ -162,6 +163,7 @@ std::optional<Values> decode(std::string_view bytes) {
 }
 
 struct Store {
+    static constexpr SessionStage kSessionStage = SessionStage::Device;
     std::mutex mutex;
     Values values;
     bool loaded = false;
@@ -171,8 +173,7 @@ struct Store {
 };
 
 Store& store() {
-    static Store s;
-    return s;
+    return Session::Current().Get<Store>();
 }
 
 fs::path filePathLocked(const Store& s) {

@@ -6,6 +6,7 @@ namespace Engine {
 namespace {
 
 struct VibrationRecord {
+    static constexpr SessionStage kSessionStage = SessionStage::Device;
     int pulses = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/backend/headless/HeadlessInputSource.h"
+#include "engine/core/Session.h"
 #include "engine/loop/Loop.h"
 
 namespace Engine {
@@ -43,6 +44,7 @@ struct KeyState {
 enum class Outcome { Applied, Dropped, Deferred };
 
 struct InputState {
+    static constexpr SessionStage kSessionStage = SessionStage::Device;
     std::vector<TrackedTouch> touches;
     std::vector<Touch> reported;
     std::array<KeyState, kKeyCount> keys{};
@@ -57,7 +59,7 @@ struct InputState {
 void beginFrame();
 
 InputState& inputState() {
-    static InputState s;
+    InputState& s = Session::Current().Get<InputState>();
     if (!s.hooked) {
         s.hooked = true;
         Loop::AddHook(FramePhase::Input, beginFrame);
@@ -273,17 +275,6 @@ void Input::InjectText(std::string_view utf8) {
 
 void Input::SetSource(std::shared_ptr<InputSource> source) {
     inputState().source = source ? std::move(source) : std::make_shared<HeadlessInputSource>();
-}
-
-void Input::Reset() {
-    InputState& s = inputState();
-    s.touches.clear();
-    s.reported.clear();
-    s.keys = {};
-    s.pending.clear();
-    s.pendingText.clear();
-    s.frameText.clear();
-    s.multiTouch = true;
 }
 
 }  // namespace Engine

@@ -44,9 +44,6 @@ public:
 
     // A null source means the headless one.
     static void SetSource(std::shared_ptr<InputSource> source);
-
-    // Forgets every touch, key, text and queued event and turns multi-touch back on; the source stays.
-    static void Reset();
 };
 
 }  // namespace Engine

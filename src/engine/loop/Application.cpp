@@ -19,24 +19,27 @@ struct QuitEntry {
     Application::QuitCallback callback;
 };
 
-struct QuitState {
+struct ApplicationState {
+    static constexpr SessionStage kSessionStage = SessionStage::Device;
     std::mutex mutex;
     std::vector<QuitEntry> callbacks;
-    Application::QuitCallbackId nextId = 1;
     std::atomic<bool> requested{false};
+    std::atomic<int> targetFrameRate{Application::kPlatformDefaultFrameRate};
 };
 
-QuitState& quitState() {
-    static QuitState s;
-    return s;
+// Counted for the whole process, not per session: a callback's owner may outlive its session and remove
+// its callback later, which must never take another session's callback of the same number.
+Application::QuitCallbackId nextQuitCallbackId() {
+    static std::atomic<Application::QuitCallbackId> next{1};
+    return next++;
 }
 
-std::atomic<int>& targetFrameRate() {
-    static std::atomic<int> rate{Application::kPlatformDefaultFrameRate};
-    return rate;
+ApplicationState& applicationState() {
+    return Session::Current().Get<ApplicationState>();
 }
 
 struct ApplicationLifecycle {
+    static constexpr SessionStage kSessionStage = SessionStage::Device;
     bool paused = false;
     bool focused = true;
     Signal<bool> pauseChanged;
@@ -89,14 +92,14 @@ bool Application::IsDebugBuild() {
 }
 
 int Application::TargetFrameRate() {
-    return targetFrameRate().load();
+    return applicationState().targetFrameRate.load();
 }
 void Application::SetTargetFrameRate(int framesPerSecond) {
-    targetFrameRate().store(framesPerSecond);
+    applicationState().targetFrameRate.store(framesPerSecond);
 }
 
 void Application::Quit() {
-    QuitState& s = quitState();
+    ApplicationState& s = applicationState();
     if (s.requested.exchange(true)) {
         return;
     }
@@ -112,19 +115,19 @@ void Application::Quit() {
 }
 
 bool Application::IsQuitRequested() {
-    return quitState().requested.load();
+    return applicationState().requested.load();
 }
 
 Application::QuitCallbackId Application::AddQuitCallback(QuitCallback callback) {
-    QuitState& s = quitState();
+    ApplicationState& s = applicationState();
     std::lock_guard lock(s.mutex);
-    QuitCallbackId id = s.nextId++;
+    QuitCallbackId id = nextQuitCallbackId();
     s.callbacks.push_back(QuitEntry{id, std::move(callback)});
     return id;
 }
 
 void Application::RemoveQuitCallback(QuitCallbackId id) {
-    QuitState& s = quitState();
+    ApplicationState& s = applicationState();
     std::lock_guard lock(s.mutex);
     std::erase_if(s.callbacks, [id](const QuitEntry& e) { return e.id == id; });
 }
@@ -148,13 +151,6 @@ void Application::NotifyPause(bool paused) {
 void Application::NotifyFocus(bool focused) {
     ApplicationLifecycle& state = applicationLifecycle();
     reportLifecycleChange(state.focused, focused, state.focusChanged);
-}
-
-void Application::Reset() {
-    quitState().requested.store(false);
-    targetFrameRate().store(kPlatformDefaultFrameRate);
-    applicationLifecycle().paused = false;
-    applicationLifecycle().focused = true;
 }
 
 }  // namespace Engine

@@ -50,10 +50,6 @@ public:
     static void NotifyPause(bool paused);
     static void NotifyFocus(bool focused);
 
-    // Clears the quit request and the frame-rate wish so the next Quit runs the callbacks again; the
-    // callbacks stay registered; the application is running and focused again, its listeners kept. For
-    // tests.
-    static void Reset();
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/loop/Loop.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/PassCount.h"
+#include "engine/core/Session.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Rendering.h"
@@ -31,11 +33,11 @@ struct HookEntry {
 };
 
 struct LoopState {
+    static constexpr SessionStage kSessionStage = SessionStage::Loop;
     // Each entry stays where it is while a hook runs, so a hook may add and remove hooks, itself included.
     std::vector<std::unique_ptr<HookEntry>> hooks;
     PassCount hookPasses;
     bool anyRemoved = false;
-    Loop::HookId nextId = 1;
     std::thread::id mainThread;
     bool mainThreadBound = false;
     std::chrono::steady_clock::time_point lastFrame;
@@ -44,9 +46,15 @@ struct LoopState {
     std::unique_ptr<Backend> backend = std::make_unique<HeadlessBackend>();
 };
 
+// Counted for the whole process, not per session: a hook's owner may outlive its session and remove
+// its hook later, which must never take another session's hook of the same number.
+Loop::HookId nextHookId() {
+    static std::atomic<Loop::HookId> next{1};
+    return next++;
+}
+
 LoopState& loopState() {
-    static LoopState s;
-    return s;
+    return Session::Current().Get<LoopState>();
 }
 
 void eraseRemovedHooks(LoopState& s) {
@@ -129,7 +137,7 @@ void Loop::StepFrames(int frames, float deltaSeconds) {
 }
 
 Loop::HookId Loop::AddHook(FramePhase phase, Hook hook) {
-    HookId id = loopState().nextId++;
+    HookId id = nextHookId();
     loopState().hooks.push_back(std::make_unique<HookEntry>(HookEntry{id, phase, std::move(hook)}));
     return id;
 }
@@ -164,18 +172,6 @@ void Loop::BindMainThread() {
         s.mainThread = std::this_thread::get_id();
         s.mainThreadBound = true;
     }
-}
-
-void Loop::Reset() {
-    RoutineScheduler::StopAll();
-    World::Get().DestroyEverything();
-    PhysicsWorld::Reset();
-    RoutineScheduler::StopAll();
-    Tweens::StopAll();
-    SceneManager::ResetState();
-    Time::Reset();
-    loopState().fixedAccumulator = 0.0;
-    loopState().hasLastFrame = false;
 }
 
 }  // namespace Engine

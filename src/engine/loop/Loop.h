@@ -10,8 +10,8 @@ class Backend;
 
 // Where a hook runs inside a frame. A frame runs, in order: the backend's input, Input hooks, scene and
 // resource loads requested in earlier frames, EarlyUpdate hooks (transfers are pumped here), component
-// first-frame and per-frame steps, tweens, routines, FixedUpdate hooks with the fixed steps and the physics
-// step after them (zero or more times), animators, late per-frame steps, Layout hooks (what places itself after
+// first-frame and per-frame steps, routines, FixedUpdate hooks with the fixed steps and the physics step
+// after them (zero or more times), late per-frame steps, Layout hooks (what places itself after
 // everything has moved), the drawing of every camera onto the backend's device (none headless),
 // end-of-frame routines and EndOfFrame hooks (which read the finished picture), the destruction of
 // objects marked for it, the backend's present, then Render hooks.
@@ -35,15 +35,10 @@ public:
     static void SetBackend(std::unique_ptr<Backend> backend);
     static Backend& CurrentBackend();
 
-    // True on the thread that runs the frames (the thread that first used the engine).
+    // True on the thread that runs the frames (the first to step or bind itself in this session).
     static bool IsMainThread();
-    // Makes the calling thread the main thread; tests and the application call it once at start.
+    // Makes the calling thread the main thread; tests and the application call it once a session.
     static void BindMainThread();
-
-    // Destroys every object (persistent ones too), takes down the physics world, cancels routines and
-    // tweens and resets the clock. Physics settings, hooks and registered scenes, templates and resources
-    // stay. For tests and for shutting down.
-    static void Reset();
 };
 
 }  // namespace Engine

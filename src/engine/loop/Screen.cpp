@@ -3,6 +3,7 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/core/Session.h"
 #include "engine/core/Settings.h"
 
 namespace Engine {
@@ -14,6 +15,7 @@ struct Size {
 };
 
 struct ScreenState {
+    static constexpr SessionStage kSessionStage = SessionStage::Device;
     std::mutex mutex;
     std::optional<Size> size;
     std::optional<ScreenRect> safeArea;
@@ -21,8 +23,7 @@ struct ScreenState {
 };
 
 ScreenState& screenState() {
-    static ScreenState s;
-    return s;
+    return Session::Current().Get<ScreenState>();
 }
 
 Size currentSizeLocked(const ScreenState& s) {
@@ -78,14 +79,6 @@ void Screen::SetSleepTimeout(int timeout) {
     ScreenState& s = screenState();
     std::lock_guard lock(s.mutex);
     s.sleepTimeout = timeout;
-}
-
-void Screen::Reset() {
-    ScreenState& s = screenState();
-    std::lock_guard lock(s.mutex);
-    s.size.reset();
-    s.safeArea.reset();
-    s.sleepTimeout = kSystemSleepSetting;
 }
 
 }  // namespace Engine

@@ -29,9 +29,6 @@ public:
     // Seconds without input before the screen dims, or one of the two constants above.
     static int SleepTimeout();
     static void SetSleepTimeout(int timeout);
-
-    // Back to the settings' size, the whole-screen safe area and the system's sleep setting.
-    static void Reset();
 };
 
 }  // namespace Engine

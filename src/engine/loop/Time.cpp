@@ -4,10 +4,13 @@
 #include <atomic>
 #include <chrono>
 
+#include "engine/core/Session.h"
+
 namespace Engine {
 namespace {
 
 struct Clock {
+    static constexpr SessionStage kSessionStage = SessionStage::Clocks;
     float delta = 0.0f;
     float unscaledDelta = 0.0f;
     float scale = 1.0f;
@@ -20,19 +23,19 @@ struct Clock {
 };
 
 Clock& clock() {
-    static Clock c;
-    return c;
+    return Session::Current().Get<Clock>();
 }
 
-std::atomic<int64_t>& testOffsetNanos() {
-    static std::atomic<int64_t> offset{0};
-    return offset;
-}
+// Read from any thread.
+struct MonotonicControls {
+    static constexpr SessionStage kSessionStage = SessionStage::Clocks;
+    std::atomic<int64_t> offsetNanos{0};
+    // The steady clock's reading at which the clock stands still, or -1 while it runs.
+    std::atomic<int64_t> frozenAtNanos{-1};
+};
 
-// The steady clock's reading at which the clock stands still, or -1 while it runs.
-std::atomic<int64_t>& frozenAtNanos() {
-    static std::atomic<int64_t> at{-1};
-    return at;
+MonotonicControls& monotonicControls() {
+    return Session::Current().Get<MonotonicControls>();
 }
 
 int64_t steadyNanos() {
@@ -66,23 +69,19 @@ void Time::BeginFrame(float unscaledDelta, double realDelta) {
 
 void Time::MarkLevelLoaded() { clock().levelLoadedAt = clock().scaled; }
 
-void Time::Reset() { clock() = Clock{}; }
-
 double MonotonicClock::Now() {
-    int64_t frozenAt = frozenAtNanos().load();
-    int64_t nanos = (frozenAt >= 0 ? frozenAt : steadyNanos()) + testOffsetNanos().load();
+    const MonotonicControls& c = monotonicControls();
+    int64_t frozenAt = c.frozenAtNanos.load();
+    int64_t nanos = (frozenAt >= 0 ? frozenAt : steadyNanos()) + c.offsetNanos.load();
     return static_cast<double>(nanos) * 1e-9;
 }
 
-void MonotonicClock::FreezeForTests() { frozenAtNanos().store(steadyNanos()); }
-
-void MonotonicClock::AdvanceForTests(double seconds) {
-    testOffsetNanos().fetch_add(static_cast<int64_t>(seconds * 1e9));
+void MonotonicClock::FreezeForTests() {
+    monotonicControls().frozenAtNanos.store(steadyNanos());
 }
 
-void MonotonicClock::ResetForTests() {
-    testOffsetNanos().store(0);
-    frozenAtNanos().store(-1);
+void MonotonicClock::AdvanceForTests(double seconds) {
+    monotonicControls().offsetNanos.fetch_add(static_cast<int64_t>(seconds * 1e9));
 }
 
 }  // namespace Engine

@@ -24,7 +24,6 @@ public:
     // Called by the loop.
     static void BeginFrame(float unscaledDelta, double realDelta);
     static void MarkLevelLoaded();
-    static void Reset();
 };
 
 // A monotonic clock for every elapsed-time measure that must not follow changes of the device clock or
@@ -34,10 +33,8 @@ class MonotonicClock {
 public:
     static double Now();  // seconds since an arbitrary start
     static void AdvanceForTests(double seconds);
-    // AdvanceForTests still moves a stopped clock.
+    // AdvanceForTests still moves a stopped clock. A new session's clock runs, without any advance.
     static void FreezeForTests();
-    // Running, without any advance.
-    static void ResetForTests();
 };
 
 }  // namespace Engine

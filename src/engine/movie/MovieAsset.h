@@ -11,7 +11,11 @@ class Texture;
 
 // A movie as the engine's player knows it: its length and the picture shown while it plays (none shows
 // black). The player decodes no video; a movie file is a small JSON object giving its length in
-// seconds, {"length": 12.5}.
+// seconds and, if it likes, its poster: {"length": 12.5, "poster": "intro_poster.png"}. A poster is
+// named by its path from the movie's folder and must lie inside it (movie files come with downloaded
+// packages, so one naming a file elsewhere does not get it); without one named, a PNG beside the movie
+// file with the movie's name (intro.png for intro.usm) is its poster. A poster that cannot be read is
+// logged and the movie plays in black.
 class MovieAsset : public Asset {
 public:
     struct Loaded {

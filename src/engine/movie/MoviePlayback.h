@@ -39,7 +39,8 @@ public:
     virtual void SetVolume(float volume) = 0;  // clamped to [0, 1]
     virtual Signal<>& Ended() = 0;
 
-    // The picture to show now, for a material or a widget; none shows black.
+    // The picture to show now, for a material or a widget: the movie's frame once it is prepared, and a
+    // black picture before that, after an error, and for a movie that has none to show.
     virtual std::shared_ptr<Texture> FrameTexture() const = 0;
 };
 

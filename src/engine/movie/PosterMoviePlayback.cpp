@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/loop/Time.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
+
+PosterMoviePlayback::PosterMoviePlayback() : black_(std::make_shared<Texture>(1, 1, Color32{0, 0, 0, 255})) {}
 
 PosterMoviePlayback::~PosterMoviePlayback() {
     watchFrames(false);
@@ -81,7 +84,7 @@ void PosterMoviePlayback::SetVolume(float volume) {
 
 std::shared_ptr<Texture> PosterMoviePlayback::FrameTexture() const {
     const bool showing = status_ != MovieStatus::None && status_ != MovieStatus::Error;
-    return showing && movie_ ? movie_->Poster() : nullptr;
+    return showing && movie_ && movie_->Poster() ? movie_->Poster() : black_;
 }
 
 void PosterMoviePlayback::advance(double seconds) {

@@ -14,7 +14,7 @@ namespace Engine {
 // error.
 class PosterMoviePlayback : public MoviePlayback {
 public:
-    PosterMoviePlayback() = default;
+    PosterMoviePlayback();
     ~PosterMoviePlayback() override;
     PosterMoviePlayback(const PosterMoviePlayback&) = delete;
     PosterMoviePlayback& operator=(const PosterMoviePlayback&) = delete;
@@ -48,6 +48,7 @@ private:
     bool playWhenReady_ = false;
     Loop::HookId frameHook_ = 0;
     Signal<> ended_;
+    std::shared_ptr<Texture> black_;
 };
 
 }  // namespace Engine

@@ -110,8 +110,4 @@ void PhysicsWorld::Simulate(float seconds) {
     PhysicsState::Current().Step(seconds);
 }
 
-void PhysicsWorld::Reset() {
-    PhysicsState::Current().Clear();
-}
-
 }  // namespace Engine

@@ -13,7 +13,7 @@ namespace Engine {
 class PhysicsShape;
 
 // The face of the session's physics world: one Box2D world, made when the first body or shape needs it
-// and taken down by Loop::Reset; the loop steps it once per fixed step, after the components' own
+// and taken down with its session; the loop steps it once per fixed step, after the components' own
 // fixed steps. Lengths are in world units, which PixelsPerMetre turns into Box2D's metres; a refused
 // setting is logged and the old one stays.
 class PhysicsWorld {
@@ -48,7 +48,6 @@ public:
 
     // Called by the loop.
     static void Simulate(float seconds);
-    static void Reset();
 };
 
 }  // namespace Engine

@@ -12,7 +12,7 @@ namespace {
 
 auto drawRank(const DrawList::Item& item) {
     const DrawOrder& o = item.order;
-    return std::tie(o.layerRank, o.order, o.group, o.groupLayerRank, o.groupOrder, item.materialId,
+    return std::tie(o.layerRank, o.order, o.group, o.groupLayerRank, o.groupOrder, o.pass, item.materialId,
                     item.textureId, o.sequence, item.arrival);
 }
 

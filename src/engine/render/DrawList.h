@@ -15,8 +15,10 @@ class Texture;
 
 // Where an item is drawn among the others: by its sorting layer's rank (SortingLayers::Rank), then
 // its order in the layer. An item of a sorting group sorts at the group's place as one unit with the
-// group's other items, and by its own layer and order inside it. Items that tie are drawn by material
-// and texture, so that they batch, and then by `sequence` and the order they came in.
+// group's other items, and by its own layer and order inside it. Items that tie are drawn by `pass`,
+// then by material and texture, so that they batch, and then by `sequence` and the order they came in.
+// A renderer whose parts must be drawn in turn whatever their textures (a text's shadow, outline and
+// face, whose glyphs may lie on several atlas pages) gives each part a pass of its own.
 struct DrawOrder {
     int layerRank = 0;
     int order = 0;
@@ -24,8 +26,9 @@ struct DrawOrder {
     int groupLayerRank = 0;
     int groupOrder = 0;
     uint64_t sequence = 0;
+    int pass = 0;
 
-    static DrawOrder Plain(int layerRank, int order) { return {layerRank, order, 0, 0, 0, 0}; }
+    static DrawOrder Plain(int layerRank, int order) { return {layerRank, order, 0, 0, 0, 0, 0}; }
 };
 
 // The triangles one camera draws in a frame, in world units. Each item is one texture (or none) and one

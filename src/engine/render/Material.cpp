@@ -7,10 +7,12 @@ namespace Engine {
 namespace {
 
 struct MaterialNumbering {
+    static constexpr SessionStage kSessionStage = SessionStage::Assets;
     uint64_t next = 1;
 };
 
 struct DefaultMaterial {
+    static constexpr SessionStage kSessionStage = SessionStage::Assets;
     std::shared_ptr<Material> material = std::make_shared<Material>();
 };
 

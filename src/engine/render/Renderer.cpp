@@ -54,7 +54,7 @@ const Material* Renderer::DrawMaterial() const {
 
 DrawOrder Renderer::CurrentDrawOrder() const {
     int rank = SortingLayers::Rank(sortingLayer_);
-    DrawOrder order{rank, sortingOrder_, 0, rank, sortingOrder_, enableSequence_};
+    DrawOrder order{rank, sortingOrder_, 0, rank, sortingOrder_, enableSequence_, 0};
     if (const SortingGroup* group =
             Rendering::AnySortingGroup() ? SortingGroup::OutermostOver(GetTransform()) : nullptr) {
         order.layerRank = SortingLayers::Rank(group->SortingLayerName());

@@ -17,6 +17,7 @@ namespace Engine {
 namespace {
 
 struct RenderingState {
+    static constexpr SessionStage kSessionStage = SessionStage::Loop;
     std::vector<Renderer*> renderers;
     std::vector<Camera*> cameras;
     std::vector<Camera*> drawingOrder;

@@ -10,6 +10,7 @@ namespace Engine {
 namespace {
 
 struct ShaderLibrary {
+    static constexpr SessionStage kSessionStage = SessionStage::Assets;
     std::map<std::string, std::shared_ptr<Shader>, std::less<>> shaders;
     std::map<std::string, float, std::less<>> globals;
 

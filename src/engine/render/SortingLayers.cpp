@@ -8,6 +8,7 @@ namespace Engine {
 namespace {
 
 struct SortingLayerList {
+    static constexpr SessionStage kSessionStage = SessionStage::Device;
     std::vector<std::string> names{SortingLayers::kDefault};
 };
 

@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@ namespace Engine {
 namespace {
 
 struct TextureNumbering {
+    static constexpr SessionStage kSessionStage = SessionStage::Assets;
     uint64_t next = 1;
 };
 
@@ -100,6 +102,26 @@ void Texture::SetPixels(std::vector<Color32> pixels) {
                                     std::to_string(pixels.size()));
     }
     pixels_ = std::move(pixels);
+    ++revision_;
+}
+
+void Texture::WritePixels(int x, int y, int width, int height, std::span<const Color32> pixels) {
+    if (width < 0 || height < 0 ||
+        pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
+        throw std::invalid_argument("a block of " + std::to_string(width) + " x " + std::to_string(height) +
+                                    " pixels cannot take " + std::to_string(pixels.size()));
+    }
+    const int left = std::max(x, 0);
+    const int right = std::min(x + width, width_);
+    if (left >= right) {
+        return;
+    }
+    for (int row = std::max(y, 0); row < std::min(y + height, height_); ++row) {
+        const Color32* from = pixels.data() + static_cast<size_t>(row - y) * static_cast<size_t>(width) +
+                              static_cast<size_t>(left - x);
+        std::copy(from, from + (right - left),
+                  pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + left);
+    }
     ++revision_;
 }
 

@@ -46,6 +46,10 @@ public:
     void SetPixel(int x, int y, Color32 color);
     // Throws std::invalid_argument unless there is exactly one colour per pixel.
     void SetPixels(std::vector<Color32> pixels);
+    // Copies a block of `width` x `height` pixels (rows from the top) in at (x, y), as one change; the
+    // part outside the picture is left out. Throws std::invalid_argument unless there is one colour per
+    // pixel of the block.
+    void WritePixels(int x, int y, int width, int height, std::span<const Color32> pixels);
     uint64_t Revision() const { return revision_; }
 
     FilterMode Filter() const { return filter_; }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PassCount.h"
+#include "engine/core/Session.h"
 #include "engine/loop/Time.h"
 #include "engine/routine/WaitInstructions.h"
 #include "engine/scene/Component.h"
@@ -13,9 +14,21 @@
 namespace Engine {
 namespace {
 
+// Every started routine and the passes over them under way. Its end stops every routine while the
+// scheduler can still be found: a routine's frame may reach it as it is destroyed.
+struct RoutineState {
+    static constexpr SessionStage kSessionStage = SessionStage::Routines;
+    std::vector<std::shared_ptr<RoutineRun>> runs;
+    PassCount passes;
+    void OnSessionEnd() { RoutineScheduler::StopAll(); }
+};
+
+RoutineState& routineState() {
+    return Session::Current().Get<RoutineState>();
+}
+
 std::vector<std::shared_ptr<RoutineRun>>& runs() {
-    static std::vector<std::shared_ptr<RoutineRun>> all;
-    return all;
+    return routineState().runs;
 }
 
 void finish(RoutineRun& run) {
@@ -141,8 +154,7 @@ void advance(RoutineRun& run) {
 }
 
 PassCount& passes() {
-    static PassCount count;
-    return count;
+    return routineState().passes;
 }
 
 void pass(bool endOfFrame) {
@@ -206,10 +218,12 @@ void RoutineScheduler::StopAllFor(const Component* host) {
 }
 
 void RoutineScheduler::StopAll() {
-    for (const auto& run : runs()) {
+    // Taken out of the list first: a routine's frame may start another one as it is destroyed.
+    std::vector<std::shared_ptr<RoutineRun>> stopped;
+    stopped.swap(runs());
+    for (const auto& run : stopped) {
         finish(*run);
     }
-    runs().clear();
 }
 
 void RoutineScheduler::RunPass() { pass(false); }

@@ -7,6 +7,7 @@ namespace Engine {
 namespace {
 
 struct LayerTable {
+    static constexpr SessionStage kSessionStage = SessionStage::Device;
     std::array<std::string, Layers::kCount> names{"Default"};
     std::array<uint32_t, Layers::kCount> matrix = filled();
     uint64_t version = 0;

@@ -1,10 +1,12 @@
 #include "engine/scene/SceneManager.h"
 
+#include <atomic>
 #include <map>
 #include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Session.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/World.h"
 
@@ -18,19 +20,25 @@ struct PendingLoad {
 };
 
 struct SceneState {
+    static constexpr SessionStage kSessionStage = SessionStage::Scenes;
     std::map<std::string, SceneManager::Builder> scenes;
     std::map<int, SceneManager::SceneLoaded> listeners;
     std::vector<std::function<void()>> startupHooks;
     std::vector<PendingLoad> pending;
     std::string activeScene;
-    int nextListener = 1;
     bool startupDone = false;
     SceneManager::LoadingPriority priority = SceneManager::LoadingPriority::Normal;
 };
 
+// Counted for the whole process, not per session: a listener's owner may outlive its session and remove
+// its listener later, which must never take another session's listener of the same number.
+int nextListenerId() {
+    static std::atomic<int> next{1};
+    return next++;
+}
+
 SceneState& sceneState() {
-    static SceneState s;
-    return s;
+    return Session::Current().Get<SceneState>();
 }
 
 void runStartupHooks() {
@@ -98,7 +106,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 const std::string& SceneManager::ActiveSceneName() { return sceneState().activeScene; }
 
 int SceneManager::AddSceneLoadedListener(SceneLoaded listener) {
-    int id = sceneState().nextListener++;
+    int id = nextListenerId();
     sceneState().listeners[id] = std::move(listener);
     return id;
 }
@@ -140,14 +148,6 @@ void SceneManager::ProcessPendingLoads() {
             loadNow(load);
         }
     }
-}
-
-void SceneManager::ResetState() {
-    SceneState& s = sceneState();
-    s.pending.clear();
-    s.activeScene.clear();
-    s.startupDone = false;
-    s.priority = LoadingPriority::Normal;
 }
 
 }  // namespace Engine

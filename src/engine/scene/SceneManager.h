@@ -41,7 +41,6 @@ public:
 
     // Called by the loop.
     static void ProcessPendingLoads();
-    static void ResetState();
 };
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Session.h"
 #include "engine/core/TypeName.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneObject.h"
@@ -54,9 +55,16 @@ constexpr int kMaxDestroyRounds = 64;
 
 }  // namespace
 
+// The session's world. Its end destroys every object while the world can still be found, since the
+// destroy steps of their components, and the objects' own teardown, reach it through World::Get.
+struct World::Held {
+    static constexpr SessionStage kSessionStage = SessionStage::World;
+    World world;
+    void OnSessionEnd() { world.DestroyEverything(); }
+};
+
 World& World::Get() {
-    static World world;
-    return world;
+    return Session::Current().Get<Held>().world;
 }
 
 SceneObject* World::CreateObject(const std::string& name, Transform* parent) {

@@ -70,6 +70,7 @@ public:
     int OpenScene(const std::string& name);
 
 private:
+    struct Held;
     World() = default;
 
     void deliverCreate(Component* c);

@@ -98,20 +98,40 @@ std::string Font::FamilyName() {
 SizedFont* Font::At(int pixelSize, bool bold, bool italic) {
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
     auto [it, added] = faces_.try_emplace(faceKey(pixelSize, bold, italic));
-    if (!added) {
-        return it->second.get();
+    if (added) {
+        // Kept empty when it cannot be opened, so that such a face is reported once and not tried again.
+        it->second = openFace(pixelSize, bold, italic, 0);
     }
+    return it->second.get();
+}
+
+SizedFont* Font::OutlineAt(int pixelSize, bool bold, bool italic, int outlineWidth) {
+    if (outlineWidth < 1) {
+        return nullptr;
+    }
+    pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    const uint64_t key =
+        (static_cast<uint64_t>(faceKey(pixelSize, bold, italic)) << 32) | static_cast<uint32_t>(outlineWidth);
+    auto [it, added] = outlines_.try_emplace(key);
+    if (added) {
+        it->second = openFace(pixelSize, bold, italic, outlineWidth);
+    }
+    return it->second.get();
+}
+
+std::unique_ptr<SizedFont> Font::openFace(int pixelSize, bool bold, bool italic, int outlineWidth) const {
     _TTF_Font* handle = openHandle(pixelSize);
     if (!handle) {
-        // Kept empty, so a face that cannot be opened is reported once and not tried again.
         Log::Error("Font cannot be opened at size " + std::to_string(pixelSize) + ": " +
                    describe(source_, faceIndex_) + ": " + TTF_GetError());
         return nullptr;
     }
     // Styles are set once per face: changing a face's style empties the library's glyph cache.
     TTF_SetFontStyle(handle, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
-    it->second = std::make_unique<SizedFont>(handle);
-    return it->second.get();
+    if (outlineWidth > 0) {
+        TTF_SetFontOutline(handle, outlineWidth);
+    }
+    return std::make_unique<SizedFont>(handle);
 }
 
 bool Font::HasGlyph(char32_t codePoint) {

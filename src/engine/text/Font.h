@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -58,6 +59,11 @@ public:
     // The face at a size (clamped to the range above) and style; none, with a logged error, when it
     // cannot be opened. Stays valid as long as the font.
     SizedFont* At(int pixelSize, bool bold = false, bool italic = false);
+    // The same face drawn as an outline `outlineWidth` pixels wide around each glyph, for pictures of
+    // outlines only: the library widens the line and glyph metrics of such a face by the outline, so a
+    // layout measures with At. None for a width below 1, or, with a logged error, when it cannot be
+    // opened. Stays valid as long as the font.
+    SizedFont* OutlineAt(int pixelSize, bool bold, bool italic, int outlineWidth);
 
     bool HasGlyph(char32_t codePoint);
     uint32_t GlyphIndex(char32_t codePoint);
@@ -70,12 +76,14 @@ private:
          std::shared_ptr<const std::string> bytes);
     static std::shared_ptr<Font> openChecked(std::shared_ptr<Font> font);
     _TTF_Font* openHandle(int pixelSize) const;
+    std::unique_ptr<SizedFont> openFace(int pixelSize, bool bold, bool italic, int outlineWidth) const;
 
     std::shared_ptr<FontLibrary> library_;  // declared first, so it ends after the faces close
     std::string source_;
     int faceIndex_;
     std::shared_ptr<const std::string> bytes_;  // the library reads a face's data from here as it goes
     std::unordered_map<int, std::unique_ptr<SizedFont>> faces_;
+    std::unordered_map<uint64_t, std::unique_ptr<SizedFont>> outlines_;
     std::shared_ptr<Font> fallback_;
 };
 

@@ -11,6 +11,7 @@ namespace Engine {
 namespace {
 
 struct FontLibraryState {
+    static constexpr SessionStage kSessionStage = SessionStage::Device;
     std::shared_ptr<FontLibrary> library;
     bool failed = false;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Session.h"
 #include "engine/thread/BackgroundThread.h"
 
 namespace Engine {
@@ -32,9 +33,20 @@ ThreadPool::ThreadPool(int workerCount) {
     }
 }
 
+namespace {
+
+// The session's pool. Its end runs what is queued and joins the workers while the pool can still be
+// found, so a work item that reaches Shared() then is told the pool is shutting down.
+struct SharedPool {
+    static constexpr SessionStage kSessionStage = SessionStage::Workers;
+    ThreadPool pool{static_cast<int>(std::thread::hardware_concurrency())};
+    void OnSessionEnd() { pool.Shutdown(); }
+};
+
+}  // namespace
+
 ThreadPool& ThreadPool::Shared() {
-    static ThreadPool pool(static_cast<int>(std::thread::hardware_concurrency()));
-    return pool;
+    return Session::Current().Get<SharedPool>().pool;
 }
 
 ThreadPool::~ThreadPool() {

@@ -20,8 +20,8 @@ public:
 
     // At least one worker is started, whatever the count.
     explicit ThreadPool(int workerCount);
-    // The process's pool for short work items (file copies, decoding), one worker per hardware thread,
-    // started on first use and shut down when the process ends.
+    // The session's pool for short work items (file copies, decoding), one worker per hardware thread,
+    // started on first use and shut down when the session ends.
     static ThreadPool& Shared();
     ~ThreadPool();
     ThreadPool(const ThreadPool&) = delete;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/Session.h"
 #include "engine/web/SetCookie.h"
 #include "engine/web/UrlParts.h"
 
@@ -66,11 +67,15 @@ std::optional<std::int64_t> expiryOf(const SetCookie& cookie, std::int64_t now) 
     return cookie.expires;
 }
 
+struct SharedJar {
+    static constexpr SessionStage kSessionStage = SessionStage::Web;
+    CookieJar jar;
+};
+
 }  // namespace
 
 CookieJar& CookieJar::Shared() {
-    static CookieJar jar;
-    return jar;
+    return Session::Current().Get<SharedJar>().jar;
 }
 
 bool CookieJar::Store(const std::string& url, std::string_view setCookie, Clock::time_point now) {

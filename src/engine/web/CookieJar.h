@@ -11,9 +11,9 @@
 namespace Engine {
 
 // A cookie jar with the storage and sending rules of RFC 6265: host-only and domain cookies, path
-// matching, Secure, expiry by Expires and Max-Age. Cookies live for the process. Web requests use the
-// shared jar by themselves; the game's own cookie utility reads and fills it through the same calls.
-// Expiry dates are absolute, so "now" is the device clock; tests pass their own.
+// matching, Secure, expiry by Expires and Max-Age. Cookies live for the session. Web requests use the
+// session's shared jar by themselves; the game's own cookie utility reads and fills it through the
+// same calls. Expiry dates are absolute, so "now" is the device clock; tests pass their own.
 class CookieJar {
 public:
     using Clock = std::chrono::system_clock;
@@ -36,7 +36,7 @@ private:
         std::string value;
         std::string domain;
         std::string path;
-        std::optional<std::int64_t> expiresAt;  // Unix seconds; absent: ends with the process
+        std::optional<std::int64_t> expiresAt;  // Unix seconds; absent: ends with the session
         bool hostOnly = true;
         bool secure = false;
         std::uint64_t created = 0;  // creation order, kept when a cookie is replaced

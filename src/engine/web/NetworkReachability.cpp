@@ -2,26 +2,28 @@
 
 #include <atomic>
 
+#include "engine/core/Session.h"
+
 namespace Engine {
 namespace {
 
-std::atomic<NetworkAccess>& current() {
-    static std::atomic<NetworkAccess> access{NetworkAccess::LocalNetwork};
-    return access;
+struct ReachabilityState {
+    static constexpr SessionStage kSessionStage = SessionStage::Device;
+    std::atomic<NetworkAccess> access{NetworkAccess::LocalNetwork};
+};
+
+std::atomic<NetworkAccess>& reachability() {
+    return Session::Current().Get<ReachabilityState>().access;
 }
 
 }  // namespace
 
 NetworkAccess NetworkReachability::Current() {
-    return current().load();
+    return reachability().load();
 }
 
 void NetworkReachability::Set(NetworkAccess access) {
-    current().store(access);
-}
-
-void NetworkReachability::Reset() {
-    Set(NetworkAccess::LocalNetwork);
+    reachability().store(access);
 }
 
 }  // namespace Engine

@@ -6,14 +6,12 @@ namespace Engine {
 // about whether the internet can really be reached; the game checks that itself.
 enum class NetworkAccess { None, Carrier, LocalNetwork };
 
-// A desktop has a local network unless told otherwise. Tests and a platform backend set the value;
-// any thread may read it.
+// A desktop has a local network unless told otherwise; a new session starts with it. Tests and a
+// platform backend set the value; any thread may read it.
 class NetworkReachability {
 public:
     static NetworkAccess Current();
     static void Set(NetworkAccess access);
-    // Back to the default, the local network.
-    static void Reset();
 };
 
 }  // namespace Engine

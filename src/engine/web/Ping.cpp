@@ -12,6 +12,7 @@
 #include <limits>
 #include <mutex>
 
+#include "engine/core/Session.h"
 #include "engine/loop/Time.h"
 
 namespace Engine {
@@ -20,13 +21,13 @@ namespace {
 constexpr int kDnsPort = 53;
 
 struct Scripting {
+    static constexpr SessionStage kSessionStage = SessionStage::Web;
     std::mutex mutex;
     Ping::Responder responder;
 };
 
 Scripting& scripting() {
-    static Scripting s;
-    return s;
+    return Session::Current().Get<Scripting>();
 }
 
 std::optional<Ping::Responder> currentResponder() {

@@ -36,7 +36,7 @@ struct WebReceiveHandler {
     std::function<void()> onComplete;
 };
 
-// An HTTP(S) or file:// request on the process's shared transfer engine, stepped once per frame on the
+// An HTTP(S) or file:// request on the session's shared transfer engine, stepped once per frame on the
 // main thread. Build it with Get or Post, adjust it, then Send. Main thread only. Dropping the last
 // reference to a running request stops it, so a handler never outlives the code that set it.
 //

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "engine/core/Session.h"
 #include "engine/loop/Loop.h"
 #include "engine/loop/Time.h"
 #include "engine/web/WebRequest.h"
@@ -19,16 +20,31 @@ WebTransfer::~WebTransfer() {
     curl_slist_free_all(headers);
 }
 
+// The session's pump. It ends after the game's states, so the requests they hold release their
+// transfers into it; the frame hook that steps it has gone with the loop by then.
+struct WebTransferPump::Held {
+    static constexpr SessionStage kSessionStage = SessionStage::Web;
+    WebTransferPump pump;
+};
+
 WebTransferPump& WebTransferPump::Instance() {
-    // Never destroyed: requests held by other statics may still release their transfers at exit.
-    static WebTransferPump* pump = new WebTransferPump();
-    return *pump;
+    return Session::Current().Get<Held>().pump;
 }
 
 WebTransferPump::WebTransferPump() {
+    // The transfer library is set up once for the whole process, whichever session first needs it.
     static std::once_flag globalInit;
     std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     multi_ = curl_multi_init();
+}
+
+// A transfer still attached stays with its request, which may still be released later; it only leaves
+// the multi handle, which goes.
+WebTransferPump::~WebTransferPump() {
+    for (const auto& [easy, request] : requests_) {
+        removeHandle(easy);
+    }
+    curl_multi_cleanup(multi_);
 }
 
 void WebTransferPump::Attach(const std::shared_ptr<WebRequest>& request) {

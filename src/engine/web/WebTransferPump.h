@@ -26,7 +26,7 @@ struct WebTransfer {
     std::array<char, CURL_ERROR_SIZE> errorText{};
 };
 
-// The process's one multi handle. It steps every running request once per frame (an EarlyUpdate
+// The session's one multi handle. It steps every running request once per frame (an EarlyUpdate
 // hook installed with the first request) and ends those whose transfer finished or whose time limit
 // passed. The transfer library forbids adding or removing handles from inside its own callbacks, and a
 // request's handlers run there, so such changes wait until the step is out of the library.
@@ -40,7 +40,9 @@ public:
     bool WaitForActivity(int maxMilliseconds);
 
 private:
+    struct Held;
     WebTransferPump();
+    ~WebTransferPump();
     void step();
     void applyDeferred();
     void addHandle(CURL* easy);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/core/Session.h"
 #include "engine/core/Settings.h"
 #include "engine/device/ApplicationFolders.h"
 #include "engine/loop/Application.h"
@@ -25,14 +26,13 @@ struct Values {
     std::string engineVersion;
 };
 
-struct Store {
+struct VariableStore {
     std::mutex mutex;
     std::shared_ptr<const Values> values;
 };
 
-Store& store() {
-    static Store s;
-    return s;
+VariableStore& store() {
+    return Engine::Session::Current().Get<VariableStore>();
 }
 
 std::shared_ptr<const Values> read() {
@@ -56,7 +56,7 @@ std::shared_ptr<const Values> read() {
 }
 
 const Values& values() {
-    Store& s = store();
+    VariableStore& s = store();
     std::lock_guard lock(s.mutex);
     if (!s.values) {
         s.values = read();
@@ -104,12 +104,6 @@ const std::string& ApplicationVariables::temporaryCachePath() {
 }
 const std::string& ApplicationVariables::engineVersion() {
     return values().engineVersion;
-}
-
-void ApplicationVariables::ResetForTests() {
-    Store& s = store();
-    std::lock_guard lock(s.mutex);
-    s.values.reset();
 }
 
 }  // namespace Solvane::Common

@@ -26,9 +26,6 @@ public:
     static const std::string& systemLanguage();
     static const std::string& temporaryCachePath();
     static const std::string& engineVersion();
-
-    // Reads the values again at the next use.
-    static void ResetForTests();
 };
 
 }  // namespace Solvane::Common

@@ -1,24 +1,34 @@
 #include "foundation/data/Crypto.h"
 
+#include <mutex>
 #include <stdexcept>
 
+#include "engine/core/Session.h"
 #include "engine/core/Settings.h"
 
 namespace Brevant::Common::Utility {
 namespace {
 
-// Read once, at the first use: every name of a run must be scrambled with the same key.
+// Any thread may scramble a name.
+struct CryptoKey {
+    std::once_flag read;
+    std::string value;
+};
+
+// Read once a session, at the first use: every name of a run must be scrambled with the same key. A
+// first use that throws leaves it to be read again.
 const std::string& key() {
-    static const std::string value = [] {
+    CryptoKey& key = Engine::Session::Current().Get<CryptoKey>();
+    std::call_once(key.read, [&key] {
         std::string text = Engine::Settings::Get(Crypto::KeySetting);
         if (text.size() != Crypto::KeyLength) {
             throw std::runtime_error(std::string("setting ") + Crypto::KeySetting + " must hold " +
                                      std::to_string(Crypto::KeyLength) + " bytes, not " +
                                      std::to_string(text.size()));
         }
-        return text;
-    }();
-    return value;
+        key.value = std::move(text);
+    });
+    return key.value;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/core/Session.h"
 #include "foundation/text/LocalizeUtil.h"
 
 namespace Brevant::Define {
@@ -88,7 +89,15 @@ const char* copyrightYear(int32_t personalId, int32_t memberId) {
     return nullptr;
 }
 
+struct CameraState {
+    bool onLine = true;
+};
+
 }  // namespace
+
+bool& GameDefine::CameraOnLine() {
+    return Engine::Session::Current().Get<CameraState>().onLine;
+}
 
 GameDefine::Personal GameDefine::GetRandomPerson() {
     thread_local std::mt19937 engine{std::random_device{}()};

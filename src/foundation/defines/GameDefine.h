@@ -80,7 +80,8 @@ public:
     static constexpr int32_t GameScreenHeight = 1334;
     static constexpr int32_t PuzzleFps = 60;
     // Cleared while the title's camera scene is shown: frames opened meanwhile get fixed button texts.
-    static inline bool CameraOnLine = true;
+    // Set through the reference; a new session starts with it on.
+    static bool& CameraOnLine();
     static constexpr int32_t MaxAreaNo = 3;
     static constexpr int32_t MaxMissionStep = 3;
 

@@ -6,7 +6,8 @@
 
 namespace Solvane::Common {
 
-// The process-wide service locator: the configuration and callback objects of the whole client.
+// The session's service locator: the configuration and callback objects of the whole client, bound by
+// the composition root (or a test) once the session has begun.
 class DefaultContainer {
 public:
     static SimpleContainer& Instance();

@@ -1,6 +1,8 @@
 #include "foundation/locator/SolvaneRootObject.h"
 
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/Session.h"
 #include "engine/loop/Loop.h"
@@ -15,13 +17,17 @@ constexpr const char* kRootName = "SolvaneRootObject";
 
 struct RootState {
     ComponentSingletonState<SolvaneRootObject> root;
+    // The thread that made the root; read from any thread.
+    std::atomic<std::thread::id> rootThread{};
 };
 
-ComponentSingletonState<SolvaneRootObject>& state() {
-    return Engine::Session::Current().Get<RootState>().root;
+RootState& rootState() {
+    return Engine::Session::Current().Get<RootState>();
 }
 
-thread_local bool mainThreadToken = false;
+ComponentSingletonState<SolvaneRootObject>& state() {
+    return rootState().root;
+}
 
 }  // namespace
 
@@ -49,7 +55,7 @@ Engine::Ref<SolvaneRootObject> SolvaneRootObject::Instance() {
 }
 
 bool SolvaneRootObject::IsInMainThread() {
-    return mainThreadToken;
+    return rootState().rootThread.load() == std::this_thread::get_id();
 }
 
 void SolvaneRootObject::DestroyRootObject(SolvaneRootObject* rootObject) {
@@ -76,7 +82,7 @@ void SolvaneRootObject::creationStep() {
     if (!current) {
         s.Set(this);
         s.instantiated.store(true);
-        mainThreadToken = true;
+        rootState().rootThread.store(std::this_thread::get_id());
     } else if (current.Get() != this) {
         DestroyRootObject(this);
     }

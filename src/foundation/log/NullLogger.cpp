@@ -1,10 +1,15 @@
 #include "foundation/log/NullLogger.h"
 
+#include "engine/core/Session.h"
+
 namespace Solvane::Common {
 
+struct NullLogger::Held {
+    NullLogger logger;
+};
+
 NullLogger& NullLogger::Instance() {
-    static NullLogger instance;
-    return instance;
+    return Engine::Session::Current().Get<Held>().logger;
 }
 
 }  // namespace Solvane::Common

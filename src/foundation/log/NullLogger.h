@@ -43,6 +43,7 @@ public:
     void LogWarningFormat(const Args&... /*args*/) const {}
 
 private:
+    struct Held;
     NullLogger() = default;
 
     // The shared instance may be read from any thread.

@@ -18,7 +18,7 @@
 
 namespace Solvane::Common {
 
-// A process-wide scheduler of operations (T is the concrete scheduler class). Operations wait in
+// A session-wide scheduler of operations (T is the concrete scheduler class). Operations wait in
 // enqueue order and are promoted while fewer than MaxConcurrent are active (0: no limit); the active
 // ones advance once per frame on the main thread until they are done. An error thrown by an operation
 // finishes that operation as Failed; the others and the scheduler go on.

@@ -57,6 +57,8 @@ struct FieldMap {
     }
 };
 
+// Process-wide: it describes the program's enumeration classes, declared during static initialisation
+// before any session exists, and holds nothing a run changes.
 FieldMap& fieldMap() {
     static FieldMap instance;
     return instance;

@@ -4,22 +4,22 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/core/Session.h"
 #include "engine/loop/Loop.h"
 #include "foundation/routines/SolvaneCoroutine.h"
 
 namespace Solvane::Common {
 namespace {
 
-struct Queues {
+struct SequencedQueues {
     // Re-entrant: the first step of a started routine runs under the lock and may enqueue again.
     std::recursive_mutex lock;
     std::deque<Engine::Enumerator> routineQueue;
     std::deque<std::function<void()>> onFinishQueue;
 };
 
-Queues& queues() {
-    static Queues q;
-    return q;
+SequencedQueues& queues() {
+    return Engine::Session::Current().Get<SequencedQueues>();
 }
 
 }  // namespace
@@ -29,14 +29,14 @@ void SequencedCoroutine::Enqueue(Engine::Enumerator routine, std::function<void(
     if (Engine::Loop::IsMainThread()) {
         SolvaneCoroutine::Initialize();
     }
-    Queues& q = queues();
+    SequencedQueues& q = queues();
     std::lock_guard guard(q.lock);
     q.routineQueue.push_back(std::move(routine));
     q.onFinishQueue.push_back(std::move(onFinish));
 }
 
 void SequencedCoroutine::step() {
-    Queues& q = queues();
+    SequencedQueues& q = queues();
     std::lock_guard guard(q.lock);
     if (q.routineQueue.empty()) {
         return;

@@ -3,6 +3,7 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/core/Session.h"
 #include "engine/thread/BackgroundThread.h"
 #include "foundation/log/Debug.h"
 #include "foundation/routines/SequencedCoroutine.h"
@@ -21,8 +22,7 @@ struct MainThreadActions {
 };
 
 MainThreadActions& mainThreadActions() {
-    static MainThreadActions actions;
-    return actions;
+    return Engine::Session::Current().Get<MainThreadActions>();
 }
 
 }  // namespace

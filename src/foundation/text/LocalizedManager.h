@@ -22,11 +22,8 @@ public:
     // The culture's name with "_" for "-": ja_JP.
     static std::string GetCurrentLanguageIdentificationCode();
 
-    // Forgets the current culture, as a new run would. For tests.
-    static void ResetForTests();
-
 private:
-    static std::optional<CultureInfo> currentCulture;
+    static std::optional<CultureInfo>& currentCulture();
 };
 
 }  // namespace Solvane::Localize

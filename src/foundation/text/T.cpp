@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/core/Session.h"
 #include "foundation/config/LocalizeConfigManager.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/CompositeFormat.h"
@@ -36,9 +37,15 @@ std::filesystem::path findCatalogFile(const std::string& domain, const std::stri
         CompositeFormat::Format("Can not find MO file name in locale directory \"{0}\".", path));
 }
 
+struct CatalogCache {
+    std::map<std::string, std::shared_ptr<T>> catalogs;
+};
+
 }  // namespace
 
-std::map<std::string, std::shared_ptr<T>> T::cacheTable;
+std::map<std::string, std::shared_ptr<T>>& T::cacheTable() {
+    return Engine::Session::Current().Get<CatalogCache>().catalogs;
+}
 
 T::T(const std::string& domain, const std::string& path)
     : MessageCatalog(MessageCatalog::FromFile(findCatalogFile(domain, path))) {}
@@ -48,16 +55,16 @@ std::shared_ptr<T> T::Get() {
 }
 
 std::shared_ptr<T> T::Get(const std::string& nameSpace) {
-    auto cached = cacheTable.find(nameSpace);
-    if (cached != cacheTable.end()) {
+    auto cached = cacheTable().find(nameSpace);
+    if (cached != cacheTable().end()) {
         return cached->second;
     }
     return Get(LocalizeConfigManager::GetConfig()->GetDefaultMessageCatalogDirectoryPath(), nameSpace);
 }
 
 std::shared_ptr<T> T::Get(const std::string& catalogPath, const std::string& nameSpace) {
-    auto cached = cacheTable.find(nameSpace);
-    if (cached != cacheTable.end()) {
+    auto cached = cacheTable().find(nameSpace);
+    if (cached != cacheTable().end()) {
         return cached->second;
     }
     std::shared_ptr<T> catalog;
@@ -67,16 +74,16 @@ std::shared_ptr<T> T::Get(const std::string& catalogPath, const std::string& nam
         Debug::LogError(error.what());
         catalog = std::shared_ptr<T>(new T(MessageCatalog()));
     }
-    cacheTable.emplace(nameSpace, catalog);
+    cacheTable().emplace(nameSpace, catalog);
     return catalog;
 }
 
 void T::ClearAllCatalogs() {
-    cacheTable.clear();
+    cacheTable().clear();
 }
 
 void T::ClearCatalog(const std::string& nameSpace) {
-    cacheTable.erase(nameSpace);
+    cacheTable().erase(nameSpace);
 }
 
 void T::ClearCatalog() {

@@ -32,7 +32,7 @@ public:
 private:
     explicit T(MessageCatalog catalog) : MessageCatalog(std::move(catalog)) {}
 
-    static std::map<std::string, std::shared_ptr<T>> cacheTable;
+    static std::map<std::string, std::shared_ptr<T>>& cacheTable();
 };
 
 }  // namespace Solvane::Localize

@@ -3,6 +3,8 @@
 #include <map>
 #include <mutex>
 
+#include "engine/core/Session.h"
+
 namespace Solvane {
 namespace {
 
@@ -33,6 +35,12 @@ CultureInfo japanese(std::string name) {
         "午後"};
 }
 
+// Cultures other than the known ones, made on first use from names the player or a server chose.
+struct OtherCultures {
+    std::mutex mutex;
+    std::map<std::string, CultureInfo> cultures;
+};
+
 }  // namespace
 
 const CultureInfo& CultureInfo::Invariant() {
@@ -62,10 +70,9 @@ const CultureInfo& CultureInfo::Get(const std::string& name) {
     }
     // Other cultures keep their name (catalog folders and the stored language go by it) and format
     // dates with the invariant names.
-    static std::mutex mutex;
-    static std::map<std::string, CultureInfo> others;
-    std::lock_guard lock(mutex);
-    auto [it, added] = others.try_emplace(name, Invariant());
+    OtherCultures& others = Engine::Session::Current().Get<OtherCultures>();
+    std::lock_guard lock(others.mutex);
+    auto [it, added] = others.cultures.try_emplace(name, Invariant());
     if (added) {
         it->second.name = name;
     }

@@ -1,12 +1,13 @@
 #include "foundation/time/ServerTime.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Session.h"
 #include "foundation/time/TimeHelper.h"
 
 namespace Solvane::Http::Util {
 namespace {
 
-struct Clock {
+struct ServerClock {
     DateTime serverTime;
     double receivedTime = 0.0;
     // Kept apart from receivedTime: a header that arrives at elapsed time 0 still sets the clock.
@@ -14,15 +15,14 @@ struct Clock {
     ServerTime::TimeCopType type = ServerTime::TimeCopType::Travel;
 };
 
-Clock& clock() {
-    static Clock value;
-    return value;
+ServerClock& clock() {
+    return Engine::Session::Current().Get<ServerClock>();
 }
 
 }  // namespace
 
 DateTime ServerTime::Now() {
-    const Clock& c = clock();
+    const ServerClock& c = clock();
     if (!c.isSet) {
         Engine::Log::Warning("[http] ServerTime.Now is not initialized yet");
         return DateTime::Now();
@@ -32,7 +32,7 @@ DateTime ServerTime::Now() {
 }
 
 void ServerTime::SetNow(DateTime value) {
-    Clock& c = clock();
+    ServerClock& c = clock();
     c.serverTime = value;
     c.receivedTime = TimeHelper::realtimeSinceStartup();
     c.isSet = true;
@@ -44,10 +44,6 @@ bool ServerTime::IsSet() {
 
 ServerTime::TimeCopType ServerTime::Type() {
     return clock().type;
-}
-
-void ServerTime::ResetForTests() {
-    clock() = Clock{};
 }
 
 }  // namespace Solvane::Http::Util

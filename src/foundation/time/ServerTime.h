@@ -16,8 +16,6 @@ public:
     static void SetNow(DateTime value);
     static bool IsSet();
     static TimeCopType Type();
-
-    static void ResetForTests();
 };
 
 }  // namespace Solvane::Http::Util

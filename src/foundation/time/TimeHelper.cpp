@@ -2,14 +2,18 @@
 
 #include <optional>
 
+#include "engine/core/Session.h"
 #include "engine/loop/Time.h"
 
 namespace Solvane::Http::Util {
 namespace {
 
+struct ElapsedStart {
+    std::optional<double> at;
+};
+
 std::optional<double>& start() {
-    static std::optional<double> value;
-    return value;
+    return Engine::Session::Current().Get<ElapsedStart>().at;
 }
 
 }  // namespace
@@ -20,10 +24,6 @@ double TimeHelper::realtimeSinceStartup() {
         start() = now;
     }
     return now - *start();
-}
-
-void TimeHelper::ResetForTests() {
-    start().reset();
 }
 
 }  // namespace Solvane::Http::Util

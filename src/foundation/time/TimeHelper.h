@@ -8,9 +8,6 @@ class TimeHelper {
 public:
     // Seconds since the first reading, which is 0.
     static double realtimeSinceStartup();
-
-    // The next reading starts the count again at 0.
-    static void ResetForTests();
 };
 
 }  // namespace Solvane::Http::Util

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Session.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/log/Debug.h"
@@ -54,10 +55,11 @@ protected:
     }
 
 private:
-    static Engine::Ref<T>& instance() {
-        static Engine::Ref<T> stored;
-        return stored;
-    }
+    struct Stored {
+        Engine::Ref<T> instance;
+    };
+
+    static Engine::Ref<T>& instance() { return Engine::Session::Current().Get<Stored>().instance; }
 };
 
 }  // namespace Brevant::Core::Manager

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "engine/core/Session.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/log/Debug.h"
@@ -18,11 +19,14 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
                       [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
+struct SceneAssetSets {
+    std::vector<Engine::Ref<MCSceneAssets>> sets;
+};
+
 }  // namespace
 
 std::vector<Engine::Ref<MCSceneAssets>>& MCSceneAssets::assetsList() {
-    static std::vector<Engine::Ref<MCSceneAssets>> list;
-    return list;
+    return Engine::Session::Current().Get<SceneAssetSets>().sets;
 }
 
 MCSceneAssets::Found MCSceneAssets::find(const std::string& path,

@@ -2,22 +2,34 @@
 
 #include <vector>
 
+#include "engine/core/Session.h"
 #include "engine/scene/Transform.h"
 #include "foundation/log/Debug.h"
 #include "framework/scene/IPageCtrl.h"
 #include "framework/scene/ISceneCtrl.h"
 
 namespace Brevant::Core::Scene {
+namespace {
+
+struct PageSwitchInstance {
+    PageSwitch* live = nullptr;
+};
+
+}  // namespace
+
+PageSwitch*& PageSwitch::instance() {
+    return Engine::Session::Current().Get<PageSwitchInstance>().live;
+}
 
 PageSwitch::PageSwitch() {
-    if (!instance) {
-        instance = this;
+    if (!instance()) {
+        instance() = this;
     }
 }
 
 PageSwitch::~PageSwitch() {
-    if (instance == this) {
-        instance = nullptr;
+    if (instance() == this) {
+        instance() = nullptr;
     }
 }
 
@@ -44,8 +56,8 @@ void PageSwitch::Switch(int page) {
 }
 
 void PageSwitch::Destroy() {
-    if (instance == this) {
-        instance = nullptr;
+    if (instance() == this) {
+        instance() = nullptr;
     }
     currentSceneController = nullptr;
     SelectPage = nullptr;

@@ -13,7 +13,7 @@ public:
     PageSwitch(const PageSwitch&) = delete;
     PageSwitch& operator=(const PageSwitch&) = delete;
 
-    static PageSwitch* Instance() { return instance; }
+    static PageSwitch* Instance() { return instance(); }
 
     // Pages are the page controllers at or below the current scene controller's object, in hierarchy
     // order. The first page stays active; every other page is deactivated except the one at `page`,
@@ -27,7 +27,8 @@ public:
     Engine::Ref<Engine::SceneObject> SelectPage;
 
 private:
-    static inline PageSwitch* instance = nullptr;
+    // The first live one, which the static calls use.
+    static PageSwitch*& instance();
 
     bool end = false;
     Engine::Ref<Engine::SceneObject> currentSceneController;

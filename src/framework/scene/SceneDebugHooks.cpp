@@ -25,7 +25,7 @@ void SceneDebugHooks::LoginIfStartedAlone() {
 }
 
 Engine::Ref<Engine::SceneObject> SceneDebugHooks::OpenDebugMenu() {
-    if (Support::DebugMenuManager::IsHide) {
+    if (Support::DebugMenuManager::IsHide()) {
         return nullptr;
     }
     if (auto menu = Engine::Resources::Load<Engine::Template>("Prefabs/Common/DebugMenu")) {

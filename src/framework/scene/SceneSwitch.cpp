@@ -4,6 +4,7 @@
 
 #include "assets/AssetManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Session.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -22,19 +23,27 @@ using Extensions::ActionExtension;
 
 constexpr size_t kScenePrefixLength = 5;  // "Scene"
 
+struct SceneSwitchInstance {
+    SceneSwitch* live = nullptr;
+};
+
 }  // namespace
 
+SceneSwitch*& SceneSwitch::instance() {
+    return Engine::Session::Current().Get<SceneSwitchInstance>().live;
+}
+
 SceneSwitch::SceneSwitch() : waitLoad(std::make_shared<WaitLoad>()) {
-    if (!instance) {
-        instance = this;
+    if (!instance()) {
+        instance() = this;
         currentSceneBase = ISceneCtrl::FindInLoadedScenes();
     }
     init();
 }
 
 SceneSwitch::~SceneSwitch() {
-    if (instance == this) {
-        instance = nullptr;
+    if (instance() == this) {
+        instance() = nullptr;
     }
 }
 
@@ -63,16 +72,16 @@ void SceneSwitch::SwitchScene(SceneLevel sceneLevel, Callback onLoad, Callback o
 }
 
 Engine::SceneObject* SceneSwitch::GetCurrentSceneObject() {
-    if (!instance || !instance->currentSceneBase) {
+    if (!instance() || !instance()->currentSceneBase) {
         return nullptr;
     }
-    return instance->currentSceneBase->sceneObject();
+    return instance()->currentSceneBase->sceneObject();
 }
 
 void SceneSwitch::Destroy() {
     currentSceneBase = nullptr;
-    if (instance == this) {
-        instance = nullptr;
+    if (instance() == this) {
+        instance() = nullptr;
     }
 }
 

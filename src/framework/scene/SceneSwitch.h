@@ -66,7 +66,7 @@ public:
     SceneSwitch(const SceneSwitch&) = delete;
     SceneSwitch& operator=(const SceneSwitch&) = delete;
 
-    static SceneSwitch* Instance() { return instance; }
+    static SceneSwitch* Instance() { return instance(); }
 
     // The level whose scene is the engine's active scene; left as it is for a scene of no level.
     void init();
@@ -96,7 +96,8 @@ private:
     static Engine::Routine loadScene(std::shared_ptr<SceneSwitch> self, SceneLevel nextScene, Callback onEnd);
     static Engine::Routine waitForController(std::shared_ptr<SceneSwitch> self, std::string sceneName);
 
-    static inline SceneSwitch* instance = nullptr;
+    // The first live one, which the static calls use.
+    static SceneSwitch*& instance();
 
     Engine::RoutineHandle switchCoroutine;
     Engine::Ref<ISceneCtrl> currentSceneBase;

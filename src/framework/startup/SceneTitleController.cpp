@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Session.h"
 #include "framework/ApplicationManager.h"
 #include "player/UserDataCacher.h"
 #include "ui/dialogs/UIDialogOk.h"
@@ -9,9 +10,12 @@
 namespace Brevant::Core::Scene {
 namespace {
 
+struct TitleControllerInstance {
+    Engine::Ref<SceneTitleController> live;
+};
+
 Engine::Ref<SceneTitleController>& instance() {
-    static Engine::Ref<SceneTitleController> live;
-    return live;
+    return Engine::Session::Current().Get<TitleControllerInstance>().live;
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ protected:
             });
         };
         if (!Engine::ThreadPool::Shared().Enqueue(work)) {
-            work();  // the pool is shutting down with the process: read it here rather than drop it
+            work();  // the pool is shutting down with the session: read it here rather than drop it
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Session.h"
 #include "foundation/time/ServerTime.h"
 
 namespace Solvane::Http::Util {
@@ -10,9 +11,12 @@ namespace {
 // Ticks of 1601-01-01 00:00, where file times count from.
 constexpr std::int64_t kFileTimeEpochTicks = 504'911'232'000'000'000;
 
+struct ActionClock {
+    DateTime value = DateTime::UtcNow();
+};
+
 DateTime& actionClock() {
-    static DateTime value = DateTime::UtcNow();
-    return value;
+    return Engine::Session::Current().Get<ActionClock>().value;
 }
 
 }  // namespace
@@ -31,10 +35,6 @@ void ActionTime::Update() {
 
 DateTime ActionTime::Value() {
     return actionClock();
-}
-
-void ActionTime::ResetForTests() {
-    actionClock() = DateTime::UtcNow();
 }
 
 }  // namespace Solvane::Http::Util

@@ -17,8 +17,6 @@ public:
     static void Update();
 
     static DateTime Value();
-    // Back to the device's UTC time now, as at first use.
-    static void ResetForTests();
 };
 
 }  // namespace Solvane::Http::Util

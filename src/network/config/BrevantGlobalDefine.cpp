@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "assets/contents/IResourceDownloadHost.h"
 #include "assets/contents/ResourceDownloadManager.h"
 #include "engine/core/Session.h"
 #include "engine/core/Settings.h"
@@ -42,6 +43,7 @@
 #include "network/wrapper/DownloadErrorHandler.h"
 #include "network/wrapper/GameLibErrorHandler.h"
 #include "network/wrapper/NetworkErrorHandle.h"
+#include "network/wrapper/ResourceDownloadHost.h"
 
 namespace Brevant::Core::Config {
 namespace {
@@ -148,6 +150,7 @@ void BrevantGlobalDefine::startServices() {
     bind<Solvane::Akamai::ISTTokenConfig, CdnConfig>();
     bind<Solvane::Localize::ILocalizeConfig, Localizer::LocalizeConfigBrevantJp>(
         &Core::Manager::ResourceDownloadManager::LocalAssetPath);
+    bind<Core::Manager::IResourceDownloadHost, Core::Manager::ResourceDownloadHost>();
     bind<ITwitterOAuthConfig, TwitterOAuthConfigProd>();
     bind<Solvane::Adjust::ISolvaneAdjustConfig, AdjustConfig>();
     bind<Solvane::Adjust::ISolvaneAdjustCallback, AdjustCallback>();

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "network/url/ResourceType.h"
+
 namespace Brevant::Core::Config {
 
 // The game's compiled-in configuration: the addresses built from the active server environment, and
@@ -18,7 +20,7 @@ public:
     static constexpr const char* platform = "Android";
     static constexpr bool IsDebugBuild = false;
 
-    enum class ResourceType : std::int32_t { AssetBundle = 0, Sound = 1 };
+    using ResourceType = Config::ResourceType;
 
     // The game server's base address in the active environment.
     static std::string GetApiUrl();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Session.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "foundation/log/Debug.h"
 #include "network/api/DorroConfig.h"
@@ -13,14 +14,13 @@
 namespace Brevant::Core::Config {
 namespace {
 
-struct State {
+struct EnvironmentState {
     std::shared_ptr<IEnvironmentDefine> instance;
     bool isRedirected = false;
 };
 
-State& state() {
-    static State value;
-    return value;
+EnvironmentState& state() {
+    return Engine::Session::Current().Get<EnvironmentState>();
 }
 
 }  // namespace
@@ -110,10 +110,6 @@ std::string EnvironmentDefine::IsTestUser() {
 
 bool EnvironmentDefine::IsPermitAkamai() {
     return active()->IsPermitAkamai();
-}
-
-void EnvironmentDefine::ResetForTests() {
-    state() = State{};
 }
 
 }  // namespace Brevant::Core::Config

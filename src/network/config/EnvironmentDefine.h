@@ -41,9 +41,6 @@ public:
     static std::string IsTestUser();
     static bool IsPermitAkamai();
 
-    // No environment and no redirect, as at the start of the process.
-    static void ResetForTests();
-
 private:
     static std::shared_ptr<IEnvironmentDefine> active();
 };

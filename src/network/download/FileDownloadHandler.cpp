@@ -5,14 +5,18 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Session.h"
 #include "foundation/text/CompositeFormat.h"
 
 namespace Solvane::Http {
 namespace {
 
+struct BufferWarning {
+    std::atomic<bool> given{false};
+};
+
 std::atomic<bool>& warned() {
-    static std::atomic<bool> flag{false};
-    return flag;
+    return Engine::Session::Current().Get<BufferWarning>().given;
 }
 
 }  // namespace
@@ -58,10 +62,6 @@ bool FileDownloadHandler::CompleteContent() {
 float FileDownloadHandler::GetProgress() const {
     return length_ == 0 ? 0.0f
                         : static_cast<float>(static_cast<double>(offset_) / static_cast<double>(length_));
-}
-
-void FileDownloadHandler::ResetWarningForTests() {
-    warned().store(false);
 }
 
 }  // namespace Solvane::Http

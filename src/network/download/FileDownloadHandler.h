@@ -20,15 +20,13 @@ public:
     FileDownloadHandler& operator=(const FileDownloadHandler&) = delete;
 
     // Answers whether to go on: false once a write failed, which stops the download. A chunk that fills
-    // the whole buffer logs, once per process, that a bigger buffer would serve better.
+    // the whole buffer logs, once per session, that a bigger buffer would serve better.
     bool ReceiveData(std::span<const std::uint8_t> data);
     void ReceiveContentLength(std::uint64_t contentLength);
     // Flushes and closes the file; false when that or an earlier write failed. Later calls only answer.
     bool CompleteContent();
     // Bytes written over the announced length; 0 while the length is unknown.
     float GetProgress() const;
-
-    static void ResetWarningForTests();
 
 private:
     std::FILE* fs_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Session.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "network/download/IDownloadErrorHandler.h"
@@ -17,9 +18,15 @@ bool retryMayFix(SolvaneHttpException::Reason reason) {
     return reason <= SolvaneHttpException::Reason::NetworkError;
 }
 
+struct DownloadJobs {
+    std::vector<std::shared_ptr<HttpDownload>> jobs;
+};
+
 }  // namespace
 
-std::vector<std::shared_ptr<HttpDownload>> HttpDownload::jobList;
+std::vector<std::shared_ptr<HttpDownload>>& HttpDownload::jobList() {
+    return Engine::Session::Current().Get<DownloadJobs>().jobs;
+}
 
 HttpDownload::HttpDownload(std::shared_ptr<Solvane::Http::Connection> connection, RequestCallback onSuccess,
                            RequestCallback onProgress, CancelCallback onCancel)
@@ -51,7 +58,7 @@ std::shared_ptr<HttpDownload> HttpDownload::add(std::shared_ptr<Solvane::Http::C
     std::shared_ptr<HttpDownload> job(new HttpDownload(std::move(connection), std::move(onSuccess),
                                                        std::move(onProgress), std::move(onCancel)));
     job->relayTo(Solvane::Common::DefaultContainer::Resolve<IDownloadErrorHandler>());
-    jobList.push_back(job);
+    jobList().push_back(job);
     if (!hasError()) {
         job->start();
     }
@@ -120,7 +127,7 @@ HttpDownload::RetryCache HttpDownload::retryRecord() const {
 
 void HttpDownload::Retry() {
     std::vector<RetryCache> records;
-    for (const std::shared_ptr<HttpDownload>& job : std::vector(jobList)) {
+    for (const std::shared_ptr<HttpDownload>& job : std::vector(jobList())) {
         if (job->isError()) {
             records.push_back(job->retryRecord());
             job->Dispose();
@@ -135,7 +142,7 @@ void HttpDownload::Retry() {
                                                 std::move(record.OnProgress), std::move(record.OnCancel));
         job->retryCount = record.RetryCount;
     }
-    for (const std::shared_ptr<HttpDownload>& job : std::vector(jobList)) {
+    for (const std::shared_ptr<HttpDownload>& job : std::vector(jobList())) {
         if (job->status == Status::Wait) {
             job->start();
         }
@@ -143,7 +150,7 @@ void HttpDownload::Retry() {
 }
 
 void HttpDownload::Abandon() {
-    for (const std::shared_ptr<HttpDownload>& job : std::vector(jobList)) {
+    for (const std::shared_ptr<HttpDownload>& job : std::vector(jobList())) {
         if (!job->IsConnecting()) {
             CancelCallback cancel = job->callbackCancel;
             ActionExtension::SafeCall(cancel);
@@ -153,12 +160,12 @@ void HttpDownload::Abandon() {
 }
 
 std::int32_t HttpDownload::ConnectCount() {
-    return static_cast<std::int32_t>(
-        std::count_if(jobList.begin(), jobList.end(), [](const auto& job) { return job->IsConnecting(); }));
+    return static_cast<std::int32_t>(std::count_if(jobList().begin(), jobList().end(),
+                                                   [](const auto& job) { return job->IsConnecting(); }));
 }
 
 bool HttpDownload::hasError() {
-    return std::any_of(jobList.begin(), jobList.end(), [](const auto& job) { return job->isError(); });
+    return std::any_of(jobList().begin(), jobList().end(), [](const auto& job) { return job->isError(); });
 }
 
 void HttpDownload::OnCancel() const {
@@ -169,13 +176,7 @@ void HttpDownload::Dispose() {
     callbackSuccess = nullptr;
     callbackProgress = nullptr;
     callbackCancel = nullptr;
-    std::erase_if(jobList, [this](const auto& job) { return job.get() == this; });
-}
-
-void HttpDownload::ForgetAllForTests() {
-    for (const std::shared_ptr<HttpDownload>& job : std::vector(jobList)) {
-        job->Dispose();
-    }
+    std::erase_if(jobList(), [this](const auto& job) { return job.get() == this; });
 }
 
 }  // namespace Brevant::Http

@@ -55,7 +55,7 @@ public:
     static void Abandon();
 
     // The live jobs, in the order they were made.
-    static const std::vector<std::shared_ptr<HttpDownload>>& JobList() { return jobList; }
+    static const std::vector<std::shared_ptr<HttpDownload>>& JobList() { return jobList(); }
     static std::int32_t ConnectCount();
     static bool hasError();
 
@@ -68,9 +68,6 @@ public:
     void OnCancel() const;
     // Drops the callbacks and leaves the list; the connection is left alone.
     void Dispose();
-
-    // Drops every job, running or not, without a word to anyone.
-    static void ForgetAllForTests();
 
 private:
     HttpDownload(std::shared_ptr<Solvane::Http::Connection> connection, RequestCallback onSuccess,
@@ -85,7 +82,7 @@ private:
     void start();
     RetryCache retryRecord() const;
 
-    static std::vector<std::shared_ptr<HttpDownload>> jobList;
+    static std::vector<std::shared_ptr<HttpDownload>>& jobList();
 
     std::shared_ptr<Solvane::Http::Connection> connection;
     RequestCallback callbackSuccess;

@@ -7,7 +7,7 @@
 
 namespace Solvane::Http {
 
-// The process's cookies for connections, kept by the standard rules in the platform's cookie jar.
+// The session's cookies for connections, kept by the standard rules in the platform's cookie jar.
 class Cookie {
 public:
     // Sends the jar's cookies for the connection's address and keeps the ones its answer sets.

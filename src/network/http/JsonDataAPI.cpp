@@ -1,21 +1,36 @@
 #include "network/http/JsonDataAPI.h"
 
+#include "engine/core/Session.h"
 #include "network/http/DefaultJsonProtocol.h"
 
 namespace Solvane::Http {
+namespace {
+
+// The client and the signal its decoding failures are passed on to. The signal is made before the
+// client, so the client's listener never outlives it.
+struct JsonClient {
+    Signals::ConcurrentEvent<SolvaneHttpException> onDeserializeError;
+    std::shared_ptr<BasicAPI> client;
+};
+
+JsonClient& jsonClient() {
+    return Engine::Session::Current().Get<JsonClient>();
+}
+
+}  // namespace
+
 Signals::ConcurrentEvent<SolvaneHttpException>& JsonDataAPI::OnDeserializeError() {
-    static Signals::ConcurrentEvent<SolvaneHttpException> event;
-    return event;
+    return jsonClient().onDeserializeError;
 }
 
 BasicAPI& JsonDataAPI::api() {
-    static const std::shared_ptr<BasicAPI> client = [] {
-        std::shared_ptr<BasicAPI> made = BasicAPI::Create(std::make_shared<DefaultJsonProtocol>());
-        made->OnDeserializeError().Add(
+    JsonClient& s = jsonClient();
+    if (!s.client) {
+        s.client = BasicAPI::Create(std::make_shared<DefaultJsonProtocol>());
+        s.client->OnDeserializeError().Add(
             [](const SolvaneHttpException& failure) { OnDeserializeError().Dispatch(failure); });
-        return made;
-    }();
-    return *client;
+    }
+    return *s.client;
 }
 
 }  // namespace Solvane::Http

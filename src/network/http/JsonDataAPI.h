@@ -7,7 +7,7 @@
 
 namespace Solvane::Http {
 
-// The plain HTTP client with JSON bodies, one client for the process made on first use. Its
+// The plain HTTP client with JSON bodies, one client for the session made on first use. Its
 // OnDeserializeError receives every decoding failure of that client. Main thread, as BasicAPI.
 class JsonDataAPI {
 public:

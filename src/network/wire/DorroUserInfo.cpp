@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/Session.h"
+
 namespace Solvane::Http {
 namespace {
 
@@ -16,8 +18,7 @@ struct Identity {
 };
 
 Identity& identity() {
-    static Identity value;
-    return value;
+    return Engine::Session::Current().Get<Identity>();
 }
 
 bool hasText(const std::optional<std::string>& text) {

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/core/Session.h"
 #include "foundation/data/Base64.h"
 #include "foundation/data/ICryptoConfig.h"
 #include "foundation/locator/DefaultContainer.h"
@@ -18,16 +19,15 @@ struct LastString {
     std::string hashed;
 };
 
-struct Caches {
+struct HashCaches {
     std::mutex mutex;
     std::string salt;
     std::optional<std::vector<std::uint8_t>> key;
     std::optional<LastString> last;
 };
 
-Caches& caches() {
-    static Caches value;
-    return value;
+HashCaches& caches() {
+    return Engine::Session::Current().Get<HashCaches>();
 }
 
 template <class Sequence>
@@ -48,7 +48,7 @@ std::vector<std::uint8_t> Hash::HashBytes(std::string_view text, int maxLength) 
     std::string salt;
     std::vector<std::uint8_t> key;
     {
-        Caches& c = caches();
+        HashCaches& c = caches();
         std::lock_guard lock(c.mutex);
         if (c.salt.empty()) {
             c.salt = config->HashSalt();
@@ -69,7 +69,7 @@ std::vector<std::uint8_t> Hash::HashBytes(std::string_view text, int maxLength) 
 }
 
 std::string Hash::HashString(std::string_view text, int maxLength) {
-    Caches& c = caches();
+    HashCaches& c = caches();
     {
         std::lock_guard lock(c.mutex);
         if (c.last && c.last->text == text && c.last->maxLength == maxLength) {
@@ -80,14 +80,6 @@ std::string Hash::HashString(std::string_view text, int maxLength) {
     std::lock_guard lock(c.mutex);
     c.last = LastString{std::string(text), maxLength, hashed};
     return hashed;
-}
-
-void Hash::ResetCachesForTests() {
-    Caches& c = caches();
-    std::lock_guard lock(c.mutex);
-    c.salt.clear();
-    c.key.reset();
-    c.last.reset();
 }
 
 }  // namespace Solvane::Crypto

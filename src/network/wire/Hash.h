@@ -18,9 +18,6 @@ public:
     // Base64 of HashBytes(text, maxLength), cut the same way to maxLength characters. With HMAC-SHA256
     // and 16 this is the 16-character API payload key; with 0 the whole 44-character text.
     static std::string HashString(std::string_view text, int maxLength);
-
-    // Forgets the cached salt, key and answer, so the next use reads the bound configuration again.
-    static void ResetCachesForTests();
 };
 
 }  // namespace Solvane::Crypto

@@ -30,7 +30,8 @@ struct MaintenanceRes {
         SOLVANE_RECORD(AppUrls, iTunesApps, GoogleApps)
     };
 
-    // A text that is not a JSON object, or a key of the wrong type, is std::invalid_argument.
+    // A text that is not a JSON object, a key of the wrong type or a number too large for its field is
+    // std::invalid_argument.
     static MaintenanceRes FromJson(std::string_view json);
 
     // A window with a start and a detail; an empty one is no maintenance.

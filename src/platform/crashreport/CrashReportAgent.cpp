@@ -22,6 +22,7 @@ namespace {
 
 // Names sort by time of writing; the sequence keeps two logs of one millisecond apart.
 std::string nextLogName() {
+    // Counted for the whole process, not per session: two sessions' logs in one folder never share a name.
     static unsigned sequence = 0;
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                          Engine::DeviceClock::UtcNow().time_since_epoch())

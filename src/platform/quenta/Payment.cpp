@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/Session.h"
 #include "platform/quenta/AnswerJson.h"
 #include "platform/quenta/LocalPaymentPlugin.h"
 #include "platform/quenta/QGLLog.h"
@@ -10,9 +11,12 @@
 namespace QuentaGameLib {
 namespace {
 
+struct InstalledPlugin {
+    std::shared_ptr<IPaymentPlugin> plugin;
+};
+
 std::shared_ptr<IPaymentPlugin>& installed() {
-    static std::shared_ptr<IPaymentPlugin> plugin;
-    return plugin;
+    return Engine::Session::Current().Get<InstalledPlugin>().plugin;
 }
 
 PaymentAnswer::OnRecord done(Payment::OnDone onSuccess) {

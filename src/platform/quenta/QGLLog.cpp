@@ -3,17 +3,26 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Session.h"
 
 namespace QuentaGameLib {
 namespace {
 
+struct CallLogSwitch {
+    bool on = false;
+};
+
 void write(std::string_view method, std::string_view what) {
-    if (QGLLog::isDebugBuild) {
+    if (QGLLog::isDebugBuild()) {
         Engine::Log::Info("[QGL] " + std::string(method) + " " + std::string(what));
     }
 }
 
 }  // namespace
+
+bool& QGLLog::isDebugBuild() {
+    return Engine::Session::Current().Get<CallLogSwitch>().on;
+}
 
 void QGLLog::Call(std::string_view method) {
     write(method, "called");

@@ -5,12 +5,13 @@
 
 namespace QuentaGameLib {
 
-// The service's call log, written to the platform's information log while isDebugBuild is on. A line
+// The service's call log, written to the platform's information log while isDebugBuild() is on (set
+// through the reference; a new session starts with it off). A line
 // names the call and how it ended, never what went in or came back: those carry transfer codes,
 // passwords, tokens and account ids.
 class QGLLog {
 public:
-    static inline bool isDebugBuild = false;
+    static bool& isDebugBuild();
 
     static void Call(std::string_view method);
     static void Answered(std::string_view method);

@@ -2,14 +2,12 @@
 
 namespace Brevant::UI {
 
-// Whether a popup is playing its opening or closing animation; the popup animations set it.
+// Whether a popup is playing its opening or closing animation; the popup animations set it. A new
+// session starts with none playing.
 class PopUpAnimeParameter {
 public:
-    static bool IsProgress() { return progress; }
-    static void SetIsProgress(bool value) { progress = value; }
-
-private:
-    static inline bool progress = false;
+    static bool IsProgress();
+    static void SetIsProgress(bool value);
 };
 
 }  // namespace Brevant::UI

@@ -31,8 +31,8 @@ bool showsYesNoTexts(Mode mode) {
 }  // namespace
 
 UIPopupFramePrefabBase::ClassDataBase::ClassDataBase()
-    : strButtonNo(Define::GameDefine::CameraOnLine ? catalogText("Common_Cancel") : "キャンセル"),
-      strButtonYes(Define::GameDefine::CameraOnLine ? catalogText("Common_Ok") : "OK"),
+    : strButtonNo(Define::GameDefine::CameraOnLine() ? catalogText("Common_Cancel") : "キャンセル"),
+      strButtonYes(Define::GameDefine::CameraOnLine() ? catalogText("Common_Ok") : "OK"),
       strInnerText(catalogText("UIPopup_0000")) {}
 
 void UIPopupFramePrefabBase::SetUI(ClassDataBase setting) {

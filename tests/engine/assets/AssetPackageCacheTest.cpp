@@ -43,9 +43,9 @@ protected:
     void SetUp() override {
         Engine::Loop::BindMainThread();
         Engine::ApplicationFolders::RedirectForTests(dir_.Path());
+        server_->Trust();
         server_->ClearReceived();
     }
-    void TearDown() override { Engine::ApplicationFolders::Reset(); }
 
     static std::shared_ptr<WebRequest> run(std::shared_ptr<WebRequest> request) {
         request->Send();

@@ -109,7 +109,6 @@ TEST_F(AudioPlayerTest, EveryHeadlessPlayIsRecordedWithItsClipVolumeGroupAndTime
 
 TEST_F(AudioPlayerTest, ANewSessionStartsWithNoSoundAndNoRecords) {
     Player(Sine("tap", 0.5))->Play();
-    Engine::Loop::Reset();
     RestartSession();
     EXPECT_EQ(AudioOutput::PlayingChannelCount(), 0);
     EXPECT_TRUE(AudioOutput::RecordedPlays().empty());

@@ -21,14 +21,7 @@ class SdlEventTranslatorTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Input::Reset();
         Engine::Screen::SetSize(200, 100);
-    }
-    void TearDown() override {
-        Input::Reset();
-        Engine::Screen::Reset();
-        Engine::Application::Reset();
-        EngineFixture::TearDown();
     }
 
     // Hands the events over and runs the frame that takes them in.
@@ -135,6 +128,44 @@ TEST_F(SdlEventTranslatorTest, TextResizeAndCloseReachInputScreenAndApplication)
     quit.type = SDL_QUIT;
     frameAfter({quit});
     EXPECT_TRUE(Engine::Application::IsQuitRequested());
+}
+
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.window.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+// Each step gives the window's events of one frame and the state the application is in after it.
+TEST_F(SdlEventTranslatorTest, MinimisingPausesAndTheWindowsFocusIsTheApplications) {
+    const struct {
+        const char* what;
+        std::vector<Uint8> events;
+        bool paused;
+        bool focused;
+    } steps[] = {
+        {"minimised", {SDL_WINDOWEVENT_MINIMIZED}, true, true},
+        {"focus lost while minimised", {SDL_WINDOWEVENT_FOCUS_LOST}, true, false},
+        {"restored and focused", {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}, false, true},
+        {"restored from maximised, never paused",
+         {SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_RESTORED},
+         false,
+         true},
+        {"shown and moved", {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_MOVED}, false, true},
+    };
+    int pauseChanges = 0;
+    Engine::Application::PauseChanged().Connect([&pauseChanges](bool) { ++pauseChanges; });
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        for (Uint8 event : step.events) {
+            translator_.Handle(windowEvent(event));
+        }
+        Frames(1);
+        EXPECT_EQ(Engine::Application::IsPaused(), step.paused);
+        EXPECT_EQ(Engine::Application::IsFocused(), step.focused);
+    }
+    EXPECT_EQ(pauseChanges, 2);
 }
 
 }  // namespace SdlEvents

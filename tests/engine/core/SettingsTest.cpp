@@ -9,15 +9,7 @@
 
 namespace {
 
-class SettingsTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        Engine::Settings::ClearOverrides();
-        Engine::Settings::Load();
-    }
-};
-
-TEST_F(SettingsTest, FileEnvironmentAndOverridesInOrderOfPrecedence) {
+TEST(SettingsTest, FileEnvironmentAndOverridesInOrderOfPrecedence) {
     TestSupport::TempDir dir;
     std::ofstream(dir / "s.json") << R"({"server.api_base": "https://file", "n": 7, "x.ratio": "0.5"})";
     Engine::Settings::LoadFile((dir / "s.json").string());
@@ -32,7 +24,7 @@ TEST_F(SettingsTest, FileEnvironmentAndOverridesInOrderOfPrecedence) {
     ::unsetenv("BREVANT_SERVER_API_BASE");
 }
 
-TEST_F(SettingsTest, MissingAndMalformedValues) {
+TEST(SettingsTest, MissingAndMalformedValues) {
     EXPECT_THROW(Engine::Settings::Get("no.such.key"), std::out_of_range);
     EXPECT_EQ(Engine::Settings::GetOr("no.such.key", "fallback"), "fallback");
     Engine::Settings::Override("bad.int", "12abc");
@@ -44,7 +36,7 @@ TEST_F(SettingsTest, MissingAndMalformedValues) {
     EXPECT_THROW(Engine::Settings::LoadFile((dir / "missing.json").string()), std::runtime_error);
 }
 
-TEST_F(SettingsTest, EnvironmentNameFollowsTheKey) {
+TEST(SettingsTest, EnvironmentNameFollowsTheKey) {
     EXPECT_EQ(Engine::Settings::EnvironmentName("server.api-base"), "BREVANT_SERVER_API_BASE");
 }
 

@@ -59,11 +59,6 @@ const Folder kFolders[] = {
 
 class ApplicationFoldersTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        ApplicationFolders::Reset();
-        Engine::Settings::ClearOverrides();
-    }
-
     TestSupport::TempDir dir_;
 };
 
@@ -72,7 +67,6 @@ TEST_F(ApplicationFoldersTest, ConfiguredFoldersAreNormalisedAndTheWritableOnesC
         SCOPED_TRACE(folder.setting);
         fs::path wanted = dir_ / folder.setting / "nested";
         Engine::Settings::Override(folder.setting, (dir_ / folder.setting / "x" / ".." / "nested/").string());
-        ApplicationFolders::Reset();
         EXPECT_EQ(folder.read(), wanted.string());
         EXPECT_EQ(fs::is_directory(wanted), folder.createdOnUse);
     }

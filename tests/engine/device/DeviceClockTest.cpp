@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Session.h"
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -19,10 +21,7 @@ const DeviceClock::TimePoint kSummer{std::chrono::sys_days{2024y / 7 / 15} + 12h
 
 class DeviceClockTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        DeviceClock::ResetForTests();
-        setZone(savedZone_);
-    }
+    void TearDown() override { setZone(savedZone_); }
 
     static std::optional<std::string> currentZone() {
         const char* zone = std::getenv("TZ");
@@ -77,8 +76,8 @@ TEST_F(DeviceClockTest, FixedZoneOffsetForTests) {
     EXPECT_EQ(DeviceClock::ZoneOffsetAt(kSummer), -150min);
     EXPECT_EQ(DeviceClock::LocalNow(), kWinter - 150min);
 
-    DeviceClock::ResetForTests();
-    EXPECT_EQ(DeviceClock::ZoneOffset(), 9h);
+    Engine::Session next;
+    EXPECT_EQ(DeviceClock::ZoneOffset(), 9h) << "a new session reads the real zone";
 }
 
 }  // namespace

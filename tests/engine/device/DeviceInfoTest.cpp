@@ -13,15 +13,7 @@ namespace {
 using Engine::DeviceInfo;
 using Engine::Settings;
 
-class DeviceInfoTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        Settings::ClearOverrides();
-        Settings::Load();
-    }
-};
-
-TEST_F(DeviceInfoTest, EveryFactFollowsItsSetting) {
+TEST(DeviceInfoTest, EveryFactFollowsItsSetting) {
     const struct {
         const char* setting;
         std::string value;
@@ -62,7 +54,7 @@ TEST_F(DeviceInfoTest, EveryFactFollowsItsSetting) {
     EXPECT_FALSE(DeviceInfo::Supports("vibration"));
 }
 
-TEST_F(DeviceInfoTest, MissingSettingsFallBackToThisMachine) {
+TEST(DeviceInfoTest, MissingSettingsFallBackToThisMachine) {
     TestSupport::TempDir dir;
     std::ofstream(dir / "empty.json") << "{}";
     Settings::LoadFile((dir / "empty.json").string());

@@ -34,17 +34,11 @@ class PreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Preferences::UseFolder(dir_.Path());
-        previousSink_ = Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view text) {
+        Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view text) {
             if (level == Engine::LogLevel::Error) {
                 errors_.emplace_back(text);
             }
         });
-    }
-    void TearDown() override {
-        Engine::Log::SetSink(previousSink_);
-        Preferences::UseFolder({});
-        Engine::ApplicationFolders::Reset();
-        Engine::Application::Reset();
     }
 
     // The bytes of a store holding only "level" = 99, saved in a folder of its own.
@@ -71,7 +65,6 @@ protected:
 
     TestSupport::TempDir dir_;
     std::vector<std::string> errors_;
-    Engine::Log::Sink previousSink_;
 };
 
 TEST_F(PreferencesTest, ValuesSurviveReopeningButUnsavedChangesDoNot) {

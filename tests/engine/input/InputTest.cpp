@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/Session.h"
 #include "engine/loop/Loop.h"
 
 namespace {
@@ -36,12 +37,6 @@ struct Frame {
 
 class InputTest : public ::testing::Test {
 protected:
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override {
-        Input::Reset();
-        Input::SetSource(nullptr);
-    }
-
     void runFrames(const std::vector<Frame>& frames) {
         for (size_t i = 0; i < frames.size(); ++i) {
             SCOPED_TRACE("frame " + std::to_string(i));
@@ -151,7 +146,7 @@ TEST_F(InputTest, BackKeyWentDownForExactlyOneFrame) {
         },
     };
     for (size_t s = 0; s < scripts.size(); ++s) {
-        Input::Reset();
+        Engine::Session script;
         for (size_t f = 0; f < scripts[s].size(); ++f) {
             SCOPED_TRACE("script " + std::to_string(s) + ", frame " + std::to_string(f));
             const KeyFrame& frame = scripts[s][f];
@@ -201,9 +196,10 @@ TEST_F(InputTest, InjectedTextIsTheNextFramesInputString) {
     step();
     EXPECT_EQ(Input::InputString(), "");
     Input::InjectText("c");
-    Input::Reset();
+    Engine::Session nextRun;
+    Engine::Loop::BindMainThread();
     step();
-    EXPECT_EQ(Input::InputString(), "");
+    EXPECT_EQ(Input::InputString(), "") << "typed text belongs to its run";
 }
 
 }  // namespace

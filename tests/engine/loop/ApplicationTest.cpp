@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Session.h"
 #include "engine/core/Settings.h"
 
 namespace {
@@ -21,8 +22,6 @@ protected:
         for (Application::QuitCallbackId id : callbacks_) {
             Application::RemoveQuitCallback(id);
         }
-        Application::Reset();
-        Engine::Settings::ClearOverrides();
     }
 
     void onQuit(Application::QuitCallback callback) {
@@ -76,8 +75,8 @@ TEST_F(ApplicationTest, QuitRunsEachCallbackOnceInOrderEvenWhenOneThrows) {
     EXPECT_TRUE(Application::IsQuitRequested());
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "throws", "last"}));
 
-    Application::Reset();
-    EXPECT_FALSE(Application::IsQuitRequested());
+    Engine::Session next;
+    EXPECT_FALSE(Application::IsQuitRequested()) << "a new session has not been asked to quit";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Session.h"
 #include "engine/core/Settings.h"
 
 namespace {
@@ -9,15 +10,7 @@ namespace {
 using Engine::Screen;
 using Engine::ScreenRect;
 
-class ScreenTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        Screen::Reset();
-        Engine::Settings::ClearOverrides();
-    }
-};
-
-TEST_F(ScreenTest, SizeComesFromTheSettingsUntilSet) {
+TEST(ScreenTest, SizeComesFromTheSettingsUntilSet) {
     Engine::Settings::Override("screen.width", "720");
     Engine::Settings::Override("screen.height", "1280");
     EXPECT_EQ(Screen::Width(), 720);
@@ -30,14 +23,14 @@ TEST_F(ScreenTest, SizeComesFromTheSettingsUntilSet) {
     EXPECT_EQ(Screen::SafeArea(), (ScreenRect{0, 0, 1920, 1080}));
 }
 
-TEST_F(ScreenTest, PortraitPhoneWhenNotConfigured) {
+TEST(ScreenTest, PortraitPhoneWhenNotConfigured) {
     Engine::Settings::Override("screen.width", "");
     Engine::Settings::Override("screen.height", "");
     EXPECT_EQ(Screen::Width(), 1080);
     EXPECT_EQ(Screen::Height(), 1920);
 }
 
-TEST_F(ScreenTest, SafeAreaAndSleepTimeoutKeepWhatIsSetUntilReset) {
+TEST(ScreenTest, SafeAreaAndSleepTimeoutKeepWhatIsSetUntilReset) {
     Screen::SetSafeArea({0, 102, 1080, 1718});
     Screen::SetSize(1080, 1920);
     EXPECT_EQ(Screen::SafeArea(), (ScreenRect{0, 102, 1080, 1718}));
@@ -46,7 +39,7 @@ TEST_F(ScreenTest, SafeAreaAndSleepTimeoutKeepWhatIsSetUntilReset) {
     Screen::SetSleepTimeout(Screen::kNeverSleep);
     EXPECT_EQ(Screen::SleepTimeout(), Screen::kNeverSleep);
 
-    Screen::Reset();
+    Engine::Session next;
     EXPECT_EQ(Screen::SleepTimeout(), Screen::kSystemSleepSetting);
     EXPECT_EQ(Screen::SafeArea(),
               (ScreenRect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}));

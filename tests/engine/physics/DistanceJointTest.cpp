@@ -59,10 +59,10 @@ TEST_F(DistanceJointTest, ARopeStopsAFallAtItsLengthWhereARodHoldsItsDistance) {
 }
 
 TEST_F(DistanceJointTest, ARopeLetsItsPiecesComeTogetherAndTheyCollideOnlyWhenAskedTo) {
-    PhysicsWorld::SetGravity({0.0f, 0.0f});
     for (bool collide : {true, false}) {
         SCOPED_TRACE(collide ? "colliding" : "passing through");
         Restart();
+        PhysicsWorld::SetGravity({0.0f, 0.0f});
         PhysicsBody* left = Piece("left", {-125.0f, 0.0f});
         PhysicsBody* right = Piece("right", {125.0f, 0.0f});
         auto* rope = left->GetSceneObject()->AddComponent<DistanceJoint>();

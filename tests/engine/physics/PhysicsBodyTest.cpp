@@ -165,8 +165,8 @@ TEST_F(PhysicsBodyTest, EnablingDisablingAndDestroyingPutTheBodyInTheWorldAndTak
     Steps(1);
     EXPECT_EQ(PhysicsWorld::OverlapPoint(at), nullptr);
     EXPECT_EQ(PhysicsWorld::HasWorld(), true);
-    Engine::Loop::Reset();
-    EXPECT_EQ(PhysicsWorld::HasWorld(), false) << "the loop's reset takes the world down";
+    RestartSession();
+    EXPECT_EQ(PhysicsWorld::HasWorld(), false) << "a new session starts without a world";
 }
 
 TEST_F(PhysicsBodyTest, ShapesOfTheBodysChildrenMakeOneCompoundBody) {

@@ -26,9 +26,9 @@ protected:
 
     static void Steps(int count) { Frames(count, kStep); }
 
-    // An empty world again, for the next case of a table; the physics settings stay.
-    static void Restart() {
-        Engine::Loop::Reset();
+    // An empty world again, with the default physics settings, for the next case of a table.
+    void Restart() {
+        RestartSession();
         Engine::Time::SetFixedDeltaTime(kStep);
     }
 

@@ -19,10 +19,6 @@ protected:
         EngineFixture::SetUp();
         Engine::Screen::SetSize(200, 100);
     }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Engine::Screen::Reset();
-    }
 
     static Engine::Camera* camera(const char* name, Vec3 position = {0, 0, -10}) {
         Engine::SceneObject* object = Engine::SceneObject::Create(name);

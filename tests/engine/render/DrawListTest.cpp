@@ -116,6 +116,23 @@ TEST_F(DrawListTest, NeighboursSharingTextureAndMaterialFormOneBatch) {
     EXPECT_EQ(batches, (std::vector<int>{1, 2, 3, 1, 1}));
 }
 
+// A renderer's passes are drawn in turn whatever their textures: a later pass on the first-made texture
+// still comes after an earlier one on another.
+TEST_F(DrawListTest, PassesAreDrawnInTurnBeforeTexturesAreWeighed) {
+    auto first = std::make_shared<Engine::Texture>(1, 1);
+    auto second = std::make_shared<Engine::Texture>(1, 1);
+    DrawOrder face = DrawOrder::Plain(0, 0);
+    face.pass = 2;
+    DrawOrder shadow = DrawOrder::Plain(0, 0);
+    DrawList list;
+    addItem(list, face, 0, first.get());
+    addItem(list, shadow, 1, second.get());
+    addItem(list, shadow, 2, first.get());
+    addItem(list, DrawOrder::Plain(0, -1), 3, first.get());
+    list.Sort();
+    EXPECT_EQ(drawnTags(list), (std::vector<float>{3, 2, 1, 0}));
+}
+
 // Five hundred sprites of one sheet over three textures, one order: three batches, three geometry calls.
 TEST_F(DrawListTest, AFrameSendsOneGeometryCallPerBatch) {
     auto backend = Engine::OffscreenBackend::Create();

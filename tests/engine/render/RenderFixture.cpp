@@ -12,6 +12,8 @@
 #include "engine/routine/WaitInstructions.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextFixture.h"
 
 namespace RenderTests {
 namespace {
@@ -44,7 +46,6 @@ void RenderFixture::SetUp() {
 void RenderFixture::TearDown() {
     Engine::Loop::SetBackend(nullptr);
     EngineFixture::TearDown();
-    Engine::Screen::Reset();
 }
 
 Engine::Camera* AddCamera(Engine::Color background) {
@@ -52,7 +53,7 @@ Engine::Camera* AddCamera(Engine::Color background) {
     object->SetTag(Engine::Camera::kMainCameraTag);
     object->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
     auto* camera = object->AddComponent<Engine::Camera>();
-    camera->SetOrthographicSize(kScreenSize * kPixel / 2.0f);
+    camera->SetOrthographicSize(static_cast<float>(Engine::Screen::Height()) * kPixel / 2.0f);
     camera->SetBackgroundColor(background);
     return camera;
 }
@@ -65,6 +66,17 @@ Engine::WorldSprite* AddSprite(const std::shared_ptr<Engine::Sprite>& sprite, En
     renderer->SetSprite(sprite);
     renderer->SetSortingLayerName(layer);
     renderer->SetSortingOrder(order);
+    return renderer;
+}
+
+Engine::WorldText* AddText(const std::string& text, const Engine::TextStyle& style, Engine::Vec2 pixels,
+                           Engine::Vec2 box) {
+    Engine::SceneObject* object = Engine::SceneObject::Create("text");
+    object->GetTransform()->SetPosition({pixels.x * kPixel, pixels.y * kPixel, 0.0f});
+    auto* renderer = object->AddComponent<Engine::WorldText>();
+    renderer->SetStyle(style);
+    renderer->SetText(text);
+    renderer->SetSize(box * kPixel);
     return renderer;
 }
 
@@ -213,6 +225,33 @@ void BuildCamerasScene() {
     inset->SetCullingMask(1u << 3);
     Engine::WorldSprite* hidden = AddSprite(whole(SolidPicture(rgba(255, 0, 0), 24, 24)), {0, 0});
     hidden->GetSceneObject()->SetLayer(3);
+}
+
+// DejaVu Sans at 15 pixels over a blue band: a gold colour tag, a bold part and an italic one, with a
+// one-pixel black outline and a shadow two pixels right and down, wrapped over three centred lines.
+void BuildRichTextScene() {
+    AddCamera({0.15f, 0.25f, 0.5f, 1.0f});
+    Engine::TextStyle style;
+    style.font = Engine::Font::Open(TextTesting::kLatinFontPath);
+    style.size = 15;
+    style.alignment = Engine::TextAlignment::MiddleCenter;
+    style.outlineWidth = 1;
+    style.shadow = true;
+    style.shadowOffset = {2.0f, 2.0f};
+    style.shadowColor = {0.0f, 0.0f, 0.0f, 0.6f};
+    AddText("Some <color=#ffcc00>gold</color> coins, <b>bold</b> and <i>leaning</i>", style, {0, 0},
+            {124, 60});
+}
+
+// Noto Sans CJK at 14 pixels in white on dark grey, upper left in a box eight characters and a half
+// wide: the full stop that would start the second line may not, so the character before it goes down
+// with it.
+void BuildJapaneseWrapScene() {
+    AddCamera();
+    Engine::TextStyle style;
+    style.font = Engine::Font::Open(TextTesting::kCjkFontPath);
+    style.size = 14;
+    AddText("今日はいい天気だ。散歩に行く。", style, {0, 0}, {120, 60});
 }
 
 std::shared_ptr<Engine::Texture> CaptureFrame() {

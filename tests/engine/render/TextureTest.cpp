@@ -92,6 +92,18 @@ TEST_F(TextureTest, PixelWritesMoveTheRevisionAndAWrongCountIsRefused) {
     EXPECT_EQ(texture->Revision(), revision);
     EXPECT_THROW(texture->SetPixels(std::vector<Color32>(5)), std::invalid_argument);
     EXPECT_EQ(texture->Revision(), revision);
+
+    // A block over the right edge: the part inside is written, as one change.
+    const std::vector<Color32> block{{9, 0, 0, 1}, {9, 0, 0, 2}, {9, 0, 0, 3}, {9, 0, 0, 4}};
+    const std::vector<Color32> before = texture->ReadPixels();
+    texture->WritePixels(2, 0, 2, 2, block);
+    EXPECT_EQ(texture->Revision(), revision + 1);
+    EXPECT_EQ(texture->GetPixel(2, 0), block[0]);
+    EXPECT_EQ(texture->GetPixel(2, 1), block[2]);
+    EXPECT_EQ(texture->GetPixel(1, 0), before[1]);
+    EXPECT_EQ(texture->GetPixel(1, 1), before[4]);
+    EXPECT_THROW(texture->WritePixels(0, 0, 2, 2, std::vector<Color32>(3)), std::invalid_argument);
+    EXPECT_EQ(texture->Revision(), revision + 1);
 }
 
 // The drawn texture is uploaded once, and again after its pixels change.

@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 
+#include <string>
+#include <vector>
+
 #include "RenderFixture.h"
 #include "engine/backend/sdl/WindowBackend.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Loop.h"
+#include "engine/loop/Screen.h"
 #include "support/LogCapture.h"
 #include "support/ReferenceImage.h"
 #include "support/VirtualDisplay.h"
@@ -25,7 +29,6 @@ protected:
         ASSERT_TRUE(display_->Started()) << display_->Failure();
     }
     void TearDown() override {
-        Engine::Application::Reset();
         RenderFixture::TearDown();
         display_.reset();
     }
@@ -45,19 +48,37 @@ void push(SDL_Event event) {
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
 
-TEST_F(WindowBackendTest, DrawsTheSceneInAWindowAsTheOffscreenReferenceShowsIt) {
-    auto window = openWindow();
-    ASSERT_TRUE(window);
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window->Window(), &width, &height);
-    EXPECT_EQ(width, RenderTests::kScreenSize);
-    EXPECT_EQ(height, RenderTests::kScreenSize);
-    Engine::Loop::SetBackend(std::move(window));
-    RenderTests::BuildSortingScene();
-    auto picture = RenderTests::CaptureFrame();
-    ASSERT_TRUE(picture);
-    EXPECT_TRUE(TestSupport::MatchesReference(*picture, "engine/render/references/sorting.png"));
+// The window's picture is read back at the end of the frame, as the offscreen tests read theirs.
+TEST_F(WindowBackendTest, DrawsTheScenesInAWindowAsTheOffscreenReferencesShowThem) {
+    const struct {
+        const char* reference;
+        void (*build)();
+        int width;
+        int height;
+    } scenes[] = {
+        {"sorting", RenderTests::BuildSortingScene, RenderTests::kScreenSize, RenderTests::kScreenSize},
+        {"rich_text", RenderTests::BuildRichTextScene, RenderTests::kTextSceneWidth,
+         RenderTests::kTextSceneHeight},
+    };
+    for (const auto& scene : scenes) {
+        SCOPED_TRACE(scene.reference);
+        RestartSession();
+        Engine::Screen::SetSize(scene.width, scene.height);
+        auto window = openWindow();
+        ASSERT_TRUE(window);
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window->Window(), &width, &height);
+        EXPECT_EQ(width, scene.width);
+        EXPECT_EQ(height, scene.height);
+        Engine::Loop::SetBackend(std::move(window));
+        scene.build();
+        auto picture = RenderTests::CaptureFrame();
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(TestSupport::MatchesReference(
+            *picture, std::string("engine/render/references/") + scene.reference + ".png"));
+        Engine::Loop::SetBackend(nullptr);
+    }
 }
 
 // Events reach the engine through the window's own queue, polled at the start of the frame.
@@ -96,6 +117,44 @@ TEST_F(WindowBackendTest, TurnsTheWindowsEventsIntoTouchesKeysTextAndQuit) {
     push(quit);
     Engine::Loop::StepFrames(1, TestSupport::kFrame);
     EXPECT_TRUE(Engine::Application::IsQuitRequested());
+}
+
+SDL_Event windowEvent(SDL_Window* window, Uint8 what) {
+    SDL_Event event{};
+    event.window.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    event.window.windowID = SDL_GetWindowID(window);
+    return event;
+}
+
+// Minimising pauses the application and restoring resumes it; focus follows the window's. Each change is
+// heard once, in the frame that polls it.
+TEST_F(WindowBackendTest, MinimiseRestoreAndFocusReachTheApplication) {
+    auto window = openWindow();
+    ASSERT_TRUE(window);
+    SDL_Window* sdlWindow = window->Window();
+    Engine::Loop::SetBackend(std::move(window));
+    Engine::Loop::StepFrames(1, TestSupport::kFrame);
+    std::vector<std::string> heard;
+    Engine::Application::PauseChanged().Connect(
+        [&heard](bool paused) { heard.push_back(paused ? "paused" : "resumed"); });
+    Engine::Application::FocusChanged().Connect(
+        [&heard](bool focused) { heard.push_back(focused ? "focused" : "unfocused"); });
+
+    push(windowEvent(sdlWindow, SDL_WINDOWEVENT_FOCUS_LOST));
+    push(windowEvent(sdlWindow, SDL_WINDOWEVENT_MINIMIZED));
+    Engine::Loop::StepFrames(1, TestSupport::kFrame);
+    EXPECT_TRUE(Engine::Application::IsPaused());
+    EXPECT_FALSE(Engine::Application::IsFocused());
+    EXPECT_EQ(heard, (std::vector<std::string>{"unfocused", "paused"}));
+
+    push(windowEvent(sdlWindow, SDL_WINDOWEVENT_RESTORED));
+    push(windowEvent(sdlWindow, SDL_WINDOWEVENT_FOCUS_GAINED));
+    push(windowEvent(sdlWindow, SDL_WINDOWEVENT_RESTORED));
+    Engine::Loop::StepFrames(1, TestSupport::kFrame);
+    EXPECT_FALSE(Engine::Application::IsPaused());
+    EXPECT_TRUE(Engine::Application::IsFocused());
+    EXPECT_EQ(heard, (std::vector<std::string>{"unfocused", "paused", "resumed", "focused"}));
 }
 
 // Without a display SDL's video cannot start (its invisible drivers do not count): the reason is

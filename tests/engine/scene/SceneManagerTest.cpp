@@ -136,7 +136,6 @@ TEST(ResourcesTest, RegistryLoadsByPathTypeAndFolder) {
     Engine::Resources::Register("Texts/e", named);
     EXPECT_EQ(Engine::Resources::Load("Texts/e")->Name(), "Own");
 
-    Engine::Loop::Reset();
     auto request = Engine::Resources::LoadAsync("Texts/b");
     EXPECT_FALSE(request->IsDone());
     Engine::Loop::Step(TestSupport::kFrame);

@@ -5,28 +5,25 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/core/Session.h"
+
 namespace {
 
 using Engine::NetworkAccess;
 using Engine::NetworkReachability;
 
-class NetworkReachabilityTest : public ::testing::Test {
-protected:
-    void TearDown() override { NetworkReachability::Reset(); }
-};
-
-TEST_F(NetworkReachabilityTest, LocalNetworkUntilToldOtherwise) {
+TEST(NetworkReachabilityTest, LocalNetworkUntilToldOtherwise) {
     EXPECT_EQ(NetworkReachability::Current(), NetworkAccess::LocalNetwork);
     for (NetworkAccess access : {NetworkAccess::None, NetworkAccess::Carrier, NetworkAccess::LocalNetwork}) {
         NetworkReachability::Set(access);
         EXPECT_EQ(NetworkReachability::Current(), access);
     }
     NetworkReachability::Set(NetworkAccess::None);
-    NetworkReachability::Reset();
-    EXPECT_EQ(NetworkReachability::Current(), NetworkAccess::LocalNetwork);
+    Engine::Session next;
+    EXPECT_EQ(NetworkReachability::Current(), NetworkAccess::LocalNetwork) << "a new session starts on it";
 }
 
-TEST_F(NetworkReachabilityTest, ReadableFromAnotherThreadWhileChanged) {
+TEST(NetworkReachabilityTest, ReadableFromAnotherThreadWhileChanged) {
     std::atomic<bool> sawNone{false};
     std::thread reader([&] {
         while (!sawNone.load()) {

@@ -12,15 +12,7 @@ namespace {
 using Engine::MonotonicClock;
 using Engine::Ping;
 
-class PingTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        Ping::SetResponderForTests({});
-        MonotonicClock::ResetForTests();
-    }
-};
-
-TEST_F(PingTest, ScriptedProbeIsDoneOnceItsAnswerTimeHasPassed) {
+TEST(PingTest, ScriptedProbeIsDoneOnceItsAnswerTimeHasPassed) {
     Ping::SetResponderForTests([](const std::string& address) -> std::optional<double> {
         return address == "192.0.2.1" ? std::optional(1.5) : std::nullopt;
     });
@@ -37,7 +29,7 @@ TEST_F(PingTest, ScriptedProbeIsDoneOnceItsAnswerTimeHasPassed) {
     EXPECT_FALSE(silent.IsDone());
 }
 
-TEST_F(PingTest, RefusedConnectionOnTheLoopbackCountsAsAnAnswer) {
+TEST(PingTest, RefusedConnectionOnTheLoopbackCountsAsAnAnswer) {
     // The loopback answers for itself; nothing listens on its DNS port in a test machine, so the
     // connection is refused, which proves the round trip just as well.
     Ping loopback("127.0.0.1");

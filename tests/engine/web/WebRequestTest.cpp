@@ -37,7 +37,6 @@ class WebRequestTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Loop::BindMainThread();
-        Engine::CookieJar::Shared().Clear();
         server_ = std::make_unique<TestServer>();
     }
 

@@ -44,25 +44,6 @@ protected:
         install<Platform::SystemBrowser>(browser);
         install<Platform::WebViewFactory>(webViews);
     }
-    void TearDown() override {
-        FoundationFixture::TearDown();
-        Platform::NativeUtilPlugin::Install(nullptr);
-        Platform::NotificationPlugin::Install(nullptr);
-        Platform::PushService::Install(nullptr);
-        Platform::AttributionService::Install(nullptr);
-        Platform::AnalyticsService::Install(nullptr);
-        Platform::CrashReportService::Install(nullptr);
-        Platform::GameService::Install(nullptr);
-        Platform::SystemBrowser::Install(nullptr);
-        Platform::WebViewFactory::Install(nullptr);
-        Solvane::Http::DorroUserInfo::Reset();
-        Engine::Preferences::UseFolder({});
-        Engine::ApplicationFolders::Reset();
-        Engine::NetworkReachability::Reset();
-        Engine::Screen::Reset();
-        Engine::DeviceClock::ResetForTests();
-        Engine::Settings::ClearOverrides();
-    }
 
     template <class Slot, class StandIn>
     static void install(std::shared_ptr<StandIn>& standIn) {

@@ -14,15 +14,7 @@ using Solvane::Common::ApplicationVariables;
 
 class ApplicationVariablesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Engine::ApplicationFolders::RedirectForTests(dir_.Path());
-        ApplicationVariables::ResetForTests();
-    }
-    void TearDown() override {
-        Engine::Settings::ClearOverrides();
-        Engine::ApplicationFolders::Reset();
-        ApplicationVariables::ResetForTests();
-    }
+    void SetUp() override { Engine::ApplicationFolders::RedirectForTests(dir_.Path()); }
     TestSupport::TempDir dir_;
 };
 

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/device/ApplicationFolders.h"
-#include "foundation/config/ApplicationVariables.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -22,14 +21,7 @@ using Solvane::FileManager::FileManager;
 
 class FileManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Engine::ApplicationFolders::RedirectForTests(temp / "app");
-        Solvane::Common::ApplicationVariables::ResetForTests();
-    }
-    void TearDown() override {
-        Engine::ApplicationFolders::Reset();
-        Solvane::Common::ApplicationVariables::ResetForTests();
-    }
+    void SetUp() override { Engine::ApplicationFolders::RedirectForTests(temp / "app"); }
 
     std::string path(const std::string& name) const { return (temp / name).string(); }
     static void write(const std::string& file, const std::string& text) {

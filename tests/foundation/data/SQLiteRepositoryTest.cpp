@@ -12,7 +12,6 @@
 
 #include "engine/device/ApplicationFolders.h"
 #include "engine/loop/Loop.h"
-#include "foundation/config/ApplicationVariables.h"
 #include "foundation/config/SQLiteConfigDefault.h"
 #include "foundation/data/Base64.h"
 #include "foundation/data/BasicCrypto.h"
@@ -35,15 +34,10 @@ class SQLiteRepositoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::ApplicationFolders::RedirectForTests(temp.Path());
-        Solvane::Common::ApplicationVariables::ResetForTests();
         fs::create_directories(shipped());
         fs::create_directories(persistent());
         Solvane::Common::DefaultContainer::Bind<Solvane::SQLite::ISQLiteConfig>(
             std::make_shared<SQLiteConfigDefault>());
-    }
-    void TearDown() override {
-        Engine::ApplicationFolders::Reset();
-        Solvane::Common::ApplicationVariables::ResetForTests();
     }
 
     fs::path shipped() const { return temp / "streaming_assets"; }

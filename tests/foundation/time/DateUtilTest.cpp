@@ -36,16 +36,9 @@ protected:
         LocalizationFixture::SetUp();
         Engine::DeviceClock::SetZoneOffsetForTests(std::chrono::seconds(0));
         Engine::MonotonicClock::FreezeForTests();
-        ServerTime::ResetForTests();
         Engine::MonotonicClock::AdvanceForTests(1.0);
         ServerTime::SetNow(now_);
         ASSERT_EQ(DateUtil::Now(), now_);
-    }
-    void TearDown() override {
-        ServerTime::ResetForTests();
-        Engine::MonotonicClock::ResetForTests();
-        Engine::DeviceClock::ResetForTests();
-        LocalizationFixture::TearDown();
     }
 
     const DateTime now_{2024, 3, 15, 12, 0, 0, DateTimeKind::Local};
@@ -196,7 +189,8 @@ TEST_F(DateUtilTest, WeekdayNames) {
 }
 
 TEST_F(DateUtilTest, BeforeTheFirstHeaderNowIsTheDeviceClock) {
-    ServerTime::ResetForTests();
+    RestartSession();
+    Engine::DeviceClock::SetZoneOffsetForTests(std::chrono::seconds(0));
     Engine::DeviceClock::FreezeForTests(
         std::chrono::system_clock::time_point(std::chrono::seconds(1710504000)));
     EXPECT_EQ(DateUtil::Now(), DateTime(2024, 3, 15, 12, 0, 0));

@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/loop/Time.h"
-#include "foundation/time/TimeHelper.h"
 #include "network/api/ServerTimeUpdator.h"
 #include "support/ScopedTimeZone.h"
 
@@ -26,18 +25,13 @@ protected:
     void SetUp() override {
         // Exact comparisons below need the elapsed time to move only when a test moves it.
         Engine::MonotonicClock::FreezeForTests();
-        ServerTime::ResetForTests();
         previousSink = Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view line) {
             if (level == Engine::LogLevel::Warning) {
                 warnings.emplace_back(line);
             }
         });
     }
-    void TearDown() override {
-        Engine::Log::SetSink(previousSink);
-        ServerTime::ResetForTests();
-        Engine::MonotonicClock::ResetForTests();
-    }
+    void TearDown() override { Engine::Log::SetSink(previousSink); }
 
     static void answer(const std::string& value) { ServerTimeUpdator().Handle({{"X-SERVERTIME", value}}); }
 
@@ -70,7 +64,6 @@ TEST_F(ServerTimeTest, SettingTheDeviceClockDoesNotMoveIt) {
     answer("Tue, 1 Jan 2019 12:00:00 +09:00");
     Engine::DeviceClock::AdvanceForTests(std::chrono::hours(1));
     const DateTime now = ServerTime::Now();
-    Engine::DeviceClock::ResetForTests();
     EXPECT_LT(now - DateTime(2019, 1, 1, 3, 0, 0), Solvane::TimeSpan(0, 0, 1));
 }
 
@@ -93,8 +86,7 @@ TEST_F(ServerTimeTest, OnlyExactHeadersChangeTheClock) {
 }
 
 TEST_F(ServerTimeTest, AHeaderAtElapsedTimeZeroStillSetsTheClock) {
-    // The header is the elapsed-time base's first reading, so it arrives at exactly 0.
-    Solvane::Http::Util::TimeHelper::ResetForTests();
+    // The header is the elapsed-time base's first reading in the session, so it arrives at exactly 0.
     answer("Tue, 1 Jan 2019 00:00:00 +00:00");
     EXPECT_TRUE(ServerTime::IsSet());
     EXPECT_LT(ServerTime::Now() - DateTime(2019, 1, 1, 0, 0, 0), Solvane::TimeSpan(0, 0, 1));

@@ -86,11 +86,11 @@ TEST_F(SceneControllerTest, DebugMenuOpensUnlessHiddenAndGoesWithTheController) 
     Engine::Resources::RegisterTemplate("Prefabs/Common/DebugMenu", [](Engine::SceneObject&) {});
     Boot();
     auto* boot = Engine::SceneObject::FindComponentOfType<RecordingController>();
-    Brevant::Support::DebugMenuManager::IsHide = true;
+    Brevant::Support::DebugMenuManager::IsHide() = true;
     boot->OpenDebugWindow();
     EXPECT_FALSE(boot->debugMenu);
 
-    Brevant::Support::DebugMenuManager::IsHide = false;
+    Brevant::Support::DebugMenuManager::IsHide() = false;
     boot->DebugInitialize();
     ASSERT_TRUE(boot->debugMenu);
     Engine::Ref<Engine::SceneObject> menu = boot->debugMenu;

@@ -26,8 +26,8 @@ using ::testing::IsEmpty;
 
 class GameLibLoginSequenceTest : public AccountFixture {
 protected:
-    void SetUp() override {
-        AccountFixture::SetUp();
+    void SetUpSession() override {
+        AccountFixture::SetUpSession();
         Engine::MonotonicClock::FreezeForTests();
     }
 
@@ -162,10 +162,10 @@ TEST_F(GameLibLoginSequenceTest, TheXuidDecidesHowTheGameServerIsAsked) {
          4},
     };
     for (const Case& c : cases) {
+        RestartSession();
         plugin = std::make_shared<LocalPaymentPlugin>(server, "device-" + std::string(c.name));
         plugin->SetNewInstall(c.newInstall);
         QuentaGameLib::Payment::SetPlugin(plugin);
-        RestartSession();
         c.script(*plugin);
         auto sequence = login(12);
         EXPECT_EQ(handler->events, c.events) << c.name;

@@ -12,6 +12,7 @@
 #include "network/MsgPackTestBytes.h"
 #include "network/wire/DorroEmptyRes.h"
 #include "network/wire/DorroUserInfo.h"
+#include "network/wire/Hash.h"
 #include "support/WireConfig.h"
 
 namespace Fixture {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/device/Preferences.h"
-#include "engine/loop/Loop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/locator/SolvaneRootObject.h"
@@ -31,9 +30,7 @@ protected:
     // A new run: the world and the singletons are gone, the preference store is read from its file again.
     void restart() {
         ASSERT_TRUE(Engine::Preferences::Save());
-        Engine::Loop::Reset();
         RestartSession();
-        Engine::Preferences::Reload();
     }
 };
 

@@ -66,8 +66,6 @@ TEST(STTokenTest, TimesBeyondThirtyTwoBitsKeepTheirValueAndTheirText) {
 
 class STTokenClockTest : public ::testing::Test {
 protected:
-    void TearDown() override { Engine::DeviceClock::ResetForTests(); }
-
     static void freezeAt(std::chrono::milliseconds sinceEpoch) {
         Engine::DeviceClock::FreezeForTests(Engine::DeviceClock::TimePoint(sinceEpoch));
     }

@@ -105,15 +105,9 @@ protected:
         DorroUserInfo::SetUserId(1234567);
         DorroUserInfo::SetSessionId("session-1");
         DorroUserInfo::SetActionToken("token-1");
-        Solvane::Http::Util::ServerTime::ResetForTests();
         server = std::make_unique<TestServer>();
     }
-    void TearDown() override {
-        server.reset();
-        DorroUserInfo::Reset();
-        DorroUserInfo::SetActionToken(std::nullopt);
-        Solvane::Http::Util::ServerTime::ResetForTests();
-    }
+    void TearDown() override { server.reset(); }
 
     // Posts the body with the call's headers, the body being one zero byte when there is none, and
     // takes in the answer's action headers as a call does before decoding.

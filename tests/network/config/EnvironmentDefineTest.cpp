@@ -20,7 +20,6 @@
 #include "network/config/EnvironmentDefineProd.h"
 #include "player/RedirectCache.h"
 #include "support/EngineFixture.h"
-#include "support/SettingOverrides.h"
 #include "support/TempDir.h"
 
 namespace NetworkTests {
@@ -35,26 +34,16 @@ using Brevant::Core::Manager::VersionManager;
 // Production and store review on hosts of their own, production active as after the start-up.
 class EnvironmentDefineTest : public TestSupport::EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
+    void SetUpSession() override {
         Engine::Preferences::UseFolder(preferences.Path());
-        EnvironmentDefine::ResetForTests();
-        setting("environment.production.game_server_domain", "prod.example:8443");
-        setting("environment.review.game_server_domain", "review.example:9443");
-        setting("environment.review.back_office_domain", "office.review.example");
+        Engine::Settings::Override("environment.production.game_server_domain", "prod.example:8443");
+        Engine::Settings::Override("environment.review.game_server_domain", "review.example:9443");
+        Engine::Settings::Override("environment.review.back_office_domain", "office.review.example");
         Solvane::Common::DefaultContainer::Bind<Solvane::Http::IDorroConfig>(
             std::make_shared<Brevant::Core::Config::DorroConfig>(
                 Brevant::Core::Config::BrevantGlobalDefine::ApiUrlScheme + std::string("prod.example:8443")));
         EnvironmentDefine::Bind(std::make_shared<EnvironmentDefineProd>());
     }
-    void TearDown() override {
-        EnvironmentDefine::ResetForTests();
-        EngineFixture::TearDown();
-        settings.Restore();
-        Engine::Preferences::UseFolder({});
-    }
-
-    void setting(const std::string& key, const std::string& value) { settings.Set(key, value); }
 
     static std::string ApiBase() {
         return Solvane::Common::DefaultContainer::Resolve<Solvane::Http::IDorroConfig>()->GetBaseURL();
@@ -70,7 +59,6 @@ protected:
     }
 
     TestSupport::TempDir preferences{"brevant-environment"};
-    TestSupport::SettingOverrides settings;
 };
 
 TEST_F(EnvironmentDefineTest, EachEnvironmentGivesItsOwnHostsAndServiceIds) {
@@ -142,10 +130,7 @@ TEST_F(EnvironmentDefineTest, TheStoredRedirectCountIsRestoredWithinTheEnvironme
     for (const Case& c : {Case{0, false}, Case{1, true}, Case{3, true}, Case{-4, false},
                           Case{std::numeric_limits<std::int32_t>::max(), true},
                           Case{std::numeric_limits<std::int32_t>::min(), false}}) {
-        EnvironmentDefine::ResetForTests();
-        EnvironmentDefine::Bind(std::make_shared<EnvironmentDefineProd>());
-        Solvane::Common::DefaultContainer::Bind<Solvane::Http::IDorroConfig>(
-            std::make_shared<Brevant::Core::Config::DorroConfig>("https://prod.example:8443"));
+        RestartSession();
         StoreRedirects(c.stored);
         EnvironmentDefine::RestoreHost();
         EXPECT_EQ(InReview(), c.review) << c.stored;
@@ -158,7 +143,7 @@ TEST_F(EnvironmentDefineTest, TheStoredRedirectCountIsRestoredWithinTheEnvironme
 }
 
 TEST_F(EnvironmentDefineTest, RestoringWithoutAnEnvironmentDoesNothing) {
-    EnvironmentDefine::ResetForTests();
+    EnvironmentDefine::Bind(nullptr);
     StoreRedirects(1);
     EnvironmentDefine::RestoreHost();
     EXPECT_EQ(EnvironmentDefine::Instance(), nullptr);

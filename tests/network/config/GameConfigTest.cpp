@@ -25,20 +25,13 @@ namespace {
 
 using Brevant::Core::Config::EnvironmentDefine;
 
-// The game's configuration reads its secrets from settings; each test puts back what it changed.
+// The game's configuration reads its secrets from settings.
 class GameConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Preferences::UseFolder(preferences.Path());
-        EnvironmentDefine::ResetForTests();
         EnvironmentDefine::Bind(std::make_shared<Brevant::Core::Config::EnvironmentDefineProd>());
         TestSupport::BindWireConfig();
-    }
-    void TearDown() override {
-        settings.Restore();
-        EnvironmentDefine::ResetForTests();
-        TestSupport::BindWireConfig();
-        Engine::Preferences::UseFolder({});
     }
     void setting(const std::string& key, const std::string& value) { settings.Set(key, value); }
 

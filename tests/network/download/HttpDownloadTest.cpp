@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/loop/Loop.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "network/DownloadFixture.h"
-#include "network/http/ConnectionOperationScheduler.h"
 #include "network/http/HttpStatusName.h"
 #include "network/wire/DorroUserInfo.h"
 
@@ -92,10 +90,9 @@ TEST_F(HttpDownloadTest, AJobWhoseWorldEndsInTheFrameOfItsSuccessLeavesNothingBe
     job.reset();
     ASSERT_TRUE(until([&] { return succeeded; }));
 
-    // The process ends here: the routines that would close the connection on the next frame go, and
-    // so does every queue of the transfers.
-    Engine::Loop::Reset();
-    Solvane::Http::ConnectionOperationScheduler::CancelAll();
+    // The run ends here: the routines that would close the connection on the next frame go, and so
+    // does every queue of the transfers.
+    RestartSession();
     EXPECT_TRUE(connection.expired()) << "the connection and its operation hold each other";
     EXPECT_TRUE(transfer.expired()) << "and with them the body";
 }

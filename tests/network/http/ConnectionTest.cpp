@@ -221,8 +221,7 @@ TEST_F(ConnectionTest, AProgressHandlerMayCancelItsOwnConnectionAndTheCancelLets
     }
     ASSERT_TRUE(until([&] { return cancels > 0; }));
     EXPECT_EQ(cancels, 1);
-    Engine::Loop::Reset();
-    Solvane::Http::ConnectionOperationScheduler::CancelAll();
+    RestartSession();
     EXPECT_TRUE(weak.expired()) << "a cancelled connection and its operation do not hold each other";
 }
 
@@ -356,7 +355,6 @@ TEST_F(ConnectionTest, FormPostSendsEncodedFieldsWithTheirContentType) {
 }
 
 TEST_F(ConnectionTest, ServerClockTakesTheConnectionsAnswerHeader) {
-    Solvane::Http::Util::ServerTime::ResetForTests();
     server().Script("/clock",
                     {.headers = {{"X-ServerTime", "Tue, 1 Jan 2019 12:00:00 +09:00"}}, .body = "ok"});
     auto connection = run(GetConnection::Create(server().Url("/clock")));
@@ -365,7 +363,6 @@ TEST_F(ConnectionTest, ServerClockTakesTheConnectionsAnswerHeader) {
     const Solvane::DateTime now = Solvane::Http::Util::ServerTime::Now().ToUniversalTime();
     EXPECT_EQ(now.Year(), 2019);
     EXPECT_EQ(now.Hour(), 3);
-    Solvane::Http::Util::ServerTime::ResetForTests();
 }
 
 }  // namespace

@@ -92,13 +92,11 @@ TEST_F(UrlTest, ShippedFilesInsideAPackageStayWhole) {
         {"folders.data", root + "/d"},
         {"folders.streaming_assets", "jar:file:///data/app/base.apk!/assets"},
     };
-    std::map<std::string, std::string> previous;
+    // A run of its own, whose folders come from these settings rather than from the fixture's redirect.
+    Engine::Session session;
     for (const auto& [key, value] : settings) {
-        previous[key] = Engine::Settings::GetOr(key, "");
         Engine::Settings::Override(key, value);
     }
-    Engine::ApplicationFolders::Reset();
-    Engine::Session session;
 
     const std::string shipped = "jar:file:///data/app/base.apk!/assets";
     EXPECT_EQ(PlatformFilePath::streamingAssetsPathUrl(), shipped);
@@ -113,10 +111,6 @@ TEST_F(UrlTest, ShippedFilesInsideAPackageStayWhole) {
     EXPECT_TRUE(universal.IsStreamingAssetsPath());
     EXPECT_EQ(universal.LocalPath(), shipped + "/x.bin");
     EXPECT_EQ(universal.PathAndQuery(), shipped + "/x.bin");
-
-    for (const auto& [key, value] : previous) {
-        Engine::Settings::Override(key, value);
-    }
 }
 
 TEST_F(UrlTest, RemoteUrlIsParsedToItsNormalForm) {

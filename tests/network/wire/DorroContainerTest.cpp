@@ -52,16 +52,11 @@ protected:
         Engine::MonotonicClock::FreezeForTests();
         resetIdentity();
     }
-    void TearDown() override {
-        resetIdentity();
-        Engine::MonotonicClock::ResetForTests();
-    }
+    void TearDown() override { resetIdentity(); }
 
     static void resetIdentity() {
         DorroUserInfo::Reset();
         DorroUserInfo::SetActionToken(std::nullopt);
-        ServerTime::ResetForTests();
-        ActionTime::ResetForTests();
     }
 
     // Puts the action clock at a known reading: a server time of 2020-01-01 00:00 UTC, taken as the
@@ -187,7 +182,6 @@ TEST_F(DorroContainerTest, DiagnosticTexts) {
 
 TEST_F(DorroContainerTest, UnsetIdentityAndActionTimeAtStart) {
     const DateTime before = DateTime::UtcNow();
-    ActionTime::ResetForTests();
     const DorroReqContainer<> container;
     const DateTime after = DateTime::UtcNow();
     EXPECT_FALSE(container.uuid.has_value());

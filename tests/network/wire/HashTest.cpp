@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Session.h"
 #include "foundation/data/ICryptoConfig.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "network/wire/HmacSha256.h"
@@ -31,9 +32,7 @@ protected:
     void SetUp() override {
         Solvane::Common::DefaultContainer::Bind<Solvane::Crypto::ICryptoConfig>(
             std::make_shared<FixedCryptoConfig>());
-        Hash::ResetCachesForTests();
     }
-    void TearDown() override { Hash::ResetCachesForTests(); }
 };
 
 // Expected values come from Python's hmac and base64 modules.
@@ -88,8 +87,9 @@ TEST_F(HashTest, SaltAndKeyAreKeptFromTheirFirstUse) {
     };
     Solvane::Common::DefaultContainer::Bind<Solvane::Crypto::ICryptoConfig>(std::make_shared<OtherSalt>());
     EXPECT_EQ(Hash::HashString("x", 0), before);
-    Hash::ResetCachesForTests();
-    EXPECT_NE(Hash::HashString("x", 0), before);
+    Engine::Session next;
+    Solvane::Common::DefaultContainer::Bind<Solvane::Crypto::ICryptoConfig>(std::make_shared<OtherSalt>());
+    EXPECT_NE(Hash::HashString("x", 0), before) << "a new session reads the bound configuration";
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(AccountSecretsTest, CodesPasswordsTokensAndSessionsNeverReachALog) {
     const std::string password = "p@ssw0rd-secret";
     const std::string code = IssueCodeOnOldDevice(password);
     TestSupport::LogCapture log;
-    QuentaGameLib::QGLLog::isDebugBuild = true;
+    QuentaGameLib::QGLLog::isDebugBuild() = true;
 
     auto transfer = std::make_shared<ConfirmingMigrationHandler>();
     std::make_shared<Solvane::GameLib::Migration::GameLibMigrationSequence>(code + "X", password, transfer)

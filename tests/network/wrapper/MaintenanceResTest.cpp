@@ -59,8 +59,9 @@ TEST(MaintenanceResTest, OnlyAWindowWithAStartAndADetailIsMaintenance) {
 }
 
 TEST(MaintenanceResTest, ADocumentThatDoesNotReadIsAnArgumentError) {
-    for (const char* json : {"", "<html>maintenance</html>", "[1, 2]", R"({"tumbleonStatus": "ended"})",
-                             R"({"maintenance": "soon"})"}) {
+    for (const char* json :
+         {"", "<html>maintenance</html>", "[1, 2]", R"({"tumbleonStatus": "ended"})",
+          R"({"maintenance": "soon"})", R"({"tumbleonStatus": 20000000000000000000000000})"}) {
         EXPECT_THROW(MaintenanceRes::FromJson(json), std::invalid_argument) << json;
     }
 }

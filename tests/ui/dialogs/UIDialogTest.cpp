@@ -101,7 +101,7 @@ TEST_F(UIDialogTest, YesNoDialogShowsYesAndNoWithoutACloseButton) {
 }
 
 TEST_F(UIDialogTest, YesNoDefaultButtonsAreFixedTextsWhileTheCameraSceneIsShown) {
-    Brevant::Define::GameDefine::CameraOnLine = false;
+    Brevant::Define::GameDefine::CameraOnLine() = false;
     UIPopupFramePrefab* frame = UIDialogYesNo::Open("撮影を終えますか？", nullptr, nullptr);
     EXPECT_EQ(frame->ButtonYesText(), "OK");
     EXPECT_EQ(frame->ButtonNoText(), "キャンセル");

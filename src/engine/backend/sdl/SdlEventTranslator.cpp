@@ -36,12 +36,34 @@ void SdlEventTranslator::Handle(const SDL_Event& event) {
             Input::InjectText(event.text.text);
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                Screen::SetSize(event.window.data1, event.window.data2);
-            }
+            handleWindow(event.window);
             break;
         case SDL_QUIT:
             Application::Quit();
+            break;
+        default:
+            break;
+    }
+}
+
+// A minimised window is the application sent to the background; Application tells listeners of a
+// change only, so a restore from a maximised window, which was never paused, tells nothing.
+void SdlEventTranslator::handleWindow(const SDL_WindowEvent& window) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Screen::SetSize(window.data1, window.data2);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            Application::NotifyPause(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            Application::NotifyPause(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Application::NotifyFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Application::NotifyFocus(false);
             break;
         default:
             break;

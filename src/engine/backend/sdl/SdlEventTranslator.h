@@ -9,7 +9,8 @@ namespace Engine {
 
 // Turns SDL's events into the engine's: the mouse's left button and each finger become touches
 // (positions in screen pixels from the lower left), Escape becomes the back key, typed text becomes
-// injected text, a resized window sets the screen's size and closing the window quits.
+// injected text, a resized window sets the screen's size, minimising and restoring the window pause and
+// resume the application, its focus is the application's, and closing the window quits.
 class SdlEventTranslator {
 public:
     static constexpr int kMouseFingerId = 0;
@@ -20,6 +21,7 @@ private:
     void handleMouse(const SDL_Event& event);
     void handleFinger(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& key);
+    void handleWindow(const SDL_WindowEvent& window);
     int fingerIdFor(SDL_FingerID finger);
     void forgetFinger(SDL_FingerID finger);
 

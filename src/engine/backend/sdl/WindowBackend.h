@@ -12,8 +12,8 @@
 namespace Engine {
 
 // A window of the screen's size on the display, drawn into by an SDL renderer and presented at the end
-// of each frame. Its events become touches, the back key, typed text, screen sizes and the quit request
-// at the start of each frame.
+// of each frame. Its events become touches, the back key, typed text, screen sizes, the application's
+// pause (minimised) and focus, and the quit request at the start of each frame.
 class WindowBackend final : public Backend {
 public:
     struct Options {

@@ -148,8 +148,12 @@ TEST_F(AttributionAnalyticsTest, FirstUseStartsTheServiceOnceAndEachEventCarries
     EXPECT_FALSE(attribution->Events()[0].revenue);
     EXPECT_EQ(attribution->Events().back().revenue, (Platform::AttributionRevenue{120.0, "JPY"}));
 
-    // The set-up belongs to the run: a new session starts the service again at its first use.
+    // The set-up belongs to the run: a new session, bound as start-up binds it, starts the service
+    // again at its first use.
     Engine::Session nextRun;
+    Platform::AttributionService::Install(attribution);
+    DefaultContainer::Bind<Solvane::Adjust::ISolvaneAdjustConfig>(config);
+    DefaultContainer::Bind<Solvane::Adjust::ISolvaneAdjustCallback>(callback);
     AdjustController::OnPostedGame();
     EXPECT_EQ(attribution->StartCount(), 2);
 }

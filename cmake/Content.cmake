@@ -1,0 +1,16 @@
+# The sample game's content: tools/build_content.py turns the sources under content/ into a tree per
+# resource version below the build folder (content/README.md). The target is part of every build;
+# the programs that read the tree depend on it and find it at BREVANT_CONTENT_DIR.
+set(BREVANT_CONTENT_DIR "${PROJECT_BINARY_DIR}/content")
+file(GLOB_RECURSE _content_sources CONFIGURE_DEPENDS
+    "${PROJECT_SOURCE_DIR}/content/*" "${PROJECT_SOURCE_DIR}/tools/contentbuild/*.py")
+set(_content_stamp "${BREVANT_CONTENT_DIR}/built.stamp")
+add_custom_command(OUTPUT "${_content_stamp}"
+    COMMAND "${CMAKE_COMMAND}" -E env "BREVANT_SETTINGS=${BREVANT_SETTINGS_FILE}" PYTHONDONTWRITEBYTECODE=1
+            /usr/bin/python3 "${PROJECT_SOURCE_DIR}/tools/build_content.py"
+            --source "${PROJECT_SOURCE_DIR}/content" --output "${BREVANT_CONTENT_DIR}"
+            --msgfmt "${BREVANT_MSGFMT}" --stamp "${_content_stamp}"
+    DEPENDS ${_content_sources} "${PROJECT_SOURCE_DIR}/tools/build_content.py" "${BREVANT_SETTINGS_FILE}"
+    COMMENT "Building the sample content"
+    VERBATIM)
+add_custom_target(content ALL DEPENDS "${_content_stamp}")

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "network/download/HttpDownload.h"
+#include "network/url/ResourceType.h"
+
+namespace Brevant::Core::Manager {
+
+// What the content lists and the download queue use of the layers above them: the request wrapper's
+// content-network downloads and addresses, the OK dialog and the logout to the title. The composition
+// root binds the game's own in the service locator; each use resolves it.
+class IResourceDownloadHost {
+public:
+    using Bytes = Http::HttpDownload::Bytes;
+    using BodyCallback = std::function<void(const Bytes&)>;
+    using ProgressCallback = std::function<void(float)>;
+    using Action = std::function<void()>;
+
+    virtual ~IResourceDownloadHost() = default;
+
+    // The content folder of a kind of resource, ending in "/".
+    virtual std::string GetResourceUrl(Config::ResourceType type) = 0;
+    // A download from the content network: the whole body, transfer fractions from 0 to 1, or, once
+    // the download service has given up, onError. onRetry is never called.
+    virtual void RequestDownloadByCdn(std::string url, BodyCallback onSuccess, ProgressCallback onProgress,
+                                      Action onError, Action onRetry) = 0;
+    // The standard OK dialog with the text; onOk runs once it has closed.
+    virtual void OpenOkDialog(std::string message, Action onOk) = 0;
+    // Logs out locally and returns to the title scene.
+    virtual void LogoutToTitle() = 0;
+};
+
+}  // namespace Brevant::Core::Manager

@@ -1,0 +1,229 @@
+"""Unit tests of the content builder (python3 -m unittest in this folder)."""
+
+import glob
+import hashlib
+import json
+import os
+import shutil
+import struct
+import sys
+import tempfile
+import unittest
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+
+from contentbuild import atlas, lists, names, package, pictures, png, templates, tree  # noqa: E402
+
+KEY = "Tst0NameKey2024A"
+
+
+def decode_png(data):
+    """(width, height, RGBA rows) of a PNG this encoder wrote, each chunk's CRC checked."""
+    assert data[:8] == png.SIGNATURE
+    position, chunks = 8, {}
+    while position < len(data):
+        (length,) = struct.unpack_from(">I", data, position)
+        kind = data[position + 4:position + 8]
+        body = data[position + 8:position + 8 + length]
+        (crc,) = struct.unpack_from(">I", data, position + 8 + length)
+        assert crc == zlib.crc32(kind + body), kind
+        chunks[kind] = body
+        position += 12 + length
+    width, height, depth, color, _, _, interlace = struct.unpack(">IIBBBBB", chunks[b"IHDR"])
+    assert (depth, color, interlace) == (8, 6, 0)
+    raw = zlib.decompress(chunks[b"IDAT"])
+    stride = width * 4 + 1
+    assert all(raw[y * stride] == 0 for y in range(height))
+    return width, height, b"".join(raw[y * stride + 1:(y + 1) * stride] for y in range(height))
+
+
+def pixel(canvas, x, y):
+    i = (y * canvas.width + x) * 4
+    return tuple(canvas.pixels[i:i + 4])
+
+
+class PictureTest(unittest.TestCase):
+    def test_shapes_are_laid_over_each_other_in_order(self):
+        canvas = pictures.draw("size 20 10  # a comment\nfill #102030\nrect 2 2 4 4 #ff0000\n"
+                               "circle 15 5 3 #00ff0080\nring 15 5 5 1 #0000ff\n")
+        self.assertEqual(pixel(canvas, 0, 0), (0x10, 0x20, 0x30, 255))
+        self.assertEqual(pixel(canvas, 3, 3), (255, 0, 0, 255))
+        self.assertEqual(pixel(canvas, 6, 6), (0x10, 0x20, 0x30, 255), "the rectangle ends before x + w")
+        self.assertEqual(pixel(canvas, 15, 5)[3], 255)
+        self.assertGreater(pixel(canvas, 15, 5)[1], 100, "half-transparent green over the fill")
+        self.assertEqual(pixel(canvas, 19, 5), (0, 0, 255, 255))
+
+    def test_a_bad_description_names_its_line(self):
+        for text, line in (("fill #fff\n", 1), ("size 4 4\nrect 0 0 2 #fff\n", 2), ("size 4 4\nblur 3\n", 2),
+                           ("size 4 4\nfill red\n", 2), ("size 0 4\n", 1), ("size 4 4\n\nsize 2 2\n", 3)):
+            with self.subTest(text=text):
+                with self.assertRaisesRegex(pictures.PictureError, r"^x\.pic:%d: " % line):
+                    pictures.draw(text, "x.pic")
+
+    def test_the_png_holds_the_pixels_row_by_row(self):
+        canvas = pictures.draw("size 3 2\nfill #000000\nrect 1 0 1 1 #ffffff\nrect 2 1 1 1 #ff000080\n")
+        width, height, rows = decode_png(png.encode(canvas.width, canvas.height, bytes(canvas.pixels)))
+        self.assertEqual((width, height), (3, 2))
+        self.assertEqual(rows, bytes(canvas.pixels))
+
+
+class AtlasTest(unittest.TestCase):
+    def test_sprites_keep_their_order_and_their_pixels(self):
+        drawn = [("a", pictures.draw("size 4 3\nfill #ff0000\n")), ("b", pictures.draw("size 2 5\nfill #00ff00\n")),
+                 ("c", pictures.draw("size 1020 1\nfill #0000ff\n"))]
+        width, height, pixels, sprites = atlas.compose(drawn)
+        self.assertEqual([s["name"] for s in sprites], ["a", "b", "c"])
+        self.assertEqual([(s["x"], s["y"], s["width"], s["height"]) for s in sprites],
+                         [(0, 0, 4, 3), (5, 0, 2, 5), (0, 6, 1020, 1)])
+        self.assertEqual((width, height), (1020, 7))
+        for sprite, (_, canvas) in zip(sprites, drawn):
+            i = (sprite["y"] * width + sprite["x"]) * 4
+            self.assertEqual(pixels[i:i + 4], bytes(canvas.pixels[:4]))
+
+
+class PackageTest(unittest.TestCase):
+    def test_entries_read_back_in_order(self):
+        entries = [("texture", "t", b"\x89PNG..."), ("atlas", "t", b'{"sprites":[]}'), ("data", "ハ", b"")]
+        data = package.write(entries)
+        self.assertEqual(data[:8], package.MAGIC)
+        self.assertEqual(struct.unpack_from("<HH", data, 8), (1, 3))
+        self.assertEqual(package.read(data), entries)
+
+    def test_any_changed_byte_fails_the_checksum(self):
+        data = package.write([("data", "blob", bytes(range(200)))])
+        for index in (0, 9, 14, len(data) // 2, len(data) - 1):
+            with self.subTest(index=index):
+                changed = bytearray(data)
+                changed[index] ^= 0x01
+                with self.assertRaises(package.PackageError):
+                    package.read(bytes(changed))
+        with self.assertRaises(package.PackageError):
+            package.read(data[:-1])
+
+    def test_a_package_can_be_made_of_any_size_from_the_smallest(self):
+        smallest = len(package.write([("data", package.FILL_NAME, b"")]))
+        for size in (smallest, 50, 100, 4000):
+            self.assertEqual(len(package.of_size(size)), size)
+            package.read(package.of_size(size))
+        with self.assertRaises(package.PackageError):
+            package.of_size(smallest - 1)
+
+    def test_entries_that_cannot_be_stored_are_refused(self):
+        for entries in ([("sound", "a", b"")], [("data", "", b"")], [("data", "x" * 256, b"")],
+                        [("data", "a", b""), ("data", "a", b"1")]):
+            with self.subTest(entries=entries[0][:2]):
+                with self.assertRaises(package.PackageError):
+                    package.write(entries)
+
+
+class TemplateTest(unittest.TestCase):
+    ENTRIES = {("texture", "bg"): True, ("material", "m"): True,
+               ("atlas", "faces"): {"sprites": [{"name": "a"}, {"name": "b"}]}}
+
+    def template(self, *components, parent=None):
+        objects = [{"name": "Root", "parent": None, "components": [{"kind": "Transform"}]}]
+        objects.append({"name": "Child", "parent": 0 if parent is None else parent, "components": list(components)})
+        return {"objects": objects}
+
+    def test_components_and_references_of_the_closed_lists_pass(self):
+        templates.check_template("ok", self.template(
+            {"kind": "Transform", "position": [0, 1, 2]},
+            {"kind": "SpriteRenderer", "sprite": {"atlas": "faces", "index": 1}, "material": "m"},
+            {"kind": "CircleCollider", "radius": 0.5}), self.ENTRIES)
+        templates.check_material("m", {"shader": "Sprites/Default", "properties": {"_MainTex": {"texture": "bg"}}},
+                                 self.ENTRIES)
+
+    def test_whatever_is_outside_them_is_refused(self):
+        cases = [
+            self.template({"kind": "Animator"}),
+            self.template({"kind": "Image", "shader": "x"}),
+            self.template({"kind": "Transform", "scale": [1, 1]}),
+            self.template({"kind": "Image", "sprite": {"atlas": "faces", "index": 2}}),
+            self.template({"kind": "Image", "sprite": {"texture": "nothing"}}),
+            self.template({"kind": "Image", "material": "nothing"}),
+            self.template({"kind": "Text"}, {"kind": "Text"}),
+            self.template({"kind": "Text"}, parent=1),
+            {"objects": []},
+        ]
+        for case in cases:
+            with self.subTest(case=json.dumps(case)[-80:]):
+                with self.assertRaises(templates.TemplateError):
+                    templates.check_template("bad", case, self.ENTRIES)
+        for material in ({"shader": "Toon"}, {"shader": "UI/Default", "properties": {"_MainTex": {"texture": "x"}}}):
+            with self.assertRaises(templates.TemplateError):
+                templates.check_material("bad", material, self.ENTRIES)
+
+
+class NamesTest(unittest.TestCase):
+    def test_names_are_scrambled_as_the_client_scrambles_them(self):
+        self.assertEqual(names.scramble("abcde.dat", KEY), "351117542b4f09043f")
+        self.assertEqual(names.scramble("ハ", KEY), "b7f0fb")
+        self.assertEqual(names.asset_name("cardbig", "cardbig000000001", KEY),
+                         "cardbig/" + names.scramble("cardbig000000001.dat", KEY))
+
+
+class TreeTest(unittest.TestCase):
+    """The repository's own content, built into a temporary folder."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.out = tempfile.mkdtemp(prefix="brevant-content-test-")
+        cls.folders = tree.build(os.path.join(ROOT, "content"), cls.out, KEY, "msgfmt")
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.out, ignore_errors=True)
+
+    def listed(self, version):
+        with open(os.path.join(self.out, "cdn", version, "Android", "v0"), "rb") as f:
+            return lists.decode(f.read())
+
+    def test_every_listed_file_is_there_with_its_hash_and_size_and_every_package_reads(self):
+        for folder in self.folders:
+            with open(os.path.join(folder, "v0"), "rb") as f:
+                listed = f.read()
+            self.assertTrue(listed.endswith(b"\n"))
+            for name, digest, size in lists.decode(listed):
+                with open(os.path.join(folder, *name.split("/")), "rb") as f:
+                    data = f.read()
+                self.assertEqual((hashlib.sha256(data).hexdigest(), len(data)), (digest, size), name)
+                if not name.startswith("localize/"):
+                    self.assertEqual(len(name.split("/")), 2)
+                    for kind, entry, body in package.read(data):
+                        if kind == "texture":
+                            decode_png(body)
+            files = {os.path.relpath(p, folder) for p in glob.glob(os.path.join(folder, "**"), recursive=True)
+                     if os.path.isfile(p)}
+            self.assertEqual(files, {name for name, _, _ in lists.decode(listed)} | {"v0"})
+
+    def test_the_second_version_changes_one_package_and_drops_another(self):
+        first = {name: digest for name, digest, _ in self.listed("v1.0.0.0")}
+        second = {name: digest for name, digest, _ in self.listed("v1.0.1.0")}
+        welcome = names.asset_name("banner", "welcome", KEY)
+        self.assertEqual(set(first) - set(second), {names.asset_name("banner", "opening", KEY)})
+        self.assertEqual([n for n in second if second[n] != first[n]], [welcome])
+
+    def test_the_catalogs_are_built_in_and_published(self):
+        built_in = os.path.join(self.out, "streaming", "locales", "ja_JP", "LC_MESSAGES", "messages.mo")
+        with open(built_in, "rb") as f:
+            catalog = f.read()
+        self.assertEqual(struct.unpack_from("<I", catalog, 0)[0], 0x950412DE)
+        published = "localize/locales/ja_JP/LC_MESSAGES/messages.mo"
+        self.assertIn((published, hashlib.sha256(catalog).hexdigest(), len(catalog)), self.listed("v1.0.0.0"))
+        self.assertTrue(os.path.isfile(os.path.join(self.out, "streaming", "fonts", "DejaVuSans.ttf")))
+
+    def test_a_second_build_gives_the_same_bytes(self):
+        again = tempfile.mkdtemp(prefix="brevant-content-test-")
+        try:
+            tree.build(os.path.join(ROOT, "content"), again, KEY, "msgfmt")
+            for version in ("v1.0.0.0", "v1.0.1.0"):
+                with open(os.path.join(again, "cdn", version, "Android", "v0"), "rb") as f:
+                    self.assertEqual(lists.decode(f.read()), self.listed(version))
+        finally:
+            shutil.rmtree(again, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    unittest.main()

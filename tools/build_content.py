@@ -1,0 +1,33 @@
+#!/usr/bin/env python3
+"""Builds the sample game's content from the readable sources under content/ into a tree per
+resource version (see content/README.md). Standard library only, besides gettext's msgfmt."""
+
+import argparse
+import os
+import sys
+
+from contentbuild import names, settings, tree
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--source", required=True, help="the content sources (content/)")
+    parser.add_argument("--output", required=True, help="where the tree goes (in the build folder)")
+    parser.add_argument("--msgfmt", default="msgfmt", help="gettext's msgfmt")
+    parser.add_argument("--stamp", help="a file touched once everything is built")
+    args = parser.parse_args()
+    key = settings.get(names.KEY_SETTING)
+    try:
+        for folder in tree.build(os.path.abspath(args.source), os.path.abspath(args.output), key, args.msgfmt):
+            print("built %s" % folder)
+    except tree.ContentError as error:
+        print("build_content: %s" % error, file=sys.stderr)
+        return 1
+    if args.stamp:
+        with open(args.stamp, "w", encoding="utf-8") as f:
+            f.write("built\n")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

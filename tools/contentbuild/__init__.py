@@ -1,0 +1,1 @@
+"""The content builder's parts: pictures, packages, catalogs and lists (see content/README.md)."""

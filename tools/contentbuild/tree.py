@@ -1,0 +1,165 @@
+"""Builds the content of every resource version from the sources under content/ (see
+content/README.md):
+
+    <out>/cdn/v<version>/<platform>/v0                    the list of that version
+    <out>/cdn/v<version>/<platform>/<directory>/<scrambled name>   its packages
+    <out>/cdn/v<version>/<platform>/localize/locales/...  its downloadable message catalogs
+    <out>/streaming/locales/...                           the catalogs built into the application
+    <out>/streaming/fonts/...                             the UI fonts built into the application
+"""
+
+import glob
+import json
+import os
+import shutil
+
+from . import atlas, catalogs, lists, names, package, pictures, png, templates
+
+
+class ContentError(Exception):
+    """A source that cannot be built; the message names it."""
+
+
+class Sources:
+    def __init__(self, root):
+        self.root = root
+        self._pictures = {}
+
+    def path(self, relative):
+        return os.path.join(self.root, relative)
+
+    def json(self, relative):
+        with open(self.path(relative), encoding="utf-8") as f:
+            return json.load(f)
+
+    def picture(self, relative):
+        if relative not in self._pictures:
+            self._pictures[relative] = pictures.draw_file(self.path(relative))
+        return self._pictures[relative]
+
+
+def _texture_bytes(canvas):
+    return png.encode(canvas.width, canvas.height, bytes(canvas.pixels))
+
+
+def _sprite_pictures(entry):
+    for item in entry["pictures"]:
+        if isinstance(item, str):
+            yield os.path.splitext(os.path.basename(item))[0], item
+        else:
+            yield item["name"], item["picture"]
+
+
+def package_entries(sources, spec):
+    """The (kind, name, bytes) entries of one package source, in the order they are listed."""
+    out = []
+    known = {}
+    templates_to_check = []
+    for entry in spec["entries"]:
+        if "texture" in entry:
+            out.append(("texture", entry["texture"], _texture_bytes(sources.picture(entry["picture"]))))
+            known[("texture", entry["texture"])] = True
+        elif "atlas" in entry:
+            named = [(name, sources.picture(path)) for name, path in _sprite_pictures(entry)]
+            width, height, pixels, sprites = atlas.compose(named)
+            record = {"texture": entry["atlas"], "sprites": sprites}
+            out.append(("texture", entry["atlas"], png.encode(width, height, pixels)))
+            out.append(("atlas", entry["atlas"], templates.encode(record)))
+            known[("texture", entry["atlas"])] = True
+            known[("atlas", entry["atlas"])] = record
+        elif "material" in entry:
+            material = {key: value for key, value in entry.items() if key != "material"}
+            templates_to_check.append((templates.check_material, entry["material"], material))
+            out.append(("material", entry["material"], templates.encode(material)))
+            known[("material", entry["material"])] = True
+        elif "template" in entry:
+            template = sources.json(entry["file"])
+            templates_to_check.append((templates.check_template, entry["template"], template))
+            out.append(("template", entry["template"], templates.encode(template)))
+        elif "data" in entry:
+            with open(sources.path(entry["file"]), "rb") as f:
+                out.append(("data", entry["data"], f.read()))
+        else:
+            raise ContentError("%s: an entry of unknown kind: %s" % (spec["name"], sorted(entry)))
+    # References are checked once the whole package is known, so entries may come in any order.
+    for check, name, value in templates_to_check:
+        check("%s/%s" % (spec["name"], name), value, known)
+    return out
+
+
+def version_packages(sources, version):
+    """[(directory, package source)] of a version: later sources replace earlier ones of the same
+    plain name, in place; "without" names the packages the version drops."""
+    chosen = {}
+    for pattern in version["packages"]:
+        matches = sorted(glob.glob(sources.path(pattern)))
+        if not matches:
+            raise ContentError("version %s: no package sources match %s" % (version["version"], pattern))
+        for path in matches:
+            with open(path, encoding="utf-8") as f:
+                group = json.load(f)
+            for spec in group["packages"]:
+                chosen[spec["name"]] = (group["directory"], spec)
+    for name in version.get("without", []):
+        if chosen.pop(name, None) is None:
+            raise ContentError("version %s drops %s, which it does not have" % (version["version"], name))
+    return list(chosen.values())
+
+
+def _write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def build_version(sources, manifest, version, out, key, compiled_catalogs):
+    folder = os.path.join(out, "cdn", "v" + version["version"], manifest["platform"])
+    shutil.rmtree(os.path.join(out, "cdn", "v" + version["version"]), ignore_errors=True)
+    files = []
+    for directory, spec in version_packages(sources, version):
+        try:
+            data = package.write(package_entries(sources, spec))
+        except (package.PackageError, templates.TemplateError, pictures.PictureError, KeyError) as error:
+            raise ContentError("package %s: %s" % (spec["name"], error)) from None
+        files.append((names.asset_name(directory, spec["name"], key), data))
+    for relative, data in compiled_catalogs:
+        files.append(("localize/locales/" + relative, data))
+    for name, data in files:
+        _write(os.path.join(folder, *name.split("/")), data)
+    _write(os.path.join(folder, "v0"), lists.encode(files))
+    return folder
+
+
+def build_catalogs(sources, manifest, out, msgfmt):
+    """Compiles each culture's catalog into the built-in tree; returns [(relative path, bytes)]."""
+    compiled = []
+    domain = manifest["catalogs"]["domain"]
+    for culture in manifest["catalogs"]["cultures"]:
+        relative = catalogs.relative_path(culture, domain)
+        target = os.path.join(out, "streaming", "locales", *relative.split("/"))
+        catalogs.compile_catalog(msgfmt, sources.path(os.path.join("locales", culture + ".po")), target)
+        with open(target, "rb") as f:
+            compiled.append((relative, f.read()))
+    return compiled
+
+
+def copy_fonts(manifest, out):
+    """The fonts come from Debian's packages; a copy is refreshed only when its source changed."""
+    for font in manifest["fonts"]:
+        source = font["source"]
+        if not os.path.isfile(source):
+            raise ContentError("font %s is missing: install Debian's %s" % (source, font["package"]))
+        target = os.path.join(out, "streaming", "fonts", font["name"])
+        if os.path.isfile(target) and os.path.getmtime(target) >= os.path.getmtime(source) \
+                and os.path.getsize(target) == os.path.getsize(source):
+            continue
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        shutil.copyfile(source, target)
+
+
+def build(source_root, out, key, msgfmt):
+    sources = Sources(source_root)
+    manifest = sources.json("versions.json")
+    compiled = build_catalogs(sources, manifest, out, msgfmt)
+    copy_fonts(manifest, out)
+    return [build_version(sources, manifest, version, out, key, compiled) for version in manifest["versions"]]

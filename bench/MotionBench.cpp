@@ -28,7 +28,9 @@ constexpr int kParticles = 2'000;
 constexpr float kLong = 1.0e6f;
 
 // Each benchmark runs in a session of its own, which ends everything it made.
-void bindLoop() { Engine::Loop::BindMainThread(); }
+void bindLoop() {
+    Engine::Loop::BindMainThread();
+}
 
 // Tweens -----------------------------------------------------------------------------------------------
 
@@ -131,8 +133,8 @@ void BM_EngineAnimators(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineAnimators)->Unit(benchmark::kMicrosecond);
 
-// Baseline: each object's clip time moved on, wrapped, its trigger looked at, and the same two curves
-// evaluated and written.
+// Baseline: each object's clip time moved on and kept within the loop, its trigger looked at, and the
+// same two curves evaluated and written.
 void BM_BareAnimatorLoop(benchmark::State& state) {
     Engine::Session session;
     bindLoop();
@@ -151,10 +153,10 @@ void BM_BareAnimatorLoop(benchmark::State& state) {
     for (auto _ : state) {
         for (Walker& w : walkers) {
             w.time += kFrame;
-            if (w.stop) {
-                w.time = 0.0;
+            if (w.stop || w.time >= 1.0) {
+                w.time = w.stop ? 0.0 : w.time - 1.0;
             }
-            const float t = static_cast<float>(std::fmod(w.time, 1.0));
+            const float t = static_cast<float>(w.time);
             Engine::Vec3 p = w.transform->LocalPosition();
             p.x = curves[0].curve.Evaluate(t);
             p.y = curves[1].curve.Evaluate(t);

@@ -213,7 +213,7 @@ AnimationGraph::AnimationGraph(std::vector<AnimatorParameter> parameters, std::v
                     }
                     checkNumber(c.threshold, where + ": the threshold for " + c.parameter);
                     compiled.conditions.push_back(
-                        {static_cast<int>(found - parameters_.begin()), c.mode, c.threshold});
+                        {static_cast<int>(found - parameters_.begin()), found->kind, c.mode, c.threshold});
                 }
                 layer.transitions.push_back(std::move(compiled));
             }

@@ -72,6 +72,7 @@ public:
     // The compiled form of a transition: states and parameters by their index.
     struct Condition {
         int parameter;
+        AnimatorParameterKind kind;
         ConditionMode mode;
         float threshold;
     };

@@ -30,12 +30,26 @@ float blendTowards(float now, float clip, float weight) {
     return weight >= 1.0f ? clip : EaseMix(now, clip, weight);
 }
 
+// The axes of `now` that have curves, moved to the curves' values at `t`.
+Vec3 animated(Vec3 now, const Curve* const* curves, float t, float weight) {
+    if (curves[0]) {
+        now.x = blendTowards(now.x, curves[0]->Evaluate(t), weight);
+    }
+    if (curves[1]) {
+        now.y = blendTowards(now.y, curves[1]->Evaluate(t), weight);
+    }
+    if (curves[2]) {
+        now.z = blendTowards(now.z, curves[2]->Evaluate(t), weight);
+    }
+    return now;
+}
+
 float clipTime(const KeyframeClip& clip, float time) {
     const float length = clip.Length();
     if (length <= 0.0f) {
         return 0.0f;
     }
-    if (!clip.Loop()) {
+    if (!clip.Loop() || (time >= 0.0f && time < length)) {
         return std::clamp(time, 0.0f, length);
     }
     const float wrapped = std::fmod(time, length);
@@ -51,7 +65,7 @@ ClipBinding::ClipBinding(const KeyframeClip& clip, SceneObject& root) : clip_(&c
             warnUnbound(clip, root, curve.path, "names no child");
             continue;
         }
-        bindCurve(curve, *object);
+        bindCurve(curve, *object, root);
     }
     for (const ClipSprites& sprites : clip.Sprites()) {
         SceneObject* object = findByPath(root, sprites.path);
@@ -64,13 +78,35 @@ ClipBinding::ClipBinding(const KeyframeClip& clip, SceneObject& root) : clip_(&c
     }
 }
 
-ClipBinding::TransformTrack& ClipBinding::transformTrack(Transform* transform) {
+ClipBinding::TransformTrack& ClipBinding::transformTrack(Transform* transform, bool own) {
     for (TransformTrack& track : transforms_) {
-        if (track.target.Get() == transform) {
+        if ((own ? track.own : track.target.Get()) == transform) {
             return track;
         }
     }
-    return transforms_.emplace_back(TransformTrack{Ref<Transform>(transform), {}});
+    TransformTrack& track = transforms_.emplace_back();
+    if (own) {
+        track.own = transform;
+    } else {
+        track.target = transform;
+    }
+    return track;
+}
+
+void ClipBinding::applyTransform(const TransformTrack& track, float t, float weight) {
+    Transform* transform = track.own ? track.own : track.target.Get();
+    if (!transform) {
+        return;
+    }
+    if (track.moves) {
+        transform->SetLocalPosition(animated(transform->LocalPosition(), &track.curves[0], t, weight));
+    }
+    if (track.scales) {
+        transform->SetLocalScale(animated(transform->LocalScale(), &track.curves[3], t, weight));
+    }
+    if (track.turns) {
+        transform->SetLocalEulerAngles(animated(transform->LocalEulerAngles(), &track.curves[6], t, weight));
+    }
 }
 
 ClipBinding::ColorTrack* ClipBinding::colorTrack(SceneObject& object) {
@@ -86,10 +122,12 @@ ClipBinding::ColorTrack* ClipBinding::colorTrack(SceneObject& object) {
     return &colors_.emplace_back(ColorTrack{Ref<IColorTarget>(target), {}});
 }
 
-void ClipBinding::bindCurve(const ClipCurve& curve, SceneObject& object) {
+void ClipBinding::bindCurve(const ClipCurve& curve, SceneObject& object, const SceneObject& root) {
     const auto p = static_cast<size_t>(curve.property);
     if (curve.property <= ClipProperty::RotationZ) {
-        transformTrack(object.GetTransform()).curves[p] = &curve.curve;
+        TransformTrack& track = transformTrack(object.GetTransform(), &object == &root);
+        track.curves[p] = &curve.curve;
+        (p < 3 ? track.moves : p < 6 ? track.scales : track.turns) = true;
     } else if (curve.property <= ClipProperty::ColorA) {
         if (ColorTrack* track = colorTrack(object)) {
             track->curves[p - static_cast<size_t>(ClipProperty::ColorR)] = &curve.curve;
@@ -112,30 +150,7 @@ void ClipBinding::Apply(float time, float weight) const {
     }
     const float t = clipTime(*clip_, time);
     for (const TransformTrack& track : transforms_) {
-        Transform* transform = track.target.Get();
-        if (!transform) {
-            continue;
-        }
-        Vec3 position = transform->LocalPosition();
-        Vec3 scale = transform->LocalScale();
-        bool rotates = track.curves[6] || track.curves[7] || track.curves[8];
-        Vec3 euler = rotates ? transform->LocalEulerAngles() : Vec3{};
-        std::array<float*, 9> values{&position.x, &position.y, &position.z, &scale.x, &scale.y,
-                                     &scale.z,    &euler.x,    &euler.y,    &euler.z};
-        for (size_t i = 0; i < values.size(); ++i) {
-            if (track.curves[i]) {
-                *values[i] = blendTowards(*values[i], track.curves[i]->Evaluate(t), weight);
-            }
-        }
-        if (track.curves[0] || track.curves[1] || track.curves[2]) {
-            transform->SetLocalPosition(position);
-        }
-        if (track.curves[3] || track.curves[4] || track.curves[5]) {
-            transform->SetLocalScale(scale);
-        }
-        if (rotates) {
-            transform->SetLocalEulerAngles(euler);
-        }
+        applyTransform(track, t, weight);
     }
     for (const ColorTrack& track : colors_) {
         if (IColorTarget* target = track.target.Get()) {

@@ -30,9 +30,15 @@ public:
 
 private:
     // The transform curves of one object: position, scale and Euler angles, x y z each.
+    // The root's own transform lasts as long as what binds it (a component of the root), so it is held
+    // without a handle; a child's may go first.
     struct TransformTrack {
+        Transform* own = nullptr;
         Ref<Transform> target;
         std::array<const Curve*, 9> curves{};
+        bool moves = false;
+        bool scales = false;
+        bool turns = false;
     };
     struct ColorTrack {
         Ref<IColorTarget> target;
@@ -53,8 +59,9 @@ private:
         const std::vector<SpriteKey>* keys;
     };
 
-    void bindCurve(const ClipCurve& curve, SceneObject& object);
-    TransformTrack& transformTrack(Transform* transform);
+    void bindCurve(const ClipCurve& curve, SceneObject& object, const SceneObject& root);
+    TransformTrack& transformTrack(Transform* transform, bool own);
+    static void applyTransform(const TransformTrack& track, float t, float weight);
     ColorTrack* colorTrack(SceneObject& object);
 
     const KeyframeClip* clip_ = nullptr;

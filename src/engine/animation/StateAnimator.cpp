@@ -41,14 +41,32 @@ bool AnimatorStateInfo::IsName(std::string_view name) const {
 void StateAnimator::SetGraph(std::shared_ptr<const AnimationGraph> graph) {
     graph_ = std::move(graph);
     ++graphSerial_;
+    recheck_ = true;
     values_.clear();
     layers_.clear();
+    states_.clear();
     if (graph_) {
         for (const AnimatorParameter& p : graph_->Parameters()) {
             values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
         }
         for (const AnimationGraph::Layer& layer : graph_->Layers()) {
             LayerRun run;
+            run.first = states_.size();
+            for (size_t i = 0; i < layer.source.states.size(); ++i) {
+                const AnimatorState& state = layer.source.states[i];
+                const KeyframeClip* clip = state.clip.get();
+                const bool timedExits =
+                    std::any_of(layer.transitions.begin(), layer.transitions.end(), [i](const auto& t) {
+                        return t.hasExitTime && (t.from < 0 || t.from == static_cast<int>(i));
+                    });
+                states_.push_back({clip,
+                                   state.speed,
+                                   clip && clip->Length() > 0.0f ? clip->Length() : 1.0f,
+                                   clip && clip->Loop(),
+                                   clip && !clip->Events().empty(),
+                                   timedExits,
+                                   {}});
+            }
             run.current.state = layer.defaultState;
             run.weight = std::clamp(layer.source.weight, 0.0f, 1.0f);
             layers_.push_back(run);
@@ -58,15 +76,8 @@ void StateAnimator::SetGraph(std::shared_ptr<const AnimationGraph> graph) {
 }
 
 void StateAnimator::Rebind() {
-    bindings_.clear();
-    if (!graph_) {
-        return;
-    }
-    for (const AnimationGraph::Layer& layer : graph_->Layers()) {
-        std::vector<ClipBinding>& states = bindings_.emplace_back();
-        for (const AnimatorState& state : layer.source.states) {
-            states.push_back(state.clip ? ClipBinding(*state.clip, *GetSceneObject()) : ClipBinding());
-        }
+    for (StateRun& state : states_) {
+        state.binding = state.clip ? ClipBinding(*state.clip, *GetSceneObject()) : ClipBinding();
     }
 }
 
@@ -96,6 +107,7 @@ int StateAnimator::parameter(std::string_view name, AnimatorParameterKind kind) 
 void StateAnimator::store(int index, float f, int i, bool b) {
     if (index >= 0) {
         values_[static_cast<size_t>(index)] = {f, i, b};
+        recheck_ = true;
     }
 }
 
@@ -175,16 +187,6 @@ const std::vector<AnimatorParameter>& StateAnimator::Parameters() const {
     return graph_ ? graph_->Parameters() : noParameters();
 }
 
-float StateAnimator::stateLength(int layer, int state) const {
-    const AnimatorState& s =
-        graph_->Layers()[static_cast<size_t>(layer)].source.states[static_cast<size_t>(state)];
-    return s.clip && s.clip->Length() > 0.0f ? s.clip->Length() : 1.0f;
-}
-
-float StateAnimator::stateSpeed(int layer, int state) const {
-    return graph_->Layers()[static_cast<size_t>(layer)].source.states[static_cast<size_t>(state)].speed;
-}
-
 void StateAnimator::Play(std::string_view state, int layer, float normalizedTime) {
     Play(NameHash(state), layer, normalizedTime);
 }
@@ -207,8 +209,11 @@ void StateAnimator::Play(int32_t stateHash, int layer, float normalizedTime) {
 }
 
 void StateAnimator::play(int layer, int state, float normalizedTime) {
+    recheck_ = true;
     LayerRun& run = layers_[static_cast<size_t>(layer)];
-    run.current = {state, static_cast<double>(normalizedTime) * stateLength(layer, state)};
+    const StateRun& facts = this->stateRun(layer, state);
+    const double laps = facts.loop ? std::floor(normalizedTime) : 0.0;
+    run.current = {state, (normalizedTime - laps) * facts.length, laps};
     run.next = {};
     run.transitionElapsed = 0.0f;
 }
@@ -219,14 +224,13 @@ AnimatorStateInfo StateAnimator::info(int layer, const Playing& playing) const {
         return info;
     }
     const AnimationGraph::Layer& l = graph_->Layers()[static_cast<size_t>(layer)];
-    const AnimatorState& state = l.source.states[static_cast<size_t>(playing.state)];
-    const float length = stateLength(layer, playing.state);
+    const StateRun& state = stateRun(layer, playing.state);
     info.shortNameHash = l.stateHashes[static_cast<size_t>(playing.state)];
     info.fullPathHash = l.fullPathHashes[static_cast<size_t>(playing.state)];
-    info.normalizedTime = static_cast<float>(playing.time / length);
+    info.normalizedTime = static_cast<float>(playing.laps + playing.time / state.length);
     info.speed = state.speed;
-    info.length = state.speed != 0.0f ? length / std::abs(state.speed) : length;
-    info.loop = state.clip && state.clip->Loop();
+    info.length = state.speed != 0.0f ? state.length / std::abs(state.speed) : state.length;
+    info.loop = state.loop;
     return info;
 }
 
@@ -263,8 +267,7 @@ void StateAnimator::SetSpeed(float speed) {
 bool StateAnimator::conditionsHold(const AnimationGraph::Transition& t) const {
     for (const AnimationGraph::Condition& c : t.conditions) {
         const Value& v = values_[static_cast<size_t>(c.parameter)];
-        const bool isFloat =
-            graph_->Parameters()[static_cast<size_t>(c.parameter)].kind == AnimatorParameterKind::Float;
+        const bool isFloat = c.kind == AnimatorParameterKind::Float;
         const float number = isFloat ? v.f : static_cast<float>(v.i);
         bool holds = false;
         switch (c.mode) {
@@ -294,48 +297,63 @@ bool StateAnimator::conditionsHold(const AnimationGraph::Transition& t) const {
     return true;
 }
 
+double StateAnimator::normalized(const LayerRun& run, const Playing& playing) const {
+    return playing.laps + playing.time / states_[run.first + static_cast<size_t>(playing.state)].length;
+}
+
+// `was` is where the state stood before this frame.
 bool StateAnimator::exitReached(const AnimationGraph::Transition& t, const LayerRun& run,
-                                double before) const {
+                                const Playing& was) const {
     if (!t.hasExitTime) {
         return true;
     }
-    const int layer = static_cast<int>(&run - layers_.data());
-    const double length = stateLength(layer, run.current.state);
-    const double now = run.current.time / length;
-    const AnimatorState& state =
-        graph_->Layers()[static_cast<size_t>(layer)].source.states[static_cast<size_t>(run.current.state)];
-    if (!(state.clip && state.clip->Loop()) || t.exitTime >= 1.0f) {
+    const double now = normalized(run, run.current);
+    if (!states_[run.first + static_cast<size_t>(run.current.state)].loop || t.exitTime >= 1.0f) {
         return now >= t.exitTime;
     }
     // A looping state passes an exit time below 1 once a loop.
-    const double was = before / length;
-    return now > was && std::floor(now - t.exitTime) > std::floor(was - t.exitTime);
+    const double before = normalized(run, was);
+    return now > before && std::floor(now - t.exitTime) > std::floor(before - t.exitTime);
 }
 
 void StateAnimator::advance(int layer, Playing& playing, float delta) {
-    const double before = playing.time;
-    playing.time += static_cast<double>(delta) * stateSpeed(layer, playing.state);
-    const AnimatorState& state =
-        graph_->Layers()[static_cast<size_t>(layer)].source.states[static_cast<size_t>(playing.state)];
-    if (state.clip && playing.time > before) {
-        const double after = playing.time;
-        state.clip->ForEachEvent(before, after, state.clip->Loop(),
-                                 [this, &state](const AnimationEvent& event) {
-                                     SendAnimationEvent(*GetSceneObject(), event, state.clip->Name());
-                                 });
+    const StateRun& state = stateRun(layer, playing.state);
+    const Playing was = playing;
+    playing.time += static_cast<double>(delta) * state.speed;
+    if (state.loop && (playing.time >= state.length || playing.time < 0.0)) {
+        const double laps = std::floor(playing.time / state.length);
+        playing.time -= laps * state.length;
+        playing.laps += laps;
     }
+    if (!state.events) {
+        return;
+    }
+    const double before = was.laps * state.length + was.time;
+    const double after = playing.laps * state.length + playing.time;
+    if (!(after > before)) {
+        return;
+    }
+    // The receivers run the game's code, which may give this animator another graph: the clip is kept
+    // while its events are handed out, and none goes out once the graph has changed.
+    const std::shared_ptr<const AnimationGraph> keep = graph_;
+    const KeyframeClip* clip = state.clip;
+    const uint64_t serial = graphSerial_;
+    clip->ForEachEvent(before, after, state.loop, [this, clip, serial](const AnimationEvent& event) {
+        if (serial == graphSerial_) {
+            SendAnimationEvent(*GetSceneObject(), event, clip->Name());
+        }
+    });
 }
 
-void StateAnimator::takeTransitions(int layer, double before) {
+bool StateAnimator::takeTransitions(int layer, const Playing& was) {
     LayerRun& run = layers_[static_cast<size_t>(layer)];
     for (const AnimationGraph::Transition& t : graph_->Layers()[static_cast<size_t>(layer)].transitions) {
         const bool fromHere = t.from < 0 ? t.to != run.current.state : t.from == run.current.state;
-        if (!fromHere || !exitReached(t, run, before) || !conditionsHold(t)) {
+        if (!fromHere || !conditionsHold(t) || !exitReached(t, run, was)) {
             continue;
         }
         for (const AnimationGraph::Condition& c : t.conditions) {
-            if (graph_->Parameters()[static_cast<size_t>(c.parameter)].kind ==
-                AnimatorParameterKind::Trigger) {
+            if (c.kind == AnimatorParameterKind::Trigger) {
                 values_[static_cast<size_t>(c.parameter)].b = false;
             }
         }
@@ -346,18 +364,20 @@ void StateAnimator::takeTransitions(int layer, double before) {
             run.transitionElapsed = 0.0f;
             run.transitionDuration = t.duration;
         }
-        return;
+        return true;
     }
+    return false;
 }
 
 void StateAnimator::apply(int layer) const {
     const LayerRun& run = layers_[static_cast<size_t>(layer)];
     const float weight = layer == 0 ? 1.0f : run.weight;
-    const std::vector<ClipBinding>& states = bindings_[static_cast<size_t>(layer)];
-    states[static_cast<size_t>(run.current.state)].Apply(static_cast<float>(run.current.time), weight);
+    states_[run.first + static_cast<size_t>(run.current.state)].binding.Apply(
+        static_cast<float>(run.current.time), weight);
     if (run.next.state >= 0) {
         const float share = std::min(1.0f, run.transitionElapsed / run.transitionDuration);
-        states[static_cast<size_t>(run.next.state)].Apply(static_cast<float>(run.next.time), weight * share);
+        states_[run.first + static_cast<size_t>(run.next.state)].binding.Apply(
+            static_cast<float>(run.next.time), weight * share);
     }
 }
 
@@ -368,9 +388,12 @@ void StateAnimator::Animate(float scaledDelta, float unscaledDelta) {
     const float delta = (unscaled_ ? unscaledDelta : scaledDelta) * speed_;
     // Events run the game's code, which may give this animator another graph: the walk stops then.
     const uint64_t serial = graphSerial_;
+    // Transitions are looked at when something they depend on may have changed: a parameter or the
+    // state, or the state's time for those with an exit time.
+    bool moved = false;
     for (int layer = 0; layer < LayerCount(); ++layer) {
         LayerRun& run = layers_[static_cast<size_t>(layer)];
-        const double before = run.current.time;
+        const Playing was = run.current;
         advance(layer, run.current, delta);
         if (serial != graphSerial_) {
             return;
@@ -384,12 +407,14 @@ void StateAnimator::Animate(float scaledDelta, float unscaledDelta) {
             if (run.transitionElapsed >= run.transitionDuration) {
                 run.current = run.next;
                 run.next = {};
+                moved = true;
             }
-        } else {
-            takeTransitions(layer, before);
+        } else if (recheck_ || stateRun(layer, run.current.state).timedExits) {
+            moved = takeTransitions(layer, was) || moved;
         }
         apply(layer);
     }
+    recheck_ = moved;
 }
 
 }  // namespace Engine

@@ -83,9 +83,12 @@ private:
         int i = 0;
         bool b = false;
     };
+    // A looping state's time stays within one loop, so that it keeps its precision and its clip needs
+    // no wrapping; its loops are counted apart.
     struct Playing {
         int state = -1;
-        double time = 0.0;  // seconds of the state's clip played, counting loops
+        double time = 0.0;  // seconds into the state's clip
+        double laps = 0.0;  // whole loops played
     };
     struct LayerRun {
         Playing current;
@@ -93,6 +96,7 @@ private:
         float transitionElapsed = 0.0f;
         float transitionDuration = 0.0f;
         float weight = 1.0f;
+        size_t first = 0;  // its states' place in states_
     };
 
     // The index of the parameter of that name or hash and kind, -1 (and a warning) when there is none.
@@ -102,19 +106,35 @@ private:
     Value load(int index) const;
     void play(int layer, int state, float normalizedTime);
     bool conditionsHold(const AnimationGraph::Transition& t) const;
-    bool exitReached(const AnimationGraph::Transition& t, const LayerRun& run, double before) const;
+    // How many lengths of its state a layer has played.
+    double normalized(const LayerRun& run, const Playing& playing) const;
+    bool exitReached(const AnimationGraph::Transition& t, const LayerRun& run, const Playing& was) const;
     void advance(int layer, Playing& playing, float delta);
-    void takeTransitions(int layer, double before);
+    // Whether one was taken.
+    bool takeTransitions(int layer, const Playing& was);
     void apply(int layer) const;
-    float stateLength(int layer, int state) const;
-    float stateSpeed(int layer, int state) const;
+    // What a frame reads of a state, gathered from the graph once, and its clip bound to the object.
+    struct StateRun {
+        const KeyframeClip* clip;
+        float speed;
+        float length;  // seconds of one pass; a state without a clip, or with an empty one, lasts one
+        bool loop;
+        bool events;
+        bool timedExits;  // a transition from it (or from any state) has an exit time
+        ClipBinding binding;
+    };
+    const StateRun& stateRun(int layer, int state) const {
+        return states_[layers_[static_cast<size_t>(layer)].first + static_cast<size_t>(state)];
+    }
     AnimatorStateInfo info(int layer, const Playing& playing) const;
 
     std::shared_ptr<const AnimationGraph> graph_;
     std::vector<Value> values_;
     std::vector<LayerRun> layers_;
-    std::vector<std::vector<ClipBinding>> bindings_;  // per layer, per state
+    // Every layer's states one after another, a layer's from its `first`.
+    std::vector<StateRun> states_;
     uint64_t graphSerial_ = 0;
+    bool recheck_ = true;  // a parameter or a state changed since the transitions were last looked at
     float speed_ = 1.0f;
     bool unscaled_ = false;
 };

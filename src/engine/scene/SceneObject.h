@@ -50,10 +50,6 @@ public:
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
-    // How many times the object has gone inactive in the hierarchy: what runs on an object for a while
-    // (a tween) keeps the count it started with and can tell, without a walk up the tree, that its
-    // object went inactive since.
-    uint32_t DeactivationCount() const { return deactivations_; }
 
     // Survives scene loads. Only a top-level object can persist; for a child this logs a warning.
     void MarkPersistent();
@@ -153,7 +149,7 @@ private:
     int sceneId_ = 0;             // meaningful on top-level objects; children follow their top-level object
     uint32_t hierarchyRank_ = 0;  // place in hierarchy order, renumbered by World when it is needed
     uint32_t nextAttachIndex_ = 0;
-    uint32_t deactivations_ = 0;
+    uint32_t watchers_ = 0;  // what World tells when the object leaves
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

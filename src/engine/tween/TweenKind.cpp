@@ -23,28 +23,4 @@ Vec3 ReadTweened(TweenKind kind, const Transform& t) {
     }
 }
 
-void WriteTweened(TweenKind kind, Transform& t, Vec3 value) {
-    switch (kind) {
-        case TweenKind::WorldPosition:
-        case TweenKind::WorldPath:
-        case TweenKind::PunchWorldPosition:
-            t.SetPosition(value);
-            break;
-        case TweenKind::Scale:
-        case TweenKind::PunchScale:
-            t.SetLocalScale(value);
-            break;
-        case TweenKind::LocalRotation:
-        case TweenKind::PunchRotation:
-            t.SetLocalEulerAngles(value);
-            break;
-        case TweenKind::WorldRotation:
-            t.SetRotation(Quaternion::Euler(value));
-            break;
-        default:
-            t.SetLocalPosition(value);
-            break;
-    }
-}
-
 }  // namespace Engine

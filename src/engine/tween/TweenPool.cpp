@@ -13,6 +13,7 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 
 namespace Engine {
 namespace {
@@ -165,6 +166,10 @@ void TweenPool::callOut(size_t index, Slot slot, const char* what, Args... args)
     }
 }
 
+TweenPool::TweenPool() {
+    World::Get().AddLeaveListener([this](SceneObject& object) { StopObject(&object); });
+}
+
 TweenPool& TweenPool::Current() {
     return Session::Current().Get<TweenPool>();
 }
@@ -177,10 +182,8 @@ Tween TweenPool::Start(TweenRequest request, TweenOptions options) {
     }
     Hot hot{};
     hot.id = nextId_++;
-    hot.life = request.object->Life().get();
     hot.object = request.object;
     hot.transform = request.object->GetTransform();
-    hot.deactivations = request.object->DeactivationCount();
     hot.kind = request.kind;
     hot.ends = request.ends;
     hot.components = request.components;
@@ -193,7 +196,6 @@ Tween TweenPool::Start(TweenRequest request, TweenOptions options) {
     replaceRunning(hot);
 
     Cold cold;
-    cold.lifeToken = request.object->Life();
     cold.options = std::move(options);
     cold.floatSetter = std::move(request.floatSetter);
     cold.vectorSetter = std::move(request.vectorSetter);
@@ -202,15 +204,25 @@ Tween TweenPool::Start(TweenRequest request, TweenOptions options) {
     if (hot.ends == TweenEnds::From) {
         startFrom(hot, cold);
     }
+    World::Get().Watch(hot.object);
     hot_.push_back(hot);
     cold_.push_back(std::move(cold));
     return Tween(hot.id);
+}
+
+void TweenPool::keepSteady(Hot& h) {
+    const bool plain = h.kind == TweenKind::LocalPosition || h.kind == TweenKind::WorldPosition ||
+                       h.kind == TweenKind::Scale || h.kind == TweenKind::LocalRotation ||
+                       h.kind == TweenKind::WorldRotation;
+    h.steady = h.begun && plain && !h.updates;
 }
 
 void TweenPool::takeOptions(Hot& hot, const TweenOptions& options) {
     hot.ease = options.ease;
     hot.loop = options.loop;
     hot.realTime = options.ignoreTimeScale;
+    hot.updates = static_cast<bool>(options.onUpdate);
+    keepSteady(hot);
     if (!hot.begun) {
         hot.delayLeft = std::isfinite(options.delay) ? std::max(0.0f, options.delay) : 0.0f;
         hot.duration = std::isfinite(options.time) ? std::max(0.0f, options.time) : 0.0f;
@@ -256,19 +268,15 @@ int TweenPool::find(uint64_t id) const {
 
 bool TweenPool::IsPlaying(uint64_t id) const {
     int index = find(id);
-    return index >= 0 && !gone(hot_[static_cast<size_t>(index)]);
+    return index >= 0 && !hot_[static_cast<size_t>(index)].ended;
 }
 
 // Ended, or its object was destroyed or went inactive since it started.
-bool TweenPool::gone(const Hot& h) {
-    return h.ended || !h.life->alive.load(std::memory_order_acquire) ||
-           h.object->DeactivationCount() != h.deactivations;
-}
-
 void TweenPool::end(size_t index) {
     if (!hot_[index].ended) {
         hot_[index].ended = true;
         ++ended_;
+        World::Get().Unwatch(hot_[index].object);
     }
 }
 
@@ -294,18 +302,9 @@ void TweenPool::StopNamed(std::string_view name) {
     }
 }
 
-void TweenPool::StopAll() {
-    for (size_t i = 0; i < hot_.size(); ++i) {
-        end(i);
-    }
-    if (!passes_.Running()) {
-        sweep();
-    }
-}
-
 int TweenPool::CountOn(const SceneObject* object) const {
     return static_cast<int>(std::count_if(hot_.begin(), hot_.end(),
-                                          [object](const Hot& h) { return !gone(h) && h.object == object; }));
+                                          [object](const Hot& h) { return !h.ended && h.object == object; }));
 }
 
 void TweenPool::Change(uint64_t id, const std::function<void(TweenOptions&)>& change) {
@@ -327,15 +326,19 @@ void TweenPool::Step() {
     {
         PassCount::Pass walking(passes_);
         for (size_t i = 0; i < end; ++i) {
-            const Hot& h = hot_[i];
+            Hot& h = hot_[i];
             if (h.ended || h.createdFrame == frame) {
                 continue;
             }
-            if (gone(h)) {
-                this->end(i);
+            const float delta = h.realTime ? unscaled : scaled;
+            // Most frames of most tweens: one more step of a transform value, short of the pass's end.
+            if (h.steady && h.elapsed + delta < h.duration) {
+                h.elapsed += delta;
+                const float t = static_cast<float>(h.elapsed / h.duration);
+                writeEased(h, EaseValue(h.ease, h.backward ? 1.0f - t : t));
                 continue;
             }
-            stepOne(i, h.realTime ? unscaled : scaled);
+            stepOne(i, delta);
         }
     }
     if (ended_ > 0 && !passes_.Running()) {
@@ -346,11 +349,13 @@ void TweenPool::Step() {
 // Callbacks may start and stop tweens, which moves the arrays: after each one the record is looked up
 // again by its index, which holds while the walk runs.
 void TweenPool::stepOne(size_t index, float delta) {
-    const std::optional<float> running = CountDown(hot_[index].delayLeft, delta);
-    if (!running) {
-        return;
+    if (hot_[index].delayLeft > 0.0f) {
+        const std::optional<float> running = CountDown(hot_[index].delayLeft, delta);
+        if (!running) {
+            return;
+        }
+        delta = *running;
     }
-    delta = *running;
     if (!hot_[index].begun) {
         begin(index);
         if (hot_[index].ended) {
@@ -361,7 +366,9 @@ void TweenPool::stepOne(size_t index, float delta) {
     h.elapsed += delta;
     const bool passEnds = h.elapsed >= h.duration;
     apply(index, h.duration > 0.0f ? std::min(1.0f, static_cast<float>(h.elapsed / h.duration)) : 1.0f);
-    call(index, &TweenOptions::onUpdate, "update");
+    if (hot_[index].updates) {
+        call(index, &TweenOptions::onUpdate, "update");
+    }
     if (passEnds && !hot_[index].ended) {
         finishPass(index);
     }
@@ -371,6 +378,7 @@ void TweenPool::begin(size_t index) {
     Hot& h = hot_[index];
     Cold& c = cold_[index];
     h.begun = true;
+    keepSteady(h);
     if (h.kind == TweenKind::ObjectColor && h.ends != TweenEnds::Given) {
         for (IColorTarget* target : colorTargets(*h.object, c.options.includeChildren)) {
             Color now = target->GetColor();
@@ -450,7 +458,7 @@ void TweenPool::apply(size_t index, float progress) {
             WriteTweened(h.kind, *h.transform, cold_[index].path.At(e));
             break;
         default:
-            WriteTweened(h.kind, *h.transform, vec(mix(h.from, h.to, e)));
+            writeEased(h, e);
             break;
     }
 }

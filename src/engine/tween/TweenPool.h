@@ -45,9 +45,16 @@ struct TweenRequest {
 
 // The session's running tweens, stepped once a frame by the loop after the components' per-frame
 // steps. The fields a step reads every frame lie together in one array and the rest in another, so
-// that a frame walks little memory and allocates nothing; ended tweens are swept after the walk.
+// that a frame walks little memory and allocates nothing; ended tweens are swept after the walk. Each
+// tween's object is watched (World::Watch) while the tween runs.
 class TweenPool {
 public:
+    // Hears from the world when an object with tweens goes inactive or is freed, and ends its tweens
+    // then, so that a frame never looks at an object that is gone.
+    TweenPool();
+    TweenPool(const TweenPool&) = delete;
+    TweenPool& operator=(const TweenPool&) = delete;
+
     static TweenPool& Current();
 
     // Refused (an error logged, nothing started) for an object that is missing, destroyed or inactive
@@ -58,7 +65,6 @@ public:
     void Stop(uint64_t id);
     void StopObject(const SceneObject* object);
     void StopNamed(std::string_view name);
-    void StopAll();
     int CountOn(const SceneObject* object) const;
     // Changes the options of a tween that has not ended; an ended one is left alone.
     void Change(uint64_t id, const std::function<void(TweenOptions&)>& change);
@@ -68,16 +74,16 @@ public:
 private:
     struct Hot {
         uint64_t id;
-        const ObjectLife* life;
         SceneObject* object;
         Transform* transform;
-        uint32_t deactivations;
         TweenKind kind;
         TweenEnds ends;
         uint8_t components;
         Ease ease;
         TweenLoop loop;
         bool realTime;
+        bool updates;  // has an update callback, so that a frame reads the rest only then
+        bool steady;   // begun, of a plain transform value and without an update callback: see Step
         bool begun;
         bool ended;
         bool backward;
@@ -95,7 +101,6 @@ private:
         Color end;
     };
     struct Cold {
-        std::shared_ptr<ObjectLife> lifeToken;
         TweenOptions options;
         std::function<void(float)> floatSetter;
         std::function<void(Vec3)> vectorSetter;
@@ -106,9 +111,6 @@ private:
     };
 
     int find(uint64_t id) const;
-    // The object's life and its count of deactivations tell, without a walk up the tree, whether it was
-    // destroyed or went inactive since the tween started.
-    static bool gone(const Hot& h);
     void end(size_t index);
     void replaceRunning(const Hot& hot);
     void takeOptions(Hot& hot, const TweenOptions& options);
@@ -116,6 +118,12 @@ private:
     void stepOne(size_t index, float delta);
     void begin(size_t index);
     void apply(size_t index, float progress);
+    static void writeEased(const Hot& h, float eased) {
+        WriteTweened(h.kind, *h.transform,
+                     {EaseMix(h.from[0], h.to[0], eased), EaseMix(h.from[1], h.to[1], eased),
+                      EaseMix(h.from[2], h.to[2], eased)});
+    }
+    static void keepSteady(Hot& h);
     void finishPass(size_t index);
     void call(size_t index, std::function<void()> TweenOptions::*callback, const char* what);
     // Runs a callback of the record at `index` moved out of it: the callback may start tweens, which

@@ -396,10 +396,6 @@ void Tweens::StopByName(std::string_view name) {
     TweenPool::Current().StopNamed(name);
 }
 
-void Tweens::StopAll() {
-    TweenPool::Current().StopAll();
-}
-
 int Tweens::Count(SceneObject* object) {
     return TweenPool::Current().CountOn(object);
 }

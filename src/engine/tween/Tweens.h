@@ -93,7 +93,6 @@ public:
     // Ends the object's tweens (and its children's when asked) without their completions.
     static void Stop(SceneObject* object, bool includeChildren = false);
     static void StopByName(std::string_view name);
-    static void StopAll();
     // The tweens of the object that have not ended.
     static int Count(SceneObject* object);
 

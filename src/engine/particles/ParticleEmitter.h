@@ -45,6 +45,8 @@ public:
     const CustomDataModule& CustomData() const { return customData_; }
     void SetCustomData(const CustomDataModule& module) { customData_ = module; }
 
+    // The emitter's instance id until set: emitters made in the same order draw the same again, while
+    // two of one template look different.
     uint64_t RandomSeed() const { return seed_; }
     // Takes effect the next time it plays from the start.
     void SetRandomSeed(uint64_t seed) { seed_ = seed; }

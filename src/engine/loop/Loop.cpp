@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/animation/AnimationPass.h"
 #include "engine/assets/Resources.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/PassCount.h"
@@ -18,6 +19,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/FramePlacement.h"
 
 namespace Engine {
@@ -107,8 +109,10 @@ void Loop::Step(float deltaSeconds) {
     PointerEvents::Process();
     world.RunStarts();
     world.RunUpdates();
+    Tweens::Step();
     RoutineScheduler::RunPass();
     runFixedSteps(s, world);
+    AnimationPass::Step();
     world.RunLateUpdates();
     LayoutPass::Run();
     FramePlacement::BeginEpoch();

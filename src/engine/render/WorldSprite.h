@@ -4,6 +4,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/render/IColorTarget.h"
+#include "engine/render/ISpriteTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteGeometry.h"
@@ -13,12 +15,12 @@ namespace Engine {
 // Draws a sprite at its object's place in the world, its pivot on the object's position, tinted by a
 // colour and mirrored on either axis. Sliced, it is stretched to a size in world units while its border
 // keeps its width.
-class WorldSprite : public Renderer {
+class WorldSprite : public Renderer, public IColorTarget, public ISpriteTarget {
 public:
-    const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
-    Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    const std::shared_ptr<Sprite>& GetSprite() const override { return sprite_; }
+    void SetSprite(std::shared_ptr<Sprite> sprite) override { sprite_ = std::move(sprite); }
+    Color GetColor() const override { return color_; }
+    void SetColor(Color color) override { color_ = color; }
     bool FlipX() const { return flipX_; }
     void SetFlipX(bool flip) { flipX_ = flip; }
     bool FlipY() const { return flipY_; }

@@ -149,6 +149,7 @@ private:
     int sceneId_ = 0;             // meaningful on top-level objects; children follow their top-level object
     uint32_t hierarchyRank_ = 0;  // place in hierarchy order, renumbered by World when it is needed
     uint32_t nextAttachIndex_ = 0;
+    uint32_t watchers_ = 0;  // what World tells when the object leaves
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

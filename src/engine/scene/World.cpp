@@ -187,6 +187,9 @@ void World::ActivationChanged(SceneObject* object, bool nowActive) {
     std::vector<SceneObject*> following;
     collectFollowing(object, object, following);
     for (SceneObject* o : following) {
+        if (!nowActive) {
+            tellLeaving(o);
+        }
         // Copy: a step may add components to the object it runs on.
         std::vector<Ref<Component>> components;
         for (const auto& c : o->components_) {
@@ -251,6 +254,25 @@ void World::RunOutsideBatch(const std::function<void()>& fn) {
     }
     batchDepth_ = depth;
     batched_ = std::move(batched);
+}
+
+void World::AddLeaveListener(LeaveListener listener) { leaveListeners_.push_back(std::move(listener)); }
+
+void World::Watch(SceneObject* object) { ++object->watchers_; }
+
+void World::Unwatch(SceneObject* object) {
+    if (object->watchers_ > 0) {
+        --object->watchers_;
+    }
+}
+
+void World::tellLeaving(SceneObject* object) {
+    if (object->watchers_ == 0) {
+        return;
+    }
+    for (const LeaveListener& listener : leaveListeners_) {
+        listener(*object);
+    }
 }
 
 void World::RequestDestroy(SceneObject* object) {
@@ -354,6 +376,7 @@ void World::freeObject(SceneObject* object) {
     for (Transform* child : children) {
         freeObject(child->GetSceneObject());
     }
+    tellLeaving(object);
     // OnDisable or OnDestroy may have enabled a component again.
     for (const auto& c : object->components_) {
         unlist(c.get());

@@ -46,6 +46,15 @@ public:
     // Runs `fn` with immediate creation steps, inside a batch or not.
     void RunOutsideBatch(const std::function<void()>& fn);
 
+    // What runs on objects for a while (tweens) hears here, at once, when an object it watches goes
+    // inactive in the hierarchy or is freed, and so never reaches one that is not there; an object that
+    // nothing watches costs nothing. Listeners stay for the session.
+    using LeaveListener = std::function<void(SceneObject& object)>;
+    void AddLeaveListener(LeaveListener listener);
+    // Counted: an object is watched until each Watch has had its Unwatch.
+    void Watch(SceneObject* object);
+    void Unwatch(SceneObject* object);
+
     void RequestDestroy(SceneObject* object);
     void RequestDestroy(Component* component);
     void FlushDestroyed();
@@ -79,6 +88,7 @@ private:
     void destroyObjectNow(SceneObject* object);
     void destroyComponentNow(Component* component);
     void freeObject(SceneObject* object);
+    void tellLeaving(SceneObject* object);
     void list(Component* c);
     void unlist(Component* c);
     StepList& listOf(ComponentStep step) { return stepLists_[static_cast<size_t>(step)]; }
@@ -95,6 +105,7 @@ private:
     std::vector<Ref<SceneObject>> pendingObjects_;
     std::vector<Ref<Component>> pendingComponents_;
     std::vector<Component*> batched_;
+    std::vector<LeaveListener> leaveListeners_;
     int batchDepth_ = 0;
     int activeScene_ = 1;
     int nextScene_ = 2;

@@ -50,12 +50,12 @@ def _sprite_pictures(entry):
             yield item["name"], item["picture"]
 
 
-def package_entries(sources, spec):
+def package_entries(sources, recipe):
     """The (kind, name, bytes) entries of one package source, in the order they are listed."""
     out = []
     known = {}
     templates_to_check = []
-    for entry in spec["entries"]:
+    for entry in recipe["entries"]:
         if "texture" in entry:
             out.append(("texture", entry["texture"], _texture_bytes(sources.picture(entry["picture"]))))
             known[("texture", entry["texture"])] = True
@@ -80,10 +80,10 @@ def package_entries(sources, spec):
             with open(sources.path(entry["file"]), "rb") as f:
                 out.append(("data", entry["data"], f.read()))
         else:
-            raise ContentError("%s: an entry of unknown kind: %s" % (spec["name"], sorted(entry)))
+            raise ContentError("%s: an entry of unknown kind: %s" % (recipe["name"], sorted(entry)))
     # References are checked once the whole package is known, so entries may come in any order.
     for check, name, value in templates_to_check:
-        check("%s/%s" % (spec["name"], name), value, known)
+        check("%s/%s" % (recipe["name"], name), value, known)
     return out
 
 
@@ -98,8 +98,8 @@ def version_packages(sources, version):
         for path in matches:
             with open(path, encoding="utf-8") as f:
                 group = json.load(f)
-            for spec in group["packages"]:
-                chosen[spec["name"]] = (group["directory"], spec)
+            for recipe in group["packages"]:
+                chosen[recipe["name"]] = (group["directory"], recipe)
     for name in version.get("without", []):
         if chosen.pop(name, None) is None:
             raise ContentError("version %s drops %s, which it does not have" % (version["version"], name))
@@ -116,12 +116,12 @@ def build_version(sources, manifest, version, out, key, compiled_catalogs):
     folder = os.path.join(out, "cdn", "v" + version["version"], manifest["platform"])
     shutil.rmtree(os.path.join(out, "cdn", "v" + version["version"]), ignore_errors=True)
     files = []
-    for directory, spec in version_packages(sources, version):
+    for directory, recipe in version_packages(sources, version):
         try:
-            data = package.write(package_entries(sources, spec))
+            data = package.write(package_entries(sources, recipe))
         except (package.PackageError, templates.TemplateError, pictures.PictureError, KeyError) as error:
-            raise ContentError("package %s: %s" % (spec["name"], error)) from None
-        files.append((names.asset_name(directory, spec["name"], key), data))
+            raise ContentError("package %s: %s" % (recipe["name"], error)) from None
+        files.append((names.asset_name(directory, recipe["name"], key), data))
     for relative, data in compiled_catalogs:
         files.append(("localize/locales/" + relative, data))
     for name, data in files:

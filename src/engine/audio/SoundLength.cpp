@@ -20,19 +20,19 @@ SoundLength::Measured measureWav(std::span<const uint8_t> bytes) {
     if (bytes.size() > INT_MAX) {
         return {std::nullopt, "too large"};
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wave{};
     Uint8* samples = nullptr;
     Uint32 size = 0;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!SDL_LoadWAV_RW(source, 1, &spec, &samples, &size)) {
+    if (!SDL_LoadWAV_RW(source, 1, &wave, &samples, &size)) {
         return {std::nullopt, SDL_GetError()};
     }
     SDL_FreeWAV(samples);
-    const double frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8.0 * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0) {
+    const double frameBytes = SDL_AUDIO_BITSIZE(wave.format) / 8.0 * wave.channels;
+    if (frameBytes <= 0 || wave.freq <= 0) {
         return {std::nullopt, "no samples"};
     }
-    return {size / frameBytes / spec.freq, {}};
+    return {size / frameBytes / wave.freq, {}};
 }
 
 // Vorbis's reader pulls its bytes through these, from the clip's bytes in memory.

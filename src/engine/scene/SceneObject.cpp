@@ -150,4 +150,6 @@ void Destroy(SceneObject* object) { World::Get().RequestDestroy(object); }
 
 void Destroy(Component* component) { World::Get().RequestDestroy(component); }
 
+void Destroy(SceneObject* object, float seconds) { World::Get().RequestDestroy(object, seconds); }
+
 }  // namespace Engine

@@ -46,7 +46,7 @@ fuzz() {
 stage fuzz fuzz
 
 # The layers whose code runs on threads of its own, or is called from them, under ThreadSanitizer.
-threaded_labels="engine foundation network"
+threaded_labels="engine foundation network storage"
 tsan_targets=()
 for label in $threaded_labels; do
     if [ -n "$(find "tests/$label" -name '*.cpp' -print -quit 2>/dev/null)" ]; then

@@ -116,7 +116,7 @@ void loginSuccess(const std::function<void()>& onSuccess) {
     if (VersionManager::Instance().IsVersionUp(Category::CLIENT)) {
         return;
     }
-    App::ClientData::Prefs::UserDataCacher::OnLogin(Core::Config::EnvironmentDefine::GetGameServerDomain());
+    App::ClientData::UserDataCacher::OnLogin(Core::Config::EnvironmentDefine::GetGameServerDomain());
     NetworkManager::OnLoginComplete().Dispatch();
     Engine::Ref<ApplicationManager> application = ApplicationManager::Instance();
     if (application && application->IsAppliStatusEnd) {
@@ -130,7 +130,7 @@ void loginSuccess(const std::function<void()>& onSuccess) {
 
 NetworkManager::HeaderTable maintenanceHeaders() {
     NetworkManager::HeaderTable headers;
-    const std::uint32_t playerId = App::ClientData::Prefs::UserDataCacher::GetCachedUserData().UserID;
+    const std::uint32_t playerId = App::ClientData::UserDataCacher::GetCachedUserData().UserID;
     if (playerId != 0) {
         headers["playerId"] = std::to_string(playerId);
     }

@@ -22,7 +22,7 @@
 #include "network/wire/DorroResContainer.h"
 #include "network/wire/DorroResError.h"
 #include "network/wrapper/MaintenanceRes.h"
-#include "player/RedirectCache.h"
+#include "player/prefs/RedirectCache.h"
 #include "storage/records/LocalDBManager.h"
 
 namespace Brevant::Core::Manager {

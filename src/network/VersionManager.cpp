@@ -9,7 +9,7 @@
 #include "foundation/log/Debug.h"
 #include "foundation/text/CompositeFormat.h"
 #include "network/api/CategoryExtension.h"
-#include "player/ManagedVersion.h"
+#include "player/prefs/ManagedVersion.h"
 #include "storage/kvs/KvsManager.h"
 
 namespace Brevant::Core::Manager {
@@ -56,6 +56,7 @@ void VersionManager::Init() {
         }
     }
     masterVersionTable.Init();
+    masterVersionTable.Expand(nullptr);
 }
 
 void VersionManager::UpdateServerVersion(const HeaderTable& responseHeaders) {
@@ -189,16 +190,20 @@ Version VersionManager::GetResourceVersion() const {
 }
 
 bool VersionManager::IsVersionUp(const CheckMasterTableVersion& row) const {
+    if (masterVersionTable.IsFetchNeeded()) {
+        return true;
+    }
     const CheckMasterTableVersion* held =
         masterVersionTable.GetSingleByPrimaryKey(row.masterTableVersionMstId);
     return !held || held->checksum != row.checksum;
 }
 
 void VersionManager::WriteVersion(const CheckMasterTableVersion& row) {
-    masterVersionTable.Register(row);
+    masterVersionTable.Register(row, nullptr);
 }
 
 void VersionManager::CleanMasterVersion() {
+    masterVersionTable.DeleteTable();
     masterVersionTable.Clear();
 }
 

@@ -25,8 +25,9 @@ namespace Brevant::Core::Manager {
 // category the version known here (the installed app's, and the stored master, content and minimum
 // client versions) and the latest one the server reported in the answer headers "X-<category>-VERSION";
 // a server version becomes the stored one only when the matching download has finished (ApplyVersion).
-// It also keeps the checksum of every master table held. Main thread only: the request wrapper applies
-// the headers of each answer where answers are handled.
+// It also keeps the checksum of every master table held, on the device too, so that they outlive the
+// run. Main thread only: the request wrapper applies the headers of each answer where answers are
+// handled.
 class VersionManager : public BaseSingleton<VersionManager> {
 public:
     using Category = VersionCategory;
@@ -40,7 +41,8 @@ public:
     static constexpr std::string_view InvalidVersion = "-1.-1.-1.-1";
 
     // Reads the local versions: the installed app's from its version text, the others from the device
-    // preferences (a fresh 0.0.0.0 when none is stored). Runs at start and after content deletion.
+    // preferences (a fresh 0.0.0.0 when none is stored), and starts reading the master checksums kept on
+    // the device. Runs at start and after content deletion.
     void Init();
 
     // Takes every parsable version header of a category read by Init; a value that does not parse is
@@ -77,10 +79,14 @@ public:
     // one.
     Solvane::Version GetResourceVersion() const;
 
-    // Whether a master table differs from the copy held: true when none is held or the checksums differ.
+    // Whether a master table differs from the copy held: true when none is held or the checksums differ,
+    // and for every table while a checksum write to the device has failed, since the device's record of
+    // what it holds is then behind: fetching a table again loses nothing.
     bool IsVersionUp(const CheckMasterTableVersion& row) const;
-    // The checksum of a master table just stored.
+    // The checksum of a master table just stored: held at once, written to the device by the database
+    // worker.
     void WriteVersion(const CheckMasterTableVersion& row);
+    // Forgets every checksum, on the device and held.
     void CleanMasterVersion();
 
 private:

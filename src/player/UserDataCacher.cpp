@@ -2,7 +2,7 @@
 
 #include "storage/kvs/KvsManager.h"
 
-namespace Brevant::App::ClientData::Prefs {
+namespace Brevant::App::ClientData {
 
 using Core::Manager::KvsManager;
 
@@ -20,4 +20,4 @@ void UserDataCacher::DeleteCache() {
     KvsManager::Instance().DeleteKey<UserCache>();
 }
 
-}  // namespace Brevant::App::ClientData::Prefs
+}  // namespace Brevant::App::ClientData

@@ -5,11 +5,12 @@
 
 #include "foundation/records/Record.h"
 #include "foundation/records/StoredValueBase.h"
+#include "storage/kvs/StoredKey.h"
 
-namespace Brevant::App::ClientData::Prefs {
+namespace Brevant::App::ClientData {
 
-// What the device remembers of the player who last logged in on it: the user id and the game server the
-// login went to. A device that never finished a login has no server domain.
+// What the device remembers of the player who last logged in on it: the name, the user id and the game
+// server the login went to. A device that never finished a login has no server domain.
 class UserDataCacher {
 public:
     class UserCache : public Common::Utility::StoredValueBase {
@@ -17,10 +18,12 @@ public:
         // This device has never completed a login.
         bool IsEmpty() const { return ServerDomain.empty(); }
 
+        std::string UserName;
         std::uint32_t UserID = 0;
         std::string ServerDomain;
 
-        SOLVANE_RECORD(UserCache, UserID, ServerDomain)
+        SOLVANE_RECORD(UserCache, UserName, UserID, ServerDomain)
+        SOLVANE_STORED_KEY(UserCache, "Brevant.App.ClientData.UserDataCacher+UserCache")
     };
 
     // The stored cache, or an empty one.
@@ -32,4 +35,4 @@ public:
     static void DeleteCache();
 };
 
-}  // namespace Brevant::App::ClientData::Prefs
+}  // namespace Brevant::App::ClientData

@@ -1,27 +1,23 @@
 #include "player/UserMasterVersionTable.h"
 
-#include <algorithm>
+#include "storage/records/LocalDBManager.h"
 
 namespace Brevant::App::ClientData {
 
-const UserMasterVersionTable::Row* UserMasterVersionTable::GetSingleByPrimaryKey(
-    std::int32_t masterTableVersionMstId) const {
-    auto found = std::find_if(rows_.begin(), rows_.end(), [&](const Row& row) {
-        return row.masterTableVersionMstId == masterTableVersionMstId;
-    });
-    return found == rows_.end() ? nullptr : &*found;
-}
+using Core::Manager::LocalDBManager;
+using Data::TypeMap::MasterData::CheckMasterTableVersion;
 
-bool UserMasterVersionTable::Register(const Row& row) {
-    auto found = std::find_if(rows_.begin(), rows_.end(), [&](const Row& held) {
-        return held.masterTableVersionMstId == row.masterTableVersionMstId;
-    });
-    if (found == rows_.end()) {
-        rows_.push_back(row);
-    } else {
-        *found = row;
+UserMasterVersionTable::Rows UserMasterVersionTable::GetByPrimaryKey(const std::int32_t& primaryKey) {
+    Rows held = UserDataTable::GetByPrimaryKey(primaryKey);
+    if (!held.empty() || !IsExists()) {
+        return held;
     }
-    return true;
+    Rows read = LocalDBManager::GetDataSync<CheckMasterTableVersion>(
+        Data::RecordCondition<CheckMasterTableVersion>::Equals(
+            &CheckMasterTableVersion::masterTableVersionMstId, primaryKey));
+    Rows& rows = heldRows();
+    rows.insert(rows.end(), read.begin(), read.end());
+    return read;
 }
 
 }  // namespace Brevant::App::ClientData

@@ -15,10 +15,10 @@
 #include "network/config/EnvironmentDefine.h"
 #include "platform/browser/LocalSystemBrowser.h"
 #include "platform/browser/SystemBrowser.h"
-#include "player/AppliStatusCache.h"
-#include "player/RedirectCache.h"
-#include "player/TermsOfServiceV2.h"
 #include "player/UserDataCacher.h"
+#include "player/prefs/AppliStatusCache.h"
+#include "player/prefs/RedirectCache.h"
+#include "player/prefs/TermsOfServiceV2.h"
 #include "storage/kvs/KvsManager.h"
 #include "support/LogCapture.h"
 #include "ui/widgets/LoadingSign.h"
@@ -26,9 +26,9 @@
 namespace NetworkTests {
 namespace {
 
+using Brevant::App::ClientData::UserDataCacher;
 using Brevant::App::ClientData::Prefs::RedirectCache;
 using Brevant::App::ClientData::Prefs::TermsOfServiceV2;
-using Brevant::App::ClientData::Prefs::UserDataCacher;
 using Brevant::Core::Config::EnvironmentDefine;
 using Brevant::Core::Manager::KvsManager;
 using Solvane::Http::DorroUserInfo;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@
 #include "platform/browser/LocalSystemBrowser.h"
 #include "platform/browser/SystemBrowser.h"
 #include "storage/master/MasterDBManager.h"
+#include "storage/records/AppRecordBase.h"
+#include "storage/records/LocalDBManager.h"
+#include "storage/records/RecordKey.h"
 #include "ui/widgets/LoadingSign.h"
 
 namespace NetworkTests {
@@ -223,6 +227,38 @@ TEST_F(NetworkManagerTest, TheRequestOfTheBuiltFormIsMadeOnceAsItIsSent) {
     EXPECT_EQ(made, 1);
     const Json received = server().Command({{"cmd", "api_requests"}});
     EXPECT_EQ(received["requests"][0]["container"]["payload"]["text"], "fresh");
+}
+
+// A row of an answer that the caller asks to keep on the device.
+struct NoteRow : Brevant::Data::AppRecordBase {
+    std::int32_t id = 0;
+    std::string text;
+    SOLVANE_RECORD(NoteRow, id, text)
+    SOLVANE_PRIMARY_KEY(NoteRow, id)
+};
+struct NoteRowsRes {
+    std::vector<NoteRow> rows;
+    SOLVANE_RECORD(NoteRowsRes, rows)
+};
+
+TEST_F(NetworkManagerTest, ALocalWriteStoresTheRecordsOfTheAnswerBeforeTheCallerHearsOfIt) {
+    using Brevant::Core::Manager::LocalDBManager;
+    answer("/api/team/get",
+           {{"payload", {{"rows", {{{"id", 2}, {"text", "b"}}, {{"id", 1}, {"text", "a"}}}}}}});
+    std::vector<std::string> storedWhenHeard;
+    NetworkManager::Post<NoteRowsRes>(
+        "/api/team/get",
+        {.onSuccess =
+             [&](const std::shared_ptr<DorroResContainer<NoteRowsRes>>&) {
+                 for (const NoteRow& row : LocalDBManager::GetDataSync<NoteRow>()) {
+                     storedWhenHeard.push_back(row.text);
+                 }
+             },
+         .onLogicalError =
+             [&](const std::shared_ptr<DorroResContainer<NoteRowsRes>>&) { heard.push_back("wrong"); }},
+        {.write = true, .insertType = NetworkManager::InsertType::OrReplace});
+    ASSERT_TRUE(until([&] { return !storedWhenHeard.empty() || !heard.empty(); }));
+    EXPECT_THAT(storedWhenHeard, ElementsAre("a", "b"));
 }
 
 // An asynchronous write hands the answer over on the database worker, off the main thread.

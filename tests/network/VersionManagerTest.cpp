@@ -1,18 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Settings.h"
+#include "engine/device/ApplicationFolders.h"
 #include "engine/device/Preferences.h"
+#include "foundation/config/SQLiteConfigDefault.h"
+#include "foundation/data/SQLiteAsync.h"
 #include "foundation/extensions/Version.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/VersionManager.h"
 #include "network/api/CategoryExtension.h"
 #include "network/wrapper/PostUrlDefine.h"
-#include "player/ManagedVersion.h"
+#include "player/prefs/ManagedVersion.h"
 #include "storage/kvs/KvsManager.h"
+#include "storage/records/LocalDBManager.h"
 #include "support/EngineFixture.h"
+#include "support/FrameStepping.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -26,6 +35,7 @@ using Brevant::Core::Manager::VersionManager;
 using Brevant::Data::Service::PostUrlDefine;
 using VersionCategory = VersionManager::Category;
 using Headers = VersionManager::HeaderTable;
+using CheckMasterTableVersion = VersionManager::CheckMasterTableVersion;
 using Solvane::Version;
 
 constexpr VersionCategory CLIENT = VersionCategory::CLIENT;
@@ -33,13 +43,31 @@ constexpr VersionCategory CLIENT_MINIMUM = VersionCategory::CLIENT_MINIMUM;
 constexpr VersionCategory MASTER = VersionCategory::MASTER;
 constexpr VersionCategory RESOURCE = VersionCategory::RESOURCE;
 
-// A device with preferences of its own and an installed app of version 1.0.0 unless a test says else.
+// A device with preferences and folders of its own and an installed app of version 1.0.0 unless a test
+// says else.
 class VersionManagerTest : public TestSupport::EngineFixture {
 protected:
     // Each run on the device finds its preferences and the installed app.
     void SetUpSession() override {
         Engine::Preferences::UseFolder(preferences.Path());
+        Engine::ApplicationFolders::RedirectForTests(folders.Path());
         Engine::Settings::Override("app.bundle_version", installedVersion);
+        Solvane::Common::DefaultContainer::Bind<Solvane::SQLite::ISQLiteConfig>(
+            std::make_shared<Solvane::SQLite::SQLiteConfigDefault>());
+    }
+
+    static CheckMasterTableVersion table(std::int32_t id, std::int64_t checksum) {
+        CheckMasterTableVersion row;
+        row.masterTableVersionMstId = id;
+        row.tableName = "CardMst";
+        row.checksum = checksum;
+        return row;
+    }
+    // Frames until the database worker has written what was queued before.
+    static bool written() {
+        bool done = false;
+        Solvane::SQLite::SQLiteAsync::AddTaskAndMainThreadCallback([] {}, [&done] { done = true; }, nullptr);
+        return TestSupport::StepFramesUntil([&] { return done; });
     }
 
     void installed(const std::string& version) {
@@ -68,6 +96,7 @@ protected:
 
     std::string installedVersion = "1.0.0";
     TestSupport::TempDir preferences{"brevant-versions"};
+    TestSupport::TempDir folders{"brevant-version-folders"};
 };
 
 TEST_F(VersionManagerTest, VersionUpFollowsTheHeadersTheStoreAndTheInstalledClient) {
@@ -354,18 +383,53 @@ TEST_F(VersionManagerTest, TheInstalledClientIsAheadOfTheStatusDocumentsVersionO
 
 TEST_F(VersionManagerTest, AMasterTableIsBehindUntilItsChecksumIsWritten) {
     VersionManager& manager = started();
-    const VersionManager::CheckMasterTableVersion card{7, "CardMst", -42};
+    const CheckMasterTableVersion card = table(7, -42);
     EXPECT_TRUE(manager.IsVersionUp(card)) << "no copy held";
     manager.WriteVersion(card);
     EXPECT_FALSE(manager.IsVersionUp(card));
-    EXPECT_TRUE(manager.IsVersionUp({7, "CardMst", 43}));
-    EXPECT_TRUE(manager.IsVersionUp({8, "CardMst", -42})) << "matched by key, not by name";
-    manager.WriteVersion({7, "CardMst", 43});
-    EXPECT_FALSE(manager.IsVersionUp({7, "CardMst", 43}));
+    EXPECT_TRUE(manager.IsVersionUp(table(7, 43)));
+    CheckMasterTableVersion other = card;
+    other.masterTableVersionMstId = 8;
+    EXPECT_TRUE(manager.IsVersionUp(other)) << "matched by key, not by name";
+    manager.WriteVersion(table(7, 43));
+    EXPECT_FALSE(manager.IsVersionUp(table(7, 43)));
     EXPECT_TRUE(manager.IsVersionUp(card));
 
     manager.CleanMasterVersion();
-    EXPECT_TRUE(manager.IsVersionUp({7, "CardMst", 43}));
+    EXPECT_TRUE(manager.IsVersionUp(table(7, 43)));
+}
+
+TEST_F(VersionManagerTest, MasterChecksumsOutliveTheRunUntilTheyAreCleaned) {
+    VersionManager& first = started();
+    first.WriteVersion(table(7, -42));
+    first.WriteVersion(table(9, 5));
+    ASSERT_TRUE(written());
+
+    VersionManager& second = started();
+    ASSERT_TRUE(TestSupport::StepFramesUntil([&] { return !second.IsVersionUp(table(7, -42)); }))
+        << "the next run reads the checksums back from the device";
+    EXPECT_FALSE(second.IsVersionUp(table(9, 5)));
+    EXPECT_TRUE(second.IsVersionUp(table(9, 6)));
+
+    second.CleanMasterVersion();
+    VersionManager& third = started();
+    ASSERT_TRUE(written());
+    EXPECT_TRUE(third.IsVersionUp(table(7, -42))) << "cleaned on the device too";
+}
+
+TEST_F(VersionManagerTest, AChecksumTheDeviceCouldNotKeepLeavesEveryTableBehind) {
+    VersionManager& manager = started();
+    // A folder where the table's file belongs: no write to it can succeed.
+    std::filesystem::create_directories(
+        Brevant::Core::Manager::LocalDBManager::localCachePath<CheckMasterTableVersion>());
+    TestSupport::LogCapture log;
+    manager.WriteVersion(table(7, -42));
+    EXPECT_FALSE(manager.IsVersionUp(table(7, -42))) << "held at once";
+    ASSERT_TRUE(written());
+    Frames(1);
+    EXPECT_EQ(log.Count("Brevant.Data.TypeMap.MasterData.CheckMasterTableVersion:"), 1u);
+    EXPECT_TRUE(manager.IsVersionUp(table(7, -42))) << "the device does not know it holds the table";
+    EXPECT_TRUE(manager.IsVersionUp(table(3, 1)));
 }
 
 TEST_F(VersionManagerTest, UnreadableStoredOrInstalledVersionsAreNotTakenAtFaceValue) {

@@ -1,9 +1,7 @@
 #include "assets/contents/LocalAssetList.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <fstream>
-#include <system_error>
 
 #include "engine/core/AtomicFile.h"
 
@@ -49,11 +47,6 @@ void appendString(std::string& bytes, std::string_view text) {
     bytes.append(text);
 }
 
-void removeQuietly(const std::filesystem::path& path) {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-}
-
 }  // namespace
 
 std::optional<std::vector<LocalAssetList::Record>> LocalAssetList::Parse(std::string_view bytes) {
@@ -92,23 +85,7 @@ void LocalAssetList::AppendRecord(std::string& bytes, std::string_view name, std
 }
 
 void LocalAssetList::Replace(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path temporary = Engine::AtomicFile::TemporaryPath(path);
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        file.close();
-        if (!file) {
-            const int error = errno != 0 ? errno : EIO;
-            removeQuietly(temporary);
-            throw std::system_error(error, std::generic_category(), "cannot write " + temporary.string());
-        }
-    }
-    try {
-        std::filesystem::rename(temporary, path);
-    } catch (const std::filesystem::filesystem_error&) {
-        removeQuietly(temporary);
-        throw;
-    }
+    Engine::AtomicFile::WriteUnflushed(path, bytes);
 }
 
 }  // namespace Brevant::Core::Manager

@@ -31,14 +31,14 @@ void writeAll(int fd, std::string_view bytes, const fs::path& path) {
     }
 }
 
-void writeDurably(const fs::path& path, std::string_view bytes) {
+void writeFile(const fs::path& path, std::string_view bytes, bool durably) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         fail("cannot create", path);
     }
     try {
         writeAll(fd, bytes, path);
-        if (::fsync(fd) != 0) {
+        if (durably && ::fsync(fd) != 0) {
             fail("cannot flush", path);
         }
     } catch (...) {
@@ -61,6 +61,29 @@ void flushFolder(const fs::path& folder) {
 }
 
 constexpr std::string_view kTemporarySuffix = ".tmp";
+
+void stageFile(const fs::path& path, std::string_view bytes, bool durably) {
+    if (path.has_parent_path()) {
+        fs::create_directories(path.parent_path());
+    }
+    fs::path temporary = AtomicFile::TemporaryPath(path);
+    try {
+        writeFile(temporary, bytes, durably);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+}
+
+void moveIntoPlace(const fs::path& path) {
+    fs::path temporary = AtomicFile::TemporaryPath(path);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        int error = errno;
+        ::unlink(temporary.c_str());
+        errno = error;
+        fail("cannot move into place", path);
+    }
+}
 
 }  // namespace
 
@@ -91,20 +114,26 @@ void AtomicFile::RemoveTemporaryFiles(const fs::path& folder) {
 }
 
 void AtomicFile::Write(const fs::path& path, std::string_view bytes) {
-    if (path.has_parent_path()) {
-        fs::create_directories(path.parent_path());
-    }
-    fs::path temporary = TemporaryPath(path);
-    try {
-        writeDurably(temporary, bytes);
-        if (::rename(temporary.c_str(), path.c_str()) != 0) {
-            fail("cannot move into place", path);
-        }
-    } catch (...) {
-        ::unlink(temporary.c_str());
-        throw;
-    }
+    Stage(path, bytes);
+    Commit(path);
+}
+
+void AtomicFile::WriteUnflushed(const fs::path& path, std::string_view bytes) {
+    stageFile(path, bytes, false);
+    moveIntoPlace(path);
+}
+
+void AtomicFile::Stage(const fs::path& path, std::string_view bytes) {
+    stageFile(path, bytes, true);
+}
+
+void AtomicFile::Commit(const fs::path& path) {
+    moveIntoPlace(path);
     flushFolder(path.parent_path());
+}
+
+void AtomicFile::Discard(const fs::path& path) {
+    ::unlink(TemporaryPath(path).c_str());
 }
 
 }  // namespace Engine

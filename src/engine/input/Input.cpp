@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/headless/HeadlessInputSource.h"
@@ -15,7 +16,7 @@
 namespace Engine {
 namespace {
 
-constexpr size_t kKeyCount = 1;
+constexpr size_t kKeyCount = 3;
 
 enum class EventKind { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp };
 
@@ -51,6 +52,16 @@ struct InputState {
     std::deque<Event> pending;
     std::string pendingText;
     std::string frameText;
+    bool mousePresent = false;
+    float mouseX = 0.0f;
+    float mouseY = 0.0f;
+    bool pendingMousePresent = false;
+    float pendingMouseX = 0.0f;
+    float pendingMouseY = 0.0f;
+    float pendingScrollX = 0.0f;
+    float pendingScrollY = 0.0f;
+    float scrollX = 0.0f;
+    float scrollY = 0.0f;
     bool multiTouch = true;
     std::shared_ptr<InputSource> source = std::make_shared<HeadlessInputSource>();
     bool hooked = false;
@@ -166,6 +177,10 @@ Outcome apply(InputState& s, const Event& e) {
 // Applies the queued events in order. Once an event of a finger or key is held back for the next
 // frame, every later event of that finger or key waits behind it, so their order is kept.
 void applyPending(InputState& s) {
+    // A frame with nothing queued makes nothing, so a steady frame allocates nothing.
+    if (s.pending.empty()) {
+        return;
+    }
     std::deque<Event> events;
     events.swap(s.pending);
     std::set<int> waitingFingers;
@@ -206,6 +221,11 @@ void beginFrame() {
     rebuildReported(s);
     s.frameText.swap(s.pendingText);
     s.pendingText.clear();
+    s.mousePresent = s.pendingMousePresent;
+    s.mouseX = s.pendingMouseX;
+    s.mouseY = s.pendingMouseY;
+    s.scrollX = std::exchange(s.pendingScrollX, 0.0f);
+    s.scrollY = std::exchange(s.pendingScrollY, 0.0f);
 }
 
 void inject(const Event& e) {
@@ -271,6 +291,39 @@ const std::string& Input::InputString() {
 
 void Input::InjectText(std::string_view utf8) {
     inputState().pendingText.append(utf8);
+}
+
+bool Input::MousePresent() {
+    return inputState().mousePresent;
+}
+float Input::MouseX() {
+    return inputState().mouseX;
+}
+float Input::MouseY() {
+    return inputState().mouseY;
+}
+float Input::ScrollX() {
+    return inputState().scrollX;
+}
+float Input::ScrollY() {
+    return inputState().scrollY;
+}
+
+void Input::InjectMouseMove(float x, float y) {
+    InputState& s = inputState();
+    s.pendingMousePresent = true;
+    s.pendingMouseX = x;
+    s.pendingMouseY = y;
+}
+
+void Input::InjectMouseLeave() {
+    inputState().pendingMousePresent = false;
+}
+
+void Input::InjectScroll(float x, float y) {
+    InputState& s = inputState();
+    s.pendingScrollX += x;
+    s.pendingScrollY += y;
 }
 
 void Input::SetSource(std::shared_ptr<InputSource> source) {

@@ -11,6 +11,8 @@
 #include "engine/backend/Backend.h"
 #include "engine/core/PassCount.h"
 #include "engine/core/Session.h"
+#include "engine/events/PointerEvents.h"
+#include "engine/layout/LayoutPass.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Rendering.h"
@@ -18,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/FramePlacement.h"
 
 namespace Engine {
 namespace {
@@ -103,6 +106,7 @@ void Loop::Step(float deltaSeconds) {
     SceneManager::ProcessPendingLoads();
     Resources::CompletePendingLoads();
     runHooks(s, FramePhase::EarlyUpdate);
+    PointerEvents::Process();
     world.RunStarts();
     world.RunUpdates();
     Tweens::Step();
@@ -110,6 +114,8 @@ void Loop::Step(float deltaSeconds) {
     runFixedSteps(s, world);
     AnimationPass::Step();
     world.RunLateUpdates();
+    LayoutPass::Run();
+    FramePlacement::BeginEpoch();
     runHooks(s, FramePhase::Layout);
     if (DrawDevice* device = s.backend->Device()) {
         Rendering::DrawFrame(*device);

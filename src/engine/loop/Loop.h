@@ -9,12 +9,12 @@ namespace Engine {
 class Backend;
 
 // Where a hook runs inside a frame. A frame runs, in order: the backend's input, Input hooks, scene and
-// resource loads requested in earlier frames, EarlyUpdate hooks (transfers are pumped here), component
-// first-frame and per-frame steps, routines, FixedUpdate hooks with the fixed steps and the physics step
-// after them (zero or more times), late per-frame steps, Layout hooks (what places itself after
-// everything has moved), the drawing of every camera onto the backend's device (none headless),
-// end-of-frame routines and EndOfFrame hooks (which read the finished picture), the destruction of
-// objects marked for it, the backend's present, then Render hooks.
+// resource loads requested in earlier frames, EarlyUpdate hooks (transfers are pumped here), the pointer
+// events, component first-frame and per-frame steps, routines, FixedUpdate hooks with the fixed steps and
+// the physics step after them (zero or more times), late per-frame steps, the layout pass of the screen
+// layouts, Layout hooks (what places itself after everything has moved), the drawing of every camera onto
+// the backend's device (none headless), end-of-frame routines and EndOfFrame hooks (which read the
+// finished picture), the destruction of objects marked for it, the backend's present, then Render hooks.
 enum class FramePhase { Input, EarlyUpdate, FixedUpdate, Layout, EndOfFrame, Render };
 
 class Loop {

@@ -1,5 +1,6 @@
 #include "engine/loop/Screen.h"
 
+#include <cmath>
 #include <mutex>
 #include <optional>
 
@@ -8,6 +9,8 @@
 
 namespace Engine {
 namespace {
+
+constexpr float kReferenceDpi = 160.0f;
 
 struct Size {
     int width;
@@ -19,6 +22,7 @@ struct ScreenState {
     std::mutex mutex;
     std::optional<Size> size;
     std::optional<ScreenRect> safeArea;
+    std::optional<float> dpi;
     int sleepTimeout = Screen::kSystemSleepSetting;
 };
 
@@ -67,6 +71,25 @@ void Screen::SetSafeArea(const ScreenRect& area) {
     ScreenState& s = screenState();
     std::lock_guard lock(s.mutex);
     s.safeArea = area;
+}
+
+float Screen::Dpi() {
+    ScreenState& s = screenState();
+    std::lock_guard lock(s.mutex);
+    return s.dpi ? *s.dpi : static_cast<float>(Settings::GetDouble("screen.dpi", kReferenceDpi));
+}
+
+void Screen::SetDpi(float dpi) {
+    if (!(dpi > 0.0f) || !std::isfinite(dpi)) {
+        return;
+    }
+    ScreenState& s = screenState();
+    std::lock_guard lock(s.mutex);
+    s.dpi = dpi;
+}
+
+float Screen::Density() {
+    return Dpi() / kReferenceDpi;
 }
 
 int Screen::SleepTimeout() {

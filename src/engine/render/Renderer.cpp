@@ -65,19 +65,17 @@ DrawOrder Renderer::CurrentDrawOrder() const {
 }
 
 Affine2D Renderer::WorldMatrix() const {
-    Affine2D matrix;
-    for (const Transform* t = GetTransform(); t; t = t->Parent()) {
-        matrix = Affine2D::FromTrs(t->LocalPosition(), t->LocalRotation(), t->LocalScale()) * matrix;
-    }
-    return matrix;
+    return GetTransform()->PlaneMatrix();
 }
 
 void Renderer::OnEnable() {
     Rendering::Add(this);
+    OnRendererEnable();
 }
 
 void Renderer::OnDisable() {
     Rendering::Remove(this);
+    OnRendererDisable();
 }
 
 }  // namespace Engine

@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+class Camera;
+
 // Something drawn into the world: each camera that sees its object's layer asks it for its triangles
 // every frame it is enabled and active. It sorts by its sorting layer and order (or its sorting
 // group's) and draws with its materials: the shared ones it was given, until GetMaterial or
@@ -35,9 +37,13 @@ public:
     const std::vector<std::shared_ptr<Material>>& GetMaterials();
 
     // Where the renderer's triangles sort this frame, with its sorting group if it is in one.
-    DrawOrder CurrentDrawOrder() const;
+    virtual DrawOrder CurrentDrawOrder() const;
     // Adds the renderer's triangles, in world units, to the list at `order`.
     virtual void Emit(DrawList& list, const DrawOrder& order) = 0;
+    // Whether the renderer draws in the view of `camera` (when the camera sees its layer), or, asked
+    // with none, in the screen overlay drawn after every camera, where world units are screen pixels.
+    // Cameras only, unless a derived renderer says otherwise.
+    virtual bool DrawsFor(const Camera* camera) const { return camera != nullptr; }
 
     // The object's place in the world as a 2D map from its local units.
     Affine2D WorldMatrix() const;
@@ -45,6 +51,9 @@ public:
 protected:
     // The material to draw with: the first one, or the default.
     const Material* DrawMaterial() const;
+    // What a derived renderer does when it starts and stops being drawn.
+    virtual void OnRendererEnable() {}
+    virtual void OnRendererDisable() {}
 
 private:
     friend class Rendering;

@@ -41,6 +41,14 @@ RenderingState& renderingState() {
     }
 }
 
+void emit(RenderingState& s, Renderer* renderer) {
+    try {
+        renderer->Emit(s.list, renderer->CurrentDrawOrder());
+    } catch (...) {
+        logEmitException(renderer);
+    }
+}
+
 int drawCamera(RenderingState& s, DrawDevice& device, const Camera& camera, const Affine2D& toDevice) {
     std::optional<Color> clear;
     if (camera.ClearFlags() == CameraClear::SolidColor) {
@@ -49,16 +57,29 @@ int drawCamera(RenderingState& s, DrawDevice& device, const Camera& camera, cons
     device.BeginView(Rendering::ToDeviceRect(device, camera.PixelRect()), clear);
     s.list.Clear();
     for (Renderer* renderer : s.renderers) {
-        if (camera.SeesLayer(renderer->GetSceneObject()->Layer())) {
-            try {
-                renderer->Emit(s.list, renderer->CurrentDrawOrder());
-            } catch (...) {
-                logEmitException(renderer);
-            }
+        if (camera.SeesLayer(renderer->GetSceneObject()->Layer()) && renderer->DrawsFor(&camera)) {
+            emit(s, renderer);
         }
     }
     s.list.Sort();
     return s.list.Draw(device, toDevice * camera.WorldToScreenMatrix());
+}
+
+// Over every camera's picture, in screen pixels, with no view of its own to clear.
+int drawOverlay(RenderingState& s, DrawDevice& device, const Affine2D& toDevice) {
+    s.list.Clear();
+    for (Renderer* renderer : s.renderers) {
+        if (renderer->DrawsFor(nullptr)) {
+            emit(s, renderer);
+        }
+    }
+    if (s.list.Items().empty()) {
+        return 0;
+    }
+    device.BeginView({0.0f, 0.0f, static_cast<float>(device.Width()), static_cast<float>(device.Height())},
+                     std::nullopt);
+    s.list.Sort();
+    return s.list.Draw(device, toDevice);
 }
 
 template <class T>
@@ -79,11 +100,11 @@ void Rendering::DrawFrame(DrawDevice& device) {
         device.BeginView(
             {0.0f, 0.0f, static_cast<float>(device.Width()), static_cast<float>(device.Height())},
             Color::Black());
-        return;
     }
     for (Camera* camera : cameras) {
         s.lastFrameBatches += drawCamera(s, device, *camera, toDevice);
     }
+    s.lastFrameBatches += drawOverlay(s, device, toDevice);
 }
 
 Affine2D Rendering::ScreenToDevice(const DrawDevice& device) {

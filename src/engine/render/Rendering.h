@@ -10,9 +10,10 @@ class Camera;
 class DrawDevice;
 class Renderer;
 
-// The drawing of a frame: every enabled camera, in depth order, draws the enabled renderers it sees.
-// Engine-internal: the loop calls DrawFrame, cameras and renderers list themselves while enabled. Its
-// state lives in the session.
+// The drawing of a frame: every enabled camera, in depth order, draws the enabled renderers it sees;
+// then the renderers of the screen overlay (Renderer::DrawsFor with no camera) are drawn over the whole
+// picture in screen pixels. Engine-internal: the loop calls DrawFrame, cameras and renderers list themselves
+// while enabled. Its state lives in the session.
 class Rendering {
 public:
     static void DrawFrame(DrawDevice& device);

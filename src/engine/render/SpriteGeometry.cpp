@@ -6,25 +6,15 @@
 #include "engine/render/Texture.h"
 
 namespace Engine {
-namespace {
 
-// Edges of the cells of a sliced sprite along one axis: the outer edges and the two border lines.
-struct SliceEdges {
-    std::array<float, 4> position;
-    std::array<float, 4> texture;
-};
-
-// Borders wider than the drawn size shrink together, so the two never overlap.
-SliceEdges sliceEdges(float start, float length, float borderLow, float borderHigh, float texStart,
-                      float texEnd, float texBorderLow, float texBorderHigh) {
+SliceEdges SliceEdges::Along(float start, float length, float borderLow, float borderHigh, float texStart,
+                             float texEnd, float texBorderLow, float texBorderHigh) {
     float total = borderLow + borderHigh;
     float shrink = total > std::abs(length) && total > 0.0f ? std::abs(length) / total : 1.0f;
     float end = start + length;
     return {{start, start + borderLow * shrink, end - borderHigh * shrink, end},
             {texStart, texStart + texBorderLow, texEnd - texBorderHigh, texEnd}};
 }
-
-}  // namespace
 
 void SpriteGeometry::Emit(DrawList& list, const DrawOrder& order, const Material* material) const {
     const Texture* texture = sprite ? sprite->GetTexture().get() : nullptr;
@@ -45,9 +35,9 @@ void SpriteGeometry::Emit(DrawList& list, const DrawOrder& order, const Material
     Vec2 origin{-sprite->Pivot().x * drawn.x, -sprite->Pivot().y * drawn.y};
     const SpriteBorder& b = sliced ? sprite->Border() : SpriteBorder{};
     SliceEdges xs =
-        sliceEdges(origin.x, drawn.x, b.left / ppu, b.right / ppu, u0, u1, b.left / tw, b.right / tw);
-    SliceEdges ys = sliceEdges(origin.y, drawn.y, b.bottom / ppu, b.top / ppu, vBottom, vTop, -b.bottom / th,
-                               -b.top / th);
+        SliceEdges::Along(origin.x, drawn.x, b.left / ppu, b.right / ppu, u0, u1, b.left / tw, b.right / tw);
+    SliceEdges ys = SliceEdges::Along(origin.y, drawn.y, b.bottom / ppu, b.top / ppu, vBottom, vTop,
+                                      -b.bottom / th, -b.top / th);
     Affine2D place = world * Affine2D::Scale({flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
     Color32 color = Color32::From(tint);
 

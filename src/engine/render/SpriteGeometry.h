@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
@@ -12,6 +14,17 @@ class Material;
 enum class SpriteDrawMode {
     Simple,  // the sprite at its own size
     Sliced,  // stretched to a size, its border kept and the rest stretched
+};
+
+// The edges of a sliced sprite's cells along one axis: the outer edges and the two border lines, in
+// drawn units and in texture coordinates. Borders wider than the drawn length shrink together, so the
+// two never overlap.
+struct SliceEdges {
+    std::array<float, 4> position;
+    std::array<float, 4> texture;
+
+    static SliceEdges Along(float start, float length, float borderLow, float borderHigh, float texStart,
+                            float texEnd, float texBorderLow, float texBorderHigh);
 };
 
 // How a sprite is laid into a draw list: where, tinted, mirrored, and in which mode.

@@ -1,16 +1,17 @@
 #include "engine/render/Texture.h"
 
-#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/Session.h"
+#include "engine/render/DecodedPicture.h"
 
 namespace Engine {
 namespace {
@@ -45,23 +46,13 @@ Texture::Texture(int width, int height, std::vector<Color32> pixels)
 Texture::~Texture() = default;
 
 std::shared_ptr<Texture> Texture::FromEncoded(std::span<const uint8_t> bytes, std::string_view source) {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* decoded = bytes.size() > static_cast<size_t>(INT32_MAX)
-                           ? nullptr
-                           : stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,
-                                                   &height, &channels, STBI_rgb_alpha);
-    if (!decoded) {
-        const char* reason = bytes.empty() ? "no bytes" : stbi_failure_reason();
-        Log::Error("Cannot read the picture " + std::string(source) + ": " +
-                   (reason ? reason : "unknown format"));
+    std::string failure;
+    std::optional<DecodedPicture> picture = DecodedPicture::Decode(bytes, &failure);
+    if (!picture) {
+        Log::Error("Cannot read the picture " + std::string(source) + ": " + failure);
         return nullptr;
     }
-    std::vector<Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-    std::memcpy(pixels.data(), decoded, pixels.size() * sizeof(Color32));
-    stbi_image_free(decoded);
-    auto texture = std::make_shared<Texture>(width, height, std::move(pixels));
+    auto texture = std::make_shared<Texture>(picture->width, picture->height, std::move(picture->pixels));
     texture->SetName(std::string(source));
     return texture;
 }

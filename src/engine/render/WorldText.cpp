@@ -4,15 +4,11 @@
 #include <cmath>
 
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/GlyphPictures.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
 namespace {
-
-Color fadedWith(Color color, const Color& glyph) {
-    color.a *= glyph.a;
-    return color;
-}
 
 // The extent an infinite side of the box takes.
 float boxSide(float side, float textExtent) {
@@ -79,34 +75,17 @@ void WorldText::Emit(DrawList& list, const DrawOrder& order) {
 void WorldText::buildQuads(const TextLayout& layout) {
     quads_.clear();
     GlyphAtlas& atlas = GlyphAtlas::Shared();
-    const TextStyle& style = layout.Style();
     const Vec2 corner{std::round(-pivot_.x * boxSide(label_.Width(), layout.Width())),
                       std::round((1.0f - pivot_.y) * boxSide(label_.Height(), layout.Height()))};
     const float unitsPerPixel = 1.0f / pixelsPerUnit_;
-    const auto add = [&](const AtlasGlyph& picture, Pass pass, Color color, Vec2 pen) {
-        if (!picture.page) {
-            return;
-        }
+    ForEachGlyphPicture(atlas, layout, [&](const AtlasGlyph& picture, GlyphPass pass, Color color, Vec2 pen) {
         const Vec2 topLeft{corner.x + pen.x + static_cast<float>(picture.left),
                            corner.y - pen.y - static_cast<float>(picture.top)};
         const Vec2 bottomRight =
             topLeft + Vec2{static_cast<float>(picture.width), -static_cast<float>(picture.height)};
-        quads_.push_back({picture.page, pass, Color32::From(color), topLeft * unitsPerPixel,
-                          bottomRight * unitsPerPixel, picture.uvMin, picture.uvMax});
-    };
-    for (const PlacedGlyph& glyph : layout.Glyphs()) {
-        const Vec2 pen{std::round(glyph.x), std::round(glyph.baseline)};
-        const AtlasGlyph face = atlas.Find(glyph, 0);
-        const AtlasGlyph outline = style.outlineWidth > 0 ? atlas.Find(glyph, style.outlineWidth) : face;
-        if (style.shadow) {
-            add(outline, kShadowPass, fadedWith(style.shadowColor, glyph.color),
-                pen + Vec2{style.shadowOffset.x, style.shadowOffset.y});
-        }
-        if (style.outlineWidth > 0) {
-            add(outline, kOutlinePass, fadedWith(style.outlineColor, glyph.color), pen);
-        }
-        add(face, kFacePass, glyph.color, pen);
-    }
+        quads_.push_back({picture.page, static_cast<std::uint8_t>(pass), Color32::From(color),
+                          topLeft * unitsPerPixel, bottomRight * unitsPerPixel, picture.uvMin, picture.uvMax});
+    });
     // Fewer items: each pass's quads of one page together.
     std::stable_sort(quads_.begin(), quads_.end(), [](const GlyphQuad& a, const GlyphQuad& b) {
         return a.pass != b.pass ? a.pass < b.pass : a.page->Id() < b.page->Id();

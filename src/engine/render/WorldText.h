@@ -57,12 +57,10 @@ protected:
     void OnLateUpdate() override;
 
 private:
-    enum Pass : uint8_t { kShadowPass, kOutlinePass, kFacePass };
-
     // One glyph picture's quad in the object's own units, upright.
     struct GlyphQuad {
         const Texture* page;
-        Pass pass;
+        std::uint8_t pass;  // a GlyphPass: shadows, outlines and faces sort apart
         Color32 color;
         Vec2 topLeft;
         Vec2 bottomRight;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
@@ -32,7 +33,12 @@ const SceneObject* rootOf(const SceneObject* object) {
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 
-SceneObject::~SceneObject() = default;
+// Last made, first ended: a component's end may still read the transform, which was made first.
+SceneObject::~SceneObject() {
+    while (!components_.empty()) {
+        components_.pop_back();
+    }
+}
 
 SceneObject* SceneObject::Create(const std::string& name, Transform* parent) {
     return World::Get().CreateObject(name, parent);
@@ -128,9 +134,13 @@ void SceneObject::MarkPersistent() {
     sceneId_ = World::kPersistentScene;
 }
 
-bool SceneObject::IsPersistent() const { return rootOf(this)->sceneId_ == World::kPersistentScene; }
+bool SceneObject::IsPersistent() const {
+    return rootOf(this)->sceneId_ == World::kPersistentScene;
+}
 
-std::string SceneObject::SceneName() const { return World::Get().SceneNameOf(rootOf(this)->sceneId_); }
+std::string SceneObject::SceneName() const {
+    return World::Get().SceneNameOf(rootOf(this)->sceneId_);
+}
 
 void SceneObject::adopt(std::unique_ptr<Component> component) {
     Component* raw = component.get();
@@ -139,6 +149,12 @@ void SceneObject::adopt(std::unique_ptr<Component> component) {
             throw std::logic_error("a scene object has exactly one transform: " + name_);
         }
         transform_ = static_cast<Transform*>(raw);
+    } else if (auto* rect = dynamic_cast<LayoutRect*>(raw)) {
+        if (transform_->rect_) {
+            throw std::logic_error("a scene object has at most one layout rectangle: " + name_);
+        }
+        transform_->rect_ = rect;
+        rect->transform_ = transform_;
     }
     raw->owner_ = this;
     raw->attachIndex_ = nextAttachIndex_++;
@@ -146,9 +162,13 @@ void SceneObject::adopt(std::unique_ptr<Component> component) {
     World::Get().ComponentAttached(raw);
 }
 
-void Destroy(SceneObject* object) { World::Get().RequestDestroy(object); }
+void Destroy(SceneObject* object) {
+    World::Get().RequestDestroy(object);
+}
 
-void Destroy(Component* component) { World::Get().RequestDestroy(component); }
+void Destroy(Component* component) {
+    World::Get().RequestDestroy(component);
+}
 
 void Destroy(SceneObject* object, float seconds) { World::Get().RequestDestroy(object, seconds); }
 

@@ -4,13 +4,16 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
 namespace {
 
-float safeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
+float safeInverse(float v) {
+    return v == 0.0f ? 0.0f : 1.0f / v;
+}
 
 }  // namespace
 
@@ -28,6 +31,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SceneObject* object = GetSceneObject();
     bool wasActive = object->ActiveInHierarchy();
     int sceneId = Root()->GetSceneObject()->sceneId_;
+    Transform* oldParent = parent_;
 
     detachFromParent();
     World::Get().RemoveRoot(object);
@@ -47,6 +51,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                        worldScale.z * safeInverse(parentScale.z)};
     }
     hasChanged_ = true;
+    LayoutRect::TransformMoved(this, oldParent);
     bool nowActive = object->ActiveInHierarchy();
     if (wasActive != nowActive) {
         World::Get().ActivationChanged(object, nowActive);
@@ -83,7 +88,8 @@ Transform* Transform::Find(const std::string& path) const {
     std::string name;
     while (std::getline(parts, name, '/')) {
         auto& children = current->children_;
-        auto it = std::find_if(children.begin(), children.end(), [&name](Transform* c) { return c->Name() == name; });
+        auto it = std::find_if(children.begin(), children.end(),
+                               [&name](Transform* c) { return c->Name() == name; });
         if (it == children.end()) {
             return nullptr;
         }
@@ -121,11 +127,20 @@ void Transform::SetSiblingIndex(int index) {
     int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + clamped, this);
     World::Get().HierarchyChanged();
+    LayoutRect::TransformMoved(this, parent_);
 }
 
 void Transform::SetAsLastSibling() {
     size_t count = parent_ ? parent_->children_.size() : World::Get().Roots().size();
     SetSiblingIndex(static_cast<int>(count));
+}
+
+Affine2D Transform::PlaneMatrix() const {
+    Affine2D matrix;
+    for (const Transform* t = this; t; t = t->parent_) {
+        matrix = Affine2D::FromTrs(t->localPosition_, t->localRotation_, t->localScale_) * matrix;
+    }
+    return matrix;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
@@ -140,14 +155,18 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
             unrotated.z * safeInverse(localScale_.z)};
 }
 
-Vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vec3 Transform::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::SetPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
     hasChanged_ = true;
 }
 
-Quaternion Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::Rotation() const {
+    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+}
 
 void Transform::SetRotation(Quaternion world) {
     localRotation_ = parent_ ? parent_->Rotation().Inverse() * world : world;

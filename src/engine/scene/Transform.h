@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class LayoutRect;
+
 // Position, rotation and scale relative to the parent, and the place in the object tree. Every scene
 // object has exactly one, as its first component.
 class Transform : public Component {
@@ -53,6 +55,9 @@ public:
     void SetRotation(Quaternion world);
     Vec3 LossyScale() const;
 
+    // The object's place in the world as a 2D map from its local units, seen down the z axis.
+    Affine2D PlaneMatrix() const;
+
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
 
@@ -61,13 +66,18 @@ public:
     bool HasChanged() const { return hasChanged_; }
     void SetHasChanged(bool changed) { hasChanged_ = changed; }
 
+    // The layout rectangle beside this transform, if the object has one.
+    LayoutRect* GetLayoutRect() const { return rect_; }
+
 private:
     friend class World;
     friend class SceneObject;
+    friend class LayoutRect;
 
     void detachFromParent();
 
     Transform* parent_ = nullptr;
+    LayoutRect* rect_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_{};
     Quaternion localRotation_{};

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/core/GarbageCollector.h"
+
 namespace Brevant::Core::PellamMC {
 
 class Memory {
 public:
-    // Forces a full collection. Objects here are freed as soon as their last owner lets go, so there is
-    // never garbage waiting to be collected.
-    static void GCCollect() {}
+    // Forces a full collection: the engine hands the memory that was let go back to the system.
+    static void GCCollect() { Engine::GarbageCollector::Collect(); }
 };
 
 }  // namespace Brevant::Core::PellamMC

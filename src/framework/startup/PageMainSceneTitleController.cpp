@@ -1,7 +1,7 @@
 #include "framework/startup/PageMainSceneTitleController.h"
 
 #include "engine/core/Session.h"
-#include "player/AppliStatusCache.h"
+#include "player/prefs/AppliStatusCache.h"
 #include "storage/kvs/KvsManager.h"
 
 namespace Brevant::Core::Scene {

@@ -33,7 +33,7 @@ void SceneTitleController::ShowRefundBalancePopup() {
     // A player known to the server reads the notice meant for the closing popup, any other the one for
     // players without an account.
     Engine::Ref<Manager::ApplicationManager> application = Manager::ApplicationManager::Instance();
-    const bool knownPlayer = App::ClientData::Prefs::UserDataCacher::GetCachedUserData().UserID != 0;
+    const bool knownPlayer = App::ClientData::UserDataCacher::GetCachedUserData().UserID != 0;
     std::string text;
     if (application) {
         text =

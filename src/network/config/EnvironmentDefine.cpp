@@ -9,7 +9,7 @@
 #include "network/api/DorroConfig.h"
 #include "network/api/IDorroConfig.h"
 #include "network/config/BrevantGlobalDefine.h"
-#include "player/RedirectCache.h"
+#include "player/prefs/RedirectCache.h"
 
 namespace Brevant::Core::Config {
 namespace {

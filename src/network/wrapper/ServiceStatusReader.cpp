@@ -3,15 +3,15 @@
 #include "framework/ApplicationManager.h"
 #include "framework/startup/PageMainSceneTitleController.h"
 #include "framework/startup/SceneTitleController.h"
-#include "player/AppliStatusCache.h"
 #include "player/UserDataCacher.h"
+#include "player/prefs/AppliStatusCache.h"
 #include "storage/kvs/KvsManager.h"
 
 namespace Brevant::Core::Manager {
 namespace {
 
+using App::ClientData::UserDataCacher;
 using App::ClientData::Prefs::AppliStatusCache;
-using App::ClientData::Prefs::UserDataCacher;
 
 void storeServiceEnd(bool ended) {
     if (Engine::Ref<ApplicationManager> application = ApplicationManager::Instance()) {

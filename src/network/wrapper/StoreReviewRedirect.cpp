@@ -8,7 +8,7 @@ namespace Brevant::Core::Manager {
 
 bool StoreReviewRedirect::Redirect(const Data::TypeMap::MaintenanceRes& res) {
     // The environment switch comes last: it happens only when the other two hold.
-    return App::ClientData::Prefs::UserDataCacher::GetCachedUserData().IsEmpty() &&
+    return App::ClientData::UserDataCacher::GetCachedUserData().IsEmpty() &&
            VersionManager::Instance().IsRedirectVersion(res.clientVersion) &&
            Config::EnvironmentDefine::Redirect();
 }

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "foundation/extensions/ActionExtension.h"
-#include "player/TermsOfService.h"
-#include "player/TermsOfServiceV2.h"
+#include "player/prefs/TermsOfService.h"
+#include "player/prefs/TermsOfServiceV2.h"
 #include "scenes/home/UIPopupWebviewController.h"
 #include "storage/kvs/KvsManager.h"
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/assets/PackageBytes.h"
 #include "engine/core/Crc32.h"
 
 namespace {
@@ -12,12 +13,7 @@ namespace PackageFormatTests {
 
 using Engine::AssetPackageFormat;
 using Bytes = std::vector<std::uint8_t>;
-
-void appendLittle(Bytes& bytes, std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) {
-        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-    }
-}
+using PackageBytes::appendLittle;
 
 // A package as content/PACKAGES.md lays it out: one data entry "fill" with the given bytes.
 Bytes package(const Bytes& data) {
@@ -51,6 +47,48 @@ TEST(AssetPackageFormatTest, APackageIsWholeOnlyAsItWasWritten) {
     appendLittle(empty, 0, 2);
     appendLittle(empty, Engine::Crc32::Of(empty), 4);
     EXPECT_TRUE(AssetPackageFormat::IsIntact(empty)) << "a package of no entries is 16 bytes";
+}
+
+TEST(AssetPackageFormatTest, TheIndexIsReadOnlyWhenEveryEntryLiesInsideTheData) {
+    using PackageBytes::Kind;
+    const std::vector<PackageBytes::Entry> entries = {
+        {Kind::Texture, "bg", {1, 2, 3}}, {Kind::Atlas, "bg", {4}}, {Kind::Data, "empty", {}}};
+    const Bytes bytes = PackageBytes::Write(entries);
+    auto index = AssetPackageFormat::ReadIndex(bytes);
+    ASSERT_TRUE(index);
+    ASSERT_EQ(index->size(), 3u);
+    EXPECT_EQ((*index)[1].kind, Kind::Atlas);
+    EXPECT_EQ((*index)[1].name, "bg") << "one name may serve two kinds";
+    EXPECT_EQ(Bytes((*index)[0].bytes.begin(), (*index)[0].bytes.end()), (Bytes{1, 2, 3}));
+    EXPECT_TRUE((*index)[2].bytes.empty());
+
+    // Each change below is sealed with a fresh checksum, so that it is the index that refuses it.
+    const auto resealed = [&](auto change) {
+        Bytes changed = PackageBytes::Write(entries, false);
+        change(changed);
+        PackageBytes::sealWithChecksum(changed);
+        return changed;
+    };
+    const std::size_t firstRecord = AssetPackageFormat::HeaderSize;
+    const struct {
+        const char* what;
+        Bytes bytes;
+    } refused[] = {
+        {"another version", resealed([](Bytes& b) { b[8] = 2; })},
+        {"more entries than the index holds", resealed([](Bytes& b) { b[10] = 9; })},
+        {"an unknown kind", resealed([&](Bytes& b) { b[firstRecord] = 6; })},
+        {"an empty name", resealed([&](Bytes& b) { b[firstRecord + 1] = 0; })},
+        {"bytes past the data", resealed([&](Bytes& b) { b[firstRecord + 4 + 4] = 0xFF; })},
+        {"a kind and name twice", PackageBytes::Write({{Kind::Data, "a", {}}, {Kind::Data, "a", {}}})},
+    };
+    for (const auto& c : refused) {
+        EXPECT_FALSE(AssetPackageFormat::ReadIndex(c.bytes)) << c.what;
+    }
+    EXPECT_FALSE(AssetPackageFormat::ReadIndex(Bytes(bytes.begin(), bytes.begin() + 15))) << "too short";
+    Bytes renamed = bytes;
+    renamed[firstRecord + 2] ^= 0x20;
+    ASSERT_TRUE(AssetPackageFormat::ReadIndex(renamed)) << "the checksum is for IsIntact to check";
+    EXPECT_EQ((*AssetPackageFormat::ReadIndex(renamed))[0].name, "Bg");
 }
 
 }  // namespace PackageFormatTests

@@ -109,6 +109,33 @@ TEST_F(SdlEventTranslatorTest, EscapeIsTheBackKeyAndItsRepeatsAreNotPresses) {
     EXPECT_TRUE(Input::KeyWentUp(Engine::Key::Escape));
 }
 
+TEST_F(SdlEventTranslatorTest, BackspaceAndReturnAreTheFieldsKeys) {
+    frameAfter({key(SDL_KEYDOWN, SDLK_BACKSPACE), key(SDL_KEYDOWN, SDLK_KP_ENTER)});
+    EXPECT_TRUE(Input::KeyWentDown(Engine::Key::Backspace));
+    EXPECT_TRUE(Input::KeyWentDown(Engine::Key::Return));
+    EXPECT_FALSE(Input::KeyWentDown(Engine::Key::Escape));
+    frameAfter({key(SDL_KEYDOWN, SDLK_BACKSPACE, 1), key(SDL_KEYUP, SDLK_KP_ENTER)});
+    EXPECT_FALSE(Input::KeyWentDown(Engine::Key::Backspace)) << "a held key's repeats are no presses";
+    EXPECT_TRUE(Input::KeyWentUp(Engine::Key::Return));
+}
+
+TEST_F(SdlEventTranslatorTest, TheMouseHoversAndItsWheelScrolls) {
+    SDL_Event wheel{};
+    wheel.wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2;
+    EXPECT_TRUE(frameAfter({mouseMotion(30, 10), wheel, wheel}).empty()) << "hovering touches nothing";
+    EXPECT_TRUE(Input::MousePresent());
+    EXPECT_EQ(Input::MouseX(), 30);
+    EXPECT_EQ(Input::MouseY(), 90);
+    EXPECT_EQ(Input::ScrollY(), -4);
+    SDL_Event left{};
+    left.window.type = SDL_WINDOWEVENT;
+    left.window.event = SDL_WINDOWEVENT_LEAVE;
+    frameAfter({left});
+    EXPECT_FALSE(Input::MousePresent());
+    EXPECT_EQ(Input::ScrollY(), 0) << "the wheel's turn holds for one frame";
+}
+
 TEST_F(SdlEventTranslatorTest, TextResizeAndCloseReachInputScreenAndApplication) {
     SDL_Event text{};
     text.text.type = SDL_TEXTINPUT;

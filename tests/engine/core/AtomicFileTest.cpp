@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "support/TempDir.h"
@@ -55,6 +57,35 @@ TEST(AtomicFileTest, RemovingTemporaryFilesTakesOnlyTheirNamesAndOnlyInsideTheFo
     EXPECT_TRUE(fs::is_directory(folder / "folder.tmp")) << "a folder is no temporary file";
     EXPECT_TRUE(fs::is_symlink(folder / "link.tmp")) << "a link is neither followed nor removed";
     EXPECT_NO_THROW(AtomicFile::RemoveTemporaryFiles(root / "missing"));
+}
+
+std::string stagedContents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(AtomicFileTest, AStagedWriteReplacesTheFileOnlyWhenCommitted) {
+    TestSupport::TempDir root;
+    const fs::path file = root / "keys";
+    AtomicFile::Write(file, "old");
+
+    AtomicFile::Stage(file, "new");
+    EXPECT_EQ(stagedContents(file), "old") << "staging leaves the file as it was";
+    EXPECT_EQ(stagedContents(AtomicFile::TemporaryPath(file)), "new");
+    AtomicFile::Commit(file);
+    EXPECT_EQ(stagedContents(file), "new");
+    EXPECT_FALSE(fs::exists(AtomicFile::TemporaryPath(file)));
+
+    AtomicFile::Stage(file, "dropped");
+    AtomicFile::Discard(file);
+    EXPECT_EQ(stagedContents(file), "new");
+    EXPECT_FALSE(fs::exists(AtomicFile::TemporaryPath(file)));
+    EXPECT_THROW(AtomicFile::Commit(file), std::system_error) << "nothing staged";
+    EXPECT_EQ(stagedContents(file), "new");
+
+    fs::create_directories(AtomicFile::TemporaryPath(root / "blocked") / "inside");
+    EXPECT_THROW(AtomicFile::Stage(root / "blocked", "bytes"), std::system_error);
+    EXPECT_FALSE(fs::exists(root / "blocked"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/loop/Application.h"
 #include "engine/loop/Loop.h"
 #include "engine/loop/Screen.h"
+#include "engine/scene/World.h"
 #include "support/LogCapture.h"
 #include "support/ReferenceImage.h"
 #include "support/VirtualDisplay.h"
@@ -60,9 +61,19 @@ TEST_F(WindowBackendTest, DrawsTheScenesInAWindowAsTheOffscreenReferencesShowThe
         {"rich_text", RenderTests::BuildRichTextScene, RenderTests::kTextSceneWidth,
          RenderTests::kTextSceneHeight},
     };
+    // One start of SDL's video for both windows: started again at once on the same server under load, it
+    // sometimes finds no display.
+    struct VideoHeld {
+        VideoHeld() {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+            SDL_InitSubSystem(SDL_INIT_VIDEO);
+        }
+        ~VideoHeld() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    } video;
     for (const auto& scene : scenes) {
         SCOPED_TRACE(scene.reference);
-        RestartSession();
+        // The same run goes on: a new session would quit SDL and start it again on the same server.
+        Engine::World::Get().DestroyEverything();
         Engine::Screen::SetSize(scene.width, scene.height);
         auto window = openWindow();
         ASSERT_TRUE(window);

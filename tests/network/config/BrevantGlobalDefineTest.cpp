@@ -12,7 +12,7 @@
 #include "network/account/IGameLibLoginConfig.h"
 #include "network/api/IDorroConfig.h"
 #include "network/config/EnvironmentDefineJudge.h"
-#include "player/RedirectCache.h"
+#include "player/prefs/RedirectCache.h"
 
 namespace NetworkTests {
 namespace {

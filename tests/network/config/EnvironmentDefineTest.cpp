@@ -18,7 +18,7 @@
 #include "network/config/EnvironmentDefine.h"
 #include "network/config/EnvironmentDefineJudge.h"
 #include "network/config/EnvironmentDefineProd.h"
-#include "player/RedirectCache.h"
+#include "player/prefs/RedirectCache.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 

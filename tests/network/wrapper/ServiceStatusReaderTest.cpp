@@ -10,15 +10,15 @@
 #include "framework/startup/SceneTitleController.h"
 #include "network/AccountFixture.h"
 #include "network/wrapper/ServiceStatusReader.h"
-#include "player/AppliStatusCache.h"
 #include "player/UserDataCacher.h"
+#include "player/prefs/AppliStatusCache.h"
 #include "storage/kvs/KvsManager.h"
 
 namespace NetworkTests {
 namespace {
 
+using Brevant::App::ClientData::UserDataCacher;
 using Brevant::App::ClientData::Prefs::AppliStatusCache;
-using Brevant::App::ClientData::Prefs::UserDataCacher;
 using Brevant::Core::Manager::ApplicationManager;
 using Brevant::Core::Manager::KvsManager;
 using Brevant::Core::Manager::ServiceStatusReader;

@@ -8,8 +8,8 @@
 
 #include "network/AccountFixture.h"
 #include "network/wrapper/TermsAgreement.h"
-#include "player/TermsOfService.h"
-#include "player/TermsOfServiceV2.h"
+#include "player/prefs/TermsOfService.h"
+#include "player/prefs/TermsOfServiceV2.h"
 #include "scenes/home/UIPopupWebviewController.h"
 #include "storage/kvs/KvsManager.h"
 #include "ui/popup/UIPopupController.h"
@@ -117,6 +117,14 @@ TEST_F(TermsAgreementTest, ADeviceWithoutAnAgreementIsAskedStraightAway) {
     EXPECT_THAT(calls, ElementsAre("asked", "login"));
     EXPECT_EQ(agreedVersion(), "1.0.0");
     EXPECT_TRUE(KvsManager::Instance().HasKey<TermsOfServiceV2>());
+}
+
+TEST_F(TermsAgreementTest, AnAgreementThatNoLongerReadsStillCountsAsOneBeforeTheNewTerms) {
+    // What a safe read leaves of an entry it could not read: the key, emptied.
+    KvsManager::Instance().Delete<TermsOfServiceV2>();
+    settle(document("1.0.0"));
+    EXPECT_THAT(calls, IsEmpty()) << "the notice page comes first, as after an earlier agreement";
+    ASSERT_NE(noticePage(), nullptr);
 }
 
 }  // namespace

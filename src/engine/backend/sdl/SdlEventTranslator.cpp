@@ -23,6 +23,11 @@ void SdlEventTranslator::Handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             handleMouse(event);
             break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+                Input::InjectScroll(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y));
+            }
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
@@ -53,6 +58,9 @@ void SdlEventTranslator::handleWindow(const SDL_WindowEvent& window) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             Screen::SetSize(window.data1, window.data2);
             break;
+        case SDL_WINDOWEVENT_LEAVE:
+            Input::InjectMouseLeave();
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
             Application::NotifyPause(true);
             break;
@@ -73,9 +81,14 @@ void SdlEventTranslator::handleWindow(const SDL_WindowEvent& window) {
 // Mouse events that SDL makes up from touches are left out: the fingers come on their own.
 void SdlEventTranslator::handleMouse(const SDL_Event& event) {
     if (event.type == SDL_MOUSEMOTION) {
-        if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID) {
-            Input::InjectTouchMove(kMouseFingerId, static_cast<float>(event.motion.x),
-                                   screenY(static_cast<float>(event.motion.y)));
+        if (event.motion.which == SDL_TOUCH_MOUSEID) {
+            return;
+        }
+        float x = static_cast<float>(event.motion.x);
+        float y = screenY(static_cast<float>(event.motion.y));
+        Input::InjectMouseMove(x, y);
+        if (mouseDown_) {
+            Input::InjectTouchMove(kMouseFingerId, x, y);
         }
         return;
     }
@@ -111,13 +124,28 @@ void SdlEventTranslator::handleFinger(const SDL_Event& event) {
 }
 
 void SdlEventTranslator::handleKey(const SDL_KeyboardEvent& key) {
-    if (key.keysym.sym != SDLK_ESCAPE || key.repeat) {
+    if (key.repeat) {
         return;
     }
+    Key engineKey = Key::Escape;
+    switch (key.keysym.sym) {
+        case SDLK_ESCAPE:
+            engineKey = Key::Escape;
+            break;
+        case SDLK_BACKSPACE:
+            engineKey = Key::Backspace;
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            engineKey = Key::Return;
+            break;
+        default:
+            return;
+    }
     if (key.type == SDL_KEYDOWN) {
-        Input::InjectKeyDown(Key::Escape);
+        Input::InjectKeyDown(engineKey);
     } else {
-        Input::InjectKeyUp(Key::Escape);
+        Input::InjectKeyUp(engineKey);
     }
 }
 

@@ -5,15 +5,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/input/Input.h"
+
 namespace Engine {
 
 // Turns SDL's events into the engine's: the mouse's left button and each finger become touches
-// (positions in screen pixels from the lower left), Escape becomes the back key, typed text becomes
-// injected text, a resized window sets the screen's size, minimising and restoring the window pause and
-// resume the application, its focus is the application's, and closing the window quits.
+// (positions in screen pixels from the lower left), the mouse's moves and wheel become the pointer's,
+// Escape becomes the back key, Backspace and Return (held keys repeat no press) the field's keys, typed
+// text becomes injected text, a resized window sets the screen's size, minimising and restoring the
+// window pause and resume the application, its focus is the application's, and closing the window quits.
 class SdlEventTranslator {
 public:
-    static constexpr int kMouseFingerId = 0;
+    static constexpr int kMouseFingerId = Input::kMouseFingerId;
 
     void Handle(const SDL_Event& event);
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "foundation/locator/SingletonComponent.h"
-#include "player/PushOption.h"
+#include "player/prefs/PushOption.h"
 
 namespace Brevant::Core::Manager {
 

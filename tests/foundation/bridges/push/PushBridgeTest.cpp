@@ -14,7 +14,7 @@
 #include "foundation/config/IPushwooshConfig.h"
 #include "foundation/config/PushwooshConfigDefault.h"
 #include "foundation/locator/DefaultContainer.h"
-#include "player/PushOption.h"
+#include "player/prefs/PushOption.h"
 #include "storage/kvs/KvsManager.h"
 
 namespace {

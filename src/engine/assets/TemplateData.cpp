@@ -1,0 +1,236 @@
+#include "engine/assets/TemplateData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/assets/AssetPackage.h"
+#include "engine/physics/CircleShape.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/render/WorldSprite.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace Engine {
+namespace {
+namespace TemplateDataParsing {
+
+using Json = nlohmann::json;
+
+[[noreturn]] void refuse(const std::string& where, const std::string& why) {
+    throw std::invalid_argument(where + ": " + why);
+}
+
+float number(const Json& value, const std::string& where) {
+    if (!value.is_number()) {
+        refuse(where, "a number was expected");
+    }
+    return value.get<float>();
+}
+
+template <std::size_t Count>
+std::array<float, Count> numbers(const Json& value, const std::string& where) {
+    if (!value.is_array() || value.size() != Count) {
+        refuse(where, std::to_string(Count) + " numbers were expected");
+    }
+    std::array<float, Count> out{};
+    for (std::size_t i = 0; i < Count; ++i) {
+        out[i] = number(value[i], where);
+    }
+    return out;
+}
+
+Vec3 vector3(const Json& component, const char* field, Vec3 fallback, const std::string& where) {
+    if (!component.contains(field)) {
+        return fallback;
+    }
+    auto [x, y, z] = numbers<3>(component[field], where + "." + field);
+    return {x, y, z};
+}
+
+template <class T>
+T field(const Json& object, const char* name, T fallback, const std::string& where) {
+    if (!object.contains(name) || object[name].is_null()) {
+        return fallback;
+    }
+    try {
+        return object[name].get<T>();
+    } catch (const Json::exception&) {
+        refuse(where + "." + name, "a value of another type");
+    }
+}
+
+Color color(const Json& component, const std::string& where) {
+    if (!component.contains("color")) {
+        return Color::White();
+    }
+    std::optional<Color> parsed = Color::FromHtml(field<std::string>(component, "color", "", where));
+    if (!parsed) {
+        refuse(where + ".color", "not a colour");
+    }
+    return *parsed;
+}
+
+std::shared_ptr<Sprite> sprite(const Json& reference, const AssetPackage& package, const std::string& where) {
+    if (!reference.is_object()) {
+        refuse(where, "a sprite names a texture or an atlas");
+    }
+    if (reference.contains("atlas")) {
+        std::string atlas = field<std::string>(reference, "atlas", "", where);
+        std::vector<std::shared_ptr<Sprite>> sprites = package.LoadSprites(atlas);
+        auto index = field<std::size_t>(reference, "index", 0, where);
+        if (index >= sprites.size()) {
+            refuse(where, "atlas " + atlas + " has no sprite " + std::to_string(index));
+        }
+        return sprites[index];
+    }
+    std::string texture = field<std::string>(reference, "texture", "", where);
+    std::shared_ptr<Texture> found = package.LoadAsset<Texture>(texture);
+    if (!found) {
+        refuse(where, "no texture " + texture + " in the package");
+    }
+    return Sprite::Whole(std::move(found));
+}
+
+std::shared_ptr<Material> material(const Json& component, const AssetPackage& package,
+                                   const std::string& where) {
+    if (!component.contains("material")) {
+        return nullptr;
+    }
+    std::string name = field<std::string>(component, "material", "", where);
+    std::shared_ptr<Material> found = package.LoadAsset<Material>(name);
+    if (!found) {
+        refuse(where, "no material " + name + " in the package");
+    }
+    return found;
+}
+
+}  // namespace TemplateDataParsing
+}  // namespace
+
+std::shared_ptr<const TemplateData> TemplateData::Parse(std::span<const std::uint8_t> json,
+                                                        const AssetPackage& package) {
+    try {
+        return parse(json, package);
+    } catch (const nlohmann::json::exception& e) {
+        throw std::invalid_argument(std::string("the template does not follow the format: ") + e.what());
+    }
+}
+
+std::shared_ptr<const TemplateData> TemplateData::parse(std::span<const std::uint8_t> json,
+                                                        const AssetPackage& package) {
+    using namespace TemplateDataParsing;
+    Json document = Json::parse(json.begin(), json.end(), nullptr, false);
+    if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array() ||
+        document["objects"].empty()) {
+        refuse("template", "a template holds a list of objects");
+    }
+    auto data = std::make_shared<TemplateData>();
+    for (const Json& source : document["objects"]) {
+        const std::string where = "object " + std::to_string(data->objects_.size());
+        if (!source.is_object()) {
+            refuse(where, "an object was expected");
+        }
+        Object object;
+        object.name = field<std::string>(source, "name", "", where);
+        object.parent = field<int>(source, "parent", -1, where);
+        const int index = static_cast<int>(data->objects_.size());
+        if ((index == 0) != (object.parent < 0) || object.parent >= index) {
+            refuse(where, "the first object is the root; every other names an earlier one as its parent");
+        }
+        object.active = field<bool>(source, "active", true, where);
+        object.layer = field<int>(source, "layer", 0, where);
+        object.tag = field<std::string>(source, "tag", "Untagged", where);
+        for (const Json& component : source.value("components", Json::array())) {
+            const std::string kind = field<std::string>(component, "kind", "", where);
+            const std::string at = where + " " + kind;
+            if (kind == "Transform") {
+                object.placement =
+                    Placement{vector3(component, "position", {}, at), vector3(component, "rotation", {}, at),
+                              vector3(component, "scale", {1.0f, 1.0f, 1.0f}, at)};
+            } else if (kind == "SpriteRenderer") {
+                SpriteDrawing drawing;
+                if (component.contains("sprite")) {
+                    drawing.sprite = sprite(component["sprite"], package, at + ".sprite");
+                }
+                drawing.material = material(component, package, at);
+                drawing.color = color(component, at);
+                if (component.contains("sortingLayer")) {
+                    drawing.sortingLayer = field<std::string>(component, "sortingLayer", "", at);
+                }
+                drawing.sortingOrder = field<int>(component, "sortingOrder", 0, at);
+                object.drawing = std::move(drawing);
+            } else if (kind == "CircleCollider") {
+                Circle circle;
+                if (component.contains("radius")) {
+                    circle.radius = number(component["radius"], at + ".radius");
+                }
+                if (component.contains("offset")) {
+                    auto [x, y] = numbers<2>(component["offset"], at + ".offset");
+                    circle.offset = {x, y};
+                }
+                circle.trigger = field<bool>(component, "isTrigger", false, at);
+                object.circle = circle;
+            } else if (kind != "Image" && kind != "Text" && kind != "Button") {
+                refuse(at, "not a component kind of the format");
+            }
+        }
+        data->objects_.push_back(std::move(object));
+    }
+    return data;
+}
+
+void TemplateData::Build(SceneObject& root) const {
+    std::vector<SceneObject*> made;
+    made.reserve(objects_.size());
+    for (const Object& object : objects_) {
+        SceneObject* target =
+            made.empty() ? &root
+                         : SceneObject::Create(object.name,
+                                               made[static_cast<std::size_t>(object.parent)]->GetTransform());
+        fill(*target, object);
+        made.push_back(target);
+    }
+    // Only once the whole tree exists, so that inactive branches still get their objects.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (!objects_[i].active) {
+            made[i]->SetActive(false);
+        }
+    }
+}
+
+void TemplateData::fill(SceneObject& target, const Object& data) {
+    target.SetName(data.name);
+    target.SetTag(data.tag);
+    target.SetLayer(data.layer);
+    if (data.placement) {
+        Transform* transform = target.GetTransform();
+        transform->SetLocalPosition(data.placement->position);
+        transform->SetLocalEulerAngles(data.placement->rotation);
+        transform->SetLocalScale(data.placement->scale);
+    }
+    if (data.drawing) {
+        auto* renderer = target.AddComponent<WorldSprite>();
+        renderer->SetSprite(data.drawing->sprite);
+        if (data.drawing->material) {
+            renderer->SetSharedMaterial(data.drawing->material);
+        }
+        renderer->SetColor(data.drawing->color);
+        if (data.drawing->sortingLayer) {
+            renderer->SetSortingLayerName(*data.drawing->sortingLayer);
+        }
+        renderer->SetSortingOrder(data.drawing->sortingOrder);
+    }
+    if (data.circle) {
+        auto* shape = target.AddComponent<CircleShape>();
+        if (data.circle->radius) {
+            shape->SetRadius(*data.circle->radius);
+        }
+        shape->SetOffset(data.circle->offset);
+        shape->SetTrigger(data.circle->trigger);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+
+namespace Engine {
+
+class AssetPackage;
+class SceneObject;
+
+// An object template written as data (content/PACKAGES.md): its objects, each naming an earlier one
+// as its parent, with components of a closed list of kinds. The sprites and materials it names are
+// taken from its package when it is read, so instances made after the package has been unloaded still
+// draw them. Of the kinds, those the engine has a component for are made: Transform, SpriteRenderer
+// (a WorldSprite) and CircleCollider (a CircleShape). Image, Text and Button are read and left out
+// until the engine has a component that shows them.
+class TemplateData {
+public:
+    // Throws std::invalid_argument when the data does not follow the format or names a sprite or a
+    // material that the package does not hold.
+    static std::shared_ptr<const TemplateData> Parse(std::span<const std::uint8_t> json,
+                                                     const AssetPackage& package);
+
+    // Makes the first object of the data into `root` and the others below it.
+    void Build(SceneObject& root) const;
+
+    std::size_t ObjectCount() const { return objects_.size(); }
+
+private:
+    struct Placement {
+        Vec3 position;
+        Vec3 rotation;
+        Vec3 scale{1.0f, 1.0f, 1.0f};
+    };
+    struct SpriteDrawing {
+        std::shared_ptr<Sprite> sprite;
+        std::shared_ptr<Material> material;
+        Color color = Color::White();
+        std::optional<std::string> sortingLayer;
+        int sortingOrder = 0;
+    };
+    struct Circle {
+        std::optional<float> radius;
+        Vec2 offset;
+        bool trigger = false;
+    };
+    struct Object {
+        std::string name;
+        int parent = -1;
+        bool active = true;
+        int layer = 0;
+        std::string tag = "Untagged";
+        std::optional<Placement> placement;
+        std::optional<SpriteDrawing> drawing;
+        std::optional<Circle> circle;
+    };
+
+    static std::shared_ptr<const TemplateData> parse(std::span<const std::uint8_t> json,
+                                                     const AssetPackage& package);
+    static void fill(SceneObject& object, const Object& data);
+
+    std::vector<Object> objects_;
+};
+
+}  // namespace Engine

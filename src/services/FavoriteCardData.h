@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/records/Record.h"
+
+namespace Brevant::Data::Record::Profile {
+
+// One favourite-card slot of a profile.
+struct FavoriteCardData {
+    // The number of favourite slots.
+    static constexpr std::int32_t MaxRegister = 3;
+
+    std::int32_t favoriteId = 0;  // the slot, 1 to MaxRegister
+    std::int32_t cardMstId = 0;
+
+    SOLVANE_RECORD(FavoriteCardData, favoriteId, cardMstId)
+};
+
+}  // namespace Brevant::Data::Record::Profile

@@ -1,0 +1,236 @@
+#include "engine/assets/AssetPackage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/PackageBytes.h"
+#include "engine/physics/CircleShape.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/render/WorldSprite.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+#include "support/TestFiles.h"
+
+namespace {
+namespace AssetPackageTests {
+
+using Engine::AssetPackage;
+using Engine::AssetPackageRequest;
+using PackageBytes::Bytes;
+using PackageBytes::Entry;
+using PackageBytes::Kind;
+using PackageBytes::Text;
+
+const std::string kAtlas = R"({"texture":"pieces","sprites":[)"
+                           R"({"name":"left","x":0,"y":0,"width":2,"height":2,"pivot":[0.5,0.5]},)"
+                           R"({"name":"right","x":2,"y":0,"width":2,"height":2,"pivot":[0,1]}]})";
+const std::string kMaterial =
+    R"({"shader":"Sprites/Additive","properties":{"_Color":[1,0.5,0.25,1],"_Strength":2,"_MainTex":{"texture":"pieces"}}})";
+const std::string kTemplate =
+    R"({"objects":[)"
+    R"({"name":"Piece","parent":null,"layer":5,"tag":"Block","components":[)"
+    R"({"kind":"Transform","position":[1,2,3],"scale":[2,2,1]}]},)"
+    R"({"name":"Face","parent":0,"components":[)"
+    R"({"kind":"SpriteRenderer","sprite":{"atlas":"pieces","index":1},"material":"glow","color":"#ff000080",)"
+    R"("sortingLayer":"Background","sortingOrder":3},)"
+    R"({"kind":"CircleCollider","radius":0.4,"offset":[0.1,0],"isTrigger":true}]},)"
+    R"({"name":"Label","parent":1,"active":false,"components":[)"
+    R"({"kind":"SpriteRenderer","sprite":{"texture":"pieces"}},{"kind":"Image","raycastTarget":false},)"
+    R"({"kind":"Text","key":"Home_0001","alignment":"Center"},{"kind":"Button","interactable":true}]}]})";
+
+std::vector<Entry> sampleEntries() {
+    return {{Kind::Texture, "pieces", PackageBytes::Picture(4, 2)},
+            {Kind::Template, "Piece", Text(kTemplate)},
+            {Kind::Atlas, "pieces", Text(kAtlas)},
+            {Kind::Material, "glow", Text(kMaterial)},
+            {Kind::Data, "notes", Text("hello")},
+            {Kind::Texture, "badge", PackageBytes::Picture(3, 5)}};
+}
+
+class AssetPackageTest : public TestSupport::EngineFixture {
+protected:
+    // Steps frames until the open is done; the package, or none.
+    std::shared_ptr<AssetPackage> finish(const std::shared_ptr<AssetPackageRequest>& request) {
+        for (int frame = 0; frame < 100 && !request->IsDone(); ++frame) {
+            AssetPackage::WaitForOpens(1000);
+            Frames(1);
+        }
+        EXPECT_TRUE(request->IsDone());
+        return request->Package();
+    }
+    std::shared_ptr<AssetPackage> open(const Bytes& bytes) {
+        return finish(AssetPackage::LoadFromMemoryAsync(bytes));
+    }
+};
+
+TEST_F(AssetPackageTest, AnOpenedPackageHandsOutItsEntriesByNameAndType) {
+    std::shared_ptr<AssetPackageRequest> request =
+        AssetPackage::LoadFromMemoryAsync(PackageBytes::Write(sampleEntries()));
+    EXPECT_FALSE(request->IsDone()) << "an open never completes inside the call that starts it";
+    std::shared_ptr<AssetPackage> package = finish(request);
+    ASSERT_TRUE(package);
+    EXPECT_EQ(package->Name(), "memory");
+
+    auto texture = package->LoadAsset<Engine::Texture>("pieces");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 4);
+    EXPECT_EQ(texture->Height(), 2);
+    EXPECT_EQ(texture->GetPixel(3, 1), (Engine::Color32{30, 10, 7, 255}));
+    EXPECT_EQ(package->LoadAsset<Engine::Texture>("pieces"), texture)
+        << "one object while the package is open";
+    EXPECT_FALSE(package->LoadAsset<Engine::Template>("pieces")) << "an asset of another type is none";
+    EXPECT_FALSE(package->LoadAsset<Engine::Texture>("missing"));
+    auto badge = package->LoadAsset<Engine::Texture>("badge");
+    ASSERT_TRUE(badge) << "each picture is decoded on its own";
+    EXPECT_EQ(badge->Height(), 5);
+
+    std::vector<std::shared_ptr<Engine::Sprite>> sprites = package->LoadSprites("pieces");
+    ASSERT_EQ(sprites.size(), 2u);
+    EXPECT_EQ(sprites[0]->Name(), "left");
+    EXPECT_EQ(sprites[1]->Name(), "right");
+    EXPECT_EQ(sprites[1]->PixelRect(), (Engine::Rect{2, 0, 2, 2}));
+    EXPECT_EQ(sprites[1]->Pivot().x, 0.0f);
+    EXPECT_EQ(sprites[1]->Pivot().y, 1.0f);
+    EXPECT_EQ(sprites[1]->GetTexture(), texture);
+    EXPECT_TRUE(package->LoadSprites("glow").empty()) << "a material has no sprites";
+
+    auto material = package->LoadAsset<Engine::Material>("glow");
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material->GetShader()->Name(), "additive");
+    EXPECT_EQ(material->GetColor(), (Engine::Color{1.0f, 0.5f, 0.25f, 1.0f}));
+    EXPECT_EQ(material->GetFloat("_Strength"), 2.0f);
+    EXPECT_EQ(material->MainTexture(), texture);
+
+    auto notes = package->LoadAsset<Engine::TextAsset>("notes");
+    ASSERT_TRUE(notes);
+    EXPECT_EQ(notes->Text(), "hello");
+}
+
+TEST_F(AssetPackageTest, ATemplateIsInstantiatedFromItsData) {
+    std::shared_ptr<AssetPackage> package = open(PackageBytes::Write(sampleEntries()));
+    ASSERT_TRUE(package);
+    auto piece = package->LoadAsset<Engine::Template>("Piece");
+    ASSERT_TRUE(piece);
+
+    Engine::SceneObject* root = piece->Instantiate();
+    EXPECT_EQ(root->Name(), "Piece");
+    EXPECT_EQ(root->Layer(), 5);
+    EXPECT_EQ(root->Tag(), "Block");
+    EXPECT_EQ(root->GetTransform()->LocalPosition().z, 3.0f);
+    EXPECT_EQ(root->GetTransform()->LocalScale().x, 2.0f);
+    ASSERT_EQ(root->GetTransform()->ChildCount(), 1);
+
+    Engine::SceneObject* face = root->GetTransform()->GetChild(0)->GetSceneObject();
+    EXPECT_EQ(face->Name(), "Face");
+    auto* drawn = face->GetComponent<Engine::WorldSprite>();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->GetSprite(), package->LoadSprites("pieces")[1]);
+    EXPECT_EQ(drawn->SharedMaterial(), package->LoadAsset<Engine::Material>("glow"))
+        << "materials are shared";
+    EXPECT_EQ(drawn->GetColor().a, 128.0f / 255.0f);
+    EXPECT_EQ(drawn->SortingLayerName(), "Background");
+    EXPECT_EQ(drawn->SortingOrder(), 3);
+    auto* circle = face->GetComponent<Engine::CircleShape>();
+    ASSERT_NE(circle, nullptr);
+    EXPECT_FLOAT_EQ(circle->Radius(), 0.4f);
+    EXPECT_TRUE(circle->IsTrigger());
+
+    Engine::SceneObject* label = face->GetTransform()->GetChild(0)->GetSceneObject();
+    EXPECT_FALSE(label->ActiveSelf());
+    auto* whole = label->GetComponent<Engine::WorldSprite>();
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->GetSprite()->GetTexture(), package->LoadAsset<Engine::Texture>("pieces"));
+    EXPECT_EQ(whole->GetSprite()->PixelRect(), (Engine::Rect{0, 0, 4, 2}));
+    EXPECT_EQ(label->ComponentCount(), 2u) << "the kinds without an engine component are left out";
+}
+
+TEST_F(AssetPackageTest, UnloadingKeepsEveryAssetTakenOut) {
+    TestSupport::TempDir folder;
+    const Bytes bytes = PackageBytes::Write(sampleEntries());
+    TestSupport::WriteFile(folder / "piece.dat", std::string(bytes.begin(), bytes.end()));
+    std::shared_ptr<AssetPackage> package = finish(AssetPackage::LoadFromFileAsync(folder / "piece.dat"));
+    ASSERT_TRUE(package);
+    EXPECT_EQ(package->Name(), (folder / "piece.dat").string());
+    auto texture = package->LoadAsset<Engine::Texture>("pieces");
+    auto piece = package->LoadAsset<Engine::Template>("Piece");
+
+    package->Unload();
+    EXPECT_TRUE(package->IsUnloaded());
+    EXPECT_FALSE(package->LoadAsset<Engine::Texture>("pieces"));
+    EXPECT_TRUE(package->LoadSprites("pieces").empty());
+    EXPECT_EQ(texture->GetPixel(1, 1), (Engine::Color32{10, 10, 7, 255}));
+
+    Engine::SceneObject* root = piece->Instantiate();
+    auto* drawn = root->GetComponentInChildren<Engine::WorldSprite>();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->GetSprite()->GetTexture(), texture) << "the template still draws the package's texture";
+    EXPECT_EQ(drawn->SharedMaterial()->MainTexture(), texture);
+}
+
+TEST_F(AssetPackageTest, ADamagedPackageOpensAsNothing) {
+    const auto replaced = [](Kind kind, std::string name, std::string text) {
+        std::vector<Entry> entries = sampleEntries();
+        for (Entry& entry : entries) {
+            if (entry.kind == kind && entry.name == name) {
+                entry.bytes = Text(text);
+            }
+        }
+        return PackageBytes::Write(entries);
+    };
+    Bytes flipped = PackageBytes::Write(sampleEntries());
+    flipped[flipped.size() / 2] ^= 0x01;
+    Bytes truncated = PackageBytes::Write(sampleEntries());
+    truncated.resize(truncated.size() - 1);
+    const struct {
+        const char* what;
+        Bytes bytes;
+    } cases[] = {
+        {"a byte changed", flipped},
+        {"a byte missing", truncated},
+        {"no bytes", {}},
+        {"a picture that is none", replaced(Kind::Texture, "pieces", "not a png")},
+        {"an atlas of a missing texture",
+         replaced(Kind::Atlas, "pieces", R"({"texture":"other","sprites":[]})")},
+        {"a shader the format does not name", replaced(Kind::Material, "glow", R"({"shader":"Toon"})")},
+        {"a template that is no JSON", replaced(Kind::Template, "Piece", "{objects")},
+        {"a template without objects", replaced(Kind::Template, "Piece", R"({"objects":[]})")},
+        {"a root with a parent",
+         replaced(Kind::Template, "Piece", R"({"objects":[{"name":"a","parent":0}]})")},
+        {"a parent that comes later",
+         replaced(Kind::Template, "Piece",
+                  R"({"objects":[{"name":"a"},{"name":"b","parent":2},{"name":"c","parent":0}]})")},
+        {"a component kind outside the list",
+         replaced(Kind::Template, "Piece", R"({"objects":[{"name":"a","components":[{"kind":"Light"}]}]})")},
+        {"a sprite of a missing atlas",
+         replaced(
+             Kind::Template, "Piece",
+             R"({"objects":[{"name":"a","components":[{"kind":"SpriteRenderer","sprite":{"atlas":"none"}}]}]})")},
+        {"an atlas sprite past its end",
+         replaced(
+             Kind::Template, "Piece",
+             R"({"objects":[{"name":"a","components":[{"kind":"SpriteRenderer","sprite":{"atlas":"pieces","index":2}}]}]})")},
+        {"a field of another type",
+         replaced(Kind::Template, "Piece",
+                  R"({"objects":[{"name":"a","components":[{"kind":"Transform","position":"up"}]}]})")},
+    };
+    for (const auto& c : cases) {
+        std::shared_ptr<AssetPackageRequest> request = AssetPackage::LoadFromMemoryAsync(c.bytes);
+        EXPECT_FALSE(finish(request)) << c.what;
+        EXPECT_TRUE(request->HasError()) << c.what;
+    }
+    TestSupport::TempDir folder;
+    std::shared_ptr<AssetPackageRequest> missing = AssetPackage::LoadFromFileAsync(folder / "missing.dat");
+    EXPECT_FALSE(finish(missing));
+    EXPECT_TRUE(missing->HasError());
+    EXPECT_FALSE(finish(AssetPackage::LoadFromFileAsync(folder.Path()))) << "a folder is no package";
+}
+
+}  // namespace AssetPackageTests
+}  // namespace

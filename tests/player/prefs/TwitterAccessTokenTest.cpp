@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/device/Preferences.h"
+#include "foundation/data/Base64.h"
+#include "player/prefs/TwitterAccessToken.h"
+#include "storage/StorageFixture.h"
+#include "storage/kvs/KvsManager.h"
+#include "storage/kvs/SerializeUtil.h"
+#include "support/LogCapture.h"
+
+namespace TwitterAccessTokenTests {
+namespace {
+
+using Brevant::App::ClientData::Prefs::TwitterAccessToken;
+using Brevant::Core::Manager::KvsManager;
+using Brevant::Core::Manager::SerializeUtil;
+
+constexpr const char* kToken = "7588892-kagSNqWge8gB1WwE3plnFsJHAZVfxWD7Vb57p0b4";
+constexpr const char* kSecret = "PbKfYqSryyeKDWz4ebtY3o5ogNLG11WJuZBc9fQrQo";
+
+// The same class as an older client wrote it: the four texts in clear.
+class PlainToken : public Brevant::Common::Utility::StoredValueBase {
+public:
+    std::string Token;
+    std::string TokenSecret;
+    std::string UserId;
+    std::string ScreenName;
+    SOLVANE_RECORD(PlainToken, Token, TokenSecret, UserId, ScreenName)
+    SOLVANE_STORED_KEY(PlainToken, "Brevant.App.ClientData.Prefs.TwitterAccessToken")
+};
+
+class TwitterAccessTokenTest : public StorageTests::StorageFixture {
+protected:
+    static TwitterAccessToken linked() {
+        TwitterAccessToken token;
+        token.SetToken(kToken);
+        token.SetTokenSecret(kSecret);
+        token.UserId = "7588892";
+        token.ScreenName = "player";
+        return token;
+    }
+    static std::string preferenceFile() {
+        Engine::Preferences::Save();
+        std::ifstream in(Engine::Preferences::FilePath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static std::string storedText() {
+        return Engine::Preferences::GetString(std::string(TwitterAccessToken::StoredKey));
+    }
+    // The bytes of an entry's text, where a text kept in clear would show.
+    static std::string bytesOf(const std::string& text) {
+        const std::vector<std::uint8_t> bytes = Solvane::Base64::Decode(text);
+        return std::string(bytes.begin(), bytes.end());
+    }
+};
+
+TEST_F(TwitterAccessTokenTest, TheTokenPairIsNeverWrittenInClear) {
+    TwitterAccessToken token = linked();
+    KvsManager::Instance().SetData(token);
+    const std::string file = preferenceFile();
+    ASSERT_NE(file.find(storedText()), std::string::npos) << "the entry is in the file";
+    for (const std::string& where :
+         {file, bytesOf(storedText()), bytesOf(SerializeUtil::SerializeObject(linked()))}) {
+        EXPECT_EQ(where.find(kToken), std::string::npos);
+        EXPECT_EQ(where.find(kSecret), std::string::npos);
+    }
+    EXPECT_NE(bytesOf(storedText()).find("7588892"), std::string::npos) << "the user id is kept plain";
+
+    Restart();
+    const TwitterAccessToken read = KvsManager::Instance().SafeGetDataSync<TwitterAccessToken>();
+    EXPECT_EQ(read.Token(), kToken);
+    EXPECT_EQ(read.TokenSecret(), kSecret);
+    const auto response = read.GetResponse();
+    EXPECT_EQ(response.Token, kToken);
+    EXPECT_EQ(response.TokenSecret, kSecret);
+    EXPECT_EQ(response.UserId, "7588892");
+    EXPECT_EQ(response.ScreenName, "player");
+    EXPECT_FALSE(read.IsNullOrEmpty());
+}
+
+TEST_F(TwitterAccessTokenTest, AnEntryWrittenInClearReadsAndIsProtectedAtTheNextSave) {
+    PlainToken plain;
+    plain.Token = kToken;
+    plain.TokenSecret = kSecret;
+    plain.UserId = "1";
+    plain.ScreenName = "old";
+    Engine::Preferences::SetString(std::string(PlainToken::StoredKey), SerializeUtil::SerializeObject(plain));
+    ASSERT_NE(bytesOf(storedText()).find(kToken), std::string::npos)
+        << "in clear, as the older client kept it";
+
+    TwitterAccessToken read = KvsManager::Instance().SafeGetDataSync<TwitterAccessToken>();
+    EXPECT_EQ(read.Token(), kToken);
+    EXPECT_EQ(read.TokenSecret(), kSecret);
+    KvsManager::Instance().SetData(read);
+    EXPECT_EQ(bytesOf(storedText()).find(kToken), std::string::npos);
+    EXPECT_EQ(bytesOf(storedText()).find(kSecret), std::string::npos);
+    EXPECT_EQ(KvsManager::Instance().SafeGetDataSync<TwitterAccessToken>().TokenSecret(), kSecret);
+}
+
+TEST_F(TwitterAccessTokenTest, AnUnlinkedOrUnreadableTokenIsEmpty) {
+    TwitterAccessToken token = linked();
+    token.SetDefault();
+    EXPECT_TRUE(token.IsNullOrEmpty());
+    EXPECT_EQ(token.Token(), "");
+
+    TwitterAccessToken half = linked();
+    half.SetTokenSecret("");
+    EXPECT_TRUE(half.IsNullOrEmpty());
+
+    TwitterAccessToken stored = linked();
+    KvsManager::Instance().SetData(stored);
+    // The key is gone (another device, a wiped folder): what it protected cannot be read.
+    std::filesystem::remove_all(Persistent() / "keys");
+    TestSupport::LogCapture log;
+    const TwitterAccessToken read = KvsManager::Instance().SafeGetDataSync<TwitterAccessToken>();
+    EXPECT_EQ(read.Token(), "");
+    EXPECT_TRUE(read.IsNullOrEmpty());
+    for (const std::string& line : log.Lines()) {
+        EXPECT_EQ(line.find(storedText().substr(0, 20)), std::string::npos)
+            << "nothing of the entry is logged";
+    }
+    EXPECT_GE(log.Count("cannot be read"), 1u);
+}
+
+}  // namespace
+}  // namespace TwitterAccessTokenTests

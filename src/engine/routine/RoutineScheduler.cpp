@@ -10,6 +10,7 @@
 #include "engine/loop/Time.h"
 #include "engine/routine/WaitInstructions.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Engine {
 namespace {
@@ -187,6 +188,10 @@ void pass(bool endOfFrame) {
 }  // namespace
 
 RoutineHandle RoutineScheduler::Start(Component* host, Enumerator routine) {
+    if (host && host->GetSceneObject() && !host->GetSceneObject()->ActiveInHierarchy()) {
+        Log::Error("A routine cannot start on " + host->Name() + ": the object is inactive");
+        return RoutineHandle();
+    }
     auto run = std::make_shared<RoutineRun>();
     if (host) {
         run->hasHost = true;
@@ -212,6 +217,15 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineRun>& run) {
 void RoutineScheduler::StopAllFor(const Component* host) {
     for (const auto& run : runs()) {
         if (run->hasHost && (run->host.Get() == host || !run->host)) {
+            finish(*run);
+        }
+    }
+}
+
+void RoutineScheduler::StopWhereInactive() {
+    for (const auto& run : runs()) {
+        Component* host = run->host.Get();
+        if (host && run->running && !host->GetSceneObject()->ActiveInHierarchy()) {
             finish(*run);
         }
     }

@@ -33,12 +33,17 @@ public:
 
 // Runs every started routine. A routine's first step runs inside Start; later steps run once per frame
 // after the per-frame steps (or at the end of the frame for WaitForEndOfFrame), when its wait is over.
+// A routine stops when its host is destroyed or the host's object goes inactive in the hierarchy (a
+// host that is only disabled keeps its routines); one started on a host whose object is inactive is
+// refused with a logged error and an empty handle.
 class RoutineScheduler {
 public:
     static RoutineHandle Start(Component* host, Enumerator routine);
     static void Stop(const std::shared_ptr<RoutineRun>& run);
     static void StopAllFor(const Component* host);
     static void StopAll();
+    // Called by the world when objects went inactive.
+    static void StopWhereInactive();
 
     // Called by the loop.
     static void RunPass();

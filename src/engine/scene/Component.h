@@ -48,7 +48,9 @@ public:
     template <class T>
     T* GetComponent() const;
 
-    // Routines hosted by this component; they stop when it is destroyed.
+    // Routines hosted by this component; they stop when it is destroyed or its object goes inactive in
+    // the hierarchy. One started while the object is inactive is refused with a logged error and an
+    // empty handle.
     RoutineHandle StartRoutine(std::shared_ptr<IEnumerator> routine);
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();

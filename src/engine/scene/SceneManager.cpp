@@ -17,6 +17,7 @@ struct PendingLoad {
     std::string name;  // empty for an unload of unused assets
     std::shared_ptr<AsyncOperation> operation;
     int64_t frame;
+    LoadSceneMode mode = LoadSceneMode::Single;
 };
 
 struct SceneState {
@@ -58,12 +59,18 @@ void runStartupHooks() {
     });
 }
 
+// An additive scene is built as the active one, so that its objects go to it, and the scene that was
+// active is made so again once they have run their creation steps.
 void loadNow(const PendingLoad& load) {
     SceneState& s = sceneState();
     World& world = World::Get();
-    world.DestroyScene(world.ActiveSceneId());
+    const bool additive = load.mode == LoadSceneMode::Additive;
+    const int wasActive = world.ActiveSceneId();
+    if (!additive) {
+        world.DestroyScenes();
+        s.activeScene = load.name;
+    }
     world.OpenScene(load.name);
-    s.activeScene = load.name;
     world.BeginBatch();
     try {
         s.scenes[load.name]();
@@ -72,12 +79,16 @@ void loadNow(const PendingLoad& load) {
     }
     runStartupHooks();
     world.EndBatch();
-    Time::MarkLevelLoaded();
+    if (additive) {
+        world.SetActiveScene(wasActive);
+    } else {
+        Time::MarkLevelLoaded();
+    }
     load.operation->Complete();
     auto listeners = s.listeners;
     for (auto& [id, listener] : listeners) {
         try {
-            listener(load.name);
+            listener(load.name, load.mode);
         } catch (const std::exception& e) {
             Log::Error(std::string("Exception in a scene-loaded listener: ") + e.what());
         }
@@ -92,14 +103,14 @@ void SceneManager::Register(const std::string& name, Builder builder) {
 
 bool SceneManager::IsRegistered(const std::string& name) { return sceneState().scenes.count(name) != 0; }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
     auto operation = std::make_shared<AsyncOperation>();
     if (!IsRegistered(name)) {
         Log::Error("Scene '" + name + "' is not registered");
         operation->Fail("scene not registered: " + name);
         return operation;
     }
-    sceneState().pending.push_back(PendingLoad{name, operation, Time::FrameCount()});
+    sceneState().pending.push_back(PendingLoad{name, operation, Time::FrameCount(), mode});
     return operation;
 }
 
@@ -109,6 +120,11 @@ int SceneManager::AddSceneLoadedListener(SceneLoaded listener) {
     int id = nextListenerId();
     sceneState().listeners[id] = std::move(listener);
     return id;
+}
+
+int SceneManager::AddSceneLoadedListener(SceneNameLoaded listener) {
+    return AddSceneLoadedListener([listener = std::move(listener)](const std::string& sceneName,
+                                                                   LoadSceneMode) { listener(sceneName); });
 }
 
 void SceneManager::RemoveSceneLoadedListener(int id) { sceneState().listeners.erase(id); }

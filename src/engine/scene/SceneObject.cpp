@@ -170,4 +170,6 @@ void Destroy(Component* component) {
     World::Get().RequestDestroy(component);
 }
 
+void Destroy(SceneObject* object, float seconds) { World::Get().RequestDestroy(object, seconds); }
+
 }  // namespace Engine

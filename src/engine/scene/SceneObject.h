@@ -158,6 +158,9 @@ private:
 // frame. None and already marked targets are ignored.
 void Destroy(SceneObject* object);
 void Destroy(Component* component);
+// After `seconds` of scaled time (none at time scale 0), at the end of that frame; 0 or less is at once.
+// A delay that is not a number is refused with a logged error.
+void Destroy(SceneObject* object, float seconds);
 template <class T>
 void Destroy(const Ref<T>& ref) {
     Destroy(ref.Get());

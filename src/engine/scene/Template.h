@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/assets/Asset.h"
@@ -21,8 +22,13 @@ public:
 
     // Under `parent` with an identity local transform, or at the top level of the active scene.
     SceneObject* Instantiate(Transform* parent = nullptr) const;
+    // The same, its root active or not whatever the builder says: an inactive instance runs no creation
+    // step until it is made active.
+    SceneObject* Instantiate(Transform* parent, bool active) const;
 
 private:
+    SceneObject* build(Transform* parent, std::optional<bool> active) const;
+
     Builder builder_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <typeinfo>
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Session.h"
 #include "engine/core/TypeName.h"
+#include "engine/loop/Time.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -119,6 +121,8 @@ int World::OpenScene(const std::string& name) {
     return id;
 }
 
+void World::SetActiveScene(int sceneId) { activeScene_ = sceneId; }
+
 void World::deliverCreate(Component* c) {
     if (c->created_) {
         return;
@@ -209,6 +213,10 @@ void World::ActivationChanged(SceneObject* object, bool nowActive) {
             }
         }
     }
+    // A disabled component keeps its routines; one on an object that went inactive does not.
+    if (!nowActive) {
+        RoutineScheduler::StopWhereInactive();
+    }
 }
 
 void World::EnabledChanged(Component* component) {
@@ -295,7 +303,31 @@ void World::RequestDestroy(Component* component) {
     pendingComponents_.emplace_back(component);
 }
 
+void World::RequestDestroy(SceneObject* object, double seconds) {
+    if (!object || object->destroyRequested_) {
+        return;
+    }
+    if (std::isnan(seconds)) {
+        Log::Error("A destruction delay must be a number of seconds; " + object->Name() + " stays");
+        return;
+    }
+    if (seconds <= 0.0) {
+        RequestDestroy(object);
+        return;
+    }
+    timedDestroys_.push_back({Ref<SceneObject>(object), Time::ScaledTime() + seconds});
+}
+
 void World::FlushDestroyed() {
+    // A timed destruction is due once the scaled clock has reached its time.
+    const double now = Time::ScaledTime();
+    std::erase_if(timedDestroys_, [this, now](const TimedDestroy& timed) {
+        if (timed.object && timed.at > now) {
+            return false;
+        }
+        RequestDestroy(timed.object.Get());
+        return true;
+    });
     // Destroy steps may ask for more destruction; those requests are served in the same flush.
     for (int round = 0; round < kMaxDestroyRounds; ++round) {
         if (pendingObjects_.empty() && pendingComponents_.empty()) {
@@ -388,10 +420,10 @@ void World::freeObject(SceneObject* object) {
     }
 }
 
-void World::DestroyScene(int sceneId) {
+void World::DestroyScenes() {
     std::vector<Ref<SceneObject>> doomed;
     for (SceneObject* root : roots_) {
-        if (root->sceneId_ == sceneId) {
+        if (root->sceneId_ != kPersistentScene) {
             doomed.emplace_back(root);
         }
     }
@@ -411,6 +443,7 @@ void World::DestroyEverything() {
     }
     pendingObjects_.clear();
     pendingComponents_.clear();
+    timedDestroys_.clear();
     batched_.clear();
     batchDepth_ = 0;
     activeScene_ = 1;

@@ -56,9 +56,12 @@ public:
     void Unwatch(SceneObject* object);
 
     void RequestDestroy(SceneObject* object);
+    // At the end of the first frame at least `seconds` of scaled time later.
+    void RequestDestroy(SceneObject* object, double seconds);
     void RequestDestroy(Component* component);
     void FlushDestroyed();
-    void DestroyScene(int sceneId);
+    // Every object but the persistent ones, in every scene open.
+    void DestroyScenes();
     void DestroyEverything();
 
     // Frame passes. Each walks the list of its step, in hierarchy order: top-level objects in order, each
@@ -76,7 +79,9 @@ public:
 
     int ActiveSceneId() const { return activeScene_; }
     const std::string& SceneNameOf(int sceneId) const;
+    // A new scene of that name, made the active one: the scene new objects go to.
     int OpenScene(const std::string& name);
+    void SetActiveScene(int sceneId);
 
 private:
     struct Held;
@@ -104,6 +109,11 @@ private:
     std::vector<SceneObject*> roots_;
     std::vector<Ref<SceneObject>> pendingObjects_;
     std::vector<Ref<Component>> pendingComponents_;
+    struct TimedDestroy {
+        Ref<SceneObject> object;
+        double at;
+    };
+    std::vector<TimedDestroy> timedDestroys_;
     std::vector<Component*> batched_;
     std::vector<LeaveListener> leaveListeners_;
     int batchDepth_ = 0;

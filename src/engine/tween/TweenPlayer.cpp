@@ -1,5 +1,6 @@
 #include "engine/tween/TweenPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -36,21 +37,29 @@ bool acceptSeconds(float seconds, const char* what, const Component& player) {
 }  // namespace
 
 void TweenPlayer::SetRange(TweenPlayerProperty property, Vec3 from, Vec3 to) {
-    property_ = property;
-    from_ = {from.x, from.y, from.z, 0.0f};
-    to_ = {to.x, to.y, to.z, 0.0f};
+    take(property, {from.x, from.y, from.z, 0.0f}, {to.x, to.y, to.z, 0.0f});
 }
 
 void TweenPlayer::SetColors(Color from, Color to) {
-    property_ = TweenPlayerProperty::Color;
-    from_ = {from.r, from.g, from.b, from.a};
-    to_ = {to.r, to.g, to.b, to.a};
+    take(TweenPlayerProperty::Color, {from.r, from.g, from.b, from.a}, {to.r, to.g, to.b, to.a});
 }
 
 void TweenPlayer::SetAlphas(float from, float to) {
-    property_ = TweenPlayerProperty::Alpha;
-    from_ = {0.0f, 0.0f, 0.0f, from};
-    to_ = {0.0f, 0.0f, 0.0f, to};
+    take(TweenPlayerProperty::Alpha, {0.0f, 0.0f, 0.0f, from}, {0.0f, 0.0f, 0.0f, to});
+}
+
+void TweenPlayer::take(TweenPlayerProperty property, const std::array<float, 4>& from,
+                       const std::array<float, 4>& to) {
+    auto finite = [](const std::array<float, 4>& v) {
+        return std::all_of(v.begin(), v.end(), [](float x) { return std::isfinite(x); });
+    };
+    if (!finite(from) || !finite(to)) {
+        Log::Error("A tween player's ends must be numbers; refused on " + Name());
+        return;
+    }
+    property_ = property;
+    from_ = from;
+    to_ = to;
 }
 
 void TweenPlayer::SetDuration(float seconds) {

@@ -28,7 +28,8 @@ enum class TweenPlayerStyle { Once, Loop, PingPong };
 class TweenPlayer : public Component {
 public:
     TweenPlayerProperty Property() const { return property_; }
-    // Positions, scales or Euler angles in degrees.
+    // Positions, scales or Euler angles in degrees. Ends that are not numbers are refused with a logged
+    // error, and the player keeps the ones it had.
     void SetRange(TweenPlayerProperty property, Vec3 from, Vec3 to);
     void SetColors(Color from, Color to);
     void SetAlphas(float from, float to);
@@ -58,6 +59,7 @@ protected:
     void OnUpdate() override;
 
 private:
+    void take(TweenPlayerProperty property, const std::array<float, 4>& from, const std::array<float, 4>& to);
     void play(int direction);
     void sample();
     void writeColors(float share);

@@ -3,13 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
 #include "engine/core/PassCount.h"
 #include "engine/core/Ref.h"
 #include "engine/render/IColorTarget.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/render/IColorTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/FramePlacement.h"
 #include "engine/ui/UiMesh.h"
@@ -22,10 +23,10 @@ class UiMask;
 // canvas's other graphics (parents under children, earlier siblings under later ones); masks above it
 // cut it, opacity groups above it fade it. Its triangles are made again only after it changed. An object
 // holds one graphic; a second one on the same object is not drawn.
-class Graphic : public Renderer {
+class Graphic : public Renderer, public IColorTarget {
 public:
-    Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    Color GetColor() const override { return color_; }
+    void SetColor(Color color) override { color_ = color; }
     // What a widget's state lays over the colour (a pressed button's darker tint); white for none.
     Color StateTint() const { return tint_; }
     void SetStateTint(Color tint) { tint_ = tint; }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/layout/ILayoutElement.h"
+#include "engine/render/ISpriteTarget.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -30,10 +31,10 @@ struct FillOrigin {
 // A sprite on a canvas. Without a sprite it is a plain rectangle of its colour. Its preferred size for
 // layout is the sprite's own (its pixels at 100 per unit). With an alpha threshold above 0, a touch on a
 // pixel whose alpha is below it goes through.
-class ImageWidget : public Graphic, public ILayoutElement {
+class ImageWidget : public Graphic, public ILayoutElement, public ISpriteTarget {
 public:
-    const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite);
+    const std::shared_ptr<Sprite>& GetSprite() const override { return sprite_; }
+    void SetSprite(std::shared_ptr<Sprite> sprite) override;
     // Shown in the sprite's place while set: a widget's state swaps it.
     void SetOverrideSprite(std::shared_ptr<Sprite> sprite);
     const std::shared_ptr<Sprite>& ShownSprite() const { return override_ ? override_ : sprite_; }

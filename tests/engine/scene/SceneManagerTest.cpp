@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -68,6 +69,36 @@ TEST_F(SceneManagerTest, LoadingReplacesEverythingButPersistentObjects) {
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(SceneObject::Find("b-second")->SceneName(), "SceneB");
     EXPECT_TRUE(keeper->IsPersistent());
+}
+
+// An additive scene joins the open ones: nothing is destroyed, the active scene stays the one new
+// objects go to, and the loaded event says how the scene came. A later single load takes both away.
+TEST_F(SceneManagerTest, AnAdditiveSceneJoinsTheOpenOnesAndTheLoadedEventSaysSo) {
+    SceneManager::LoadSceneAsync("SceneA");
+    Frames(1);
+    Ref<SceneObject> first = SceneObject::Find("a-object");
+    std::vector<std::pair<std::string, Engine::LoadSceneMode>> loads;
+    listener_ = SceneManager::AddSceneLoadedListener(
+        [&loads](const std::string& name, Engine::LoadSceneMode mode) { loads.emplace_back(name, mode); });
+
+    auto operation = SceneManager::LoadSceneAsync("SceneB", Engine::LoadSceneMode::Additive);
+    Frames(2);
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_TRUE(first);
+    Ref<SceneObject> added = SceneObject::Find("b-first");
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->SceneName(), "SceneB");
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "SceneA");
+    EXPECT_EQ(SceneObject::Create("later")->SceneName(), "SceneA");
+    EXPECT_THAT(sceneJournal, ::testing::ElementsAre("a:create", "b1:create", "b2:create"));
+
+    SceneManager::LoadSceneAsync("SceneA");
+    Frames(2);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(added) << "a single load replaces every open scene";
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_EQ(loads[0], std::make_pair(std::string("SceneB"), Engine::LoadSceneMode::Additive));
+    EXPECT_EQ(loads[1], std::make_pair(std::string("SceneA"), Engine::LoadSceneMode::Single));
 }
 
 TEST_F(SceneManagerTest, SceneObjectsAreCreatedTogetherAfterTheStartupHook) {

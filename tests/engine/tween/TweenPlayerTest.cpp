@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/render/WorldSprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 namespace TweenPlayerTests {
@@ -59,6 +62,20 @@ TEST_F(TweenPlayerTest, ResetGoesBackToTheBeginningAndWaitsTheDelayAgain) {
     Frames(32);
     EXPECT_EQ(x(), 2.0f);
     EXPECT_EQ(finished_, 1);
+}
+
+TEST_F(TweenPlayerTest, EndsAndTimesThatAreNoNumbersAreRefusedAndTheOldOnesKept) {
+    TestSupport::LogCapture log;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    player_->SetRange(TweenPlayerProperty::LocalScale, {nan, 1.0f, 1.0f}, {2.0f, 2.0f, 2.0f});
+    player_->SetDuration(-1.0f);
+    player_->SetDelay(nan);
+    EXPECT_EQ(log.Errors().size(), 3u);
+    EXPECT_EQ(player_->Property(), TweenPlayerProperty::LocalPosition);
+    EXPECT_EQ(player_->Duration(), 0.5f);
+    player_->PlayForward();
+    Frames(31);
+    EXPECT_EQ(x(), 2.0f);
 }
 
 TEST_F(TweenPlayerTest, PingPongTurnsAtTheEndsAndNeverFinishes) {

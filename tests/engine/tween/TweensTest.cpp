@@ -12,6 +12,7 @@
 #include "engine/render/WorldSprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/ImageWidget.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -196,6 +197,14 @@ TEST_F(TweensTest, ColourTweensReachTheChildrensColoursUnlessAskedNotTo) {
     Frames(31);
     EXPECT_EQ(own->GetColor(), (Color{1.0f, 0.0f, 0.0f, 1.0f}));
     EXPECT_EQ(child->GetColor(), (Color{0.0f, 0.0f, 1.0f, 0.0f}));
+}
+
+TEST_F(TweensTest, AFadeReachesAUiGraphicAsItDoesASprite) {
+    auto* image = SceneObject::Create("image", object_->GetTransform())->AddComponent<Engine::ImageWidget>();
+    image->SetColor({0.2f, 0.4f, 0.6f, 1.0f});
+    Tweens::FadeTo(object_, 0.25f, linear(0.5f));
+    Frames(31);
+    EXPECT_EQ(image->GetColor(), (Color{0.2f, 0.4f, 0.6f, 0.25f}));
 }
 
 TEST_F(TweensTest, APunchSwingsAboutWhereTheObjectIsAndSettlesBackExactly) {

@@ -6,6 +6,7 @@ content/README.md):
     <out>/cdn/v<version>/<platform>/localize/locales/...  its downloadable message catalogs
     <out>/streaming/locales/...                           the catalogs built into the application
     <out>/streaming/fonts/...                             the UI fonts built into the application
+    <out>/streaming/puzzle/...                            the puzzle's designer tables
 """
 
 import glob
@@ -13,7 +14,7 @@ import json
 import os
 import shutil
 
-from . import atlas, catalogs, lists, names, package, pictures, png, templates
+from . import atlas, catalogs, lists, names, package, pictures, png, puzzletables, templates
 
 
 class ContentError(Exception):
@@ -162,4 +163,8 @@ def build(source_root, out, key, msgfmt):
     manifest = sources.json("versions.json")
     compiled = build_catalogs(sources, manifest, out, msgfmt)
     copy_fonts(manifest, out)
+    try:
+        puzzletables.build(source_root, out)
+    except puzzletables.TableError as error:
+        raise ContentError("puzzle tables: %s" % error) from None
     return [build_version(sources, manifest, version, out, key, compiled) for version in manifest["versions"]]

@@ -1,0 +1,49 @@
+#include "puzzle/stage/StageServices.h"
+
+#include <utility>
+
+#include "engine/core/Session.h"
+#include "foundation/extensions/ActionExtension.h"
+
+namespace Brevant::Puzzle {
+
+namespace {
+
+struct StageServicesState {
+    StageServices::Links links;
+};
+
+StageServices::Links& stageLinks() {
+    return Engine::Session::Current().Get<StageServicesState>().links;
+}
+
+}  // namespace
+
+void StageServices::Bind(Links bound) {
+    stageLinks() = std::move(bound);
+}
+
+void StageServices::PlayPreset(Define::SoundDefine::MainPuzzle preset) {
+    Extensions::ActionExtension::SafeCall(stageLinks().playPreset, preset);
+}
+
+void StageServices::PlayMusic(int32_t musicId, Define::SoundDefine::PuzzleBGMType part) {
+    Extensions::ActionExtension::SafeCall(stageLinks().playMusic, musicId, part);
+}
+
+std::optional<int32_t> StageServices::ConfigInt(std::string_view name) {
+    const auto& lookup = stageLinks().configInt;
+    return lookup ? lookup(name) : std::nullopt;
+}
+
+bool StageServices::IsTutorialEnd() {
+    const auto& isEnd = stageLinks().isTutorialEnd;
+    return isEnd ? isEnd() : true;
+}
+
+std::string StageServices::StoredMasterVersion() {
+    const auto& read = stageLinks().storedMasterVersion;
+    return read ? read() : std::string();
+}
+
+}  // namespace Brevant::Puzzle

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/defines/SoundDefine.h"
+
+namespace Brevant::Puzzle {
+
+// What the stage's counters and tuning values reach outside the puzzle: the puzzle's sounds and music,
+// the configuration rows of the master data, the player's tutorial progress and the stored master
+// version. The composition root binds each to its owner; one left unbound plays nothing, finds no row,
+// counts the tutorial as ended and knows no version, so the stage runs on its own in tests.
+class StageServices {
+public:
+    struct Links {
+        std::function<void(Define::SoundDefine::MainPuzzle)> playPreset;
+        std::function<void(int32_t musicId, Define::SoundDefine::PuzzleBGMType part)> playMusic;
+        // The configuration row of that name read as an integer, none when there is no such row.
+        std::function<std::optional<int32_t>(std::string_view name)> configInt;
+        std::function<bool()> isTutorialEnd;
+        std::function<std::string()> storedMasterVersion;
+    };
+
+    static void Bind(Links links);
+
+    static void PlayPreset(Define::SoundDefine::MainPuzzle preset);
+    static void PlayMusic(int32_t musicId, Define::SoundDefine::PuzzleBGMType part);
+    static std::optional<int32_t> ConfigInt(std::string_view name);
+    static bool IsTutorialEnd();
+    static std::string StoredMasterVersion();
+};
+
+}  // namespace Brevant::Puzzle

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "puzzle/stage/StageFixture.h"
 #include "puzzle/stage/tween/Move.h"
 #include "puzzle/stage/tween/MoveWorld.h"
+#include "puzzle/stage/tween/Util.h"
 
 namespace {
 namespace MoveTests {
@@ -15,6 +17,8 @@ using namespace Brevant::Puzzle;
 using Engine::Vec3;
 
 class MoveTest : public StageTests::StageFixture {};
+
+class MoveHost : public Engine::Component {};
 
 TEST_F(MoveTest, WaitsThenRunsThenReportsTheTimeLeftOver) {
     auto* target = Engine::SceneObject::Create("chain count");
@@ -55,6 +59,20 @@ TEST_F(MoveTest, MoveWorldPlacesTheTargetInWorldUnderAMovedParent) {
     move->Apply(2.0f);
     EXPECT_EQ(child->GetTransform()->Position(), (Vec3{50, 0, 0}));
     EXPECT_EQ(child->GetTransform()->LocalPosition(), (Vec3{-50, 0, 0}));
+}
+
+TEST_F(MoveTest, RunAsCoroutineAppliesEachFrameUntilTheMoveFinishes) {
+    auto* target = Engine::SceneObject::Create("chain count");
+    auto* host = target->AddComponent<MoveHost>();
+    int finished = 0;
+    const Engine::RoutineHandle run = Util::RunAsCoroutine(
+        *host, Move::Create(target, 1.0f, Vec3{}, Vec3{8, 0, 0}, nullptr, 0.0f, [&] { ++finished; }));
+    Frames(1, 0.25f);
+    EXPECT_TRUE(run.IsRunning());
+    Frames(4, 0.25f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(run.IsRunning());
+    EXPECT_EQ(target->GetTransform()->LocalPosition().x, 8.0f);
 }
 
 }  // namespace MoveTests

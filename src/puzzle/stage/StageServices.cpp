@@ -46,4 +46,14 @@ std::string StageServices::StoredMasterVersion() {
     return read ? read() : std::string();
 }
 
+bool StageServices::IsMacaronMissionClear() {
+    const auto& isClear = stageLinks().isMacaronMissionClear;
+    return isClear ? isClear() : false;
+}
+
+int32_t StageServices::MacaronMissionCount() {
+    const auto& count = stageLinks().macaronMissionCount;
+    return count ? count() : 0;
+}
+
 }  // namespace Brevant::Puzzle

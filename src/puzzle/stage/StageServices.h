@@ -10,10 +10,11 @@
 
 namespace Brevant::Puzzle {
 
-// What the stage's counters and tuning values reach outside the puzzle: the puzzle's sounds and music,
-// the configuration rows of the master data, the player's tutorial progress and the stored master
-// version. The composition root binds each to its owner; one left unbound plays nothing, finds no row,
-// counts the tutorial as ended and knows no version, so the stage runs on its own in tests.
+// What the stage reaches outside the puzzle: the puzzle's sounds and music, the configuration rows of
+// the master data, the player's tutorial and macaron event progress and the stored master version.
+// The composition root binds each to its owner; one left unbound plays nothing, finds no row, counts
+// the tutorial as ended and the macaron mission as open with none made, and knows no version, so the
+// stage runs on its own in tests.
 class StageServices {
 public:
     struct Links {
@@ -23,6 +24,9 @@ public:
         std::function<std::optional<int32_t>(std::string_view name)> configInt;
         std::function<bool()> isTutorialEnd;
         std::function<std::string()> storedMasterVersion;
+        // The player's current macaron event mission: cleared already, and the macarons made toward it.
+        std::function<bool()> isMacaronMissionClear;
+        std::function<int32_t()> macaronMissionCount;
     };
 
     static void Bind(Links links);
@@ -32,6 +36,8 @@ public:
     static std::optional<int32_t> ConfigInt(std::string_view name);
     static bool IsTutorialEnd();
     static std::string StoredMasterVersion();
+    static bool IsMacaronMissionClear();
+    static int32_t MacaronMissionCount();
 };
 
 }  // namespace Brevant::Puzzle

@@ -1,11 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 
 namespace Brevant::Puzzle {
 
-// The board's base. So far only the rows of the balance table that it looks its values up in.
-class BlockMngBase {
+class PuzzleParameter;
+
+// The board's base: the rows of its balance table, the lookups the score rules share with it, and the
+// spawn point. The lookups read the balance table set on the board; without one, the chain rows come
+// from the table built into the application and every bomb chance is 0.
+class BlockMngBase : public Engine::Component {
 public:
     // The values of an erase of `chain` pieces.
     struct stChainScore {
@@ -35,6 +43,20 @@ public:
         int32_t scoreSize = 0;
         int32_t chainSize = 0;
     };
+
+    std::shared_ptr<const PuzzleParameter> puzzleParams;
+    Engine::Vec2 positionCache;
+
+    // The score factor of a combo: 1.0 up to 1, 0.01 more a combo from 1.11 at 2, 1.58 above 48.
+    static float GetComboRate(int32_t combo);
+    stChainScore GetChainScore(int32_t delCount) const;
+    // Any table's row; without one, that of the table built into the application.
+    static stChainScore GetChainScore(int32_t deleteCount, const PuzzleParameter* source);
+    // A cell of the bomb kind chances: columns normal, coin, time, score; 0 outside the table.
+    int32_t GetBombCreateRate(int32_t rateIdx, int32_t colIdx) const;
+    int32_t BombRateArraySize() const;
+    // A new spawn point in x [-400, 399] and y [801, 900], whole numbers, x drawn first.
+    Engine::Vec2 GetCreatePosition();
 };
 
 }  // namespace Brevant::Puzzle

@@ -69,11 +69,10 @@ std::shared_ptr<const PuzzleParameter> PuzzleParameter::LoadFrom(const std::file
 }
 
 BlockMngBase::stChainScore PuzzleParameter::ChainScore(int32_t erased) const {
-    if (ChainPrams.empty()) {
+    if (ChainPrams.empty() || erased <= 0) {
         return {};
     }
-    const size_t last = ChainPrams.size() - 1;
-    return ChainPrams[erased < 0 ? 0 : std::min(static_cast<size_t>(erased), last)];
+    return ChainPrams[std::min(static_cast<size_t>(erased), ChainPrams.size() - 1)];
 }
 
 int32_t PuzzleParameter::GetChainLevel(int32_t chain) const {

@@ -28,7 +28,7 @@ public:
     static std::shared_ptr<const PuzzleParameter> Load(std::string_view name = DefaultName);
     static std::shared_ptr<const PuzzleParameter> LoadFrom(const std::filesystem::path& folder);
 
-    // The row of `erased` pieces: the last row past the end, a row of zeros when there is none.
+    // The row of `erased` pieces: the last row past the end, a row of zeros for no piece or no rows.
     BlockMngBase::stChainScore ChainScore(int32_t erased) const;
     // The highest level whose row's chain the group reaches, -1 below every row; a level without a
     // row is one not reached.

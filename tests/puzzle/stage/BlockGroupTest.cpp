@@ -246,5 +246,23 @@ TEST_F(BlockGroupTest, SizesStatesAndIds) {
     EXPECT_EQ(ids, (std::vector<int32_t>{std::numeric_limits<int32_t>::max() - 1, 0, 1}));
 }
 
+TEST_F(BlockGroupTest, RopesAreSwitchedOffAndReusedAndFoundFromEitherEnd) {
+    BlockItem* a = Piece(1, 0, 0);
+    BlockItem* b = Piece(1, 500, 0);
+    b->Connect(*a);
+    a->Disconnect(b, false);
+    EXPECT_TRUE(Roped(a, b)) << "not recursive: the joint on the other end stays";
+    a->Disconnect(b, true);
+    EXPECT_FALSE(Roped(a, b));
+    const auto before = b->GetSceneObject()->GetComponents<Engine::DistanceJoint>().size();
+    b->Connect(*a);
+    EXPECT_EQ(b->GetSceneObject()->GetComponents<Engine::DistanceJoint>().size(), before)
+        << "a switched-off joint is reused";
+    EXPECT_TRUE(Roped(a, b));
+    b->Disconnect(nullptr, false);
+    EXPECT_FALSE(Roped(a, b));
+    EXPECT_TRUE(b->DistanceJoints().empty());
+}
+
 }  // namespace GroupTests
 }  // namespace

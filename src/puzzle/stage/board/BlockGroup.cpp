@@ -21,12 +21,6 @@ int32_t& lastGroupId() {
     return Engine::Session::Current().Get<BlockGroupIds>().last;
 }
 
-float planarDistanceSquared(const BlockItem& a, const BlockItem& b) {
-    const float dx = a.LocalPosition().x - b.LocalPosition().x;
-    const float dy = a.LocalPosition().y - b.LocalPosition().y;
-    return dx * dx + dy * dy;
-}
-
 size_t linksTouching(const std::vector<std::shared_ptr<BlockLine>>& lines, const BlockItem* piece) {
     return static_cast<size_t>(
         std::count_if(lines.begin(), lines.end(), [&](const auto& line) { return line->Touches(piece); }));
@@ -152,7 +146,7 @@ bool BlockGroup::BlockRemove(BlockItem* piece) {
         BlockItem* first = neighbours.front();
         BlockItem* nearest = neighbours[1];
         for (size_t i = 2; i < neighbours.size(); ++i) {
-            if (planarDistanceSquared(*first, *neighbours[i]) < planarDistanceSquared(*first, *nearest)) {
+            if (first->PlanarDistanceSquared(*neighbours[i]) < first->PlanarDistanceSquared(*nearest)) {
                 nearest = neighbours[i];
             }
         }

@@ -1,22 +1,11 @@
 #include "puzzle/stage/board/BlockGroupContainer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "puzzle/stage/board/BlockItem.h"
 
 namespace Brevant::Puzzle {
-
-namespace {
-
-float planarDistance(const BlockItem& a, const BlockItem& b) {
-    const float dx = a.LocalPosition().x - b.LocalPosition().x;
-    const float dy = a.LocalPosition().y - b.LocalPosition().y;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
-}  // namespace
 
 void BlockGroupContainer::remove(const BlockGroup& group) {
     groups_.erase(std::remove_if(groups_.begin(), groups_.end(),
@@ -102,7 +91,7 @@ void BlockGroupContainer::NearestConnection(std::vector<BlockItem*>& items) {
                     continue;
                 }
                 for (BlockItem* b : other->Blocks) {
-                    const float distance = planarDistance(*a, *b);
+                    const float distance = a->PlanarDistanceSquared(*b);
                     if (distance < nearest) {
                         nearest = distance;
                         ours = a;

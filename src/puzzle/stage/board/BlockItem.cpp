@@ -42,12 +42,16 @@ void BlockItem::CachePositions() {
     pos_ = transform->Position();
 }
 
-bool BlockItem::IsConnectableRange(const BlockItem& other) const {
+float BlockItem::PlanarDistanceSquared(const BlockItem& other) const {
     const float dx = localPos_.x - other.localPos_.x;
     const float dy = localPos_.y - other.localPos_.y;
+    return dx * dx + dy * dy;
+}
+
+bool BlockItem::IsConnectableRange(const BlockItem& other) const {
     // An absolute allowance for a big piece, not a factor.
     const float reach = linkDistance() + (other.isBig_ ? 0.5f : 0.0f);
-    return dx * dx + dy * dy < reach * reach;
+    return PlanarDistanceSquared(other) < reach * reach;
 }
 
 bool BlockItem::IsConnectableType(const BlockItem& other) const {

@@ -58,7 +58,9 @@ public:
     Engine::Vec3 LocalPosition() const { return localPos_; }
     Engine::Vec3 Position() const { return pos_; }
 
-    // Whether the other piece is within link distance (squared, board-local, x and y only).
+    // Squared distance to the other piece, board-local, x and y only: what every distance rule compares.
+    float PlanarDistanceSquared(const BlockItem& other) const;
+    // Whether the other piece is within link distance.
     bool IsConnectableRange(const BlockItem& other) const;
     // Pieces of one member link when both or neither may link across members; of two members only when
     // both may.

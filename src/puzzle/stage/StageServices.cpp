@@ -56,4 +56,14 @@ int32_t StageServices::MacaronMissionCount() {
     return count ? count() : 0;
 }
 
+std::optional<StageServices::TreasureDrop> StageServices::MissionTreasure(int32_t stageId) {
+    const auto& lookup = stageLinks().missionTreasure;
+    return lookup ? lookup(stageId) : std::nullopt;
+}
+
+std::optional<StageServices::TreasureDrop> StageServices::TowerTreasure(int32_t eventId, int32_t missionId) {
+    const auto& lookup = stageLinks().towerTreasure;
+    return lookup ? lookup(eventId, missionId) : std::nullopt;
+}
+
 }  // namespace Brevant::Puzzle

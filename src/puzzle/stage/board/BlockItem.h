@@ -25,6 +25,8 @@ public:
     enum class EBlockType : int32_t { eNormal = 0, eBomb = 1, eMacaron = 2, eMax = 3 };
     enum class E_BombType : int32_t { eNon = 0, eNormal = 1, eCoin = 2, eTime = 3, eScore = 4, eMax = 5 };
     enum class State : int32_t { Empty = 0, Reserved = 1, Delete = 2 };
+    // Which overlay a treasure piece shows.
+    enum class TresureBoxType : int32_t { EventTower = 0, Mission = 1 };
 
     // The member id of a piece made without a member.
     static constexpr int32_t InvalidMemberId = -1;
@@ -45,6 +47,15 @@ public:
     bool IsProcessing() const { return blockState_ != State::Empty; }
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = alpha; }
+
+    bool IsTreasureBoxKibbo() const { return isTreasureBoxKibbo_; }
+    void SetIsTreasureBoxKibbo(bool treasure) { isTreasureBoxKibbo_ = treasure; }
+    int32_t TreasureId() const { return treasureId_; }
+    void SetTreasureId(int32_t id) { treasureId_ = id; }
+    bool IsTresureBoxShown() const { return tresureBoxShown_; }
+    void SetActivetresureBox(bool shown) { tresureBoxShown_ = shown; }
+    TresureBoxType TresureBoxSprite() const { return tresureBoxSprite_; }
+    void SetUITresureBoxSprite(TresureBoxType type) { tresureBoxSprite_ = type; }
 
     const std::shared_ptr<BlockGroup>& Group() const { return group_; }
     void SetGroup(std::shared_ptr<BlockGroup> group);
@@ -86,6 +97,10 @@ private:
     float alpha_ = 1.0f;
     bool isBig_ = false;
     bool allowDiffTypeConnect_ = false;
+    bool isTreasureBoxKibbo_ = false;
+    int32_t treasureId_ = -1;
+    bool tresureBoxShown_ = false;
+    TresureBoxType tresureBoxSprite_ = TresureBoxType::EventTower;
     std::vector<Engine::DistanceJoint*> distanceJoints_;
 };
 

@@ -1,25 +1,35 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "foundation/defines/SoundDefine.h"
 #include "foundation/records/EnumNames.h"
+#include "puzzle/stage/AnimStateReset.h"
+#include "puzzle/stage/timers/GameTimer.h"
 
 namespace Engine {
 class DistanceJoint;
 class PhysicsBody;
+class Transform;
 }  // namespace Engine
 
 namespace Brevant::Puzzle {
 
 class BlockGroup;
+class BlockParameter;
+class PuzzleParameter;
 
-// One piece on the board. So far what linking needs of it: its kind and member, its group, its cached
-// position, the two link tests and the rope joints that hold it to its linked neighbours; its faces,
-// flashes, scoring values and erasing come with the board.
+// One piece on the board: a normal piece of a member, a bomb or a macaron, with its group, its cached
+// positions, the two link tests and the rope joints that hold it to its linked neighbours, the flash and
+// chain voice of a new chain level, its highlight, and its end (`Damage`). Its sprites and faces come
+// with the board's piece templates.
 class BlockItem : public Engine::Component {
 public:
     enum class EBlockType : int32_t { eNormal = 0, eBomb = 1, eMacaron = 2, eMax = 3 };
@@ -28,8 +38,55 @@ public:
     // Which overlay a treasure piece shows.
     enum class TresureBoxType : int32_t { EventTower = 0, Mission = 1 };
 
+    using SdCharaFunc =
+        std::function<void(const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
+                           AnimStateReset::EMessageType message, int32_t memberId)>;
+    using ChainEffectFunc = std::function<void(Engine::Transform* piece, int32_t chainLevel)>;
+
     // The member id of a piece made without a member.
     static constexpr int32_t InvalidMemberId = -1;
+    static constexpr int32_t MacaronMemberId = 2147483647;
+    static constexpr Engine::Color GrayColor{0.5f, 0.5f, 0.5f, 1.0f};
+
+    BlockItem();
+
+    // Chain voices play only while this is on.
+    static bool EnableSDEffect();
+    static void SetEnableSDEffect(bool enable);
+    // Asks the presentation for the chain flare on a piece.
+    static ChainEffectFunc& OnPlayChainEffect();
+    // Once a board frame before the pieces: with the bomb-up item chain levels are judged a piece higher.
+    static void Update();
+
+    std::shared_ptr<const PuzzleParameter> puzzleParam;
+    std::shared_ptr<const BlockParameter> blockParam;
+    SdCharaFunc ActionPlaySdChara;
+    // Tint of a piece whose group a tap cannot erase.
+    Engine::Color colorNotHighlight = Engine::Color::White();
+
+    // One board frame: age, cached positions, the group's flash, and a new chain level's flash and voice.
+    void OnUpdate(float deltaTime);
+    void ClearBrightened() { isBrightened_ = false; }
+    void HighLight(bool isHighLight);
+    Engine::Color FaceColor() const { return faceColor_; }
+
+    void SetBomb(E_BombType type, bool isBig);
+    void SetMacaron(bool isBig);
+    E_BombType BombType() const { return bombType_; }
+    // A bomb's explosion radius: half again for a big one, times the play's bomb area; 0 for the rest.
+    float GetDetonationRange() const;
+    int32_t Durability() const { return durability_; }
+    bool EnableDestroy() const { return durability_ == 1; }
+    // One hit. A normal piece that ends leaves its group, loses its ropes and goes hidden to the reuse
+    // queue, and counts toward the next macaron unless told to skip it.
+    void Damage(bool skipUpdateMacaron);
+    float LatestHideTime() const { return latestHideTime_; }
+    bool IsTachable() const { return isTachable_; }
+    void SetIsTachable(bool tachable) { isTachable_ = tachable; }
+    bool AfterDelete() const { return afterDelete_; }
+    void SetAfterDelete(bool afterDelete) { afterDelete_ = afterDelete; }
+    float LiveTime() const { return liveTime_; }
+    int32_t PreGroupId() const { return preGroupId_; }
 
     EBlockType BlockType() const { return blockType_; }
     void SetBlockType(EBlockType type) { blockType_ = type; }
@@ -37,7 +94,8 @@ public:
     bool IsMacaron() const { return blockType_ == EBlockType::eMacaron; }
     bool IsNormal() const { return blockType_ == EBlockType::eNormal; }
     bool IsBig() const { return isBig_; }
-    void ToBig(bool isBig) { isBig_ = isBig; }
+    // Scales the whole piece, collider included.
+    void ToBig(bool isBig);
     int32_t MemberID() const { return memberId_; }
     void SetMemberID(int32_t memberId) { memberId_ = memberId; }
     bool AllowDiffTypeConnect() const { return allowDiffTypeConnect_; }
@@ -45,8 +103,8 @@ public:
     State BlockState() const { return blockState_; }
     void SetBlockState(State state) { blockState_ = state; }
     bool IsProcessing() const { return blockState_ != State::Empty; }
-    float Alpha() const { return alpha_; }
-    void SetAlpha(float alpha) { alpha_ = alpha; }
+    float Alpha() const { return faceColor_.a; }
+    void SetAlpha(float alpha) { faceColor_.a = alpha; }
 
     bool IsTreasureBoxKibbo() const { return isTreasureBoxKibbo_; }
     void SetIsTreasureBoxKibbo(bool treasure) { isTreasureBoxKibbo_ = treasure; }
@@ -87,6 +145,11 @@ public:
 
 private:
     Engine::DistanceJoint* switchedOffJoint() const;
+    void updateChainLevel();
+    void playChainEffect(int32_t level);
+    void bright();
+    void PlaySoundChain(int32_t chain) const;
+    void endNormalPiece(bool skipUpdateMacaron);
 
     EBlockType blockType_ = EBlockType::eNormal;
     std::shared_ptr<BlockGroup> group_;
@@ -94,7 +157,20 @@ private:
     int32_t memberId_ = -1;
     Engine::Vec3 pos_;
     Engine::Vec3 localPos_;
-    float alpha_ = 1.0f;
+    Engine::Color faceColor_ = GrayColor;
+    Engine::Color brightColor_ = GrayColor;
+    bool isBrightened_ = false;
+    GameTimer animTimer_{0.0f};
+    E_BombType bombType_ = E_BombType::eMax;
+    int32_t durability_ = 0;
+    float latestHideTime_ = -1.0f;
+    float liveTime_ = 0.0f;
+    int32_t cnt_ = 0;
+    int32_t preChain_ = 0;
+    int32_t preGroupId_ = -1;
+    bool isTachable_ = true;
+    bool afterDelete_ = false;
+    Engine::Vec3 normalScale_;
     bool isBig_ = false;
     bool allowDiffTypeConnect_ = false;
     bool isTreasureBoxKibbo_ = false;

@@ -5,11 +5,14 @@
 
 #include "engine/core/Session.h"
 #include "engine/loop/Time.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/DistanceJoint.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "foundation/extensions/ActionExtension.h"
+#include "foundation/log/Debug.h"
 #include "puzzle/stage/board/BlockGroup.h"
 #include "puzzle/stage/board/ScenePuzzleObjectManager.h"
 #include "puzzle/stage/macaron/MacaronDefine.h"
@@ -49,6 +52,87 @@ float linkDistance() {
 BlockItem::BlockItem() {
     const float scale = PuzzleOptions::Current().BlockScaleNormal();
     normalScale_ = {scale, scale, 1.0f};
+}
+
+namespace {
+
+// The queue's first piece that is idle; pieces a support skill still holds go to the back, and once
+// every piece was looked at, none.
+BlockItem* reusableBoardPiece() {
+    ScenePuzzleObjectManager& queue = ScenePuzzleObjectManager::Instance();
+    if (!queue.IsBlockRecyclePossible()) {
+        return nullptr;
+    }
+    for (size_t looked = 0, held = queue.Blocks.size(); looked < held; ++looked) {
+        BlockItem* piece = queue.Blocks.front();
+        queue.Blocks.pop_front();
+        if (piece->BlockState() == BlockItem::State::Empty) {
+            return piece;
+        }
+        queue.Blocks.push_back(piece);
+    }
+    return nullptr;
+}
+
+BlockItem* newBoardPiece(const Engine::Template& tmpl, Engine::Transform* parent) {
+    Engine::SceneObject* object = tmpl.Instantiate(parent);
+    auto* piece = object->GetComponent<BlockItem>();
+    if (!piece) {
+        Debug::LogError("piece template " + tmpl.Name() + " holds no BlockItem");
+        Engine::Destroy(object);
+    }
+    return piece;
+}
+
+}  // namespace
+
+BlockItem* BlockItem::Create(int32_t memberId, const Engine::Template& tmpl, Engine::Transform* parent,
+                             Engine::Vec2 pos, bool isNormalBlock, TapFunc onBlockTap,
+                             SdCharaFunc charaSdAnim) {
+    BlockItem* piece = isNormalBlock ? reusableBoardPiece() : nullptr;
+    if (!piece) {
+        piece = newBoardPiece(tmpl, parent);
+    }
+    if (!piece) {
+        return nullptr;
+    }
+    piece->Init(memberId);
+    piece->onBlockTap_ = std::move(onBlockTap);
+    if (isNormalBlock) {
+        piece->HighLight(false);
+    }
+    piece->SetPos(pos.x, pos.y);
+    piece->GetSceneObject()->SetLayerByName("Block");
+    if (Engine::PhysicsBody* body = piece->Body()) {
+        body->SetType(Engine::BodyType::Dynamic);
+    }
+    piece->ActionPlaySdChara = std::move(charaSdAnim);
+    return piece;
+}
+
+void BlockItem::Init(int32_t memberId) {
+    if (auto* collider = GetComponent<Engine::CircleShape>()) {
+        collider->SetRadius(PuzzleOptions::Current().BlockColliderRadius());
+    }
+    faceColor_ = GrayColor;
+    id_ = GetSceneObject()->GetInstanceID();
+    memberId_ = memberId;
+    group_.reset();
+    preChain_ = 0;
+    liveTime_ = 0.0f;
+    isBig_ = false;
+    allowDiffTypeConnect_ = false;
+    GetSceneObject()->SetTag("Block");
+    GetTransform()->SetLocalScale(normalScale_);
+    isTachable_ = true;
+    afterDelete_ = false;
+    latestHideTime_ = -1.0f;
+    if (Engine::PhysicsBody* body = Body()) {
+        body->SetSimulated(!AppData::IsPause());
+    }
+    isTreasureBoxKibbo_ = false;
+    treasureId_ = -1;
+    tresureBoxShown_ = false;
 }
 
 bool BlockItem::EnableSDEffect() {

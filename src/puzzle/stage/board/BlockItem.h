@@ -17,6 +17,7 @@
 namespace Engine {
 class DistanceJoint;
 class PhysicsBody;
+class Template;
 class Transform;
 }  // namespace Engine
 
@@ -48,7 +49,20 @@ public:
     static constexpr int32_t MacaronMemberId = 2147483647;
     static constexpr Engine::Color GrayColor{0.5f, 0.5f, 0.5f, 1.0f};
 
+    using TapFunc = std::function<void(BlockItem&)>;
+
     BlockItem();
+
+    // A ready piece of the member (InvalidMemberId for none) at the board-local point under the parent:
+    // a normal piece from the reuse queue when one has waited long enough, else a new one from the
+    // template. A template that holds no piece is an error naming it, and no piece is made.
+    static BlockItem* Create(int32_t memberId, const Engine::Template& tmpl, Engine::Transform* parent,
+                             Engine::Vec2 pos, bool isNormalBlock, TapFunc onBlockTap,
+                             SdCharaFunc charaSdAnim);
+    // A fresh life for the piece.
+    void Init(int32_t memberId);
+    int32_t ID() const { return id_; }
+    const TapFunc& OnBlockTap() const { return onBlockTap_; }
 
     // Chain voices play only while this is on.
     static bool EnableSDEffect();
@@ -155,6 +169,8 @@ private:
     std::shared_ptr<BlockGroup> group_;
     State blockState_ = State::Empty;
     int32_t memberId_ = -1;
+    int32_t id_ = -1;
+    TapFunc onBlockTap_;
     Engine::Vec3 pos_;
     Engine::Vec3 localPos_;
     Engine::Color faceColor_ = GrayColor;

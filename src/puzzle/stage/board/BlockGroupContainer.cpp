@@ -42,11 +42,12 @@ bool BlockGroupContainer::Connection(const std::shared_ptr<BlockGroup>& group) {
     if (!group) {
         return false;
     }
-    // As the group stood when the step began, though it may be merged away on the way.
-    const std::vector<BlockItem*> pieces = group->Blocks;
+    // The group's own list as the step began: a merge only ever takes this group into another, and the
+    // absorbed group keeps its list, so the walk reads it unchanged without a copy.
+    const std::shared_ptr<BlockGroup> walked = group;
     bool merged = false;
-    for (BlockItem* piece : pieces) {
-        merged = mergePiece(*piece) || merged;
+    for (size_t i = 0; i < walked->Blocks.size(); ++i) {
+        merged = mergePiece(*walked->Blocks[i]) || merged;
     }
     return merged;
 }
@@ -56,13 +57,14 @@ bool BlockGroupContainer::mergePiece(BlockItem& piece) {
     if (!piece.IsNormal() || !own || own->IsDeleting()) {
         return false;
     }
+    const float reach = BlockItem::LinkDistance();
     for (const std::shared_ptr<BlockGroup>& other : groups_) {
         if (other->IsDeleting() || other->GroupId() == own->GroupId() || other->Blocks.empty() ||
             !piece.IsConnectableType(*other->Blocks.front())) {
             continue;
         }
         for (BlockItem* reached : other->Blocks) {
-            if (reached->IsConnectableRange(piece)) {
+            if (reached->IsConnectableRange(piece, reach)) {
                 const std::shared_ptr<BlockGroup> into = other;
                 into->BlockAddRange(*own, reached, &piece);
                 remove(*own);

@@ -42,11 +42,6 @@ constexpr float kBigBombRadiusFactor = 1.5f;
 // A new bomb takes no tap for this long, so the tap that made it does not set it off.
 constexpr float kBombTapDelay = 0.5f;
 
-float linkDistance() {
-    return PuzzleOptions::Current().EnableConnectDistance() * AppData::ExpConnectDistance() *
-           AppData::ChainDistExpRate();
-}
-
 }  // namespace
 
 BlockItem::BlockItem() {
@@ -315,9 +310,14 @@ float BlockItem::PlanarDistanceSquared(const BlockItem& other) const {
     return dx * dx + dy * dy;
 }
 
-bool BlockItem::IsConnectableRange(const BlockItem& other) const {
+float BlockItem::LinkDistance() {
+    return PuzzleOptions::Current().EnableConnectDistance() * AppData::ExpConnectDistance() *
+           AppData::ChainDistExpRate();
+}
+
+bool BlockItem::IsConnectableRange(const BlockItem& other, float linkDistance) const {
     // An absolute allowance for a big piece, not a factor.
-    const float reach = linkDistance() + (other.isBig_ ? 0.5f : 0.0f);
+    const float reach = linkDistance + (other.isBig_ ? 0.5f : 0.0f);
     return PlanarDistanceSquared(other) < reach * reach;
 }
 
@@ -347,7 +347,7 @@ void BlockItem::Connect(BlockItem& target) {
     }
     joint->SetEnableCollision(true);
     joint->SetConnectedBody(target.Body());
-    joint->SetDistance(linkDistance() * BlockDefine::BlockLineLengthFactor);
+    joint->SetDistance(LinkDistance() * BlockDefine::BlockLineLengthFactor);
     joint->SetMaxDistanceOnly(true);
     joint->SetEnabled(true);
     distanceJoints_.push_back(joint);

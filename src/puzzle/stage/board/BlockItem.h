@@ -144,7 +144,13 @@ public:
     // Squared distance to the other piece, board-local, x and y only: what every distance rule compares.
     float PlanarDistanceSquared(const BlockItem& other) const;
     // Whether the other piece is within link distance.
-    bool IsConnectableRange(const BlockItem& other) const;
+    bool IsConnectableRange(const BlockItem& other) const {
+        return IsConnectableRange(other, LinkDistance());
+    }
+    // The same with the play's link distance read once for a whole pass.
+    bool IsConnectableRange(const BlockItem& other, float linkDistance) const;
+    // The play's link distance: the option's, times the board freeze's and the support skill's factors.
+    static float LinkDistance();
     // Pieces of one member link when both or neither may link across members; of two members only when
     // both may.
     bool IsConnectableType(const BlockItem& other) const;

@@ -31,6 +31,10 @@ class PuzzleParameter;
 // positions, the two link tests and the rope joints that hold it to its linked neighbours, the flash and
 // chain voice of a new chain level, its highlight, and its end (`Damage`). Its sprites and faces come
 // with the board's piece templates.
+// The board steps its pieces itself, in its order and with its frame time, so the piece's step hides
+// the engine's per-frame hook on purpose and the engine never steps a piece.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
 class BlockItem : public Engine::Component {
 public:
     enum class EBlockType : int32_t { eNormal = 0, eBomb = 1, eMacaron = 2, eMax = 3 };
@@ -201,6 +205,7 @@ private:
     TresureBoxType tresureBoxSprite_ = TresureBoxType::EventTower;
     std::vector<Engine::DistanceJoint*> distanceJoints_;
 };
+#pragma GCC diagnostic pop
 
 }  // namespace Brevant::Puzzle
 

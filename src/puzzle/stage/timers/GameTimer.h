@@ -5,7 +5,10 @@
 namespace Brevant::Puzzle {
 
 // A timer of the play itself. It has no enable flag: it is held only by the board freeze's
-// PauseUpdateTimer, which holds even an ended timer, so a held timer reports false.
+// PauseUpdateTimer, which holds even an ended timer, so a held timer reports false. Its own steps hide
+// the base's on purpose, so that no caller can step it past the hold with an enable flag.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
 class GameTimer : public Timer {
 public:
     explicit GameTimer(float time) : Timer(time) {}
@@ -19,5 +22,6 @@ public:
     static bool IsTutorial();
     static void SetIsTutorial(bool tutorial);
 };
+#pragma GCC diagnostic pop
 
 }  // namespace Brevant::Puzzle

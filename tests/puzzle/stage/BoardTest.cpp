@@ -13,6 +13,7 @@
 #include "puzzle/stage/StageFixture.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 #include "puzzle/stage/board/ScenePuzzleObjectManager.h"
+#include "puzzle/stage/macaron/MacaronManager.h"
 #include "puzzle/stage/math/XORShiftRandom.h"
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
@@ -21,6 +22,7 @@ namespace {
 namespace BoardTests {
 
 using namespace Brevant::Puzzle;
+using StageTests::Sound;
 
 // A piece template as the scene data gives one: a body, a circle and the piece.
 std::shared_ptr<const Engine::Template> pieceTemplate(const char* name) {
@@ -136,6 +138,33 @@ TEST_F(BoardTest, TopUpRestoresTheTargetCount) {
     }
     board.AddLossBlocks();
     EXPECT_EQ(board.Blocks().size(), 50u) << "five pieces without a group count as gone";
+}
+
+TEST_F(BoardTest, AMacaronComesBigWhenDrawnSoAndTellsTheManager) {
+    BlockManagerWithTap& board = NewBoard(1700000003);
+    MacaronManager::Initialize(nullptr, 0, MacaronManager::EPuzzleMode::MacaronEvent, 100);
+    MacaronManager::Instance()->UpdateCounter(20);
+    ASSERT_TRUE(MacaronManager::Instance()->IsBigMacaron());
+    BlockItem* macaron = board.CreateMacaron({10.0f, 850.0f});
+    ASSERT_NE(macaron, nullptr);
+    EXPECT_TRUE(macaron->IsMacaron());
+    EXPECT_TRUE(macaron->IsBig());
+    EXPECT_EQ(macaron->Durability(), 2);
+    EXPECT_EQ(board.Blocks().back(), macaron);
+    EXPECT_EQ(macaron->Group(), nullptr);
+    EXPECT_FALSE(MacaronManager::EnableCreateMacaron()) << "one macaron at a time";
+    EXPECT_EQ(presets.back(), Sound::MainPuzzle::SeMacaronAppear);
+}
+
+TEST_F(BoardTest, TheEndOfAPlayTopsUpIdlePiecesOnlyWhileRefillsAreOwed) {
+    BlockManagerWithTap& board = NewBoard(1700000004);
+    board.Blocks()[0]->SetBlockState(BlockItem::State::Delete);
+    board.fixBlockField();
+    EXPECT_EQ(board.Blocks().size(), 45u);
+    board.createBlocksCount = 1;
+    board.fixBlockField();
+    EXPECT_EQ(board.Blocks().size(), 46u);
+    EXPECT_EQ(board.createBlocksCount, 1);
 }
 
 }  // namespace BoardTests

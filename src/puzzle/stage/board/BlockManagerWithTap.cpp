@@ -7,10 +7,12 @@
 #include "engine/scene/Template.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
+#include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/board/MemberDraw.h"
 #include "puzzle/stage/counters/ComboConductor.h"
 #include "puzzle/stage/counters/FeverConductor.h"
 #include "puzzle/stage/counters/SkillConductor.h"
+#include "puzzle/stage/macaron/MacaronManager.h"
 #include "puzzle/stage/math/XORShiftRandom.h"
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
@@ -169,13 +171,45 @@ BlockItem::E_BombType BlockManagerWithTap::GetCreateBombType(int32_t delCount) c
     return BlockItem::E_BombType::eNormal;
 }
 
-void BlockManagerWithTap::AddLossBlocks() {
-    const auto present = std::count_if(blocks_.begin(), blocks_.end(), [](const BlockItem* piece) {
-        return piece->Group() || piece->IsBomb() || piece->IsMacaron();
-    });
-    for (auto missing = PuzzleOptions::Current().CreateBlockNum() - present; missing > 0; --missing) {
+BlockItem* BlockManagerWithTap::CreateMacaron(Engine::Vec2 pos) {
+    BlockItem* macaron = createBlock(BlockItem::EBlockType::eMacaron, BlockItem::InvalidMemberId, pos);
+    if (!macaron) {
+        return nullptr;
+    }
+    MacaronManager* macarons = MacaronManager::Instance();
+    macaron->SetMacaron(macarons && macarons->IsBigMacaron());
+    StageServices::PlayPreset(Define::SoundDefine::MainPuzzle::SeMacaronAppear);
+    if (AppData::AfterDelete()) {
+        if (Engine::PhysicsBody* body = macaron->Body()) {
+            body->SetType(Engine::BodyType::Static);
+        }
+    }
+    blocks_.push_back(macaron);
+    if (macarons) {
+        macarons->NoticeMacaronSpawn();
+    }
+    return macaron;
+}
+
+void BlockManagerWithTap::topUp(int64_t present) {
+    for (int64_t missing = PuzzleOptions::Current().CreateBlockNum() - present; missing > 0; --missing) {
         refillOne(0);
     }
+}
+
+void BlockManagerWithTap::AddLossBlocks() {
+    topUp(std::count_if(blocks_.begin(), blocks_.end(), [](const BlockItem* piece) {
+        return piece->Group() || piece->IsBomb() || piece->IsMacaron();
+    }));
+}
+
+void BlockManagerWithTap::fixBlockField() {
+    if (createBlocksCount < 1) {
+        return;
+    }
+    topUp(std::count_if(blocks_.begin(), blocks_.end(), [](const BlockItem* piece) {
+        return piece->BlockState() == BlockItem::State::Empty;
+    }));
 }
 
 void BlockManagerWithTap::Update_(float deltaTime) {

@@ -59,8 +59,14 @@ public:
     BlockItem* CreateBomb(Engine::Vec2 pos, BlockItem::E_BombType bombType, bool isBig);
     // A kind 1 to 4 drawn by the bomb chances of the erased count.
     BlockItem::E_BombType GetCreateBombType(int32_t delCount) const;
+    // A macaron at the board-local point, big when the macaron manager drew a big one.
+    BlockItem* CreateMacaron(Engine::Vec2 pos);
     // Tops the board up to its target count.
     void AddLossBlocks();
+    // At the end of a play, while refills are owed: tops up to the target count of idle pieces.
+    void fixBlockField();
+    // Refills owed: each erased piece adds one and a finished group pays them out.
+    int32_t createBlocksCount = 0;
 
     const std::vector<BlockItem*>& Blocks() const { return blocks_; }
     BlockGroupContainer& BlockGroups() { return groupContainer_; }
@@ -84,6 +90,7 @@ public:
 private:
     BlockItem* createBlock(BlockItem::EBlockType type, int32_t memberId, Engine::Vec2 pos);
     void refillOne(int32_t chainDepth);
+    void topUp(int64_t present);
     void nameLayers();
 
     std::vector<int32_t> members_;

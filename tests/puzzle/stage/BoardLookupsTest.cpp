@@ -13,6 +13,7 @@
 #include "puzzle/stage/math/XORShiftRandom.h"
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
+#include "support/TempDir.h"
 
 namespace {
 namespace BoardLookupTests {
@@ -24,13 +25,15 @@ protected:
     // The application's streaming folder is the built content's, as in the client.
     void SetUpSession() override {
         StageFixture::SetUpSession();
-        const auto root = std::filesystem::path(::testing::TempDir()) / "board-folders";
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        std::filesystem::create_directory_symlink(std::filesystem::path(BREVANT_CONTENT_DIR) / "streaming",
-                                                  root / "streaming_assets");
-        Engine::ApplicationFolders::RedirectForTests(root);
+        const auto streaming = folders_ / "streaming_assets";
+        if (!std::filesystem::exists(streaming)) {
+            std::filesystem::create_directory_symlink(
+                std::filesystem::path(BREVANT_CONTENT_DIR) / "streaming", streaming);
+        }
+        Engine::ApplicationFolders::RedirectForTests(folders_.Path());
     }
+
+    TestSupport::TempDir folders_{"board-folders"};
 
     static std::shared_ptr<const PuzzleParameter> BuiltTable() {
         return PuzzleParameter::LoadFrom(std::filesystem::path(BREVANT_CONTENT_DIR) / "streaming" / "puzzle" /

@@ -10,6 +10,7 @@
 #include "puzzle/stage/tuning/PuzzleDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
+#include "support/TempDir.h"
 
 namespace {
 namespace TuningTests {
@@ -25,10 +26,8 @@ protected:
 
     // A copy of the built balance table in a folder of the test's own, one of its files replaced.
     std::filesystem::path TablesWith(const std::string& file, const std::string& text) {
-        const auto folder = std::filesystem::path(::testing::TempDir()) / "tuning-tables" /
-                            ::testing::UnitTest::GetInstance()->current_test_info()->name() /
-                            "PuzzleParameter";
-        std::filesystem::remove_all(folder.parent_path());
+        const auto folder = scratch_ / "PuzzleParameter";
+        std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         std::filesystem::copy(BuiltTables() / "PuzzleParameter", folder);
         std::ofstream(folder / file, std::ios::binary | std::ios::trunc) << text;
@@ -43,6 +42,8 @@ protected:
         }
         return "no error";
     }
+
+    TestSupport::TempDir scratch_{"tuning-tables"};
 };
 
 TEST_F(TuningValuesTest, AFreshStoreReadsTheDefaults) {
@@ -148,9 +149,7 @@ TEST_F(TuningValuesTest, ARowThatDoesNotParseFailsTheWholeLoadNamingFileAndRow) 
         EXPECT_NE(LoadError(TablesWith(c.file, c.text)).find(c.expected), std::string::npos)
             << c.file << ": " << LoadError(TablesWith(c.file, c.text));
     }
-    EXPECT_NE(
-        LoadError(std::filesystem::path(::testing::TempDir()) / "no-such-tables").find("cannot be read"),
-        std::string::npos);
+    EXPECT_NE(LoadError(scratch_ / "no-such-tables").find("cannot be read"), std::string::npos);
 }
 
 TEST_F(TuningValuesTest, BlockParameterReadsTheBuiltFileAndKeepsDefaultsForWhatItLeavesOut) {
@@ -161,7 +160,7 @@ TEST_F(TuningValuesTest, BlockParameterReadsTheBuiltFileAndKeepsDefaultsForWhatI
     EXPECT_EQ(built->GetChainColor(7), built->chainLv5);
     EXPECT_EQ(built->GetChainColor(3), built->chainLv3);
 
-    const auto file = std::filesystem::path(::testing::TempDir()) / "BlockParameter.json";
+    const auto file = scratch_ / "BlockParameter.json";
     std::ofstream(file, std::ios::trunc) << R"({"brightTime": 0.25})";
     const auto partial = BlockParameter::LoadFrom(file);
     EXPECT_EQ(partial->brightTime, 0.25f);

@@ -7,6 +7,8 @@
 
 #include "engine/core/Settings.h"
 #include "engine/input/Input.h"
+#include "engine/loop/Application.h"
+#include "foundation/data/JsonUtilityEx.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "network/WrapperFixture.h"
 #include "network/account/IGameLibLoginConfig.h"
@@ -48,6 +50,24 @@ TEST_F(BrevantGlobalDefineTest, TheFirstUseOfTheWrapperBindsTheProductionServer)
     EXPECT_EQ(DialogTexts()[0], "code:40000\nscripted");
     ASSERT_TRUE(NetworkManager::LastError().has_value());
     EXPECT_EQ(NetworkManager::LastError()->code, 40000);
+}
+
+// The game's debug flag is the build's: the dev presets build for debugging, the sanitizer presets for
+// release. A debug build shows a developer the message of a malformed text in the standard dialog.
+TEST_F(BrevantGlobalDefineTest, ADebugBuildShowsAMalformedTextInTheStandardDialog) {
+    EXPECT_EQ(BrevantGlobalDefine::IsDebugBuild(), Engine::Application::IsDebugBuild());
+    NetworkManager::Instance();
+    useTestCatalogs(BREVANT_TEST_LOCALES_DIR);
+    EXPECT_THROW(Brevant::Extensions::JsonUtilityEx::FromJson<NoteRes>(
+                     "{", [](const std::invalid_argument&) { return std::string("bad note"); }),
+                 std::invalid_argument);
+    if (!BrevantGlobalDefine::IsDebugBuild()) {
+        EXPECT_TRUE(Dialogs().empty());
+        return;
+    }
+    ASSERT_EQ(DialogTexts(), std::vector<std::string>{"bad note"});
+    Dialogs()[0]->BottomClose().Click();
+    EXPECT_TRUE(Dialogs().empty()) << "closing it does nothing more";
 }
 
 TEST_F(BrevantGlobalDefineTest, AStoredRedirectBindsTheStoreReviewServerBeforeAnyAddressIsMade) {

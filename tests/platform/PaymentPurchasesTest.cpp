@@ -117,7 +117,8 @@ TEST_F(PaymentPurchasesTest, TheRegisteredAgeGivesTheGroup) {
         ASSERT_TRUE(registerAge(c.isMinor, c.birthday)) << c.birthday;
         EXPECT_EQ(ageGroup(), c.group) << c.birthday;
     }
-    for (const char* bad : {"2007/11/15", "2007-02-30", "2023-11-16", "", "2007-11-15x"}) {
+    for (const char* bad :
+         {"2007/11/15", "2007-02-30", "2023-11-16", "", "2007-11-15x", "+007-11-15", "2007-1-015"}) {
         failure.reset();
         EXPECT_FALSE(registerAge(false, bad)) << bad;
         EXPECT_EQ(failedWith(), LocalShop::MalformedBirthday) << bad;

@@ -1,6 +1,7 @@
 #include "platform/quenta/LocalShop.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,21 +33,25 @@ nlohmann::json saleItem(const char* id, const char* name, int price, int charge,
             {"charge_gem", charge}};
 }
 
-double shopPriceOf(const nlohmann::json& product) {
-    auto found = product.find("price");
-    return found != product.end() && found->is_number() ? found->get<double>() : 0.0;
-}
-
+// Exactly "yyyy-MM-dd", digits and dashes in their places, naming a day of the calendar.
 std::optional<std::chrono::year_month_day> parseBirthday(const std::string& text) {
-    int year = 0;
-    unsigned month = 0;
-    unsigned day = 0;
-    char end = 0;
-    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2u-%2u%c", &year, &month, &day, &end) != 3) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
         return std::nullopt;
     }
-    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month),
-                                           std::chrono::day(day)};
+    auto number = [&](std::size_t from, std::size_t length) -> std::optional<unsigned> {
+        unsigned value = 0;
+        const char* first = text.data() + from;
+        auto [end, error] = std::from_chars(first, first + length, value);
+        return error == std::errc() && end == first + length ? std::optional(value) : std::nullopt;
+    };
+    const auto year = number(0, 4);
+    const auto month = number(5, 2);
+    const auto day = number(8, 2);
+    if (!year || !month || !day) {
+        return std::nullopt;
+    }
+    const std::chrono::year_month_day date{std::chrono::year(static_cast<int>(*year)),
+                                           std::chrono::month(*month), std::chrono::day(*day)};
     return date.ok() ? std::optional(date) : std::nullopt;
 }
 
@@ -126,7 +131,8 @@ LocalShop::Outcome LocalShop::QueryOrder(const std::string& uuid, const std::str
         return Outcome::Failure(UnknownProduct, "no such product on sale");
     }
     const Buyer& who = buyer(uuid);
-    if (isMinorGroup(who.ageGroup) && who.spent + shopPriceOf(*item) > minorLimit(who.ageGroup)) {
+    if (isMinorGroup(who.ageGroup) &&
+        who.spent + AnswerJson::Number(*item, "price") > minorLimit(who.ageGroup)) {
         return Outcome::Failure(ExceededMaxAmount, "the order passes the spending limit of a minor");
     }
     const std::string orderId = openOrder(uuid, productId, OrderState::Open);
@@ -234,7 +240,7 @@ void LocalShop::complete(OrderEntry& order, Account& account) {
     account.chargeGem += charge;
     account.freeGem += free;
     Buyer& who = buyer(order.uuid);
-    who.spent += shopPriceOf(sold);
+    who.spent += AnswerJson::Number(sold, "price");
     const auto now = Engine::DeviceClock::LocalNow();
     who.history.push_back({{"date", historyDateText(now)},
                            {"reason", sold.value("name", order.productId)},

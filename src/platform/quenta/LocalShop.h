@@ -18,7 +18,7 @@ namespace QuentaGameLib {
 // account's balance, a line to its history, and for a pass (product type 1) a ticket of 30 days. Minors
 // may spend up to their group's limit in all (the stand-in keeps no calendar months), and every order of
 // a minor asks for caution. The alert shows when the setting is on and what the adult has spent with the
-// product's price passes the threshold. Numbers go out as text, as the native side sends them.
+// product's price passes the threshold. Counts of jewels go out as text, as the native side sends them.
 class LocalShop {
 public:
     using Outcome = LocalAccountServer::Outcome;

@@ -20,4 +20,8 @@ bool CuePlayback::IsPaused() const {
     return CuePlaybacks::IsPaused(id_);
 }
 
+std::vector<float> CuePlayback::AudibleVolumes() const {
+    return CuePlaybacks::AudibleVolumes(id_);
+}
+
 }  // namespace Engine

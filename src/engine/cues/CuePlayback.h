@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace Engine {
 
@@ -18,6 +19,9 @@ public:
     void Stop() const;
     void Pause(bool paused) const;
     bool IsPaused() const;
+    // The volume each track still sounding is heard at, in the cue's order: its own (0 while its
+    // label is not chosen) times its category's and the master volume, 0 muted. Empty once removed.
+    std::vector<float> AudibleVolumes() const;
 
     friend bool operator==(const CuePlayback&, const CuePlayback&) = default;
 

@@ -91,6 +91,19 @@ bool CuePlaybacks::IsPaused(std::uint32_t id) {
     return play && play->paused;
 }
 
+std::vector<float> CuePlaybacks::AudibleVolumes(std::uint32_t id) {
+    std::vector<float> volumes;
+    if (const Play* play = find(id)) {
+        AudioState& audio = AudioState::Current();
+        for (const TrackPlay& track : play->tracks) {
+            if (const AudioChannel* channel = audio.Find(track.channel)) {
+                volumes.push_back(audio.AudibleVolume(*channel));
+            }
+        }
+    }
+    return volumes;
+}
+
 void CuePlaybacks::ApplyLabels(std::uint32_t id, const SelectorLabels& labels) {
     Play* play = find(id);
     if (!play) {

@@ -30,6 +30,7 @@ public:
     static void Stop(std::uint32_t id);
     static void SetPaused(std::uint32_t id, bool paused);
     static bool IsPaused(std::uint32_t id);
+    static std::vector<float> AudibleVolumes(std::uint32_t id);
     // Hears the play's tracks as the labels choose from now on.
     static void ApplyLabels(std::uint32_t id, const SelectorLabels& labels);
     // Stops every play of the bank's cues.

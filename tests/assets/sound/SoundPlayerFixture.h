@@ -7,9 +7,9 @@
 
 #include "assets/FolderFixture.h"
 #include "assets/contents/FileManager.h"
+#include "assets/sound/BuiltInSound.h"
 #include "assets/sound/SoundPlayer.h"
 #include "engine/cues/CueFixture.h"
-#include "engine/device/ApplicationFolders.h"
 #include "engine/scene/SceneObject.h"
 
 namespace AssetsTests {

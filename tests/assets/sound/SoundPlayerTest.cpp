@@ -65,14 +65,14 @@ TEST_F(SoundPlayerTest, StartUpCopiesTheBuiltInsAtEveryStartAndRegistersThem) {
     TestSupport::WriteFile(DeviceBank("MainTop.acb"), "a stale copy");
     SoundPlayer next;
     ASSERT_EQ(StartUp(next), 1);
-    EXPECT_EQ(fs::file_size(DeviceBank("MainTop.acb")), fs::file_size(Carried() / "Acb" / "MainTop.acb"))
+    EXPECT_EQ(fs::file_size(DeviceBank("MainTop.acb")), fs::file_size(CarriedSound() / "Acb" / "MainTop.acb"))
         << "overwritten from the application";
 }
 
 TEST_F(SoundPlayerTest, AFailedBuiltInCopyIsLoggedAndWhatExistsIsRegistered) {
     player.Delete();
     fs::remove(DeviceBank("MainTop.acb"));
-    fs::remove(Carried() / "Acb" / "MainTop.acb");
+    fs::remove(CarriedSound() / "Acb" / "MainTop.acb");
     TestSupport::LogCapture log;
     SoundPlayer next;
     EXPECT_EQ(StartUp(next), 1) << "onEnd runs all the same";

@@ -24,17 +24,20 @@ protected:
     using FileManager = Brevant::Core::Manager::FileManager;
     using ResourceType = Brevant::Core::Config::ResourceType;
 
-    // A bank of exactly that many bytes.
+    // A bank of exactly that many bytes, or of the given ones.
     struct Bank {
         std::string name;
         std::size_t size = 0;
+        std::vector<std::uint8_t> body;
     };
 
     // Publishes the banks below the sound folder with the list text as it is.
     static void publishSound(const std::vector<Bank>& banks, const std::string& list) {
         nlohmann::json entries = nlohmann::json::array();
         for (const Bank& bank : banks) {
-            entries.push_back({{"name", bank.name}, {"body_base64", base64(std::string(bank.size, 'b'))}});
+            const std::string body = bank.body.empty() ? std::string(bank.size, 'b')
+                                                       : std::string(bank.body.begin(), bank.body.end());
+            entries.push_back({{"name", bank.name}, {"body_base64", base64(body)}});
         }
         server().Command({{"cmd", "content_publish"},
                           {"folder", folder(ResourceType::Sound)},

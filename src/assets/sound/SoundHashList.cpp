@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "assets/contents/FileManager.h"
 #include "assets/sound/SoundBankName.h"
 #include "foundation/defines/SoundDefine.h"
 
@@ -74,6 +75,11 @@ SoundHashList::Parsed SoundHashList::Parse(std::string_view text) {
 void SoundHashList::AppendLine(std::string& text, std::string_view name, std::string_view hash) {
     text.append(name).push_back(kDelimiter);
     text.append(hash).push_back('\n');
+}
+
+bool SoundHashList::WriteDeviceList(std::string_view text) {
+    return FileManager::WriteText(FileManager::DataType::Sound,
+                                  std::string(Define::SoundDefine::AcbHashListName), text, true);
 }
 
 }  // namespace Brevant::Core::Manager

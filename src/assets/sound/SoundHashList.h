@@ -33,6 +33,9 @@ public:
     static Parsed Parse(std::string_view text);
     // A line of the device's list: name, ",", hash, LF.
     static void AppendLine(std::string& text, std::string_view name, std::string_view hash);
+    // Replaces the device's list "v0" in the Sound folder, encrypted under a fresh key; false when it
+    // is not there afterwards. Failures of the file system are thrown, as the store throws them.
+    static bool WriteDeviceList(std::string_view text);
 };
 
 }  // namespace Brevant::Core::Manager

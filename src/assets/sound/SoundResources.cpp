@@ -206,8 +206,7 @@ SoundResources::WriteResult SoundResources::save(const std::string& acbName, con
         for (const auto& [name, listed] : acbList) {
             SoundHashList::AppendLine(list, name, listed->LocalHash());
         }
-        if (FileManager::WriteText(FileManager::DataType::Sound,
-                                   std::string(Define::SoundDefine::AcbHashListName), list, true)) {
+        if (SoundHashList::WriteDeviceList(list)) {
             return WriteResult::Success;
         }
     } catch (const std::exception& error) {

@@ -139,6 +139,14 @@ TEST_F(SoundManagerTest, ABankSharedByTwoMembersStaysUntilBothRemoveIt) {
     EXPECT_FALSE(SoundManager::PlayVoice(kMember, "CvChainA"));
 }
 
+TEST_F(SoundManagerTest, SkillCuesAreNamedByTheirTwoDigitEffectNumber) {
+    using SkillSoundType = Brevant::Define::SoundDefine::SkillSoundType;
+    EXPECT_EQ(SoundManager::ToSkillSeVoFileName(5, SkillSoundType::SkillSE), "SeSkillEffect05");
+    EXPECT_EQ(SoundManager::ToSkillSeVoFileName(12, SkillSoundType::SkillCV), "CvSkillEffect12");
+    EXPECT_EQ(SoundManager::ToSkillSeVoFileName(5, SkillSoundType::SPSkillSE), "SeSpSkillEffect05");
+    EXPECT_EQ(SoundManager::ToSkillSeVoFileName(0, SkillSoundType::SPSkillCV), "CvSpSkillEffect00");
+}
+
 TEST_F(SoundManagerTest, AVoiceIsDownloadedUnderTheNameItWasAskedAboutAndAFailureIsReported) {
     publishSound({{kVoice, 0, voiceBank("CvGameStart")}, {"voice/Member00000007.acb", 4}},
                  std::string(kVoice) + ",h1\nvoice/Member00000007.acb,h2,9\nmusic/puzzle00000001.acb,h3,1\n");

@@ -6,6 +6,7 @@ content/README.md):
     <out>/cdn/v<version>/<platform>/localize/locales/...  its downloadable message catalogs
     <out>/streaming/locales/...                           the catalogs built into the application
     <out>/streaming/fonts/...                             the UI fonts built into the application
+    <out>/streaming/Viz/..., <out>/cdn/v<version>/Sound/... the sound (sound.py)
 """
 
 import glob
@@ -13,7 +14,7 @@ import json
 import os
 import shutil
 
-from . import atlas, catalogs, lists, names, package, pictures, png, templates
+from . import atlas, catalogs, lists, names, package, pictures, png, sound, templates
 
 
 class ContentError(Exception):
@@ -162,4 +163,9 @@ def build(source_root, out, key, msgfmt):
     manifest = sources.json("versions.json")
     compiled = build_catalogs(sources, manifest, out, msgfmt)
     copy_fonts(manifest, out)
-    return [build_version(sources, manifest, version, out, key, compiled) for version in manifest["versions"]]
+    folders = [build_version(sources, manifest, version, out, key, compiled) for version in manifest["versions"]]
+    try:
+        sound.build(sources.path("sound"), out, [version["version"] for version in manifest["versions"]])
+    except (sound.SoundError, KeyError) as error:
+        raise ContentError("sound: %s" % error) from None
+    return folders

@@ -22,7 +22,8 @@ namespace {
 using Brevant::Core::Config::BrevantGlobalDefine;
 using Brevant::Core::Config::EnvironmentDefine;
 
-// The start-up binding, made by the test when the request wrapper is first used.
+// The start-up binding, made when the request wrapper is first used: here by the test, before the
+// application's root (whose start-up makes the wrapper) exists.
 class BrevantGlobalDefineTest : public WrapperFixture {
 protected:
     BrevantGlobalDefineTest() { startClient = false; }
@@ -41,7 +42,9 @@ TEST_F(BrevantGlobalDefineTest, TheFirstUseOfTheWrapperBindsTheProductionServer)
     EXPECT_FALSE(EnvironmentDefine::IsRedirected());
     EXPECT_FALSE(Engine::Input::MultiTouchEnabled());
 
-    // The wiring: a call goes to the bound server through the game's handlers and error dialogs.
+    // The wiring: a call goes to the bound server through the game's handlers and error dialogs, which
+    // open on the application's root.
+    Brevant::Core::Manager::ApplicationManager::createGameManager();
     useTestCatalogs(BREVANT_TEST_LOCALES_DIR);
     logIn();
     answer("/api/hello", {{"errors", error(40000)}});

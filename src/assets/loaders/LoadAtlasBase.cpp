@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "foundation/extensions/ActionExtension.h"
@@ -31,7 +32,8 @@ void LoadAtlasBase::LoadSprite(const std::string& assetName, SpriteCallback onLo
 }
 
 bool LoadAtlasBase::IsExists(std::int64_t objectId) {
-    return std::filesystem::exists(getEncryptedPath(assetNameOf(objectId)));
+    std::error_code unreadable;
+    return std::filesystem::exists(getEncryptedPath(assetNameOf(objectId)), unreadable);
 }
 
 std::string LoadAtlasBase::assetNameOf(std::int64_t objectId) const {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <unordered_map>
 #include <utility>
 
@@ -76,7 +77,8 @@ public:
     // The id's sprite is cached, or its package file is on the device.
     bool IsExist(ObjectIdType objectId) {
         const std::string& name = getFileName(objectId);
-        return spriteCache->Exist(name) || std::filesystem::exists(getEncryptedPath(name));
+        std::error_code unreadable;
+        return spriteCache->Exist(name) || std::filesystem::exists(getEncryptedPath(name), unreadable);
     }
 
 protected:

@@ -8,7 +8,7 @@
 namespace Brevant::Core::Manager {
 namespace {
 
-std::string scrambled(const std::string& assetName) {
+std::string scrambledFileName(const std::string& assetName) {
     return Brevant::Common::Utility::Crypto::Encrypto(assetName + ".dat");
 }
 
@@ -19,11 +19,11 @@ std::string LoaderPaths::DevicePath(const std::string& directory, const std::str
     if (!directory.empty()) {
         folder /= directory;
     }
-    return (folder / scrambled(assetName)).string();
+    return (folder / scrambledFileName(assetName)).string();
 }
 
 std::string LoaderPaths::DownloadName(const std::string& directory, const std::string& assetName) {
-    return directory + "/" + scrambled(assetName);
+    return directory + "/" + scrambledFileName(assetName);
 }
 
 }  // namespace Brevant::Core::Manager

@@ -44,7 +44,10 @@ public:
     }
     // Empties the sprite cache, so on a sharing loader every sharing loader's sprites, and the names.
     void CacheClear() override {
-        spriteCache->Clear();
+        // A loader destroyed before it was bound has no cache yet.
+        if (spriteCache) {
+            spriteCache->Clear();
+        }
         formatedNameDict.clear();
     }
 

@@ -41,10 +41,6 @@ protected:
     }
 };
 
-}  // namespace AssetManagerTests
-
-using namespace AssetManagerTests;
-
 TEST_F(AssetManagerTest, SixCachesOfFixedSizesUnderOneManager) {
     struct Case {
         Category category;
@@ -181,4 +177,5 @@ TEST_F(AssetManagerTest, ADisplayTextureGoesOnTheNamedMaterial) {
     }
 }
 
+}  // namespace AssetManagerTests
 }  // namespace AssetsTests

@@ -17,10 +17,6 @@ using Brevant::Core::Manager::DataEntity;
 
 class DataEntityTest : public FolderFixture {};
 
-}  // namespace DataEntityTests
-
-using namespace DataEntityTests;
-
 TEST_F(DataEntityTest, TheSkillIconsAreReadWithinTheirArray) {
     EXPECT_EQ(DataEntity::Create(nullptr), nullptr) << "no template yet";
     auto texture = std::make_shared<Engine::Texture>(4, 4);
@@ -45,4 +41,5 @@ TEST_F(DataEntityTest, TheSkillIconsAreReadWithinTheirArray) {
     EXPECT_EQ(entity->CardSkillIcon(0), nullptr);
 }
 
+}  // namespace DataEntityTests
 }  // namespace AssetsTests

@@ -1,4 +1,3 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,7 +20,6 @@ namespace LoaderDownloadTests {
 
 namespace fs = std::filesystem;
 using Brevant::Core::Manager::AssetManager;
-using ::testing::ElementsAre;
 using TexturePtr = std::shared_ptr<Engine::Texture>;
 using Brevant::UI::UIPopupFramePrefabBase;
 
@@ -55,10 +53,6 @@ protected:
     AssetManager* assets = nullptr;
     std::string item;
 };
-
-}  // namespace LoaderDownloadTests
-
-using namespace LoaderDownloadTests;
 
 TEST_F(LoaderDownloadTest, TwoRequestsForOnePackageShareOneDownloadAndOneOpen) {
     Answers<TexturePtr> got;
@@ -120,4 +114,5 @@ TEST_F(LoaderDownloadTest, ARequestCancelledDuringItsDownloadIsNeverCalledBack) 
     EXPECT_TRUE(cancelled.got.empty());
 }
 
+}  // namespace LoaderDownloadTests
 }  // namespace AssetsTests

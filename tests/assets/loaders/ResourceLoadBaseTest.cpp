@@ -23,10 +23,6 @@ using TexturePtr = std::shared_ptr<Engine::Texture>;
 
 class ResourceLoadBaseTest : public LoaderFixture {};
 
-}  // namespace ResourceLoadTests
-
-using namespace ResourceLoadTests;
-
 TEST_F(ResourceLoadBaseTest, ARequestForAnOpenPackageBehindAnUnopenedOneWaitsAStep) {
     installed("item", "item00000001");
     installed("item", "item00000002");
@@ -157,4 +153,5 @@ TEST_F(ResourceLoadBaseTest, StoppingWhileAPackageOpensCallsNothingBack) {
     EXPECT_TRUE(stopped.got.empty());
 }
 
+}  // namespace ResourceLoadTests
 }  // namespace AssetsTests

@@ -143,7 +143,7 @@ bool isPicked(const MissionStageMst& row) {
 void BM_GetDataByPredicate(benchmark::State& state) {
     Missions m(static_cast<std::int32_t>(state.range(0)), mission);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(m.table.GetData(isPicked));
+        benchmark::DoNotOptimize(m.table.GetData([](const MissionStageMst& row) { return isPicked(row); }));
     }
 }
 void BM_GetDataByPredicate_PlainLoop(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,8 @@
 #include "engine/core/TypeName.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
+#include "storage/master/MasterRowList.h"
+#include "storage/master/MasterRows.h"
 #include "storage/records/LocalDBManager.h"
 #include "storage/records/RecordSql.h"
 #include "storage/records/SQLiteTable.h"
@@ -27,18 +30,20 @@ concept RowPredicate = std::predicate<Predicate&, const Row&>;
 // A read-only copy of one of the server's master tables: the rows of Row's file, read into memory by
 // each expansion and looked up there by linear scans in table order (ascending key for a 32-bit key, the
 // order the rows were stored in for a 64-bit one). The rows are the table's own objects, shared with
-// every list handed out, so a change made to a listed row shows in every later lookup; a single row is
+// every list handed out (which keeps them alive, through later expansions too), so a change made to a
+// listed row shows in every later lookup; a single row is
 // handed out as a copy, unless the row class declares that its copy is the row itself
 // (CopyIsTheRow). A key matches only when it has the key's own type: a 32-bit 5 finds nothing in a
 // table keyed by 64-bit numbers. Until the first expansion, and while one runs, the table has no rows
 // and every lookup answers as for an empty table.
 template <KeyedRecord Row>
-class MasterDataTable : public SQLiteTable<Row, std::shared_ptr<Row>> {
-    using Base = SQLiteTable<Row, std::shared_ptr<Row>>;
+class MasterDataTable : public SQLiteTable<Row, MasterRows<Row>> {
+    using Base = SQLiteTable<Row, MasterRows<Row>>;
 
 public:
     using RowPtr = std::shared_ptr<Row>;
-    using List = std::vector<RowPtr>;
+    using List = MasterRowList<Row>;
+    using Block = typename MasterRows<Row>::Block;
     using typename Base::Key;
     using typename Base::Rows;
 
@@ -56,7 +61,7 @@ public:
         Core::Manager::LocalDBManager::GetDataAsync<Row>(
             [weak, onInitialized](Rows rows) {
                 if (auto state = weak.lock()) {
-                    state->rows = shared(std::move(rows));
+                    state->rows.emplace(std::move(rows));
                     state->fetchNeeded = false;
                     Extensions::ActionExtension::SafeCall(onInitialized, true);
                 }
@@ -70,7 +75,9 @@ public:
             });
     }
 
-    List GetAllList() const { return rows() ? *rows() : List(); }
+    List GetAllList() const {
+        return rows() ? List(rows()->Owner(), std::vector<Row*>(rows()->begin(), rows()->end())) : List();
+    }
 
     template <std::integral V>
     List GetData(const V& key) const {
@@ -79,22 +86,35 @@ public:
     // Visits the rows the table had when the call began.
     template <RowPredicate<Row> Predicate>
     List GetData(Predicate predicate) const {
-        List found;
+        if (!rows()) {
+            return List();
+        }
+        std::shared_ptr<const void> owner = rows()->Owner();
+        std::vector<Row*> found;
         const std::size_t count = size();
-        for (std::size_t i = 0; i < count && i < size(); ++i) {
-            if (predicate(at(i)) && i < size()) {
+        if (std::vector<Row>* inOrder = rows()->InBlockOrder()) {
+            for (std::size_t i = 0; i < count; ++i) {
+                Row& row = (*inOrder)[i];
+                if (predicate(std::as_const(row))) {
+                    found.push_back(&row);
+                }
+            }
+        } else {
+            for (std::size_t i = find(0, count, predicate); i < count; i = find(i + 1, count, predicate)) {
                 found.push_back((*rows())[i]);
             }
         }
-        return found;
+        return List(std::move(owner), std::move(found));
     }
 
     // A copy of the first row the predicate holds for; none (and a warning) when no row does.
     template <RowPredicate<Row> Predicate>
     RowPtr GetSingleData(Predicate predicate) const {
-        for (std::size_t i = 0; i < size(); ++i) {
-            if (predicate(at(i)) && i < size()) {
-                return copyOf((*rows())[i]);
+        if (rows()) {
+            const std::shared_ptr<Block> owner = rows()->Owner();
+            const std::size_t count = size();
+            if (const std::size_t i = find(0, count, predicate); i < count) {
+                return copyOf(owner, (*rows())[i]);
             }
         }
         Debug::LogWarning(fullName() + ":not found");
@@ -114,7 +134,9 @@ public:
     template <RowPredicate<Row> Predicate>
     std::int32_t GetCount(Predicate predicate) const {
         std::int32_t count = 0;
+        std::shared_ptr<const void> keep;
         for (std::size_t i = 0; i < size(); ++i) {
+            hold(keep);
             count += predicate(at(i)) ? 1 : 0;
         }
         return count;
@@ -122,43 +144,58 @@ public:
 
     template <std::integral V>
     bool IsDataExist(const V& key) const {
-        for (std::size_t i = 0; i < size(); ++i) {
-            if (at(i).EqualPK(key)) {
-                return true;
-            }
-        }
-        return false;
+        const std::size_t count = size();
+        return find(0, count, [&key](const Row& row) { return row.EqualPK(key); }) < count;
     }
 
     // Calls the action with each row itself; rows appended meanwhile are visited too, and a row stays
     // alive through its call even when the action expands the table again.
     template <class Action>
     void ForEach(const Action& action) const {
+        std::shared_ptr<const void> keep;
         for (std::size_t i = 0; i < size(); ++i) {
-            const RowPtr row = (*rows())[i];
-            Extensions::ActionExtension::SafeCall(action, *row);
+            hold(keep);
+            Extensions::ActionExtension::SafeCall(action, *(*rows())[i]);
         }
     }
 
 private:
-    const std::optional<List>& rows() const { return this->state_->rows; }
-    // The scans ask for the size before every step and hold a row by index only, so a predicate that
-    // registers rows (which may move the list) leaves them sound; each row is an object of its own, which
-    // an append never moves.
+    const std::optional<MasterRows<Row>>& rows() const { return this->state_->rows; }
+    // The scans ask for the size before every step and go by index, so a predicate that registers rows
+    // leaves them sound: an append may move the order, never a row.
     std::size_t size() const { return rows() ? rows()->size() : 0; }
     const Row& at(std::size_t i) const { return *(*rows())[i]; }
 
-    static List shared(Rows rows) {
-        List held;
-        held.reserve(rows.size());
-        for (Row& row : rows) {
-            held.push_back(std::make_shared<Row>(std::move(row)));
+    // The index of the first row from `from` up to `count` that match holds for, or count. A match that
+    // appends rows or drops them ends the scan where the rows end; the caller keeps the rows alive.
+    template <class Match>
+    std::size_t find(std::size_t from, std::size_t count, Match&& match) const {
+        if (const std::vector<Row>* inOrder = rows() ? rows()->InBlockOrder() : nullptr) {
+            const auto begin = inOrder->begin();
+            const auto found = std::find_if(begin + static_cast<std::ptrdiff_t>(from),
+                                            begin + static_cast<std::ptrdiff_t>(count),
+                                            [&match](const Row& row) { return match(row); });
+            const auto i = static_cast<std::size_t>(found - begin);
+            return i < count && i < size() ? i : count;
         }
-        return held;
+        for (std::size_t i = from; i < count && i < size(); ++i) {
+            if (match(at(i))) {
+                return i < size() ? i : count;
+            }
+        }
+        return count;
     }
-    static RowPtr copyOf(const RowPtr& row) {
+
+    // Keeps the rows there are alive in keep, so that a walk's current row outlives an expansion that
+    // its callback starts; it changes keep only when the rows changed.
+    void hold(std::shared_ptr<const void>& keep) const {
+        if (keep != rows()->Owner()) {
+            keep = rows()->Owner();
+        }
+    }
+    static RowPtr copyOf(const std::shared_ptr<Block>& owner, Row* row) {
         if constexpr (requires { requires Row::CopyIsTheRow; }) {
-            return row;
+            return RowPtr(owner, row);
         } else {
             return std::make_shared<Row>(row->Clone());
         }

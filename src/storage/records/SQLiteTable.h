@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -28,13 +27,12 @@ namespace Brevant::Data {
 // and the device later, on the database worker; when that write fails, memory holds rows the device
 // lacks, and the table says so (IsFetchNeeded) until its next expansion from the device. Not locked:
 // the rows are read and changed on the main thread (the master version table also registers from the
-// database worker). A table holds its rows as Held: the rows themselves, or shared pointers to them when
-// the table hands its rows out to be kept (std::shared_ptr<Row>).
-template <KeyedRecord Row, class Held = Row>
+// database worker). The rows in memory are held in HeldRows: a std::vector of them, or a container of
+// the same few operations whose elements point to rows it keeps (the master tables share theirs).
+template <KeyedRecord Row, class HeldRows = std::vector<Row>>
 class SQLiteTable : public ISQLiteCache {
 public:
     using Rows = std::vector<Row>;
-    using HeldRows = std::vector<Held>;
     using Key = KeyOf<Row>;
     using Callback = Core::Manager::LocalDBManager::Callback;
     using ErrorCallback = Core::Manager::LocalDBManager::ErrorCallback;
@@ -52,7 +50,7 @@ public:
         HeldRows& held = heldRows();
         held.reserve(held.size() + rows.size());
         for (Row& row : rows) {
-            held.push_back(hold(std::move(row)));
+            held.push_back(std::move(row));
         }
         return true;
     }
@@ -73,7 +71,7 @@ public:
         for (const Row& row : rows) {
             HeldRows& held = *state_->rows;
             auto found =
-                std::find_if(held.begin(), held.end(), [&](const Held& h) { return sameKey(rowOf(h), row); });
+                std::find_if(held.begin(), held.end(), [&](const auto& h) { return sameKey(rowOf(h), row); });
             if (found != held.end()) {
                 held.erase(found);
             }
@@ -106,14 +104,7 @@ protected:
     static bool hasKey(const Row& row, const Key& key) { return row.*Row::PrimaryKeyField().pointer == key; }
 
     static const Row& rowOf(const Row& row) { return row; }
-    static const Row& rowOf(const std::shared_ptr<Row>& row) { return *row; }
-    static Held hold(Row&& row) {
-        if constexpr (std::is_same_v<Held, Row>) {
-            return std::move(row);
-        } else {
-            return std::make_shared<Row>(std::move(row));
-        }
-    }
+    static const Row& rowOf(const Row* row) { return *row; }
 
     HeldRows& heldRows() {
         if (!state_->rows) {

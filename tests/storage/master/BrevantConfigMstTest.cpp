@@ -57,7 +57,7 @@ TEST_F(BrevantConfigMstTest, EveryLookupHandsOutTheStoredRowSoItsCacheLastsWithT
     EXPECT_EQ(first->brevantConfigMstId, 1) << "the first of two rows of one name";
     EXPECT_EQ(named("maxValue_UserCard"), first);
     EXPECT_EQ(table.GetSingleData(std::int32_t{1}), first);
-    EXPECT_EQ(table.GetAllList().front(), first);
+    EXPECT_EQ(table.GetAllList().front(), first.get());
     EXPECT_EQ(named("MaxValue_UserCard"), nullptr) << "names match exactly";
     EXPECT_EQ(named("missing"), nullptr);
 }

@@ -114,7 +114,7 @@ TEST_F(MasterDataTableTest, ListsShareTheRowsAndSingleLookupsCopyThem) {
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->title, "twenty");
     EXPECT_EQ(copy->categoryBig, 8);
-    EXPECT_NE(copy, categories.GetAllList()[1]) << "a copy, not the row";
+    EXPECT_NE(copy.get(), categories.GetAllList()[1]) << "a copy, not the row";
     copy->title = "changed copy";
     EXPECT_EQ(categories.GetSingleData(std::int32_t{20})->title, "twenty");
 
@@ -130,6 +130,24 @@ TEST_F(MasterDataTableTest, ListsShareTheRowsAndSingleLookupsCopyThem) {
     EXPECT_FALSE(categories.IsDataExist(std::int32_t{31}));
     EXPECT_FALSE(categories.IsDataExist(std::int64_t{30})) << "a key of another type";
     EXPECT_EQ(categories.GetSingleData(std::int64_t{30}), nullptr);
+}
+
+TEST_F(MasterDataTableTest, LookupsFollowDeletedAndRegisteredRows) {
+    storeCategories();
+    ASSERT_EQ(expand(categories), true);
+    const auto before = categories.GetAllList();
+    categories.Delete({category(10, 0, "")});
+    categories.Register(category(40, 7, "forty"), nullptr);
+    ASSERT_TRUE(Drain());
+
+    auto inBig7 = [](const CardCategoryMst& row) { return row.categoryBig == 7; };
+    EXPECT_THAT(titles(categories.GetAllList()), ElementsAre("twenty", "thirty", "forty"));
+    EXPECT_THAT(titles(categories.GetData(inBig7)), ElementsAre("thirty", "forty"));
+    EXPECT_EQ(categories.GetSingleData(inBig7)->title, "thirty");
+    EXPECT_FALSE(categories.IsDataExist(std::int32_t{10}));
+    EXPECT_EQ(categories.GetSingleData(std::int32_t{40})->title, "forty");
+    EXPECT_EQ(categories.GetCount(inBig7), 2);
+    EXPECT_EQ(before[1], categories.GetAllList()[0]) << "the rows that stay are the same objects";
 }
 
 TEST_F(MasterDataTableTest, TheCardTableKeepsItsStoredOrderAndIsAskedWith64BitKeys) {

@@ -28,8 +28,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-using Brevant::Puzzle::BlockItem;
-using Brevant::Puzzle::BlockManagerWithTap;
+using Brevant::Scenes::Puzzle::BlockItem;
+using Brevant::Scenes::Puzzle::BlockManagerWithTap;
 
 std::shared_ptr<const Engine::Template> benchPieceTemplate(const char* name) {
     return std::make_shared<const Engine::Template>(name, [](Engine::SceneObject& root) {
@@ -42,8 +42,8 @@ std::shared_ptr<const Engine::Template> benchPieceTemplate(const char* name) {
 BlockManagerWithTap& benchBoard(int pieces) {
     Engine::Loop::BindMainThread();
     Solvane::Http::Util::ServerTime::SetNow(Solvane::DateTime(2026, 1, 1, Solvane::DateTimeKind::Utc));
-    Brevant::Puzzle::XORShiftRandom::SetSeed();
-    Brevant::Puzzle::PuzzleOptions::Current().SetCreateBlockNum(pieces);
+    Brevant::Scenes::Puzzle::XORShiftRandom::SetSeed();
+    Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetCreateBlockNum(pieces);
     auto* node = Engine::SceneObject::Create("board");
     auto* board = node->AddComponent<BlockManagerWithTap>();
     board->_BlockPrefab = {benchPieceTemplate("Block"), benchPieceTemplate("Bomb"),
@@ -89,7 +89,7 @@ void BM_EngineFrameOfTheSameWorld(benchmark::State& state) {
 BENCHMARK(BM_EngineFrameOfTheSameWorld)->ArgName("pieces")->Arg(45)->Arg(150)->Unit(benchmark::kMicrosecond);
 
 // Lone pieces of one member on a row 120 apart: each is tested against every other and none reaches.
-std::vector<BlockItem*> loneRow(int pieces, Brevant::Puzzle::BlockGroupContainer& groups) {
+std::vector<BlockItem*> loneRow(int pieces, Brevant::Scenes::Puzzle::BlockGroupContainer& groups) {
     std::vector<BlockItem*> row;
     for (int i = 0; i < pieces; ++i) {
         auto* piece = Engine::SceneObject::Create("piece")->AddComponent<BlockItem>();
@@ -103,7 +103,7 @@ std::vector<BlockItem*> loneRow(int pieces, Brevant::Puzzle::BlockGroupContainer
 
 void BM_WorstMergePass(benchmark::State& state) {
     Engine::Session session;
-    Brevant::Puzzle::BlockGroupContainer groups;
+    Brevant::Scenes::Puzzle::BlockGroupContainer groups;
     loneRow(static_cast<int>(state.range(0)), groups);
     for (auto _ : state) {
         for (int32_t index = 0; index < groups.Count();) {

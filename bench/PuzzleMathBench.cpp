@@ -17,9 +17,9 @@ namespace {
 
 constexpr int kCalls = 1'000;
 
-using Brevant::Puzzle::MyMathAtan;
-using Brevant::Puzzle::PuzzleDefine;
-using Brevant::Puzzle::XORShiftRandom;
+using Brevant::Scenes::Puzzle::MyMathAtan;
+using Brevant::Scenes::Puzzle::PuzzleDefine;
+using Brevant::Scenes::Puzzle::XORShiftRandom;
 
 void BM_GetRandom(benchmark::State& state) {
     Engine::Session session;

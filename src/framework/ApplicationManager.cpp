@@ -9,6 +9,7 @@
 #include "assets/AssetManager.h"
 #include "assets/contents/FileManager.h"
 #include "assets/contents/ResourceDownloadManager.h"
+#include "assets/soundmanager/BGMManager.h"
 #include "assets/soundmanager/SoundManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/AtomicFile.h"
@@ -46,12 +47,12 @@ namespace {
 // The puzzle stage lies below the sound manager, so it plays its sounds and music through the links it
 // is given here.
 void bindPuzzleSounds() {
-    Puzzle::StageServices::Links links;
+    Scenes::Puzzle::StageServices::Links links;
     links.playPreset = [](Define::SoundDefine::MainPuzzle preset) { SoundManager::PlayPreset(preset); };
     links.playMusic = [](std::int32_t musicId, Define::SoundDefine::PuzzleBGMType part) {
         SoundManager::PlayMusic(musicId, part);
     };
-    Puzzle::StageServices::Bind(std::move(links));
+    Scenes::Puzzle::StageServices::Bind(std::move(links));
 }
 
 }  // namespace
@@ -70,6 +71,7 @@ void ApplicationManager::init() {
     FileManager::Startup();
     TouchManager::Startup();
     Scenes::Social::SNSLinkManager::Startup(GetSceneObject());
+    SoundManager::Startup(soundRoot.Get());
     LocalDBManager::Initialize();
     SaveDataManager::Startup();
     // Making the request wrapper binds the compiled-in configuration, which every later step may read.
@@ -84,10 +86,11 @@ void ApplicationManager::init() {
     UpdateManager::Instance();
     ScreenTransitionManager::Instance();
     ResourceDownloadManager::Instance();
+    BGMManager::Instance();
     Scenes::Social::SocialManager::Instance();
     Scenes::Tutorial::TutorialManager::Instance();
     push->Init();
-    GetSceneObject()->AddComponent<AssetManager>();
+    GetSceneObject()->AddComponent<AssetManager>()->Init();
 }
 
 void ApplicationManager::OnStart() {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The play events that may boot a support skill.
 class SupportSkillDefine {
@@ -23,4 +23,4 @@ public:
     };
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

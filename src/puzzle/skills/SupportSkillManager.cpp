@@ -2,10 +2,10 @@
 
 #include "engine/core/Session.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 SupportSkillManager& SupportSkillManager::Instance() {
     return Engine::Session::Current().Get<SupportSkillManager>();
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -4,7 +4,7 @@
 
 #include "puzzle/skills/SupportSkillDefine.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The runner of the team's support skills. So far it registers no skill, so a play event boots none.
 class SupportSkillManager {
@@ -14,4 +14,4 @@ public:
     void UpdateBootConditions(SupportSkillDefine::EBootTiming /*timing*/, int64_t /*value*/) {}
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

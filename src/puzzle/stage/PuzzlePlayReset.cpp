@@ -7,7 +7,7 @@
 #include "puzzle/stage/tuning/BlockDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 void PuzzlePlayReset::ResetForPlay() {
     XORShiftRandom::SetSeed();
@@ -17,4 +17,4 @@ void PuzzlePlayReset::ResetForPlay() {
     PuzzleTapManager::Instance().Init();
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // What every play's set-up puts back before the play's first draw, so that nothing a play left
 // behind (a skill's rates, a closed gate, a held timer) reaches the next one.
@@ -11,4 +11,4 @@ public:
     static void ResetForPlay();
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -5,7 +5,7 @@
 #include "engine/core/Session.h"
 #include "foundation/extensions/ActionExtension.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 namespace {
 
@@ -66,4 +66,4 @@ std::optional<StageServices::TreasureDrop> StageServices::TowerTreasure(int32_t 
     return lookup ? lookup(eventId, missionId) : std::nullopt;
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

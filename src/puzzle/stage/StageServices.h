@@ -8,7 +8,7 @@
 
 #include "foundation/defines/SoundDefine.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // What the stage reaches outside the puzzle: the puzzle's sounds and music, the configuration and
 // treasure rows of the master data, the player's tutorial and macaron event progress and the stored
@@ -54,4 +54,4 @@ public:
     static std::optional<TreasureDrop> TowerTreasure(int32_t eventId, int32_t missionId);
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -14,7 +14,7 @@
 namespace {
 namespace AngleTests {
 
-using namespace Brevant::Puzzle;
+using namespace Brevant::Scenes::Puzzle;
 
 class AngleMathTest : public StageTests::StageFixture {};
 

@@ -12,7 +12,7 @@
 namespace {
 namespace ModifierTests {
 
-using namespace Brevant::Puzzle;
+using namespace Brevant::Scenes::Puzzle;
 using Bomb = BlockItem::E_BombType;
 
 class AppDataTest : public StageTests::StageFixture {

@@ -16,7 +16,7 @@
 namespace {
 namespace GroupTests {
 
-using namespace Brevant::Puzzle;
+using namespace Brevant::Scenes::Puzzle;
 
 class BlockGroupTest : public StageTests::StageFixture {
 protected:

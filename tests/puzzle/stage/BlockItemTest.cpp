@@ -18,7 +18,7 @@
 namespace {
 namespace PieceTests {
 
-using namespace Brevant::Puzzle;
+using namespace Brevant::Scenes::Puzzle;
 using Bomb = BlockItem::E_BombType;
 using StageTests::Sound;
 

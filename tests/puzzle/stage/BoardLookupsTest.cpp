@@ -18,7 +18,7 @@
 namespace {
 namespace BoardLookupTests {
 
-using namespace Brevant::Puzzle;
+using namespace Brevant::Scenes::Puzzle;
 
 class BoardLookupsTest : public StageTests::StageFixture {
 protected:

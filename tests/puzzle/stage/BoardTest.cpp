@@ -21,7 +21,7 @@
 namespace {
 namespace BoardTests {
 
-using namespace Brevant::Puzzle;
+using namespace Brevant::Scenes::Puzzle;
 using StageTests::Sound;
 
 // A piece template as the scene data gives one: a body, a circle and the piece.

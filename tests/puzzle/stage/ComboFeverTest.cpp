@@ -11,7 +11,7 @@
 namespace {
 namespace ComboFeverTests {
 
-using namespace Brevant::Puzzle;
+using namespace Brevant::Scenes::Puzzle;
 using StageTests::Sound;
 using Option = FeverConductor::AddMethodOption;
 

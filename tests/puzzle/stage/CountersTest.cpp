@@ -18,7 +18,7 @@
 namespace {
 namespace CounterTests {
 
-using namespace Brevant::Puzzle;
+using namespace Brevant::Scenes::Puzzle;
 using StageTests::Sound;
 using Bomb = BlockItem::E_BombType;
 

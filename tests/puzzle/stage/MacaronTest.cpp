@@ -10,17 +10,17 @@
 namespace {
 namespace MacaronTests {
 
-using namespace Brevant::Puzzle;
+using namespace Brevant::Scenes::Puzzle;
 using Mode = MacaronManager::EPuzzleMode;
 
 class MacaronTest : public StageTests::StageFixture {
 protected:
     void SetUpSession() override {
         StageFixture::SetUpSession();
-        Brevant::Puzzle::StageServices::Links links;
+        Brevant::Scenes::Puzzle::StageServices::Links links;
         links.isMacaronMissionClear = [this] { return missionCleared; };
         links.macaronMissionCount = [this] { return savedMacarons; };
-        Brevant::Puzzle::StageServices::Bind(links);
+        Brevant::Scenes::Puzzle::StageServices::Bind(links);
     }
 
     MacaronManager& Start(Mode mode, int32_t norma = 0, int32_t bigUp = 0) {

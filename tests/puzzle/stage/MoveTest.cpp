@@ -13,7 +13,7 @@
 namespace {
 namespace MoveTests {
 
-using namespace Brevant::Puzzle;
+using namespace Brevant::Scenes::Puzzle;
 using Engine::Vec3;
 
 class MoveTest : public StageTests::StageFixture {};

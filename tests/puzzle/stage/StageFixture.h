@@ -23,7 +23,7 @@ protected:
     void SetUpSession() override {
         // The server clock runs on by the monotonic clock; held, a test's second never turns over.
         Engine::MonotonicClock::FreezeForTests();
-        Brevant::Puzzle::StageServices::Bind({
+        Brevant::Scenes::Puzzle::StageServices::Bind({
             [this](Sound::MainPuzzle preset) { presets.push_back(preset); },
             [this](int32_t musicId, Sound::PuzzleBGMType part) { music.emplace_back(musicId, part); },
             [this](std::string_view name) -> std::optional<int32_t> {

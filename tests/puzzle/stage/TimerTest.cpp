@@ -13,7 +13,7 @@
 namespace {
 namespace TimerTests {
 
-using namespace Brevant::Puzzle;
+using namespace Brevant::Scenes::Puzzle;
 
 class TimerTest : public StageTests::StageFixture {};
 

@@ -11,7 +11,7 @@
 namespace {
 namespace TouchGateTests {
 
-using namespace Brevant::Puzzle;
+using namespace Brevant::Scenes::Puzzle;
 using State = PuzzleTapManager::TouchState;
 
 // Frames of 1/32 s: binary fractions, so that the cool-downs end on a known frame.

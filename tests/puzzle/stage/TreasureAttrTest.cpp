@@ -11,7 +11,7 @@
 namespace {
 namespace TreasureTests {
 
-using namespace Brevant::Puzzle;
+using namespace Brevant::Scenes::Puzzle;
 using Drop = StageServices::TreasureDrop;
 
 class TreasureAttrTest : public StageTests::StageFixture {

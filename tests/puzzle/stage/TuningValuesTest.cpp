@@ -15,7 +15,7 @@
 namespace {
 namespace TuningTests {
 
-using namespace Brevant::Puzzle;
+using namespace Brevant::Scenes::Puzzle;
 using Cue = Brevant::Define::SoundDefine::VoiceCuePreset;
 
 class TuningValuesTest : public StageTests::StageFixture {

@@ -9,7 +9,7 @@
 namespace {
 namespace RandomTests {
 
-using Brevant::Puzzle::XORShiftRandom;
+using Brevant::Scenes::Puzzle::XORShiftRandom;
 
 class XORShiftRandomTest : public StageTests::StageFixture {
 protected:

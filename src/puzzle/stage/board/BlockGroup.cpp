@@ -9,7 +9,7 @@
 #include "puzzle/stage/board/BlockItem.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 namespace {
 
@@ -161,4 +161,4 @@ bool BlockGroup::BlockRemove(BlockItem* piece) {
     return Blocks.empty();
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -7,7 +7,7 @@
 
 #include "puzzle/stage/board/BlockLine.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 class BlockItem;
 
@@ -59,4 +59,4 @@ private:
     OnEmptyEvent onEmpty_;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

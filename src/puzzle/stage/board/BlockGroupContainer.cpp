@@ -5,7 +5,7 @@
 
 #include "puzzle/stage/board/BlockItem.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 void BlockGroupContainer::remove(const BlockGroup& group) {
     groups_.erase(std::remove_if(groups_.begin(), groups_.end(),
@@ -138,4 +138,4 @@ int32_t BlockGroupContainer::GetMaxChain() const {
     return static_cast<int32_t>(largest);
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

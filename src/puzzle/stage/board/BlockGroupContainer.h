@@ -6,7 +6,7 @@
 
 #include "puzzle/stage/board/BlockGroup.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 class BlockItem;
 
@@ -43,4 +43,4 @@ private:
     std::vector<std::shared_ptr<BlockGroup>> groups_;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

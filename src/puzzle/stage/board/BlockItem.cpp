@@ -24,7 +24,7 @@
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 namespace {
 
@@ -373,4 +373,4 @@ void BlockItem::Disconnect(BlockItem* target, bool recursive) {
     }
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

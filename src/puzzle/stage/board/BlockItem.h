@@ -21,7 +21,7 @@ class Template;
 class Transform;
 }  // namespace Engine
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 class BlockGroup;
 class BlockParameter;
@@ -207,6 +207,6 @@ private:
 };
 #pragma GCC diagnostic pop
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle
 
-SOLVANE_ENUM_NAMES(Brevant::Puzzle::BlockItem::E_BombType, eNon, eNormal, eCoin, eTime, eScore, eMax);
+SOLVANE_ENUM_NAMES(Brevant::Scenes::Puzzle::BlockItem::E_BombType, eNon, eNormal, eCoin, eTime, eScore, eMax);

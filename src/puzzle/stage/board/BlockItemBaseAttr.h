@@ -2,7 +2,7 @@
 
 #include "puzzle/stage/board/BlockItem.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // What the board's new pieces may carry in a play. The plain attribute adds nothing.
 class BlockItemBaseAttr {
@@ -14,4 +14,4 @@ public:
     virtual void DeleteBlockItem() {}
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

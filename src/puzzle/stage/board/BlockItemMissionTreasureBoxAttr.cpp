@@ -1,6 +1,6 @@
 #include "puzzle/stage/board/BlockItemMissionTreasureBoxAttr.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 std::unique_ptr<BlockItemBaseAttr> BlockItemMissionTreasureBoxAttr::Generate(int32_t stageMstId,
                                                                              int32_t todayFoundTreasureNum) {
@@ -20,4 +20,4 @@ std::unique_ptr<BlockItemBaseAttr> BlockItemMissionTreasureBoxAttr::Generate(int
     return std::make_unique<BlockItemMissionTreasureBoxAttr>(*drop, limit);
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -5,7 +5,7 @@
 
 #include "puzzle/stage/board/TreasureBoxAttrBase.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The treasure of a mission play, limited by the stage's row and by what the player may still find
 // today.
@@ -22,4 +22,4 @@ protected:
     BlockItem::TresureBoxType Overlay() const override { return BlockItem::TresureBoxType::Mission; }
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

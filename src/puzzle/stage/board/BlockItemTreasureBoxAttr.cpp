@@ -1,6 +1,6 @@
 #include "puzzle/stage/board/BlockItemTreasureBoxAttr.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 std::unique_ptr<BlockItemBaseAttr> BlockItemTreasureBoxAttr::Generate(int32_t eventId, int32_t missionId) {
     const std::optional<StageServices::TreasureDrop> drop = StageServices::TowerTreasure(eventId, missionId);
@@ -10,4 +10,4 @@ std::unique_ptr<BlockItemBaseAttr> BlockItemTreasureBoxAttr::Generate(int32_t ev
     return std::make_unique<BlockItemTreasureBoxAttr>(*drop, drop->dropNumLimit);
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -5,7 +5,7 @@
 
 #include "puzzle/stage/board/TreasureBoxAttrBase.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The treasure of a tower event play, by the event's mission.
 class BlockItemTreasureBoxAttr : public TreasureBoxAttrBase {
@@ -20,4 +20,4 @@ protected:
     BlockItem::TresureBoxType Overlay() const override { return BlockItem::TresureBoxType::EventTower; }
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 class BlockItem;
 
@@ -21,4 +21,4 @@ public:
     BlockItem* ElementB;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

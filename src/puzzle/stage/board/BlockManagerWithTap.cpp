@@ -18,7 +18,7 @@
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 namespace {
 
@@ -262,4 +262,4 @@ int32_t BlockManagerWithTap::GetEraseBombCount(BlockItem::E_BombType type) const
                                                : eraseBombConductor_.GetCounterValue(type);
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -20,7 +20,7 @@ class Template;
 class Transform;
 }  // namespace Engine
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The board of one play: every piece on it and their groups, the first fill, the refills and top-ups,
 // the reuse queue's seed, and the frame step that merges groups once the pieces have settled. So far
@@ -107,4 +107,4 @@ private:
     bool isFever_ = false;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

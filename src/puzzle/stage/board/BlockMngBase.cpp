@@ -5,7 +5,7 @@
 #include "puzzle/stage/tuning/BlockDefine.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 namespace {
 
@@ -78,4 +78,4 @@ Engine::Vec2 BlockMngBase::GetCreatePosition() {
     return positionCache;
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 class PuzzleParameter;
 
@@ -59,4 +59,4 @@ public:
     Engine::Vec2 GetCreatePosition();
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -5,7 +5,7 @@
 #include "puzzle/stage/math/XORShiftRandom.h"
 #include "puzzle/stage/modifiers/AppData.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 namespace {
 
@@ -66,4 +66,4 @@ std::optional<int32_t> MemberDraw::GetRandomEnableMember(const std::vector<int32
     }
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // Which member a new piece shows, drawn from the play's generator in a fixed order, so that a play's
 // pieces follow from its seed: a bomb in place of a piece while the bomb lottery runs, the leader by
@@ -17,4 +17,4 @@ public:
     static std::optional<int32_t> GetRandomEnableMember(const std::vector<int32_t>& inUse, int32_t leaderId);
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

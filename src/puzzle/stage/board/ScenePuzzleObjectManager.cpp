@@ -6,7 +6,7 @@
 #include "engine/loop/Time.h"
 #include "puzzle/stage/board/BlockItem.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 namespace {
 
@@ -36,4 +36,4 @@ bool ScenePuzzleObjectManager::IsBlockRecyclePossible() const {
                kRecycleDelay;
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 class BlockItem;
 
@@ -19,4 +19,4 @@ public:
     std::deque<BlockItem*> Blocks;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -2,7 +2,7 @@
 
 #include "puzzle/stage/math/XORShiftRandom.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 TreasureBoxAttrBase::TreasureBoxAttrBase(const StageServices::TreasureDrop& drop, int32_t limit)
     : dropRate(drop.dropRate),
@@ -31,4 +31,4 @@ bool TreasureBoxAttrBase::AddAttr(BlockItem::EBlockType type, BlockItem& item) {
     return true;
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

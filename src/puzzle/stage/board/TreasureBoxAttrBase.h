@@ -5,7 +5,7 @@
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/board/BlockItemBaseAttr.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The drop rule both treasure attributes share: a per-mille draw for each new normal piece, at most one
 // treasure piece on the board at a time whatever the on-screen limit says, and no more than the play's
@@ -27,4 +27,4 @@ protected:
     virtual BlockItem::TresureBoxType Overlay() const = 0;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

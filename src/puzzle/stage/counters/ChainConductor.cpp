@@ -3,7 +3,7 @@
 #include "puzzle/stage/tuning/BlockDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 void ChainConductor::Init(int64_t /*lower*/) {
     chainDict_.clear();
@@ -19,4 +19,4 @@ int32_t ChainConductor::GetMaxChain() const {
     return chainDict_.empty() ? 0 : chainDict_.rbegin()->first;
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

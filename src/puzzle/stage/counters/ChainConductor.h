@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <map>
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // How often each chain size was erased in a play, as the end request reports it.
 class ChainConductor {
@@ -22,4 +22,4 @@ private:
     std::map<int32_t, int32_t> chainDict_;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -5,7 +5,7 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "puzzle/stage/modifiers/AppData.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 void CoinCondutor::Init(UpdateCounterFunc updateCounterFunc, MissionFunc missionFunc) {
     updateCoinCounterFunc_ = std::move(updateCounterFunc);
@@ -47,4 +47,4 @@ void CoinCondutor::AddBonusCoins() {
     Extensions::ActionExtension::SafeCall(OnUpdateGold, coin_);
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

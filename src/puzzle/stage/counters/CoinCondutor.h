@@ -5,7 +5,7 @@
 
 #include "puzzle/stage/missions/MissionMng.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The play's coins, and the bonus coins the coin support skill collects until it pays them out.
 class CoinCondutor {
@@ -39,4 +39,4 @@ private:
     MissionFunc missionExecFunc_;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

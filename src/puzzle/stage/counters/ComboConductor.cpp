@@ -9,7 +9,7 @@
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/tuning/PuzzleDefine.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 namespace {
 
@@ -151,4 +151,4 @@ std::optional<ComboConductor::RiseValue> ComboConductor::GetRiseValue(int32_t in
     return found == table->end() ? std::nullopt : std::optional<RiseValue>(found->second);
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -7,7 +7,7 @@
 #include "puzzle/stage/missions/MissionMng.h"
 #include "puzzle/stage/timers/GameTimer.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The combo of a play: erasures that follow one another inside a window that shrinks as the combo
 // grows, the largest combo reached, and the combo bonuses support skills register by member position.
@@ -59,4 +59,4 @@ private:
     MissionFunc missionExecFunc_;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

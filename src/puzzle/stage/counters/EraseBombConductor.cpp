@@ -4,7 +4,7 @@
 
 #include "foundation/log/Debug.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 void EraseBombConductor::Init() {
     using Kind = BlockItem::E_BombType;
@@ -36,4 +36,4 @@ int32_t EraseBombConductor::GetCounterValueTotal() const {
     return total;
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

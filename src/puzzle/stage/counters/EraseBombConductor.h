@@ -5,7 +5,7 @@
 
 #include "puzzle/stage/board/BlockItem.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // Bombs erased in a play, by kind.
 class EraseBombConductor {
@@ -24,4 +24,4 @@ private:
     std::map<BlockItem::E_BombType, int32_t> bombCount_;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -4,7 +4,7 @@
 
 #include "foundation/log/Debug.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 void ErasedTypeConductor::Init(const std::vector<int32_t>& memberIds) {
     counter_.clear();
@@ -28,4 +28,4 @@ int32_t ErasedTypeConductor::GetCounterValue(int32_t memberId) const {
     return found->second;
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

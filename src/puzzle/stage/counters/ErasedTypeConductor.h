@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // Pieces erased in a play, by member id, for the members on the board.
 class ErasedTypeConductor {
@@ -22,4 +22,4 @@ private:
     std::map<int32_t, int32_t> counter_;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -10,7 +10,7 @@
 #include "puzzle/stage/tuning/PuzzleDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 namespace {
 
@@ -130,4 +130,4 @@ void FeverConductor::SetIsEnableAddGuage(bool open) {
     Engine::Session::Current().Get<FeverConductorShared>().isEnableAddGuage = open;
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

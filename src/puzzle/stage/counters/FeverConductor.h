@@ -8,7 +8,7 @@
 #include "puzzle/stage/AnimStateReset.h"
 #include "puzzle/stage/timers/GameTimer.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The showtime meter and showtime itself: the meter fills by erasures and card bonuses, decays one
 // point an interval outside showtime, starts showtime when full, stays full while it runs and empties
@@ -62,4 +62,4 @@ private:
     SdAnimFunc playSdAnim_;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

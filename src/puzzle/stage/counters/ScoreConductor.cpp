@@ -2,7 +2,7 @@
 
 #include "foundation/extensions/ActionExtension.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 void ScoreConductor::Init() {
     score_ = 0;
@@ -32,4 +32,4 @@ void ScoreConductor::EmitChainScoreDirectionEffect(const stAdditionalScoreParam&
     Extensions::ActionExtension::SafeCall(scoreDirectionEfxFunc, param);
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "puzzle/stage/board/BlockItem.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The play's score and, kept apart until showtime ends, the score of the current or last showtime.
 class ScoreConductor {
@@ -54,4 +54,4 @@ private:
     uint64_t feverScore_ = 0;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

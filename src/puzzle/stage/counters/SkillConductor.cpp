@@ -9,7 +9,7 @@
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 namespace {
 
@@ -111,4 +111,4 @@ void SkillConductor::SetChainDivide(bool divide) {
     skillShared().chainDivide = divide;
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

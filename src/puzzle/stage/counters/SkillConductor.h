@@ -5,7 +5,7 @@
 
 #include "puzzle/stage/tuning/SkillDefine.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The leader's skill gauge: it fills to a maximum of the skill's need count in gauge units, and from
 // the configured use count on, every use raises the maximum by the configured rate (compounding).
@@ -59,4 +59,4 @@ private:
     UpdateCounterFunc updateSkillCounterFunc_;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

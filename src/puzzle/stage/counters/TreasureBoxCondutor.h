@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <map>
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // Treasure pieces erased in a play, by treasure id.
 class TreasureBoxCondutor {
@@ -18,4 +18,4 @@ private:
     std::map<int32_t, int32_t> treasureBoxDic_;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -6,7 +6,7 @@
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 namespace {
 
@@ -111,4 +111,4 @@ void PuzzleTapManager::pulseRepeat() {
     }
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

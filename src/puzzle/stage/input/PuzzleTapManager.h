@@ -6,7 +6,7 @@
 #include "engine/input/Touch.h"
 #include "puzzle/stage/timers/Timer.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The one gate taps on the board pass: several parties (the start and end directions, the skills, the
 // support skills' board effects, the pause popup) each hold a permission bit, and a tap gets through
@@ -77,4 +77,4 @@ private:
     Timer tapTimer_;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

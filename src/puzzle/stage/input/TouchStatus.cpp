@@ -4,7 +4,7 @@
 
 #include "foundation/extensions/ActionExtension.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 namespace {
 constexpr float kLongPressCap = 1.1f;
@@ -48,4 +48,4 @@ void TouchStatus::Reset() {
     accSecond = 0.0f;
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

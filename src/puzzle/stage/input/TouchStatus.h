@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // Tells a piece's short tap from a long press by how long the finger stayed down.
 class TouchStatus {
@@ -26,4 +26,4 @@ public:
     std::function<void()> OnLongPressOut;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

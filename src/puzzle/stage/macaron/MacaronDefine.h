@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 class MacaronDefine {
 public:
@@ -14,4 +14,4 @@ public:
     static constexpr int32_t EnableMacaronCreateCount = 20;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -11,7 +11,7 @@
 #include "puzzle/stage/math/XORShiftRandom.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 namespace {
 
@@ -106,4 +106,4 @@ void MacaronManager::showProgress() const {
         kProgressFontSize, total >= normaCount_);
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

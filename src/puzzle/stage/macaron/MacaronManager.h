@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The macarons of a macaron event play or of a tower mission that counts them: one at a time, each
 // after enough normal pieces were erased, sometimes a big one; it counts the macarons destroyed and, in
@@ -57,4 +57,4 @@ private:
     int32_t saveMacaron_ = 0;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -2,7 +2,7 @@
 
 #include "engine/animation/StateAnimator.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 using Kind = Engine::AnimatorParameterKind;
 
@@ -47,4 +47,4 @@ void AnimatorParam::ResetParameters() {
     }
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -9,7 +9,7 @@ namespace Engine {
 class StateAnimator;
 }
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // A snapshot of an animator's parameter values that can be written back, so that a pooled pop-up
 // starts every reuse from the values its object had when it was made.
@@ -33,4 +33,4 @@ public:
     std::vector<Parameter> animatorParameters;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 float Easing::Linear(float start, float end, float value) {
     const float t = std::clamp(value, 0.0f, 1.0f);
@@ -30,4 +30,4 @@ float Easing::QuadOut(float start, float end, float value) {
     return -(end - start) * value * (value - 2.0f) + start;
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

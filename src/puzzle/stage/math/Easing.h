@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The curves the puzzle's tween actions interpolate along, each from start to end by a fraction. A
 // tween made without a curve takes Linear.
@@ -16,4 +16,4 @@ public:
     static float QuadOut(float start, float end, float value);
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

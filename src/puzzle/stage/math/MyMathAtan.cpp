@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 namespace {
 
@@ -77,4 +77,4 @@ float MyMathAtan::myAtan2(float y, float x) {
     return x == 0.0f && y < 0.0f ? -halfPi : 0.0f;
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // A table arctangent for turning the link lines between pieces: within 5e-5 radians of the true value
 // up to x of about 5,730, within 5.6e-4 beyond, where the lookup's bounds skip a sample bound.
@@ -26,4 +26,4 @@ public:
     static float myAtan2(float y, float x);
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // What the mission model counts. So far only the action kinds the play's events carry; the play
 // reports through them, so they live here below the mission model, which reads them too.
@@ -28,4 +28,4 @@ public:
     };
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

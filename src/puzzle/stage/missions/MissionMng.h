@@ -5,7 +5,7 @@
 #include "puzzle/stage/board/BlockItem.h"
 #include "puzzle/stage/missions/MissionBase.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The missions tracked during a play. So far only the event every rule reports progress with.
 class MissionMng {
@@ -23,4 +23,4 @@ public:
     };
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

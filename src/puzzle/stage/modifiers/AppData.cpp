@@ -4,7 +4,7 @@
 #include "puzzle/stage/tuning/BlockDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 namespace {
 
@@ -263,4 +263,4 @@ void AppData::SetIsCausingExplosion(bool value) {
     appDataState().isCausingExplosion = value;
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -11,7 +11,7 @@ class Sprite;
 class Template;
 }  // namespace Engine
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The flags and rates that change how a play behaves while a skill is in force. Writers set a value
 // when their effect starts and restore it when it ends; readers take the value at each use, so a change
@@ -85,4 +85,4 @@ public:
     static void SetIsCausingExplosion(bool value);
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -3,7 +3,7 @@
 #include "engine/loop/Time.h"
 #include "puzzle/stage/timers/TimerGates.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 bool GameTimer::Update() {
     return Update(Engine::Time::DeltaTime());
@@ -26,4 +26,4 @@ void GameTimer::SetIsTutorial(bool tutorial) {
     TimerGates::Current().isTutorial = tutorial;
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -2,7 +2,7 @@
 
 #include "puzzle/stage/timers/Timer.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // A timer of the play itself. It has no enable flag: it is held only by the board freeze's
 // PauseUpdateTimer, which holds even an ended timer, so a held timer reports false. Its own steps hide
@@ -24,4 +24,4 @@ public:
 };
 #pragma GCC diagnostic pop
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -3,7 +3,7 @@
 #include "engine/loop/Time.h"
 #include "puzzle/stage/timers/TimerGates.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 void Timer::Set(float time, bool setToEnd) {
     max_ = time;
@@ -60,4 +60,4 @@ void Timer::SetTmpTimerUpdateSupport(bool open) {
     TimerGates::Current().tmpTimerUpdateSupport = open;
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The count-up timer every duration of a play is measured with. Rest is the time counted so far and
 // Past the time still left; a step that reaches the end is not clamped, so for one frame Past may be
@@ -50,4 +50,4 @@ private:
     float max_ = 0.0f;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

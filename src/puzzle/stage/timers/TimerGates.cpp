@@ -2,10 +2,10 @@
 
 #include "engine/core/Session.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 TimerGates& TimerGates::Current() {
     return Engine::Session::Current().Get<TimerGates>();
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

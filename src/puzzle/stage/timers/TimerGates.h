@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The class-wide switches of Timer and GameTimer, kept in the session so that every run starts with
 // them as a process starts: the two gates open, the copies closed, no hold and no tutorial.
@@ -15,4 +15,4 @@ struct TimerGates {
     static TimerGates& Current();
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

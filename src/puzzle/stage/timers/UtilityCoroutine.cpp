@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "foundation/extensions/ActionExtension.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 Engine::Routine UtilityCoroutine::WaitFunc(std::function<void()> func, float second) {
     if (second <= 0.0f) {
@@ -33,4 +33,4 @@ Engine::RoutineHandle UtilityCoroutine::Run::WaitFunc(Engine::Component& updater
     return WaitFunc(updater, std::move(func), second);
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

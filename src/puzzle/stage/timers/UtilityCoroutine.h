@@ -9,7 +9,7 @@ namespace Engine {
 class Component;
 }
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // Runs an action once after a wait, as a routine on a host component; stopping the routine first
 // drops the call.
@@ -29,4 +29,4 @@ public:
     };
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -2,9 +2,9 @@
 
 #include "assets/loaders/GenericListExtension.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The puzzle's name for a list used as a first-in first-out queue.
 class UtilityGenericList : public Extensions::GenericListExtension {};
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The board's and the pieces' compile-time defaults, in board units and seconds.
 class BlockDefine {
@@ -70,4 +70,4 @@ public:
     };
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

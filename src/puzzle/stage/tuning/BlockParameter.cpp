@@ -7,7 +7,7 @@
 
 #include "engine/device/ApplicationFolders.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 namespace {
 
@@ -102,4 +102,4 @@ Engine::Color BlockParameter::GetChainColor(int32_t level) const {
     }
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

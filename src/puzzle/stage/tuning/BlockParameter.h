@@ -8,7 +8,7 @@
 #include "engine/animation/Curve.h"
 #include "engine/core/Color.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The designer's values every piece refers to: the flash from grey to the chain colour, the chain
 // level colours, the tint of a piece erased on a frozen board and the age from which a piece may be
@@ -37,4 +37,4 @@ public:
     Engine::Color GetChainColor(int32_t level) const;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -1,6 +1,6 @@
 #include "puzzle/stage/tuning/PuzzleDefine.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 namespace {
 constexpr uint64_t kScoreUpPercent = 10;
@@ -11,4 +11,4 @@ uint64_t PuzzleDefine::CalcScore(uint64_t pureScore, bool useScorePlus, CalcMode
     return mode == CalcMode::Sum ? pureScore + bonus : bonus;
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

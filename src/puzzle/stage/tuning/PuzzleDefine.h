@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
-namespace Brevant::Puzzle {
+#include "storage/master/ItemMasters.h"
+
+namespace Brevant::Scenes::Puzzle {
 
 // The stage's compile-time defaults. Game code reads a value that PuzzleOptions also holds through the
 // options, so that the developer panel and the few rules that change them reach every reader.
@@ -56,9 +58,16 @@ public:
     static constexpr float TapIntervalCausing = 0.6f;
     static constexpr float HighScoreBlockRate = 3.0f;
 
+    // The kind of an effect row: its id when that names a boost item, else eInvalid.
+    static constexpr EPuzzleItem EffectKindOf(const Data::TypeMap::MasterData::ItemEffectMst& effect) {
+        const int32_t id = effect.ItemEffectMstId;
+        return id >= 1 && id < static_cast<int32_t>(EPuzzleItem::eMax) ? static_cast<EPuzzleItem>(id)
+                                                                       : EPuzzleItem::eInvalid;
+    }
+
     // The score-up item's bonus is a fixed tenth: the option PuzzleItemScoreUpRate only feeds the item's
     // description. Integer arithmetic, product first, so that small scores give no bonus.
     static uint64_t CalcScore(uint64_t pureScore, bool useScorePlus, CalcMode mode);
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

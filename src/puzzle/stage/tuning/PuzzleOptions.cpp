@@ -5,7 +5,7 @@
 #include "engine/loop/Time.h"
 #include "puzzle/stage/StageServices.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 PuzzleOptions& PuzzleOptions::Current() {
     return Engine::Session::Current().Get<PuzzleOptions>();
@@ -33,4 +33,4 @@ const std::string& PuzzleOptions::MasterVersion() {
     return masterVersion_;
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -9,7 +9,7 @@
 #include "puzzle/stage/tuning/BlockDefine.h"
 #include "puzzle/stage/tuning/PuzzleDefine.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The live store of the tunable values, seeded from PuzzleDefine and BlockDefine. It lives as long as
 // the session: a value a play changes stays for the next play unless a play's set-up writes it again.
@@ -232,4 +232,4 @@ private:
     int32_t cachedBlockNum_ = 20;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

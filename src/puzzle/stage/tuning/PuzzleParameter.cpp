@@ -6,7 +6,7 @@
 #include "engine/device/ApplicationFolders.h"
 #include "puzzle/stage/tuning/TuningTable.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 namespace {
 
@@ -101,4 +101,4 @@ Define::SoundDefine::VoiceCuePreset PuzzleParameter::GetChainLevelCueNamePreset(
     }
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

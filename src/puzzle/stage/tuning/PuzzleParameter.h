@@ -9,7 +9,7 @@
 #include "foundation/defines/SoundDefine.h"
 #include "puzzle/stage/board/BlockMngBase.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The designer's balance table of the stage: chain rows by erased count, bomb kind weights by chain
 // size from the bomb threshold, the bomb effects (row 0) and the chain levels. Built by the content
@@ -36,4 +36,4 @@ public:
     Define::SoundDefine::VoiceCuePreset GetChainLevelCueNamePreset(int32_t chain) const;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

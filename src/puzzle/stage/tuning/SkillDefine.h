@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The active-skill kinds and whose skill a skill is.
 class SkillDefine {
@@ -33,4 +33,4 @@ public:
     static constexpr int32_t SkillEfxExpandLevel = 5;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 namespace {
 
@@ -92,4 +92,4 @@ float TuningTable::Float(size_t row, size_t column) const {
     return value;
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // A designer table as the content builder writes it: a header line naming the columns, then one row a
 // line, fields split by commas. Reading checks the whole file before anything is handed out, and every
@@ -31,4 +31,4 @@ private:
     std::vector<std::vector<std::string>> rows_;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

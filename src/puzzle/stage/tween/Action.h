@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // A frame-stepped action of the puzzle's small tween layer.
 class Action {
@@ -12,4 +12,4 @@ public:
     virtual void Stop() {}
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -2,7 +2,7 @@
 
 #include "puzzle/stage/tween/Action.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // An action that runs for a time after a wait, both counted by the deltas it is applied with.
 class ActionAccTimeBase : public Action {
@@ -18,4 +18,4 @@ public:
     float SecondAcc = 0.0f;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -6,7 +6,7 @@
 #include "puzzle/stage/math/Easing.h"
 #include "puzzle/stage/tween/ActionAccTimeBase.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // Interpolates a value from Start to End along an easing curve over the run, after the wait, and
 // calls OnFinish once it has reached the end.
@@ -40,4 +40,4 @@ public:
     virtual void Interpolate(const Value& start, const Value& end, float fraction) = 0;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -10,7 +10,7 @@ namespace Engine {
 class SceneObject;
 }
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // Moves a scene object's local position, each axis eased on its own.
 class Move : public InterpolateAction<Engine::Vec3> {
@@ -48,4 +48,4 @@ std::shared_ptr<Made> Move::make(Engine::SceneObject* target, float seconds, Eng
     return move;
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -3,7 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 std::shared_ptr<MoveWorld> MoveWorld::Create(Engine::SceneObject* target, float seconds, Engine::Vec3 start,
                                              Engine::Vec3 end, Easing::Func easing, float wait,
@@ -17,4 +17,4 @@ void MoveWorld::Interpolate(const Engine::Vec3& start, const Engine::Vec3& end, 
     }
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -2,7 +2,7 @@
 
 #include "puzzle/stage/tween/Move.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // Moves a scene object's world position.
 class MoveWorld : public Move {
@@ -14,4 +14,4 @@ public:
     void Interpolate(const Engine::Vec3& start, const Engine::Vec3& end, float fraction) override;
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

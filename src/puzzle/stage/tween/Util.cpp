@@ -6,7 +6,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 namespace {
 
@@ -22,4 +22,4 @@ Engine::RoutineHandle Util::RunAsCoroutine(Engine::Component& updater, std::shar
     return updater.StartRoutine(applyEachFrame(std::move(action)));
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -9,7 +9,7 @@ namespace Engine {
 class Component;
 }
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 class Util {
 public:
@@ -18,4 +18,4 @@ public:
     static Engine::RoutineHandle RunAsCoroutine(Engine::Component& updater, std::shared_ptr<Action> action);
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -93,10 +93,23 @@ struct CameraState {
     bool onLine = true;
 };
 
+struct StoredScreenSize {
+    int32_t width = GameDefine::GameScreenBaseWidth();
+    int32_t height = GameDefine::GameScreenBaseHeight();
+};
+
 }  // namespace
 
 bool& GameDefine::CameraOnLine() {
     return Engine::Session::Current().Get<CameraState>().onLine;
+}
+
+int32_t& GameDefine::GameScreenWidth() {
+    return Engine::Session::Current().Get<StoredScreenSize>().width;
+}
+
+int32_t& GameDefine::GameScreenHeight() {
+    return Engine::Session::Current().Get<StoredScreenSize>().height;
 }
 
 GameDefine::Personal GameDefine::GetRandomPerson() {

@@ -76,8 +76,10 @@ public:
     static constexpr float SkillAddTime = 10.0f;
     static constexpr float FeverModeAddTime = 3.0f;
     static constexpr bool IsCreateBombOnExplosion = true;
-    static constexpr int32_t GameScreenWidth = 750;
-    static constexpr int32_t GameScreenHeight = 1334;
+    // The device screen in pixels, stored by the boot screen; the base size until then. Set through the
+    // reference; each session starts with the base size.
+    static int32_t& GameScreenWidth();
+    static int32_t& GameScreenHeight();
     static constexpr int32_t PuzzleFps = 60;
     // Cleared while the title's camera scene is shown: frames opened meanwhile get fixed button texts.
     // Set through the reference; a new session starts with it on.

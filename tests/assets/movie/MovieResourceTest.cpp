@@ -44,7 +44,7 @@ TEST_F(MovieResourceTest, ANameWithOrWithoutItsExtensionIsOneDeviceFile) {
     EXPECT_EQ(MovieResource::AssetName("intro.usm"),
               "movie/" + Brevant::Common::Utility::Crypto::Encrypto("intro.usm"));
     TestSupport::WriteFile(MovieResource::LocalPath("intro"), sampleMovie());
-    for (const std::string& fileName : {"intro", "intro.usm"}) {
+    for (const char* fileName : {"intro", "intro.usm"}) {
         SCOPED_TRACE(fileName);
         answers.clear();
         load(fileName);

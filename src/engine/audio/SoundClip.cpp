@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <bit>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -88,9 +90,16 @@ std::shared_ptr<SoundClip> SoundClip::FromStereoSamples(std::string name, std::s
                                                         int sampleRate) {
     const std::size_t frames = samples.size() / 2;
     std::vector<uint8_t> bytes = stereoWavHeader(static_cast<uint32_t>(frames * 4), sampleRate);
-    bytes.reserve(bytes.size() + frames * 4);
-    for (std::size_t i = 0; i < frames * 2; ++i) {
-        appendLittleEndian(bytes, static_cast<uint16_t>(samples[i]), 2);
+    const std::size_t header = bytes.size();
+    bytes.resize(header + frames * 4);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(bytes.data() + header, samples.data(), frames * 4);
+    } else {
+        for (std::size_t i = 0; i < frames * 2; ++i) {
+            const auto sample = static_cast<uint16_t>(samples[i]);
+            bytes[header + i * 2] = static_cast<uint8_t>(sample);
+            bytes[header + i * 2 + 1] = static_cast<uint8_t>(sample >> 8);
+        }
     }
     const double seconds = sampleRate > 0 ? static_cast<double>(frames) / sampleRate : 0.0;
     return std::make_shared<SoundClip>(std::move(name), std::move(bytes), seconds);

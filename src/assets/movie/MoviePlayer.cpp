@@ -61,7 +61,7 @@ Engine::MovieController* MoviePlayer::controller() {
     if (!movieController_) {
         movieController_ = GetSceneObject()->AddComponent<Engine::MovieController>();
     }
-    return movieController_;
+    return movieController_.Get();
 }
 
 Engine::Routine MoviePlayer::waitForEnd(Action onEnd) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/movie/MovieController.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
@@ -46,7 +47,7 @@ private:
     Engine::MovieController* controller();
     Engine::Routine waitForEnd(Action onEnd);
 
-    Engine::MovieController* movieController_ = nullptr;
+    Engine::Ref<Engine::MovieController> movieController_;
     Engine::RoutineHandle waitProcess;
 };
 

@@ -47,7 +47,7 @@ std::string MovieResource::LocalPath(const std::string& fileName) {
 
 void MovieResource::Load(const std::string& fileName, OnEndLoad onEndLoad) {
     if (movieController_) {
-        Engine::Destroy(movieController_);
+        Engine::Destroy(movieController_.Get());
     }
     movieController_ = GetSceneObject()->AddComponent<Engine::MovieController>();
     const std::string path = LocalPath(fileName);
@@ -58,9 +58,10 @@ void MovieResource::Load(const std::string& fileName, OnEndLoad onEndLoad) {
     }
     // The component may be gone, or have loaded another movie, by the time the download ends.
     const Engine::Ref<MovieResource> self(this);
-    Engine::MovieController* const controller = movieController_;
+    const Engine::Ref<Engine::MovieController> controller = movieController_;
     const auto finish = [self, controller, path, onEndLoad](bool stored) {
-        const bool given = stored && self && self->movieController_ == controller && movieFileExists(path);
+        const bool given = stored && self && controller && self->movieController_.Get() == controller.Get() &&
+                           movieFileExists(path);
         if (given) {
             controller->SetFile(path);
         }

@@ -4,12 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Ref.h"
+#include "engine/movie/MovieController.h"
 #include "engine/movie/MoviePlayStatus.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 class Material;
-class MovieController;
 class Renderer;
 }  // namespace Engine
 
@@ -52,7 +53,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::MovieController* movieController_ = nullptr;
+    // Components of the object may be destroyed apart from this one.
+    Engine::Ref<Engine::MovieController> movieController_;
     Engine::Renderer* meshRenderer = nullptr;
 };
 

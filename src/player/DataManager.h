@@ -4,14 +4,16 @@
 
 #include "foundation/locator/BaseSingleton.h"
 #include "player/ContentOpenContainer.h"
+#include "player/CrossVoiceData.h"
 #include "player/FollowByTwitterHistoryContainer.h"
 #include "player/MusicFlagContainer.h"
 
 namespace Brevant::Core::Manager {
 
 // The owner of the player's model for the whole run. So far it holds the per-user tables of stage flags
-// and opened contents and the social-network follow history, each made with an empty row list; the
-// rest of the model joins it with the local and master data.
+// and opened contents, the social-network follow history, each made with an empty row list, and the
+// cross-voice triggers of the current play; the rest of the model joins it with the local and master
+// data.
 class DataManager : public BaseSingleton<DataManager> {
 public:
     const std::shared_ptr<App::ClientData::MusicFlagContainer>& MusicFlags() const { return musicFlags_; }
@@ -21,6 +23,14 @@ public:
     const std::shared_ptr<App::ClientData::FollowByTwitterHistoryContainer>& FollowHistory() const {
         return followHistory_;
     }
+
+    // The triggers of the coming play replace the previous ones; none clears them.
+    void UpdateCrossVoiceData(std::shared_ptr<App::ClientData::CrossVoiceData> data) {
+        crossVoiceData = std::move(data);
+    }
+
+    // None while the current play has no cross voices.
+    std::shared_ptr<App::ClientData::CrossVoiceData> crossVoiceData;
 
 private:
     friend class Solvane::Common::SolvaneSingleton<DataManager>;

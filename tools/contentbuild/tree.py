@@ -8,6 +8,8 @@ content/README.md):
     <out>/streaming/locales/...                           the catalogs built into the application
     <out>/streaming/fonts/...                             the UI fonts built into the application
     <out>/streaming/movie/<name>.usm                      the movies built into the application
+    <out>/streaming/Viz/..., <out>/cdn/v<version>/Sound/... the sound (sound.py)
+    <out>/streaming/pictures/<folder>/<name>.png          the pictures built into the application
 """
 
 import glob
@@ -15,7 +17,7 @@ import json
 import os
 import shutil
 
-from . import atlas, catalogs, lists, movies, names, package, pictures, png, templates
+from . import atlas, catalogs, lists, movies, names, package, pictures, png, sound, templates
 
 
 class ContentError(Exception):
@@ -176,11 +178,29 @@ def build_movies(sources, manifest, out, ffmpeg):
     return built
 
 
+def build_builtin_pictures(sources, out):
+    """Every picture under builtin/ becomes a PNG of the same relative name in the built-in tree."""
+    root = sources.path("builtin")
+    for path in sorted(glob.glob(os.path.join(root, "**", "*.pic"), recursive=True)):
+        relative = os.path.splitext(os.path.relpath(path, root))[0] + ".png"
+        try:
+            canvas = pictures.draw_file(path)
+        except pictures.PictureError as error:
+            raise ContentError("built-in picture %s: %s" % (relative, error)) from None
+        _write(os.path.join(out, "streaming", "pictures", relative), _texture_bytes(canvas))
+
+
 def build(source_root, out, key, msgfmt, ffmpeg="ffmpeg"):
     sources = Sources(source_root)
     manifest = sources.json("versions.json")
     compiled = build_catalogs(sources, manifest, out, msgfmt)
     copy_fonts(manifest, out)
+    build_builtin_pictures(sources, out)
     movie_files = build_movies(sources, manifest, out, ffmpeg)
-    return [build_version(sources, manifest, version, out, key, compiled, movie_files)
-            for version in manifest["versions"]]
+    folders = [build_version(sources, manifest, version, out, key, compiled, movie_files)
+               for version in manifest["versions"]]
+    try:
+        sound.build(sources.path("sound"), out, [version["version"] for version in manifest["versions"]])
+    except (sound.SoundError, KeyError) as error:
+        raise ContentError("sound: %s" % error) from None
+    return folders

@@ -93,9 +93,9 @@ struct CameraState {
     bool onLine = true;
 };
 
-struct StoredScreenSize {
-    int32_t width = GameDefine::GameScreenBaseWidth();
-    int32_t height = GameDefine::GameScreenBaseHeight();
+struct ScreenSizeState {
+    int32_t width = 750;
+    int32_t height = 1334;
 };
 
 }  // namespace
@@ -105,11 +105,11 @@ bool& GameDefine::CameraOnLine() {
 }
 
 int32_t& GameDefine::GameScreenWidth() {
-    return Engine::Session::Current().Get<StoredScreenSize>().width;
+    return Engine::Session::Current().Get<ScreenSizeState>().width;
 }
 
 int32_t& GameDefine::GameScreenHeight() {
-    return Engine::Session::Current().Get<StoredScreenSize>().height;
+    return Engine::Session::Current().Get<ScreenSizeState>().height;
 }
 
 GameDefine::Personal GameDefine::GetRandomPerson() {

@@ -76,8 +76,8 @@ public:
     static constexpr float SkillAddTime = 10.0f;
     static constexpr float FeverModeAddTime = 3.0f;
     static constexpr bool IsCreateBombOnExplosion = true;
-    // The device screen in pixels, stored by the boot screen; the base size until then. Set through the
-    // reference; each session starts with the base size.
+    // The screen's size in pixels as the boot screen stored it; 750 x 1334 until then. Set through the
+    // references.
     static int32_t& GameScreenWidth();
     static int32_t& GameScreenHeight();
     static constexpr int32_t PuzzleFps = 60;

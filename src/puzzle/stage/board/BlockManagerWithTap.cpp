@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Template.h"
 #include "foundation/extensions/ActionExtension.h"

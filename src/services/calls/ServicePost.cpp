@@ -1,0 +1,35 @@
+#include "services/calls/ServicePost.h"
+
+#include "network/VersionManager.h"
+#include "scenes/social/SNSLinkManager.h"
+
+namespace Brevant::Data::Service {
+namespace {
+
+std::optional<std::string> unlessEmpty(std::string text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::string> ServicePost::StoredToken() {
+    return unlessEmpty(Social::SNS::SNSLinkManager::Twitter().AccessToken.Token());
+}
+
+std::optional<std::string> ServicePost::StoredTokenSecret() {
+    return unlessEmpty(Social::SNS::SNSLinkManager::Twitter().AccessToken.TokenSecret());
+}
+
+std::string ServicePost::StoredUserId() {
+    return Social::SNS::SNSLinkManager::Twitter().AccessToken.UserId;
+}
+
+std::string ServicePost::MasterVersion() {
+    return Core::Manager::VersionManager::Instance().GetLocalVersion(
+        Core::Manager::VersionManager::Category::MASTER);
+}
+
+}  // namespace Brevant::Data::Service

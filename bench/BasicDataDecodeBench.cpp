@@ -42,6 +42,10 @@ const std::vector<std::uint8_t>& firstAnswerBytes() {
     return bytes;
 }
 
+bool referToBytes(msgpack::type::object_type, std::size_t, void*) {
+    return true;
+}
+
 void countAllocations(benchmark::State& state, const TestSupport::AllocationMeter& meter) {
     state.counters["allocs_per_decode"] =
         benchmark::Counter(static_cast<double>(meter.Allocations()), benchmark::Counter::kAvgIterations);
@@ -59,13 +63,15 @@ void BM_FirstBasicDataDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstBasicDataDecode);
 
-// Baseline: msgpack-cxx unpacks the same bytes into its object tree, nothing more.
+// Baseline: msgpack-cxx unpacks the same bytes into its object tree, nothing more, with its texts left
+// in the bytes as the client's reader leaves them, so that the figure beside it is what filling the
+// records costs on top.
 void BM_MsgpackCxxUnpackBaseline(benchmark::State& state) {
     const std::vector<std::uint8_t>& bytes = firstAnswerBytes();
     TestSupport::AllocationMeter meter;
     for (auto _ : state) {
         msgpack::object_handle handle =
-            msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size(), referToBytes);
         benchmark::DoNotOptimize(handle.get());
     }
     countAllocations(state, meter);

@@ -122,6 +122,25 @@ SAMPLES = {
     "/api/daily_mission/receive_reward_data": {"receiveRewardData": {"isReceive": False, "rewardId": 9,
                                                                      "items": []}},
     "/api/daily_mission/photography": {"photography": {"isOk": True, "left": 2}},
+    "/api/stage_play/get_stage_id_list": {"getStageIdList": '["3","7"]', "decodeData": None, "total": 2},
+    "/api/stage_play/add_stage_id": {"addStageId": 0, "first": True},
+    "/api/content_open/get_content_type_list": {"getContentTypeList": "[4, 27]", "total": 2},
+    "/api/content_open/add_content_type": {"addContentType": 27},
+    "/api/card/card_data_list": {"cardDataList": [
+        {"userCardId": 501, "cardMstId": 2 ** 33 + 1, "cardBaseId": 9, "score": 1200, "level": 12,
+         "experience": 340, "passiveSkillLevel": 2, "specialSkillLevel": 3, "skillExperience": 40,
+         "protectedFlag": 1, "favorite": True},
+        {"userCardId": 502, "cardMstId": 77}]},
+    "/api/card/enhance": {"enhance": {"resultCode": 1, "baseCard": {
+        "afterExperience": 900, "afterLevel": 15, "afterScore": 1500, "beforeExperience": 340, "beforeLevel": 12,
+        "beforeScore": 1200, "bonus": 1}}},
+    "/api/card/enhance_by_item": {"enhanceByItem": {"baseCard": {"afterLevel": 13, "beforeLevel": 12}}},
+    "/api/card/evolve": {"evolve": {"resultCode": 1, "evolved": {
+        "afterRarity": 4, "afterScore": 2000, "beforeRarity": 3, "beforeScore": 1500, "cardMstId": 3101,
+        "experience": 0, "level": 1, "passiveSkillLevel": 2, "skillExperience": 40, "specialSkillLevel": 3,
+        "effect": "sparkle"}}},
+    "/api/card/refill": {"refill": {"refillNum": 5, "price": 50}},
+    "/api/card/sell": {"resultCode": 1, "proceeds": 300, "medal": 9000},
 }
 
 

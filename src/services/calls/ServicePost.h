@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "foundation/extensions/ActionExtension.h"
 #include "foundation/extensions/RequestExtension.h"
 #include "network/NetworkManager.h"
 
@@ -26,6 +28,20 @@ public:
     static NetworkManager::PayloadHandlers<Response> Answer(OnSuccess<Response> onSuccess,
                                                             OnError<Response> onError) {
         return {.onSuccess = std::move(onSuccess), .onLogicalError = std::move(onError)};
+    }
+
+    // The container form's handlers of a call whose caller hears only how it ended: the payload to
+    // onSuccess, a logical error (or a cancel after one) to onError, without the error.
+    template <class Response>
+    static NetworkManager::ContainerHandlers<Response> PayloadOrError(
+        std::function<void(const std::optional<Response>&)> onSuccess, std::function<void()> onError) {
+        using Container = std::shared_ptr<Solvane::Http::DorroResContainer<Response>>;
+        return {.onSuccess =
+                    [onSuccess = std::move(onSuccess)](const Container& container) {
+                        Extensions::ActionExtension::SafeCall(onSuccess, container->payload);
+                    },
+                .onLogicalError = [onError = std::move(onError)](
+                                      const Container&) { Extensions::ActionExtension::SafeCall(onError); }};
     }
 
     // The request with the server time of this moment as its executeTime; called just before posting.

@@ -3,13 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <msgpack.hpp>
-
 #include <cstdint>
 #include <vector>
 
 #include "foundation/records/MsgPackSerializer.h"
 #include "services/basic/BasicDataMessages.h"
+#include "support/DecodeBaseline.h"
 #include "support/allocation/AllocationMeter.h"
 
 namespace {
@@ -42,16 +41,6 @@ const std::vector<std::uint8_t>& firstAnswerBytes() {
     return bytes;
 }
 
-bool referToBytes(msgpack::type::object_type, std::size_t, void*) {
-    return true;
-}
-
-void countAllocations(benchmark::State& state, const TestSupport::AllocationMeter& meter) {
-    state.counters["allocs_per_decode"] =
-        benchmark::Counter(static_cast<double>(meter.Allocations()), benchmark::Counter::kAvgIterations);
-    state.counters["bytes"] = static_cast<double>(firstAnswerBytes().size());
-}
-
 void BM_FirstBasicDataDecode(benchmark::State& state) {
     const std::vector<std::uint8_t>& bytes = firstAnswerBytes();
     TestSupport::AllocationMeter meter;
@@ -59,22 +48,16 @@ void BM_FirstBasicDataDecode(benchmark::State& state) {
         GetBasicDataFirstRes answer = MsgPackSerializer::Unpack<GetBasicDataFirstRes>(bytes);
         benchmark::DoNotOptimize(answer);
     }
-    countAllocations(state, meter);
+    BenchSupport::ReportDecodeAllocations(state, meter, bytes);
 }
 BENCHMARK(BM_FirstBasicDataDecode);
 
-// Baseline: msgpack-cxx unpacks the same bytes into its object tree, nothing more, with its texts left
-// in the bytes as the client's reader leaves them, so that the figure beside it is what filling the
-// records costs on top.
+// Baseline: the bare unpack of the same bytes.
 void BM_MsgpackCxxUnpackBaseline(benchmark::State& state) {
     const std::vector<std::uint8_t>& bytes = firstAnswerBytes();
     TestSupport::AllocationMeter meter;
-    for (auto _ : state) {
-        msgpack::object_handle handle =
-            msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size(), referToBytes);
-        benchmark::DoNotOptimize(handle.get());
-    }
-    countAllocations(state, meter);
+    BenchSupport::UnpackBaseline(state, bytes);
+    BenchSupport::ReportDecodeAllocations(state, meter, bytes);
 }
 BENCHMARK(BM_MsgpackCxxUnpackBaseline);
 

@@ -141,6 +141,44 @@ SAMPLES = {
         "effect": "sparkle"}}},
     "/api/card/refill": {"refill": {"refillNum": 5, "price": 50}},
     "/api/card/sell": {"resultCode": 1, "proceeds": 300, "medal": 9000},
+    "/api/mission/result_puzzle": {"resultPuzzle": {
+        "boostCount": 2, "additionalExpHeart": 1,
+        "miniEvent": [{"eventId": 4, "playScore": 2 ** 33, "beforeScore": 10, "afterScore": 2 ** 33 + 10,
+                       "rewardIdList": [1]}],
+        "member": [{"memberId": 1001, "memberLevel": 12, "memberLimitBreak": 1, "experience": 800, "isNew": True,
+                    "experienceNext": 1000, "skillActiveLevel": 3}],
+        "result": {"rankPoint": 30, "isHighScoreFlag": True, "rewardItem": [5, 6], "star": 2},
+        "mission": {"isUpdateDaily": True, "dailyCampaign": {"type": 1},
+                    "daily": [{"isClear": True, "actionData": "1/1", "missionId": 8, "dailyStar": 1}],
+                    "stage": {"missionNeed": 2 ** 40, "missionProgress": 3, "isFirstClear": True}},
+        "openSecretMission": [{"stageId": 3, "missionId": 9}],
+        "tutorialData": {"process": 4, "isStageClear": True},
+        "treasureList": [{"itemMstId": 7, "num": 2, "itemName": "gem", "itemCategory": 6}],
+        "replay": "none",
+    }},
+    "/api/score_attack/result_puzzle": {"resultPuzzle": {
+        "isUpdateDaily": False, "scoreAttack": {"score": 5000, "totalScore": UINT64_MAX,
+                                                "scoreReward": [{"totalScore": ABOVE_63_BITS, "rewardMstId": 3}]},
+        "mission": [], "member": []}},
+    "/api/event/result_event_mission": {"resultEventMission": {
+        "eventData": {"member": [{"effect": 10}, {"effect": 0}, {"effect": 5}, {"effect": 20}],
+                      "macaron": {"memberBonus": 15, "baseMacaron": 100, "resultMacaron": 130, "isExtraPeriod": True},
+                      "eventResult": [{"missionId": 1, "macaron": {"before": 3, "after": 5}, "isClear": True}],
+                      "bonusResult": [{"missionId": 2, "macaron": {"after": 1}, "rewardId": 4}]},
+        "mission": [{"missionId": 8}], "dailyCampaign": {"type": 3}}},
+    "/api/event/result_event_tower_mission": {"resultEventTowerMission": {
+        "eventData": {"member": [{"effect": 1}, {"effect": 1}, {"effect": 1}, {"effect": 0}], "missionId": 6,
+                      "stage": {"missionNeed": 10, "clearStepList": [1, 2], "isAreaCompleteShow": True,
+                                "completeItemName": "crown", "isHard": True}},
+        "totalEventPoint": 320, "treasureList": []}},
+    "/api/team_formation/get_scene_team_formation": {"getSceneTeamFormation": {
+        "team": [{"teamNo": 1, "teamName": "A", "centerId": 1001, "support1Id": 1002, "support2Id": 1003}],
+        "member": [{"memberId": 1001, "memberLevel": 12, "limitLevel": 40, "nextExperience": 200, "isNew": True,
+                    "skillActiveComa": 3, "favorite": 1}],
+        "cardDeck": [{"teamNo": 1, "positionId": 0, "slotId": 2, "userCardId": 501}]}},
+    "/api/team_formation/use_member_levelup_ticket": {"useMemberLevelUpTicket": {
+        "isLevelUp": True, "member": [{"memberId": 1001, "memberLevel": 13, "experienceNext": 1200}],
+        "userItem": {"itemId": 40, "itemCategory": 9, "itemNum": 2}}},
 }
 
 

@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "foundation/text/CompositeFormat.h"
-#include "foundation/time/DateTimeExtension.h"
-#include "foundation/time/DateUtil.h"
 
 namespace Brevant::Data::TypeMap {
 
@@ -26,7 +24,7 @@ std::string CardEvolution::Evolved::ToString() const {
 
 CardLimit::CardLimitReq::CardLimitReq(std::string version, std::int32_t jewels)
     : clientVersion(std::move(version)), jewelNum(jewels) {
-    executeTime = Extensions::DateTimeExtension::ToUnixTime(Common::Utility::DateUtil::Now());
+    stampNow();
 }
 
 }  // namespace Brevant::Data::TypeMap

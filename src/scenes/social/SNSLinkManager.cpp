@@ -1,11 +1,9 @@
 #include "scenes/social/SNSLinkManager.h"
 
-#include "engine/core/Session.h"
+namespace Brevant::Scenes::Social {
 
-namespace Brevant::Social::SNS {
-
-SNSLinkManager::TwitterLinkManager& SNSLinkManager::Twitter() {
-    return Engine::Session::Current().Get<TwitterLinkManager>();
+void SNSLinkManager::Startup(Engine::SceneObject*) {
+    Instance();
 }
 
-}  // namespace Brevant::Social::SNS
+}  // namespace Brevant::Scenes::Social

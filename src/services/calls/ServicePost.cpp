@@ -16,15 +16,15 @@ std::optional<std::string> unlessEmpty(std::string text) {
 }  // namespace
 
 std::optional<std::string> ServicePost::StoredToken() {
-    return unlessEmpty(Social::SNS::SNSLinkManager::Twitter().AccessToken.Token());
+    return unlessEmpty(Scenes::Social::SNSLinkManager::Twitter().AccessToken.Token());
 }
 
 std::optional<std::string> ServicePost::StoredTokenSecret() {
-    return unlessEmpty(Social::SNS::SNSLinkManager::Twitter().AccessToken.TokenSecret());
+    return unlessEmpty(Scenes::Social::SNSLinkManager::Twitter().AccessToken.TokenSecret());
 }
 
 std::string ServicePost::StoredUserId() {
-    return Social::SNS::SNSLinkManager::Twitter().AccessToken.UserId;
+    return Scenes::Social::SNSLinkManager::Twitter().AccessToken.UserId;
 }
 
 std::string ServicePost::MasterVersion() {

@@ -17,7 +17,7 @@ using Brevant::Data::Service::FollowerBoost::FollowerBoostService;
 class FollowerBoostServiceTest : public ServiceTests::ServiceFixture {
 protected:
     static void link() {
-        auto& token = Brevant::Social::SNS::SNSLinkManager::Twitter().AccessToken;
+        auto& token = Brevant::Scenes::Social::SNSLinkManager::Twitter().AccessToken;
         token.SetToken("token-1");
         token.SetTokenSecret("secret-1");
         token.UserId = "4455";

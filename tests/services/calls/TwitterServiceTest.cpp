@@ -21,7 +21,7 @@ using Solvane::Http::DorroResError;
 class TwitterServiceTest : public ServiceTests::ServiceFixture {
 protected:
     static void storeOldLink() {
-        auto& token = Brevant::Social::SNS::SNSLinkManager::Twitter().AccessToken;
+        auto& token = Brevant::Scenes::Social::SNSLinkManager::Twitter().AccessToken;
         token.SetToken("old-token");
         token.SetTokenSecret("old-secret");
         token.UserId = "998877";
@@ -65,7 +65,7 @@ TEST_F(TwitterServiceTest, TheLinkCarriesTheNewlyAuthorisedPairAndNotTheStoredOn
     ASSERT_TRUE(heard.answer);
     EXPECT_TRUE(heard.answer->registTwitter);
     EXPECT_EQ(heard.answer->twitterErrorCode, 200);
-    EXPECT_EQ(Brevant::Social::SNS::SNSLinkManager::Twitter().AccessToken.Token(), "old-token")
+    EXPECT_EQ(Brevant::Scenes::Social::SNSLinkManager::Twitter().AccessToken.Token(), "old-token")
         << "the link manager stores the pair once the server accepted it, not the call";
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/OpacityGroup.h"
 #include "foundation/text/CompositeFormat.h"
+#include "framework/ApplicationManager.h"
 #include "framework/scene/MCSceneAssets.h"
 #include "framework/scene/SceneAssetsLoader.h"
 #include "framework/startup/SceneBootController.h"
@@ -76,6 +77,10 @@ void StartupScenes::Register(const std::string& streamingAssets) {
     Engine::PictureFolder::Register(std::filesystem::path(streamingAssets) / "pictures" / "boot", LogoFolder);
     Engine::SceneManager::Register(BootScene, buildBoot);
     registerBootAssets();
+    // The sound layer needs no set-up object of its own: the root is a plain object the sound manager
+    // keeps under itself.
+    Engine::Resources::RegisterTemplate(Manager::ApplicationManager::SoundRootTemplatePath,
+                                        [](Engine::SceneObject&) {});
 }
 
 void StartupScenes::buildBoot() {

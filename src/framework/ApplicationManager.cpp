@@ -71,7 +71,7 @@ void ApplicationManager::init() {
     Scenes::Social::SocialManager::Instance();
     Scenes::Tutorial::TutorialManager::Instance();
     push->Init();
-    GetSceneObject()->AddComponent<AssetManager>();
+    GetSceneObject()->AddComponent<AssetManager>()->Init();
 }
 
 void ApplicationManager::OnStart() {

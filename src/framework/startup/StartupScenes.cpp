@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "assets/DataEntity.h"
 #include "engine/assets/Resources.h"
 #include "engine/layout/ScreenScaler.h"
 #include "engine/render/PictureFolder.h"

@@ -29,8 +29,9 @@ protected:
     void SetUp() override {
         ContentFixture::SetUp();
         Engine::Time::SetFixedDeltaTime(TestSupport::kFrame);
-        assets = Engine::SceneObject::Create("root")->AddComponent<AssetManager>();
-        assets->Init();
+        // The start-up made the manager on the application's root.
+        assets = AssetManager::SharedInstance().Get();
+        ASSERT_NE(assets, nullptr);
         item = name("item", "item00000001");
         publish({{.name = item, .body = built(item)}});
         ASSERT_TRUE(prepare().size);

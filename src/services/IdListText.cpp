@@ -10,24 +10,24 @@
 namespace Brevant::Data::TypeMap {
 namespace {
 
-std::string withoutCharacters(std::string_view text, bool (*drop)(char)) {
+std::string idListWithout(std::string_view text, bool (*drop)(char)) {
     std::string kept;
     std::copy_if(text.begin(), text.end(), std::back_inserter(kept), [drop](char c) { return !drop(c); });
     return kept;
 }
 
-bool isQuote(char c) {
+bool isIdListQuote(char c) {
     return c == '"';
 }
 
-bool isSpace(char c) {
+bool isIdListSpace(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
 }  // namespace
 
 std::optional<std::vector<std::int32_t>> IdListText::Decode(std::string_view text) {
-    const std::string unquoted = withoutCharacters(text, isQuote);
+    const std::string unquoted = idListWithout(text, isIdListQuote);
     try {
         if (auto ids = Common::Utility::Json::FromJson<std::vector<std::int32_t>>(unquoted)) {
             return ids;
@@ -38,7 +38,7 @@ std::optional<std::vector<std::int32_t>> IdListText::Decode(std::string_view tex
         return std::nullopt;
     }
     // The reader gives nothing for an array without elements as for a text it cannot read.
-    if (withoutCharacters(unquoted, isSpace) == "[]") {
+    if (idListWithout(unquoted, isIdListSpace) == "[]") {
         return std::vector<std::int32_t>{};
     }
     return std::nullopt;

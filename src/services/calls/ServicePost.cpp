@@ -6,7 +6,7 @@
 namespace Brevant::Data::Service {
 namespace {
 
-std::optional<std::string> unlessEmpty(std::string text) {
+std::optional<std::string> storedOrUnset(std::string text) {
     if (text.empty()) {
         return std::nullopt;
     }
@@ -16,11 +16,11 @@ std::optional<std::string> unlessEmpty(std::string text) {
 }  // namespace
 
 std::optional<std::string> ServicePost::StoredToken() {
-    return unlessEmpty(Scenes::Social::SNSLinkManager::Twitter().AccessToken.Token());
+    return storedOrUnset(Scenes::Social::SNSLinkManager::Twitter().AccessToken.Token());
 }
 
 std::optional<std::string> ServicePost::StoredTokenSecret() {
-    return unlessEmpty(Scenes::Social::SNSLinkManager::Twitter().AccessToken.TokenSecret());
+    return storedOrUnset(Scenes::Social::SNSLinkManager::Twitter().AccessToken.TokenSecret());
 }
 
 std::string ServicePost::StoredUserId() {

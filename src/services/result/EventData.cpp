@@ -7,9 +7,9 @@ namespace Brevant::Data::TypeMap::GameResult {
 namespace {
 
 // The helper's entry follows the team's three.
-constexpr std::size_t HelperEntry = 3;
+constexpr std::size_t HelperBonusEntry = 3;
 
-bool givesBonus(const EventData::Bonus& bonus) {
+bool bonusGivesEffect(const EventData::Bonus& bonus) {
     return bonus.effect >= 1;
 }
 
@@ -26,13 +26,13 @@ std::vector<EventData::Bonus> EventData::GetMemberBonus() const {
     std::vector<Bonus> bonuses;
     const std::size_t team = member.empty() ? 0 : member.size() - 1;
     std::copy_if(member.begin(), member.begin() + static_cast<std::ptrdiff_t>(team),
-                 std::back_inserter(bonuses), givesBonus);
+                 std::back_inserter(bonuses), bonusGivesEffect);
     return bonuses;
 }
 
 std::optional<EventData::Bonus> EventData::GetHelperBonus() const {
-    if (member.size() > HelperEntry && givesBonus(member[HelperEntry])) {
-        return member[HelperEntry];
+    if (member.size() > HelperBonusEntry && bonusGivesEffect(member[HelperBonusEntry])) {
+        return member[HelperBonusEntry];
     }
     return std::nullopt;
 }

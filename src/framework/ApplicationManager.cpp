@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "assets/AssetManager.h"
-#include "assets/soundmanager/BGMManager.h"
-#include "assets/soundmanager/SoundManager.h"
 #include "assets/contents/FileManager.h"
 #include "assets/contents/ResourceDownloadManager.h"
+#include "assets/soundmanager/BGMManager.h"
+#include "assets/soundmanager/SoundManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/loop/Application.h"
@@ -27,6 +27,7 @@
 #include "scenes/tutorial/TutorialManager.h"
 #include "storage/kvs/SaveDataManager.h"
 #include "storage/records/LocalDBManager.h"
+#include "ui/widgets/LoadingSign.h"
 
 namespace Brevant::Core::Manager {
 
@@ -94,6 +95,9 @@ Engine::Routine ApplicationManager::loadAsset() {
             co_yield nullptr;
         }
         part->Instantiate(root);
+    }
+    if (Engine::Ref<UI::LoadingSign> sign = UI::LoadingSign::Instance()) {
+        sign->Init();
     }
 }
 

@@ -30,6 +30,7 @@
 #include "scenes/tutorial/TutorialManager.h"
 #include "storage/kvs/SaveDataManager.h"
 #include "storage/records/LocalDBManager.h"
+#include "ui/widgets/LoadingSign.h"
 
 namespace Brevant::Core::Manager {
 
@@ -113,6 +114,9 @@ Engine::Routine ApplicationManager::loadAsset() {
             co_yield nullptr;
         }
         part->Instantiate(root);
+    }
+    if (Engine::Ref<UI::LoadingSign> sign = UI::LoadingSign::Instance()) {
+        sign->Init();
     }
 }
 

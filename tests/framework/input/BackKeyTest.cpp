@@ -106,9 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Hold{"CurtainClosed",
                            [] {
                                SceneChange::SetEnable(true, nullptr);
-                               Engine::Loop::StepFrames(
-                                   static_cast<int>(SceneChange::FadeSeconds / TestSupport::kFrame) + 1,
-                                   TestSupport::kFrame);
+                               Engine::Loop::StepFrames(static_cast<int>(SceneChange::Instance()->effectTime /
+                                                                         TestSupport::kFrame) +
+                                                            2,
+                                                        TestSupport::kFrame);
                            }}),
     [](const ::testing::TestParamInfo<Hold>& info) { return std::string(info.param.what); });
 

@@ -26,7 +26,6 @@
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 #include "support/TestCatalogs.h"
-#include "ui/popup/PopUpAnimeParameter.h"
 
 namespace FrameworkTests {
 
@@ -120,7 +119,6 @@ class FrameworkFixture : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Brevant::UI::PopUpAnimeParameter::SetIsProgress(false);
         Brevant::Support::DebugMenuManager::IsHide() = false;
         RecordingController::Forget();
         TestPageController::backKeys.clear();

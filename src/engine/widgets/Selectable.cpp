@@ -17,6 +17,10 @@ void Selectable::OnEnable() {
 }
 
 void Selectable::OnDisable() {
+    resetState();
+}
+
+void Selectable::resetState() {
     pointersInside_ = 0;
     pressed_ = false;
     showState();

@@ -67,6 +67,8 @@ protected:
     void OnDisable() override;
     // Shows the current state on the target graphic.
     void showState();
+    // Forgets the pointers over it and the press, so it shows normal, or disabled when it may not be used.
+    void resetState();
 
 private:
     bool interactable_ = true;

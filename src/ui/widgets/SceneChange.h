@@ -24,6 +24,10 @@ public:
 
     // From the end of the closing until an opening starts.
     bool IsClosed() const { return state == State::Closed; }
+    // From a closing request until the curtain is open again (or until set false): the touch gate stays
+    // shut meanwhile.
+    static bool IsSceneChangeing();
+    static void SetIsSceneChangeing(bool value);
 
 private:
     enum class State { Open, Closing, Closed, Opening };

@@ -21,6 +21,20 @@ std::vector<UITouchCheck*>& registry() {
 
 }  // namespace
 
+UITouchCheck::Context::~Context() {
+    for (const Engine::Ref<UITouchCheck>& checker : entries) {
+        if (checker && checker->Target == this) {
+            checker->Target = nullptr;
+        }
+    }
+}
+
+void UITouchCheck::Context::Entry(UITouchCheck& checker) {
+    checker.Target = this;
+    std::erase_if(entries, [](const Engine::Ref<UITouchCheck>& entry) { return !entry; });
+    entries.emplace_back(&checker);
+}
+
 const std::vector<UITouchCheck*>& UITouchCheck::collection() {
     return registry();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/IHitFilter.h"
 
@@ -14,15 +15,22 @@ namespace Brevant::UI {
 // context freezes every region under a checker. A checker that ignores the registry answers for itself.
 class UITouchCheck : public Engine::Component, public Engine::IHitFilter {
 public:
-    // The switch a popup's checkers listen to; it starts admitting.
+    // The switch a popup's checkers listen to; it starts admitting. Its end unbinds the checkers still
+    // bound to it, which then admit, so that none is left listening to a context that is gone.
     class Context {
     public:
-        virtual ~Context() = default;
+        Context() = default;
+        Context(const Context&) = delete;
+        Context& operator=(const Context&) = delete;
+        virtual ~Context();
         bool TouchEnable() const { return isAdmit; }
         void SetTouchEnable(bool admit) { isAdmit = admit; }
-        void Entry(UITouchCheck& checker) { checker.Target = this; }
+        void Entry(UITouchCheck& checker);
 
         bool isAdmit = true;
+
+    private:
+        std::vector<Engine::Ref<UITouchCheck>> entries;
     };
 
     // A template that keeps its checker out of the registry says so as it adds it, before it wakes.
@@ -39,7 +47,7 @@ public:
 
     const bool ignoreCollection;
     bool IsEnable = true;
-    // Not owned: a context lives as long as the controller that holds it and this checker's view.
+    // Not owned: the controller that holds it keeps it, and unbinds this checker when it ends.
     Context* Target = nullptr;
 
 protected:

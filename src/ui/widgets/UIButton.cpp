@@ -26,17 +26,6 @@ ButtonsState& buttons() {
     return Engine::Session::Current().Get<ButtonsState>();
 }
 
-// The first canvas from the button up that is a root canvas, enabled or not.
-const Engine::Canvas* rootCanvasOf(const UIButton& button) {
-    for (const Engine::Transform* at = button.GetTransform(); at; at = at->Parent()) {
-        const auto* canvas = at->GetComponent<Engine::Canvas>();
-        if (canvas && canvas->IsRootCanvas()) {
-            return canvas;
-        }
-    }
-    return nullptr;
-}
-
 void leaveReceivers(const UIButton* button) {
     std::erase_if(buttons().eventState.receivers,
                   [button](const Engine::Ref<UIButton>& receiver) { return receiver.Get() == button; });
@@ -69,13 +58,18 @@ UIButton::BackkeyResult UIButton::InvokeBackkey() {
     if (IsProcessing()) {
         return BackkeyResult::Processing;
     }
+    // What blocks one button blocks them all, so it is asked once and not per candidate.
+    if (buttonsBlocked()) {
+        return BackkeyResult::NotFound;
+    }
     UIButton* front = nullptr;
     const Engine::Canvas* frontCanvas = nullptr;
     for (UIButton* button : buttons().backableList) {
-        if (!button->isEnabled() || !button->GetSceneObject()->ActiveInHierarchy()) {
+        // Being pressable holds only while its object is active in the hierarchy.
+        if (!button->pressable()) {
             continue;
         }
-        const Engine::Canvas* canvas = rootCanvasOf(*button);
+        const Engine::Canvas* canvas = button->rootCanvas();
         if (!canvas || !canvas->Enabled()) {
             continue;
         }
@@ -92,13 +86,35 @@ UIButton::BackkeyResult UIButton::InvokeBackkey() {
     return BackkeyResult::Success;
 }
 
-bool UIButton::isEnabled() const {
+bool UIButton::buttonsBlocked() {
     const std::function<bool()>& blocked = IsBlockFunc();
-    if ((blocked && blocked()) || Core::Manager::NetworkManager::IsConnecting() || IsProcessing() ||
-        !IsInteractable()) {
-        return false;
+    return (blocked && blocked()) || Core::Manager::NetworkManager::IsConnecting() || IsProcessing();
+}
+
+bool UIButton::isEnabled() const {
+    return !buttonsBlocked() && pressable();
+}
+
+bool UIButton::pressable() const {
+    return IsInteractable() && Enabled();
+}
+
+// The first canvas from the button up that is a root canvas, enabled or not; found again only when the
+// canvases' structure has changed, as the back key asks it of every candidate.
+const Engine::Canvas* UIButton::rootCanvas() const {
+    uint64_t revision = Engine::Canvas::StructureRevision();
+    if (revision != rootCanvasRevision) {
+        rootCanvasRevision = revision;
+        rootCanvasFound = nullptr;
+        for (const Engine::Transform* at = GetTransform(); at; at = at->Parent()) {
+            auto* canvas = at->GetComponent<Engine::Canvas>();
+            if (canvas && canvas->IsRootCanvas()) {
+                rootCanvasFound = canvas;
+                break;
+            }
+        }
     }
-    return Enabled();
+    return rootCanvasFound.Get();
 }
 
 void UIButton::SetEscapeFlag(bool value) {
@@ -148,6 +164,7 @@ void UIButton::OnDisable() {
 }
 
 void UIButton::OnDestroy() {
+    clickRelease.Stop();
     ButtonsState& state = buttons();
     std::erase(state.backableList, this);
     leaveReceivers(this);
@@ -197,13 +214,10 @@ void UIButton::releaseToRest() {
     }
 }
 
+// The release tween ends with its object, and a button destroyed on its own stops it, so the tween
+// never outlives the button it calls back.
 void UIButton::startClickRelease() {
-    Engine::Ref<UIButton> self(this);
-    scaleTo(1.0f, 1.0f, AnimData.Release, [self] {
-        if (self) {
-            self->onPointerClickEnd();
-        }
-    });
+    clickRelease = scaleTo(1.0f, 1.0f, AnimData.Release, [this] { onPointerClickEnd(); });
 }
 
 // The handlers run after the button left the receivers, so that one may open a popup or press another
@@ -214,16 +228,17 @@ void UIButton::onPointerClickEnd() {
     isAnim = false;
 }
 
-void UIButton::scaleTo(float factorX, float factorY, const Common::Button::ButtonAnimData::Parameter& anim,
-                       std::function<void()> onComplete) {
+Engine::Tween UIButton::scaleTo(float factorX, float factorY,
+                                const Common::Button::ButtonAnimData::Parameter& anim,
+                                std::function<void()> onComplete) {
     Engine::TweenOptions options;
     options.time = anim.Time;
     options.ease = anim.EaseType;
     options.ignoreTimeScale = true;
     options.onComplete = std::move(onComplete);
     float z = GetTransform()->LocalScale().z;
-    Engine::Tweens::ScaleTo(GetSceneObject(), {factorX * ScaleDefault, factorY * ScaleDefault, z},
-                            std::move(options));
+    return Engine::Tweens::ScaleTo(GetSceneObject(), {factorX * ScaleDefault, factorY * ScaleDefault, z},
+                                   std::move(options));
 }
 
 void UIButton::onApplicationPause(bool paused) {

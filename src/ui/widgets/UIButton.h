@@ -6,9 +6,14 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
+#include "engine/tween/Tween.h"
 #include "engine/widgets/ButtonWidget.h"
 #include "foundation/presentation/ButtonAnimData.h"
 #include "foundation/records/EnumNames.h"
+
+namespace Engine {
+class Canvas;
+}
 
 namespace Brevant::UI {
 
@@ -68,14 +73,21 @@ protected:
     void OnDestroy() override;
 
 private:
-    void scaleTo(float factorX, float factorY, const Common::Button::ButtonAnimData::Parameter& anim,
-                 std::function<void()> onComplete);
+    // A server request or download runs, a click is under way, or the block test answers true.
+    static bool buttonsBlocked();
+    bool pressable() const;
+    const Engine::Canvas* rootCanvas() const;
+    Engine::Tween scaleTo(float factorX, float factorY, const Common::Button::ButtonAnimData::Parameter& anim,
+                          std::function<void()> onComplete);
     void releaseToRest();
     void startClickRelease();
     void onPointerClickEnd();
     void onApplicationPause(bool paused);
 
     bool escapeFlag = false;
+    Engine::Tween clickRelease;
+    mutable Engine::Ref<Engine::Canvas> rootCanvasFound;
+    mutable uint64_t rootCanvasRevision = 0;
     Engine::Signal<bool>::ListenerId pauseListener = 0;
 };
 

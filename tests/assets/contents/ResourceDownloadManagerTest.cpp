@@ -87,9 +87,9 @@ protected:
             if (!dialogs.empty()) {
                 auto* front = dialogs.back();
                 if (front->GetData().popupMode == UIPopupFramePrefabBase::EnumPopupMode::YesNo) {
-                    front->ButtonNo().Click();
+                    front->ButtonNo().Press();
                 } else {
-                    front->BottomClose().Click();
+                    front->BottomClose().Press();
                 }
             }
             return run.ended();
@@ -185,7 +185,7 @@ TEST_F(ResourceDownloadManagerTest, AnEmptyServerListIsShownAndThenReportedAsAnE
     EXPECT_THAT(DialogTexts(), ElementsAre(kListUnreadable));
     Frames(5);
     EXPECT_EQ(errors, 0) << "onError waits for the dialog";
-    Dialogs().back()->BottomClose().Click();
+    Dialogs().back()->BottomClose().Press();
     ASSERT_TRUE(until([&] { return errors == 1; }));
     EXPECT_FALSE(manager().IsReady());
 }
@@ -408,7 +408,7 @@ TEST_F(ResourceDownloadManagerTest, ARefusedWriteOfTheOnlyPackageReportsOnce) {
     EXPECT_EQ(run->completed, 0);
     manager().OnWriteFailed();
     ASSERT_THAT(DialogTexts(), ElementsAre(kWriteFailed));
-    Dialogs().back()->BottomClose().Click();
+    Dialogs().back()->BottomClose().Press();
     ASSERT_TRUE(until([] { return InTitleScene(); }));
     EXPECT_FALSE(Brevant::Core::Manager::NetworkManager::IsLogin());
 }

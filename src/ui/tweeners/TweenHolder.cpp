@@ -6,7 +6,7 @@
 
 namespace Brevant::UI {
 
-void TweenHolder::Play(PopUpAnimeParameter::AnimType type, int groupNo, std::function<void()> onEnd) {
+void TweenHolder::Play(PopUpAnimeParameter::AnimType type, int groupNo, const std::function<void()>& onEnd) {
     auto count = std::make_shared<int>(0);
     for (const Engine::Ref<PopUpAnimeParameter>& tween : tweens) {
         if (!tween || !tween->StartAnim(type, groupNo)) {

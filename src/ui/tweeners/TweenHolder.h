@@ -13,7 +13,7 @@ namespace Brevant::UI {
 // has ended; at once when none started.
 class TweenHolder : public Engine::Component {
 public:
-    void Play(PopUpAnimeParameter::AnimType type, int groupNo, std::function<void()> onEnd);
+    void Play(PopUpAnimeParameter::AnimType type, int groupNo, const std::function<void()>& onEnd);
 
     std::vector<Engine::Ref<PopUpAnimeParameter>> tweens;
 };

@@ -30,7 +30,7 @@ void UITweenerOutIn::playIn() {
 
 // A half the animator cannot play (no such group, or it runs already) is passed over, so that the swap
 // still ends and IsTweening comes back to false.
-void UITweenerOutIn::play(PopUpAnimeParameter::AnimType mode, Callback onEnd) {
+void UITweenerOutIn::play(PopUpAnimeParameter::AnimType mode, const Callback& onEnd) {
     tweenMode = mode;
     if (!animParamater) {
         onEnd();

@@ -31,7 +31,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void play(PopUpAnimeParameter::AnimType mode, Callback onEnd);
+    void play(PopUpAnimeParameter::AnimType mode, const Callback& onEnd);
     void playIn();
     void finish();
 };

@@ -8,9 +8,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Session.h"
 #include "engine/core/Settings.h"
+#include "engine/device/ApplicationFolders.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Loop.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/web/WebRequest.h"
+#include "framework/ApplicationManager.h"
+#include "framework/startup/StartupScenes.h"
 
 namespace {
 
@@ -47,6 +51,16 @@ void chooseBackend(bool headless) {
     }
 }
 
+// The game's scenes, the root that the first scene load makes, and that first scene.
+void startGame() {
+    using Brevant::Core::Scene::StartupScenes;
+    StartupScenes::Register(Engine::ApplicationFolders::StreamingAssetsPath());
+    Engine::SceneManager::AddStartupHook(Brevant::Core::Manager::ApplicationManager::createGameManager);
+    Engine::SceneManager::AddSceneLoadedListener(
+        [](const std::string& scene) { Engine::Log::Info("Scene " + scene + " loaded"); });
+    Engine::SceneManager::LoadSceneAsync(StartupScenes::BootScene);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,6 +81,7 @@ int main(int argc, char** argv) {
     }
     Engine::Loop::BindMainThread();
     chooseBackend(headless);
+    startGame();
     for (long long frame = 0;
          (maxFrames == 0 || frame < maxFrames) && !Engine::Application::IsQuitRequested(); ++frame) {
         auto frameStart = std::chrono::steady_clock::now();

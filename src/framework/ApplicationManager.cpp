@@ -1,9 +1,30 @@
 #include "framework/ApplicationManager.h"
 
+#include <sqlite3.h>
+
+#include <memory>
+
+#include "assets/AssetManager.h"
+#include "assets/contents/FileManager.h"
 #include "assets/contents/ResourceDownloadManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/loop/Application.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "foundation/bridges/push/RemotePushManager.h"
+#include "framework/ScreenTransitionManager.h"
+#include "framework/base/CoroutineManager.h"
+#include "framework/base/UpdateManager.h"
+#include "framework/input/TouchManager.h"
+#include "framework/scene/MCSceneAssets.h"
+#include "network/NetworkManager.h"
+#include "network/VersionManager.h"
+#include "scenes/social/SNSLinkManager.h"
+#include "scenes/social/SocialManager.h"
+#include "scenes/social/UserSearchUrlManager.h"
+#include "scenes/tutorial/TutorialManager.h"
+#include "storage/kvs/SaveDataManager.h"
+#include "storage/records/LocalDBManager.h"
 
 namespace Brevant::Core::Manager {
 
@@ -18,6 +39,63 @@ void ApplicationManager::createGameManager() {
 
 void ApplicationManager::QuitGame() {
     Engine::Application::Quit();
+}
+
+void ApplicationManager::init() {
+    BaseSingletonComponent::init();
+    instantiateSoundRoot();
+    StartRoutine(loadAsset());
+    initSQLite();
+    Scenes::Social::UserSearchUrlManager::Startup();
+    FileManager::Startup();
+    TouchManager::Startup();
+    Scenes::Social::SNSLinkManager::Startup(GetSceneObject());
+    LocalDBManager::Initialize();
+    SaveDataManager::Startup();
+    // Making the request wrapper binds the compiled-in configuration, which every later step may read.
+    NetworkManager::Instance();
+    Engine::Ref<RemotePushManager> push = RemotePushManager::Instance();
+    NetworkManager::OnLoginComplete().AddListener([push] {
+        if (push) {
+            push->OnLogin();
+        }
+    });
+    CoroutineManager::Instance();
+    UpdateManager::Instance();
+    ScreenTransitionManager::Instance();
+    ResourceDownloadManager::Instance();
+    Scenes::Social::SocialManager::Instance();
+    Scenes::Tutorial::TutorialManager::Instance();
+    push->Init();
+    GetSceneObject()->AddComponent<AssetManager>();
+}
+
+void ApplicationManager::OnStart() {
+    VersionManager::Instance().Init();
+}
+
+void ApplicationManager::instantiateSoundRoot() {
+    if (auto soundTemplate =
+            std::dynamic_pointer_cast<Engine::Template>(Engine::Resources::Load(SoundRootTemplatePath))) {
+        soundRoot = soundTemplate->Instantiate();
+    }
+}
+
+Engine::Routine ApplicationManager::loadAsset() {
+    Engine::Transform* root = GetTransform();
+    for (const char* path : CommonParts) {
+        std::shared_ptr<Engine::Template> part;
+        while (!part) {
+            part = PellamMC::MCSceneAssets::Load<Engine::Template>(path);
+            co_yield nullptr;
+        }
+        part->Instantiate(root);
+    }
+}
+
+void ApplicationManager::initSQLite() {
+    // The library is loaded before the first database opens; the number itself is not needed.
+    static_cast<void>(sqlite3_libversion_number());
 }
 
 }  // namespace Brevant::Core::Manager

@@ -3,17 +3,27 @@
 #include <memory>
 
 #include "foundation/locator/BaseSingleton.h"
+#include "player/CrossVoiceData.h"
 #include "player/FollowByTwitterHistoryContainer.h"
 
 namespace Brevant::Core::Manager {
 
-// The owner of the player's model for the whole run. So far it holds the social-network follow history;
-// the rest of the model joins it with the local and master data.
+// The owner of the player's model for the whole run. So far it holds the social-network follow history
+// and the cross-voice triggers of the current play; the rest of the model joins it with the local and
+// master data.
 class DataManager : public BaseSingleton<DataManager> {
 public:
     const std::shared_ptr<App::ClientData::FollowByTwitterHistoryContainer>& FollowHistory() const {
         return followHistory_;
     }
+
+    // The triggers of the coming play replace the previous ones; none clears them.
+    void UpdateCrossVoiceData(std::shared_ptr<App::ClientData::CrossVoiceData> data) {
+        crossVoiceData = std::move(data);
+    }
+
+    // None while the current play has no cross voices.
+    std::shared_ptr<App::ClientData::CrossVoiceData> crossVoiceData;
 
 private:
     friend class Solvane::Common::SolvaneSingleton<DataManager>;

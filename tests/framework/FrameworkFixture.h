@@ -137,6 +137,9 @@ protected:
         Engine::SceneManager::LoadSceneAsync("SceneBoot");
         ASSERT_TRUE(FramesUntil([] { return !RecordingController::inits.empty(); }));
         RecordingController::Forget();
+        // The start-up binds the client's own configuration, its catalogs among it: the tests read theirs.
+        catalogs.reset();
+        catalogs.emplace(BREVANT_TEST_LOCALES_DIR);
     }
 
     // Steps frames until the condition holds; false when it has not after `limit` frames.

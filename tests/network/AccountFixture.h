@@ -51,9 +51,10 @@ protected:
     // through the frames of the session it was made in.
     void SetUpSession() override {
         Engine::Preferences::UseFolder(preferences.Path());
-        catalogs.emplace(BREVANT_TEST_LOCALES_DIR);
         RegisterTitleScene();
+        // The start-up binds the client's own configuration, its catalogs among it: the tests read theirs.
         Brevant::Core::Manager::ApplicationManager::createGameManager();
+        catalogs.emplace(BREVANT_TEST_LOCALES_DIR);
         Solvane::Common::DefaultContainer::Bind<Solvane::GameLib::Login::IGameLibLoginConfig>(
             std::make_shared<TestLoginConfig>());
         Solvane::Common::DefaultContainer::Bind<Brevant::GameLib::IGameLibErrorHandler>(

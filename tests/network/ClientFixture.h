@@ -11,6 +11,7 @@
 #include "framework/ApplicationManager.h"
 #include "network/NetworkFixture.h"
 #include "network/TitleDialogs.h"
+#include "support/SettingOverrides.h"
 #include "support/TempDir.h"
 #include "support/TestCatalogs.h"
 
@@ -23,9 +24,17 @@ protected:
     void SetUp() override {
         NetworkFixture::SetUp();
         Engine::Preferences::UseFolder(preferences.Path());
-        useTestCatalogs(BREVANT_TEST_LOCALES_DIR);
         RegisterTitleScene();
-        Brevant::Core::Manager::ApplicationManager::createGameManager();
+        settings.Set("environment.production.game_server_domain",
+                     "127.0.0.1:" + std::to_string(server().Port()));
+        if (startClient) {
+            // The start-up binds the client's own configuration, its catalogs among it: the tests read
+            // theirs.
+            Brevant::Core::Manager::ApplicationManager::createGameManager();
+            // The root's first frame reads the stored versions; a test sets its own after that.
+            Frames(1);
+        }
+        useTestCatalogs(BREVANT_TEST_LOCALES_DIR);
     }
     void TearDown() override {
         NetworkFixture::TearDown();
@@ -55,6 +64,9 @@ protected:
 
     static bool InTitleScene() { return Engine::SceneManager::ActiveSceneName() == "SceneTitle"; }
 
+    // Cleared by a test that makes the client itself, to see what its start-up does.
+    bool startClient = true;
+    TestSupport::SettingOverrides settings;
     TestSupport::TempDir preferences{"brevant-client"};
     std::optional<TestSupport::ScopedTestCatalogs> catalogs;
 };

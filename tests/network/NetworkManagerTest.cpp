@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -259,6 +260,30 @@ TEST_F(NetworkManagerTest, ALocalWriteStoresTheRecordsOfTheAnswerBeforeTheCaller
         {.write = true, .insertType = NetworkManager::InsertType::OrReplace});
     ASSERT_TRUE(until([&] { return !storedWhenHeard.empty() || !heard.empty(); }));
     EXPECT_THAT(storedWhenHeard, ElementsAre("a", "b"));
+}
+
+// A store that cannot take the rows is no success: the caller hears of the answer through its error
+// callback, whichever way the write went.
+TEST_F(NetworkManagerTest, AFailedLocalWriteEndsInTheCallersErrorCallback) {
+    using Brevant::Core::Manager::LocalDBManager;
+    using Container = std::shared_ptr<DorroResContainer<NoteRowsRes>>;
+    // A folder where the class's database file belongs: nothing can open it as a database.
+    std::filesystem::create_directories(LocalDBManager::localCachePath<NoteRow>());
+    for (const bool async : {false, true}) {
+        SCOPED_TRACE(async ? "asynchronous" : "on the main thread");
+        heard.clear();
+        answer("/api/team/get", {{"payload", {{"rows", {{{"id", 1}, {"text", "a"}}}}}}});
+        NetworkManager::Post<NoteRowsRes>(
+            "/api/team/get",
+            {.onSuccess = [&](const Container&) { heard.push_back("success"); },
+             .onLogicalError =
+                 [&](const Container& c) { heard.push_back("error:" + c->payload->rows.at(0).text); }},
+            {.write = true, .insertType = NetworkManager::InsertType::OrReplace, .async = async});
+        ASSERT_TRUE(until([&] { return !heard.empty(); }));
+        Frames(2);
+        EXPECT_THAT(heard, ElementsAre("error:a"));
+        EXPECT_TRUE(Idle());
+    }
 }
 
 // An asynchronous write hands the answer over on the database worker, off the main thread.

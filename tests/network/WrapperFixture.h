@@ -19,7 +19,6 @@
 #include "network/download/HttpDownload.h"
 #include "network/wire/DorroUserInfo.h"
 #include "platform/quenta/Payment.h"
-#include "support/SettingOverrides.h"
 
 namespace NetworkTests {
 
@@ -43,8 +42,6 @@ protected:
 
     void SetUp() override {
         ClientFixture::SetUp();
-        settings.Set("environment.production.game_server_domain",
-                     "127.0.0.1:" + std::to_string(server().Port()));
         Engine::DeviceClock::FreezeForTests(
             Engine::DeviceClock::TimePoint(std::chrono::seconds(1'700'000'000)));
         QuentaGameLib::Payment::initialize("wrapper-test-app", "unused", {});
@@ -126,10 +123,7 @@ protected:
         return until([&] { return std::find(heard.begin(), heard.end(), what) != heard.end(); });
     }
 
-    // Set false in a derived constructor to build the client in the test itself.
-    bool startClient = true;
     std::vector<std::string> heard;
-    TestSupport::SettingOverrides settings;
 };
 
 }  // namespace NetworkTests

@@ -6,6 +6,8 @@ content/README.md):
     <out>/cdn/v<version>/<platform>/localize/locales/...  its downloadable message catalogs
     <out>/streaming/locales/...                           the catalogs built into the application
     <out>/streaming/fonts/...                             the UI fonts built into the application
+    <out>/streaming/Viz/..., <out>/cdn/v<version>/Sound/... the sound (sound.py)
+    <out>/streaming/pictures/<folder>/<name>.png          the pictures built into the application
 """
 
 import glob
@@ -13,7 +15,7 @@ import json
 import os
 import shutil
 
-from . import atlas, catalogs, lists, names, package, pictures, png, templates
+from . import atlas, catalogs, lists, names, package, pictures, png, sound, templates
 
 
 class ContentError(Exception):
@@ -157,9 +159,27 @@ def copy_fonts(manifest, out):
         shutil.copyfile(source, target)
 
 
+def build_builtin_pictures(sources, out):
+    """Every picture under builtin/ becomes a PNG of the same relative name in the built-in tree."""
+    root = sources.path("builtin")
+    for path in sorted(glob.glob(os.path.join(root, "**", "*.pic"), recursive=True)):
+        relative = os.path.splitext(os.path.relpath(path, root))[0] + ".png"
+        try:
+            canvas = pictures.draw_file(path)
+        except pictures.PictureError as error:
+            raise ContentError("built-in picture %s: %s" % (relative, error)) from None
+        _write(os.path.join(out, "streaming", "pictures", relative), _texture_bytes(canvas))
+
+
 def build(source_root, out, key, msgfmt):
     sources = Sources(source_root)
     manifest = sources.json("versions.json")
     compiled = build_catalogs(sources, manifest, out, msgfmt)
     copy_fonts(manifest, out)
-    return [build_version(sources, manifest, version, out, key, compiled) for version in manifest["versions"]]
+    build_builtin_pictures(sources, out)
+    folders = [build_version(sources, manifest, version, out, key, compiled) for version in manifest["versions"]]
+    try:
+        sound.build(sources.path("sound"), out, [version["version"] for version in manifest["versions"]])
+    except (sound.SoundError, KeyError) as error:
+        raise ContentError("sound: %s" % error) from None
+    return folders

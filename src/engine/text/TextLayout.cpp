@@ -45,7 +45,12 @@ float horizontalShare(TextAlignment alignment) {
 }
 
 float verticalShare(TextAlignment alignment) {
-    return static_cast<float>(static_cast<int>(alignment) / 3) * 0.5f;
+    return std::min(static_cast<float>(static_cast<int>(alignment) / 3) * 0.5f, 1.0f);
+}
+
+bool onMidline(TextAlignment alignment) {
+    return alignment == TextAlignment::MidlineLeft || alignment == TextAlignment::MidlineCenter ||
+           alignment == TextAlignment::MidlineRight;
 }
 
 float roomBefore(float box, float used, float share) {
@@ -177,7 +182,9 @@ private:
     }
 
     void align(TextLayout& layout) const {
-        const float dy = roomBefore(height_, layout.height_, verticalShare(style_.alignment));
+        const float dy = onMidline(style_.alignment)
+                             ? midlineShift(layout)
+                             : roomBefore(height_, layout.height_, verticalShare(style_.alignment));
         for (TextLine& line : layout.lines_) {
             const float dx = roomBefore(width_, line.width, horizontalShare(style_.alignment));
             line.x += dx;
@@ -188,6 +195,25 @@ private:
                 layout.glyphs_[g].baseline += dy;
             }
         }
+    }
+
+    // Centres the span from the highest ink to the lowest; a text without ink centres its lines.
+    float midlineShift(const TextLayout& layout) const {
+        if (!std::isfinite(height_)) {
+            return 0.0f;
+        }
+        float top = std::numeric_limits<float>::infinity();
+        float bottom = -std::numeric_limits<float>::infinity();
+        for (const PlacedGlyph& glyph : layout.glyphs_) {
+            if (glyph.bounds.maxY > glyph.bounds.minY) {
+                top = std::min(top, glyph.baseline - glyph.bounds.maxY);
+                bottom = std::max(bottom, glyph.baseline - glyph.bounds.minY);
+            }
+        }
+        if (top > bottom) {
+            return roomBefore(height_, layout.height_, 0.5f);
+        }
+        return (height_ - (bottom - top)) * 0.5f - top;
     }
 
     static void keepFonts(TextLayout& layout) {

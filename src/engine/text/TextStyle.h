@@ -9,6 +9,9 @@ namespace Engine {
 
 class Font;
 
+// Where lines sit in their box. The middle row centres the lines' boxes; the midline row centres the ink
+// of the glyphs instead, so that a line of capitals or of low letters looks centred whatever room the font
+// keeps above and below its letters.
 enum class TextAlignment {
     UpperLeft,
     UpperCenter,
@@ -18,7 +21,10 @@ enum class TextAlignment {
     MiddleRight,
     LowerLeft,
     LowerCenter,
-    LowerRight
+    LowerRight,
+    MidlineLeft,
+    MidlineCenter,
+    MidlineRight
 };
 
 // Lines wider than the box either wrap onto the next line or run past its side.

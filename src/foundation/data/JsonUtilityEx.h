@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -22,9 +23,9 @@ namespace Brevant::Extensions {
 // to null keep the record's defaults; keys the record does not list are ignored. A text that is not
 // well-formed JSON, or not an object, is an argument error (std::invalid_argument); a value of the wrong
 // type for its field is the reader's type error (nlohmann::json::type_error), which passes through as it
-// is, and a number that does not fit its field is std::out_of_range. An optional field holds a value exactly when the text gives one. The writer makes one compact object
-// with a member per field in the record's field order: nested records as objects, lists as arrays, a missing
-// optional value as null.
+// is, and a number that does not fit its field is std::out_of_range. An optional field holds a value exactly
+// when the text gives one. The writer makes one compact object with a member per field in the record's field
+// order: nested records as objects, lists as arrays, a missing optional value as null.
 class JsonUtilityEx {
 public:
     template <Solvane::Record T>
@@ -43,10 +44,31 @@ public:
         return value;
     }
 
+    // Makes the text a developer reads about a text the reader rejected as malformed.
+    using ErrorMessage = std::function<std::string(const std::invalid_argument& error)>;
+    // Shows a developer that message; the composition root hands in the game's dialog.
+    using MalformedTextNotice = std::function<void(const std::string& message)>;
+
+    // FromJson, with a developer build showing the message of a malformed text before the error goes on
+    // to the caller, so that bad data is seen where it arrives. Every other error passes untouched.
+    template <Solvane::Record T>
+    static T FromJson(std::string_view json, const ErrorMessage& getErrMsg) {
+        try {
+            return FromJson<T>(json);
+        } catch (const std::invalid_argument& error) {
+            noticeMalformed(error, getErrMsg);
+            throw;
+        }
+    }
+
+    static void SetMalformedTextNotice(MalformedTextNotice notice);
+
     // Throws std::invalid_argument with the reader's description when the text is not well-formed.
     static nlohmann::json Parse(std::string_view json);
 
 private:
+    static void noticeMalformed(const std::invalid_argument& error, const ErrorMessage& getErrMsg);
+
     template <class V>
     struct IsList : std::false_type {};
     template <class E>

@@ -93,10 +93,23 @@ struct CameraState {
     bool onLine = true;
 };
 
+struct ScreenSizeState {
+    int32_t width = 750;
+    int32_t height = 1334;
+};
+
 }  // namespace
 
 bool& GameDefine::CameraOnLine() {
     return Engine::Session::Current().Get<CameraState>().onLine;
+}
+
+int32_t& GameDefine::GameScreenWidth() {
+    return Engine::Session::Current().Get<ScreenSizeState>().width;
+}
+
+int32_t& GameDefine::GameScreenHeight() {
+    return Engine::Session::Current().Get<ScreenSizeState>().height;
 }
 
 GameDefine::Personal GameDefine::GetRandomPerson() {

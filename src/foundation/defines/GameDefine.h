@@ -76,8 +76,10 @@ public:
     static constexpr float SkillAddTime = 10.0f;
     static constexpr float FeverModeAddTime = 3.0f;
     static constexpr bool IsCreateBombOnExplosion = true;
-    static constexpr int32_t GameScreenWidth = 750;
-    static constexpr int32_t GameScreenHeight = 1334;
+    // The screen's size in pixels as the boot screen stored it; 750 x 1334 until then. Set through the
+    // references.
+    static int32_t& GameScreenWidth();
+    static int32_t& GameScreenHeight();
     static constexpr int32_t PuzzleFps = 60;
     // Cleared while the title's camera scene is shown: frames opened meanwhile get fixed button texts.
     // Set through the reference; a new session starts with it on.

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/text/TextStyle.h"
 #include "foundation/records/EnumNames.h"
 
 namespace Brevant::Extensions {
@@ -16,6 +17,11 @@ public:
             enumValue = *member;
         }
     }
+
+    // The alignment a rich-text label takes for one of the nine anchors of a text: the middle row goes to
+    // the midline row, which centres the ink rather than the lines' boxes. Anything that is not one of the
+    // nine anchors is upper left.
+    static Engine::TextAlignment ToTMPAlignmentOption(Engine::TextAlignment anchor);
 };
 
 }  // namespace Brevant::Extensions

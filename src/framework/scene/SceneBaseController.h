@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -31,6 +32,7 @@ class SceneBaseController : public Engine::Component, public ISceneCtrl {
 public:
     Engine::SceneObject* sceneObject() override { return GetSceneObject(); }
     std::shared_ptr<BasePageParamer> pageParameter() override { return parameter; }
+    Engine::Camera* SceneCamera() override { return sceneCamera.Get(); }
 
     // The scene's back-key routine.
     void invokeBackkey() {
@@ -54,6 +56,7 @@ public:
     std::shared_ptr<Scene> scene;
     std::shared_ptr<SceneView> sceneView;
     std::shared_ptr<BasePageParamer> parameter;
+    Engine::Ref<Engine::Camera> sceneCamera;
     Engine::Ref<Engine::SceneObject> sceneAsset;
     Engine::Ref<Engine::SceneObject> debugMenu;
 

@@ -7,6 +7,7 @@
 #include "engine/core/Session.h"
 #include "engine/core/Settings.h"
 #include "engine/input/Input.h"
+#include "engine/loop/Application.h"
 #include "foundation/bridges/analytics/SolvaneGa.h"
 #include "foundation/bridges/crashreport/SolvaneHockeyApp.h"
 #include "foundation/bridges/push/SolvanePushwoosh.h"
@@ -14,6 +15,7 @@
 #include "foundation/config/LocalizeConfigBrevantJp.h"
 #include "foundation/config/SQLiteConfigDefault.h"
 #include "foundation/config/SolvaneSocialDefaultConfig.h"
+#include "foundation/data/JsonUtilityEx.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "foundation/locator/StaticSetUp.h"
 #include "network/NetworkManager.h"
@@ -44,6 +46,7 @@
 #include "network/wrapper/GameLibErrorHandler.h"
 #include "network/wrapper/NetworkErrorHandle.h"
 #include "network/wrapper/ResourceDownloadHost.h"
+#include "ui/dialogs/UIDialogOk.h"
 
 namespace Brevant::Core::Config {
 namespace {
@@ -107,6 +110,10 @@ void BrevantGlobalDefine::Initilize() {
     Solvane::CrashReport::SolvaneHockeyApp::Create();
 }
 
+bool BrevantGlobalDefine::IsDebugBuild() {
+    return Engine::Application::IsDebugBuild();
+}
+
 bool BrevantGlobalDefine::hasBeenInitialized() {
     return setUpState().initialized;
 }
@@ -133,6 +140,8 @@ void BrevantGlobalDefine::bindConfigurations() {
     bind<Solvane::Http::IDorroConfig, DorroConfig>(GetApiUrl());
     bind<Solvane::FileManager::IFileManagerConfig, FileManagerConfig>();
     bind<Solvane::SQLite::ISQLiteConfig, Solvane::SQLite::SQLiteConfigDefault>();
+    Extensions::JsonUtilityEx::SetMalformedTextNotice(
+        [](const std::string& message) { UI::UIDialogOk::Open(message, [] {}); });
 }
 
 // Each service resolves its configuration when it starts, so it starts right after that is bound.

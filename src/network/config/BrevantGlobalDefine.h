@@ -18,7 +18,8 @@ public:
     static constexpr const char* AppPublicSiteURL = "xxxxx";
     // The client is the Android build of the game.
     static constexpr const char* platform = "Android";
-    static constexpr bool IsDebugBuild = false;
+    // True in a debug build, false in a release one: the build's one notion, which the engine keeps.
+    static bool IsDebugBuild();
 
     using ResourceType = Config::ResourceType;
 

@@ -3,6 +3,7 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "network/NetworkManager.h"
+#include "network/api/DorroAPIErrorQueue.h"
 #include "network/download/HttpDownload.h"
 #include "network/http/HttpStatusName.h"
 #include "ui/dialogs/UIDialogOk.h"
@@ -57,8 +58,11 @@ void DownloadErrorHandler::notifyThenLogout(const std::string& message) {
     UI::UIDialogOk::Open(message, [self = shared_from_this()] { self->logout(); });
 }
 
+// The parked API calls go first: left queued, their callers would never hear that the session ended,
+// and a later retry dialog would send them again without one.
 void DownloadErrorHandler::logout() {
     isLogout = true;
+    Solvane::Http::DorroAPIErrorQueue::Instance()->Abandon();
     Http::HttpDownload::Abandon();
     NetworkManager::NotifyLogout([self = shared_from_this()] { self->isLogout = false; });
 }

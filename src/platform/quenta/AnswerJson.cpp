@@ -31,6 +31,41 @@ std::int32_t AnswerJson::Integer(const nlohmann::json& answer, const char* key) 
     return 0;
 }
 
+double AnswerJson::Number(const nlohmann::json& answer, const char* key) {
+    auto found = answer.find(key);
+    if (found == answer.end()) {
+        return 0.0;
+    }
+    if (found->is_number()) {
+        return found->get<double>();
+    }
+    if (found->is_string()) {
+        const std::string& text = found->get_ref<const std::string&>();
+        double value = 0.0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc() && end == text.data() + text.size() ? value : 0.0;
+    }
+    return 0.0;
+}
+
+bool AnswerJson::Flag(const nlohmann::json& answer, const char* key) {
+    auto found = answer.find(key);
+    if (found == answer.end()) {
+        return false;
+    }
+    if (found->is_boolean()) {
+        return found->get<bool>();
+    }
+    if (found->is_number()) {
+        return found->get<double>() != 0.0;
+    }
+    if (found->is_string()) {
+        const std::string& text = found->get_ref<const std::string&>();
+        return text == "true" || text == "True" || text == "1";
+    }
+    return false;
+}
+
 std::string AnswerJson::Text(const nlohmann::json& answer, const char* key) {
     auto found = answer.find(key);
     if (found == answer.end()) {

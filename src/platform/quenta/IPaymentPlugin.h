@@ -43,6 +43,31 @@ public:
     virtual void queryBalance(std::int32_t days, NativeAnswer answer) = 0;
     virtual void queryRefundBalance(NativeAnswer answer) = 0;
 
+    // Purchases. birthDay: "yyyy-MM-dd".
+    virtual void registerAge(bool isMinor, const std::string& birthDay, NativeAnswer answer) = 0;
+    // {"age_group"}: 0 none registered, 1 and 2 minors, 3 adult.
+    virtual void verifyAge(NativeAnswer answer) = 0;
+    // {"products": [...]}.
+    virtual void queryProductList(NativeAnswer answer) = 0;
+    // product: {"product_id"}; answers the order, with "need_caution" when the buyer must be warned.
+    virtual void queryOrder(const std::string& product, NativeAnswer answer) = 0;
+    // order: the order's JSON as queryOrder answered it.
+    virtual void submit(const std::string& order, NativeAnswer answer) = 0;
+    // An order that was paid but not completed.
+    virtual void queryUnfinishedOrder(NativeAnswer answer) = 0;
+    // Completes every order that was paid but not completed.
+    virtual void restorePurchaseTransaction(NativeAnswer answer) = 0;
+    // {"has_next", "transactions": [...]}.
+    virtual void queryHistory(std::int32_t offset, std::int32_t limit, NativeAnswer answer) = 0;
+    // product: the product's JSON; {"displayAlert"}.
+    virtual void queryPurchaseAlert(const std::string& product, NativeAnswer answer) = 0;
+    // {"purchaseAlert", "thresholdAmount"}.
+    virtual void queryPurchaseAlertSetting(NativeAnswer answer) = 0;
+    // setting: {"purchaseAlert", "thresholdAmount"}.
+    virtual void updatePurchaseAlertSetting(const std::string& setting, NativeAnswer answer) = 0;
+    // {"tickets": [...]}.
+    virtual void queryTicketStatus(NativeAnswer answer) = 0;
+
     // The keyword filter: the list is fetched once and then kept in the plugin's cache while it is on.
     virtual void queryKeywordList(NativeAnswer answer) = 0;
     virtual void setCacheEnabled(bool on) = 0;

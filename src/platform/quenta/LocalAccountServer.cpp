@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/SecureRandom.h"
+#include "platform/quenta/LocalShop.h"
 
 namespace QuentaGameLib {
 namespace {
@@ -214,6 +215,13 @@ std::map<std::string, LocalAccountServer::Transfer>::iterator LocalAccountServer
     const std::string& uuid) {
     return std::find_if(transfers_.begin(), transfers_.end(),
                         [&](const auto& entry) { return entry.second.uuid == uuid; });
+}
+
+LocalShop& LocalAccountServer::Shop() {
+    if (!shop_) {
+        shop_ = std::make_shared<LocalShop>();
+    }
+    return *shop_;
 }
 
 }  // namespace QuentaGameLib

@@ -5,10 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace QuentaGameLib {
+
+class LocalShop;
 
 // The far side of the local payment and account service, which the devices (LocalPaymentPlugin) of one
 // test share: the accounts with the device that holds each, their xuid and balance, the transfer codes
@@ -63,6 +66,9 @@ public:
     Outcome Migrate(const std::string& token, const std::string& deviceId);
     Outcome BalanceOf(const std::string& uuid) const;
 
+    // The store side that sells to these accounts.
+    LocalShop& Shop();
+
     void SetKeywords(std::vector<std::string> forbidden, std::vector<std::string> doubtful);
     // 0 when the text holds a forbidden word, else 1 when it holds a doubtful one, else 2.
     std::int32_t FilterStatus(const std::string& text) const;
@@ -82,6 +88,7 @@ private:
     std::map<std::string, Transfer> transfers_;  // by code
     std::vector<std::string> forbidden_;
     std::vector<std::string> doubtful_;
+    std::shared_ptr<LocalShop> shop_;
 };
 
 }  // namespace QuentaGameLib

@@ -14,6 +14,7 @@
 #include "engine/core/Base64.h"
 #include "engine/core/Settings.h"
 #include "platform/quenta/AnswerJson.h"
+#include "platform/quenta/LocalShop.h"
 #include "platform/quenta/PaymentFailure.h"
 
 namespace QuentaGameLib {
@@ -180,6 +181,89 @@ void LocalPaymentPlugin::queryRefundBalance(NativeAnswer answer) {
                 [this] { return whenReady(true, [&] { return server_->BalanceOf(uuid_); }); });
 }
 
+void LocalPaymentPlugin::registerAge(bool isMinor, const std::string& birthDay, NativeAnswer answer) {
+    answerLater(
+        "registerAge", {isMinor ? "true" : "false", birthDay}, std::move(answer), [this, isMinor, birthDay] {
+            return whenReady(true, [&] { return server_->Shop().RegisterAge(uuid_, isMinor, birthDay); });
+        });
+}
+
+void LocalPaymentPlugin::verifyAge(NativeAnswer answer) {
+    answerLater("verifyAge", {}, std::move(answer),
+                [this] { return whenReady(true, [&] { return server_->Shop().VerifyAge(uuid_); }); });
+}
+
+void LocalPaymentPlugin::queryProductList(NativeAnswer answer) {
+    answerLater("queryProductList", {}, std::move(answer),
+                [this] { return whenReady(true, [&] { return server_->Shop().ProductList(); }); });
+}
+
+void LocalPaymentPlugin::queryOrder(const std::string& product, NativeAnswer answer) {
+    answerPurchase("queryOrder", {product}, product, std::move(answer),
+                   [this](const nlohmann::json& argument) {
+                       return server_->Shop().QueryOrder(uuid_, AnswerJson::Text(argument, "product_id"));
+                   });
+}
+
+void LocalPaymentPlugin::submit(const std::string& order, NativeAnswer answer) {
+    answerPurchase("submit", {order}, order, std::move(answer), [this](const nlohmann::json& argument) {
+        return server_->Shop().Submit(uuid_, AnswerJson::Text(argument, "order_id"),
+                                      server_->Open(uuid_, deviceId()));
+    });
+}
+
+void LocalPaymentPlugin::queryUnfinishedOrder(NativeAnswer answer) {
+    answerLater("queryUnfinishedOrder", {}, std::move(answer), [this] {
+        return whenReady(true, [&] { return server_->Shop().QueryUnfinishedOrder(uuid_); });
+    });
+}
+
+void LocalPaymentPlugin::restorePurchaseTransaction(NativeAnswer answer) {
+    answerLater("restorePurchaseTransaction", {}, std::move(answer), [this] {
+        return whenReady(
+            true, [&] { return server_->Shop().RestoreOrders(uuid_, server_->Open(uuid_, deviceId())); });
+    });
+}
+
+void LocalPaymentPlugin::queryHistory(std::int32_t offset, std::int32_t limit, NativeAnswer answer) {
+    answerLater("queryHistory", {std::to_string(offset), std::to_string(limit)}, std::move(answer),
+                [this, offset, limit] {
+                    return whenReady(true, [&] {
+                        if (offset < 0 || limit < 1) {
+                            return Outcome::Failure(
+                                BadArgument, "a page needs an offset of 0 or more and a limit of 1 or more");
+                        }
+                        return server_->Shop().History(uuid_, offset, limit);
+                    });
+                });
+}
+
+void LocalPaymentPlugin::queryPurchaseAlert(const std::string& product, NativeAnswer answer) {
+    answerPurchase("queryPurchaseAlert", {product}, product, std::move(answer),
+                   [this](const nlohmann::json& argument) {
+                       return server_->Shop().PurchaseAlert(uuid_, AnswerJson::Number(argument, "price"));
+                   });
+}
+
+void LocalPaymentPlugin::queryPurchaseAlertSetting(NativeAnswer answer) {
+    answerLater("queryPurchaseAlertSetting", {}, std::move(answer),
+                [this] { return whenReady(true, [&] { return server_->Shop().AlertSetting(uuid_); }); });
+}
+
+void LocalPaymentPlugin::updatePurchaseAlertSetting(const std::string& setting, NativeAnswer answer) {
+    answerPurchase("updatePurchaseAlertSetting", {setting}, setting, std::move(answer),
+                   [this](const nlohmann::json& argument) {
+                       return server_->Shop().UpdateAlertSetting(
+                           uuid_, AnswerJson::Flag(argument, "purchaseAlert"),
+                           AnswerJson::Number(argument, "thresholdAmount"));
+                   });
+}
+
+void LocalPaymentPlugin::queryTicketStatus(NativeAnswer answer) {
+    answerLater("queryTicketStatus", {}, std::move(answer),
+                [this] { return whenReady(true, [&] { return server_->Shop().TicketStatus(uuid_); }); });
+}
+
 void LocalPaymentPlugin::queryKeywordList(NativeAnswer answer) {
     answerLater("queryKeywordList", {}, std::move(answer), [this] {
         return whenReady(false, [&] {
@@ -286,6 +370,19 @@ LocalPaymentPlugin::Outcome LocalPaymentPlugin::whenReady(bool authorised,
         return Outcome::Failure(NotAuthorized, "the device has not been authorised");
     }
     return serve();
+}
+
+void LocalPaymentPlugin::answerPurchase(const std::string& operation, std::vector<std::string> arguments,
+                                        const std::string& argument, NativeAnswer answer,
+                                        std::function<Outcome(const nlohmann::json& argument)> serve) {
+    answerLater(operation, std::move(arguments), std::move(answer), [this, operation, argument, serve] {
+        return whenReady(true, [&] {
+            std::optional<nlohmann::json> read = AnswerJson::Parse(argument);
+            return read ? serve(*read)
+                        : Outcome::Failure(BadArgument,
+                                           "the argument of " + operation + " is not a JSON object");
+        });
+    });
 }
 
 void LocalPaymentPlugin::openAccount() {

@@ -24,10 +24,10 @@ namespace QuentaGameLib {
 // from the app id and the device's identifier (the setting "device.unique_identifier" unless the plugin
 // is given one), so it is the same on every run; a signature is the Base64 of HMAC-SHA256 of the data
 // under the setting "quenta.sign_secret", which the local game server checks with the same secret.
-// Accounts, transfer codes and keyword lists live on a LocalAccountServer, which devices made with the
-// same one share. Asynchronous calls answer on a later frame (the next one unless a test sets a delay),
-// computed when the answer is due. Before initialisation every asynchronous call fails with
-// NotInitialized; calls about the account fail with NotAuthorized until an authorisation has been
+// Accounts, transfer codes, keyword lists and the shop (LocalShop) live on a LocalAccountServer, which
+// devices made with the same one share. Asynchronous calls answer on a later frame (the next one unless a
+// test sets a delay), computed when the answer is due. Before initialisation every asynchronous call fails
+// with NotInitialized; calls about the account fail with NotAuthorized until an authorisation has been
 // answered.
 //
 // Tests script the plugin: InjectFailure queues a failure with a code for the next call of a named
@@ -64,6 +64,19 @@ public:
     void requestMigration(const std::string& result, NativeAnswer answer) override;
     void queryBalance(std::int32_t days, NativeAnswer answer) override;
     void queryRefundBalance(NativeAnswer answer) override;
+
+    void registerAge(bool isMinor, const std::string& birthDay, NativeAnswer answer) override;
+    void verifyAge(NativeAnswer answer) override;
+    void queryProductList(NativeAnswer answer) override;
+    void queryOrder(const std::string& product, NativeAnswer answer) override;
+    void submit(const std::string& order, NativeAnswer answer) override;
+    void queryUnfinishedOrder(NativeAnswer answer) override;
+    void restorePurchaseTransaction(NativeAnswer answer) override;
+    void queryHistory(std::int32_t offset, std::int32_t limit, NativeAnswer answer) override;
+    void queryPurchaseAlert(const std::string& product, NativeAnswer answer) override;
+    void queryPurchaseAlertSetting(NativeAnswer answer) override;
+    void updatePurchaseAlertSetting(const std::string& setting, NativeAnswer answer) override;
+    void queryTicketStatus(NativeAnswer answer) override;
 
     void queryKeywordList(NativeAnswer answer) override;
     void setCacheEnabled(bool on) override;
@@ -104,6 +117,11 @@ private:
     std::string deviceId() const;
     // The device's account, made from the app id and the device's identifier.
     void openAccount();
+    // Answers a purchase call of the authorised account, its JSON argument read first: a text that is
+    // not a JSON object fails with BadArgument.
+    void answerPurchase(const std::string& operation, std::vector<std::string> arguments,
+                        const std::string& argument, NativeAnswer answer,
+                        std::function<Outcome(const nlohmann::json& argument)> serve);
 
     std::shared_ptr<LocalAccountServer> server_;
     std::string deviceId_;

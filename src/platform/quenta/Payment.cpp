@@ -35,10 +35,12 @@ PaymentAnswer::OnRecord text(const char* key, Payment::OnText onSuccess) {
     };
 }
 
-PaymentAnswer::OnRecord balance(std::function<void(const Balance&)> onSuccess) {
+// The record of the answer read by the type's reader.
+template <class Record, auto read>
+PaymentAnswer::OnRecord reading(std::function<void(const Record&)> onSuccess) {
     return [onSuccess = std::move(onSuccess)](const nlohmann::json& record) {
         if (onSuccess) {
-            onSuccess(Balance::FromJson(record));
+            onSuccess(read(record));
         }
     };
 }
@@ -161,12 +163,103 @@ void Payment::requestMigration(const MigrationCodeVerifyResult& result, OnDone o
 void Payment::queryBalance(std::int32_t days, std::function<void(const Balance&)> onSuccess,
                            OnFailure onFailure) {
     Plugin().queryBalance(
-        days, PaymentAnswer::For("queryBalance", balance(std::move(onSuccess)), std::move(onFailure)));
+        days, PaymentAnswer::For("queryBalance", reading<Balance, &Balance::FromJson>(std::move(onSuccess)),
+                                 std::move(onFailure)));
 }
 
 void Payment::queryRefundBalance(std::function<void(const Balance&)> onSuccess, OnFailure onFailure) {
-    Plugin().queryRefundBalance(
-        PaymentAnswer::For("queryRefundBalance", balance(std::move(onSuccess)), std::move(onFailure)));
+    Plugin().queryRefundBalance(PaymentAnswer::For("queryRefundBalance",
+                                                   reading<Balance, &Balance::FromJson>(std::move(onSuccess)),
+                                                   std::move(onFailure)));
+}
+
+void Payment::registerAge(bool isMinor, const std::string& birthDay, OnDone onSuccess, OnFailure onFailure) {
+    Plugin().registerAge(isMinor, birthDay,
+                         PaymentAnswer::For("registerAge", done(std::move(onSuccess)), std::move(onFailure)));
+}
+
+void Payment::verifyAge(std::function<void(const AgeVerification&)> onSuccess, OnFailure onFailure) {
+    Plugin().verifyAge(PaymentAnswer::For(
+        "verifyAge", reading<AgeVerification, &AgeVerification::FromJson>(std::move(onSuccess)),
+        std::move(onFailure)));
+}
+
+void Payment::queryProductList(std::function<void(const ProductList&)> onSuccess, OnFailure onFailure) {
+    Plugin().queryProductList(PaymentAnswer::For(
+        "queryProductList", reading<ProductList, &ProductList::FromJson>(std::move(onSuccess)),
+        std::move(onFailure)));
+}
+
+void Payment::queryOrder(const std::string& productId, OnOrder onSuccess, OnFailure onFailure,
+                         OnOrder onSuccessNeedCaution) {
+    auto opened = [onSuccess = std::move(onSuccess),
+                   onSuccessNeedCaution = std::move(onSuccessNeedCaution)](const nlohmann::json& record) {
+        const OnOrder& deliver = AnswerJson::Flag(record, "need_caution") && onSuccessNeedCaution
+                                     ? onSuccessNeedCaution
+                                     : onSuccess;
+        if (deliver) {
+            deliver(Order::FromJson(record));
+        }
+    };
+    Plugin().queryOrder(nlohmann::json{{"product_id", productId}}.dump(),
+                        PaymentAnswer::For("queryOrder", std::move(opened), std::move(onFailure)));
+}
+
+void Payment::submit(const Order& order, OnDone onSuccess, OnFailure onFailure) {
+    Plugin().submit(order.ToJson(),
+                    PaymentAnswer::For("submit", done(std::move(onSuccess)), std::move(onFailure)));
+}
+
+void Payment::queryUnfinishedOrder(OnOrder onSuccess, OnFailure onFailure) {
+    Plugin().queryUnfinishedOrder(PaymentAnswer::For("queryUnfinishedOrder",
+                                                     reading<Order, &Order::FromJson>(std::move(onSuccess)),
+                                                     std::move(onFailure)));
+}
+
+void Payment::restoreOrder(OnDone onSuccess, OnFailure onFailure) {
+    Plugin().restorePurchaseTransaction(
+        PaymentAnswer::For("restorePurchaseTransaction", done(std::move(onSuccess)), std::move(onFailure)));
+}
+
+void Payment::queryTransactionHistory(std::int32_t offset, std::int32_t limit,
+                                      std::function<void(const TransactionHistory&)> onSuccess,
+                                      OnFailure onFailure) {
+    Plugin().queryHistory(
+        offset, limit,
+        PaymentAnswer::For("queryHistory",
+                           reading<TransactionHistory, &TransactionHistory::FromJson>(std::move(onSuccess)),
+                           std::move(onFailure)));
+}
+
+void Payment::queryPurchaseAlert(const Product& product, std::function<void(const PurchaseAlert&)> onSuccess,
+                                 OnFailure onFailure) {
+    Plugin().queryPurchaseAlert(
+        product.ToJson(),
+        PaymentAnswer::For("queryPurchaseAlert",
+                           reading<PurchaseAlert, &PurchaseAlert::FromJson>(std::move(onSuccess)),
+                           std::move(onFailure)));
+}
+
+void Payment::queryPurchaseAlertSetting(std::function<void(const PurchaseAlertSetting&)> onSuccess,
+                                        OnFailure onFailure) {
+    Plugin().queryPurchaseAlertSetting(PaymentAnswer::For(
+        "queryPurchaseAlertSetting",
+        reading<PurchaseAlertSetting, &PurchaseAlertSetting::FromJson>(std::move(onSuccess)),
+        std::move(onFailure)));
+}
+
+void Payment::updatePurchaseAlertSetting(const PurchaseAlertSetting& setting, OnDone onSuccess,
+                                         OnFailure onFailure) {
+    Plugin().updatePurchaseAlertSetting(
+        setting.ToJson(),
+        PaymentAnswer::For("updatePurchaseAlertSetting", done(std::move(onSuccess)), std::move(onFailure)));
+}
+
+void Payment::queryTicketStatus(std::function<void(const std::vector<Ticket>&)> onSuccess,
+                                OnFailure onFailure) {
+    Plugin().queryTicketStatus(PaymentAnswer::For(
+        "queryTicketStatus", reading<std::vector<Ticket>, &Ticket::ListFromJson>(std::move(onSuccess)),
+        std::move(onFailure)));
 }
 
 }  // namespace QuentaGameLib

@@ -5,12 +5,21 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/quenta/AgeVerification.h"
 #include "platform/quenta/Balance.h"
 #include "platform/quenta/IPaymentPlugin.h"
 #include "platform/quenta/MigrationCodeVerifyResult.h"
+#include "platform/quenta/Order.h"
 #include "platform/quenta/PaymentAnswer.h"
 #include "platform/quenta/PaymentError.h"
+#include "platform/quenta/Product.h"
+#include "platform/quenta/ProductList.h"
+#include "platform/quenta/PurchaseAlert.h"
+#include "platform/quenta/PurchaseAlertSetting.h"
+#include "platform/quenta/Ticket.h"
+#include "platform/quenta/TransactionHistory.h"
 
 namespace QuentaGameLib {
 
@@ -61,6 +70,36 @@ public:
     static void queryBalance(std::int32_t days, std::function<void(const Balance&)> onSuccess,
                              OnFailure onFailure);
     static void queryRefundBalance(std::function<void(const Balance&)> onSuccess, OnFailure onFailure);
+
+    using OnOrder = std::function<void(const Order& order)>;
+
+    // Purchases; each query answers exactly one of its callbacks, once.
+    // birthDay: "yyyy-MM-dd".
+    static void registerAge(bool isMinor, const std::string& birthDay, OnDone onSuccess, OnFailure onFailure);
+    static void verifyAge(std::function<void(const AgeVerification&)> onSuccess, OnFailure onFailure);
+    static void queryProductList(std::function<void(const ProductList&)> onSuccess, OnFailure onFailure);
+    // Opens an order for the product. An order whose buyer must be warned goes to onSuccessNeedCaution,
+    // or to onSuccess when that is not set.
+    static void queryOrder(const std::string& productId, OnOrder onSuccess, OnFailure onFailure,
+                           OnOrder onSuccessNeedCaution = {});
+    // Completes the store purchase of the order, so that its jewels are granted.
+    static void submit(const Order& order, OnDone onSuccess, OnFailure onFailure);
+    // An order that was paid but not completed.
+    static void queryUnfinishedOrder(OnOrder onSuccess, OnFailure onFailure);
+    // Completes the orders that were paid but not completed.
+    static void restoreOrder(OnDone onSuccess, OnFailure onFailure);
+    // One page of the jewel history, newest first.
+    static void queryTransactionHistory(std::int32_t offset, std::int32_t limit,
+                                        std::function<void(const TransactionHistory&)> onSuccess,
+                                        OnFailure onFailure);
+    static void queryPurchaseAlert(const Product& product,
+                                   std::function<void(const PurchaseAlert&)> onSuccess, OnFailure onFailure);
+    static void queryPurchaseAlertSetting(std::function<void(const PurchaseAlertSetting&)> onSuccess,
+                                          OnFailure onFailure);
+    static void updatePurchaseAlertSetting(const PurchaseAlertSetting& setting, OnDone onSuccess,
+                                           OnFailure onFailure);
+    static void queryTicketStatus(std::function<void(const std::vector<Ticket>&)> onSuccess,
+                                  OnFailure onFailure);
 };
 
 }  // namespace QuentaGameLib

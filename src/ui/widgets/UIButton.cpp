@@ -9,7 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/extensions/CanvasExtension.h"
+#include "foundation/objects/CanvasExtension.h"
 #include "network/NetworkManager.h"
 #include "ui/popup/PopUpAnimeParameter.h"
 
@@ -74,7 +74,7 @@ UIButton::BackkeyResult UIButton::InvokeBackkey() {
             continue;
         }
         // A later candidate wins a tie: it joined over the ones before it.
-        if (!front || Extensions::CanvasExtension::ComparePriority(*frontCanvas, *canvas) <= 0) {
+        if (!front || Extensions::Objects::CanvasExtension::ComparePriority(*frontCanvas, *canvas) <= 0) {
             front = button;
             frontCanvas = canvas;
         }

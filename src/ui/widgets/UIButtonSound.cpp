@@ -1,6 +1,6 @@
 #include "ui/widgets/UIButtonSound.h"
 
-#include "assets/sound/SoundManager.h"
+#include "assets/soundmanager/SoundManager.h"
 #include "engine/core/Ref.h"
 #include "engine/widgets/ButtonWidget.h"
 

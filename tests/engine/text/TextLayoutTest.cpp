@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -92,6 +93,38 @@ TEST_F(TextLayoutTest, AlignmentPlacesEachLineInTheBox) {
         EXPECT_FLOAT_EQ(lines[0].top, (kHeight - layout.Height()) * c.down) << index;
         EXPECT_FLOAT_EQ(lines[1].top, lines[0].top + lines[0].height) << index;
     }
+}
+
+// The midline row centres the glyphs' ink, which for low letters lies well below the middle of the line.
+TEST_F(TextLayoutTest, TheMidlineRowCentresTheInkNotTheLineBoxes) {
+    constexpr float kWidth = 300;
+    constexpr float kHeight = 200;
+    auto inkCentre = [](const TextLayout& layout) {
+        float top = kHeight;
+        float bottom = 0;
+        for (const Engine::PlacedGlyph& glyph : layout.Glyphs()) {
+            top = std::min(top, glyph.baseline - static_cast<float>(glyph.bounds.maxY));
+            bottom = std::max(bottom, glyph.baseline - static_cast<float>(glyph.bounds.minY));
+        }
+        return (top + bottom) / 2;
+    };
+    struct Case {
+        TextAlignment alignment;
+        float across;
+    };
+    for (const Case& c : {Case{TextAlignment::MidlineLeft, 0}, Case{TextAlignment::MidlineCenter, 0.5f},
+                          Case{TextAlignment::MidlineRight, 1}}) {
+        TextStyle style = StyleOf(latin, 40);
+        style.alignment = c.alignment;
+        const TextLayout layout = TextLayout::Make("xoxo", style, kWidth, kHeight);
+        ASSERT_EQ(layout.Lines().size(), 1u);
+        EXPECT_NEAR(inkCentre(layout), kHeight / 2, 0.01f) << static_cast<int>(c.alignment);
+        EXPECT_FLOAT_EQ(layout.Lines()[0].x, (kWidth - layout.Lines()[0].width) * c.across);
+    }
+    TextStyle middle = StyleOf(latin, 40);
+    middle.alignment = TextAlignment::MiddleCenter;
+    EXPECT_GT(inkCentre(TextLayout::Make("xoxo", middle, kWidth, kHeight)), kHeight / 2 + 1)
+        << "the line's box has more room above low letters than below them";
 }
 
 TEST_F(TextLayoutTest, LinesBelowTheBoxAreLeftOutOnlyWhenTruncating) {

@@ -125,6 +125,26 @@ TEST(ExtensionsTest, SetFromStringTakesOnlyExactNames) {
     EXPECT_EQ(fruit, Fruit::Plum);
 }
 
+TEST(ExtensionsTest, TheMiddleAnchorsTakeTheMidlineAndAnythingElseUpperLeft) {
+    using Engine::TextAlignment;
+    const std::pair<TextAlignment, TextAlignment> cases[] = {
+        {TextAlignment::UpperLeft, TextAlignment::UpperLeft},
+        {TextAlignment::UpperCenter, TextAlignment::UpperCenter},
+        {TextAlignment::UpperRight, TextAlignment::UpperRight},
+        {TextAlignment::MiddleLeft, TextAlignment::MidlineLeft},
+        {TextAlignment::MiddleCenter, TextAlignment::MidlineCenter},
+        {TextAlignment::MiddleRight, TextAlignment::MidlineRight},
+        {TextAlignment::LowerLeft, TextAlignment::LowerLeft},
+        {TextAlignment::LowerCenter, TextAlignment::LowerCenter},
+        {TextAlignment::LowerRight, TextAlignment::LowerRight},
+        {TextAlignment::MidlineCenter, TextAlignment::UpperLeft},
+        {static_cast<TextAlignment>(42), TextAlignment::UpperLeft},
+    };
+    for (const auto& [anchor, alignment] : cases) {
+        EXPECT_EQ(EnumExtension::ToTMPAlignmentOption(anchor), alignment) << static_cast<int>(anchor);
+    }
+}
+
 TEST(ExtensionsTest, NumberTexts) {
     struct Case {
         int64_t n;

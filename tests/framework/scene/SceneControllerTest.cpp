@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Loop.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/FrameworkFixture.h"
@@ -28,6 +29,16 @@ protected:
     void onBackKey() override { ++backKeys; }
 };
 
+// A controller that draws its scene with a camera of its own, made in init.
+class FilmingController
+    : public Brevant::Core::Scene::SceneBaseController<Brevant::Core::Scene::SceneBase,
+                                                       Brevant::Core::Scene::SceneBaseView> {
+protected:
+    void init(int /*pageIndex*/, std::shared_ptr<Brevant::Core::Scene::SceneArgs> /*args*/) override {
+        sceneCamera = Engine::SceneObject::Create("SceneCamera")->AddComponent<Engine::Camera>();
+    }
+};
+
 class SceneControllerTest : public FrameworkFixture {
 protected:
     void SetUp() override {
@@ -36,6 +47,9 @@ protected:
         ModelessController::backKeys = 0;
         Engine::SceneManager::Register("SceneOption", [] {
             Engine::SceneObject::Create("OptionController")->AddComponent<ModelessController>();
+        });
+        Engine::SceneManager::Register("SceneProfile", [] {
+            Engine::SceneObject::Create("ProfileController")->AddComponent<FilmingController>();
         });
     }
     void TearDown() override {
@@ -56,6 +70,30 @@ TEST_F(SceneControllerTest, ControllerWithoutModelStopsPollingTheBackKeyAfterIts
     EXPECT_FALSE(controller->Enabled());
     PressBackKey();
     EXPECT_EQ(ModelessController::backKeys, 0);
+}
+
+TEST_F(SceneControllerTest, TheSceneCameraIsTheOneTheSceneNamedWhileItLasts) {
+    using Brevant::Core::Scene::ISceneCtrl;
+    Boot();
+    ScreenTransitionManager::SwitchStart(Level::Option, 0);
+    ASSERT_TRUE(FramesUntil(
+        [] { return !ScreenTransitionManager::IsSwitching() && ModelessController::inits == 1; }));
+    ASSERT_NE(ISceneCtrl::FindInLoadedScenes(), nullptr);
+    EXPECT_EQ(ISceneCtrl::FindInLoadedScenes()->SceneCamera(), nullptr) << "a scene that names none has none";
+
+    ScreenTransitionManager::SwitchStart(Level::Profile, 0);
+    ASSERT_TRUE(FramesUntil([] {
+        return !ScreenTransitionManager::IsSwitching() &&
+               Engine::SceneManager::ActiveSceneName() == "SceneProfile";
+    }));
+    ASSERT_TRUE(FramesUntil([] { return ISceneCtrl::FindInLoadedScenes()->SceneCamera() != nullptr; }));
+    Engine::Camera* camera = ISceneCtrl::FindInLoadedScenes()->SceneCamera();
+    EXPECT_EQ(camera->GetSceneObject()->Name(), "SceneCamera");
+    EXPECT_EQ(Engine::Camera::Main(), camera) << "the scene's one camera draws it";
+
+    Engine::Destroy(camera->GetSceneObject());
+    Frames(1);
+    EXPECT_EQ(ISceneCtrl::FindInLoadedScenes()->SceneCamera(), nullptr) << "a camera that went is no camera";
 }
 
 TEST_F(SceneControllerTest, ControllerThatGoesBeforeItsAssetSetArrivesIsNeverInitialised) {

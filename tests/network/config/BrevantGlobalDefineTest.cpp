@@ -7,6 +7,8 @@
 
 #include "engine/core/Settings.h"
 #include "engine/input/Input.h"
+#include "engine/loop/Application.h"
+#include "foundation/data/JsonUtilityEx.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "network/WrapperFixture.h"
 #include "network/account/IGameLibLoginConfig.h"
@@ -20,7 +22,8 @@ namespace {
 using Brevant::Core::Config::BrevantGlobalDefine;
 using Brevant::Core::Config::EnvironmentDefine;
 
-// The start-up binding, made by the test when the request wrapper is first used.
+// The start-up binding, made when the request wrapper is first used: here by the test, before the
+// application's root (whose start-up makes the wrapper) exists.
 class BrevantGlobalDefineTest : public WrapperFixture {
 protected:
     BrevantGlobalDefineTest() { startClient = false; }
@@ -39,7 +42,9 @@ TEST_F(BrevantGlobalDefineTest, TheFirstUseOfTheWrapperBindsTheProductionServer)
     EXPECT_FALSE(EnvironmentDefine::IsRedirected());
     EXPECT_FALSE(Engine::Input::MultiTouchEnabled());
 
-    // The wiring: a call goes to the bound server through the game's handlers and error dialogs.
+    // The wiring: a call goes to the bound server through the game's handlers and error dialogs, which
+    // open on the application's root.
+    Brevant::Core::Manager::ApplicationManager::createGameManager();
     useTestCatalogs(BREVANT_TEST_LOCALES_DIR);
     logIn();
     answer("/api/hello", {{"errors", error(40000)}});
@@ -48,6 +53,24 @@ TEST_F(BrevantGlobalDefineTest, TheFirstUseOfTheWrapperBindsTheProductionServer)
     EXPECT_EQ(DialogTexts()[0], "code:40000\nscripted");
     ASSERT_TRUE(NetworkManager::LastError().has_value());
     EXPECT_EQ(NetworkManager::LastError()->code, 40000);
+}
+
+// The game's debug flag is the build's: the dev presets build for debugging, the sanitizer presets for
+// release. A debug build shows a developer the message of a malformed text in the standard dialog.
+TEST_F(BrevantGlobalDefineTest, ADebugBuildShowsAMalformedTextInTheStandardDialog) {
+    EXPECT_EQ(BrevantGlobalDefine::IsDebugBuild(), Engine::Application::IsDebugBuild());
+    NetworkManager::Instance();
+    useTestCatalogs(BREVANT_TEST_LOCALES_DIR);
+    EXPECT_THROW(Brevant::Extensions::JsonUtilityEx::FromJson<NoteRes>(
+                     "{", [](const std::invalid_argument&) { return std::string("bad note"); }),
+                 std::invalid_argument);
+    if (!BrevantGlobalDefine::IsDebugBuild()) {
+        EXPECT_TRUE(Dialogs().empty());
+        return;
+    }
+    ASSERT_EQ(DialogTexts(), std::vector<std::string>{"bad note"});
+    Dialogs()[0]->BottomClose().Press();
+    EXPECT_TRUE(Dialogs().empty()) << "closing it does nothing more";
 }
 
 TEST_F(BrevantGlobalDefineTest, AStoredRedirectBindsTheStoreReviewServerBeforeAnyAddressIsMade) {

@@ -1,11 +1,11 @@
-#include "foundation/extensions/CanvasExtension.h"
+#include "foundation/objects/CanvasExtension.h"
 
 #include <cmath>
 
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 
-namespace Brevant::Extensions {
+namespace Brevant::Extensions::Objects {
 namespace {
 
 using Engine::CanvasRenderMode;
@@ -71,4 +71,4 @@ int CanvasExtension::ComparePriority(const Engine::Canvas& mine, const Engine::C
     return 0;
 }
 
-}  // namespace Brevant::Extensions
+}  // namespace Brevant::Extensions::Objects

@@ -4,13 +4,13 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/extensions/CanvasExtension.h"
+#include "foundation/objects/CanvasExtension.h"
 #include "support/EngineFixture.h"
 
 namespace {
 namespace CanvasPriorityTests {
 
-using Brevant::Extensions::CanvasExtension;
+using Brevant::Extensions::Objects::CanvasExtension;
 using Mode = Engine::CanvasRenderMode;
 
 // How one canvas of a pair is set up; a camera is made for a camera or world canvas with a depth.

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Canvas.h"
 
-namespace Brevant::Extensions {
+namespace Brevant::Extensions::Objects {
 
 // Which of two canvases is drawn in front: the back key presses the button on the front-most one.
 class CanvasExtension {
@@ -15,4 +15,4 @@ public:
     static int ComparePriority(const Engine::Canvas& mine, const Engine::Canvas& other);
 };
 
-}  // namespace Brevant::Extensions
+}  // namespace Brevant::Extensions::Objects

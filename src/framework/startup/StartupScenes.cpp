@@ -1,0 +1,107 @@
+#include "framework/startup/StartupScenes.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/assets/Resources.h"
+#include "engine/layout/ScreenScaler.h"
+#include "engine/render/PictureFolder.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/LayoutRect.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/ImageWidget.h"
+#include "engine/ui/OpacityGroup.h"
+#include "foundation/text/CompositeFormat.h"
+#include "framework/scene/MCSceneAssets.h"
+#include "framework/scene/SceneAssetsLoader.h"
+#include "framework/startup/SceneBootController.h"
+#include "ui/widgets/LoadingSign.h"
+#include "ui/widgets/SceneChange.h"
+
+namespace Brevant::Core::Scene {
+namespace {
+
+constexpr int kLogoPages = 3;
+constexpr float kLogoSize = 300.0f;
+constexpr float kFadeInSeconds = 0.5f;
+constexpr float kDisplaySeconds = 1.0f;
+constexpr float kFadeOutSeconds = 0.5f;
+
+Engine::LayoutRect* stretched(Engine::SceneObject* object) {
+    Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(object);
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    return rect;
+}
+
+// A white page with its logo in the middle, faded as one.
+PageSceneBootView* logoPage(Engine::Transform* parent, int number) {
+    const std::string name = "logo" + std::to_string(number);
+    Engine::SceneObject* page = Engine::SceneObject::Create("Page_" + name, parent);
+    stretched(page);
+    page->AddComponent<Engine::ImageWidget>()->SetColor(Engine::Color::White());
+    auto* view = page->AddComponent<PageSceneBootView>();
+    view->canvasGroup = page->AddComponent<Engine::OpacityGroup>();
+    view->fadeInTime = kFadeInSeconds;
+    view->displayTime = kDisplaySeconds;
+    view->fadeOutTime = kFadeOutSeconds;
+
+    Engine::SceneObject* logo = Engine::SceneObject::Create(name, page->GetTransform());
+    Engine::LayoutRect::Ensure(logo)->SetSize(kLogoSize, kLogoSize);
+    auto* image = logo->AddComponent<Engine::ImageWidget>();
+    image->SetSprite(
+        Engine::Resources::Load<Engine::Sprite>(std::string(StartupScenes::LogoFolder) + "/" + name));
+    image->SetPreserveAspect(true);
+    return view;
+}
+
+// A common part is a template whose root carries the part's component singleton.
+template <class Part>
+std::shared_ptr<Engine::Template> commonPart(const char* name) {
+    return std::make_shared<Engine::Template>(name,
+                                              [](Engine::SceneObject& root) { root.AddComponent<Part>(); });
+}
+
+std::shared_ptr<Engine::Template> placeholderPart(const char* name) {
+    return std::make_shared<Engine::Template>(name, [](Engine::SceneObject&) {});
+}
+
+}  // namespace
+
+void StartupScenes::Register(const std::string& streamingAssets) {
+    Engine::PictureFolder::Register(std::filesystem::path(streamingAssets) / "pictures" / "boot", LogoFolder);
+    Engine::SceneManager::Register(BootScene, buildBoot);
+    registerBootAssets();
+}
+
+void StartupScenes::buildBoot() {
+    Engine::SceneObject* root = Engine::SceneObject::Create("SceneBoot");
+    auto* canvas = root->AddComponent<Engine::Canvas>();
+    canvas->SetRenderMode(Engine::CanvasRenderMode::ScreenOverlay);
+    auto* scaler = root->AddComponent<Engine::ScreenScaler>();
+    scaler->SetMode(Engine::ScaleMode::ScaleWithScreen);
+    scaler->SetReferenceSize({750.0f, 1334.0f});
+    auto* controller = root->AddComponent<SceneBootController>();
+    for (int number = 1; number <= kLogoPages; ++number) {
+        controller->pageView.emplace_back(logoPage(root->GetTransform(), number));
+    }
+}
+
+void StartupScenes::registerBootAssets() {
+    Engine::Resources::RegisterTemplate(
+        Solvane::CompositeFormat::Format(PellamMC::SceneAssetsLoader::SceneAssetPathFormat, BootScene),
+        [](Engine::SceneObject& set) {
+            auto* common = set.AddComponent<PellamMC::MCSceneAssets>();
+            common->DirectoryName = "Common";
+            common->IsDontDestroyOnLoad = true;
+            common->Assets = {commonPart<UI::LoadingSign>("LoadingSign"),
+                              commonPart<UI::SceneChange>("SceneChange"), placeholderPart("Downloading"),
+                              placeholderPart("DataEntity")};
+        });
+}
+
+}  // namespace Brevant::Core::Scene

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace Brevant::Core::Scene {
+
+// The scenes a run starts with and what they bring: "SceneBoot" with its logo pages, and the boot's
+// asset set, whose persistent "Common" directory holds the four common screen parts the start-up places
+// under the root object.
+class StartupScenes {
+public:
+    static constexpr const char* BootScene = "SceneBoot";
+    // Where the built-in logo pictures are registered: "Boot/logo1" to "Boot/logo3".
+    static constexpr const char* LogoFolder = "Boot";
+
+    // Registers the built-in pictures of `streamingAssets` and the scenes with the engine.
+    static void Register(const std::string& streamingAssets);
+
+private:
+    static void buildBoot();
+    static void registerBootAssets();
+};
+
+}  // namespace Brevant::Core::Scene

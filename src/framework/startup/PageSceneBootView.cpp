@@ -33,19 +33,19 @@ Engine::Routine PageSceneBootView::fadeIn() {
         group->GetSceneObject()->SetActive(true);
     }
     setFade(AlphaZero, AlphaOne, fadeInTime);
-    co_yield Engine::WaitForSeconds(fadeInTime);
+    co_yield Engine::WaitForSeconds{fadeInTime};
     StartRoutine(display());
 }
 
 Engine::Routine PageSceneBootView::display() {
     setAlpha(AlphaOne);
-    co_yield Engine::WaitForSeconds(displayTime);
+    co_yield Engine::WaitForSeconds{displayTime};
     StartRoutine(fadeOut());
 }
 
 Engine::Routine PageSceneBootView::fadeOut() {
     setFade(AlphaOne, AlphaZero, fadeOutTime);
-    co_yield Engine::WaitForSeconds(fadeOutTime);
+    co_yield Engine::WaitForSeconds{fadeOutTime};
     dispEnd();
 }
 

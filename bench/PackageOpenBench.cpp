@@ -17,41 +17,17 @@
 #include <vector>
 
 #include "engine/assets/AssetPackage.h"
-#include "engine/assets/AssetPackageFormat.h"
-#include "engine/core/Crc32.h"
 #include "engine/core/Session.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/Texture.h"
 #include "engine/thread/ThreadPool.h"
 #include "support/TempDir.h"
 #include "support/TestFiles.h"
+#include "support/TexturePackage.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void appendLittle(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) {
-        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-    }
-}
-
-// A package of one texture entry "picture", as content/PACKAGES.md lays it out.
-std::vector<std::uint8_t> packageOf(const std::vector<std::uint8_t>& png) {
-    const std::string name = "picture";
-    std::vector<std::uint8_t> bytes(Engine::AssetPackageFormat::Magic.begin(),
-                                    Engine::AssetPackageFormat::Magic.end());
-    appendLittle(bytes, Engine::AssetPackageFormat::Version, 2);
-    appendLittle(bytes, 1, 2);
-    bytes.push_back(static_cast<std::uint8_t>(Engine::AssetPackageFormat::EntryKind::Texture));
-    bytes.push_back(static_cast<std::uint8_t>(name.size()));
-    bytes.insert(bytes.end(), name.begin(), name.end());
-    appendLittle(bytes, static_cast<std::uint32_t>(bytes.size() + 8), 4);
-    appendLittle(bytes, static_cast<std::uint32_t>(png.size()), 4);
-    bytes.insert(bytes.end(), png.begin(), png.end());
-    appendLittle(bytes, Engine::Crc32::Of(bytes), 4);
-    return bytes;
-}
 
 struct World {
     Engine::Session session;
@@ -73,7 +49,7 @@ struct World {
             }
         }
         const std::vector<std::uint8_t> encoded = noise.EncodeToPng();
-        const std::vector<std::uint8_t> bytes = packageOf(encoded);
+        const std::vector<std::uint8_t> bytes = BenchSupport::TexturePackage("picture", encoded);
         packageBytes = bytes.size();
         TestSupport::WriteFile(package, std::string(bytes.begin(), bytes.end()));
         TestSupport::WriteFile(png, std::string(encoded.begin(), encoded.end()));

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "assets/AssetManager.h"
+#include "assets/soundmanager/BGMManager.h"
+#include "assets/soundmanager/SoundManager.h"
 #include "assets/contents/FileManager.h"
 #include "assets/contents/ResourceDownloadManager.h"
 #include "engine/assets/Resources.h"
@@ -50,6 +52,7 @@ void ApplicationManager::init() {
     FileManager::Startup();
     TouchManager::Startup();
     Scenes::Social::SNSLinkManager::Startup(GetSceneObject());
+    SoundManager::Startup(soundRoot.Get());
     LocalDBManager::Initialize();
     SaveDataManager::Startup();
     // Making the request wrapper binds the compiled-in configuration, which every later step may read.
@@ -64,10 +67,11 @@ void ApplicationManager::init() {
     UpdateManager::Instance();
     ScreenTransitionManager::Instance();
     ResourceDownloadManager::Instance();
+    BGMManager::Instance();
     Scenes::Social::SocialManager::Instance();
     Scenes::Tutorial::TutorialManager::Instance();
     push->Init();
-    GetSceneObject()->AddComponent<AssetManager>();
+    GetSceneObject()->AddComponent<AssetManager>()->Init();
 }
 
 void ApplicationManager::OnStart() {

@@ -16,17 +16,10 @@ using Brevant::Core::Manager::ResourceDownloadManager;
 
 class ApplicationManagerTest : public FrameworkTests::FrameworkFixture {
 protected:
-    void SetUp() override {
-        FrameworkFixture::SetUp();
-        Engine::ApplicationFolders::RedirectForTests(folders.Path());
-    }
-
     static void plant(const fs::path& path) {
         fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << "bytes";
     }
-
-    TestSupport::TempDir folders;
 };
 
 TEST_F(ApplicationManagerTest, StartRemovesTheStaleTemporaryFilesOfDownloadsAndNothingElse) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "devtools/DebugMenuManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/device/ApplicationFolders.h"
 #include "engine/device/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Application.h"
@@ -101,6 +104,8 @@ inline void AddController(const std::string& label) {
 // The test game: a few levels with a controller each, Chara with four pages, Shop without any controller.
 inline void RegisterTestScenes() {
     Engine::SceneManager::AddStartupHook(Brevant::Core::Manager::ApplicationManager::createGameManager);
+    Engine::Resources::RegisterTemplate(Brevant::Core::Manager::ApplicationManager::SoundRootTemplatePath,
+                                        [](Engine::SceneObject&) {});
     for (const char* label : {"Boot", "Title", "Home", "PreGame"}) {
         Engine::SceneManager::Register(std::string("Scene") + label, [label] { AddController(label); });
     }
@@ -119,6 +124,10 @@ class FrameworkFixture : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // The start-up copies the built-in sound from the shipped folder into folders of the test's own.
+        Engine::ApplicationFolders::RedirectForTests(folders.Path());
+        std::filesystem::create_directory_symlink(std::string(BREVANT_CONTENT_DIR) + "/streaming",
+                                                  folders.Path() / "streaming_assets");
         Brevant::Support::DebugMenuManager::IsHide() = false;
         RecordingController::Forget();
         TestPageController::backKeys.clear();
@@ -159,6 +168,7 @@ protected:
     // Frames covering at least `seconds` of the fixed frame delta.
     static int FramesFor(double seconds) { return static_cast<int>(seconds / TestSupport::kFrame) + 1; }
 
+    TestSupport::TempDir folders{"brevant-framework"};
     TestSupport::TempDir preferences;
     std::optional<TestSupport::ScopedTestCatalogs> catalogs;
 };

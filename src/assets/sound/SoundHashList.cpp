@@ -10,7 +10,7 @@
 namespace Brevant::Core::Manager {
 namespace {
 
-constexpr std::size_t kListCapacity = 100;
+constexpr std::size_t kBankListCapacity = 100;
 constexpr char kDelimiter = Define::SoundDefine::HashDelimiter;
 
 std::optional<std::uint64_t> sizeOf(std::string_view text) {
@@ -50,7 +50,7 @@ SoundHashList::Parsed SoundHashList::Parse(std::string_view text) {
     if (text.empty()) {
         return parsed;
     }
-    parsed.entries.reserve(kListCapacity);
+    parsed.entries.reserve(kBankListCapacity);
     std::size_t number = 0;
     while (!text.empty()) {
         ++number;

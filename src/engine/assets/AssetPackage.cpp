@@ -123,10 +123,10 @@ std::shared_ptr<AssetPackage> AssetPackage::assemble(DecodedPackage decoded, std
             } catch (const std::invalid_argument& e) {
                 PackageAssembly::refuse(entry.name, e.what());
             }
-            package->add(
-                Kind::Template,
-                std::make_shared<Template>(entry.name, [data](SceneObject& root) { data->Build(root); }),
-                entry.name);
+            package->add(Kind::Template,
+                         std::make_shared<Template>(
+                             entry.name, [data](SceneObject& root) { data->Build(root); }, data->Materials()),
+                         entry.name);
         }
     }
     return package;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string_view>
@@ -180,6 +181,17 @@ std::shared_ptr<const TemplateData> TemplateData::parse(std::span<const std::uin
         data->objects_.push_back(std::move(object));
     }
     return data;
+}
+
+std::vector<std::shared_ptr<Material>> TemplateData::Materials() const {
+    std::vector<std::shared_ptr<Material>> materials;
+    for (const Object& object : objects_) {
+        if (object.drawing && object.drawing->material &&
+            std::find(materials.begin(), materials.end(), object.drawing->material) == materials.end()) {
+            materials.push_back(object.drawing->material);
+        }
+    }
+    return materials;
 }
 
 void TemplateData::Build(SceneObject& root) const {

@@ -1,5 +1,6 @@
 #include "foundation/text/CompositeFormat.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Solvane {
@@ -9,40 +10,61 @@ namespace {
     throw std::invalid_argument(std::string("format error (") + why + ") in \"" + std::string(format) + "\"");
 }
 
-// The least digit count of a pattern: "00" (one zero per digit) or "D" with a count ("D8").
-size_t leastDigits(std::string_view format, std::string_view pattern) {
-    if (!pattern.empty() && (pattern[0] == 'D' || pattern[0] == 'd')) {
-        size_t count = 1;
-        std::string_view countText = pattern.substr(1);
-        auto [end, error] = std::from_chars(countText.data(), countText.data() + countText.size(), count);
-        if (!countText.empty() &&
-            (error != std::errc() || end != countText.data() + countText.size() || count > 99)) {
-            formatError(format, "bad digit count");
-        }
-        return count;
+// "D" with an optional count ("D8"): at least that many digits.
+std::string standardDigits(std::string_view format, std::string_view magnitude, std::string_view pattern) {
+    size_t count = 1;
+    std::string_view countText = pattern.substr(1);
+    auto [end, error] = std::from_chars(countText.data(), countText.data() + countText.size(), count);
+    if (!countText.empty() &&
+        (error != std::errc() || end != countText.data() + countText.size() || count > 99)) {
+        formatError(format, "bad digit count");
     }
-    if (pattern.empty() || pattern.find_first_not_of('0') != std::string_view::npos) {
-        formatError(format, "unsupported format suffix");
+    std::string digits(magnitude);
+    if (digits.size() < count) {
+        digits.insert(0, count - digits.size(), '0');
     }
-    return pattern.size();
+    return digits;
 }
 
-std::string zeroPadded(std::string_view format, const std::string& integer, std::string_view pattern) {
-    size_t digits = leastDigits(format, pattern);
-    bool negative = !integer.empty() && integer[0] == '-';
-    std::string magnitude = integer.substr(negative ? 1 : 0);
-    if (magnitude.empty() || magnitude.find_first_not_of("0123456789") != std::string::npos) {
-        formatError(format, "digit pattern on an argument that is not an integer");
+// "0" places among literal digits 1 to 9: the number's digits fill the places from the right, zeros
+// those it lacks, and the first place takes every digit left over.
+std::string customDigits(std::string_view format, std::string_view magnitude, std::string_view pattern) {
+    if (pattern.empty() || pattern.find_first_not_of("0123456789") != std::string_view::npos ||
+        pattern.find('0') == std::string_view::npos) {
+        formatError(format, "unsupported format suffix");
     }
-    if (magnitude.size() < digits) {
-        magnitude.insert(0, digits - magnitude.size(), '0');
+    const size_t places = static_cast<size_t>(std::count(pattern.begin(), pattern.end(), '0'));
+    std::string digits(magnitude);
+    if (digits.size() < places) {
+        digits.insert(0, places - digits.size(), '0');
     }
-    return negative ? "-" + magnitude : magnitude;
+    std::string out;
+    size_t next = 0;
+    for (char c : pattern) {
+        if (c != '0') {
+            out += c;
+        } else if (next == 0) {
+            next = digits.size() - places + 1;
+            out.append(digits, 0, next);
+        } else {
+            out += digits[next++];
+        }
+    }
+    return out;
+}
+
+std::string shapedInteger(std::string_view format, const std::string& integer, std::string_view pattern) {
+    const bool negative = !integer.empty() && integer[0] == '-';
+    const std::string_view magnitude = std::string_view(integer).substr(negative ? 1 : 0);
+    const bool standard = !pattern.empty() && (pattern[0] == 'D' || pattern[0] == 'd');
+    const std::string digits =
+        standard ? standardDigits(format, magnitude, pattern) : customDigits(format, magnitude, pattern);
+    return negative ? "-" + digits : digits;
 }
 
 }  // namespace
 
-std::string CompositeFormat::fill(std::string_view format, std::span<const std::string> args) {
+std::string CompositeFormat::fill(std::string_view format, std::span<const Argument> args) {
     std::string out;
     out.reserve(format.size());
     for (size_t i = 0; i < format.size(); ++i) {
@@ -78,10 +100,13 @@ std::string CompositeFormat::fill(std::string_view format, std::span<const std::
         if (index >= args.size()) {
             formatError(format, "index past the arguments");
         }
-        if (digits.size() == item.size()) {
-            out += args[index];
+        const Argument& arg = args[index];
+        if (digits.size() == item.size() || arg.kind == Kind::Text) {
+            out += arg.text;
+        } else if (arg.kind == Kind::Fraction) {
+            formatError(format, "pattern on a number that is not an integer");
         } else {
-            out += zeroPadded(format, args[index], item.substr(digits.size() + 1));
+            out += shapedInteger(format, arg.text, item.substr(digits.size() + 1));
         }
         i = close;
     }

@@ -12,15 +12,18 @@ namespace Solvane {
 
 // Fills "{0}", "{1}", ... placeholders with the text of the arguments, the way every message and
 // developer text of the client is written. "{{" and "}}" stand for literal braces. An integer argument may
-// be padded with zeros by a digit pattern after a colon: "{0:00}" or "{0:D2}" give at least two digits
-// ("-05" for -5). A placeholder with an index past the arguments, an unclosed brace, any other format
-// suffix ("{0:N0}") or a digit pattern on an argument that is not an integer is a format error
+// be shaped by a pattern after a colon: "{0:D2}" gives at least two digits ("-05" for -5), and a pattern
+// of "0" digit places among literal digits 1 to 9 puts the number's last digits in those places, zeros
+// where it has none, and its further digits in the first place: "{0:00}" is "07" for 7 and "123" for
+// 123, "{0:990}" is "997" for 7 and "9910" for 10. A pattern on an argument that is not a number leaves
+// its text as it is. A placeholder with an index past the arguments, an unclosed brace, any other
+// format suffix ("{0:N0}", "{0:0#}") or a pattern on a number that is not an integer is a format error
 // (std::invalid_argument), so a bad message shows up instead of printing half of itself.
 class CompositeFormat {
 public:
     template <class... Args>
     static std::string Format(std::string_view format, const Args&... args) {
-        const std::array<std::string, sizeof...(Args)> texts{ToText(args)...};
+        const std::array<Argument, sizeof...(Args)> texts{Argument{ToText(args), kindOf<Args>()}...};
         return fill(format, texts);
     }
 
@@ -50,6 +53,26 @@ public:
     }
 
 private:
+    // What a pattern may do to an argument.
+    enum class Kind { Integer, Fraction, Text };
+    struct Argument {
+        std::string text;
+        Kind kind;
+    };
+
+    template <class T>
+    static constexpr Kind kindOf() {
+        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, char>) {
+            return Kind::Text;
+        } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+            return Kind::Integer;
+        } else if constexpr (std::is_floating_point_v<T>) {
+            return Kind::Fraction;
+        } else {
+            return Kind::Text;
+        }
+    }
+
     template <class N>
     static std::string number(N value) {
         std::array<char, 64> buffer{};
@@ -57,7 +80,7 @@ private:
         return std::string(buffer.data(), end);
     }
 
-    static std::string fill(std::string_view format, std::span<const std::string> args);
+    static std::string fill(std::string_view format, std::span<const Argument> args);
 };
 
 }  // namespace Solvane

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "assets/DataEntity.h"
 #include "engine/assets/Resources.h"
 #include "engine/layout/ScreenScaler.h"
 #include "engine/render/PictureFolder.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/OpacityGroup.h"
 #include "foundation/text/CompositeFormat.h"
+#include "framework/ApplicationManager.h"
 #include "framework/scene/MCSceneAssets.h"
 #include "framework/scene/SceneAssetsLoader.h"
 #include "framework/startup/SceneBootController.h"
@@ -76,6 +78,10 @@ void StartupScenes::Register(const std::string& streamingAssets) {
     Engine::PictureFolder::Register(std::filesystem::path(streamingAssets) / "pictures" / "boot", LogoFolder);
     Engine::SceneManager::Register(BootScene, buildBoot);
     registerBootAssets();
+    // The sound layer needs no set-up object of its own: the root is a plain object the sound manager
+    // keeps under itself.
+    Engine::Resources::RegisterTemplate(Manager::ApplicationManager::SoundRootTemplatePath,
+                                        [](Engine::SceneObject&) {});
 }
 
 void StartupScenes::buildBoot() {

@@ -6,7 +6,7 @@ namespace Brevant::Core::Scene {
 
 // The scenes a run starts with and what they bring: "SceneBoot" with its logo pages, and the boot's
 // asset set, whose persistent "Common" directory holds the four common screen parts the start-up places
-// under the root object.
+// under the root object; and the sound root's template.
 class StartupScenes {
 public:
     static constexpr const char* BootScene = "SceneBoot";

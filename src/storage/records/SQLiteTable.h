@@ -27,8 +27,9 @@ namespace Brevant::Data {
 // and the device later, on the database worker; when that write fails, memory holds rows the device
 // lacks, and the table says so (IsFetchNeeded) until its next expansion from the device. Not locked:
 // the rows are read and changed on the main thread (the master version table also registers from the
-// database worker).
-template <KeyedRecord Row>
+// database worker). The rows in memory are held in HeldRows: a std::vector of them, or a container of
+// the same few operations whose elements point to rows it keeps (the master tables share theirs).
+template <KeyedRecord Row, class HeldRows = std::vector<Row>>
 class SQLiteTable : public ISQLiteCache {
 public:
     using Rows = std::vector<Row>;
@@ -46,8 +47,11 @@ public:
         }
         write(rows, Core::Manager::LocalDBManager::InsertType::Default, std::move(onSuccess),
               std::move(onError));
-        Rows& held = heldRows();
-        held.insert(held.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+        HeldRows& held = heldRows();
+        held.reserve(held.size() + rows.size());
+        for (Row& row : rows) {
+            held.push_back(std::move(row));
+        }
         return true;
     }
     // One row, through the table's own Register.
@@ -65,9 +69,9 @@ public:
             return;
         }
         for (const Row& row : rows) {
-            Rows& held = *state_->rows;
+            HeldRows& held = *state_->rows;
             auto found =
-                std::find_if(held.begin(), held.end(), [&](const Row& h) { return sameKey(h, row); });
+                std::find_if(held.begin(), held.end(), [&](const auto& h) { return sameKey(rowOf(h), row); });
             if (found != held.end()) {
                 held.erase(found);
             }
@@ -84,12 +88,12 @@ public:
 
     bool IsFetchNeeded() const { return state_->fetchNeeded.load(); }
     // The rows in memory, in order; none before the first expansion or registration.
-    const std::optional<Rows>& TableCache() const { return state_->rows; }
+    const std::optional<HeldRows>& TableCache() const { return state_->rows; }
 
 protected:
     // Shared with the callbacks of the table's database work, which may come after the table is gone.
     struct State {
-        std::optional<Rows> rows;
+        std::optional<HeldRows> rows;
         std::atomic<bool> fetchNeeded{false};
     };
 
@@ -99,7 +103,10 @@ protected:
     }
     static bool hasKey(const Row& row, const Key& key) { return row.*Row::PrimaryKeyField().pointer == key; }
 
-    Rows& heldRows() {
+    static const Row& rowOf(const Row& row) { return row; }
+    static const Row& rowOf(const Row* row) { return *row; }
+
+    HeldRows& heldRows() {
         if (!state_->rows) {
             state_->rows.emplace();
         }

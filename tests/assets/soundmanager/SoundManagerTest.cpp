@@ -11,6 +11,8 @@
 #include "assets/sound/BuiltInSound.h"
 #include "assets/sound/SoundResourcesFixture.h"
 #include "assets/soundmanager/BGMManager.h"
+#include "assets/soundmanager/MainPresetReceiver.h"
+#include "engine/animation/IAnimationEvents.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/VolumeGroups.h"
 #include "engine/cues/CueFixture.h"
@@ -81,6 +83,22 @@ TEST_F(SoundManagerTest, TheStoredVolumesBecomeTheCategoryVolumesAtStartUp) {
     }
     EXPECT_TRUE(SoundManager::PlayPreset(Brevant::Define::SoundDefine::MainPreset::SeSelect));
     EXPECT_TRUE(SoundManager::PlayPreset(Brevant::Define::SoundDefine::MainTop::CvTitle));
+}
+
+TEST_F(SoundManagerTest, AnAnimationEventNamedLikeACommonPresetPlaysIt) {
+    using Brevant::Common::MainPresetReceiver;
+    using Preset = Brevant::Define::SoundDefine::MainPreset;
+    Engine::SceneObject* animated = Engine::SceneObject::Create("animated");
+    auto* receiver = animated->AddComponent<MainPresetReceiver>();
+    const std::size_t before = Engine::AudioOutput::RecordedPlays().size();
+    EXPECT_TRUE(Engine::SendAnimationEvent(*animated, {.name = "SeOpen"}, "clip"));
+    EXPECT_EQ(Engine::AudioOutput::RecordedPlays().size(), before + 1);
+    EXPECT_TRUE(receiver->SeFukubikiGachaD());
+    EXPECT_EQ(MainPresetReceiver::PresetOf("SeGachaMemberE2"), Preset::SeGachaMemberE2);
+    // Presets of the set without an event of their own.
+    EXPECT_FALSE(MainPresetReceiver::PresetOf("SeScroll"));
+    EXPECT_FALSE(MainPresetReceiver::PresetOf("SeCardEvolution"));
+    EXPECT_FALSE(receiver->OnAnimationEvent({.name = "SeMacaronFill"}));
 }
 
 TEST_F(SoundManagerTest, ASecondMenuMusicCallKeepsOnePlaybackAndSwitchesItsLabel) {

@@ -118,6 +118,8 @@ TEST_F(AssetPackageTest, ATemplateIsInstantiatedFromItsData) {
     ASSERT_TRUE(package);
     auto piece = package->LoadAsset<Engine::Template>("Piece");
     ASSERT_TRUE(piece);
+    ASSERT_EQ(piece->SharedMaterials().size(), 1u) << "the one material its renderers draw with";
+    EXPECT_EQ(piece->SharedMaterials()[0], package->LoadAsset<Engine::Material>("glow"));
 
     Engine::SceneObject* root = piece->Instantiate();
     EXPECT_EQ(root->Name(), "Piece");

@@ -29,20 +29,32 @@ protected:
     static Engine::SceneObject* root() {
         return Engine::SceneObject::Find(ApplicationManager::RootObjectName);
     }
-    // The names of the root's children, in order.
+    // The common parts among the root's children (the sound root is one too), in order.
+    static std::vector<Engine::SceneObject*> parts() {
+        std::vector<Engine::SceneObject*> found;
+        for (Engine::Transform* child : root()->GetTransform()->Children()) {
+            const std::string& name = child->GetSceneObject()->Name();
+            if (std::find(kParts.begin(), kParts.end(), name) != kParts.end()) {
+                found.push_back(child->GetSceneObject());
+            }
+        }
+        return found;
+    }
     static std::vector<std::string> placed() {
         std::vector<std::string> names;
-        for (Engine::Transform* child : root()->GetTransform()->Children()) {
-            names.push_back(child->GetSceneObject()->Name());
+        for (Engine::SceneObject* part : parts()) {
+            names.push_back(part->Name());
         }
         return names;
     }
+    static inline const std::vector<std::string> kParts{"LoadingSign", "SceneChange", "Downloading",
+                                                        "DataEntity"};
     // The first scene's "Common" set with the four parts, as a scene's asset set brings it.
     static void registerCommonSet() {
         auto* set = Engine::SceneObject::Create("CommonAssets")
                         ->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
         set->DirectoryName = "Common";
-        for (const char* name : {"LoadingSign", "SceneChange", "Downloading", "DataEntity"}) {
+        for (const std::string& name : kParts) {
             set->Assets.push_back(std::make_shared<Engine::Template>(name, [](Engine::SceneObject&) {}));
         }
     }
@@ -82,7 +94,7 @@ TEST_F(StartupSequenceTest, TheCommonPartsArePlacedInOrderAFrameApartOnceTheirSe
         Frames(1);
         seen.push_back(placed());
     }
-    const std::vector<std::string> all{"LoadingSign", "SceneChange", "Downloading", "DataEntity"};
+    const std::vector<std::string>& all = kParts;
     EXPECT_EQ(seen.back(), all);
     // Each frame adds at most one part, in the order given.
     for (size_t i = 1; i < seen.size(); ++i) {
@@ -90,13 +102,11 @@ TEST_F(StartupSequenceTest, TheCommonPartsArePlacedInOrderAFrameApartOnceTheirSe
         EXPECT_TRUE(std::equal(seen[i].begin(), seen[i].end(), all.begin()));
     }
 
-    std::vector<Engine::Ref<Engine::SceneObject>> parts;
-    for (Engine::Transform* child : root()->GetTransform()->Children()) {
-        parts.emplace_back(child->GetSceneObject());
-    }
+    const std::vector<Engine::SceneObject*> objects = parts();
+    std::vector<Engine::Ref<Engine::SceneObject>> placedParts(objects.begin(), objects.end());
     Engine::Destroy(root());
     Frames(1);
-    for (const auto& part : parts) {
+    for (const auto& part : placedParts) {
         EXPECT_FALSE(part);
     }
 }

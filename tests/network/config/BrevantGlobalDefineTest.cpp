@@ -59,7 +59,7 @@ TEST_F(BrevantGlobalDefineTest, TheFirstUseOfTheWrapperBindsTheProductionServer)
 // release. A debug build shows a developer the message of a malformed text in the standard dialog.
 TEST_F(BrevantGlobalDefineTest, ADebugBuildShowsAMalformedTextInTheStandardDialog) {
     EXPECT_EQ(BrevantGlobalDefine::IsDebugBuild(), Engine::Application::IsDebugBuild());
-    NetworkManager::Instance();
+    Brevant::Core::Manager::ApplicationManager::createGameManager();
     useTestCatalogs(BREVANT_TEST_LOCALES_DIR);
     EXPECT_THROW(Brevant::Extensions::JsonUtilityEx::FromJson<NoteRes>(
                      "{", [](const std::invalid_argument&) { return std::string("bad note"); }),

@@ -82,7 +82,7 @@ void DownloadManager::run(const std::shared_ptr<QueuedJob>& entry, const Handler
         ActionExtension::SafeCall(handlers.onProgress, self.downloadSizeCache.TotalSize,
                                   self.GetDownloadSize());
     };
-    Solvane::Common::DefaultContainer::Resolve<IResourceDownloadHost>()->RequestDownloadByCdn(
+    IResourceDownloadHost::Bound()->RequestDownloadByCdn(
         entry->job.Url,
         [entry, handlers, report](const Bytes& bytes) {
             report(fractionOf(entry->job.FileSize.totalSize, 1.0f));

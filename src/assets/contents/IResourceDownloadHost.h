@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
+#include "foundation/locator/DefaultContainer.h"
 #include "network/download/HttpDownload.h"
 #include "network/url/ResourceType.h"
 
@@ -19,6 +22,15 @@ public:
     using Action = std::function<void()>;
 
     virtual ~IResourceDownloadHost() = default;
+
+    // A downloaded body as the bytes of a text or file, without a copy.
+    static std::string_view AsText(const Bytes& bytes) {
+        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+    }
+    // The host the composition root bound.
+    static std::shared_ptr<IResourceDownloadHost> Bound() {
+        return Solvane::Common::DefaultContainer::Resolve<IResourceDownloadHost>();
+    }
 
     // The content folder of a kind of resource, ending in "/".
     virtual std::string GetResourceUrl(Config::ResourceType type) = 0;

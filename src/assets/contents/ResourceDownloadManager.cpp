@@ -33,10 +33,6 @@ constexpr std::int32_t kWorkers = 3;
 constexpr std::array<std::string_view, 4> kKeptEndings = {"acb", "acf", "awb", "shaders_cache"};
 constexpr std::string_view kNotReady = "リソースダウンロードの準備が完了していません";
 
-std::shared_ptr<IResourceDownloadHost> host() {
-    return Solvane::Common::DefaultContainer::Resolve<IResourceDownloadHost>();
-}
-
 std::optional<std::uint64_t> unsignedDecimal(std::string_view text) {
     std::uint64_t value = 0;
     const char* end = text.data() + text.size();
@@ -45,10 +41,6 @@ std::optional<std::uint64_t> unsignedDecimal(std::string_view text) {
         return std::nullopt;
     }
     return value;
-}
-
-std::string_view asText(const ResourceDownloadManager::Bytes& bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 bool keptByCacheClear(const std::string& path) {
@@ -99,8 +91,8 @@ void ResourceDownloadManager::Prepare(std::function<void(std::uint64_t)> onSucce
     stopDisusedDeletion();
     assetList.clear();
     assetIndex.clear();
-    const std::string url = host()->GetResourceUrl(ResourceType::AssetBundle) + "v0";
-    host()->RequestDownloadByCdn(
+    const std::string url = IResourceDownloadHost::Bound()->GetResourceUrl(ResourceType::AssetBundle) + "v0";
+    IResourceDownloadHost::Bound()->RequestDownloadByCdn(
         url,
         [onSuccess, onError](const Bytes& body) {
             ResourceDownloadManager& self = Instance();
@@ -113,10 +105,10 @@ void ResourceDownloadManager::Prepare(std::function<void(std::uint64_t)> onSucce
 }
 
 Engine::Routine ResourceDownloadManager::parseCSV(Bytes body, Action onSuccess, Action onError) {
-    std::string_view text = asText(body);
+    std::string_view text = IResourceDownloadHost::AsText(body);
     if (text.empty()) {
         Debug::LogWarning("サーバーCRCの内容が空です");
-        host()->OpenOkDialog(Localizer::LocalizeUtil::GetString("Network_0009") + "\n", onError);
+        IResourceDownloadHost::Bound()->OpenOkDialog(Localizer::LocalizeUtil::GetString("Network_0009") + "\n", onError);
         co_return;
     }
     co_yield nullptr;
@@ -244,7 +236,7 @@ void ResourceDownloadManager::addDownloadQueue(const std::string& assetName, std
                                                const Action& onCancel, const Action& onFailed,
                                                const std::function<void(float)>& onUpdateProgless) {
     DownloadManager::Instance().Enqueue(
-        host()->GetResourceUrl(ResourceType::AssetBundle) + assetName, size,
+        IResourceDownloadHost::Bound()->GetResourceUrl(ResourceType::AssetBundle) + assetName, size,
         [assetName, onFailed](const std::string&, const Bytes& bytes) {
             ResourceDownloadManager& self = Instance();
             if (self.find(assetName) && self.saveAsset(assetName, bytes) == WriteResult::Failed) {
@@ -280,7 +272,7 @@ ResourceDownloadManager::WriteResult ResourceDownloadManager::saveAsset(const st
     }
     try {
         MkDir(LocalAssetPath() + "/" + getDirectoryPath(assetName));
-        Engine::AtomicFile::Write(entry->LocalFilePath, asText(bytes));
+        Engine::AtomicFile::Write(entry->LocalFilePath, IResourceDownloadHost::AsText(bytes));
         entry->Sync();
         writeLocalList();
     } catch (const std::exception& error) {
@@ -314,8 +306,8 @@ void ResourceDownloadManager::Download(ResourceType type, std::string assetName,
                                        std::function<void(const std::string&, const Bytes&)> onSuccess,
                                        std::function<void(float)> onProgress, Action onError,
                                        Action onRetry) {
-    const std::string url = host()->GetResourceUrl(type) + assetName;
-    host()->RequestDownloadByCdn(
+    const std::string url = IResourceDownloadHost::Bound()->GetResourceUrl(type) + assetName;
+    IResourceDownloadHost::Bound()->RequestDownloadByCdn(
         url,
         [type, assetName, onSuccess, onError](const Bytes& bytes) {
             ResourceDownloadManager& self = Instance();
@@ -353,8 +345,8 @@ bool ResourceDownloadManager::ExistsOnServer(std::string_view directory, std::st
 }
 
 void ResourceDownloadManager::OnWriteFailed() {
-    host()->OpenOkDialog(Localizer::LocalizeUtil::GetString("FileWriteException_000"),
-                         [] { host()->LogoutToTitle(); });
+    IResourceDownloadHost::Bound()->OpenOkDialog(Localizer::LocalizeUtil::GetString("FileWriteException_000"),
+                         [] { IResourceDownloadHost::Bound()->LogoutToTitle(); });
 }
 
 void ResourceDownloadManager::CleanVersion() {

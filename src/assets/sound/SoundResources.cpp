@@ -20,16 +20,8 @@ using Extensions::ActionExtension;
 
 constexpr std::string_view kNotPrepared = "サウンドダウンロードの準備が完了していません";
 
-std::shared_ptr<IResourceDownloadHost> host() {
-    return Solvane::Common::DefaultContainer::Resolve<IResourceDownloadHost>();
-}
-
 std::string soundUrl(std::string_view name) {
-    return host()->GetResourceUrl(Config::ResourceType::Sound) + std::string(name);
-}
-
-std::string_view asText(const SoundResources::Bytes& bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+    return IResourceDownloadHost::Bound()->GetResourceUrl(Config::ResourceType::Sound) + std::string(name);
 }
 
 std::string acbPath(std::string_view name) {
@@ -53,7 +45,7 @@ void SoundResources::Prepare(std::function<void(std::uint64_t)> onSuccess, Actio
     ResourceDownloadManager::Instance().SetIsReady(false);
     acbHashDownloadState = DownloadState::Downloading;
     std::weak_ptr<SoundResources> weak = weak_from_this();
-    host()->RequestDownloadByCdn(
+    IResourceDownloadHost::Bound()->RequestDownloadByCdn(
         soundUrl(Define::SoundDefine::AcbHashListName),
         [weak, onSuccess, onError](const Bytes& body) {
             if (std::shared_ptr<SoundResources> self = weak.lock()) {
@@ -65,7 +57,7 @@ void SoundResources::Prepare(std::function<void(std::uint64_t)> onSuccess, Actio
 
 void SoundResources::onList(const Bytes& body, const std::function<void(std::uint64_t)>& onSuccess,
                             const Action& onError) {
-    const SoundHashList::Parsed parsed = SoundHashList::Parse(asText(body));
+    const SoundHashList::Parsed parsed = SoundHashList::Parse(IResourceDownloadHost::AsText(body));
     if (!parsed.valid || parsed.entries.empty()) {
         Debug::LogWarning(body.empty() ? std::string("サーバーHashの内容が空です")
                                        : std::to_string(parsed.invalidLine) + "行目の内容が不正です");
@@ -175,7 +167,7 @@ void SoundResources::Download(const std::string& acbName, Action onSuccess,
         return;
     }
     std::weak_ptr<SoundResources> weak = weak_from_this();
-    host()->RequestDownloadByCdn(
+    IResourceDownloadHost::Bound()->RequestDownloadByCdn(
         soundUrl(acbName),
         [weak, acbName, onSuccess, onError](const Bytes& bytes) {
             std::shared_ptr<SoundResources> self = weak.lock();
@@ -201,7 +193,7 @@ SoundResources::WriteResult SoundResources::save(const std::string& acbName, con
     }
     std::string list;
     try {
-        Engine::AtomicFile::Write(FileManager::GetVizSoundDataPath() + entry->LocalFilePath, asText(bytes));
+        Engine::AtomicFile::Write(FileManager::GetVizSoundDataPath() + entry->LocalFilePath, IResourceDownloadHost::AsText(bytes));
         entry->Sync();
         for (const auto& [name, listed] : acbList) {
             SoundHashList::AppendLine(list, name, listed->LocalHash());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Canvas.h"
@@ -76,6 +79,56 @@ TEST_F(CanvasExtensionTest, OverlaysBeforeCamerasBeforeWorldsAndWithinAModeByIts
     for (const PriorityCase& c : cases) {
         EXPECT_EQ(sign(CanvasExtension::ComparePriority(*Make(c.mine), *Make(c.other))), c.sign) << c.what;
     }
+}
+
+TEST_F(CanvasExtensionTest, AnOverlayComesInFrontOfItsPeersPassingOnesOfItsOwnOrder) {
+    struct Case {
+        const char* what;
+        std::vector<int> peers;
+        std::vector<int> ignore;
+        int expected;
+    };
+    for (const Case& c :
+         {Case{"a peer of the same order is passed", {3, 5}, {}, 6}, Case{"already in front", {3, 4}, {}, 5},
+          Case{"an ignored order is skipped", {3, 9}, {9}, 5},
+          Case{"the highest peer wins", {7, 2, 6}, {}, 8}}) {
+        RestartSession();
+        Engine::Canvas* mine = Make({.order = 5});
+        for (int order : c.peers) {
+            Make({.order = order});
+        }
+        CanvasExtension::ToFront(*mine, c.ignore);
+        EXPECT_EQ(mine->SortingOrder(), c.expected) << c.what;
+    }
+}
+
+TEST_F(CanvasExtensionTest, ACameraCanvasComesInFrontOfThoseOfItsCameraTakingTheirLayer) {
+    Engine::SortingLayers::Set({"Default", "Popup"});
+    Engine::Canvas* mine = Make({.mode = Mode::ScreenCamera, .order = 1});
+    Engine::Canvas* peer = Make({.mode = Mode::ScreenCamera, .order = 4, .layer = "Popup"});
+    peer->SetWorldCamera(mine->WorldCamera());
+    // A canvas of another camera is no peer.
+    Make({.mode = Mode::ScreenCamera, .order = 50, .layer = "Popup"});
+    CanvasExtension::ToFront(*mine, {});
+    EXPECT_EQ(mine->SortingOrder(), 5);
+    EXPECT_EQ(mine->SortingLayerName(), "Popup");
+}
+
+TEST_F(CanvasExtensionTest, AWorldCanvasStaysAndTheFrontIsTheHighestOverlay) {
+    Engine::Canvas* world = Make({.mode = Mode::World, .order = 2});
+    CanvasExtension::ToFront(*world, {});
+    EXPECT_EQ(world->SortingOrder(), 2);
+
+    EXPECT_EQ(CanvasExtension::GetFront({}), nullptr) << "no overlay yet";
+    Make({.order = 3});
+    Engine::Canvas* top = Make({.order = 8});
+    Engine::Canvas* ignored = Make({.order = 20});
+    // A camera canvas without its camera draws as an overlay.
+    Engine::Canvas* cameraless = Make({.mode = Mode::ScreenCamera, .order = 12, .camera = false});
+    EXPECT_EQ(CanvasExtension::GetFront({20}), cameraless);
+    ignored->SetSortingOrder(1);
+    cameraless->GetSceneObject()->SetActive(false);
+    EXPECT_EQ(CanvasExtension::GetFront({}), top);
 }
 
 }  // namespace CanvasPriorityTests

@@ -41,7 +41,13 @@ protected:
         queue().StartDownload(workers, [this] { events.push_back("complete"); });
     }
     // The transfers the server holds time out, and the player asks for them again.
-    static void retryAfterTimeOut() {
+    // The held request times out once it has reached the server (a clock moved on before the request
+    // is sent times nothing out), and the retry is taken.
+    static void retryAfterTimeOut(const std::string& held) {
+        ASSERT_TRUE(until([&] {
+            const std::vector<std::string> asked = requested();
+            return std::find(asked.begin(), asked.end(), held) != asked.end();
+        }));
         Frames(2);
         Engine::MonotonicClock::AdvanceForTests(120.0);
         ASSERT_TRUE(until([] { return !Dialogs().empty(); }));
@@ -67,7 +73,7 @@ TEST_F(DownloadManagerTest, ThreeWorkersStartTwoJobsAtOnceAndCompleteAfterBoth) 
     EXPECT_EQ(queue().QueueCount(), 1);
     Frames(5);
     EXPECT_THAT(events, ElementsAre("a/02 200")) << "the run waits for the running job";
-    retryAfterTimeOut();
+    retryAfterTimeOut("a/01");
     ASSERT_TRUE(heard("complete"));
     Frames(5);
     EXPECT_THAT(events, ElementsAre("a/02 200", "a/01 100", "complete"));
@@ -158,7 +164,7 @@ TEST_F(DownloadManagerTest, AGivenUpJobEndsItsWorkerAndTheOthersFinishTheRun) {
         return Dialogs().empty();
     }));
     EXPECT_THAT(events, ElementsAre("a/01 cancel")) << "the other worker is still at its job";
-    retryAfterTimeOut();
+    retryAfterTimeOut("a/02");
     ASSERT_TRUE(heard("complete"));
     EXPECT_THAT(events, ElementsAre("a/01 cancel", "a/02 200", "complete"));
 }

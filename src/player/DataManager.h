@@ -5,17 +5,20 @@
 #include "foundation/locator/BaseSingleton.h"
 #include "player/CrossVoiceData.h"
 #include "player/FollowByTwitterHistoryContainer.h"
+#include "player/Members.h"
 
 namespace Brevant::Core::Manager {
 
-// The owner of the player's model for the whole run. So far it holds the social-network follow history
-// and the cross-voice triggers of the current play; the rest of the model joins it with the local and
-// master data.
+// The owner of the player's model for the whole run. So far it holds the social-network follow history,
+// the owned members and the cross-voice triggers of the current play; the rest of the model joins it with the
+// local and master data.
 class DataManager : public BaseSingleton<DataManager> {
 public:
     const std::shared_ptr<App::ClientData::FollowByTwitterHistoryContainer>& FollowHistory() const {
         return followHistory_;
     }
+    // The members the player owns; empty until an answer lists them.
+    App::ClientData::Members& MemberList() { return members_; }
 
     // The triggers of the coming play replace the previous ones; none clears them.
     void UpdateCrossVoiceData(std::shared_ptr<App::ClientData::CrossVoiceData> data) {
@@ -30,6 +33,7 @@ private:
     DataManager();
 
     std::shared_ptr<App::ClientData::FollowByTwitterHistoryContainer> followHistory_;
+    App::ClientData::Members members_;
 };
 
 }  // namespace Brevant::Core::Manager

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Builds the sample game's content from the readable sources under content/ into a tree per
-resource version (see content/README.md). Standard library only, besides gettext's msgfmt."""
+resource version (see content/README.md). Standard library only, besides gettext's msgfmt and the ffmpeg program."""
 
 import argparse
 import os
@@ -14,11 +14,13 @@ def main():
     parser.add_argument("--source", required=True, help="the content sources (content/)")
     parser.add_argument("--output", required=True, help="where the tree goes (in the build folder)")
     parser.add_argument("--msgfmt", default="msgfmt", help="gettext's msgfmt")
+    parser.add_argument("--ffmpeg", default="ffmpeg", help="the ffmpeg program, which encodes the movies")
     parser.add_argument("--stamp", help="a file touched once everything is built")
     args = parser.parse_args()
     key = settings.get(names.KEY_SETTING)
     try:
-        for folder in tree.build(os.path.abspath(args.source), os.path.abspath(args.output), key, args.msgfmt):
+        for folder in tree.build(os.path.abspath(args.source), os.path.abspath(args.output), key, args.msgfmt,
+                                 args.ffmpeg):
             print("built %s" % folder)
     except tree.ContentError as error:
         print("build_content: %s" % error, file=sys.stderr)

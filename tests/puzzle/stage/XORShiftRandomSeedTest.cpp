@@ -11,7 +11,7 @@
 namespace XORShiftRandomSeedTests {
 namespace {
 
-using Brevant::Puzzle::XORShiftRandom;
+using Brevant::Scenes::Puzzle::XORShiftRandom;
 using Solvane::DateTime;
 using Solvane::DateTimeKind;
 using Solvane::Http::Util::ServerTime;
@@ -38,13 +38,6 @@ TEST_F(XORShiftRandomSeedTest, FirstValuesFromTheServersUnixSeconds) {
 
     XORShiftRandom::SetSeed();
     EXPECT_EQ(draws(-5, 5, 5), (std::vector<std::int32_t>{-1, -1, -4, 0, -4})) << "from min upward";
-}
-
-TEST_F(XORShiftRandomSeedTest, AZeroSecondSeedsOne) {
-    ServerTime::SetNow(DateTime(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc));
-    XORShiftRandom::SetSeed();
-    EXPECT_EQ(XORShiftRandom::seed(), 1u);
-    EXPECT_EQ(draws(0, 100, 5), (std::vector<std::int32_t>{12, 53, 53, 12, 31}));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "player/DataManager.h"
 #include "puzzle/stage/math/XORShiftRandom.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 std::vector<BoardReserveMembers::MemberRow> BoardReserveMembers::Draw(
     const Data::TypeMap::MasterData::MemberMstTable& members,
@@ -16,4 +16,4 @@ std::vector<BoardReserveMembers::MemberRow> BoardReserveMembers::Draw(
         members, personals, places, team, owned, owns, &XORShiftRandom::GetRandom);
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -6,7 +6,7 @@
 #include "storage/master/MemberMasters.h"
 #include "storage/master/queries/MemberMstTableExtension.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The board's reserve members for a play: the master data's board fill, drawn from the play's generator
 // (as seeded, never reseeded here) and judged against the members the player owns.
@@ -20,4 +20,4 @@ public:
                                        const std::vector<MemberRow>& owned);
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

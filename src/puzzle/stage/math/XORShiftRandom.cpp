@@ -6,7 +6,7 @@
 #include "foundation/time/DateTimeExtension.h"
 #include "foundation/time/ServerTime.h"
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 namespace {
 
@@ -57,4 +57,4 @@ uint32_t XORShiftRandom::seed() {
     return seededState();
 }
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

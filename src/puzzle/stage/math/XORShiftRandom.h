@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Brevant::Puzzle {
+namespace Brevant::Scenes::Puzzle {
 
 // The one generator of every draw that decides a play, so that a play's sequence depends only on its
 // seed and its inputs. Seeded from the server clock's whole second, so two plays started in the same
@@ -20,4 +20,4 @@ public:
     static uint32_t seed();
 };
 
-}  // namespace Brevant::Puzzle
+}  // namespace Brevant::Scenes::Puzzle

@@ -6,14 +6,15 @@
 #include "player/ContentOpenContainer.h"
 #include "player/CrossVoiceData.h"
 #include "player/FollowByTwitterHistoryContainer.h"
+#include "player/Members.h"
 #include "player/MusicFlagContainer.h"
 
 namespace Brevant::Core::Manager {
 
 // The owner of the player's model for the whole run. So far it holds the per-user tables of stage flags
-// and opened contents, the social-network follow history, each made with an empty row list, and the
-// cross-voice triggers of the current play; the rest of the model joins it with the local and master
-// data.
+// and opened contents, the social-network follow history, each made with an empty row list, the owned
+// members and the cross-voice triggers of the current play; the rest of the model joins it with the
+// local and master data.
 class DataManager : public BaseSingleton<DataManager> {
 public:
     const std::shared_ptr<App::ClientData::MusicFlagContainer>& MusicFlags() const { return musicFlags_; }
@@ -23,6 +24,8 @@ public:
     const std::shared_ptr<App::ClientData::FollowByTwitterHistoryContainer>& FollowHistory() const {
         return followHistory_;
     }
+    // The members the player owns; empty until an answer lists them.
+    App::ClientData::Members& MemberList() { return members_; }
 
     // The triggers of the coming play replace the previous ones; none clears them.
     void UpdateCrossVoiceData(std::shared_ptr<App::ClientData::CrossVoiceData> data) {
@@ -39,6 +42,7 @@ private:
     std::shared_ptr<App::ClientData::MusicFlagContainer> musicFlags_;
     std::shared_ptr<App::ClientData::ContentOpenContainer> openedContents_;
     std::shared_ptr<App::ClientData::FollowByTwitterHistoryContainer> followHistory_;
+    App::ClientData::Members members_;
 };
 
 }  // namespace Brevant::Core::Manager

@@ -29,6 +29,8 @@ public:
     Row* operator[](std::size_t i) const { return rows_[i]; }
     Row* front() const { return rows_.front(); }
     Row* back() const { return rows_.back(); }
+    // What keeps the rows alive, for a list made from some of these rows.
+    const std::shared_ptr<const void>& Owner() const { return owner_; }
 
 private:
     std::shared_ptr<const void> owner_;

@@ -9,7 +9,7 @@ add_custom_command(OUTPUT "${_content_stamp}"
     COMMAND "${CMAKE_COMMAND}" -E env "BREVANT_SETTINGS=${BREVANT_SETTINGS_FILE}" PYTHONDONTWRITEBYTECODE=1
             /usr/bin/python3 "${PROJECT_SOURCE_DIR}/tools/build_content.py"
             --source "${PROJECT_SOURCE_DIR}/content" --output "${BREVANT_CONTENT_DIR}"
-            --msgfmt "${BREVANT_MSGFMT}" --stamp "${_content_stamp}"
+            --msgfmt "${BREVANT_MSGFMT}" --ffmpeg "${BREVANT_FFMPEG}" --stamp "${_content_stamp}"
     DEPENDS ${_content_sources} "${PROJECT_SOURCE_DIR}/tools/build_content.py" "${BREVANT_SETTINGS_FILE}"
     COMMENT "Building the sample content"
     VERBATIM)

@@ -31,3 +31,8 @@ pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 # Vorbis's file reader, which SDL_mixer plays OGG sounds with, also measures a clip's length when no
 # audio device is open (the mixer's loaders need one).
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+# Movies are decoded by FFmpeg's libraries: one well-kept decoder for the containers and codecs a movie
+# file may hold, with the scaler for its pictures and the resampler for its sound. The content build
+# encodes the sample movies with the ffmpeg program of the same release.
+pkg_check_modules(LIBAV REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
+find_program(BREVANT_FFMPEG ffmpeg REQUIRED)

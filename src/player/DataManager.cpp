@@ -3,7 +3,11 @@
 namespace Brevant::Core::Manager {
 
 DataManager::DataManager()
-    : followHistory_(std::make_shared<App::ClientData::FollowByTwitterHistoryContainer>()) {
+    : musicFlags_(std::make_shared<App::ClientData::MusicFlagContainer>()),
+      openedContents_(std::make_shared<App::ClientData::ContentOpenContainer>()),
+      followHistory_(std::make_shared<App::ClientData::FollowByTwitterHistoryContainer>()) {
+    musicFlags_->Init();
+    openedContents_->Init();
     followHistory_->Init();
 }
 

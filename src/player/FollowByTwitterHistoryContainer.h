@@ -17,6 +17,8 @@ public:
     // Takes the ids already held out of userIds (the caller's list changes), holds the rest and then
     // calls onComplete.
     void Register(std::vector<std::uint64_t>& userIds, const std::function<void()>& onComplete);
+    // Deletes the history's file from the device; the rows in memory stay.
+    static void DeleteFile();
 
 private:
     std::set<std::uint64_t> followed_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -126,6 +127,22 @@ protected:
         manager().DownloadAll([run] { ++run->completed; }, [run](float p) { run->progress.push_back(p); },
                               [run] { ++run->cancelled; }, [run] { ++run->failed; });
         return run;
+    }
+
+    // Steps frames, answering each retry dialog with No and closing each other one, until `ended`.
+    static bool giveUpUntil(const std::function<bool()>& ended) {
+        return until([&] {
+            std::vector<Brevant::UI::UIPopupFramePrefab*> dialogs = Dialogs();
+            if (!dialogs.empty()) {
+                auto* front = dialogs.back();
+                if (front->GetData().popupMode == Brevant::UI::UIPopupFramePrefabBase::EnumPopupMode::YesNo) {
+                    front->ButtonNo().Click();
+                } else {
+                    front->BottomClose().Click();
+                }
+            }
+            return ended();
+        });
     }
 
     static std::filesystem::path deviceFile(const std::string& assetName) {

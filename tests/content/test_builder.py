@@ -14,7 +14,7 @@ import zlib
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 
-from contentbuild import atlas, lists, names, package, pictures, png, templates, tree  # noqa: E402
+from contentbuild import atlas, lists, movies, names, package, pictures, png, templates, tree  # noqa: E402
 
 KEY = "Tst0NameKey2024A"
 
@@ -189,7 +189,7 @@ class TreeTest(unittest.TestCase):
                 with open(os.path.join(folder, *name.split("/")), "rb") as f:
                     data = f.read()
                 self.assertEqual((hashlib.sha256(data).hexdigest(), len(data)), (digest, size), name)
-                if not name.startswith("localize/"):
+                if not name.startswith(("localize/", "movie/")):
                     self.assertEqual(len(name.split("/")), 2)
                     for kind, entry, body in package.read(data):
                         if kind == "texture":
@@ -213,6 +213,24 @@ class TreeTest(unittest.TestCase):
         published = "localize/locales/ja_JP/LC_MESSAGES/messages.mo"
         self.assertIn((published, hashlib.sha256(catalog).hexdigest(), len(catalog)), self.listed("v1.0.0.0"))
         self.assertTrue(os.path.isfile(os.path.join(self.out, "streaming", "fonts", "DejaVuSans.ttf")))
+
+    def test_the_sample_movie_is_built_in_and_published_under_its_scrambled_name(self):
+        with open(os.path.join(self.out, "streaming", "movie", "sample.usm"), "rb") as f:
+            movie = f.read()
+        self.assertEqual(movie[:4], b"\x1a\x45\xdf\xa3", "a Matroska file")
+        published = "movie/" + names.scramble("sample.usm", KEY)
+        for version in ("v1.0.0.0", "v1.0.1.0"):
+            self.assertIn((published, hashlib.sha256(movie).hexdigest(), len(movie)), self.listed(version))
+
+    def test_a_movie_frame_shows_the_bands_moved_down_and_the_square_moved_across(self):
+        source = {"width": 8, "height": 10, "fps": 2, "seconds": 2, "bands": [[1, 1, 1], [2, 2, 2]],
+                  "square": {"size": 2, "color": [9, 9, 9]}}
+        first, third = movies.frame(source, 0), movies.frame(source, 2)
+        pixel = lambda picture, x, y: picture[(y * 8 + x) * 3]
+        self.assertEqual([pixel(first, 7, y) for y in (0, 4, 5, 9)], [1, 1, 2, 2])
+        self.assertEqual([pixel(third, 7, y) for y in (0, 1, 2, 6, 7)], [2, 2, 1, 1, 2])
+        self.assertEqual([pixel(first, x, 4) for x in (0, 1, 2)], [9, 9, 1])
+        self.assertEqual([pixel(third, x, 4) for x in (3, 4, 5, 6)], [1, 9, 9, 1])
 
     def test_a_second_build_gives_the_same_bytes(self):
         again = tempfile.mkdtemp(prefix="brevant-content-test-")

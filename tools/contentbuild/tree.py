@@ -4,8 +4,10 @@ content/README.md):
     <out>/cdn/v<version>/<platform>/v0                    the list of that version
     <out>/cdn/v<version>/<platform>/<directory>/<scrambled name>   its packages
     <out>/cdn/v<version>/<platform>/localize/locales/...  its downloadable message catalogs
+    <out>/cdn/v<version>/<platform>/movie/<scrambled name>   its downloadable movies
     <out>/streaming/locales/...                           the catalogs built into the application
     <out>/streaming/fonts/...                             the UI fonts built into the application
+    <out>/streaming/movie/<name>.usm                      the movies built into the application
     <out>/streaming/Viz/..., <out>/cdn/v<version>/Sound/... the sound (sound.py)
     <out>/streaming/pictures/<folder>/<name>.png          the pictures built into the application
     <out>/master/<table>.msgpack                          the master tables (master.py)
@@ -17,7 +19,7 @@ import json
 import os
 import shutil
 
-from . import atlas, catalogs, lists, master, names, package, pictures, png, sound, templates
+from . import atlas, catalogs, lists, master, movies, names, package, pictures, png, sound, templates
 
 
 class ContentError(Exception):
@@ -116,7 +118,7 @@ def _write(path, data):
         f.write(data)
 
 
-def build_version(sources, manifest, version, out, key, compiled_catalogs):
+def build_version(sources, manifest, version, out, key, compiled_catalogs, movie_files):
     folder = os.path.join(out, "cdn", "v" + version["version"], manifest["platform"])
     shutil.rmtree(os.path.join(out, "cdn", "v" + version["version"]), ignore_errors=True)
     files = []
@@ -128,6 +130,8 @@ def build_version(sources, manifest, version, out, key, compiled_catalogs):
         files.append((names.asset_name(directory, recipe["name"], key), data))
     for relative, data in compiled_catalogs:
         files.append(("localize/locales/" + relative, data))
+    for name, data in movie_files:
+        files.append(("movie/" + names.scramble(name, key), data))
     for name, data in files:
         _write(os.path.join(folder, *name.split("/")), data)
     _write(os.path.join(folder, "v0"), lists.encode(files))
@@ -161,6 +165,21 @@ def copy_fonts(manifest, out):
         shutil.copyfile(source, target)
 
 
+def build_movies(sources, manifest, out, ffmpeg):
+    """Encodes each movie into the built-in tree; returns [(file name, bytes)] for the downloads."""
+    built = []
+    for relative in manifest.get("movies", []):
+        source = sources.json(relative)
+        try:
+            data = movies.encode(source, ffmpeg)
+        except movies.MovieError as error:
+            raise ContentError("movie %s: %s" % (relative, error)) from None
+        name = source["name"] + ".usm"
+        _write(os.path.join(out, "streaming", "movie", name), data)
+        built.append((name, data))
+    return built
+
+
 def build_builtin_pictures(sources, out):
     """Every picture under builtin/ becomes a PNG of the same relative name in the built-in tree."""
     root = sources.path("builtin")
@@ -173,7 +192,7 @@ def build_builtin_pictures(sources, out):
         _write(os.path.join(out, "streaming", "pictures", relative), _texture_bytes(canvas))
 
 
-def build(source_root, out, key, msgfmt, reference=None, master_size="sample"):
+def build(source_root, out, key, msgfmt, ffmpeg="ffmpeg", reference=None, master_size="sample"):
     """reference: the day the master data's windows lie around, today (UTC) without one; master_size:
     one of master.SIZES."""
     sources = Sources(source_root)
@@ -181,7 +200,9 @@ def build(source_root, out, key, msgfmt, reference=None, master_size="sample"):
     compiled = build_catalogs(sources, manifest, out, msgfmt)
     copy_fonts(manifest, out)
     build_builtin_pictures(sources, out)
-    folders = [build_version(sources, manifest, version, out, key, compiled) for version in manifest["versions"]]
+    movie_files = build_movies(sources, manifest, out, ffmpeg)
+    folders = [build_version(sources, manifest, version, out, key, compiled, movie_files)
+               for version in manifest["versions"]]
     try:
         sound.build(sources.path("sound"), out, [version["version"] for version in manifest["versions"]])
     except (sound.SoundError, KeyError) as error:

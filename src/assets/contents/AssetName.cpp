@@ -36,7 +36,8 @@ bool AssetName::IsSafe(std::string_view name) {
 
 bool AssetName::IsPackage(std::string_view name) {
     const std::size_t slash = name.find('/');
-    if (slash == std::string_view::npos || !isSafePart(name.substr(0, slash))) {
+    if (slash == std::string_view::npos || !isSafePart(name.substr(0, slash)) ||
+        name.substr(0, slash) == MovieDirectory) {
         return false;
     }
     const std::string_view file = name.substr(slash + 1);

@@ -12,8 +12,10 @@ public:
     // "..": joined to a folder, such a name stays inside it.
     static bool IsSafe(std::string_view name);
     // One directory, "/", then an even number of lower-case hexadecimal digits: a package under its
-    // scrambled name, whose bytes carry a checksum (content/PACKAGES.md).
+    // scrambled name, whose bytes carry a checksum (content/PACKAGES.md). The movies' directory holds
+    // movie files under scrambled names, which are no packages.
     static bool IsPackage(std::string_view name);
+    static constexpr std::string_view MovieDirectory = "movie";
     // What comes before the last "/" (empty without one), and what comes after it.
     static std::string_view DirectoryPart(std::string_view name);
     static std::string_view FilePart(std::string_view name);

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <bit>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -44,6 +46,33 @@ double chunkSeconds(const Mix_Chunk& chunk, const MixerFormat& format) {
     return frameBytes > 0 && format.frequency > 0 ? chunk.alen / frameBytes / format.frequency : 0.0;
 }
 
+void appendLittleEndian(std::vector<uint8_t>& bytes, uint32_t value, int width) {
+    for (int i = 0; i < width; ++i) {
+        bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    }
+}
+
+// The canonical 44-byte header of 16-bit PCM in two channels.
+std::vector<uint8_t> stereoWavHeader(uint32_t dataBytes, int sampleRate) {
+    std::vector<uint8_t> bytes;
+    const auto tag = [&bytes](const char* text) { bytes.insert(bytes.end(), text, text + 4); };
+    const auto rate = static_cast<uint32_t>(sampleRate);
+    tag("RIFF");
+    appendLittleEndian(bytes, 36 + dataBytes, 4);
+    tag("WAVE");
+    tag("fmt ");
+    appendLittleEndian(bytes, 16, 4);
+    appendLittleEndian(bytes, 1, 2);  // PCM
+    appendLittleEndian(bytes, 2, 2);
+    appendLittleEndian(bytes, rate, 4);
+    appendLittleEndian(bytes, rate * 4, 4);
+    appendLittleEndian(bytes, 4, 2);
+    appendLittleEndian(bytes, 16, 2);
+    tag("data");
+    appendLittleEndian(bytes, dataBytes, 4);
+    return bytes;
+}
+
 }  // namespace
 
 void SoundClip::ChunkFree::operator()(Mix_Chunk* chunk) const {
@@ -56,6 +85,25 @@ SoundClip::SoundClip(std::string name, std::vector<uint8_t> bytes, double length
 }
 
 SoundClip::~SoundClip() = default;
+
+std::shared_ptr<SoundClip> SoundClip::FromStereoSamples(std::string name, std::span<const int16_t> samples,
+                                                        int sampleRate) {
+    const std::size_t frames = samples.size() / 2;
+    std::vector<uint8_t> bytes = stereoWavHeader(static_cast<uint32_t>(frames * 4), sampleRate);
+    const std::size_t header = bytes.size();
+    bytes.resize(header + frames * 4);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(bytes.data() + header, samples.data(), frames * 4);
+    } else {
+        for (std::size_t i = 0; i < frames * 2; ++i) {
+            const auto sample = static_cast<uint16_t>(samples[i]);
+            bytes[header + i * 2] = static_cast<uint8_t>(sample);
+            bytes[header + i * 2 + 1] = static_cast<uint8_t>(sample >> 8);
+        }
+    }
+    const double seconds = sampleRate > 0 ? static_cast<double>(frames) / sampleRate : 0.0;
+    return std::make_shared<SoundClip>(std::move(name), std::move(bytes), seconds);
+}
 
 std::shared_ptr<SoundClip> SoundClip::FromBytes(std::string name, std::vector<uint8_t> bytes) {
     const std::optional<MixerFormat> device = AudioState::Current().DeviceFormat();

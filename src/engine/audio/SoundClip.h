@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     // Named after the file's name without its extension; none, logged, when it cannot be read or
     // decoded.
     static std::shared_ptr<SoundClip> FromFile(const std::string& path);
+    // Interleaved 16-bit left and right samples, kept as a WAV sound.
+    static std::shared_ptr<SoundClip> FromStereoSamples(std::string name, std::span<const int16_t> samples,
+                                                        int sampleRate);
 
     SoundClip(std::string name, std::vector<uint8_t> bytes, double lengthSeconds);
     ~SoundClip() override;

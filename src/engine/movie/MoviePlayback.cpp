@@ -1,11 +1,11 @@
 #include "engine/movie/MoviePlayback.h"
 
-#include "engine/movie/PosterMoviePlayback.h"
+#include "engine/movie/LibavMoviePlayback.h"
 
 namespace Engine {
 
 std::unique_ptr<MoviePlayback> MoviePlayback::Create() {
-    return std::make_unique<PosterMoviePlayback>();
+    return std::make_unique<LibavMoviePlayback>();
 }
 
 }  // namespace Engine

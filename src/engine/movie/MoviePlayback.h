@@ -13,11 +13,12 @@ enum class MovieStatus { None, Preparing, Ready, Playing, Paused, Ended, Error }
 
 // Plays one movie file at a time, for a full-screen player or a material on a mesh. Open names the
 // file; Prepare reads it and makes it ready on the next frame; Play starts it, preparing it first when
-// needed. It plays for its length in unscaled frame time and then ends; a file that cannot be played
+// needed. It plays for its length in unscaled frame time, its pictures following that clock and its
+// sound played beside them on the session's audio output, and then ends; a file that cannot be played
 // ends at once with an error. Ended is raised once for each end, an error's included. Main thread only.
 class MoviePlayback {
 public:
-    // The engine's player.
+    // The engine's player, which decodes the movie file's pictures and sound (LibavMoviePlayback).
     static std::unique_ptr<MoviePlayback> Create();
 
     virtual ~MoviePlayback() = default;
@@ -37,6 +38,9 @@ public:
     virtual double Length() const = 0;  // 0 until prepared
     virtual float Volume() const = 0;
     virtual void SetVolume(float volume) = 0;  // clamped to [0, 1]
+    // The volume group the movie's sound plays in; none is the master volume alone.
+    virtual const std::string& Group() const = 0;
+    virtual void SetGroup(std::string group) = 0;
     virtual Signal<>& Ended() = 0;
 
     // The picture to show now, for a material or a widget: the movie's frame once it is prepared, and a

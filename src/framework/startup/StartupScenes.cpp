@@ -6,7 +6,11 @@
 #include "assets/DataEntity.h"
 #include "engine/assets/Resources.h"
 #include "engine/layout/ScreenScaler.h"
+#include "engine/movie/MovieController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/PictureFolder.h"
+#include "engine/render/QuadRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/LayoutRect.h"
@@ -20,6 +24,8 @@
 #include "framework/scene/MCSceneAssets.h"
 #include "framework/scene/SceneAssetsLoader.h"
 #include "framework/startup/SceneBootController.h"
+#include "framework/startup/SceneOpeningController.h"
+#include "framework/startup/SceneTitleController.h"
 #include "ui/widgets/LoadingSign.h"
 #include "ui/widgets/SceneChange.h"
 
@@ -77,6 +83,9 @@ std::shared_ptr<Engine::Template> placeholderPart(const char* name) {
 void StartupScenes::Register(const std::string& streamingAssets) {
     Engine::PictureFolder::Register(std::filesystem::path(streamingAssets) / "pictures" / "boot", LogoFolder);
     Engine::SceneManager::Register(BootScene, buildBoot);
+    const std::string moviePath = (std::filesystem::path(streamingAssets) / OpeningMovie).string();
+    Engine::SceneManager::Register(OpeningScene, [moviePath] { buildOpening(moviePath); });
+    Engine::SceneManager::Register(TitleScene, buildTitle);
     registerBootAssets();
     // The sound layer needs no set-up object of its own: the root is a plain object the sound manager
     // keeps under itself.
@@ -95,6 +104,30 @@ void StartupScenes::buildBoot() {
     for (int number = 1; number <= kLogoPages; ++number) {
         controller->pageView.emplace_back(logoPage(root->GetTransform(), number));
     }
+}
+
+void StartupScenes::buildOpening(const std::string& moviePath) {
+    Engine::SceneObject* root = Engine::SceneObject::Create("SceneOpening");
+    Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Main Camera", root->GetTransform());
+    cameraObject->SetTag(Engine::Camera::kMainCameraTag);
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    // The game's 1334 pixels high at 100 pixels a unit.
+    camera->SetOrthographicSize(6.67f);
+
+    Engine::SceneObject* quad = Engine::SceneObject::Create("MovieQuad", root->GetTransform());
+    auto material = std::make_shared<Engine::Material>();
+    quad->AddComponent<Engine::QuadRenderer>()->SetSharedMaterial(material);
+    quad->AddComponent<Engine::MovieController>()->SetMaterial(material);
+    auto* player = quad->AddComponent<MoviePlayer>();
+    player->mainCamera = camera;
+    player->quadTrans = quad->GetTransform();
+    player->streamingMoviePath = moviePath;
+
+    root->AddComponent<SceneOpeningController>()->player = player;
+}
+
+void StartupScenes::buildTitle() {
+    Engine::SceneObject::Create("SceneTitle")->AddComponent<SceneTitleController>();
 }
 
 void StartupScenes::registerBootAssets() {

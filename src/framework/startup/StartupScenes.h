@@ -4,12 +4,17 @@
 
 namespace Brevant::Core::Scene {
 
-// The scenes a run starts with and what they bring: "SceneBoot" with its logo pages, and the boot's
+// The scenes a run starts with and what they bring: "SceneBoot" with its logo pages, "SceneOpening"
+// with the opening movie on a quad, "SceneTitle" (its controller, as far as it is built), and the boot's
 // asset set, whose persistent "Common" directory holds the four common screen parts the start-up places
 // under the root object; and the sound root's template.
 class StartupScenes {
 public:
     static constexpr const char* BootScene = "SceneBoot";
+    static constexpr const char* OpeningScene = "SceneOpening";
+    static constexpr const char* TitleScene = "SceneTitle";
+    // The opening movie among the built-in files.
+    static constexpr const char* OpeningMovie = "movie/sample.usm";
     // Where the built-in logo pictures are registered: "Boot/logo1" to "Boot/logo3".
     static constexpr const char* LogoFolder = "Boot";
 
@@ -18,6 +23,8 @@ public:
 
 private:
     static void buildBoot();
+    static void buildOpening(const std::string& moviePath);
+    static void buildTitle();
     static void registerBootAssets();
 };
 

@@ -23,6 +23,7 @@ TEST(AssetNameTest, OnlyADirectoryAndScrambledHexAreAPackage) {
         {"item/3d07.usm", true, false},
         {"localize/locales/ja_JP/LC_MESSAGES/messages.mo", true, false},
         {"movie/opening.usm", true, false},
+        {"movie/3d07115d", true, false},  // a movie under its scrambled name
         {"3d07", true, false},
         {"item/", false, false},
         {"/3d07", false, false},

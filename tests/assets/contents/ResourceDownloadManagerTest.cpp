@@ -20,7 +20,6 @@ namespace ResourceDownloadTests {
 
 namespace fs = std::filesystem;
 using Brevant::Core::Config::ResourceType;
-using Brevant::UI::UIPopupFramePrefabBase;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Pair;
@@ -82,18 +81,7 @@ protected:
     // Answers every dialog that comes up as a player who gives up (No, or the notice's close button),
     // until the run has ended.
     static bool giveUp(const Run& run) {
-        return until([&] {
-            std::vector<Brevant::UI::UIPopupFramePrefab*> dialogs = Dialogs();
-            if (!dialogs.empty()) {
-                auto* front = dialogs.back();
-                if (front->GetData().popupMode == UIPopupFramePrefabBase::EnumPopupMode::YesNo) {
-                    front->ButtonNo().Click();
-                } else {
-                    front->BottomClose().Click();
-                }
-            }
-            return run.ended();
-        });
+        return giveUpUntil([&] { return run.ended(); });
     }
 
     std::string item, localize, stageselect, cardbig, banner, cardsmall;

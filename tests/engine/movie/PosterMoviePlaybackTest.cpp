@@ -1,4 +1,4 @@
-#include "engine/movie/MoviePlayback.h"
+#include "engine/movie/PosterMoviePlayback.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "MovieFixture.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Texture.h"
 #include "support/EngineFixture.h"
@@ -21,13 +22,11 @@ namespace {
 
 using Engine::MovieStatus;
 
-constexpr float kStep = 0.125f;
-
-class MoviePlaybackTest : public TestSupport::EngineFixture {
+class PosterMoviePlaybackTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        playback = Engine::MoviePlayback::Create();
+        playback = std::make_unique<Engine::PosterMoviePlayback>();
         playback->Ended().Connect([this] { ++ends; });
     }
     void TearDown() override {
@@ -61,7 +60,7 @@ protected:
     int ends = 0;
 };
 
-TEST_F(MoviePlaybackTest, AMovieEndsOnceAfterItsLengthInRealFrameTime) {
+TEST_F(PosterMoviePlaybackTest, AMovieEndsOnceAfterItsLengthInRealFrameTime) {
     Engine::Time::SetTimeScale(0.0f);
     playback->Open(MovieFile("intro.usm", R"({"length": 0.5})"));
     playback->Play();
@@ -83,7 +82,7 @@ TEST_F(MoviePlaybackTest, AMovieEndsOnceAfterItsLengthInRealFrameTime) {
     EXPECT_EQ(ends, 2) << "played again from the start";
 }
 
-TEST_F(MoviePlaybackTest, PauseHoldsTheMovieAndStopRewindsItWithoutAnEnd) {
+TEST_F(PosterMoviePlaybackTest, PauseHoldsTheMovieAndStopRewindsItWithoutAnEnd) {
     playback->Open(MovieFile("intro.usm", R"({"length": 1.0})"));
     playback->Prepare();
     Frames(2, kStep);
@@ -106,7 +105,7 @@ TEST_F(MoviePlaybackTest, PauseHoldsTheMovieAndStopRewindsItWithoutAnEnd) {
     EXPECT_EQ(ends, 0);
 }
 
-TEST_F(MoviePlaybackTest, AMovieThatCannotPlayEndsAtOnceWithItsError) {
+TEST_F(PosterMoviePlaybackTest, AMovieThatCannotPlayEndsAtOnceWithItsError) {
     const struct {
         const char* name;
         const char* text;  // none: no file at all
@@ -135,7 +134,7 @@ TEST_F(MoviePlaybackTest, AMovieThatCannotPlayEndsAtOnceWithItsError) {
 }
 
 // The poster shows from the frame the movie is ready until it is stopped; black before and without one.
-TEST_F(MoviePlaybackTest, AMovieShowsItsPosterBesideItOrNamedInItsFileAndBlackWithout) {
+TEST_F(PosterMoviePlaybackTest, AMovieShowsItsPosterBesideItOrNamedInItsFileAndBlackWithout) {
     constexpr Engine::Color32 kBeside{255, 0, 0, 255};
     constexpr Engine::Color32 kNamed{0, 0, 255, 255};
     PictureFile("intro.png", kBeside);
@@ -175,7 +174,7 @@ TEST_F(MoviePlaybackTest, AMovieShowsItsPosterBesideItOrNamedInItsFileAndBlackWi
 
 // Movie files come with downloaded packages: the poster they name is looked for in the movie's folder
 // only, and a name that leads out of it is refused.
-TEST_F(MoviePlaybackTest, APosterNamedOutsideTheMoviesFolderIsNotRead) {
+TEST_F(PosterMoviePlaybackTest, APosterNamedOutsideTheMoviesFolderIsNotRead) {
     PictureFile("outside.png", {255, 255, 255, 255});
     std::filesystem::create_directories(dir / "movies");
     const std::string absolute = (dir / "outside.png").string();
@@ -194,7 +193,7 @@ TEST_F(MoviePlaybackTest, APosterNamedOutsideTheMoviesFolderIsNotRead) {
     }
 }
 
-TEST_F(MoviePlaybackTest, AListenerMayDropThePlayerWhenItEnds) {
+TEST_F(PosterMoviePlaybackTest, AListenerMayDropThePlayerWhenItEnds) {
     playback->Open(MovieFile("intro.usm", R"({"length": 0.125})"));
     playback->Ended().Connect([this] { playback.reset(); });
     playback->Play();

@@ -33,6 +33,7 @@
 #include "engine/widgets/ButtonWidget.h"
 #include "engine/widgets/ScrollArea.h"
 #include "support/AllocationReport.h"
+#include "support/HeadlessRun.h"
 
 namespace {
 
@@ -40,17 +41,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kRows = 30;
 constexpr int kCells = 10;
 
-// A fresh engine in a session of its own for each benchmark.
-class Run {
-public:
-    Run() {
-        Engine::Loop::BindMainThread();
-        Engine::Screen::SetSize(1080, 1920);
-    }
-
-private:
-    Engine::Session session_;
-};
+using Run = BenchSupport::HeadlessRun;
 
 Engine::Canvas* addCanvas() {
     return Engine::SceneObject::Create("Canvas")->AddComponent<Engine::Canvas>();

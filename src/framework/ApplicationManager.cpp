@@ -2,13 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "assets/AssetManager.h"
-#include "assets/soundmanager/BGMManager.h"
-#include "assets/soundmanager/SoundManager.h"
 #include "assets/contents/FileManager.h"
 #include "assets/contents/ResourceDownloadManager.h"
+#include "assets/soundmanager/BGMManager.h"
+#include "assets/soundmanager/SoundManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/loop/Application.h"
@@ -21,12 +23,14 @@
 #include "framework/scene/MCSceneAssets.h"
 #include "network/NetworkManager.h"
 #include "network/VersionManager.h"
+#include "puzzle/stage/StageServices.h"
 #include "scenes/social/SNSLinkManager.h"
 #include "scenes/social/SocialManager.h"
 #include "scenes/social/UserSearchUrlManager.h"
 #include "scenes/tutorial/TutorialManager.h"
 #include "storage/kvs/SaveDataManager.h"
 #include "storage/records/LocalDBManager.h"
+#include "ui/widgets/LoadingSign.h"
 
 namespace Brevant::Core::Manager {
 
@@ -39,6 +43,21 @@ void ApplicationManager::createGameManager() {
     root->MarkPersistent();
 }
 
+namespace {
+
+// The puzzle stage lies below the sound manager, so it plays its sounds and music through the links it
+// is given here.
+void bindPuzzleSounds() {
+    Scenes::Puzzle::StageServices::Links links;
+    links.playPreset = [](Define::SoundDefine::MainPuzzle preset) { SoundManager::PlayPreset(preset); };
+    links.playMusic = [](std::int32_t musicId, Define::SoundDefine::PuzzleBGMType part) {
+        SoundManager::PlayMusic(musicId, part);
+    };
+    Scenes::Puzzle::StageServices::Bind(std::move(links));
+}
+
+}  // namespace
+
 void ApplicationManager::QuitGame() {
     Engine::Application::Quit();
 }
@@ -46,6 +65,7 @@ void ApplicationManager::QuitGame() {
 void ApplicationManager::init() {
     BaseSingletonComponent::init();
     instantiateSoundRoot();
+    bindPuzzleSounds();
     StartRoutine(loadAsset());
     initSQLite();
     Scenes::Social::UserSearchUrlManager::Startup();
@@ -94,6 +114,9 @@ Engine::Routine ApplicationManager::loadAsset() {
             co_yield nullptr;
         }
         part->Instantiate(root);
+    }
+    if (Engine::Ref<UI::LoadingSign> sign = UI::LoadingSign::Instance()) {
+        sign->Init();
     }
 }
 

@@ -13,6 +13,10 @@ struct AppReqWithExecTime {
     uint64_t executeTime = 0;
 
     SOLVANE_RECORD(AppReqWithExecTime, executeTime)
+
+protected:
+    // For the requests that are stamped when they are made rather than when they are posted.
+    void stampNow();
 };
 
 }  // namespace Brevant::Data::TypeMap

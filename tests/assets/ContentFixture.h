@@ -136,9 +136,9 @@ protected:
             if (!dialogs.empty()) {
                 auto* front = dialogs.back();
                 if (front->GetData().popupMode == Brevant::UI::UIPopupFramePrefabBase::EnumPopupMode::YesNo) {
-                    front->ButtonNo().Click();
+                    front->ButtonNo().Press();
                 } else {
-                    front->BottomClose().Click();
+                    front->BottomClose().Press();
                 }
             }
             return ended();

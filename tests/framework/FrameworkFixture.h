@@ -29,7 +29,6 @@
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 #include "support/TestCatalogs.h"
-#include "ui/popup/PopUpAnimeParameter.h"
 
 namespace FrameworkTests {
 
@@ -129,7 +128,6 @@ protected:
         Engine::ApplicationFolders::RedirectForTests(folders.Path());
         std::filesystem::create_directory_symlink(std::string(BREVANT_CONTENT_DIR) + "/streaming",
                                                   folders.Path() / "streaming_assets");
-        Brevant::UI::PopUpAnimeParameter::SetIsProgress(false);
         Brevant::Support::DebugMenuManager::IsHide() = false;
         RecordingController::Forget();
         TestPageController::backKeys.clear();

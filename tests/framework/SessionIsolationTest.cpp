@@ -240,7 +240,11 @@ TEST_F(SessionIsolationTest, ARunLeavesNoStateOfAnyWingToTheNext) {
         {"call log switch", [] { QuentaGameLib::QGLLog::isDebugBuild() = true; },
          [] { return !QuentaGameLib::QGLLog::isDebugBuild(); }},
         // UI, developer tools and assets.
-        {"popup animation", [] { Brevant::UI::PopUpAnimeParameter::SetIsProgress(true); },
+        {"popup animation",
+         [] {
+             Brevant::UI::PopUpAnimeParameter::progress().Set(1,
+                                                              Brevant::UI::PopUpAnimeParameter::AnimType::In);
+         },
          [] { return !Brevant::UI::PopUpAnimeParameter::IsProgress(); }},
         {"developer menu", [] { Brevant::Support::DebugMenuManager::IsHide() = true; },
          [] { return !Brevant::Support::DebugMenuManager::IsHide(); }},

@@ -38,7 +38,7 @@ using ::testing::IsEmpty;
 class NetworkManagerLoginTest : public LoginFixture {
 protected:
     static bool Idle() { return !NetworkManager::IsConnecting() && !Brevant::UI::LoadingSign::IsEnabled(); }
-    static void CloseFront() { Dialogs().back()->BottomClose().Click(); }
+    static void CloseFront() { Dialogs().back()->BottomClose().Press(); }
     static std::string ServerDomain() { return "127.0.0.1:" + std::to_string(server().Port()); }
 
     static void CacheUser(std::uint32_t userId) {

@@ -60,7 +60,7 @@ protected:
     static bool Busy() { return NetworkManager::IsConnecting() && LoadingSign::IsEnabled(); }
     static bool Idle() { return !NetworkManager::IsConnecting() && !LoadingSign::IsEnabled(); }
 
-    static void CloseFront() { Dialogs().back()->BottomClose().Click(); }
+    static void CloseFront() { Dialogs().back()->BottomClose().Press(); }
 
     std::shared_ptr<Platform::LocalSystemBrowser> browser;
 };
@@ -370,7 +370,7 @@ TEST_F(NetworkManagerDownloadTest, AGivenUpPostDownloadEndsItsSignAndTellsTheCal
     ASSERT_TRUE(until([] { return !ReceivedAt("/web/maintenance").empty(); }));
     Engine::MonotonicClock::AdvanceForTests(60.0);
     ASSERT_TRUE(until([] { return !Dialogs().empty(); }));
-    Dialogs().back()->ButtonNo().Click();
+    Dialogs().back()->ButtonNo().Press();
     EXPECT_THAT(heard, ElementsAre("status failed"));
     EXPECT_TRUE(Idle());
 }

@@ -27,10 +27,11 @@ import contents
 import login
 import maintenance
 import plain
+import samples
 import scripting
 from routes import GatheringWriter, Request, Router, send_answer
 
-MODULES = [scripting, api, plain, maintenance, login, contents]
+MODULES = [scripting, api, samples, plain, maintenance, login, contents]
 HANDSHAKE_SECONDS = 10
 IDLE_SECONDS = 60
 

@@ -7,6 +7,7 @@ content/README.md):
     <out>/cdn/v<version>/<platform>/movie/<scrambled name>   its downloadable movies
     <out>/streaming/locales/...                           the catalogs built into the application
     <out>/streaming/fonts/...                             the UI fonts built into the application
+    <out>/streaming/puzzle/...                            the puzzle's designer tables
     <out>/streaming/movie/<name>.usm                      the movies built into the application
     <out>/streaming/Viz/..., <out>/cdn/v<version>/Sound/... the sound (sound.py)
     <out>/streaming/pictures/<folder>/<name>.png          the pictures built into the application
@@ -19,7 +20,7 @@ import json
 import os
 import shutil
 
-from . import atlas, catalogs, lists, master, movies, names, package, pictures, png, sound, templates
+from . import atlas, catalogs, lists, master, movies, names, package, pictures, png, puzzletables, sound, templates
 
 
 class ContentError(Exception):
@@ -199,6 +200,10 @@ def build(source_root, out, key, msgfmt, ffmpeg="ffmpeg", reference=None, master
     manifest = sources.json("versions.json")
     compiled = build_catalogs(sources, manifest, out, msgfmt)
     copy_fonts(manifest, out)
+    try:
+        puzzletables.build(source_root, out)
+    except puzzletables.TableError as error:
+        raise ContentError("puzzle tables: %s" % error) from None
     build_builtin_pictures(sources, out)
     movie_files = build_movies(sources, manifest, out, ffmpeg)
     folders = [build_version(sources, manifest, version, out, key, compiled, movie_files)

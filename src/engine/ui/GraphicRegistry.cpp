@@ -35,13 +35,30 @@ T* enabledOn(const SceneObject* object) {
     return nullptr;
 }
 
+bool hasHitFilter(const SceneObject* object) {
+    for (const auto& c : object->Components()) {
+        if (dynamic_cast<IHitFilter*>(c.get())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+// The objects with hit filters from a graphic up to its canvas, nearest first; each link lives on the
+// stack of the walk that passes its object.
+struct GraphicRegistry::FilterLink {
+    const SceneObject* object;
+    const FilterLink* above;
+};
 
 struct GraphicRegistry::Walk {
     CanvasGraphics* entry;
     const Canvas* sorting;
     OpacityGroup* group;
     UiMask* mask;
+    const FilterLink* filters;
 };
 
 void GraphicRegistry::Add(Graphic* graphic) {
@@ -68,6 +85,10 @@ void GraphicRegistry::visit(SceneObject* object, Walk walk) {
         group->parent_ = walk.group;
         walk.group = group;
     }
+    FilterLink link{object, walk.filters};
+    if (hasHitFilter(object)) {
+        walk.filters = &link;
+    }
     if (Graphic* graphic = enabledOn<Graphic>(object); graphic && graphic->IsActiveAndEnabled()) {
         graphic->canvas_ = walk.entry->canvas;
         graphic->sortingCanvas_ = walk.sorting;
@@ -75,9 +96,11 @@ void GraphicRegistry::visit(SceneObject* object, Walk walk) {
         graphic->mask_ = walk.mask;
         graphic->drawIndex_ = static_cast<uint32_t>(walk.entry->graphics.size());
         graphic->filters_.clear();
-        for (const auto& c : object->Components()) {
-            if (auto* filter = dynamic_cast<IHitFilter*>(c.get())) {
-                graphic->filters_.push_back(filter);
+        for (const FilterLink* at = walk.filters; at; at = at->above) {
+            for (const auto& c : at->object->Components()) {
+                if (auto* filter = dynamic_cast<IHitFilter*>(c.get())) {
+                    graphic->filters_.push_back(filter);
+                }
             }
         }
         walk.entry->graphics.push_back(graphic);
@@ -112,7 +135,7 @@ void GraphicRegistry::Refresh() {
         CanvasGraphics& entry = s.canvases[s.canvasCount++];
         entry.canvas = canvas;
         entry.graphics.clear();
-        visit(canvas->GetSceneObject(), Walk{&entry, canvas, nullptr, nullptr});
+        visit(canvas->GetSceneObject(), Walk{&entry, canvas, nullptr, nullptr, nullptr});
     }
     for (size_t i = s.canvasCount; i < s.canvases.size(); ++i) {
         s.canvases[i].canvas = nullptr;

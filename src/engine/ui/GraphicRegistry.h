@@ -27,6 +27,7 @@ public:
     static const std::vector<CanvasGraphics>& Canvases();
 
 private:
+    struct FilterLink;
     struct Walk;
     static void visit(SceneObject* object, Walk walk);
 };

@@ -6,8 +6,9 @@ namespace Engine {
 
 class Camera;
 
-// A component beside a graphic that may turn away a hit the graphic's rectangle took: the hit test asks
-// every one on the graphic's object.
+// A component that may turn away a hit on a graphic at or below its object, up to the root canvas: the
+// hit test asks every one on the graphic's object and on its ancestors, so one filter can close a whole
+// region of the screen.
 class IHitFilter {
 public:
     virtual ~IHitFilter() = default;

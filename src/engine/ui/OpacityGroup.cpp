@@ -51,20 +51,6 @@ bool OpacityGroup::InheritedBlocksHits() const {
     return true;
 }
 
-bool OpacityGroup::AllowsInteraction(const Transform* transform) {
-    for (const Transform* t = transform; t; t = t->Parent()) {
-        if (const auto* group = t->GetComponent<OpacityGroup>(); group && group->IsActiveAndEnabled()) {
-            if (!group->interactable_) {
-                return false;
-            }
-            if (group->ignoreParents_) {
-                return true;
-            }
-        }
-    }
-    return true;
-}
-
 void OpacityGroup::OnEnable() {
     Canvas::StructureChanged();
 }

@@ -4,8 +4,6 @@
 
 namespace Engine {
 
-class Transform;
-
 // Settings for everything below its object: an alpha that multiplies the graphics' own, whether the
 // widgets there may be used, and whether its graphics take hits at all (without, a touch goes through to
 // whatever lies behind). Groups nest, multiplying their alphas, unless one ignores the groups above it.
@@ -25,8 +23,6 @@ public:
     // The product of the alphas from this group up, to the first that ignores its parents.
     float InheritedAlpha() const;
     bool InheritedBlocksHits() const;
-    // Whether the groups above a transform (and on it) let its widgets be used.
-    static bool AllowsInteraction(const Transform* transform);
 
 protected:
     void OnEnable() override;

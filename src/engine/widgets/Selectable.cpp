@@ -1,5 +1,7 @@
 #include "engine/widgets/Selectable.h"
 
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/OpacityGroup.h"
@@ -17,6 +19,10 @@ void Selectable::OnEnable() {
 }
 
 void Selectable::OnDisable() {
+    resetState();
+}
+
+void Selectable::resetState() {
     pointersInside_ = 0;
     pressed_ = false;
     showState();
@@ -28,7 +34,33 @@ void Selectable::SetInteractable(bool interactable) {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && IsActiveAndEnabled() && OpacityGroup::AllowsInteraction(GetTransform());
+    return interactable_ && IsActiveAndEnabled() && groupsAllowUse();
+}
+
+bool Selectable::groupsAllowUse() const {
+    uint64_t revision = Canvas::StructureRevision();
+    if (!groupsFound_ || revision != groupsRevision_) {
+        groupsFound_ = true;
+        groupsRevision_ = revision;
+        groups_.clear();
+        for (const Transform* t = GetTransform(); t; t = t->Parent()) {
+            if (auto* group = t->GetComponent<OpacityGroup>(); group && group->IsActiveAndEnabled()) {
+                groups_.emplace_back(group);
+            }
+        }
+    }
+    for (const Ref<OpacityGroup>& group : groups_) {
+        if (!group) {
+            continue;
+        }
+        if (!group->Interactable()) {
+            return false;
+        }
+        if (group->IgnoreParentGroups()) {
+            return true;
+        }
+    }
+    return true;
 }
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {

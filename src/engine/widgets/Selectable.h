@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
@@ -11,6 +13,7 @@
 namespace Engine {
 
 class Graphic;
+class OpacityGroup;
 class Sprite;
 
 enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
@@ -67,9 +70,18 @@ protected:
     void OnDisable() override;
     // Shows the current state on the target graphic.
     void showState();
+    // Forgets the pointers over it and the press, so it shows normal, or disabled when it may not be used.
+    void resetState();
 
 private:
+    // The opacity groups at and above it, nearest first: their flags are read at each ask, the chain is
+    // found again only when the canvases' structure moved (a group came or went, an object moved).
+    bool groupsAllowUse() const;
+
     bool interactable_ = true;
+    mutable std::vector<Ref<OpacityGroup>> groups_;
+    mutable uint64_t groupsRevision_ = 0;
+    mutable bool groupsFound_ = false;
     Ref<Graphic> target_;
     SelectionTransition transition_ = SelectionTransition::ColorTint;
     SelectionColors colors_;

@@ -52,8 +52,9 @@ MCSceneAssets::Found MCSceneAssets::find(const std::string& path,
 std::shared_ptr<Engine::Asset> MCSceneAssets::Load(const std::string& path, const std::type_info& type) {
     Found found = find(path, [&type](const Engine::Asset& asset) { return typeid(asset) == type; });
     if (found.asset) {
-        Debug::Log("[MCSceneAssets] Load : " + found.owner->DirectoryName + "/" + found.asset->Name() +
-                   "\t\tType = " + Engine::TypeName(typeid(*found.asset)));
+        const Engine::Asset& asset = *found.asset;
+        Debug::Log("[MCSceneAssets] Load : " + found.owner->DirectoryName + "/" + asset.Name() +
+                   "\t\tType = " + Engine::TypeName(typeid(asset)));
     }
     return found.asset;
 }

@@ -26,8 +26,10 @@
 #include "framework/startup/SceneBootController.h"
 #include "framework/startup/SceneOpeningController.h"
 #include "framework/startup/SceneTitleController.h"
-#include "ui/widgets/LoadingSign.h"
-#include "ui/widgets/SceneChange.h"
+#include "ui/common/CommonPictures.h"
+#include "ui/common/DownloadSignTemplate.h"
+#include "ui/common/LoadingSignTemplate.h"
+#include "ui/common/SceneChangeTemplate.h"
 
 namespace Brevant::Core::Scene {
 namespace {
@@ -67,11 +69,9 @@ PageSceneBootView* logoPage(Engine::Transform* parent, int number) {
     return view;
 }
 
-// A common part is a template whose root carries the part's component singleton.
-template <class Part>
-std::shared_ptr<Engine::Template> commonPart(const char* name) {
-    return std::make_shared<Engine::Template>(name,
-                                              [](Engine::SceneObject& root) { root.AddComponent<Part>(); });
+// A common part is a template whose builder makes the part's objects round its component singleton.
+std::shared_ptr<Engine::Template> commonPart(const char* name, Engine::Template::Builder builder) {
+    return std::make_shared<Engine::Template>(name, std::move(builder));
 }
 
 std::shared_ptr<Engine::Template> placeholderPart(const char* name) {
@@ -81,7 +81,9 @@ std::shared_ptr<Engine::Template> placeholderPart(const char* name) {
 }  // namespace
 
 void StartupScenes::Register(const std::string& streamingAssets) {
-    Engine::PictureFolder::Register(std::filesystem::path(streamingAssets) / "pictures" / "boot", LogoFolder);
+    const std::filesystem::path pictures = std::filesystem::path(streamingAssets) / "pictures";
+    Engine::PictureFolder::Register(pictures / "boot", LogoFolder);
+    Engine::PictureFolder::Register(pictures / UI::CommonPictures::Directory, UI::CommonPictures::Folder);
     Engine::SceneManager::Register(BootScene, buildBoot);
     const std::string moviePath = (std::filesystem::path(streamingAssets) / OpeningMovie).string();
     Engine::SceneManager::Register(OpeningScene, [moviePath] { buildOpening(moviePath); });
@@ -137,8 +139,9 @@ void StartupScenes::registerBootAssets() {
             auto* common = set.AddComponent<PellamMC::MCSceneAssets>();
             common->DirectoryName = "Common";
             common->IsDontDestroyOnLoad = true;
-            common->Assets = {commonPart<UI::LoadingSign>("LoadingSign"),
-                              commonPart<UI::SceneChange>("SceneChange"), placeholderPart("Downloading"),
+            common->Assets = {commonPart("LoadingSign", UI::LoadingSignTemplate::Build),
+                              commonPart("SceneChange", UI::SceneChangeTemplate::Build),
+                              commonPart("Downloading", UI::DownloadSignTemplate::Build),
                               placeholderPart("DataEntity")};
         });
 }

@@ -2,15 +2,32 @@
 
 #include "engine/scene/SceneObject.h"
 #include "foundation/locator/BaseSingleton.h"
+#include "player/prefs/TwitterAccessToken.h"
 
 namespace Brevant::Scenes::Social {
 
 // The link between the game account and the player's social-network account. Started once by the
-// start-up; the linking itself comes with the photo studio's sharing.
+// start-up. So far its link manager holds the stored access token, empty until an account is linked,
+// for the services that send it; loading the token from the device, the linking itself and posting come
+// with the photo studio's sharing.
 class SNSLinkManager : public Core::Manager::BaseSingleton<SNSLinkManager> {
 public:
+    class TwitterLinkManager {
+    public:
+        App::ClientData::Prefs::TwitterAccessToken AccessToken;
+    };
+
     // Makes the manager; the root object is not used.
     static void Startup(Engine::SceneObject* rootObject);
+
+    // The current run's link manager.
+    static TwitterLinkManager& Twitter() { return Instance().twitter_; }
+
+private:
+    friend class Solvane::Common::SolvaneSingleton<SNSLinkManager>;
+    SNSLinkManager() = default;
+
+    TwitterLinkManager twitter_;
 };
 
 }  // namespace Brevant::Scenes::Social

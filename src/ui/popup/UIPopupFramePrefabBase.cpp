@@ -12,6 +12,14 @@
 namespace Brevant::UI {
 namespace {
 
+// The frame's buttons dip to 90 % under a finger and come back in a tenth of a second.
+Common::Button::ButtonAnimData popupFrameButtonAnim() {
+    Common::Button::ButtonAnimData anim;
+    anim.Press = {{0.9f, 0.9f}, 0.1f, Engine::Ease::OutExpo};
+    anim.Release = {{1.0f, 1.0f}, 0.1f, Engine::Ease::Linear};
+    return anim;
+}
+
 using Extensions::ActionExtension;
 using Mode = UIPopupFramePrefabBase::EnumPopupMode;
 
@@ -152,11 +160,14 @@ void UIPopupFramePrefabBase::buildParts() {
     objButtonBlock = makePart("ButtonBlock", root, false);
     Engine::Ref<UIPopupFramePrefabBase> self(this);
     buttonYes = makePart("ButtonYes", objButtonBlock->GetTransform(), true)->AddComponent<UIButton>();
-    buttonYes->OnClick = [self] { self->OnClickYes(); };
+    buttonYes->Clicked.Connect([self] { self->OnClickYes(); });
     buttonNo = makePart("ButtonNo", objButtonBlock->GetTransform(), true)->AddComponent<UIButton>();
-    buttonNo->OnClick = [self] { self->OnClickNo(); };
+    buttonNo->Clicked.Connect([self] { self->OnClickNo(); });
     objBottomClose = makePart("BottomClose", root, true);
-    objBottomClose->AddComponent<UIButton>()->OnClick = [self] { self->Close(); };
+    objBottomClose->AddComponent<UIButton>()->Clicked.Connect([self] { self->Close(); });
+    for (UIButton* button : {buttonYes.Get(), buttonNo.Get(), objBottomClose->GetComponent<UIButton>()}) {
+        button->AnimData = popupFrameButtonAnim();
+    }
     rectContents = makePart("Contents", root, true)->GetTransform();
 }
 

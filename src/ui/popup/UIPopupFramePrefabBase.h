@@ -72,8 +72,8 @@ public:
     void SetUIButtonYesString(std::string str) { textButtonYes = std::move(str); }
     void SetUIButtonNoString(std::string str) { textButtonNo = std::move(str); }
     void SetActiveBottomoClose(bool isActive);
-    void SetActiveButtonYesInteractable(bool isActive) { buttonYes->Interactable = isActive; }
-    void SetActiveButtonNoInteractable(bool isActive) { buttonNo->Interactable = isActive; }
+    void SetActiveButtonYesInteractable(bool isActive) { buttonYes->SetInteractable(isActive); }
+    void SetActiveButtonNoInteractable(bool isActive) { buttonNo->SetInteractable(isActive); }
 
     const std::string& TitleText() const { return textTitle; }
     const std::string& ButtonYesText() const { return textButtonYes; }

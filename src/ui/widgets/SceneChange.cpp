@@ -1,51 +1,277 @@
 #include "ui/widgets/SceneChange.h"
 
-#include "engine/routine/WaitInstructions.h"
+#include <algorithm>
+#include <cmath>
+
+#include "assets/soundmanager/SoundManager.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/SceneManager.h"
 #include "foundation/extensions/ActionExtension.h"
+#include "framework/scene/SceneLevelExtension.h"
+#include "ui/popup/UIPopupController.h"
 
 namespace Brevant::UI {
+namespace {
+
+using Extensions::ActionExtension;
+
+struct SceneChangeFlag {
+    bool changing = false;
+};
+
+SceneChange::OnFinish inTurn(SceneChange::OnFinish first, SceneChange::OnFinish second) {
+    return [first = std::move(first), second = std::move(second)] {
+        ActionExtension::SafeCall(first);
+        ActionExtension::SafeCall(second);
+    };
+}
+
+double curtainNow() {
+    return Engine::Time::ScaledTime();
+}
+
+}  // namespace
 
 void SceneChange::SetEnable(bool enable, OnFinish onFinish) {
-    request(enable, std::move(onFinish));
+    Engine::Ref<SceneChange> curtain = Instance();
+    if (!curtain) {
+        SetIsSceneChangeing(enable);
+        ActionExtension::SafeCall(onFinish);
+        return;
+    }
+    if (enable) {
+        SetIsSceneChangeing(true);
+        curtain->close(std::move(onFinish));
+    } else {
+        curtain->open(std::move(onFinish));
+    }
 }
 
 void SceneChange::Fade(bool enable, OnFinish onFinish) {
-    request(enable, std::move(onFinish));
-}
-
-void SceneChange::request(bool close, OnFinish onFinish) {
     Engine::Ref<SceneChange> curtain = Instance();
     if (!curtain) {
-        Extensions::ActionExtension::SafeCall(onFinish);
+        ActionExtension::SafeCall(onFinish);
         return;
     }
-    State target = close ? State::Closed : State::Open;
-    if (curtain->state == target) {
-        Extensions::ActionExtension::SafeCall(onFinish);
-        return;
-    }
-    (close ? curtain->onClosed : curtain->onOpened).push_back(std::move(onFinish));
-    State moving = close ? State::Closing : State::Opening;
-    if (curtain->state != moving) {
-        // Turning round mid-way: the waiters of the other direction are answered when it is reached.
-        curtain->StopRoutine(curtain->animation);
-        curtain->state = moving;
-        curtain->animation = curtain->StartRoutine(animate(curtain, close));
+    if (enable) {
+        curtain->fadeIn(std::move(onFinish));
+    } else {
+        curtain->fadeOut(std::move(onFinish));
     }
 }
 
-Engine::Routine SceneChange::animate(Engine::Ref<SceneChange> curtain, bool close) {
-    co_yield Engine::WaitForSecondsRealtime{FadeSeconds};
-    curtain->arrive(close);
+bool SceneChange::IsSceneChangeing() {
+    return Engine::Session::Current().Get<SceneChangeFlag>().changing;
 }
 
-void SceneChange::arrive(bool close) {
-    state = close ? State::Closed : State::Open;
-    std::vector<OnFinish> waiting = std::move(close ? onClosed : onOpened);
-    (close ? onClosed : onOpened).clear();
-    for (const OnFinish& onFinish : waiting) {
-        Extensions::ActionExtension::SafeCall(onFinish);
+void SceneChange::SetIsSceneChangeing(bool changing) {
+    Engine::Session::Current().Get<SceneChangeFlag>().changing = changing;
+}
+
+void SceneChange::init() {
+    if (canvas) {
+        canvas->SetSortingOrder(SortingOrder);
+        canvas->SetEnabled(false);
     }
+    isClosed = false;
+    Engine::Ref<SceneChange> self(this);
+    Engine::SceneManager::AddSceneLoadedListener(
+        [self](const std::string& sceneName, Engine::LoadSceneMode mode) {
+            if (self) {
+                self->onSceneLoaded(sceneName, mode == Engine::LoadSceneMode::Additive);
+            }
+        });
+    if (imageTransition) {
+        materialTransition = imageTransition->SharedMaterial();
+    }
+    if (materialTransition) {
+        shaderSpeedY = materialTransition->GetFloat(SpeedYProperty);
+        shaderScale = materialTransition->GetFloat(ScaleProperty);
+    }
+}
+
+void SceneChange::close(OnFinish onFinish) {
+    if (canvas) {
+        canvas->SetEnabled(true);
+    }
+    isClosed = true;
+    shaderTime = 0.0f;
+    maskReduce(std::move(onFinish), true);
+    Core::Manager::SoundManager::PlayPreset(Define::SoundDefine::MainPreset::SeSceneChangeClose);
+}
+
+void SceneChange::open(OnFinish onFinish) {
+    if (!isClosed || !GetSceneObject()->ActiveInHierarchy()) {
+        // Nothing to open: the caller goes on as if it had opened.
+        ActionExtension::SafeCall(onFinish);
+        return;
+    }
+    Engine::Ref<SceneChange> self(this);
+    maskReduce(
+        [self, onFinish = std::move(onFinish)] {
+            SetIsSceneChangeing(false);
+            ActionExtension::SafeCall(onFinish);
+            if (!self) {
+                return;
+            }
+            if (self->canvas) {
+                self->canvas->SetEnabled(false);
+            }
+            self->isClosed = false;
+        },
+        false);
+    Core::Manager::SoundManager::PlayPreset(Define::SoundDefine::MainPreset::SeSceneChangeOpen);
+}
+
+void SceneChange::maskReduce(OnFinish onFinish, bool isClose) {
+    if (isScale) {
+        OnFinish replaced = std::move(onFinishScale);
+        onFinishScale = nullptr;
+        if (isScaleClose == isClose) {
+            onFinish = inTurn(std::move(replaced), std::move(onFinish));
+        } else {
+            ActionExtension::SafeCall(replaced);
+        }
+    }
+    isScale = true;
+    isScaleClose = isClose;
+    startTime = curtainNow();
+    onFinishScale = std::move(onFinish);
+}
+
+void SceneChange::OnUpdate() {
+    stepMask();
+    stepPattern();
+}
+
+void SceneChange::stepMask() {
+    if (!isScale) {
+        return;
+    }
+    const auto pathTime = static_cast<float>(curtainNow() - startTime);
+    const float s = effectTime > 0.0f ? pathTime / effectTime : 1.0f;
+    scale = isScaleClose ? std::max(1.0f - s, 0.0f) : std::min(s, 1.0f);
+    if (materialTransition) {
+        materialTransition->SetFloat(MaskProperty, scale);
+    }
+    if (pathTime > effectTime) {
+        isScale = false;
+        OnFinish finished = std::move(onFinishScale);
+        onFinishScale = nullptr;
+        ActionExtension::SafeCall(finished);
+    }
+}
+
+void SceneChange::stepPattern() {
+    if (!isClosed) {
+        return;
+    }
+    shaderTime += Engine::Time::DeltaTime();
+    if (shaderSpeedY != 0.0f && shaderScale != 0.0f) {
+        const float period = 1.0f / std::abs(shaderSpeedY) / shaderScale;
+        if (shaderTime > period) {
+            shaderTime -= period;
+        }
+    }
+    if (materialTransition) {
+        materialTransition->SetFloat(TimeProperty, shaderTime);
+    }
+}
+
+void SceneChange::fadeIn(OnFinish onFinish) {
+    if (canvas) {
+        canvas->SetEnabled(false);
+    }
+    isFaded = true;
+    StartRoutine(waitFade(Engine::Ref<SceneChange>(this), std::move(onFinish), false));
+}
+
+void SceneChange::fadeOut(OnFinish onFinish) {
+    if (!isFaded) {
+        // No fade to undo: the caller goes on at once.
+        ActionExtension::SafeCall(onFinish);
+        return;
+    }
+    StartRoutine(waitFade(Engine::Ref<SceneChange>(this), std::move(onFinish), true));
+}
+
+Engine::Routine SceneChange::waitFade(Engine::Ref<SceneChange> curtain, OnFinish onFinish, bool fadingOut) {
+    const double start = curtainNow();
+    while (curtain && curtainNow() - start <= curtain->fadeTime) {
+        co_yield nullptr;
+    }
+    ActionExtension::SafeCall(onFinish);
+    if (fadingOut && curtain) {
+        if (curtain->canvas) {
+            curtain->canvas->SetEnabled(false);
+        }
+        curtain->isFaded = false;
+    }
+}
+
+void SceneChange::onSceneLoaded(const std::string& sceneName, bool additive) {
+    if (additive) {
+        return;
+    }
+    if (canvas && sceneName == Core::Scene::SceneLevelExtension::ToSceneName(
+                                   Core::Scene::SceneSwitch::SceneLevel::Puzzle)) {
+        canvas->SetRenderMode(Engine::CanvasRenderMode::ScreenOverlay);
+        canvas->SetWorldCamera(nullptr);
+        return;
+    }
+    placeUnderPopupLayer();
+}
+
+void SceneChange::placeUnderPopupLayer() {
+    auto* layer = Engine::SceneObject::FindComponentOfType<UIPopupController>();
+    Engine::Canvas* popupCanvas =
+        layer ? layer->GetSceneObject()->GetComponentInChildren<Engine::Canvas>() : nullptr;
+    if (!popupCanvas || !canvas) {
+        return;
+    }
+    canvas->SetSortingOrder(popupCanvas->SortingOrder() - 1);
+    canvas->SetRenderMode(popupCanvas->RenderMode());
+    canvas->SetWorldCamera(popupCanvas->WorldCamera());
+}
+
+void SceneChange::ImageChange(const Team& team) {
+    if (!materialTransition) {
+        return;
+    }
+    for (size_t slot = 0; slot < team.size(); ++slot) {
+        std::shared_ptr<Engine::Texture> icon = iconOf(team[slot]);
+        materialTransition->SetTexture(IconProperties[slot], icon);
+        if (iconImages[slot]) {
+            iconImages[slot]->SetTexture(icon);
+            iconImages[slot]->SetEnabled(icon != nullptr);
+        }
+    }
+}
+
+std::shared_ptr<Engine::Texture> SceneChange::iconOf(const Member& member) const {
+    const std::vector<std::shared_ptr<Engine::Texture>>* textures = nullptr;
+    switch (member.groupId) {
+        case 1:
+            textures = &texturesOrbetta;
+            break;
+        case 2:
+            textures = &texturesSelvarra;
+            break;
+        case 3:
+            textures = &texturesVelloran;
+            break;
+        case 4:
+            textures = &texturesQuillmere;
+            break;
+        default:
+            return nullptr;
+    }
+    // The group is known to be one of the four before it divides: the character number within it.
+    const int index = member.personalId % (member.groupId * 100) - 1;
+    if (index < 0 || static_cast<size_t>(index) >= textures->size()) {
+        return nullptr;
+    }
+    return (*textures)[static_cast<size_t>(index)];
 }
 
 }  // namespace Brevant::UI

@@ -45,7 +45,7 @@ protected:
         Frames(2);
         Engine::MonotonicClock::AdvanceForTests(120.0);
         ASSERT_TRUE(until([] { return !Dialogs().empty(); }));
-        Dialogs().back()->ButtonYes().Click();
+        Dialogs().back()->ButtonYes().Press();
     }
     bool heard(const std::string& event) {
         return until([&] { return std::find(events.begin(), events.end(), event) != events.end(); });
@@ -149,11 +149,11 @@ TEST_F(DownloadManagerTest, AGivenUpJobEndsItsWorkerAndTheOthersFinishTheRun) {
     start(2);
     // The notice of the failure, then the logout notice it leads to.
     ASSERT_TRUE(until([] { return !Dialogs().empty(); }));
-    Dialogs().back()->BottomClose().Click();
+    Dialogs().back()->BottomClose().Press();
     ASSERT_TRUE(heard("a/01 cancel"));
     ASSERT_TRUE(until([] {
         if (!Dialogs().empty()) {
-            Dialogs().back()->BottomClose().Click();
+            Dialogs().back()->BottomClose().Press();
         }
         return Dialogs().empty();
     }));

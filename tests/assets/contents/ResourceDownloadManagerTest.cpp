@@ -173,7 +173,7 @@ TEST_F(ResourceDownloadManagerTest, AnEmptyServerListIsShownAndThenReportedAsAnE
     EXPECT_THAT(DialogTexts(), ElementsAre(kListUnreadable));
     Frames(5);
     EXPECT_EQ(errors, 0) << "onError waits for the dialog";
-    Dialogs().back()->BottomClose().Click();
+    Dialogs().back()->BottomClose().Press();
     ASSERT_TRUE(until([&] { return errors == 1; }));
     EXPECT_FALSE(manager().IsReady());
 }
@@ -396,7 +396,7 @@ TEST_F(ResourceDownloadManagerTest, ARefusedWriteOfTheOnlyPackageReportsOnce) {
     EXPECT_EQ(run->completed, 0);
     manager().OnWriteFailed();
     ASSERT_THAT(DialogTexts(), ElementsAre(kWriteFailed));
-    Dialogs().back()->BottomClose().Click();
+    Dialogs().back()->BottomClose().Press();
     ASSERT_TRUE(until([] { return InTitleScene(); }));
     EXPECT_FALSE(Brevant::Core::Manager::NetworkManager::IsLogin());
 }

@@ -84,7 +84,7 @@ TEST_F(LoaderDownloadTest, AMissingPackageCallsBackOnceWithNothing) {
     // A file the network does not have ends the session: the notice first, the request after its OK.
     ASSERT_TRUE(until([&] { return !Dialogs().empty(); }));
     EXPECT_TRUE(got.got.empty());
-    Dialogs().back()->BottomClose().Click();
+    Dialogs().back()->BottomClose().Press();
     ASSERT_TRUE(until([&] { return !got.got.empty(); }));
     Frames(10);
     ASSERT_EQ(got.got.size(), 1u);

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/FolderFixture.h"
@@ -69,6 +71,10 @@
 #include "assets/loaders/catalog/WhatsStarlumeProfile.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/data/Crypto.h"
+#include "storage/master/EventMasters.h"
+#include "storage/master/ItemMasters.h"
+#include "storage/master/MemberMasters.h"
+#include "storage/master/StageMasters.h"
 
 namespace AssetsTests {
 namespace LoaderNameTests {
@@ -130,6 +136,42 @@ using Brevant::Core::Manager::TicketListBanner;
 using Brevant::Core::Manager::TitleIconTexture;
 using Brevant::Core::Manager::TutorialImageTexture;
 using Brevant::Core::Manager::WhatsStarlumeProfile;
+using Brevant::Data::TypeMap::MasterData::AmenityMst;
+using Brevant::Data::TypeMap::MasterData::EventCycleMst;
+using Brevant::Data::TypeMap::MasterData::ItemMst;
+using Brevant::Data::TypeMap::MasterData::MemberMst;
+using Brevant::Data::TypeMap::MasterData::StageMst;
+using Brevant::Data::TypeMap::MasterData::TitleMst;
+
+// Master rows as their tables hand them out. Each carries a second id that differs from the one its
+// loaders key on, so a loader reading the wrong column names the wrong package.
+template <class MasterRow>
+MasterRow rowWith(std::initializer_list<std::pair<std::int32_t MasterRow::*, std::int32_t>> columns) {
+    MasterRow row;
+    for (const auto& [column, value] : columns) {
+        row.*column = value;
+    }
+    return row;
+}
+MemberMst member(std::int32_t memberId, std::int32_t costumeId) {
+    return rowWith<MemberMst>({{&MemberMst::memberMstId, memberId}, {&MemberMst::costumeMstId, costumeId}});
+}
+EventCycleMst eventCycle(std::int32_t cycleId, std::int32_t eventId) {
+    return rowWith<EventCycleMst>(
+        {{&EventCycleMst::eventCycleMstId, cycleId}, {&EventCycleMst::eventId, eventId}});
+}
+AmenityMst amenity(std::int32_t amenityId, std::int32_t itemId) {
+    return rowWith<AmenityMst>({{&AmenityMst::amenityMstId, amenityId}, {&AmenityMst::itemMstId, itemId}});
+}
+ItemMst item(std::int32_t itemId) {
+    return rowWith<ItemMst>({{&ItemMst::itemMstId, itemId}});
+}
+StageMst stage(std::int32_t stageId) {
+    return rowWith<StageMst>({{&StageMst::stageMstId, stageId}});
+}
+TitleMst title(std::int32_t titleId) {
+    return rowWith<TitleMst>({{&TitleMst::titleMstId, titleId}});
+}
 
 // What a loader queued last: the package's device path and the asset's name.
 struct Queued {
@@ -188,17 +230,30 @@ TEST_F(LoaderNamesTest, EveryTypedOperationNamesItsPackageByItsFormat) {
     const std::vector<Row> rows = {
         LOADER_NAME_ROW(PuzzleCharactorFaceTextures, LoadSprite(7, nullptr), "puzzlecharafaces",
                         "puzzlecharafaces00000007"),
+        LOADER_NAME_ROW(PuzzleCharactorFaceTextures, LoadSprite(member(7, 3), nullptr), "puzzlecharafaces",
+                        "puzzlecharafaces00000007"),
         LOADER_NAME_ROW(PuzzleCharactorFaceTextures, LoadSprites(7, nullptr), "puzzlecharafaces",
                         "puzzlecharafaces00000007"),
         LOADER_NAME_ROW(PuzzleCharactorOutlineTexture, LoadSprite(7, nullptr), "puzzlecharaoutline",
                         "puzzlecharaoutline00000007"),
+        LOADER_NAME_ROW(PuzzleCharactorOutlineTexture, LoadSprite(member(7, 3), nullptr),
+                        "puzzlecharaoutline", "puzzlecharaoutline00000007"),
         LOADER_NAME_ROW(PuzzleEventTexture, LoadSprite(3, nullptr), "macaron", "macaron00000003"),
+        LOADER_NAME_ROW(PuzzleEventTexture, LoadSprite(eventCycle(9, 3), nullptr), "macaron",
+                        "macaron00000003"),
         LOADER_NAME_ROW(ItemIconTexture, LoadSprite(42, nullptr), "item", "item00000042"),
+        LOADER_NAME_ROW(ItemIconTexture, LoadSprite(item(42), nullptr), "item", "item00000042"),
         LOADER_NAME_ROW(ItemIconTexture, LoadSprite(123456789, nullptr), "item", "item123456789"),
         LOADER_NAME_ROW(ItemIconTexture, LoadSprite(-5, nullptr), "item", "item-00000005"),
         LOADER_NAME_ROW(SprawlPictTexture, LoadSprite(5, nullptr), "sprawlpict", "sprawlpict00000005"),
+        LOADER_NAME_ROW(SprawlPictTexture, LoadSprite(member(5, 3), nullptr), "sprawlpict",
+                        "sprawlpict00000005"),
         LOADER_NAME_ROW(CostumeImageTexture, LoadSprite(7, nullptr), "costumeimage", "costumeimage00007"),
+        LOADER_NAME_ROW(CostumeImageTexture, LoadSprite(member(1001, 7), nullptr), "costumeimage",
+                        "costumeimage00007"),
         LOADER_NAME_ROW(CostumeListImageTexture, LoadSprite(7, nullptr), "costumelistimage",
+                        "costumelistimage00007"),
+        LOADER_NAME_ROW(CostumeListImageTexture, LoadSprite(member(1001, 7), nullptr), "costumelistimage",
                         "costumelistimage00007"),
         LOADER_NAME_ROW(StageBgObject, LoadAsset(12, nullptr), "stagebg", "stagebg00000012"),
         LOADER_NAME_ROW(StageBgEffectObject, LoadAsset(12, nullptr), "stagebgeffect",
@@ -206,33 +261,50 @@ TEST_F(LoaderNamesTest, EveryTypedOperationNamesItsPackageByItsFormat) {
         LOADER_NAME_ROW(Sprawl3DObject, LoadAsset(12, nullptr), "sprawl3d", "sprawl3d00000012"),
         LOADER_NAME_ROW(Sprawl3DStageTexture, LoadAsset(7, nullptr), "sprawlstagetexture",
                         "sprawlstagetexture00000007"),
+        LOADER_NAME_ROW(Sprawl3DStageTexture, LoadAsset(member(1001, 7), nullptr), "sprawlstagetexture",
+                        "sprawlstagetexture00000007"),
         LOADER_NAME_ROW(Sprawl3DStageTexture, ReplaceSprawlStage(7, nullptr, "", nullptr),
                         "sprawlstagetexture", "sprawlstagetexture00000007"),
         LOADER_NAME_ROW(SkillCenterCutinObject, LoadAsset(1, nullptr), "skillcutin", "skillcutin00000001"),
         LOADER_NAME_ROW(SkillCenterMainObject, LoadAsset(1001, nullptr), "skillmain", "skillmain00001001"),
         LOADER_NAME_ROW(SkillCenterCutInImageA, LoadSprite(1001, nullptr), "skillcutinimagea",
                         "skillcutinimagea00001001"),
+        LOADER_NAME_ROW(SkillCenterCutInImageA, LoadSprite(member(1001, 7), nullptr), "skillcutinimagea",
+                        "skillcutinimagea00001001"),
         LOADER_NAME_ROW(SkillCenterCutInImageB, LoadSprite(1001, nullptr), "skillcutinimageb",
                         "skillcutinimageb00001001"),
+        LOADER_NAME_ROW(SkillCenterCutInImageB, LoadSprite(member(1001, 7), nullptr), "skillcutinimageb",
+                        "skillcutinimageb00001001"),
         LOADER_NAME_ROW(PuzzleSdChara, LoadSprite(1001, nullptr), "puzzlesdchara", "puzzlesdchara00001001"),
+        LOADER_NAME_ROW(PuzzleSdChara, LoadSprite(member(1001, 7), nullptr), "puzzlesdchara",
+                        "puzzlesdchara00001001"),
         LOADER_NAME_ROW(PuzzleEventExplosion, LoadAsset(7, nullptr), "eventmacaroneff",
                         "eventmacaroneff00007002"),
         LOADER_NAME_ROW(PuzzleEventHit, LoadAsset(7, nullptr), "eventmacaroneff", "eventmacaroneff00007001"),
         LOADER_NAME_ROW(PreGameBgObject, LoadAsset(5, nullptr), "pregamebg", "pregamebg00000005"),
         LOADER_NAME_ROW(PreGameBgObject, LoadAssetSecret(5, nullptr), "pregamebg", "pregamebg00000005_s"),
         LOADER_NAME_ROW(StageSelectBGTexture, LoadSprite(2, nullptr), "stageselect", "stageselect00000002"),
+        LOADER_NAME_ROW(StageSelectBGTexture, LoadSprite(stage(2), nullptr), "stageselect",
+                        "stageselect00000002"),
         LOADER_NAME_ROW(StageListTexture, LoadSprite(2, nullptr), "stagelistimage", "stagelistimage00000002"),
+        LOADER_NAME_ROW(StageListTexture, LoadSprite(stage(2), nullptr), "stagelistimage",
+                        "stagelistimage00000002"),
         LOADER_NAME_ROW(ResultBgTexture, LoadSprite(2, nullptr), "resultbg", "resultbg00000002"),
+        LOADER_NAME_ROW(ResultBgTexture, LoadSprite(stage(2), nullptr), "resultbg", "resultbg00000002"),
         LOADER_NAME_ROW(EventMacaronBgObject, LoadAsset(2, nullptr), "eventmacaronbg",
                         "eventmacaronbg00000002"),
         LOADER_NAME_ROW(EventTowerBgObject, LoadAsset(2, nullptr), "eventtowerbg", "eventtowerbg00000002"),
         LOADER_NAME_ROW(PuzzleBoostItemTexture, LoadSprite(201, nullptr), "puzzleboostbutton",
+                        "puzzleboostbutton00000201"),
+        LOADER_NAME_ROW(PuzzleBoostItemTexture, LoadSprite(stage(201), nullptr), "puzzleboostbutton",
                         "puzzleboostbutton00000201"),
         LOADER_NAME_ROW(PuzzleBoostItemTexture, LoadOnSprite(201, nullptr), "puzzleboostbutton",
                         "puzzleboostbutton00000201on"),
         LOADER_NAME_ROW(OpenNoticeTexture, LoadSprite(9, nullptr), "eventinfoimage",
                         "eventinfoimage00000009"),
         LOADER_NAME_ROW(TitleIconTexture, LoadSprite(9, nullptr), "achievement", "achievement00000009"),
+        LOADER_NAME_ROW(TitleIconTexture, LoadSprite(title(9), nullptr), "achievement",
+                        "achievement00000009"),
         LOADER_NAME_ROW(ResultEventBgTexture, LoadSprite(9, nullptr), "eventbg", "eventbg00000009"),
         LOADER_NAME_ROW(TutorialImageTexture, LoadSprite(1, nullptr), "tutorialimage",
                         "tutorialimage00000001"),
@@ -258,8 +330,12 @@ TEST_F(LoaderNamesTest, EveryTypedOperationNamesItsPackageByItsFormat) {
                         "whatsstarlumeprofileimage0003"),
         LOADER_NAME_ROW(TicketListBanner, LoadSprite(30001, nullptr), "ticketlistbanner",
                         "ticketlistbanner00030001"),
+        LOADER_NAME_ROW(TicketListBanner, LoadSprite(amenity(4, 30001), nullptr), "ticketlistbanner",
+                        "ticketlistbanner00030001"),
         LOADER_NAME_ROW(TicketExchangeMusicBg, LoadSprite(30001, nullptr), "ticketexchangemusicbg",
                         "ticketexchangemusicbg00030001"),
+        LOADER_NAME_ROW(TicketExchangeMusicBg, LoadSprite(amenity(4, 30001), nullptr),
+                        "ticketexchangemusicbg", "ticketexchangemusicbg00030001"),
         LOADER_NAME_ROW(AboutTwitterTexture, LoadSprites(nullptr), "atabouttwitter", "atabouttwitter"),
         LOADER_NAME_ROW(EventBannerTexture, LoadSprite(3, nullptr), "eventrewardbanner",
                         "eventrewardbanner00000003"),

@@ -302,6 +302,14 @@ TEST_F(PointerEventsTest, DropScrollCancelAFilterAndAnEventSentFromCode) {
     Frames(1);
     EXPECT_TRUE(Engine::CanvasHitTest::RaycastAll(At({-100, -300})).empty()) << "the filter turned it away";
     EXPECT_EQ(Engine::CanvasHitTest::RaycastAll(At({100, -300})).size(), 1u);
+    Engine::LayoutRect* region = UiTests::AddRect(canvas, "Region");
+    UiTests::AddImage(region, {0, -450}, {400, 100}, "Below");
+    region->GetSceneObject()->AddComponent<RightHalfOnly>();
+    Engine::Canvas::StructureChanged();
+    Frames(1);
+    EXPECT_TRUE(Engine::CanvasHitTest::RaycastAll(At({-100, -450})).empty())
+        << "a filter above a graphic turns its hits away too";
+    EXPECT_EQ(Engine::CanvasHitTest::RaycastAll(At({100, -450})).size(), 1u);
 
     Engine::ButtonWidget* button = addButton(canvas, {0, 300}, {100, 100});
     Clicks clicks(button);

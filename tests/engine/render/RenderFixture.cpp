@@ -3,29 +3,20 @@
 #include "engine/loop/Loop.h"
 #include "engine/loop/Screen.h"
 #include "engine/render/Material.h"
-#include "engine/render/ScreenCapture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/WorldLine.h"
-#include "engine/routine/Routine.h"
-#include "engine/routine/WaitInstructions.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextFixture.h"
+#include "support/FrameCapture.h"
 
 namespace RenderTests {
 namespace {
 
 constexpr float kPixel = 0.01f;
-
-class CaptureHost : public Engine::Component {};
-
-Engine::Routine grabAtEndOfFrame(std::shared_ptr<Engine::Texture>* out) {
-    co_yield Engine::WaitForEndOfFrame{};
-    *out = Engine::ScreenCapture::Read();
-}
 
 std::shared_ptr<Engine::Sprite> whole(std::shared_ptr<Engine::Texture> texture) {
     return Engine::Sprite::Whole(std::move(texture));
@@ -255,12 +246,7 @@ void BuildJapaneseWrapScene() {
 }
 
 std::shared_ptr<Engine::Texture> CaptureFrame() {
-    std::shared_ptr<Engine::Texture> picture;
-    auto* host = Engine::SceneObject::Create("capture")->AddComponent<CaptureHost>();
-    host->StartRoutine(grabAtEndOfFrame(&picture));
-    Engine::Loop::StepFrames(1, TestSupport::kFrame);
-    Engine::Destroy(host->GetSceneObject());
-    return picture;
+    return TestSupport::CaptureFrame();
 }
 
 }  // namespace RenderTests

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Loop.h"
 #include "engine/loop/Time.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/input/TouchManager.h"
@@ -42,10 +43,20 @@ protected:
         Frames(1);
     }
 
+    // The back key presses only buttons that lie on a canvas.
+    static Engine::Transform* ButtonCanvas() {
+        Engine::SceneObject* canvas = Engine::SceneObject::Find("ButtonCanvas");
+        if (!canvas) {
+            canvas = Engine::SceneObject::Create("ButtonCanvas");
+            canvas->AddComponent<Engine::Canvas>();
+        }
+        return canvas->GetTransform();
+    }
+
     static UIButton* AddBackKeyButton(const std::string& name, std::vector<std::string>* clicks) {
-        auto* button = Engine::SceneObject::Create(name)->AddComponent<UIButton>();
-        button->IsBackKeyButton = true;
-        button->OnClick = [clicks, name] { clicks->push_back(name); };
+        auto* button = Engine::SceneObject::Create(name, ButtonCanvas())->AddComponent<UIButton>();
+        button->SetEscapeFlag(true);
+        button->Clicked.Connect([clicks, name] { clicks->push_back(name); });
         return button;
     }
 
@@ -62,19 +73,27 @@ TEST_F(BackKeyTest, FrontMostBackKeyButtonTakesTheKeyInsteadOfTheScene) {
     EnterHome();
     std::vector<std::string> clicks;
     AddBackKeyButton("Behind", &clicks);
-    auto* plain = Engine::SceneObject::Create("NotForTheBackKey")->AddComponent<UIButton>();
-    plain->OnClick = [&clicks] { clicks.push_back("plain"); };
+    auto* plain = Engine::SceneObject::Create("NotForTheBackKey", ButtonCanvas())->AddComponent<UIButton>();
+    plain->Clicked.Connect([&clicks] { clicks.push_back("plain"); });
     UIButton* front = AddBackKeyButton("Front", &clicks);
 
     PressBackKey();
-    EXPECT_THAT(clicks, ElementsAre("Front"));
+    Frames(1);
+    EXPECT_THAT(clicks, ElementsAre("Front")) << "after its release animation";
     EXPECT_THAT(RecordingController::backKeys, IsEmpty());
 
     WaitOutDebounce();
-    front->Interactable = false;
+    front->SetInteractable(false);
     PressBackKey();
-    EXPECT_THAT(clicks, ElementsAre("Front")) << "a front button that cannot be pressed takes nothing";
-    EXPECT_THAT(RecordingController::backKeys, ElementsAre("Home"));
+    Frames(1);
+    EXPECT_THAT(clicks, ElementsAre("Front", "Behind"))
+        << "a front button that cannot be pressed is passed over";
+
+    WaitOutDebounce();
+    Engine::Destroy(Engine::SceneObject::Find("ButtonCanvas"));
+    Frames(1);
+    PressBackKey();
+    EXPECT_THAT(RecordingController::backKeys, ElementsAre("Home")) << "with no candidate the scene takes it";
 }
 
 struct Hold {
@@ -102,13 +121,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Hold{"BusySign", [] { LoadingSign::SetEnable(true); }},
                       Hold{"Download", [] { NetworkManager::SetDownloadingStatus(true); }},
                       Hold{"BackKeySwitchedOff", [] { TouchManager::SetEnableInvoke(false); }},
-                      Hold{"PopupAnimation", [] { PopUpAnimeParameter::SetIsProgress(true); }},
+                      Hold{"PopupAnimation",
+                           [] { PopUpAnimeParameter::progress().Set(1, PopUpAnimeParameter::AnimType::In); }},
                       Hold{"CurtainClosed",
                            [] {
                                SceneChange::SetEnable(true, nullptr);
-                               Engine::Loop::StepFrames(
-                                   static_cast<int>(SceneChange::FadeSeconds / TestSupport::kFrame) + 1,
-                                   TestSupport::kFrame);
+                               Engine::Loop::StepFrames(static_cast<int>(SceneChange::Instance()->effectTime /
+                                                                         TestSupport::kFrame) +
+                                                            2,
+                                                        TestSupport::kFrame);
                            }}),
     [](const ::testing::TestParamInfo<Hold>& info) { return std::string(info.param.what); });
 

@@ -138,14 +138,16 @@ TEST_F(SceneSwitchingTest, AnimatedSwitchLoadsOnlyOnceTheCurtainIsClosedAndOpens
     ScreenTransitionManager::SwitchStart(Level::Title, 0);
     EXPECT_EQ(log.Warnings().size(), 1u) << "a switch asked for while the curtain closes is refused";
 
-    Frames(FramesFor(SceneChange::FadeSeconds) - 2);
+    Frames(FramesFor(SceneChange::Instance()->effectTime) - 2);
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "SceneBoot");
-    EXPECT_FALSE(SceneChange::Instance()->IsClosed());
+    EXPECT_TRUE(SceneChange::IsSceneChangeing());
 
     ASSERT_TRUE(FramesUntil([] { return SwitchDone(); }));
     Engine::SceneManager::RemoveSceneLoadedListener(listener);
     EXPECT_THAT(closedAtLoad, ElementsAre(true));
-    EXPECT_FALSE(SceneChange::Instance()->IsClosed()) << "the curtain opens when the switch has ended";
+    EXPECT_TRUE(SceneChange::Instance()->IsClosed()) << "the new scene opens the curtain, not the switch";
+    SceneChange::SetEnable(false, nullptr);
+    ASSERT_TRUE(FramesUntil([] { return !SceneChange::IsSceneChangeing(); }));
     ASSERT_TRUE(FramesUntil([] { return !RecordingController::inits.empty(); }));
     EXPECT_EQ(RecordingController::inits[0].page, 1);
     EXPECT_EQ(RecordingController::inits[0].args, args);
@@ -158,14 +160,12 @@ TEST_F(SceneSwitchingTest, ReturnHomeOpensPageZeroWithoutArgumentsAndLeavesTheCu
     ASSERT_TRUE(FramesUntil([&closed] { return closed; }));
     ScreenTransitionManager::SwitchStart(Level::PreGame, 3, std::make_shared<HomeArgs>("kept"));
     ASSERT_TRUE(FramesUntil([] { return SwitchDone() && RecordingController::inits.size() == 1; }));
-    ASSERT_TRUE(FramesUntil([] { return SceneChange::Instance()->IsClosed() == false; }));
+    EXPECT_TRUE(SceneChange::Instance()->IsClosed());
 
-    SceneChange::SetEnable(true, nullptr);
-    ASSERT_TRUE(FramesUntil([] { return SceneChange::Instance()->IsClosed(); }));
     ScreenTransitionManager::ReturnHomeScene();
     EXPECT_EQ(Transitions().Page, 0);
     ASSERT_TRUE(FramesUntil([] { return SwitchDone() && RecordingController::inits.size() == 2; }));
-    Frames(FramesFor(SceneChange::FadeSeconds * 2));
+    Frames(FramesFor(SceneChange::Instance()->effectTime * 2));
     EXPECT_EQ(RecordingController::inits[1].scene, "Home");
     EXPECT_EQ(RecordingController::inits[1].page, 0);
     EXPECT_EQ(RecordingController::inits[1].args, nullptr);

@@ -69,7 +69,7 @@ TEST_F(BrevantGlobalDefineTest, ADebugBuildShowsAMalformedTextInTheStandardDialo
         return;
     }
     ASSERT_EQ(DialogTexts(), std::vector<std::string>{"bad note"});
-    Dialogs()[0]->BottomClose().Click();
+    Dialogs()[0]->BottomClose().Press();
     EXPECT_TRUE(Dialogs().empty()) << "closing it does nothing more";
 }
 

@@ -119,7 +119,7 @@ TEST_F(HttpDownloadTest, RetryResendsAFailedPostWithItsBodyAndHeaders) {
     EXPECT_EQ(Dialogs()[0]->ButtonNoText(), "いいえ");
     EXPECT_THAT(indicator, ElementsAre(false));
 
-    Dialogs()[0]->ButtonYes().Click();
+    Dialogs()[0]->ButtonYes().Press();
     EXPECT_THAT(indicator, ElementsAre(false, true));
     ASSERT_EQ(HttpDownload::JobList().size(), 1u);
     EXPECT_EQ(HttpDownload::JobList()[0]->RetryCount(), 1);
@@ -154,7 +154,7 @@ TEST_F(HttpDownloadTest, AFailureHoldsNewJobsUntilTheAnswerWhileRunningJobsGoOn)
     EXPECT_TRUE(third->IsConnecting());
     EXPECT_EQ(HttpDownload::ConnectCount(), 2) << "a waiting or failed job is not counted";
 
-    Dialogs()[0]->ButtonYes().Click();
+    Dialogs()[0]->ButtonYes().Press();
     EXPECT_TRUE(fourth->IsConnecting());
     ASSERT_TRUE(Ended("first ok: 1") && Ended("second ok: 2") && Ended("third ok: 3") &&
                 Ended("fourth ok: 4"));
@@ -172,7 +172,7 @@ TEST_F(HttpDownloadTest, TwoFailuresOfOneBatchAskOnceAndAreResentInListOrder) {
     ASSERT_TRUE(TimeOut({x, y}));
     EXPECT_EQ(Dialogs().size(), 1u);
 
-    Dialogs()[0]->ButtonYes().Click();
+    Dialogs()[0]->ButtonYes().Press();
     const std::vector<std::shared_ptr<HttpDownload>>& resent = HttpDownload::JobList();
     ASSERT_EQ(resent.size(), 2u);
     EXPECT_EQ(resent[0]->Connection()->Url(), server().Url("/x"));
@@ -192,7 +192,7 @@ TEST_F(HttpDownloadTest, NoCancelsTheFailedAndTheWaitingJobsButNotARunningOne) {
     ASSERT_TRUE(TimeOut(failing));
     std::shared_ptr<HttpDownload> waiting = Get("/waiting", "waiting");
 
-    Dialogs()[0]->ButtonNo().Click();
+    Dialogs()[0]->ButtonNo().Press();
     EXPECT_THAT(events, ElementsAre("failing cancel", "waiting cancel"));
     EXPECT_THAT(HttpDownload::JobList(), ElementsAre(running));
     EXPECT_THAT(Dialogs(), IsEmpty()) << "giving up is no logout";
@@ -210,7 +210,7 @@ TEST_F(HttpDownloadTest, ADownloadThatCannotBeFixedByRetryingEndsInTheLogout) {
               Brevant::UI::UIPopupFramePrefabBase::EnumPopupMode::CloseOnly);
     EXPECT_THAT(indicator, ElementsAre(false));
 
-    Dialogs()[0]->BottomClose().Click();
+    Dialogs()[0]->BottomClose().Press();
     EXPECT_THAT(events, ElementsAre("missing cancel")) << "the failed job is given up first";
     EXPECT_THAT(DialogTexts(), ElementsAre("ログアウトしました。タイトルに戻ります。"));
     EXPECT_TRUE(handler->IsLogout());
@@ -221,7 +221,7 @@ TEST_F(HttpDownloadTest, ADownloadThatCannotBeFixedByRetryingEndsInTheLogout) {
     EXPECT_THAT(DialogTexts(), ElementsAre("ログアウトしました。タイトルに戻ります。"))
         << "and shows nothing";
 
-    Dialogs()[0]->BottomClose().Click();
+    Dialogs()[0]->BottomClose().Press();
     EXPECT_FALSE(handler->IsLogout());
     EXPECT_FALSE(Solvane::Http::DorroUserInfo::HasSessionId());
     ASSERT_TRUE(until([] { return Engine::SceneManager::ActiveSceneName() == "SceneTitle"; }));
@@ -238,7 +238,7 @@ TEST_F(HttpDownloadTest, ACancelledTransferIsANoticeAndALogout) {
     EXPECT_THAT(DialogTexts(), ElementsAre("通信が中断されました。タイトルに戻ります。"));
     EXPECT_THAT(HttpDownload::JobList(), IsEmpty());
     EXPECT_THAT(events, IsEmpty()) << "the handler is told, not the caller";
-    Dialogs()[0]->BottomClose().Click();
+    Dialogs()[0]->BottomClose().Press();
     EXPECT_THAT(DialogTexts(), ElementsAre("ログアウトしました。タイトルに戻ります。"));
 }
 
@@ -246,7 +246,7 @@ TEST_F(HttpDownloadTest, ANetworkFailureDuringTheLogoutNoticeStillAsksToRetry) {
     server().Script("/missing", {.status = 404});
     Get("/missing", "missing");
     ASSERT_TRUE(until([&] { return !Dialogs().empty(); }));
-    Dialogs()[0]->BottomClose().Click();
+    Dialogs()[0]->BottomClose().Press();
     ASSERT_TRUE(handler->IsLogout());
 
     StallOnce("/late", "late");

@@ -43,16 +43,16 @@ TEST_F(DownloadErrorHandlerTest, ALogoutAfterAFailedDownloadGivesUpTheParkedCall
     ASSERT_TRUE(Shown(DownloadNotice));
     EXPECT_EQ(heardCount("/api/parked cancel"), 0u) << "nothing is given up before the notice closes";
 
-    Dialogs().back()->BottomClose().Click();
+    Dialogs().back()->BottomClose().Press();
     EXPECT_EQ(queue().Count(), 0u);
     EXPECT_THAT(heard, ElementsAre("/api/parked cancel", "download cancel"))
         << "the parked call goes first, then the idle download";
     EXPECT_THAT(DialogTexts(), ElementsAre(ParkedRetry, LogoutNotice));
 
-    Dialogs().front()->ButtonYes().Click();
+    Dialogs().front()->ButtonYes().Press();
     Frames(3);
     EXPECT_EQ(requestsTo("/api/parked"), 1u) << "the stale retry dialog sends nothing";
-    Dialogs().back()->BottomClose().Click();
+    Dialogs().back()->BottomClose().Press();
     EXPECT_TRUE(until(&InTitleScene));
     EXPECT_FALSE(Solvane::Http::DorroUserInfo::HasSessionId());
     EXPECT_EQ(heardCount("/api/parked cancel"), 1u) << "and its cancel ran once";

@@ -121,7 +121,7 @@ TEST_F(GameLibErrorHandlerTest, TheDialogShowsTheCodeWithItsDetail) {
     for (const auto& c : cases) {
         handler.OnFailure(ErrorLevelType::Warning, c.code, {}, {});
         EXPECT_THAT(OpenDialogTexts(), ElementsAre(c.text)) << c.code;
-        OpenDialogs()[0]->BottomClose().Click();
+        OpenDialogs()[0]->BottomClose().Press();
         Frames(1);
     }
 }
@@ -130,15 +130,15 @@ TEST_F(GameLibErrorHandlerTest, AWarningEndsOrOffersOneRetry) {
     handler.OnFailure(ErrorLevelType::Warning, 1000, Record("end"), {});
     ASSERT_EQ(OpenDialogs().size(), 1u);
     EXPECT_TRUE(calls.empty()) << "not before the dialog closes";
-    OpenDialogs()[0]->BottomClose().Click();
+    OpenDialogs()[0]->BottomClose().Press();
     EXPECT_THAT(calls, ElementsAre("end"));
     EXPECT_THAT(OpenDialogs(), IsEmpty());
 
     calls.clear();
     handler.OnFailure(ErrorLevelType::Warning, 1000, Record("end"), Record("retry"));
-    OpenDialogs()[0]->BottomClose().Click();
+    OpenDialogs()[0]->BottomClose().Press();
     ASSERT_THAT(OpenDialogTexts(), ElementsAre("リトライしますか？"));
-    OpenDialogs()[0]->ButtonYes().Click();
+    OpenDialogs()[0]->ButtonYes().Press();
     EXPECT_THAT(calls, ElementsAre("retry"));
     EXPECT_THAT(OpenDialogs(), IsEmpty());
 }
@@ -157,13 +157,13 @@ TEST_F(GameLibErrorHandlerTest, DecliningTheRetryOrAnErrorLogsThePlayerOut) {
         calls.clear();
         Solvane::Http::DorroUserInfo::SetSessionId("session");
         handler.OnFailure(c.level, 1000, Record("end"), Record("retry"));
-        OpenDialogs()[0]->BottomClose().Click();
+        OpenDialogs()[0]->BottomClose().Press();
         if (c.decline) {
-            OpenDialogs()[0]->ButtonNo().Click();
+            OpenDialogs()[0]->ButtonNo().Press();
         }
         ASSERT_THAT(OpenDialogTexts(), ElementsAre("ログアウトしました。タイトルに戻ります。")) << c.name;
         EXPECT_TRUE(calls.empty()) << c.name;
-        OpenDialogs()[0]->BottomClose().Click();
+        OpenDialogs()[0]->BottomClose().Press();
         EXPECT_FALSE(Solvane::Http::DorroUserInfo::HasSessionId()) << c.name;
         EXPECT_TRUE(until(InTitleScene)) << c.name;
     }
@@ -175,10 +175,10 @@ TEST_F(GameLibErrorHandlerTest, ByCodeTheServicesLevelDecides) {
     handler.OnFailure(10006, Record("end 10006"), {});
     EXPECT_THAT(calls, ElementsAre("end 10006"));
     handler.OnFailure(1000, Record("end 1000"), {});
-    OpenDialogs()[0]->BottomClose().Click();
+    OpenDialogs()[0]->BottomClose().Press();
     EXPECT_THAT(calls, ElementsAre("end 10006", "end 1000"));
     handler.OnFailure(4, Record("end 4"), {});
-    OpenDialogs()[0]->BottomClose().Click();
+    OpenDialogs()[0]->BottomClose().Press();
     EXPECT_THAT(OpenDialogTexts(), ElementsAre("ログアウトしました。タイトルに戻ります。"))
         << "unknown levels are errors";
 }

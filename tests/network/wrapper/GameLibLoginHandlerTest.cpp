@@ -60,7 +60,7 @@ TEST_F(GameLibLoginHandlerTest, FailuresShowTheirDialogAndEndOnTheTitle) {
         EXPECT_EQ(OpenDialogs()[0]->TitleText(), "") << c.name;
         Frames(3);
         EXPECT_EQ(titleLoads, loadsBefore) << c.name;
-        OpenDialogs()[0]->BottomClose().Click();
+        OpenDialogs()[0]->BottomClose().Press();
         EXPECT_TRUE(until([&] { return titleLoads == loadsBefore + 1; })) << c.name;
     }
     Engine::SceneManager::RemoveSceneLoadedListener(listener);
@@ -73,8 +73,8 @@ TEST_F(GameLibLoginHandlerTest, ServiceFailuresGetTheStandardDialogWithARetryOfT
     ASSERT_THAT(
         OpenDialogTexts(),
         ElementsAre("決済サービスでエラーが発生しました(1000)。\n通信環境の良い場所で再度お試しください。"));
-    OpenDialogs()[0]->BottomClose().Click();
-    OpenDialogs()[0]->ButtonYes().Click();
+    OpenDialogs()[0]->BottomClose().Press();
+    OpenDialogs()[0]->ButtonYes().Press();
     EXPECT_THAT(calls, ElementsAre("busy down", "login retry"));
 }
 

@@ -36,7 +36,7 @@ protected:
     }
 
     static Brevant::UI::UIPopupFramePrefab& Front() { return *Dialogs().back(); }
-    static void CloseFront() { Front().BottomClose().Click(); }
+    static void CloseFront() { Front().BottomClose().Press(); }
 };
 
 TEST_F(NetworkErrorHandleTest, MaintenanceShowsItsCodeAndGivesUpEveryParkedCall) {
@@ -134,20 +134,20 @@ TEST_F(NetworkErrorHandleTest, AResultSubmissionIsAskedTwiceBeforeItIsGivenUp) {
         EXPECT_EQ(Front().ButtonYesText(), "再送信");
         EXPECT_EQ(Front().ButtonNoText(), "やめる");
 
-        Front().ButtonNo().Click();
+        Front().ButtonNo().Press();
         EXPECT_THAT(DialogTexts(), ElementsAre(ResultAgain));
         EXPECT_EQ(Front().ButtonYesText(), "再送信");
         EXPECT_EQ(Front().ButtonNoText(), "やめる");
         EXPECT_EQ(queue().Count(), 1u) << "the first no gives nothing up";
 
         if (resendOnSecond) {
-            Front().ButtonYes().Click();
+            Front().ButtonYes().Press();
             ASSERT_TRUE(Heard("/api/mission/result_puzzle ok:stored"));
             EXPECT_EQ(requestsTo("/api/mission/result_puzzle"), 2u);
             EXPECT_THAT(Dialogs(), IsEmpty());
             continue;
         }
-        Front().ButtonNo().Click();
+        Front().ButtonNo().Press();
         EXPECT_THAT(heard, ElementsAre("/api/mission/result_puzzle cancel"));
         EXPECT_THAT(DialogTexts(), ElementsAre(LogoutNotice));
         CloseFront();
@@ -167,14 +167,14 @@ TEST_F(NetworkErrorHandleTest, RetryingResendsEveryParkedCall) {
     EXPECT_EQ(Front().ButtonNoText(), "いいえ");
     EXPECT_FALSE(NetworkManager::IsConnecting()) << "the busy sign gives way to the dialogs";
 
-    Front().ButtonYes().Click();
+    Front().ButtonYes().Press();
     EXPECT_TRUE(NetworkManager::IsConnecting());
     ASSERT_TRUE(Heard("/api/one ok:1") && Heard("/api/two ok:2"));
     EXPECT_EQ(queue().Count(), 0u);
     EXPECT_FALSE(NetworkManager::IsConnecting());
 
     ASSERT_EQ(Dialogs().size(), 1u) << "the other call's dialog is still up";
-    Front().ButtonYes().Click();
+    Front().ButtonYes().Press();
     EXPECT_FALSE(NetworkManager::IsConnecting()) << "nothing went out again, so no busy sign stays up";
     Frames(3);
     EXPECT_EQ(requestsTo("/api/one"), 2u);
@@ -194,7 +194,7 @@ TEST_F(NetworkErrorHandleTest, CallsFailingTogetherEndWithinOneTimeLimitOfTheLog
     ASSERT_TRUE(until([] { return requestsTo("/api/silent") == 2 * kSlots && Dialogs().size() == kSlots; }));
     EXPECT_THAT(DialogTexts(), Each(NetworkRetry));
 
-    Front().ButtonNo().Click();
+    Front().ButtonNo().Press();
     const std::vector<std::string> atLogout = DialogTexts();
     ASSERT_EQ(atLogout.back(), LogoutNotice);
     EXPECT_EQ(heard.size(), kCalls - kSlots) << "the parked calls and those not sent yet are given up";
@@ -220,12 +220,12 @@ TEST_F(NetworkErrorHandleTest, UsedUpRetriesAskWhetherToRetryOrGiveUp) {
         EXPECT_EQ(NetworkManager::LastError()->code, 30000);
         if (retry) {
             answer("/api/busy", {{"payload", {{"text", "free"}}}});
-            Front().ButtonYes().Click();
+            Front().ButtonYes().Press();
             ASSERT_TRUE(Heard("/api/busy ok:free"));
             server().Command({{"cmd", "api_clear"}});
             continue;
         }
-        Front().ButtonNo().Click();
+        Front().ButtonNo().Press();
         EXPECT_THAT(heard, ElementsAre("/api/busy cancel"));
         EXPECT_THAT(DialogTexts(), ElementsAre(LogoutNotice));
         CloseFront();

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "puzzle/stage/PuzzleDefine.h"
+#include "puzzle/stage/tuning/PuzzleDefine.h"
 
 namespace PuzzleDefineTests {
 namespace {

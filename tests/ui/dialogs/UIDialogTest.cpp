@@ -19,12 +19,12 @@ TEST_F(UIDialogTest, OkDialogShowsItsMessageInACloseOnlyFrameWithOneCloseButton)
     EXPECT_EQ(frame->GetData().popupMode, Mode::CloseOnly);
     EXPECT_EQ(frame->TitleText(), "");
     EXPECT_EQ(InnerText(*frame), "メンテナンス中です");
-    EXPECT_TRUE(frame->BottomClose().CanPress());
-    EXPECT_FALSE(frame->ButtonYes().CanPress());
-    EXPECT_FALSE(frame->ButtonNo().CanPress());
+    EXPECT_TRUE(frame->BottomClose().IsInteractable());
+    EXPECT_FALSE(frame->ButtonYes().IsInteractable());
+    EXPECT_FALSE(frame->ButtonNo().IsInteractable());
     EXPECT_TRUE(Layer()->GetIsPopupViewing());
 
-    frame->BottomClose().Click();
+    frame->BottomClose().Press();
     EXPECT_THAT(calls, ElementsAre("ok"));
     EXPECT_FALSE(Layer()->GetIsPopupViewing());
     Frames(1);
@@ -39,7 +39,7 @@ TEST_F(UIDialogTest, OkDialogRunsOnOkOnceWhicheverWayItCloses) {
         std::function<void(UIPopupFramePrefab&)> close;
     };
     const Case cases[] = {
-        {"close button", [](UIPopupFramePrefab& frame) { frame.BottomClose().Click(); }},
+        {"close button", [](UIPopupFramePrefab& frame) { frame.BottomClose().Press(); }},
         {"back key", [](UIPopupFramePrefab&) { UIPopupController::Instance()->ClosePopupFlont(); }},
         {"closed twice",
          [](UIPopupFramePrefab& frame) {
@@ -64,7 +64,7 @@ TEST_F(UIDialogTest, OkDialogRunsOnOkOnceWhicheverWayItCloses) {
 
 TEST_F(UIDialogTest, OkDialogSuspendHoldsEveryCloseUntilItGoesOn) {
     UIPopupFramePrefab* frame = UIDialogOk::Open("message", Record("ok"), Hold());
-    frame->BottomClose().Click();
+    frame->BottomClose().Press();
     EXPECT_THAT(calls, ElementsAre("held"));
     EXPECT_TRUE(Layer()->GetIsPopupViewing());
     EXPECT_FALSE(frame->IsClosing()) << "a held frame stays usable";
@@ -84,7 +84,7 @@ TEST_F(UIDialogTest, OkDialogWithATitle) {
     UIPopupFramePrefab* frame = UIDialogOk::Open("お知らせ", "本文", Record("ok"), nullptr);
     EXPECT_EQ(frame->TitleText(), "お知らせ");
     EXPECT_EQ(InnerText(*frame), "本文");
-    frame->BottomClose().Click();
+    frame->BottomClose().Press();
     EXPECT_THAT(calls, ElementsAre("ok"));
 }
 
@@ -93,9 +93,9 @@ TEST_F(UIDialogTest, YesNoDialogShowsYesAndNoWithoutACloseButton) {
     EXPECT_EQ(frame->GetData().popupMode, Mode::YesNo);
     EXPECT_EQ(frame->TitleText(), "");
     EXPECT_EQ(InnerText(*frame), "続けますか？");
-    EXPECT_TRUE(frame->ButtonYes().CanPress());
-    EXPECT_TRUE(frame->ButtonNo().CanPress());
-    EXPECT_FALSE(frame->BottomClose().CanPress());
+    EXPECT_TRUE(frame->ButtonYes().IsInteractable());
+    EXPECT_TRUE(frame->ButtonNo().IsInteractable());
+    EXPECT_FALSE(frame->BottomClose().IsInteractable());
     EXPECT_EQ(frame->ButtonYesText(), "了解") << "the catalog's OK";
     EXPECT_EQ(frame->ButtonNoText(), "取消") << "the catalog's Cancel";
 }
@@ -121,8 +121,8 @@ TEST_F(UIDialogTest, YesNoDialogWithTextsAndATitle) {
     EXPECT_EQ(InnerText(*titled), "購入しますか？");
     EXPECT_EQ(titled->ButtonYesText(), "買う");
     EXPECT_EQ(titled->ButtonNoText(), "戻る");
-    titled->ButtonYes().Click();
-    texts->ButtonNo().Click();
+    titled->ButtonYes().Press();
+    texts->ButtonNo().Press();
     EXPECT_THAT(calls, ElementsAre("buy", "no"));
 }
 
@@ -133,8 +133,8 @@ TEST_F(UIDialogTest, YesNoDialogAnswersNoForEveryCloseButYes) {
         const char* expected;
     };
     const Case cases[] = {
-        {"Yes", [](UIPopupFramePrefab& frame) { frame.ButtonYes().Click(); }, "yes"},
-        {"No", [](UIPopupFramePrefab& frame) { frame.ButtonNo().Click(); }, "no"},
+        {"Yes", [](UIPopupFramePrefab& frame) { frame.ButtonYes().Press(); }, "yes"},
+        {"No", [](UIPopupFramePrefab& frame) { frame.ButtonNo().Press(); }, "no"},
         {"back key", [](UIPopupFramePrefab&) { UIPopupController::Instance()->ClosePopupFlont(); }, "no"},
         {"No, then Yes",
          [](UIPopupFramePrefab& frame) {
@@ -162,7 +162,7 @@ TEST_F(UIDialogTest, YesNoDialogAnswersNoForEveryCloseButYes) {
 TEST_F(UIDialogTest, YesNoSuspendHandlersKeepTheDialogUntilTheirAnswerMayGoOn) {
     UIPopupFramePrefab* frame =
         UIDialogYesNo::Open("送信しますか？", Record("yes"), Record("no"), Hold(), nullptr);
-    frame->ButtonYes().Click();
+    frame->ButtonYes().Press();
     EXPECT_THAT(calls, ElementsAre("held"));
     EXPECT_TRUE(Layer()->GetIsPopupViewing()) << "the dialog stays while the request runs";
     held();
@@ -188,7 +188,7 @@ TEST_F(UIDialogTest, ADialogOpenedByTheAnswerOfAnotherStaysOnTheStack) {
 
 TEST_F(UIDialogTest, AHeldDialogDestroyedWithItsSceneIgnoresALateGoOn) {
     UIPopupFramePrefab* frame = UIDialogOk::Open("message", Record("ok"), Hold());
-    frame->BottomClose().Click();
+    frame->BottomClose().Press();
     Engine::Destroy(frame->GetSceneObject());
     Frames(1);
     EXPECT_FALSE(Layer()->GetIsPopupViewing());

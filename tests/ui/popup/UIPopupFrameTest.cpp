@@ -52,8 +52,8 @@ TEST_F(UIPopupFrameTest, EachModeShowsItsParts) {
         const int mode = static_cast<int>(c.mode);
         EXPECT_EQ(frame->BottomBlock().ActiveSelf(), c.bottomBlock) << "mode " << mode;
         EXPECT_EQ(frame->ButtonBlock().ActiveSelf(), c.yesAndNo) << "mode " << mode;
-        EXPECT_EQ(frame->ButtonYes().CanPress(), c.yesAndNo) << "mode " << mode;
-        EXPECT_EQ(frame->BottomClose().CanPress(), c.bottomClose) << "mode " << mode;
+        EXPECT_EQ(frame->ButtonYes().IsInteractable(), c.yesAndNo) << "mode " << mode;
+        EXPECT_EQ(frame->BottomClose().IsInteractable(), c.bottomClose) << "mode " << mode;
         EXPECT_EQ(frame->BottomLine().ActiveSelf(), c.bottomLine) << "mode " << mode;
     }
 }
@@ -100,11 +100,11 @@ TEST_F(UIPopupFrameTest, YesThatDoesNotCloseRunsItsActionAtEachClick) {
     data.actionYes = Record("next");
     data.actionClose = Record("closed");
     UIPopupFramePrefab* frame = Open(std::move(data));
-    frame->ButtonYes().Click();
-    frame->ButtonYes().Click();
+    frame->ButtonYes().Press();
+    frame->ButtonYes().Press();
     EXPECT_THAT(calls, ElementsAre("next", "next"));
     EXPECT_TRUE(Layer()->GetIsPopupViewing());
-    frame->BottomClose().Click();
+    frame->BottomClose().Press();
     frame->OnClickYes();
     EXPECT_THAT(calls, ElementsAre("next", "next", "closed", "next")) << "also while closing";
 }
@@ -115,7 +115,7 @@ TEST_F(UIPopupFrameTest, NoRunsItsOwnActionAndStaysOrTakesTheClosePath) {
     withNo.actionNo = Record("back");
     withNo.actionClose = Record("closed");
     UIPopupFramePrefab* frame = Open(std::move(withNo));
-    frame->ButtonNo().Click();
+    frame->ButtonNo().Press();
     EXPECT_THAT(calls, ElementsAre("back"));
     EXPECT_TRUE(Layer()->GetIsPopupViewing());
     Layer()->ClosePopupFlont();
@@ -126,7 +126,7 @@ TEST_F(UIPopupFrameTest, NoRunsItsOwnActionAndStaysOrTakesTheClosePath) {
     withoutNo.popupMode = Mode::YesNo;
     withoutNo.actionClose = Record("closed");
     withoutNo.onCloseSuspend = Hold();
-    Open(std::move(withoutNo))->ButtonNo().Click();
+    Open(std::move(withoutNo))->ButtonNo().Press();
     EXPECT_THAT(calls, ElementsAre("held")) << "No takes the close path, suspend handler included";
     held();
     EXPECT_THAT(calls, ElementsAre("held", "closed"));
@@ -147,7 +147,7 @@ TEST_F(UIPopupFrameTest, ContentsReachTheirFrameAndGoWithIt) {
     auto* inner = contents->GetComponent<UIPopupInner>();
     ASSERT_EQ(inner->PopupFrame(), frame);
     inner->SetActiveButtonYesInteractable(false);
-    frame->ButtonYes().Click();
+    frame->ButtonYes().Press();
     EXPECT_THAT(calls, ElementsAre("opened")) << "a Yes button that is not interactable does nothing";
     inner->SetActiveButtonYesInteractable(true);
     inner->PopupYes();

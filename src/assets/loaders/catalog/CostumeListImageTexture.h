@@ -1,14 +1,21 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "assets/loaders/LoadAtlasBase.h"
+#include "storage/master/MemberMasters.h"
 
 namespace Brevant::Core::Manager {
 
 // The costume list's pictures, by costume id.
 class CostumeListImageTexture : public LoadAtlasBase {
 public:
+    using LoadAtlasBase::LoadSprite;
+    // A member is drawn in its costume.
+    void LoadSprite(const Data::TypeMap::MasterData::MemberMst& member, SpriteCallback onLoad) {
+        LoadSprite(member.costumeMstId, std::move(onLoad));
+    }
     static std::string DirectoryName() { return "costumelistimage"; }
     static std::string AssetNameFormat() { return "costumelistimage{0:00000}"; }
 

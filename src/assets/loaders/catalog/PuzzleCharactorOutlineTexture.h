@@ -2,13 +2,21 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "assets/loaders/LoadSpriteBase.h"
+#include "storage/master/MemberMasters.h"
 
 namespace Brevant::Core::Manager {
 
 // The outlines of the members' puzzle pieces, by member id.
 class PuzzleCharactorOutlineTexture : public LoadSpriteBase<std::int32_t> {
+public:
+    using LoadSpriteBase::LoadSprite;
+    void LoadSprite(const Data::TypeMap::MasterData::MemberMst& member, SpriteCallback onLoad) {
+        LoadSprite(member.memberMstId, std::move(onLoad));
+    }
+
 protected:
     std::string directoryName() const override { return "puzzlecharaoutline"; }
 };

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "assets/loaders/LoadSpriteBase.h"
+#include "storage/master/MemberMasters.h"
 
 namespace Brevant::Core::Manager {
 
@@ -11,6 +13,10 @@ namespace Brevant::Core::Manager {
 // alone.
 class SprawlPictTexture : public LoadSpriteBase<std::int32_t> {
 public:
+    using LoadSpriteBase::LoadSprite;
+    void LoadSprite(const Data::TypeMap::MasterData::MemberMst& member, SpriteCallback onLoad) {
+        LoadSprite(member.memberMstId, std::move(onLoad));
+    }
     static std::string DirectoryName() { return "sprawlpict"; }
     static std::string AssetNameFormat() { return "sprawlpict{0:00000000}"; }
 

@@ -1,0 +1,139 @@
+// The puzzle board's frame beside the engine frame it rides on, in the same run: a board of 45 and of 150
+// pieces of six members (set up as a play sets it up, past its first 2 s so that groups merge) stepped
+// by one engine frame plus the board's own step, beside the same world stepped by the engine frame
+// alone; the difference is what the board adds (piece steps, merge pass). The engine frame's own cost
+// over raw Box2D is PhysicsBench's. Then the merge pass at its worst, every piece lone and within reach
+// of its neighbours, beside a bare loop of the same squared-distance tests. Every operator new of the
+// program is counted: a steady board frame should make none.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Session.h"
+#include "engine/loop/Loop.h"
+#include "engine/physics/CircleShape.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "foundation/time/DateTime.h"
+#include "foundation/time/ServerTime.h"
+#include "puzzle/stage/board/BlockManagerWithTap.h"
+#include "puzzle/stage/math/XORShiftRandom.h"
+#include "puzzle/stage/tuning/PuzzleOptions.h"
+#include "support/AllocationReport.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+using Brevant::Scenes::Puzzle::BlockItem;
+using Brevant::Scenes::Puzzle::BlockManagerWithTap;
+
+std::shared_ptr<const Engine::Template> benchPieceTemplate(const char* name) {
+    return std::make_shared<const Engine::Template>(name, [](Engine::SceneObject& root) {
+        root.AddComponent<Engine::PhysicsBody>();
+        root.AddComponent<Engine::CircleShape>()->SetRadius(52.5f);
+        root.AddComponent<BlockItem>();
+    });
+}
+
+BlockManagerWithTap& benchBoard(int pieces) {
+    Engine::Loop::BindMainThread();
+    Solvane::Http::Util::ServerTime::SetNow(Solvane::DateTime(2026, 1, 1, Solvane::DateTimeKind::Utc));
+    Brevant::Scenes::Puzzle::XORShiftRandom::SetSeed();
+    Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetCreateBlockNum(pieces);
+    auto* node = Engine::SceneObject::Create("board");
+    auto* board = node->AddComponent<BlockManagerWithTap>();
+    board->_BlockPrefab = {benchPieceTemplate("Block"), benchPieceTemplate("Bomb"),
+                           benchPieceTemplate("Macaron")};
+    board->_targetParent = node->GetTransform();
+    board->Init({101, 102, 103}, {104, 105, 106}, false);
+    return *board;
+}
+
+void settle(BlockManagerWithTap* board) {
+    for (int i = 0; i < 180; ++i) {
+        Engine::Loop::Step(kFrame);
+        if (board) {
+            board->Update_(kFrame);
+        }
+    }
+}
+
+void BM_BoardFrame(benchmark::State& state) {
+    Engine::Session session;
+    BlockManagerWithTap& board = benchBoard(static_cast<int>(state.range(0)));
+    settle(&board);
+    TestSupport::AllocationMeter meter;
+    for (auto _ : state) {
+        Engine::Loop::Step(kFrame);
+        board.Update_(kFrame);
+    }
+    BenchSupport::ReportAllocationsPerFrame(state, meter);
+    state.counters["groups"] = board.BlockGroups().Count();
+}
+BENCHMARK(BM_BoardFrame)->ArgName("pieces")->Arg(45)->Arg(150)->Unit(benchmark::kMicrosecond);
+
+void BM_EngineFrameOfTheSameWorld(benchmark::State& state) {
+    Engine::Session session;
+    benchBoard(static_cast<int>(state.range(0)));
+    settle(nullptr);
+    TestSupport::AllocationMeter meter;
+    for (auto _ : state) {
+        Engine::Loop::Step(kFrame);
+    }
+    BenchSupport::ReportAllocationsPerFrame(state, meter);
+}
+BENCHMARK(BM_EngineFrameOfTheSameWorld)->ArgName("pieces")->Arg(45)->Arg(150)->Unit(benchmark::kMicrosecond);
+
+// Lone pieces of one member on a row 120 apart: each is tested against every other and none reaches.
+std::vector<BlockItem*> loneRow(int pieces, Brevant::Scenes::Puzzle::BlockGroupContainer& groups) {
+    std::vector<BlockItem*> row;
+    for (int i = 0; i < pieces; ++i) {
+        auto* piece = Engine::SceneObject::Create("piece")->AddComponent<BlockItem>();
+        piece->SetMemberID(101);
+        piece->SetPos(static_cast<float>(i) * 120.0f, 0.0f);
+        groups.AddNewGroup(piece);
+        row.push_back(piece);
+    }
+    return row;
+}
+
+void BM_WorstMergePass(benchmark::State& state) {
+    Engine::Session session;
+    Brevant::Scenes::Puzzle::BlockGroupContainer groups;
+    loneRow(static_cast<int>(state.range(0)), groups);
+    for (auto _ : state) {
+        for (int32_t index = 0; index < groups.Count();) {
+            index += groups.Connection(groups.Item(index)) ? 0 : 1;
+        }
+    }
+}
+BENCHMARK(BM_WorstMergePass)->ArgName("pieces")->Arg(45)->Arg(150)->Unit(benchmark::kMicrosecond);
+
+void BM_BareDistanceTests(benchmark::State& state) {
+    const int pieces = static_cast<int>(state.range(0));
+    std::vector<Engine::Vec2> at;
+    for (int i = 0; i < pieces; ++i) {
+        at.push_back({static_cast<float>(i) * 120.0f, 0.0f});
+    }
+    const float reach = 115.0f * 115.0f;
+    for (auto _ : state) {
+        int within = 0;
+        for (int p = 0; p < pieces; ++p) {
+            for (int q = 0; q < pieces; ++q) {
+                const float dx = at[static_cast<size_t>(p)].x - at[static_cast<size_t>(q)].x;
+                const float dy = at[static_cast<size_t>(p)].y - at[static_cast<size_t>(q)].y;
+                within += (p != q && dx * dx + dy * dy < reach) ? 1 : 0;
+            }
+        }
+        benchmark::DoNotOptimize(within);
+    }
+}
+BENCHMARK(BM_BareDistanceTests)->ArgName("pieces")->Arg(45)->Arg(150)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/defines/SoundDefine.h"
+
+namespace Brevant::Scenes::Puzzle {
+
+// What the stage reaches outside the puzzle: the puzzle's sounds and music, the configuration and
+// treasure rows of the master data, the player's tutorial and macaron event progress and the stored
+// master version. The composition root binds each to its owner; one left unbound plays nothing, finds
+// no row, counts the tutorial as ended and the macaron mission as open with none made, and knows no
+// version, so the stage runs on its own in tests.
+class StageServices {
+public:
+    // A treasure master row: what treasure a play's pieces may carry and how often.
+    struct TreasureDrop {
+        int32_t treasureId = 0;
+        // Per mille.
+        int32_t dropRate = 0;
+        int32_t dropNumLimit = 0;
+        int32_t onScreenNumLimit = 0;
+    };
+
+    struct Links {
+        std::function<void(Define::SoundDefine::MainPuzzle)> playPreset;
+        std::function<void(int32_t musicId, Define::SoundDefine::PuzzleBGMType part)> playMusic;
+        // The configuration row of that name read as an integer, none when there is no such row.
+        std::function<std::optional<int32_t>(std::string_view name)> configInt;
+        std::function<bool()> isTutorialEnd;
+        std::function<std::string()> storedMasterVersion;
+        // The player's current macaron event mission: cleared already, and the macarons made toward it.
+        std::function<bool()> isMacaronMissionClear;
+        std::function<int32_t()> macaronMissionCount;
+        // The mission treasure row of a stage, and the tower treasure row of an event's mission.
+        std::function<std::optional<TreasureDrop>(int32_t stageId)> missionTreasure;
+        std::function<std::optional<TreasureDrop>(int32_t eventId, int32_t missionId)> towerTreasure;
+    };
+
+    static void Bind(Links links);
+
+    static void PlayPreset(Define::SoundDefine::MainPuzzle preset);
+    static void PlayMusic(int32_t musicId, Define::SoundDefine::PuzzleBGMType part);
+    static std::optional<int32_t> ConfigInt(std::string_view name);
+    static bool IsTutorialEnd();
+    static std::string StoredMasterVersion();
+    static bool IsMacaronMissionClear();
+    static int32_t MacaronMissionCount();
+    static std::optional<TreasureDrop> MissionTreasure(int32_t stageId);
+    static std::optional<TreasureDrop> TowerTreasure(int32_t eventId, int32_t missionId);
+};
+
+}  // namespace Brevant::Scenes::Puzzle

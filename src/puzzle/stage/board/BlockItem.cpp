@@ -1,0 +1,376 @@
+#include "puzzle/stage/board/BlockItem.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Session.h"
+#include "engine/loop/Time.h"
+#include "engine/physics/CircleShape.h"
+#include "engine/physics/DistanceJoint.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/log/Debug.h"
+#include "puzzle/stage/board/BlockGroup.h"
+#include "puzzle/stage/board/ScenePuzzleObjectManager.h"
+#include "puzzle/stage/macaron/MacaronDefine.h"
+#include "puzzle/stage/macaron/MacaronManager.h"
+#include "puzzle/stage/modifiers/AppData.h"
+#include "puzzle/stage/timers/UtilityCoroutine.h"
+#include "puzzle/stage/tuning/BlockDefine.h"
+#include "puzzle/stage/tuning/BlockParameter.h"
+#include "puzzle/stage/tuning/PuzzleOptions.h"
+#include "puzzle/stage/tuning/PuzzleParameter.h"
+
+namespace Brevant::Scenes::Puzzle {
+
+namespace {
+
+struct BlockItemShared {
+    bool enableSDEffect = false;
+    int32_t chainDiff = 0;
+    BlockItem::ChainEffectFunc onPlayChainEffect;
+};
+
+BlockItemShared& pieceShared() {
+    return Engine::Session::Current().Get<BlockItemShared>();
+}
+
+constexpr float kBigBombRadiusFactor = 1.5f;
+// A new bomb takes no tap for this long, so the tap that made it does not set it off.
+constexpr float kBombTapDelay = 0.5f;
+
+}  // namespace
+
+BlockItem::BlockItem() {
+    const float scale = PuzzleOptions::Current().BlockScaleNormal();
+    normalScale_ = {scale, scale, 1.0f};
+}
+
+namespace {
+
+// The queue's first piece that is idle; pieces a support skill still holds go to the back, and once
+// every piece was looked at, none.
+BlockItem* reusableBoardPiece() {
+    ScenePuzzleObjectManager& queue = ScenePuzzleObjectManager::Instance();
+    if (!queue.IsBlockRecyclePossible()) {
+        return nullptr;
+    }
+    for (size_t looked = 0, held = queue.Blocks.size(); looked < held; ++looked) {
+        BlockItem* piece = queue.Blocks.front();
+        queue.Blocks.pop_front();
+        if (piece->BlockState() == BlockItem::State::Empty) {
+            return piece;
+        }
+        queue.Blocks.push_back(piece);
+    }
+    return nullptr;
+}
+
+BlockItem* newBoardPiece(const Engine::Template& tmpl, Engine::Transform* parent) {
+    Engine::SceneObject* object = tmpl.Instantiate(parent);
+    auto* piece = object->GetComponent<BlockItem>();
+    if (!piece) {
+        Debug::LogError("piece template " + tmpl.Name() + " holds no BlockItem");
+        Engine::Destroy(object);
+    }
+    return piece;
+}
+
+}  // namespace
+
+BlockItem* BlockItem::Create(int32_t memberId, const Engine::Template& tmpl, Engine::Transform* parent,
+                             Engine::Vec2 pos, bool isNormalBlock, TapFunc onBlockTap,
+                             SdCharaFunc charaSdAnim) {
+    BlockItem* piece = isNormalBlock ? reusableBoardPiece() : nullptr;
+    if (!piece) {
+        piece = newBoardPiece(tmpl, parent);
+    }
+    if (!piece) {
+        return nullptr;
+    }
+    piece->Init(memberId);
+    piece->onBlockTap_ = std::move(onBlockTap);
+    if (isNormalBlock) {
+        piece->HighLight(false);
+    }
+    piece->SetPos(pos.x, pos.y);
+    piece->GetSceneObject()->SetLayerByName("Block");
+    if (Engine::PhysicsBody* body = piece->Body()) {
+        body->SetType(Engine::BodyType::Dynamic);
+    }
+    piece->ActionPlaySdChara = std::move(charaSdAnim);
+    return piece;
+}
+
+void BlockItem::Init(int32_t memberId) {
+    if (auto* collider = GetComponent<Engine::CircleShape>()) {
+        collider->SetRadius(PuzzleOptions::Current().BlockColliderRadius());
+    }
+    faceColor_ = GrayColor;
+    id_ = GetSceneObject()->GetInstanceID();
+    memberId_ = memberId;
+    group_.reset();
+    preChain_ = 0;
+    liveTime_ = 0.0f;
+    isBig_ = false;
+    allowDiffTypeConnect_ = false;
+    GetSceneObject()->SetTag("Block");
+    GetTransform()->SetLocalScale(normalScale_);
+    isTachable_ = true;
+    afterDelete_ = false;
+    latestHideTime_ = -1.0f;
+    if (Engine::PhysicsBody* body = Body()) {
+        body->SetSimulated(!AppData::IsPause());
+    }
+    isTreasureBoxKibbo_ = false;
+    treasureId_ = -1;
+    tresureBoxShown_ = false;
+}
+
+bool BlockItem::EnableSDEffect() {
+    return pieceShared().enableSDEffect;
+}
+void BlockItem::SetEnableSDEffect(bool enable) {
+    pieceShared().enableSDEffect = enable;
+}
+BlockItem::ChainEffectFunc& BlockItem::OnPlayChainEffect() {
+    return pieceShared().onPlayChainEffect;
+}
+
+void BlockItem::Update() {
+    pieceShared().chainDiff = BlockDefine::BombCreateChain - PuzzleOptions::Current().EnableBombCreateNum();
+}
+
+void BlockItem::OnUpdate(float deltaTime) {
+    liveTime_ += deltaTime;
+    CachePositions();
+    if (!animTimer_.Update(deltaTime) && group_ && !group_->Blocks.empty()) {
+        for (BlockItem* piece : group_->Blocks) {
+            piece->bright();
+        }
+    }
+    if (afterDelete_ && blockParam) {
+        faceColor_ = blockParam->afterDeleteColor;
+    } else if (IsMacaron()) {
+        faceColor_ = GrayColor;
+    }
+    if (IsNormal() && group_) {
+        updateChainLevel();
+    }
+}
+
+// The first piece of a group to see a new level flashes and voices it for the whole group; the others
+// find the group's level already set. A group that shrank takes its lower level without a flash.
+void BlockItem::updateChainLevel() {
+    preGroupId_ = group_->GroupId();
+    cnt_ = static_cast<int32_t>(group_->Blocks.size()) + pieceShared().chainDiff;
+    if (cnt_ == 1) {
+        return;
+    }
+    preChain_ = cnt_;
+    const int32_t level = puzzleParam ? puzzleParam->GetChainLevel(cnt_) : -1;
+    if (level < 0) {
+        return;
+    }
+    if (level >= 1 && group_->ChainLevel < level) {
+        playChainEffect(level);
+        PlaySoundChain(cnt_);
+    }
+    group_->ChainLevel = level;
+}
+
+void BlockItem::playChainEffect(int32_t level) {
+    for (BlockItem* piece : group_->Blocks) {
+        Extensions::ActionExtension::SafeCall(pieceShared().onPlayChainEffect, piece->GetTransform(), level);
+        if (piece->blockParam) {
+            piece->brightColor_ = piece->blockParam->GetChainColor(level);
+            piece->animTimer_.Set(piece->blockParam->brightTime, false);
+        }
+    }
+}
+
+void BlockItem::bright() {
+    if (isBrightened_) {
+        return;
+    }
+    const float blend = blockParam ? blockParam->brightCurve.Evaluate(animTimer_.RestRate()) : 0.0f;
+    faceColor_ = Engine::Color::Lerp(GrayColor, brightColor_, blend);
+    isBrightened_ = true;
+}
+
+void BlockItem::PlaySoundChain(int32_t chain) const {
+    if (!EnableSDEffect() || !puzzleParam) {
+        return;
+    }
+    using Sound = Define::SoundDefine;
+    Extensions::ActionExtension::SafeCall(
+        ActionPlaySdChara, Sound::ToAcbName(Sound::SoundType::Member, std::to_string(memberId_)),
+        puzzleParam->GetChainLevelCueNamePreset(chain), AnimStateReset::EMessageType::eChain, memberId_);
+}
+
+void BlockItem::HighLight(bool isHighLight) {
+    if (!animTimer_.End() || afterDelete_ || !IsNormal()) {
+        return;
+    }
+    const Engine::Color tint = isHighLight ? GrayColor : colorNotHighlight;
+    faceColor_ = {tint.r, tint.g, tint.b, faceColor_.a};
+}
+
+void BlockItem::ToBig(bool isBig) {
+    isBig_ = isBig;
+    constexpr float big = BlockDefine::BlockScaleLuckey;
+    GetTransform()->SetLocalScale(isBig ? Engine::Vec3{big, big, 1.0f} : normalScale_);
+}
+
+void BlockItem::SetBomb(E_BombType type, bool isBig) {
+    blockType_ = EBlockType::eBomb;
+    bombType_ = type;
+    isTachable_ = false;
+    UtilityCoroutine::Run::WaitFunc(*this, kBombTapDelay, [this] { isTachable_ = true; });
+    ToBig(isBig);
+}
+
+void BlockItem::SetMacaron(bool isBig) {
+    memberId_ = MacaronMemberId;
+    blockType_ = EBlockType::eMacaron;
+    durability_ = isBig ? MacaronDefine::BigMacaronDurability : MacaronDefine::MacaronDurability;
+    ToBig(isBig);
+}
+
+float BlockItem::GetDetonationRange() const {
+    if (!IsBomb()) {
+        return 0.0f;
+    }
+    return PuzzleOptions::Current().BomExplosionRadius() * (isBig_ ? kBigBombRadiusFactor : 1.0f) *
+           AppData::BombExpandArea();
+}
+
+void BlockItem::Damage(bool skipUpdateMacaron) {
+    if (--durability_ >= 1) {
+        afterDelete_ = false;
+        return;
+    }
+    if (IsMacaron()) {
+        if (MacaronManager* macarons = MacaronManager::Instance()) {
+            macarons->NoticeMacaronDestroy();
+        }
+    }
+    if (!IsNormal()) {
+        Engine::Destroy(GetSceneObject());
+        return;
+    }
+    endNormalPiece(skipUpdateMacaron);
+}
+
+void BlockItem::endNormalPiece(bool skipUpdateMacaron) {
+    latestHideTime_ = static_cast<float>(Engine::Time::RealtimeSinceStartup());
+    if (Engine::PhysicsBody* body = Body()) {
+        body->SetSimulated(false);
+    }
+    if (const std::shared_ptr<BlockGroup> group = group_; group && group->BlockRemove(this)) {
+        group->OnEmpty();
+    }
+    for (Engine::DistanceJoint* joint : distanceJoints_) {
+        Engine::Destroy(joint);
+    }
+    distanceJoints_.clear();
+    durability_ = 0;
+    blockState_ = State::Empty;
+    ScenePuzzleObjectManager::Instance().Blocks.push_back(this);
+    if (MacaronManager* macarons = MacaronManager::Instance(); macarons && !skipUpdateMacaron) {
+        macarons->UpdateCounter(1);
+    }
+}
+
+void BlockItem::SetGroup(std::shared_ptr<BlockGroup> group) {
+    group_ = std::move(group);
+}
+
+bool BlockItem::HasMultiGroups() const {
+    return !group_ || group_->Blocks.size() < 2;
+}
+
+void BlockItem::SetPos(float x, float y) {
+    GetTransform()->SetLocalPosition({x, y, 0.0f});
+    CachePositions();
+}
+
+void BlockItem::CachePositions() {
+    const Engine::Transform* transform = GetTransform();
+    localPos_ = transform->LocalPosition();
+    pos_ = transform->Position();
+}
+
+float BlockItem::PlanarDistanceSquared(const BlockItem& other) const {
+    const float dx = localPos_.x - other.localPos_.x;
+    const float dy = localPos_.y - other.localPos_.y;
+    return dx * dx + dy * dy;
+}
+
+float BlockItem::LinkDistance() {
+    return PuzzleOptions::Current().EnableConnectDistance() * AppData::ExpConnectDistance() *
+           AppData::ChainDistExpRate();
+}
+
+bool BlockItem::IsConnectableRange(const BlockItem& other, float linkDistance) const {
+    // An absolute allowance for a big piece, not a factor.
+    const float reach = linkDistance + (other.isBig_ ? 0.5f : 0.0f);
+    return PlanarDistanceSquared(other) < reach * reach;
+}
+
+bool BlockItem::IsConnectableType(const BlockItem& other) const {
+    if (memberId_ == other.memberId_) {
+        return allowDiffTypeConnect_ == other.allowDiffTypeConnect_;
+    }
+    return allowDiffTypeConnect_ && other.allowDiffTypeConnect_;
+}
+
+Engine::PhysicsBody* BlockItem::Body() const {
+    return GetComponent<Engine::PhysicsBody>();
+}
+
+Engine::DistanceJoint* BlockItem::switchedOffJoint() const {
+    const std::vector<Engine::DistanceJoint*> joints =
+        GetSceneObject()->GetComponents<Engine::DistanceJoint>();
+    const auto found = std::find_if(joints.rbegin(), joints.rend(),
+                                    [](const Engine::DistanceJoint* j) { return !j->Enabled(); });
+    return found == joints.rend() ? nullptr : *found;
+}
+
+void BlockItem::Connect(BlockItem& target) {
+    Engine::DistanceJoint* joint = switchedOffJoint();
+    if (!joint) {
+        joint = GetSceneObject()->AddComponent<Engine::DistanceJoint>();
+    }
+    joint->SetEnableCollision(true);
+    joint->SetConnectedBody(target.Body());
+    joint->SetDistance(LinkDistance() * BlockDefine::BlockLineLengthFactor);
+    joint->SetMaxDistanceOnly(true);
+    joint->SetEnabled(true);
+    distanceJoints_.push_back(joint);
+}
+
+void BlockItem::Disconnect(BlockItem* target, bool recursive) {
+    if (!target) {
+        for (Engine::DistanceJoint* joint : distanceJoints_) {
+            joint->SetEnabled(false);
+        }
+        distanceJoints_.clear();
+        return;
+    }
+    const Engine::PhysicsBody* targetBody = target->Body();
+    const auto found =
+        std::find_if(distanceJoints_.begin(), distanceJoints_.end(),
+                     [&](const Engine::DistanceJoint* j) { return j->ConnectedBody() == targetBody; });
+    if (found != distanceJoints_.end()) {
+        (*found)->SetEnabled(false);
+        distanceJoints_.erase(found);
+    } else if (recursive) {
+        target->Disconnect(this, false);
+    }
+}
+
+}  // namespace Brevant::Scenes::Puzzle

@@ -1,0 +1,212 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "foundation/defines/SoundDefine.h"
+#include "foundation/records/EnumNames.h"
+#include "puzzle/stage/AnimStateReset.h"
+#include "puzzle/stage/timers/GameTimer.h"
+
+namespace Engine {
+class DistanceJoint;
+class PhysicsBody;
+class Template;
+class Transform;
+}  // namespace Engine
+
+namespace Brevant::Scenes::Puzzle {
+
+class BlockGroup;
+class BlockParameter;
+class PuzzleParameter;
+
+// One piece on the board: a normal piece of a member, a bomb or a macaron, with its group, its cached
+// positions, the two link tests and the rope joints that hold it to its linked neighbours, the flash and
+// chain voice of a new chain level, its highlight, and its end (`Damage`). Its sprites and faces come
+// with the board's piece templates.
+// The board steps its pieces itself, in its order and with its frame time, so the piece's step hides
+// the engine's per-frame hook on purpose and the engine never steps a piece.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
+class BlockItem : public Engine::Component {
+public:
+    enum class EBlockType : int32_t { eNormal = 0, eBomb = 1, eMacaron = 2, eMax = 3 };
+    enum class E_BombType : int32_t { eNon = 0, eNormal = 1, eCoin = 2, eTime = 3, eScore = 4, eMax = 5 };
+    enum class State : int32_t { Empty = 0, Reserved = 1, Delete = 2 };
+    // Which overlay a treasure piece shows.
+    enum class TresureBoxType : int32_t { EventTower = 0, Mission = 1 };
+
+    using SdCharaFunc =
+        std::function<void(const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
+                           AnimStateReset::EMessageType message, int32_t memberId)>;
+    using ChainEffectFunc = std::function<void(Engine::Transform* piece, int32_t chainLevel)>;
+
+    // The member id of a piece made without a member.
+    static constexpr int32_t InvalidMemberId = -1;
+    static constexpr int32_t MacaronMemberId = 2147483647;
+    static constexpr Engine::Color GrayColor{0.5f, 0.5f, 0.5f, 1.0f};
+
+    using TapFunc = std::function<void(BlockItem&)>;
+
+    BlockItem();
+
+    // A ready piece of the member (InvalidMemberId for none) at the board-local point under the parent:
+    // a normal piece from the reuse queue when one has waited long enough, else a new one from the
+    // template. A template that holds no piece is an error naming it, and no piece is made.
+    static BlockItem* Create(int32_t memberId, const Engine::Template& tmpl, Engine::Transform* parent,
+                             Engine::Vec2 pos, bool isNormalBlock, TapFunc onBlockTap,
+                             SdCharaFunc charaSdAnim);
+    // A fresh life for the piece.
+    void Init(int32_t memberId);
+    int32_t ID() const { return id_; }
+    const TapFunc& OnBlockTap() const { return onBlockTap_; }
+
+    // Chain voices play only while this is on.
+    static bool EnableSDEffect();
+    static void SetEnableSDEffect(bool enable);
+    // Asks the presentation for the chain flare on a piece.
+    static ChainEffectFunc& OnPlayChainEffect();
+    // Once a board frame before the pieces: with the bomb-up item chain levels are judged a piece higher.
+    static void Update();
+
+    std::shared_ptr<const PuzzleParameter> puzzleParam;
+    std::shared_ptr<const BlockParameter> blockParam;
+    SdCharaFunc ActionPlaySdChara;
+    // Tint of a piece whose group a tap cannot erase.
+    Engine::Color colorNotHighlight = Engine::Color::White();
+
+    // One board frame: age, cached positions, the group's flash, and a new chain level's flash and voice.
+    void OnUpdate(float deltaTime);
+    void ClearBrightened() { isBrightened_ = false; }
+    void HighLight(bool isHighLight);
+    Engine::Color FaceColor() const { return faceColor_; }
+
+    void SetBomb(E_BombType type, bool isBig);
+    void SetMacaron(bool isBig);
+    E_BombType BombType() const { return bombType_; }
+    // A bomb's explosion radius: half again for a big one, times the play's bomb area; 0 for the rest.
+    float GetDetonationRange() const;
+    int32_t Durability() const { return durability_; }
+    bool EnableDestroy() const { return durability_ == 1; }
+    // One hit. A normal piece that ends leaves its group, loses its ropes and goes hidden to the reuse
+    // queue, and counts toward the next macaron unless told to skip it.
+    void Damage(bool skipUpdateMacaron);
+    float LatestHideTime() const { return latestHideTime_; }
+    bool IsTachable() const { return isTachable_; }
+    void SetIsTachable(bool tachable) { isTachable_ = tachable; }
+    bool AfterDelete() const { return afterDelete_; }
+    void SetAfterDelete(bool afterDelete) { afterDelete_ = afterDelete; }
+    float LiveTime() const { return liveTime_; }
+    int32_t PreGroupId() const { return preGroupId_; }
+
+    EBlockType BlockType() const { return blockType_; }
+    void SetBlockType(EBlockType type) { blockType_ = type; }
+    bool IsBomb() const { return blockType_ == EBlockType::eBomb; }
+    bool IsMacaron() const { return blockType_ == EBlockType::eMacaron; }
+    bool IsNormal() const { return blockType_ == EBlockType::eNormal; }
+    bool IsBig() const { return isBig_; }
+    // Scales the whole piece, collider included.
+    void ToBig(bool isBig);
+    int32_t MemberID() const { return memberId_; }
+    void SetMemberID(int32_t memberId) { memberId_ = memberId; }
+    bool AllowDiffTypeConnect() const { return allowDiffTypeConnect_; }
+    void SetAllowDiffTypeConnect(bool allow) { allowDiffTypeConnect_ = allow; }
+    State BlockState() const { return blockState_; }
+    void SetBlockState(State state) { blockState_ = state; }
+    bool IsProcessing() const { return blockState_ != State::Empty; }
+    float Alpha() const { return faceColor_.a; }
+    void SetAlpha(float alpha) { faceColor_.a = alpha; }
+
+    bool IsTreasureBoxKibbo() const { return isTreasureBoxKibbo_; }
+    void SetIsTreasureBoxKibbo(bool treasure) { isTreasureBoxKibbo_ = treasure; }
+    int32_t TreasureId() const { return treasureId_; }
+    void SetTreasureId(int32_t id) { treasureId_ = id; }
+    bool IsTresureBoxShown() const { return tresureBoxShown_; }
+    void SetActivetresureBox(bool shown) { tresureBoxShown_ = shown; }
+    TresureBoxType TresureBoxSprite() const { return tresureBoxSprite_; }
+    void SetUITresureBoxSprite(TresureBoxType type) { tresureBoxSprite_ = type; }
+
+    const std::shared_ptr<BlockGroup>& Group() const { return group_; }
+    void SetGroup(std::shared_ptr<BlockGroup> group);
+    // The piece stands alone: no group, or a group of one.
+    bool HasMultiGroups() const;
+
+    // Moves the piece to board-local (x, y, 0) and caches both positions.
+    void SetPos(float x, float y);
+    // Caches the positions the piece has reached, as each board frame does.
+    void CachePositions();
+    Engine::Vec3 LocalPosition() const { return localPos_; }
+    Engine::Vec3 Position() const { return pos_; }
+
+    // Squared distance to the other piece, board-local, x and y only: what every distance rule compares.
+    float PlanarDistanceSquared(const BlockItem& other) const;
+    // Whether the other piece is within link distance.
+    bool IsConnectableRange(const BlockItem& other) const {
+        return IsConnectableRange(other, LinkDistance());
+    }
+    // The same with the play's link distance read once for a whole pass.
+    bool IsConnectableRange(const BlockItem& other, float linkDistance) const;
+    // The play's link distance: the option's, times the board freeze's and the support skill's factors.
+    static float LinkDistance();
+    // Pieces of one member link when both or neither may link across members; of two members only when
+    // both may.
+    bool IsConnectableType(const BlockItem& other) const;
+
+    Engine::PhysicsBody* Body() const;
+    // A rope toward the target's body, on a switched-off joint of this piece when there is one.
+    void Connect(BlockItem& target);
+    // Without a target every joint of this piece is switched off. With one, the first joint toward it
+    // is; when there is none and `recursive`, the target's joint toward this piece is.
+    void Disconnect(BlockItem* target, bool recursive);
+    const std::vector<Engine::DistanceJoint*>& DistanceJoints() const { return distanceJoints_; }
+
+private:
+    Engine::DistanceJoint* switchedOffJoint() const;
+    void updateChainLevel();
+    void playChainEffect(int32_t level);
+    void bright();
+    void PlaySoundChain(int32_t chain) const;
+    void endNormalPiece(bool skipUpdateMacaron);
+
+    EBlockType blockType_ = EBlockType::eNormal;
+    std::shared_ptr<BlockGroup> group_;
+    State blockState_ = State::Empty;
+    int32_t memberId_ = -1;
+    int32_t id_ = -1;
+    TapFunc onBlockTap_;
+    Engine::Vec3 pos_;
+    Engine::Vec3 localPos_;
+    Engine::Color faceColor_ = GrayColor;
+    Engine::Color brightColor_ = GrayColor;
+    bool isBrightened_ = false;
+    GameTimer animTimer_{0.0f};
+    E_BombType bombType_ = E_BombType::eMax;
+    int32_t durability_ = 0;
+    float latestHideTime_ = -1.0f;
+    float liveTime_ = 0.0f;
+    int32_t cnt_ = 0;
+    int32_t preChain_ = 0;
+    int32_t preGroupId_ = -1;
+    bool isTachable_ = true;
+    bool afterDelete_ = false;
+    Engine::Vec3 normalScale_;
+    bool isBig_ = false;
+    bool allowDiffTypeConnect_ = false;
+    bool isTreasureBoxKibbo_ = false;
+    int32_t treasureId_ = -1;
+    bool tresureBoxShown_ = false;
+    TresureBoxType tresureBoxSprite_ = TresureBoxType::EventTower;
+    std::vector<Engine::DistanceJoint*> distanceJoints_;
+};
+#pragma GCC diagnostic pop
+
+}  // namespace Brevant::Scenes::Puzzle
+
+SOLVANE_ENUM_NAMES(Brevant::Scenes::Puzzle::BlockItem::E_BombType, eNon, eNormal, eCoin, eTime, eScore, eMax);

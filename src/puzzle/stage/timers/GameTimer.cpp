@@ -1,0 +1,29 @@
+#include "puzzle/stage/timers/GameTimer.h"
+
+#include "engine/loop/Time.h"
+#include "puzzle/stage/timers/TimerGates.h"
+
+namespace Brevant::Scenes::Puzzle {
+
+bool GameTimer::Update() {
+    return Update(Engine::Time::DeltaTime());
+}
+
+bool GameTimer::Update(float deltaTime) {
+    return !PauseUpdateTimer() && step(deltaTime);
+}
+
+bool GameTimer::PauseUpdateTimer() {
+    return TimerGates::Current().pauseUpdateTimer;
+}
+void GameTimer::SetPauseUpdateTimer(bool hold) {
+    TimerGates::Current().pauseUpdateTimer = hold;
+}
+bool GameTimer::IsTutorial() {
+    return TimerGates::Current().isTutorial;
+}
+void GameTimer::SetIsTutorial(bool tutorial) {
+    TimerGates::Current().isTutorial = tutorial;
+}
+
+}  // namespace Brevant::Scenes::Puzzle

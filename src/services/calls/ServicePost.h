@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/extensions/RequestExtension.h"
+#include "network/NetworkManager.h"
+
+namespace Brevant::Data::Service {
+
+// What the services share in posting: the callers' callbacks in the response form, the moment stamp
+// and the stored social-network token pair. Every callback may be left unset.
+class ServicePost {
+public:
+    using NetworkManager = Core::Manager::NetworkManager;
+    template <class Response>
+    using OnSuccess = NetworkManager::PayloadCallback<Response>;
+    template <class Response>
+    using OnError = NetworkManager::PayloadErrorCallback<Response>;
+
+    // The response form without a cancel: the answer goes to onSuccess, or with a logical error to
+    // onError, as the request wrapper delivers it.
+    template <class Response>
+    static NetworkManager::PayloadHandlers<Response> Answer(OnSuccess<Response> onSuccess,
+                                                            OnError<Response> onError) {
+        return {.onSuccess = std::move(onSuccess), .onLogicalError = std::move(onError)};
+    }
+
+    // The container form's handlers of a call whose caller hears only how it ended: the payload to
+    // onSuccess, a logical error (or a cancel after one) to onError, without the error.
+    template <class Response>
+    static NetworkManager::ContainerHandlers<Response> PayloadOrError(
+        std::function<void(const std::optional<Response>&)> onSuccess, std::function<void()> onError) {
+        using Container = std::shared_ptr<Solvane::Http::DorroResContainer<Response>>;
+        return {.onSuccess =
+                    [onSuccess = std::move(onSuccess)](const Container& container) {
+                        Extensions::ActionExtension::SafeCall(onSuccess, container->payload);
+                    },
+                .onLogicalError = [onError = std::move(onError)](
+                                      const Container&) { Extensions::ActionExtension::SafeCall(onError); }};
+    }
+
+    // The request with the server time of this moment as its executeTime; called just before posting.
+    template <class Request>
+    static Request Stamped(Request request) {
+        return *Extensions::TypeMap::RequestExtension::SetToken(
+            std::make_shared<Request>(std::move(request)));
+    }
+
+    // The stored social-network token and secret; unset while no account is linked, so that the
+    // server hears nothing rather than an empty pair.
+    static std::optional<std::string> StoredToken();
+    static std::optional<std::string> StoredTokenSecret();
+    // The linked account's social-network user id; empty while none is linked.
+    static std::string StoredUserId();
+    // The master data version held, "0.0.0.0" when none is.
+    static std::string MasterVersion();
+};
+
+}  // namespace Brevant::Data::Service

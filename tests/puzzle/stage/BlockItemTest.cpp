@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/PhysicsBody.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "puzzle/stage/StageFixture.h"
+#include "puzzle/stage/board/BlockGroupContainer.h"
+#include "puzzle/stage/board/BlockItem.h"
+#include "puzzle/stage/board/ScenePuzzleObjectManager.h"
+#include "puzzle/stage/macaron/MacaronManager.h"
+#include "puzzle/stage/modifiers/AppData.h"
+#include "puzzle/stage/tuning/BlockParameter.h"
+#include "puzzle/stage/tuning/PuzzleParameter.h"
+
+namespace {
+namespace PieceTests {
+
+using namespace Brevant::Scenes::Puzzle;
+using Bomb = BlockItem::E_BombType;
+using StageTests::Sound;
+
+class BlockItemTest : public StageTests::StageFixture {
+protected:
+    void SetUp() override {
+        StageFixture::SetUp();
+        table_ = std::make_shared<PuzzleParameter>();
+        table_->ChainLevelParams = {{0, 2, 0, 0},  {1, 5, 0, 0},  {2, 8, 0, 0},
+                                    {3, 11, 0, 0}, {4, 15, 0, 0}, {5, 20, 0, 0}};
+        auto values = std::make_shared<BlockParameter>();
+        values->brightCurve = Engine::Curve::Linear({{0.0f, 1.0f}, {1.0f, 1.0f}});
+        values_ = values;
+        BlockItem::OnPlayChainEffect() = [this](Engine::Transform*, int32_t level) {
+            flares.push_back(level);
+        };
+    }
+
+    BlockItem* Piece(int32_t member, float x) {
+        auto* object = Engine::SceneObject::Create("piece");
+        object->AddComponent<Engine::PhysicsBody>();
+        auto* piece = object->AddComponent<BlockItem>();
+        piece->SetMemberID(member);
+        piece->puzzleParam = table_;
+        piece->blockParam = values_;
+        piece->ActionPlaySdChara = [this](const std::string& bank, Sound::VoiceCuePreset cue,
+                                          AnimStateReset::EMessageType,
+                                          int32_t) { voices.emplace_back(bank, cue); };
+        piece->SetPos(x, 0.0f);
+        groups.AddNewGroup(piece);
+        return piece;
+    }
+
+    std::vector<BlockItem*> ChainOf(int count) {
+        std::vector<BlockItem*> pieces;
+        for (int i = 0; i < count; ++i) {
+            pieces.push_back(Piece(3, static_cast<float>(i) * 50.0f));
+        }
+        for (int32_t index = 0; index < groups.Count();) {
+            index += groups.Connection(groups.Item(index)) ? 0 : 1;
+        }
+        return pieces;
+    }
+
+    static void StepPieces(const std::vector<BlockItem*>& pieces) {
+        BlockItem::Update();
+        for (BlockItem* piece : pieces) {
+            piece->ClearBrightened();
+        }
+        for (BlockItem* piece : pieces) {
+            piece->OnUpdate(1.0f / 60.0f);
+        }
+    }
+
+    std::shared_ptr<PuzzleParameter> table_;
+    std::shared_ptr<const BlockParameter> values_;
+    BlockGroupContainer groups;
+    std::vector<int32_t> flares;
+    std::vector<std::pair<std::string, Sound::VoiceCuePreset>> voices;
+};
+
+TEST_F(BlockItemTest, BombRadiusFollowsSizeAndTheBombArea) {
+    BlockItem* bomb = Piece(1, 0);
+    EXPECT_EQ(bomb->GetDetonationRange(), 0.0f) << "only bombs explode";
+    bomb->SetBomb(Bomb::eTime, false);
+    EXPECT_FLOAT_EQ(bomb->GetDetonationRange(), 190.0f);
+    bomb->ToBig(true);
+    EXPECT_FLOAT_EQ(bomb->GetDetonationRange(), 285.0f);
+    EXPECT_FLOAT_EQ(bomb->GetTransform()->LocalScale().x, 1.6f)
+        << "the piece grows by the big scale, not 1.5";
+    AppData::SetBombExpandArea(1.2f);
+    EXPECT_FLOAT_EQ(bomb->GetDetonationRange(), 342.0f);
+}
+
+TEST_F(BlockItemTest, ANewBombTakesNoTapForHalfASecond) {
+    BlockItem* bomb = Piece(1, 0);
+    bomb->SetBomb(Bomb::eNormal, false);
+    EXPECT_FALSE(bomb->IsTachable());
+    Frames(1, 0.25f);
+    EXPECT_FALSE(bomb->IsTachable());
+    Frames(2, 0.25f);
+    EXPECT_TRUE(bomb->IsTachable());
+}
+
+TEST_F(BlockItemTest, AGroupJumpingFromLevelOneToThreeFlashesAndSpeaksOnce) {
+    BlockItem::SetEnableSDEffect(true);
+    std::vector<BlockItem*> pieces = ChainOf(5);
+    StepPieces(pieces);
+    EXPECT_EQ(flares, std::vector<int32_t>(5, 1)) << "level 1 at 5 pieces, one flare a piece";
+    ASSERT_EQ(voices.size(), 1u);
+    EXPECT_EQ(voices[0].first, "voice/Member3.acb");
+    flares.clear();
+    voices.clear();
+    std::vector<BlockItem*> more;
+    for (int i = 5; i < 11; ++i) {
+        more.push_back(Piece(3, static_cast<float>(i) * 50.0f));
+    }
+    for (int32_t index = 0; index < groups.Count();) {
+        index += groups.Connection(groups.Item(index)) ? 0 : 1;
+    }
+    pieces.insert(pieces.end(), more.begin(), more.end());
+    ASSERT_EQ(pieces.front()->Group()->Blocks.size(), 11u);
+    StepPieces(pieces);
+    StepPieces(pieces);
+    EXPECT_EQ(flares, std::vector<int32_t>(11, 3)) << "one flash of level 3 for the group, none for level 2";
+    ASSERT_EQ(voices.size(), 1u);
+    EXPECT_EQ(voices[0].second, Sound::VoiceCuePreset::CvChainC);
+    EXPECT_EQ(pieces.front()->Group()->ChainLevel, 3);
+    EXPECT_FLOAT_EQ(pieces.back()->FaceColor().r, values_->chainLv3.r) << "flashed to the level's colour";
+}
+
+TEST_F(BlockItemTest, ChainVoicesWaitForTheMusic) {
+    std::vector<BlockItem*> pieces = ChainOf(5);
+    StepPieces(pieces);
+    EXPECT_FALSE(flares.empty());
+    EXPECT_TRUE(voices.empty());
+}
+
+TEST_F(BlockItemTest, AnErasedNormalPieceLeavesItsGroupAndWaitsHiddenForReuse) {
+    MacaronManager::Initialize(nullptr, 0, MacaronManager::EPuzzleMode::Mission, 0);
+    std::vector<BlockItem*> pieces = ChainOf(3);
+    BlockItem* middle = pieces[1];
+    const auto group = middle->Group();
+    middle->Damage(false);
+    EXPECT_EQ(middle->Group(), nullptr);
+    EXPECT_EQ(group->Blocks.size(), 2u);
+    EXPECT_TRUE(middle->DistanceJoints().empty());
+    EXPECT_FALSE(middle->Body()->Simulated());
+    EXPECT_EQ(middle->BlockState(), BlockItem::State::Empty);
+    EXPECT_EQ(ScenePuzzleObjectManager::Instance().Blocks.back(), middle);
+    EXPECT_EQ(MacaronManager::Instance()->CounterValue(), 1);
+    pieces[0]->Damage(true);
+    EXPECT_EQ(MacaronManager::Instance()->CounterValue(), 1) << "an erase may skip the macaron count";
+    EXPECT_EQ(groups.Count(), 1);
+    pieces[2]->Damage(false);
+    EXPECT_EQ(groups.Count(), 0) << "the emptied group leaves the container";
+    EXPECT_FALSE(ScenePuzzleObjectManager::Instance().IsBlockRecyclePossible())
+        << "hidden less than 0.1 s ago";
+}
+
+TEST_F(BlockItemTest, ABigMacaronTakesTwoHits) {
+    MacaronManager::Initialize(nullptr, 0, MacaronManager::EPuzzleMode::Mission, 0);
+    MacaronManager::Instance()->NoticeMacaronSpawn();
+    BlockItem* macaron = Piece(1, 0);
+    groups.Clear();
+    macaron->SetGroup(nullptr);
+    macaron->SetMacaron(true);
+    EXPECT_EQ(macaron->MemberID(), BlockItem::MacaronMemberId);
+    EXPECT_FALSE(macaron->EnableDestroy());
+    macaron->SetAfterDelete(true);
+    macaron->Damage(false);
+    EXPECT_EQ(macaron->Durability(), 1);
+    EXPECT_FALSE(macaron->AfterDelete());
+    EXPECT_TRUE(MacaronManager::Instance()->ExistsMacaron());
+    macaron->Damage(false);
+    EXPECT_FALSE(MacaronManager::Instance()->ExistsMacaron());
+    EXPECT_EQ(MacaronManager::Instance()->DestroyCount(), 1);
+}
+
+}  // namespace PieceTests
+}  // namespace

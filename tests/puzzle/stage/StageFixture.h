@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/loop/Time.h"
+#include "foundation/time/DateTime.h"
+#include "foundation/time/ServerTime.h"
+#include "puzzle/stage/StageServices.h"
+#include "support/EngineFixture.h"
+
+namespace StageTests {
+
+using Sound = Brevant::Define::SoundDefine;
+
+// Each test starts in a session of its own, so from every default of the stage, with the stage's
+// outside links bound to a record of what it played and to configuration rows the test sets.
+class StageFixture : public TestSupport::EngineFixture {
+protected:
+    void SetUpSession() override {
+        // The server clock runs on by the monotonic clock; held, a test's second never turns over.
+        Engine::MonotonicClock::FreezeForTests();
+        Brevant::Scenes::Puzzle::StageServices::Bind({
+            [this](Sound::MainPuzzle preset) { presets.push_back(preset); },
+            [this](int32_t musicId, Sound::PuzzleBGMType part) { music.emplace_back(musicId, part); },
+            [this](std::string_view name) -> std::optional<int32_t> {
+                const auto found = configRows.find(std::string(name));
+                return found == configRows.end() ? std::nullopt : std::optional<int32_t>(found->second);
+            },
+            [this] { return tutorialEnded; },
+            [] { return std::string("master-7"); },
+        });
+    }
+
+    // The server clock at that many seconds after the Unix epoch.
+    static void SetServerSeconds(int64_t seconds) {
+        Solvane::Http::Util::ServerTime::SetNow(Solvane::DateTime(
+            Solvane::DateTime::UnixEpochTicks + seconds * 10'000'000, Solvane::DateTimeKind::Utc));
+    }
+
+    std::vector<Sound::MainPuzzle> presets;
+    std::vector<std::pair<int32_t, Sound::PuzzleBGMType>> music;
+    std::map<std::string, int32_t> configRows;
+    bool tutorialEnded = true;
+};
+
+}  // namespace StageTests

@@ -1,0 +1,198 @@
+"""Sample answers of the game's services, written here apart from the client's codec, so that a fault
+in one side is not mirrored by the other. Each leaves some members out and carries keys no record
+declares; counts and ids go past 32 bits where the records hold 64.
+
+Commands (see server.py for the protocol):
+  {"cmd": "api_sample", "path": "/api/x", ...}
+      The path's sample payload is its answer from now on; any other key is that of "api_answer"
+      (api.py), such as "errors" or "times".
+  {"cmd": "api_sample_paths"} -> {"paths": [...]}
+"""
+
+ABOVE_32_BITS = 2 ** 31 + 7
+ABOVE_63_BITS = 2 ** 63 + 5
+UINT64_MAX = 2 ** 64 - 1
+SOME_TIME = 1700000000  # Unix seconds
+
+DAILY_MISSIONS = [
+    {"userDailyMissionDataId": ABOVE_32_BITS, "dailyMissionMstId": 3, "receivedFlag": 2, "progress": 4,
+     "isEnabled": 2, "note": "not a member"},
+    {"userDailyMissionDataId": 5, "dailyMissionMstId": 4, "receivedFlag": 1, "isEnabled": 1},
+]
+
+STAGE_MISSIONS = {
+    "stage": [{"stageId": 1, "missionId": 2, "actionData": "3/5", "isClear": 1},
+              {"stageId": 1, "missionId": 3, "actionData": "0/1"}],
+    "clearCountList": {"stage": [{"stageId": 1, "clearNum": 1}], "ex": [{"stageId": 2, "clearNum": 1}]},
+    "openStage": [{"stageId": 1, "stageType": [1, 2]}],
+}
+
+SAMPLES = {
+    "/api/home/get_basic_data_first": {"getBasicDataFirst": {
+        "basicData": {"actionNormal": 5, "actionNormalToTime": 120, "gold": ABOVE_63_BITS, "medal": 7,
+                      "star": 3, "playerId": 123456, "userName": "Mio", "weeklyHighScore": 2 ** 40,
+                      "userItem": [{"itemId": 1, "itemCategory": 2, "itemNum": 3},
+                                   {"itemId": 9, "itemCategory": 4, "itemNum": 1, "expires": 0}]},
+        "presentData": {"presentDataCount": 4},
+        "highScoreReward": [{"targetScore": 1000, "itemMstId": 5, "num": 2}],
+        "userMission": STAGE_MISSIONS,
+        "hasLoginBonus": 1, "eventId": 77, "popTitles": [{"titleMstId": 12}],
+        "friendFollower": [{"followId": 55, "sendHeartTime": SOME_TIME}],
+        "userDailyMission": DAILY_MISSIONS,
+        "futureField": [1, {"a": 2}],
+    }},
+    "/api/home/get_basic_data_everytime": {"getBasicDataEverytime": {
+        "isHoldingMissionTreasure": True,
+        "basicData": {"actionNormal": 2, "medal": UINT64_MAX, "cardRefill": 1},
+        "presentData": {"presentDataCount": 6},
+        "userMission": {"dailyCampaign": {"type": 2, "value": 3, "startTime": SOME_TIME,
+                                          "endTime": SOME_TIME + 86400},
+                        "daily": [{"userRank": 4, "missionId": 8, "actionData": "1/2", "isClear": True}]},
+        "hasLoginBonus": 0, "popTitles": [{"titleMstId": 3}],
+        "homeBannerList": [{"noticeId": 1, "bannerAssetBundleId": "banner_01", "priority": 5}],
+        "popupNotice": [{"noticeId": 11, "assetBundleName": "notice_11", "priority": 9}],
+        "cheeringBoost": {"totalBoost": 30},
+        "tundrelPassportList": [{"issuingResult": 1, "amenityLabel": "pass", "ticketStartDatetime": SOME_TIME,
+                                 "ticketEndDatetime": SOME_TIME + 3600, "validDays": 30}],
+        "miniEvent": [{"eventId": 4, "totalScore": 2 ** 40 + 1}],
+        "isSendableHeartFollowUser": True,
+        "rankingData": [{"eventId": 4, "rank": 12}],
+        "chanceTimeData": {"value": 2, "valueDefault": 1, "endTime": SOME_TIME + 600, "restNum": 3},
+        "isHoldingSerialCode": True, "serialCodeTypeList": [1, 3],
+        "exchangeData": {"isExchange": True, "itemMstId": 7, "itemName": "ticket", "exchangeNum": 2,
+                         "pointName": "points"},
+        "bannerStyle": "new",
+    }},
+    "/api/home/get_basic_data_after_puzzle": {"getBasicDataAfterPuzzle": {
+        "userRank": 9, "userRankRatio": 40, "star": 3, "weeklyHighScore": UINT64_MAX,
+        "userMission": dict(STAGE_MISSIONS, dailyCampaign={"type": 1, "value": 2}),
+        "popTitles": [{"titleMstId": 5}], "rankUp": True,
+    }},
+    "/api/home/get_basic_data_item": {"getBasicDataItem": {
+        "gold": 1500, "userItem": [{"itemId": 2, "itemCategory": 5, "itemNum": 8, "slot": 1}],
+    }},
+    "/api/cheering_boost/use_cheering_boost": {"useCheeringBoost": {
+        "result": True, "boostTime": SOME_TIME + 3600, "price": 5}},
+    "/api/cheering_boost/select_cheering_boost": {"selectCheeringBoost": {
+        "myBoost": {"boostTime": SOME_TIME + 600, "boostValue": 10},
+        "ticketNum": 2, "twitterErrorCode": 401, "twitterMaintenance": 1,
+        "formalBoost": [{"boostValue": 20, "boostTime": SOME_TIME + 7200, "isTwitterFollowed": 0},
+                        {"boostValue": 15, "boostTime": SOME_TIME + 60, "isTwitterFollowed": 1}],
+        "campaign": None,
+    }},
+    "/api/cheering_boost/add_cheering_boost": {"addCheeringBoost": {"boostTime": SOME_TIME + 5400,
+                                                                    "extra": "x"}},
+    "/api/cheering_boost/select_cheering_boost_count": {"selectCheeringBoostCount": {"totalBoost": 45,
+                                                                                     "cap": 100}},
+    "/api/twitter/regist_twitter": {"registTwitter": True, "twitterErrorCode": 200, "linkedAt": SOME_TIME},
+    "/api/twitter/cancel_twitter": {"cancelTwitter": True, "reason": ""},
+    "/api/twitter/search_twitter_link_user": {"searchTwitterLinkUser": {
+        "memberList": [{"userId": 8, "name": "Ren", "lastLoginTime": SOME_TIME, "star": 2,
+                        "supportDataId": 1001, "memberLevel": 30, "titleId": 4, "isTwitter": 1,
+                        "twitterName": "ren_sns", "twitterIconUrl": "https://example.invalid/ren.png",
+                        "badge": 1}],
+        "followCount": 3, "twitterErrorCode": 401,
+    }},
+    "/api/present/get_present_data": {"getPresentData": {
+        "receipt": [{"presentDataId": ABOVE_32_BITS, "objectId": 1, "presentType": 6, "num": UINT64_MAX,
+                     "comment": "sorry", "createdTime": SOME_TIME, "limitTime": SOME_TIME + 86400, "tag": 1},
+                    {"presentDataId": 12, "objectId": 300, "presentType": 101, "num": 1}],
+        "recieptAllCount": 120, "page": 1,
+    }},
+    "/api/present/get_present_history_data": {"getPresentHistoryData": {
+        "history": [{"presentDataId": ABOVE_32_BITS + 1, "receivedItemDataId": 7, "presentType": 2,
+                     "num": ABOVE_63_BITS, "receivedTime": SOME_TIME, "by": "server"}],
+    }},
+    "/api/present/receive_present_data": {"receivePresentData": {
+        "result": [{"itemId": 6, "itemName": "jewel", "itemCategory": 6, "itemNum": ABOVE_63_BITS,
+                    "memberSkillMaxFlag": True}],
+        "memberList": [{"mode": "add", "memberId": 1001, "memberName": "Mio", "level": 2,
+                        "expInfo": {"beforeExp": 10, "afterExp": 40, "afterBaseExp": 30}}],
+        "errorId": [2 ** 33], "receivedId": [], "isSendableHeartFollowUser": True, "ticket": 0,
+    }},
+    "/api/login_bonus/get_login_bonus": {"getLoginBonus": {
+        "loginBonusData": [{"loginBonusMstId": 1, "serialNo": 0}, {"loginBonusMstId": 2, "serialNo": 3}],
+        "presentData": {"presentDataCount": 5}, "campaign": "spring",
+    }},
+    "/api/notice_info/get_popup_notice": {"getPopupNotice": [
+        {"noticeId": 21, "assetBundleName": "", "priority": 1},
+        {"noticeId": 22, "assetBundleName": "notice_22", "priority": 7, "url": "x"}]},
+    "/api/daily_mission/get_user_daily_mission_data_list": {"getUserDailyMissionDataList": DAILY_MISSIONS,
+                                                            "day": 3},
+    "/api/daily_mission/receive_reward_data": {"receiveRewardData": {"isReceive": False, "rewardId": 9,
+                                                                     "items": []}},
+    "/api/daily_mission/photography": {"photography": {"isOk": True, "left": 2}},
+    "/api/stage_play/get_stage_id_list": {"getStageIdList": '["3","7"]', "decodeData": None, "total": 2},
+    "/api/stage_play/add_stage_id": {"addStageId": 0, "first": True},
+    "/api/content_open/get_content_type_list": {"getContentTypeList": "[4, 27]", "total": 2},
+    "/api/content_open/add_content_type": {"addContentType": 27},
+    "/api/card/card_data_list": {"cardDataList": [
+        {"userCardId": 501, "cardMstId": 2 ** 33 + 1, "cardBaseId": 9, "score": 1200, "level": 12,
+         "experience": 340, "passiveSkillLevel": 2, "specialSkillLevel": 3, "skillExperience": 40,
+         "protectedFlag": 1, "favorite": True},
+        {"userCardId": 502, "cardMstId": 77}]},
+    "/api/card/enhance": {"enhance": {"resultCode": 1, "baseCard": {
+        "afterExperience": 900, "afterLevel": 15, "afterScore": 1500, "beforeExperience": 340, "beforeLevel": 12,
+        "beforeScore": 1200, "bonus": 1}}},
+    "/api/card/enhance_by_item": {"enhanceByItem": {"baseCard": {"afterLevel": 13, "beforeLevel": 12}}},
+    "/api/card/evolve": {"evolve": {"resultCode": 1, "evolved": {
+        "afterRarity": 4, "afterScore": 2000, "beforeRarity": 3, "beforeScore": 1500, "cardMstId": 3101,
+        "experience": 0, "level": 1, "passiveSkillLevel": 2, "skillExperience": 40, "specialSkillLevel": 3,
+        "effect": "sparkle"}}},
+    "/api/card/refill": {"refill": {"refillNum": 5, "price": 50}},
+    "/api/card/sell": {"resultCode": 1, "proceeds": 300, "medal": 9000},
+    "/api/mission/result_puzzle": {"resultPuzzle": {
+        "boostCount": 2, "additionalExpHeart": 1,
+        "miniEvent": [{"eventId": 4, "playScore": 2 ** 33, "beforeScore": 10, "afterScore": 2 ** 33 + 10,
+                       "rewardIdList": [1]}],
+        "member": [{"memberId": 1001, "memberLevel": 12, "memberLimitBreak": 1, "experience": 800, "isNew": True,
+                    "experienceNext": 1000, "skillActiveLevel": 3}],
+        "result": {"rankPoint": 30, "isHighScoreFlag": True, "rewardItem": [5, 6], "star": 2},
+        "mission": {"isUpdateDaily": True, "dailyCampaign": {"type": 1},
+                    "daily": [{"isClear": True, "actionData": "1/1", "missionId": 8, "dailyStar": 1}],
+                    "stage": {"missionNeed": 2 ** 40, "missionProgress": 3, "isFirstClear": True}},
+        "openSecretMission": [{"stageId": 3, "missionId": 9}],
+        "tutorialData": {"process": 4, "isStageClear": True},
+        "treasureList": [{"itemMstId": 7, "num": 2, "itemName": "gem", "itemCategory": 6}],
+        "replay": "none",
+    }},
+    "/api/score_attack/result_puzzle": {"resultPuzzle": {
+        "isUpdateDaily": False, "scoreAttack": {"score": 5000, "totalScore": UINT64_MAX,
+                                                "scoreReward": [{"totalScore": ABOVE_63_BITS, "rewardMstId": 3}]},
+        "mission": [], "member": []}},
+    "/api/event/result_event_mission": {"resultEventMission": {
+        "eventData": {"member": [{"effect": 10}, {"effect": 0}, {"effect": 5}, {"effect": 20}],
+                      "macaron": {"memberBonus": 15, "baseMacaron": 100, "resultMacaron": 130, "isExtraPeriod": True},
+                      "eventResult": [{"missionId": 1, "macaron": {"before": 3, "after": 5}, "isClear": True}],
+                      "bonusResult": [{"missionId": 2, "macaron": {"after": 1}, "rewardId": 4}]},
+        "mission": [{"missionId": 8}], "dailyCampaign": {"type": 3}}},
+    "/api/event/result_event_tower_mission": {"resultEventTowerMission": {
+        "eventData": {"member": [{"effect": 1}, {"effect": 1}, {"effect": 1}, {"effect": 0}], "missionId": 6,
+                      "stage": {"missionNeed": 10, "clearStepList": [1, 2], "isAreaCompleteShow": True,
+                                "completeItemName": "crown", "isHard": True}},
+        "totalEventPoint": 320, "treasureList": []}},
+    "/api/team_formation/get_scene_team_formation": {"getSceneTeamFormation": {
+        "team": [{"teamNo": 1, "teamName": "A", "centerId": 1001, "support1Id": 1002, "support2Id": 1003}],
+        "member": [{"memberId": 1001, "memberLevel": 12, "limitLevel": 40, "nextExperience": 200, "isNew": True,
+                    "skillActiveComa": 3, "favorite": 1}],
+        "cardDeck": [{"teamNo": 1, "positionId": 0, "slotId": 2, "userCardId": 501}]}},
+    "/api/team_formation/use_member_levelup_ticket": {"useMemberLevelUpTicket": {
+        "isLevelUp": True, "member": [{"memberId": 1001, "memberLevel": 13, "experienceNext": 1200}],
+        "userItem": {"itemId": 40, "itemCategory": 9, "itemNum": 2}}},
+}
+
+
+def sample_answer(command):
+    """The api_answer command for the path's sample, with the command's other keys kept."""
+    path = command["path"]
+    if path not in SAMPLES:
+        raise KeyError("no sample answer for %s" % path)
+    script = {key: value for key, value in command.items() if key != "cmd"}
+    script["payload"] = SAMPLES[path]
+    return script
+
+
+def register(router, commands, context):
+    api_answer = commands["api_answer"]
+    commands["api_sample"] = lambda command: api_answer(sample_answer(command))
+    commands["api_sample_paths"] = lambda command: {"paths": sorted(SAMPLES)}

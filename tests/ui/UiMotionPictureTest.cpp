@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+
+#include "engine/backend/sdl/WindowBackend.h"
+#include "engine/events/CanvasHitTest.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Loop.h"
+#include "engine/loop/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/LayoutRect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/ImageWidget.h"
+#include "engine/ui/OpacityGroup.h"
+#include "support/EngineFixture.h"
+#include "support/FrameCapture.h"
+#include "support/ReferenceImage.h"
+#include "support/VirtualDisplay.h"
+#include "ui/popup/PopUpAnimeParameter.h"
+#include "ui/widgets/UIButton.h"
+
+namespace {
+namespace MotionPictures {
+
+constexpr int kSize = 64;
+constexpr float kMiddle = kSize / 2.0f;
+
+// Over a dark camera, a touch canvas of one unit per pixel on a window of 64 pixels square.
+class UiMotionPictureTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        if (!TestSupport::VirtualDisplay::Available()) {
+            GTEST_SKIP() << "Xvfb is not installed";
+        }
+        EngineFixture::SetUp();
+        display.emplace(kSize * 2, kSize * 2);
+        ASSERT_TRUE(display->Started()) << display->Failure();
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        Engine::Screen::SetSize(kSize, kSize);
+        Engine::WindowBackend::Options options;
+        options.softwareRenderer = true;
+        auto window = Engine::WindowBackend::Open(options);
+        ASSERT_TRUE(window);
+        Engine::Loop::SetBackend(std::move(window));
+
+        Engine::SceneObject* eye = Engine::SceneObject::Create("Main Camera");
+        eye->SetTag(Engine::Camera::kMainCameraTag);
+        eye->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
+        auto* camera = eye->AddComponent<Engine::Camera>();
+        camera->SetOrthographicSize(kSize * 0.01f / 2.0f);
+        camera->SetBackgroundColor({0.1f, 0.1f, 0.1f, 1.0f});
+        canvas = Engine::SceneObject::Create("Canvas")->AddComponent<Engine::Canvas>();
+        canvas->GetSceneObject()->AddComponent<Engine::CanvasHitTest>();
+    }
+    void TearDown() override {
+        if (display) {
+            Engine::Loop::SetBackend(nullptr);
+            EngineFixture::TearDown();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            display.reset();
+        }
+    }
+
+    Engine::ImageWidget* AddImage(Engine::Transform* parent, Engine::Vec2 size, Engine::Color color) {
+        auto* image = Engine::SceneObject::Create("Image", parent)->AddComponent<Engine::ImageWidget>();
+        image->GetTransform()->GetLayoutRect()->SetSizeDelta(size);
+        image->SetColor(color);
+        return image;
+    }
+
+    std::optional<TestSupport::VirtualDisplay> display;
+    Engine::Canvas* canvas = nullptr;
+};
+
+// A white button of 40 x 20 pressed for half of its 0.1 s dip to 50 %: the frame shows it at 75 %.
+TEST_F(UiMotionPictureTest, AButtonMidPressIsDrawnShrunkAboutItsMiddle) {
+    auto* button = AddImage(canvas->GetTransform(), {40, 20}, {1, 1, 1, 1})
+                       ->GetSceneObject()
+                       ->AddComponent<Brevant::UI::UIButton>();
+    button->AnimData.Press = {{0.5f, 0.5f}, 0.1f, Engine::Ease::Linear};
+    Engine::Loop::StepFrames(1, TestSupport::kFrame);
+    Engine::Input::InjectTouchDown(1, kMiddle, kMiddle);
+    Engine::Loop::StepFrames(3, TestSupport::kFrame);
+    auto picture = TestSupport::CaptureFrame();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(TestSupport::MatchesReference(*picture, "ui/references/button_mid_press.png"));
+    EXPECT_EQ(picture->GetPixel(static_cast<int>(kMiddle) - 19, static_cast<int>(kMiddle)),
+              picture->GetPixel(0, 0))
+        << "the unpressed edge is no longer covered";
+    EXPECT_GT(picture->GetPixel(static_cast<int>(kMiddle), static_cast<int>(kMiddle)).r, 150);
+    Engine::Input::InjectTouchUp(1, kMiddle, kMiddle);
+}
+
+// A blue panel of 48 x 32 rising from 32 pixels below while it fades in over 0.2 s, caught after half of
+// it: 16 pixels low at half alpha.
+TEST_F(UiMotionPictureTest, APanelMidEntryIsDrawnHalfWayUpAndHalfFaded) {
+    Engine::SceneObject* panel = Engine::SceneObject::Create("Panel", canvas->GetTransform());
+    Engine::LayoutRect::Ensure(panel);
+    auto* group = panel->AddComponent<Engine::OpacityGroup>();
+    AddImage(panel->GetTransform(), {48, 32}, {0.2f, 0.4f, 1.0f, 1.0f});
+    auto* animator = panel->AddComponent<Brevant::UI::PopUpAnimeParameter>();
+    animator->targetCanvasGroup = group;
+    Brevant::Common::PopUp::PopUpAnimData::Tween::Postion rise;
+    rise.Duration = 0.2f;
+    rise.EaseType = Engine::Ease::Linear;
+    rise.From = {0, -32};
+    rise.To = {0, 0};
+    animator->AnimData.EntryPosition.push_back(rise);
+    Brevant::Common::PopUp::PopUpAnimData::Tween::Alpha fade;
+    fade.Duration = 0.2f;
+    fade.EaseType = Engine::Ease::Linear;
+    fade.From = 0.0f;
+    fade.To = 1.0f;
+    animator->AnimData.EntryAlpha.push_back(fade);
+    ASSERT_TRUE(animator->StartAnim(Brevant::UI::PopUpAnimeParameter::AnimType::In, 0));
+    Engine::Loop::StepFrames(5, TestSupport::kFrame);
+    auto picture = TestSupport::CaptureFrame();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(TestSupport::MatchesReference(*picture, "ui/references/panel_mid_entry.png"));
+    EXPECT_TRUE(Brevant::UI::PopUpAnimeParameter::IsProgress());
+}
+
+}  // namespace MotionPictures
+}  // namespace

@@ -1,0 +1,244 @@
+#include "ui/widgets/SceneChange.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/loop/Screen.h"
+#include "engine/render/Vertex.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
+#include "support/EngineFixture.h"
+#include "ui/common/SceneChangeTemplate.h"
+#include "ui/popup/UIPopupController.h"
+#include "ui/widgets/SceneCurtainShader.h"
+
+namespace UITests {
+namespace {
+namespace SceneChangeTests {
+
+using Brevant::UI::SceneChange;
+using Brevant::UI::SceneCurtainShader;
+using Textures = std::vector<std::shared_ptr<Engine::Texture>>;
+
+constexpr float kQuarter = 0.25f;
+
+Textures someTextures(int count) {
+    Textures textures;
+    for (int i = 0; i < count; ++i) {
+        textures.push_back(std::make_shared<Engine::Texture>(4, 4));
+    }
+    return textures;
+}
+
+// The curtain as the start-up makes it, persistent, with icons of its own for each group.
+class SceneChangeTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine::SceneObject* object =
+            Engine::Template("SceneChange", Brevant::UI::SceneChangeTemplate::Build).Instantiate();
+        object->MarkPersistent();
+        curtain = SceneChange::Instance();
+        curtain->texturesOrbetta = someTextures(9);
+        curtain->texturesSelvarra = someTextures(9);
+        curtain->texturesVelloran = someTextures(3);
+        curtain->texturesQuillmere = someTextures(2);
+    }
+
+    float mask() const { return curtain->materialTransition->GetFloat(SceneChange::MaskProperty); }
+    bool shown() const { return curtain->canvas->Enabled(); }
+
+    void closeFully() {
+        SceneChange::SetEnable(true, nullptr);
+        Frames(5, kQuarter);
+    }
+
+    Engine::Ref<SceneChange> curtain;
+};
+
+TEST_F(SceneChangeTest, StartsOpenAndHiddenAtItsOwnOrderWithThePatternValuesOfItsMaterial) {
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(curtain->IsClosed());
+    EXPECT_EQ(curtain->canvas->SortingOrder(), SceneChange::SortingOrder);
+    EXPECT_EQ(curtain->materialTransition->GetShader()->Name(), SceneCurtainShader::Name);
+}
+
+TEST_F(SceneChangeTest, ClosingAnswersInTheFirstFrameMoreThanTheEffectTimeAfterTheCall) {
+    int closed = 0;
+    SceneChange::SetEnable(true, [&] { ++closed; });
+    EXPECT_TRUE(SceneChange::IsSceneChangeing());
+    EXPECT_TRUE(curtain->IsClosed());
+    EXPECT_TRUE(shown());
+    Frames(2, kQuarter);
+    EXPECT_FLOAT_EQ(mask(), 0.5f);
+    Frames(2, kQuarter);
+    EXPECT_EQ(closed, 0) << "exactly the effect time has passed, not more";
+    EXPECT_FLOAT_EQ(mask(), 0.0f);
+    Frames(1, kQuarter);
+    EXPECT_EQ(closed, 1);
+    Frames(8, kQuarter);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(shown());
+}
+
+TEST_F(SceneChangeTest, OpeningClearsTheFlagBeforeItsCallbackAndHidesTheCanvasAfterIt) {
+    closeFully();
+    bool flagInCallback = true;
+    bool shownInCallback = false;
+    int opened = 0;
+    SceneChange::SetEnable(false, [&] {
+        ++opened;
+        flagInCallback = SceneChange::IsSceneChangeing();
+        shownInCallback = shown();
+    });
+    Frames(2, kQuarter);
+    EXPECT_FLOAT_EQ(mask(), 0.5f);
+    EXPECT_TRUE(SceneChange::IsSceneChangeing());
+    Frames(3, kQuarter);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(flagInCallback);
+    EXPECT_TRUE(shownInCallback);
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(curtain->IsClosed());
+}
+
+TEST_F(SceneChangeTest, EveryRefusedOrReplacedMoveAnswersItsCallerExactlyOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<int>& calls)> run;
+        std::vector<int> immediately;
+        std::vector<int> atTheEnd;
+    };
+    auto record = [](std::vector<int>& calls, int who) { return [&calls, who] { calls.push_back(who); }; };
+    const std::vector<Case> cases = {
+        {"opening an open curtain", [&](auto& c) { SceneChange::SetEnable(false, record(c, 1)); }, {1}, {1}},
+        {"fading out with no fade-in", [&](auto& c) { SceneChange::Fade(false, record(c, 1)); }, {1}, {1}},
+        {"a close replaced by a close",
+         [&](auto& c) {
+             SceneChange::SetEnable(true, record(c, 1));
+             Frames(1, kQuarter);
+             SceneChange::SetEnable(true, record(c, 2));
+         },
+         {},
+         {1, 2}},
+        {"a close replaced by an open",
+         [&](auto& c) {
+             SceneChange::SetEnable(true, record(c, 1));
+             Frames(1, kQuarter);
+             SceneChange::SetEnable(false, record(c, 2));
+         },
+         {1},
+         {1, 2}},
+        {"a mask move replaced by one the other way",
+         [&](auto& c) {
+             curtain->maskReduce(record(c, 1), true);
+             curtain->maskReduce(record(c, 2), false);
+         },
+         {1},
+         {1, 2}},
+    };
+    for (const Case& each : cases) {
+        RestartSession();
+        SetUp();
+        std::vector<int> calls;
+        each.run(calls);
+        EXPECT_EQ(calls, each.immediately) << each.name;
+        Frames(12, kQuarter);
+        EXPECT_EQ(calls, each.atTheEnd) << each.name;
+    }
+}
+
+TEST_F(SceneChangeTest, FadesKeepTheCurtainHiddenAndWaitMoreThanTheFadeTime) {
+    curtain->fadeTime = 0.5f;
+    int faded = 0;
+    SceneChange::Fade(true, [&] { ++faded; });
+    EXPECT_FALSE(shown());
+    Frames(2, kQuarter);
+    EXPECT_EQ(faded, 0);
+    Frames(1, kQuarter);
+    EXPECT_EQ(faded, 1);
+    int undone = 0;
+    SceneChange::Fade(false, [&] { ++undone; });
+    Frames(3, kQuarter);
+    EXPECT_EQ(undone, 1);
+    SceneChange::Fade(false, [&] { ++undone; });
+    EXPECT_EQ(undone, 2) << "the fade was undone: the next fade-out answers at once";
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(SceneChangeTest, TeamIconsComeFromTheMembersGroupAndNumberOrNotAtAll) {
+    struct Case {
+        SceneChange::Member member;
+        const Textures* group;
+        int index;
+    };
+    const std::vector<Case> cases = {
+        {{101, 1}, &curtain->texturesOrbetta, 0},
+        {{209, 2}, &curtain->texturesSelvarra, 8},
+        {{402, 4}, &curtain->texturesQuillmere, 1},
+        {{303, 3}, &curtain->texturesVelloran, 2},
+        {{310, 3}, nullptr, 0},  // past its group's icons
+        {{17, 0}, nullptr, 0},   // no group: it must not divide by zero
+        {{501, 5}, nullptr, 0},  // a collaboration group
+        {{100, 1}, nullptr, 0},  // number 0 of its group
+    };
+    for (const Case& each : cases) {
+        curtain->ImageChange({each.member, SceneChange::Member{101, 1}, SceneChange::Member{102, 1}});
+        std::shared_ptr<Engine::Texture> expected =
+            each.group ? (*each.group)[static_cast<size_t>(each.index)] : nullptr;
+        EXPECT_EQ(curtain->materialTransition->GetTexture(SceneChange::IconProperties[0]), expected)
+            << each.member.personalId;
+        EXPECT_EQ(curtain->iconImages[0]->GetTexture(), expected) << each.member.personalId;
+        EXPECT_EQ(curtain->iconImages[0]->Enabled(), expected != nullptr) << each.member.personalId;
+        EXPECT_EQ(curtain->materialTransition->GetTexture(SceneChange::IconProperties[2]),
+                  curtain->texturesOrbetta[1]);
+    }
+}
+
+TEST_F(SceneChangeTest, EachSceneLoadPutsTheCurtainJustUnderThePopupLayerUnlessItHasNone) {
+    Engine::SceneManager::Register("WithPopups", [] {
+        Engine::SceneObject* layer = Engine::SceneObject::Create("PopupLayer");
+        layer->AddComponent<Brevant::UI::UIPopupController>();
+        auto* canvas = layer->AddComponent<Engine::Canvas>();
+        canvas->SetSortingOrder(300);
+        canvas->SetRenderMode(Engine::CanvasRenderMode::ScreenCamera);
+    });
+    Engine::SceneManager::Register("Plain", [] { Engine::SceneObject::Create("Nothing"); });
+    Engine::SceneManager::LoadSceneAsync("WithPopups");
+    Frames(3);
+    EXPECT_EQ(curtain->canvas->SortingOrder(), 299);
+    EXPECT_EQ(curtain->canvas->RenderMode(), Engine::CanvasRenderMode::ScreenCamera);
+
+    Engine::SceneManager::LoadSceneAsync("Plain");
+    Frames(3);
+    EXPECT_EQ(curtain->canvas->SortingOrder(), 299) << "no popup layer: the last order stays";
+    EXPECT_EQ(curtain->canvas->RenderMode(), Engine::CanvasRenderMode::ScreenCamera);
+
+    curtain->canvas->SetSortingOrder(7);
+    Engine::SceneManager::LoadSceneAsync("WithPopups", Engine::LoadSceneMode::Additive);
+    Frames(3);
+    EXPECT_EQ(curtain->canvas->SortingOrder(), 7) << "additive loads change nothing";
+}
+
+TEST_F(SceneChangeTest, TheShaderCutsACircleOfTheMaskValueOutOfTheMiddle) {
+    Engine::Material material(SceneCurtainShader::Name);
+    auto alphas = [&](float maskValue) {
+        material.SetFloat(SceneChange::MaskProperty, maskValue);
+        std::vector<Engine::Vertex> vertices(2);
+        vertices[0].position = {Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f};
+        vertices[1].position = {0.0f, 0.0f};
+        SceneCurtainShader::Apply(material, vertices);
+        return std::vector<int>{vertices[0].color.a, vertices[1].color.a};
+    };
+    EXPECT_EQ(alphas(1.0f), (std::vector<int>{0, 0})) << "open: nothing of it is drawn";
+    EXPECT_EQ(alphas(0.0f), (std::vector<int>{255, 255})) << "closed: it covers everything";
+    EXPECT_EQ(alphas(0.5f), (std::vector<int>{0, 255})) << "half closed: the corners are covered";
+}
+
+}  // namespace SceneChangeTests
+}  // namespace
+}  // namespace UITests

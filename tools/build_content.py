@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Builds the sample game's content from the readable sources under content/ into a tree per
-resource version (see content/README.md). Standard library only, besides gettext's msgfmt and the ffmpeg program."""
+resource version (see content/README.md). Standard library only, besides gettext's msgfmt, the ffmpeg
+program and Debian's python3-msgpack."""
 
 import argparse
+import datetime
 import os
 import sys
 
-from contentbuild import names, settings, tree
+from contentbuild import master, names, settings, tree
 
 
 def main():
@@ -15,12 +17,16 @@ def main():
     parser.add_argument("--output", required=True, help="where the tree goes (in the build folder)")
     parser.add_argument("--msgfmt", default="msgfmt", help="gettext's msgfmt")
     parser.add_argument("--ffmpeg", default="ffmpeg", help="the ffmpeg program, which encodes the movies")
+    parser.add_argument("--reference-date", type=datetime.date.fromisoformat,
+                        help="the day the master data's windows lie around (YYYY-MM-DD; today by default)")
+    parser.add_argument("--master-size", choices=sorted(master.SIZES), default="sample",
+                        help="the master tables' size: large for benchmarks")
     parser.add_argument("--stamp", help="a file touched once everything is built")
     args = parser.parse_args()
     key = settings.get(names.KEY_SETTING)
     try:
         for folder in tree.build(os.path.abspath(args.source), os.path.abspath(args.output), key, args.msgfmt,
-                                 args.ffmpeg):
+                                 args.ffmpeg, args.reference_date, args.master_size):
             print("built %s" % folder)
     except tree.ContentError as error:
         print("build_content: %s" % error, file=sys.stderr)

@@ -11,14 +11,16 @@ content/README.md):
     <out>/streaming/movie/<name>.usm                      the movies built into the application
     <out>/streaming/Viz/..., <out>/cdn/v<version>/Sound/... the sound (sound.py)
     <out>/streaming/pictures/<folder>/<name>.png          the pictures built into the application
+    <out>/master/<table>.msgpack                          the master tables (master.py)
 """
 
+import datetime
 import glob
 import json
 import os
 import shutil
 
-from . import atlas, catalogs, lists, movies, names, package, pictures, png, puzzletables, sound, templates
+from . import atlas, catalogs, lists, master, movies, names, package, pictures, png, puzzletables, sound, templates
 
 
 class ContentError(Exception):
@@ -191,7 +193,9 @@ def build_builtin_pictures(sources, out):
         _write(os.path.join(out, "streaming", "pictures", relative), _texture_bytes(canvas))
 
 
-def build(source_root, out, key, msgfmt, ffmpeg="ffmpeg"):
+def build(source_root, out, key, msgfmt, ffmpeg="ffmpeg", reference=None, master_size="sample"):
+    """reference: the day the master data's windows lie around, today (UTC) without one; master_size:
+    one of master.SIZES."""
     sources = Sources(source_root)
     manifest = sources.json("versions.json")
     compiled = build_catalogs(sources, manifest, out, msgfmt)
@@ -208,4 +212,8 @@ def build(source_root, out, key, msgfmt, ffmpeg="ffmpeg"):
         sound.build(sources.path("sound"), out, [version["version"] for version in manifest["versions"]])
     except (sound.SoundError, KeyError) as error:
         raise ContentError("sound: %s" % error) from None
+    try:
+        master.build(source_root, out, reference or datetime.datetime.now(datetime.timezone.utc).date(), master_size)
+    except (master.MasterError, KeyError) as error:
+        raise ContentError("master data: %s" % error) from None
     return folders

@@ -1,0 +1,189 @@
+"""Unit tests of the master-data part of the content builder (python3 -m unittest in this folder)."""
+
+import copy
+import datetime
+import json
+import os
+import sys
+import tempfile
+import unittest
+
+import msgpack
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+
+from contentbuild import master, masterbase, masterstages  # noqa: E402
+
+SOURCES = os.path.join(ROOT, "content")
+REFERENCE = datetime.date(2026, 12, 29)
+NOW = masterbase.Clock(REFERENCE).day(0) + 12 * 3600
+TUTORIAL = 20002001
+STARTING_TEAM = (20001201, 20001202, 20001203)
+# The characters each starting member's character may not share a team with (the client's rule).
+STARTING_TEAM_PARTNERS = {201: {101, 105}, 202: {102}, 203: {402}}
+# The board's reserve beside the three team members.
+RESERVE_PLACES = 2
+
+
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def read_tables(out):
+    folder = os.path.join(out, "master")
+    return {os.path.splitext(name)[0]: read_bytes(os.path.join(folder, name)) for name in sorted(os.listdir(folder))}
+
+
+class BuiltTablesTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.game, cls.schemas = master.load(SOURCES)
+        with tempfile.TemporaryDirectory() as out:
+            master.build(SOURCES, out, REFERENCE)
+            cls.files = read_tables(out)
+        cls.rows = {table: msgpack.unpackb(data, raw=False) for table, data in cls.files.items()}
+
+    def test_every_registered_table_is_built_with_its_columns_in_order(self):
+        self.assertEqual(sorted(self.files), sorted(self.schemas))
+        for table, rows in self.rows.items():
+            columns = [word.split(":")[0] for word in self.schemas[table]["columns"].split()]
+            self.assertTrue(rows, table)
+            for row in rows:
+                self.assertEqual(list(row), columns, table)
+
+    def test_keys_are_unique_references_resolve_and_json_parses(self):
+        keys = {t: [row[self.schemas[t]["key"]] for row in rows] for t, rows in self.rows.items()}
+        for table, values in keys.items():
+            self.assertEqual(len(values), len(set(values)), table)
+
+        def values(target):
+            table, _, column = target.rstrip("?").partition(".")
+            return set(keys[table]) if not column else {row[column] for row in self.rows[table]}
+
+        for table, rows in self.rows.items():
+            for column, target in self.schemas[table].get("refs", {}).items():
+                allowed = values(target) | ({0} if target.endswith("?") else set())
+                self.assertLessEqual({row[column] for row in rows}, allowed, "%s.%s" % (table, column))
+            for column in self.schemas[table].get("json", []):
+                for row in rows:
+                    if row[column]:  # an empty text means none
+                        json.loads(row[column])
+
+    def test_the_data_holds_what_its_readers_expect(self):
+        members = {row["memberMstId"]: row for row in self.rows["MemberMst"]}
+        characters = [row["personalMstId"] for row in self.rows["PersonalMst"]]
+        self.assertEqual(len(characters), 26)
+        for starter in (20001201, 20001202, 20001203):
+            self.assertIn(starter, members)
+        self.assertEqual({m["personalMstId"] for m in members.values() if m["costumeMstId"] == 20001},
+                         set(characters))
+        highest_cap = max(row["maxLevel"] for row in self.rows["CardRarityMst"])
+        self.assertEqual([row["level"] for row in self.rows["CardExperienceMst"]], list(range(1, highest_cap + 1)))
+        self.assertEqual([row["cardRarityMstId"] for row in self.rows["CardRarityMst"]], list(range(1, 8)))
+        config = {row["configName"]: row["configData"] for row in self.rows["BrevantConfigMst"]}
+        for name in ("release_ScoreMode", "maxValue_Medal", "home_BG_Image", "EventRankingRewardStartTime",
+                     "dailyMission1", "dailyMission2", "dailyMission3"):
+            self.assertIn(name, config)
+        stages = {row["stageMstId"]: row for row in self.rows["StageMst"]}
+        self.assertIn(20002001, stages)
+        self.assertIn(20002999, stages)
+        self.assertEqual(sum(row["hasStoped"] for row in stages.values()), 1)
+        missions = self.rows["MissionStageMst"]
+        for stage in {row["stageId"] for row in missions}:
+            count = sum(1 for row in missions if row["stageId"] == stage)
+            self.assertEqual(count % masterstages.AREA_SIZE, 0, stage)
+
+    def test_every_stage_costume_first_draw_member_and_random_stage_is_there(self):
+        costumes = {row["costumeMstId"] for row in self.rows["CostumeMst"]}
+        stages = self.rows["StageMst"]
+        self.assertLessEqual({row["stageMstId"] // 1000 for row in stages}, costumes)
+        members = {row["memberMstId"] for row in self.rows["MemberMst"]}
+        self.assertLessEqual(set(self.game["firstDraw"]), members)
+        for cycle in self.rows["EventCycleMst"]:
+            if cycle["randomStageData"]:
+                groups = json.loads(cycle["randomStageData"])["stageGroupIds"]
+                candidates = [row for row in stages if row["stageGroupId"] in groups and row["stageMstId"] != TUTORIAL]
+                self.assertTrue(candidates, cycle["eventId"])
+
+    def test_the_forbidden_pairs_leave_reserve_candidates_for_the_starting_team(self):
+        now = NOW
+        picked = {row["personalMstId"] for row in self.rows["PersonalMst"]
+                  if (row["randomSelectStartTime"] or now) <= now <= (row["randomSelectEndTime"] or now)}
+        team = {member % 1000 for member in STARTING_TEAM}
+        forbidden = set().union(*(STARTING_TEAM_PARTNERS[c] for c in team))
+        self.assertGreaterEqual(len(picked - team - forbidden), RESERVE_PLACES)
+
+    def test_at_the_reference_date_one_window_of_each_kind_is_open(self):
+        def open_now(rows, start, end):
+            return [row for row in rows if row[start] <= NOW <= row[end]]
+
+        cycles = self.rows["EventCycleMst"]
+        for kind in (1, 2, 3):
+            self.assertEqual(len(open_now([c for c in cycles if c["eventType"] == kind], "eventStartTime",
+                                          "eventEndTime")), 1, kind)
+        self.assertTrue([c for c in cycles if c["eventEndTime"] < NOW])
+        self.assertTrue([c for c in cycles if c["eventStartTime"] > NOW])
+        windows = [("MiniEventScheduleMst", "eventStartTime", "eventEndTime"),
+                   ("ScoreAttackCycleMst", "startTime", "endTime"),
+                   ("ScheduleMst", "seasonStartTime", "seasonEndTime"),
+                   ("EventEffectMst", "eventEffectStartTime", "eventEffectEndTime"),
+                   ("LoginBonusMst", "startTime", "endTime"),
+                   ("DailyMissionCampaignMst", "startTime", "endTime"),
+                   ("ShopHeartCampaignMst", "addStartTime", "addEndTime")]
+        for table, start, end in windows:
+            self.assertTrue(open_now(self.rows[table], start, end), table)
+        bonus = {row["teamBonusMstId"]: row for row in self.rows["TeamBonusMst"]}
+        self.assertEqual((bonus[0]["startTime"], bonus[0]["endTime"]), (0, 0))
+        self.assertTrue(open_now([bonus[1]], "startTime", "endTime"))
+
+    def test_the_large_size_gives_the_benchmark_tables(self):
+        tables = master.build_rows(self.game, self.schemas, REFERENCE, "large")
+        self.assertEqual(len(tables["MissionStageMst"]), 20000)
+        self.assertGreaterEqual(len(tables["CardMst"]), 10000)
+
+    def test_the_same_sources_give_byte_identical_tables(self):
+        with tempfile.TemporaryDirectory() as out:
+            master.build(SOURCES, out, REFERENCE)
+            self.assertEqual(read_tables(out), self.files)
+
+    def test_text_goes_out_with_the_first_formats_raw_headers(self):
+        for table, data in self.files.items():
+            self.assertEqual(msgpack.packb(msgpack.unpackb(data, raw=False), use_bin_type=False), data, table)
+
+
+class BrokenSourcesTest(unittest.TestCase):
+    def refused(self, change):
+        game, schemas = master.load(SOURCES)
+        game, schemas = copy.deepcopy(game), copy.deepcopy(schemas)
+        change(game, schemas)
+        with self.assertRaises(master.MasterError) as caught:
+            master.build_rows(game, schemas, REFERENCE)
+        return str(caught.exception)
+
+    def test_each_broken_rule_is_refused_with_table_row_and_column(self):
+        cases = [
+            ("a repeated key", lambda g, s: g["stages"]["list"].append(dict(g["stages"]["list"][0])),
+             "StageMst: row 20001001, column stageMstId: a repeated key"),
+            ("a member naming no character",
+             lambda g, s: g["costumes"][1]["characters"].append(777),
+             "MemberMst: row 20002777, column personalMstId: 777 names no PersonalMst row"),
+            ("a reward naming no member", lambda g, s: g["rewards"][0]["lines"].append({"member": 5, "num": 1}),
+             "RewardMst: row 2, column memberMstId: 5 names no MemberMst row"),
+            ("a season naming no stage", lambda g, s: g["stages"]["seasons"][0]["stages"].append(1),
+             "ScheduleMst: row 8, column stageMstId: 1 names no StageMst row"),
+            ("a text that should be JSON", lambda g, s: s["StageMst"].update(json=["stageName"]),
+             "StageMst: row 20001001, column stageName: not JSON (Expecting value: line 1 column 1 (char 0))"),
+            ("an item no category lists", lambda g, s: g["rewards"][0]["lines"].append({"item": "金貨", "num": 1}),
+             "RewardMst: reward 1: names no item '金貨'"),
+            ("a configuration value that is no number", lambda g, s: g["config"].update(allowInvite="yes"),
+             "BrevantConfigMst: row allowInvite, column configData: 'yes' is not a number"),
+        ]
+        for what, change, message in cases:
+            with self.subTest(what):
+                self.assertEqual(self.refused(change), message)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,68 @@
+"""What every part of the master-data build shares: the refusal, the clock the windows are set by, and
+the id schemes the sources rely on."""
+
+import calendar
+import datetime
+import json
+
+DAY = 86400
+TEXT_TIME = "%Y/%m/%d %H:%M:%S"
+
+
+class MasterError(Exception):
+    """A source that breaks the data's rules; the message names table, row and column."""
+
+
+class Clock:
+    """Days from the reference date's UTC midnight, as the wire's seconds or as a stage's text time."""
+
+    def __init__(self, reference):
+        self.midnight = calendar.timegm(reference.timetuple()[:3] + (0, 0, 0))
+
+    def day(self, offset):
+        return self.midnight + offset * DAY
+
+    def text(self, offset):
+        return datetime.datetime.fromtimestamp(self.day(offset), datetime.timezone.utc).strftime(TEXT_TIME)
+
+    def weekday(self):
+        """Monday 0, as the reference date falls."""
+        return datetime.datetime.fromtimestamp(self.midnight, datetime.timezone.utc).weekday()
+
+    def window(self, source, start="fromDay", end="toDay"):
+        """The source's window; an end it leaves out stays open (0)."""
+        return (self.day(source[start]) if start in source else 0, self.day(source[end]) if end in source else 0)
+
+
+def compact(value):
+    return json.dumps(value, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
+
+
+def member_id(costume, character):
+    """A member is named by its costume and then its character: 20001201 is character 201 in 20001."""
+    return costume * 1000 + character
+
+
+def characters(game):
+    return sorted(int(k) for k in game["characters"]["names"])
+
+
+def wearers(game, costume):
+    return characters(game) if costume["characters"] == "all" else costume["characters"]
+
+
+def member_ids(game):
+    return [member_id(c["id"], ch) for c in game["costumes"] for ch in wearers(game, c)]
+
+
+def item_ids(game):
+    """Item name -> id: the category's hundreds and the item's place in it."""
+    return {name: category["category"] * 100 + place
+            for category in game["items"] for place, name in enumerate(category["names"], 1)}
+
+
+def item_id(game, name, where):
+    ids = item_ids(game)
+    if name not in ids:
+        raise MasterError("%s: names no item %r" % (where, name))
+    return ids[name]

@@ -1,0 +1,112 @@
+"""The master rows of cards: the cards at each rarity stage, their fit groups, categories, levels,
+rarities, skills and the collection rewards. A card id is past 32 bits, as the server's are."""
+
+from .masterbase import characters, compact
+
+CARD_ID_BASE = 10_000_000_000
+
+
+def skill_key(skill, level):
+    """A card skill at one level: the store keeps one row per key, so each level has a key of its own,
+    the skill's hundreds and the level; a card names its skill's first level."""
+    return skill * 100 + level
+
+
+def card_rows(game):
+    """Every card stage: a base card per character and series, one row per rarity of the series. The
+    large size repeats the series until the table has the rows a download benchmark needs."""
+    cards = game["cards"]
+    series = list(cards["series"])
+    while len(characters(game)) * sum(len(s["rarities"]) for s in series) < game.get("cardRowsAtLeast", 0):
+        series.append(dict(cards["series"][len(series) % len(cards["series"])]))
+    rows = []
+    for character in characters(game):
+        for number, s in enumerate(series, 1):
+            base = character * 1000 + number
+            for rarity in s["rarities"]:
+                rows.append({"cardMstId": CARD_ID_BASE + base * 10 + rarity, "cardBaseId": base,
+                             "cardName": "%s %s" % (s["name"], game["characters"]["names"][str(character)]),
+                             "cardType": 1, "categoryBig": s["category"][0], "categorySmall": s["category"][1],
+                             "cardPersonalId": character, "rarity": rarity, "minRarity": s["rarities"][0],
+                             "maxRarity": s["rarities"][-1],
+                             "score": cards["score"]["base"] + cards["score"]["perRarity"] * rarity,
+                             "price": 100 * rarity, "incExperience": 100 * rarity,
+                             "passiveSkillMstId": skill_key(s["passive"], 1) if "passive" in s else 0,
+                             "specialSkillMstId": skill_key(s["special"], 1) if "special" in s else 0,
+                             "createdTime": 0, "updatedTime": 0})
+    return rows
+
+
+def named_card(game, which):
+    """The card a reward line names: "first" (the first card) or "rarest" (the first of the highest rarity)."""
+    rows = card_rows(game)
+    if which == "first":
+        return rows[0]["cardMstId"]
+    return max(rows, key=lambda row: (row["rarity"], -row["cardMstId"]))["cardMstId"]
+
+
+def cards(game, clock):
+    return card_rows(game)
+
+
+def fits(game, clock):
+    """A card fits its own character; the group fits list every character of a group."""
+    groups = game["characters"]["groups"]
+    pairs = [(character, character) for character in characters(game)]
+    pairs += [(int(fit), character)
+              for fit, group in game["cards"]["groupFits"].items() for character in groups[group]]
+    return [{"cardPersonalMstId": i, "cardPersonalId": fit, "personalMstId": character, "createdTime": 0,
+             "updatedTime": 0} for i, (fit, character) in enumerate(pairs, 1)]
+
+
+def categories(game, clock):
+    return [{"cardCategoryMstId": i, "categoryBig": big, "categorySmall": small, "title": title}
+            for i, (big, small, title) in enumerate(game["cards"]["categories"], 1)]
+
+
+def rarities(game, clock):
+    return [{"cardRarityMstId": r["rarity"], "maxLevel": r["maxLevel"], "price": r["price"],
+             "incExperience": r["incExperience"], "createdTime": 0, "updatedTime": 0} for r in game["cardRarities"]]
+
+
+def levels(game, clock):
+    """One row per level up to the highest cap of any rarity."""
+    highest = max(r["maxLevel"] for r in game["cardRarities"])
+    e = game["cardExperience"]
+    return [{"level": level, "experience": e["step"] * (level - 1) * level // 2,
+             "scoreGrowthRate": e["growthRate"] * (level - 1), "createdTime": 0, "updatedTime": 0}
+            for level in range(1, highest + 1)]
+
+
+def _levels(game):
+    return range(1, game["cards"]["skillLevels"] + 1)
+
+
+def passive_skills(game, clock):
+    return [{"cardPassiveSkillMstId": skill_key(s["id"], level), "skillLevel": level, "name": s["name"],
+             "explanation": "%sレベル%d" % (s["name"], level), "conditionType": s["conditionType"],
+             "conditionTypeOption": 0, "conditionTarget": 0, "effectType": s["effectType"],
+             "effectArithmeticType": 1, "effectNum": 5 * level, "createdTime": 0, "updatedTime": 0}
+            for s in game["cards"]["passiveSkills"] for level in _levels(game)]
+
+
+def special_skills(game, clock):
+    return [{"cardSpecialSkillMstId": skill_key(s["id"], level), "skillLevel": level, "type": s["type"],
+             "name": s["name"],
+             "explanation": "%sレベル%d" % (s["name"], level), "coolTime": s["coolTime"] - level,
+             "effectData": compact({"pickupType": 1, "num": 5 + level, "skillRandomMin": 1, "skillRandomMax": 2,
+                                    "skillTargetMulti": [1, 2], "skillTime": 3.0, "text": s["name"]}),
+             "binaryMap": "111111111", "createdTime": 0, "updatedTime": 0}
+            for s in game["cards"]["specialSkills"] for level in _levels(game)]
+
+
+def collection_rewards(game, clock):
+    return [{"collectionRewardMstId": i, "rewardId": reward, "targetCount": count, "orderNo": i}
+            for i, (count, reward) in enumerate(game["cards"]["collectionRewards"], 1)]
+
+
+ROWS = {
+    "CardMst": cards, "CardPersonalMst": fits, "CardCategoryMst": categories, "CardRarityMst": rarities,
+    "CardExperienceMst": levels, "CardPassiveSkillMst": passive_skills, "CardSpecialSkillMst": special_skills,
+    "CollectionRewardMst": collection_rewards,
+}

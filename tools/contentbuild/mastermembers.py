@@ -1,0 +1,109 @@
+"""The master rows of characters, costumes, members, member levels and skills, and team bonuses."""
+
+from .masterbase import compact, characters, member_id, member_ids, wearers
+
+
+def personals(game, clock):
+    c = game["characters"]
+
+    def owner(kind, character):
+        return next((int(k) for k, ids in c[kind].items() if character in ids), 0)
+
+    picks = {ch: window for window in c["randomPick"] for ch in window["characters"]}
+    rows = []
+    for number, character in enumerate(characters(game), 1):
+        start, end = clock.window(picks[character]) if character in picks else (0, 0)
+        rows.append({"personalMstId": character, "personalName": c["names"][str(character)],
+                     "groupId": owner("groups", character), "unitId": owner("units", character),
+                     "classId": owner("classes", character), "officialNo": number,
+                     "randomSelectStartTime": start, "randomSelectEndTime": end})
+    return rows
+
+
+def costumes(game, clock):
+    return [{"costumeMstId": c["id"], "costumeName": c["name"]} for c in game["costumes"]]
+
+
+def members(game, clock):
+    m = game["members"]
+    return [{"memberMstId": member_id(costume["id"], character), "personalMstId": character,
+             "costumeMstId": costume["id"],
+             "scoreInitial": m["scoreInitial"] + m["scoreStep"] * (costume["id"] % 100),
+             "scoreRise": m["scoreRise"], "isSkillActiveStep2": costume["id"] >= m["skillStep2From"],
+             "isRelease": costume["release"]}
+            for costume in game["costumes"] for character in wearers(game, costume)]
+
+
+def member_levels(game, clock):
+    levels = game["memberLevels"]
+    return [{"memberExperienceMstId": level, "level": level,
+             "experience": levels["experienceStep"] * (level - 1) * level // 2,
+             "gold": levels["capGold"] * level // levels["max"] if level in levels["caps"] else 0}
+            for level in range(1, levels["max"] + 1)]
+
+
+def _skill_levels(game):
+    return range(1, game["memberSkills"]["maxLevel"] + 1)
+
+
+def center_skills(game, clock):
+    s = game["memberSkills"]["center"]
+    return [{"skillActiveMstId": member * 100 + level, "memberMstId": member, "skillLevel": level, "type": s["type"],
+             "name": "センタースキル", "explanation": "ピースを%d個消す" % (s["num"] + level), "num": s["num"] + level,
+             "effectData": compact({"pickupType": s["pickupType"], "num": s["num"] + level, "skillRandomMin": 1,
+                                    "skillRandomMax": 3, "skillTargetMulti": [1], "skillTime": s["skillTime"],
+                                    "text": "スキル"}),
+             "binaryMap": "010111010"}
+            for member in member_ids(game) for level in _skill_levels(game)]
+
+
+def growth_patterns(game, clock):
+    """One row below every maximum skill level: the experience each level up needs."""
+    s = game["memberSkills"]
+    return [{"skillActiveGrowthPatternMstId": member * 100 + level, "memberMstId": member, "level": level,
+             "num": s["experienceStep"] * level}
+            for member in member_ids(game) for level in range(1, s["maxLevel"])]
+
+
+def support_skills(game, clock):
+    s = game["memberSkills"]
+    rows = []
+    for member in member_ids(game):
+        change = member // 1000 >= s["changeTypeFrom"]
+        for level in _skill_levels(game):
+            motion = dict(s["support"], value1=s["support"]["value1"] + 10 * level, text="サポート")
+            if change:
+                motion.update(type=member % 1000 // 100, skillValue=level)
+            rows.append({"skillPassiveMstId": member * 100 + level, "memberMstId": member, "level": level,
+                         "type": 3 if change else 1, "name": "サポートスキル", "explanation": "スコアアップ",
+                         "motionData": compact(motion)})
+    return rows
+
+
+def team_bonuses(game, clock):
+    rows = []
+    for bonus in game["teamBonus"]:
+        start, end = clock.window(bonus)
+        rows.append({"teamBonusMstId": bonus["id"], "groupBonusRate": bonus["group"],
+                     "classBonusRate": bonus["class"],
+                     "unitBonusRate": bonus["unit"], "startTime": start, "endTime": end})
+    return rows
+
+
+def team_bonus_exclusions(game, clock):
+    return [{"exclusionTeamBonusMstId": i, "memberMstId": member, "useGroupBonus": 0, "useUnitBonus": 1,
+             "useClassBonus": 1} for i, member in enumerate(game["teamBonusExclusions"], 1)]
+
+
+def user_ranks(game, clock):
+    r = game["userRanks"]
+    return [{"rank": rank, "experience": r["experienceStep"] * (rank - 1) * rank // 2, "limitBreakId": 0,
+             "rewardId": r["reward"] if rank % r["rewardEvery"] == 0 else 0} for rank in range(1, r["max"] + 1)]
+
+
+ROWS = {
+    "PersonalMst": personals, "CostumeMst": costumes, "MemberMst": members, "MemberExperienceMst": member_levels,
+    "SkillActiveMst": center_skills, "SkillActiveGrowthPatternMst": growth_patterns,
+    "SkillPassiveMst": support_skills, "TeamBonusMst": team_bonuses,
+    "ExclusionTeamBonusMst": team_bonus_exclusions, "UserRankExperienceMst": user_ranks,
+}

@@ -74,10 +74,6 @@ std::shared_ptr<Engine::Template> commonPart(const char* name, Engine::Template:
     return std::make_shared<Engine::Template>(name, std::move(builder));
 }
 
-std::shared_ptr<Engine::Template> placeholderPart(const char* name) {
-    return std::make_shared<Engine::Template>(name, [](Engine::SceneObject&) {});
-}
-
 }  // namespace
 
 void StartupScenes::Register(const std::string& streamingAssets) {
@@ -142,7 +138,9 @@ void StartupScenes::registerBootAssets() {
             common->Assets = {commonPart("LoadingSign", UI::LoadingSignTemplate::Build),
                               commonPart("SceneChange", UI::SceneChangeTemplate::Build),
                               commonPart("Downloading", UI::DownloadSignTemplate::Build),
-                              placeholderPart("DataEntity")};
+                              commonPart("DataEntity", [](Engine::SceneObject& root) {
+                                  root.AddComponent<Manager::DataEntity>();
+                              })};
         });
 }
 

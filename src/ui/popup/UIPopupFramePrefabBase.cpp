@@ -1,5 +1,7 @@
 #include "ui/popup/UIPopupFramePrefabBase.h"
 
+#include <string>
+
 #include "engine/scene/Transform.h"
 #include "foundation/defines/GameDefine.h"
 #include "foundation/extensions/ActionExtension.h"
@@ -32,6 +34,10 @@ bool takesTextContents(Mode mode) {
     return mode == Mode::CloseOnly || mode == Mode::YesNo;
 }
 
+// A title takes a taller row than the bare top edge of an untitled frame.
+constexpr float kTitleRowHeight = 102.0f;
+constexpr float kUntitledRowHeight = 60.0f;
+
 bool showsYesNoTexts(Mode mode) {
     return mode == Mode::YesNo || mode == Mode::NormalAndYesNo;
 }
@@ -43,6 +49,23 @@ UIPopupFramePrefabBase::ClassDataBase::ClassDataBase()
       strButtonYes(Define::GameDefine::CameraOnLine() ? catalogText("Common_Ok") : "OK"),
       strInnerText(catalogText("UIPopup_0000")) {}
 
+bool UIPopupFramePrefabBase::HasContentsFor(const ClassDataBase& setting) {
+    Engine::SceneObject* contents = setting.objPopupContents.Get();
+    if (!contents) {
+        if (takesTextContents(setting.popupMode)) {
+            return true;
+        }
+        Debug::LogWarning("UIPopupFramePrefabBase: mode " +
+                          std::to_string(static_cast<int>(setting.popupMode)) + " needs contents");
+        return false;
+    }
+    if (!contents->GetComponent<UIPopupInner>()) {
+        Debug::LogWarning("UIPopupInnerがアタッチされてません");
+        return false;
+    }
+    return true;
+}
+
 void UIPopupFramePrefabBase::SetUI(ClassDataBase setting) {
     classData = std::move(setting);
     placeContents();
@@ -53,7 +76,23 @@ void UIPopupFramePrefabBase::SetUI(ClassDataBase setting) {
         SetUIButtonNoString(data().strButtonNo);
     }
     isClosing = false;
+    setBottomInset(data().popupMode);
     PlayEnter(data().onOpen);
+}
+
+void UIPopupFramePrefabBase::setBottomInset(EnumPopupMode popupMode) {
+    switch (popupMode) {
+        case Mode::CloseOnly:
+        case Mode::NormalLineMini:
+        case Mode::TopBottomLineMini:
+            bottomInset = 60;
+            return;
+        case Mode::NormalBottomBlockHide:
+            bottomInset = 18;
+            return;
+        default:
+            bottomInset = frameBottomPadding;
+    }
 }
 
 void UIPopupFramePrefabBase::placeContents() {
@@ -64,11 +103,7 @@ void UIPopupFramePrefabBase::placeContents() {
     if (!contents) {
         return;
     }
-    if (auto* inner = contents->GetComponent<UIPopupInner>()) {
-        inner->SetUI(this);
-    } else {
-        Debug::LogWarning("UIPopupInnerがアタッチされてません");
-    }
+    contents->GetComponent<UIPopupInner>()->SetUI(this);
     Engine::Transform* transform = contents->GetTransform();
     transform->SetParent(rectContents.Get(), false);
     transform->SetLocalPosition({});
@@ -117,6 +152,7 @@ void UIPopupFramePrefabBase::OnClickNo() {
 }
 
 void UIPopupFramePrefabBase::SetUITitle(std::string str) {
+    titleRowHeight = str.empty() ? kUntitledRowHeight : kTitleRowHeight;
     textTitle = str;
     if (classData) {
         classData->strTitle = std::move(str);

@@ -56,6 +56,10 @@ public:
         Action onOpen;
     };
 
+    // Whether a frame can show the data: the text-only modes make their own contents, every other mode
+    // needs them, and contents must carry a UIPopupInner to reach their frame. Logs why when not.
+    static bool HasContentsFor(const ClassDataBase& setting);
+
     // Lays the frame out for the data and enters it.
     void SetUI(ClassDataBase setting);
     // The close path: onCloseSuspend when set, else the exit and then actionClose.
@@ -76,6 +80,8 @@ public:
     void SetActiveButtonNoInteractable(bool isActive) { buttonNo->SetInteractable(isActive); }
 
     const std::string& TitleText() const { return textTitle; }
+    float TitleRowHeight() const { return titleRowHeight; }
+    int32_t BottomInset() const { return bottomInset; }
     const std::string& ButtonYesText() const { return textButtonYes; }
     const std::string& ButtonNoText() const { return textButtonNo; }
     UIButton& ButtonYes() const { return *buttonYes; }
@@ -103,6 +109,9 @@ protected:
     std::string textTitle;
     std::string textButtonYes;
     std::string textButtonNo;
+    float titleRowHeight = 0.0f;
+    int32_t frameBottomPadding = 100;
+    int32_t bottomInset = 0;
     std::optional<ClassDataBase> classData;
     bool isClosing = false;
 
@@ -112,6 +121,7 @@ private:
     using ResultAction = ClassDataBase::Action ClassDataBase::*;
 
     void placeContents();
+    void setBottomInset(EnumPopupMode popupMode);
     // The rest of a held path: plays the exit with that result, unless the frame is gone by then.
     ClassDataBase::Action proceedWith(ResultAction result);
     // Plays the exit once; then the result runs and the frame leaves its layer and is destroyed.

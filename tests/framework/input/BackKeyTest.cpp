@@ -217,6 +217,7 @@ TEST_F(BackKeyTest, PageRoutineClosesOnlyTheFrontPopup) {
     std::vector<std::string> closed;
     for (const char* name : {"back", "front"}) {
         Brevant::UI::UIPopupFramePrefab::ClassData data;
+        data.popupMode = Brevant::UI::UIPopupFramePrefabBase::EnumPopupMode::CloseOnly;
         data.actionClose = [&closed, name] { closed.push_back(name); };
         popups->OpenPopup(std::move(data));
     }

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/scene/Canvas.h"
 #include "ui/PopupFixture.h"
 #include "ui/dialogs/UIDialogOk.h"
+#include "ui/dialogs/UIDialogView.h"
 #include "ui/dialogs/UIDialogYesNo.h"
+#include "ui/touch/UITouchCheck.h"
 
 namespace UITests {
 namespace {
@@ -194,6 +199,50 @@ TEST_F(UIDialogTest, AHeldDialogDestroyedWithItsSceneIgnoresALateGoOn) {
     EXPECT_FALSE(Layer()->GetIsPopupViewing());
     held();
     EXPECT_THAT(calls, ElementsAre("held"));
+}
+
+TEST_F(UIDialogTest, ADialogViewComesInFrontOfAllButTheBusySign) {
+    struct Case {
+        const char* what;
+        std::vector<int> onScreen;
+        int expected;
+    };
+    const Case cases[] = {
+        {"alone", {}, 3},
+        {"over an overlay of order 100", {100}, 101},
+        {"under only the busy sign", {28671}, 3},
+        {"over a peer, the busy sign passed over", {28671, 40}, 41},
+    };
+    for (const Case& c : cases) {
+        std::vector<Engine::SceneObject*> made;
+        for (int order : c.onScreen) {
+            made.push_back(Engine::SceneObject::Create("Screen"));
+            made.back()->AddComponent<Engine::Canvas>()->SetSortingOrder(order);
+        }
+        Engine::SceneObject* popup = Engine::SceneObject::Create("Popup");
+        auto* canvas = popup->AddComponent<Engine::Canvas>();
+        popup->AddComponent<Brevant::UI::UIDialogView>()->SetSortingOrder(3);
+        EXPECT_EQ(canvas->SortingOrder(), c.expected) << c.what;
+        made.push_back(popup);
+        for (Engine::SceneObject* object : made) {
+            Engine::Destroy(object);
+        }
+        Frames(1);
+    }
+}
+
+TEST_F(UIDialogTest, ADialogViewWithoutCanvasOrCheckerIsLeftAsItIs) {
+    Engine::SceneObject* bare = Engine::SceneObject::Create("Bare");
+    auto* view = bare->AddComponent<Brevant::UI::UIDialogView>();
+    Brevant::UI::UITouchCheck::Context context;
+    view->SetSortingOrder(3);
+    view->InitDisplay(context);
+    EXPECT_EQ(bare->GetComponent<Engine::Canvas>(), nullptr);
+
+    auto* checker = bare->AddComponent<Brevant::UI::UITouchCheck>();
+    view->InitDisplay(context);
+    context.SetTouchEnable(false);
+    EXPECT_FALSE(checker->isTouchEnable()) << "the checker follows the context it was bound to";
 }
 
 }  // namespace

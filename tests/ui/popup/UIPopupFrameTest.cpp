@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/scene/Transform.h"
 #include "ui/PopupFixture.h"
 #include "ui/popup/UIPopupInner.h"
@@ -24,25 +27,32 @@ protected:
     UIPopupFramePrefab* Open(UIPopupFramePrefab::ClassData data) {
         return Layer()->OpenPopup(std::move(data));
     }
+    static UIPopupFramePrefab::ClassData Normal(std::function<void()> onClose) {
+        UIPopupFramePrefab::ClassData data;
+        data.objPopupContents = Contents();
+        data.actionClose = std::move(onClose);
+        return data;
+    }
 };
 
 TEST_F(UIPopupFrameTest, EachModeShowsItsParts) {
     struct Case {
         Mode mode;
         bool bottomBlock, yesAndNo, bottomClose, bottomLine;
+        int bottomInset;
     };
     // Parts a mode leaves alone stay as a new frame has them: bottom block and close shown, Yes, No and
     // the bottom line hidden.
     const Case cases[] = {
-        {Mode::Normal, true, false, true, false},
-        {Mode::BottomHide, true, false, false, true},
-        {Mode::CloseOnly, false, false, true, true},
-        {Mode::YesNo, true, true, false, false},
-        {Mode::NormalBottomBlockHide, false, false, true, false},
-        {Mode::NormalLineMini, true, false, true, false},
-        {Mode::TopBottomLineMini, false, false, true, true},
-        {Mode::NormalAndYesNo, true, true, true, false},
-        {static_cast<Mode>(8), true, false, true, false},
+        {Mode::Normal, true, false, true, false, 100},
+        {Mode::BottomHide, true, false, false, true, 100},
+        {Mode::CloseOnly, false, false, true, true, 60},
+        {Mode::YesNo, true, true, false, false, 100},
+        {Mode::NormalBottomBlockHide, false, false, true, false, 18},
+        {Mode::NormalLineMini, true, false, true, false, 60},
+        {Mode::TopBottomLineMini, false, false, true, true, 60},
+        {Mode::NormalAndYesNo, true, true, true, false, 100},
+        {static_cast<Mode>(8), true, false, true, false, 100},
     };
     for (const Case& c : cases) {
         UIPopupFramePrefab::ClassData data;
@@ -55,6 +65,7 @@ TEST_F(UIPopupFrameTest, EachModeShowsItsParts) {
         EXPECT_EQ(frame->ButtonYes().IsInteractable(), c.yesAndNo) << "mode " << mode;
         EXPECT_EQ(frame->BottomClose().IsInteractable(), c.bottomClose) << "mode " << mode;
         EXPECT_EQ(frame->BottomLine().ActiveSelf(), c.bottomLine) << "mode " << mode;
+        EXPECT_EQ(frame->BottomInset(), c.bottomInset) << "mode " << mode;
     }
 }
 
@@ -90,6 +101,12 @@ TEST_F(UIPopupFrameTest, DefaultsComeFromTheCatalogAndTheNameEntryModeDropsTheTi
     UIPopupFramePrefab* frame = Open(std::move(nameEntry));
     EXPECT_EQ(frame->TitleText(), "");
     EXPECT_EQ(frame->GetData().strTitle, "");
+    EXPECT_EQ(frame->TitleRowHeight(), 60.0f);
+
+    UIPopupFramePrefab::ClassData titled;
+    titled.popupMode = Mode::CloseOnly;
+    titled.strTitle = "お知らせ";
+    EXPECT_EQ(Open(std::move(titled))->TitleRowHeight(), 102.0f);
 }
 
 TEST_F(UIPopupFrameTest, YesThatDoesNotCloseRunsItsActionAtEachClick) {
@@ -171,6 +188,92 @@ TEST_F(UIPopupFrameTest, TheFrontFrameClosesFirstAndTheLayerShowsPopupsUntilTheL
     EXPECT_FALSE(Layer()->GetIsPopupViewing());
     Layer()->ClosePopupFlont();
     EXPECT_THAT(calls, ElementsAre("front", "back")) << "nothing to close";
+}
+
+TEST_F(UIPopupFrameTest, StackedFramesSitOneOffsetApartAndTheBackgroundWaitsForTheLast) {
+    Layer()->SetContentsOffset({0.0f, -20.0f, 0.0f});
+    EXPECT_FALSE(Layer()->Background().Enabled());
+    UIPopupFramePrefab* back = Open(Normal(Record("back")));
+    UIPopupFramePrefab* front = Open(Normal(Record("front")));
+    EXPECT_EQ(back->GetTransform()->LocalPosition().y, -20.0f);
+    EXPECT_EQ(front->GetTransform()->LocalPosition().y, -40.0f);
+    EXPECT_EQ(front->GetTransform()->Parent(), &Layer()->Grid());
+    EXPECT_TRUE(Layer()->Background().Enabled());
+
+    Layer()->ClosePopupFlont();
+    EXPECT_TRUE(Layer()->Background().Enabled()) << "the back frame is still shown";
+    Layer()->ClosePopupFlont();
+    EXPECT_THAT(calls, ElementsAre("front", "back"));
+    EXPECT_FALSE(Layer()->Background().Enabled());
+}
+
+TEST_F(UIPopupFrameTest, ClosingAllLeavesAHeldFrameToItsHandler) {
+    Open(Normal(Record("back")));
+    UIPopupFramePrefab::ClassData heldData = Normal(Record("middle"));
+    heldData.onCloseSuspend = Hold();
+    Open(std::move(heldData));
+    Open(Normal(Record("front")));
+
+    Layer()->ClosePopupAll();
+    EXPECT_THAT(calls, ElementsAre("front", "held", "back"));
+    EXPECT_TRUE(Layer()->GetIsPopupViewing());
+    EXPECT_TRUE(Layer()->Background().Enabled());
+    held();
+    EXPECT_THAT(calls, ElementsAre("front", "held", "back", "middle"));
+    EXPECT_FALSE(Layer()->GetIsPopupViewing());
+    EXPECT_FALSE(Layer()->Background().Enabled());
+}
+
+TEST_F(UIPopupFrameTest, ADelayedFrameIsNeitherStackedNorShownBeforeItsTime) {
+    UIPopupFramePrefab::ClassData data = Normal(Record("closed"));
+    data.onOpen = Record("opened");
+    UIPopupFramePrefab* frame = Layer()->OpenPopup(std::move(data), 0.25f);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(Layer()->Background().Enabled());
+    Frames(10);
+    EXPECT_FALSE(frame->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(Layer()->GetIsPopupViewing());
+    Layer()->ClosePopupFlont();
+    EXPECT_THAT(calls, IsEmpty()) << "the back key finds nothing to close yet";
+
+    Frames(10);
+    EXPECT_TRUE(frame->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(Layer()->GetIsPopupViewing());
+    EXPECT_THAT(calls, ElementsAre("opened"));
+}
+
+TEST_F(UIPopupFrameTest, ARequestWithoutUsableContentsLeavesTheLayerAsItWas) {
+    struct Case {
+        const char* what;
+        Mode mode;
+        bool withContents;
+        bool withInner;
+    };
+    const Case cases[] = {
+        {"no contents in a mode that needs them", Mode::Normal, false, false},
+        {"no contents in the name entry mode", Mode::TopBottomLineMini, false, false},
+        {"contents without a frame link", Mode::CloseOnly, true, false},
+    };
+    for (const Case& c : cases) {
+        for (bool withFrameShown : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (withFrameShown ? ", over a frame" : ", alone"));
+            if (withFrameShown) {
+                Open(Normal(Record("shown")));
+            }
+            UIPopupFramePrefab::ClassData data;
+            data.popupMode = c.mode;
+            if (c.withContents) {
+                data.objPopupContents = c.withInner ? Contents() : Engine::SceneObject::Create("Bare");
+            }
+            const int childrenBefore = Layer()->Grid().ChildCount();
+            EXPECT_EQ(Layer()->OpenPopup(std::move(data)), nullptr);
+            EXPECT_EQ(Layer()->Grid().ChildCount(), childrenBefore);
+            EXPECT_EQ(Layer()->GetIsPopupViewing(), withFrameShown);
+            EXPECT_EQ(Layer()->Background().Enabled(), withFrameShown);
+            Layer()->ClosePopupAll();
+            Frames(1);
+        }
+    }
 }
 
 TEST_F(UIPopupFrameTest, DestroyingAFrameDropsItsCallbacks) {

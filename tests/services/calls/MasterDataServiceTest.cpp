@@ -73,6 +73,22 @@ TEST_F(MasterDataServiceTest, TheServersChecksumsArriveInItsOrderWithTheirWideVa
     EXPECT_TRUE(none.versions->empty());
 }
 
+TEST_F(MasterDataServiceTest, TheSampleTablesAreListedWithNamesNoTableHasAfterThem) {
+    const Json served =
+        server().Command({{"cmd", "master_serve"},
+                          {"root", std::string(BREVANT_CONTENT_DIR) + "/master"},
+                          {"checksums", {{"AmenityMst", 5}}},
+                          {"extra", Json::array({{{"tableName", "SceneCardMst"}, {"checksum", 1}},
+                                                 {{"tableName", "NoSuchMst"}, {"checksum", 2}}})}});
+    ASSERT_EQ(served["tables"].size(), 52u);
+    const VersionCheck heard = check();
+    ASSERT_TRUE(heard.versions) << "the sample MASTER version does not hold the check back";
+    ASSERT_EQ(heard.versions->size(), 54u);
+    EXPECT_EQ(heard.versions->front().ToString(), "1: AmenityMst = 5");
+    EXPECT_EQ((*heard.versions)[52].tableName, "SceneCardMst");
+    EXPECT_EQ(heard.versions->back().ToString(), "54: NoSuchMst = 2");
+}
+
 TEST_F(MasterDataServiceTest, EveryFailedCheckReachesOnErrorWithWhatWentWrong) {
     answer(VersionPath, {{"errors", error(10001)}});
     const VersionCheck refused = check();

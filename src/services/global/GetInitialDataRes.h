@@ -11,29 +11,35 @@
 
 namespace Brevant::Data::TypeMap::Global {
 
+// The payloads sit outside the answer: an optional of a class nested in one not yet complete cannot be
+// filled, as the nested class's member defaults are not usable there yet.
+struct InitialDataResourceDomain : AppResPackage {
+    std::string domainName;       // the resource server's domain
+    bool isPermitAkamai = false;  // content downloads carry the content network's short-lived tokens
+
+    SOLVANE_RECORD(InitialDataResourceDomain, domainName, isPermitAkamai)
+};
+
+struct InitialDataSceneLoad : AppResPackage {
+    Solvane::DateTime endTime;
+    std::int32_t type = 0;  // the loading-art kind
+
+    SOLVANE_RECORD(InitialDataSceneLoad, endTime, type)
+};
+
+struct InitialData : AppResPackage {
+    std::optional<InitialDataResourceDomain> getResourceDomain;
+    std::optional<InitialDataSceneLoad> getSceneLoading;
+
+    SOLVANE_RECORD(InitialData, getResourceDomain, getSceneLoading)
+};
+
 // What the client learns first at each start: where the resources are served from, and which loading
 // art to show until when.
 struct GetInitialDataRes : AppResBase {
-    struct Response : AppResPackage {
-        std::string domainName;       // the resource server's domain
-        bool isPermitAkamai = false;  // content downloads carry the content network's short-lived tokens
-
-        SOLVANE_RECORD(Response, domainName, isPermitAkamai)
-    };
-
-    struct SceneLoadData : AppResPackage {
-        Solvane::DateTime endTime;
-        std::int32_t type = 0;  // the loading-art kind
-
-        SOLVANE_RECORD(SceneLoadData, endTime, type)
-    };
-
-    struct InitialData : AppResPackage {
-        std::optional<Response> getResourceDomain;
-        std::optional<SceneLoadData> getSceneLoading;
-
-        SOLVANE_RECORD(InitialData, getResourceDomain, getSceneLoading)
-    };
+    using Response = InitialDataResourceDomain;
+    using SceneLoadData = InitialDataSceneLoad;
+    using InitialData = Global::InitialData;
 
     std::optional<InitialData> getInitialData;
 

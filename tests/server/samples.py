@@ -124,6 +124,14 @@ SAMPLES = {
     "/api/daily_mission/photography": {"photography": {"isOk": True, "left": 2}},
     "/api/stage_play/get_stage_id_list": {"getStageIdList": '["3","7"]', "decodeData": None, "total": 2},
     "/api/stage_play/add_stage_id": {"addStageId": 0, "first": True},
+    "/api/master/check_master_table_version": {"checkMasterTableVersion": [
+        {"masterTableVersionMstId": 1, "tableName": "SceneCardMst", "checksum": 9, "note": "not a member"},
+        {"masterTableVersionMstId": ABOVE_32_BITS - 8, "tableName": "AmenityMst", "checksum": ABOVE_63_BITS - 6},
+    ]},
+    "/api/global/get_initial_data": {"getInitialData": {
+        "getResourceDomain": {"domainName": "res.example.test", "isPermitAkamai": True, "cdn": "x"},
+        "getSceneLoading": {"endTime": SOME_TIME, "type": 3},
+    }},
     "/api/content_open/get_content_type_list": {"getContentTypeList": "[4, 27]", "total": 2},
     "/api/content_open/add_content_type": {"addContentType": 27},
     "/api/card/card_data_list": {"cardDataList": [

@@ -26,12 +26,13 @@ import certs
 import contents
 import login
 import maintenance
+import master
 import plain
 import samples
 import scripting
 from routes import GatheringWriter, Request, Router, send_answer
 
-MODULES = [scripting, api, samples, plain, maintenance, login, contents]
+MODULES = [scripting, api, samples, master, plain, maintenance, login, contents]
 HANDSHAKE_SECONDS = 10
 IDLE_SECONDS = 60
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/extensions/RequestExtension.h"
 #include "network/NetworkManager.h"
+#include "network/wire/DorroResError.h"
 
 namespace Brevant::Data::Service {
 
@@ -43,6 +45,13 @@ public:
                 .onLogicalError = [onError = std::move(onError)](
                                       const Container&) { Extensions::ActionExtension::SafeCall(onError); }};
     }
+
+    // The error handed to a caller's onError when the answer came without a part the call needs, or
+    // when the call was cancelled: the client's own, so that no server code is taken for it.
+    static Solvane::Http::DorroResError ClientError(std::string reason) {
+        return {.domain = "client", .code = ClientErrorCode, .field = {}, .reason = std::move(reason)};
+    }
+    static constexpr std::int32_t ClientErrorCode = -1;
 
     // The request with the server time of this moment as its executeTime; called just before posting.
     template <class Request>

@@ -4,10 +4,10 @@
 
 #include "foundation/locator/BaseSingleton.h"
 #include "player/ContentOpenContainer.h"
-#include "player/CrossVoiceData.h"
 #include "player/FollowByTwitterHistoryContainer.h"
 #include "player/Members.h"
 #include "player/MusicFlagContainer.h"
+#include "services/game/CrossVoiceData.h"
 
 namespace Brevant::Core::Manager {
 

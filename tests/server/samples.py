@@ -27,6 +27,17 @@ STAGE_MISSIONS = {
     "openStage": [{"stageId": 1, "stageType": [1, 2]}],
 }
 
+HELPER = {"userId": 88, "userName": "Rin", "userStar": 40, "titleMstId": 3, "isFollow": True,
+          "lastLoginTime": SOME_TIME, "memberId": 1002, "memberLevel": 30, "skillActiveLevel": 4, "badge": 1}
+PREPARE_COMMON = {"baseHeartBoostRate": 150, "dailyCampaign": {"type": 2, "value": 3},
+                  "helper": [HELPER, {"userId": 89}], "followBonusGold": {"follow": 200, "nonFollow": 50},
+                  "userData": {"actionNormal": 4, "actionNormalToTime": 95}}
+START_ANSWER = {"userData": {"actionNormal": 3, "actionNormalToTime": 300},
+                "missionTreasure": {"foundNum": 2, "isHolding": True},
+                "crossVoiceData": {"scoreTrigger": ABOVE_63_BITS, "goldTrigger": 500, "comboTrigger": 30,
+                                   "activeVoiceData": [{"mainPersonalMstId": 11, "subPersonalMstId": 12,
+                                                        "subPosition": 2}, {"mainPersonalMstId": 13}]}}
+
 SAMPLES = {
     "/api/home/get_basic_data_first": {"getBasicDataFirst": {
         "basicData": {"actionNormal": 5, "actionNormalToTime": 120, "gold": ABOVE_63_BITS, "medal": 7,
@@ -149,6 +160,34 @@ SAMPLES = {
         "effect": "sparkle"}}},
     "/api/card/refill": {"refill": {"refillNum": 5, "price": 50}},
     "/api/card/sell": {"resultCode": 1, "proceeds": 300, "medal": 9000},
+    "/api/mission/prepare_puzzle": {"preparePuzzle": dict(
+        PREPARE_COMMON, stageScore=9000, stage=STAGE_MISSIONS["stage"],
+        secretMission=[{"stageId": 5, "missionId": 2, "actionData": "0/3", "isFirstPlay": 1, "isOpen": 1}],
+        puzzleItem=[{"itemMstId": 21, "itemCategory": 3, "itemNum": 2}])},
+    "/api/score_attack/prepare_puzzle": {"preparePuzzle": dict(PREPARE_COMMON, totalScore=UINT64_MAX)},
+    "/api/event/get_holding_event": {"getHoldingEvent": dict(
+        PREPARE_COMMON, eventId=77, eventType=1,
+        userMission={"missionId": 6, "actionData": "2/4", "isClear": False, "missionNextTime": SOME_TIME + 60},
+        rewardList={"normalReward": [{"missionId": 6, "rewardMstId": 31, "isClear": True}], "extraReward": []},
+        rankingData={"totalScore": 1234, "rank": 8}, weeklyRankingData={"period": 2, "rank": 15},
+        chanceTimeData={"value": 2, "endTime": SOME_TIME + 600, "restNum": 1},
+        bonusMission={"eventId": 77, "missionId": 3, "missionTitle": "Combo 20", "isAppearing": True,
+                      "missionMax": 5, "missionNextTime": SOME_TIME + 3600},
+        isRankingRewardPeriod=True)},
+    "/api/event/get_holding_event_tower": {"getHoldingEventTower": dict(
+        PREPARE_COMMON, eventId=78, eventType=2, totalEventPoint=420,
+        eventEffect=[{"memberId": 1001, "skillLv": 2, "effect": 10, "bonusEffect": 5, "bonusAreaId": 3}],
+        userMissionList=[{"missionId": 4, "actionData": "1/2", "isClear": True, "step": 7}],
+        hardModeMissionList=[{"areaId": 3, "isCompleteHard": False, "stepNumClearHard": 2, "stepNumMaxHard": 9,
+                              "isHard": True}],
+        puzzleItem=[{"itemMstId": 22, "itemNum": 1}])},
+    "/api/mission/push_start_button": {"pushStartButton": START_ANSWER},
+    "/api/event/push_start_button": {"pushStartButton": dict(START_ANSWER, crossVoiceData={})},
+    "/api/score_attack/push_start_button": {"pushStartButton": START_ANSWER},
+    "/api/event/push_start_button_tower": {"pushStartButtonTower": START_ANSWER},
+    "/api/puzzle_middle/encore": {"encore": True, "jewel": 5},
+    "/api/global/get_maintenance_countdown": {"getMaintenanceCountdown": {
+        "isSoon": True, "expiredTime": SOME_TIME + 1800, "message": "Maintenance at 15:00"}},
     "/api/mission/result_puzzle": {"resultPuzzle": {
         "boostCount": 2, "additionalExpHeart": 1,
         "miniEvent": [{"eventId": 4, "playScore": 2 ** 33, "beforeScore": 10, "afterScore": 2 ** 33 + 10,
@@ -184,6 +223,15 @@ SAMPLES = {
         "member": [{"memberId": 1001, "memberLevel": 12, "limitLevel": 40, "nextExperience": 200, "isNew": True,
                     "skillActiveComa": 3, "favorite": 1}],
         "cardDeck": [{"teamNo": 1, "positionId": 0, "slotId": 2, "userCardId": 501}]}},
+    "/api/team_formation/change_user_member": {"result": True},
+    "/api/team_formation/set_member_card": {"result": True, "deckCount": 3},
+    "/api/team_formation/update_new_member_flag_clear": {"result": False},
+    "/api/team_formation/change_team_name": {"changeTeamName": "ErrorWard"},
+    "/api/team_formation/get_helper_member": {"getHelperMember": {"supportMasterId": 1002,
+                                                                 "supportDataId": ABOVE_32_BITS - 2 ** 31}},
+    "/api/team_formation/set_helper_member": {"setHelperMember": True},
+    "/api/team_formation/limit_break_member_level": {"limitBreakMemberLevel": 50},
+    "/api/team_formation/update_center_skill": {"updateCenterSkill": {"level": 3, "coma": 2, "totalComa": 12}},
     "/api/team_formation/use_member_levelup_ticket": {"useMemberLevelUpTicket": {
         "isLevelUp": True, "member": [{"memberId": 1001, "memberLevel": 13, "experienceNext": 1200}],
         "userItem": {"itemId": 40, "itemCategory": 9, "itemNum": 2}}},

@@ -5,6 +5,7 @@
 
 #include "services/basic/UserItemRecord.h"
 #include "services/daily/DailyMissionRecord.h"
+#include "services/global/MaintenanceCountdownRecord.h"
 #include "services/twitter/FollowByTwitterRecord.h"
 #include "storage/StorageFixture.h"
 #include "storage/records/LocalDBManager.h"
@@ -43,6 +44,19 @@ TEST_F(KeyedRecordsTest, APlayerFollowedTwiceThroughTheSearchIsKeptOnce) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].PrimaryKey(), Above32Bits);
     EXPECT_FALSE(rows[0].EqualPK(static_cast<std::int32_t>(7))) << "a 32-bit value never finds a 64-bit key";
+}
+
+TEST_F(KeyedRecordsTest, AStoredMaintenanceNoticeKeepsItsTextAndEndTime) {
+    Brevant::Data::Record::Global::MaintenanceCountdownRecord notice;
+    notice.id = 1;
+    notice.isSoon = true;
+    notice.message = "Maintenance at 15:00";
+    notice.expiredTime = Solvane::DateTime(2024, 1, 2, 3, 4, 5, Solvane::DateTimeKind::Utc);
+    const auto rows = storedAndReadBack<decltype(notice)>({notice, notice});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0].isSoon);
+    EXPECT_EQ(rows[0].message, notice.message);
+    EXPECT_EQ(rows[0].expiredTime, notice.expiredTime);
 }
 
 TEST_F(KeyedRecordsTest, BothItemRecordsKeepTheirRowsInOneFile) {

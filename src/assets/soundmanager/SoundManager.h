@@ -12,7 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/defines/SoundDefine.h"
 #include "framework/base/BaseSingletonComponent.h"
-#include "player/CrossVoiceData.h"
+#include "services/game/CrossVoiceData.h"
 
 namespace Brevant::Core::Manager {
 

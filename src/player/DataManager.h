@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "foundation/locator/BaseSingleton.h"
 #include "player/ContentOpenContainer.h"
@@ -24,8 +25,9 @@ public:
     const std::shared_ptr<App::ClientData::FollowByTwitterHistoryContainer>& FollowHistory() const {
         return followHistory_;
     }
-    // The members the player owns; empty until an answer lists them.
+    // The members the player owns; empty until an answer lists them, replaced whole by each that does.
     App::ClientData::Members& MemberList() { return members_; }
+    void SetMemberList(App::ClientData::Members members) { members_ = std::move(members); }
 
     // The triggers of the coming play replace the previous ones; none clears them.
     void UpdateCrossVoiceData(std::shared_ptr<App::ClientData::CrossVoiceData> data) {

@@ -1,30 +1,42 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
-#include <utility>
+#include <memory>
 #include <vector>
+
+#include "player/Member.h"
 
 namespace Brevant::App::ClientData {
 
-// The members the player owns, as far as the board fill asks of them: which characters they are of.
+// The members the player owns, in member-id order as the team-formation answer builds them, and which
+// of them the player lends to other players.
 class Members {
 public:
-    struct Owned {
-        std::int32_t memberMstId = 0;
-        std::int32_t personalMstId = 0;
-    };
+    using ServerMemberData = MemberWraper::ServerMemberData;
 
-    // The owned members are replaced as a whole, as each answer that lists them lists them all.
-    void Replace(std::vector<Owned> owned) { owned_ = std::move(owned); }
-    bool HasMemberPersonalId(std::int32_t personalMstId) const {
-        return std::any_of(owned_.begin(), owned_.end(), [personalMstId](const Owned& member) {
-            return member.personalMstId == personalMstId;
-        });
-    }
+    Members() = default;
+    // Records without a member row are left out; the lent member starts as the first one, 0 when none.
+    explicit Members(const std::vector<ServerMemberData>& serverDatas);
+
+    std::int32_t CurrentHelperId = 0;
+    // None when no owned member has that id.
+    Member* CurrentHelper() const { return FindById(CurrentHelperId); }
+
+    // Appended at the end; the list is not sorted again.
+    void AddMember(std::unique_ptr<Member> member) { members_.push_back(std::move(member)); }
+    Member* FindById(std::int32_t id) const;
+    bool HasMemberMstId(std::int32_t memberMstId) const { return FindById(memberMstId) != nullptr; }
+    bool HasMemberPersonalId(std::int32_t personalMstId) const;
+
+    // The member it broke the cap of, none when absent.
+    Member* UpdateLimitBreakLevel(std::int32_t memberId);
+    // Each record goes to the member of its id; records of members not owned are passed over.
+    void UpdateGameResult(const std::vector<MemberWraper::ResultMember>& serverDatas);
+
+    const std::vector<std::unique_ptr<Member>>& List() const { return members_; }
 
 private:
-    std::vector<Owned> owned_;
+    std::vector<std::unique_ptr<Member>> members_;
 };
 
 }  // namespace Brevant::App::ClientData

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Session.h"
+#include "storage/master/BrevantConfigMst.h"
+#include "storage/master/MemberMasters.h"
+
+namespace Brevant::Data::TypeMap::MasterData {
+
+// The member group's tables the player model reads, kept in the session so that every member finds the
+// same rows; each answers as empty until its expansion.
+struct MemberMasterTables {
+    MemberMstTable members;
+    PersonalMstTable personals;
+    CostumeMstTable costumes;
+    MemberExperienceMstTable experiences;
+    BrevantConfigMstTable configs;
+    TeamBonusMstTable teamBonuses;
+    ExclusionTeamBonusMstTable teamBonusExclusions;
+
+    static MemberMasterTables& Current() { return Engine::Session::Current().Get<MemberMasterTables>(); }
+};
+
+}  // namespace Brevant::Data::TypeMap::MasterData

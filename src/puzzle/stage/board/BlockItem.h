@@ -12,6 +12,7 @@
 #include "foundation/defines/SoundDefine.h"
 #include "foundation/records/EnumNames.h"
 #include "puzzle/stage/AnimStateReset.h"
+#include "puzzle/stage/board/BlockFace.h"
 #include "puzzle/stage/timers/GameTimer.h"
 
 namespace Engine {
@@ -87,6 +88,8 @@ public:
     void ClearBrightened() { isBrightened_ = false; }
     void HighLight(bool isHighLight);
     Engine::Color FaceColor() const { return faceColor_; }
+    BlockFace& Face() { return face_; }
+    const BlockFace& Face() const { return face_; }
 
     void SetBomb(E_BombType type, bool isBig);
     void SetMacaron(bool isBig);
@@ -169,7 +172,7 @@ public:
 
 private:
     Engine::DistanceJoint* switchedOffJoint() const;
-    void updateChainLevel();
+    bool updateChainLevel(float deltaTime);
     void playChainEffect(int32_t level);
     void bright();
     void PlaySoundChain(int32_t chain) const;
@@ -204,6 +207,7 @@ private:
     bool tresureBoxShown_ = false;
     TresureBoxType tresureBoxSprite_ = TresureBoxType::EventTower;
     std::vector<Engine::DistanceJoint*> distanceJoints_;
+    BlockFace face_;
 };
 #pragma GCC diagnostic pop
 

@@ -44,6 +44,17 @@ public:
     // Which overlay a treasure piece shows.
     enum class TresureBoxType : int32_t { EventTower = 0, Mission = 1 };
 
+    // What the erase effects of one erased piece need: where it was, whether coins fly, whose it was and
+    // how many pieces went in that erase.
+    struct stDelParms {
+        stDelParms(Engine::Vec3 position, bool coinEmit, int32_t memberId, int32_t delCount)
+            : position(position), coinEmit(coinEmit), memberId(memberId), delCount(delCount) {}
+        Engine::Vec3 position;
+        bool coinEmit;
+        int32_t memberId;
+        int32_t delCount;
+    };
+
     using SdCharaFunc =
         std::function<void(const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
                            AnimStateReset::EMessageType message, int32_t memberId)>;

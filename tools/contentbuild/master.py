@@ -25,8 +25,8 @@ ROWS = {**mastermembers.ROWS, **mastercards.ROWS, **masterstages.ROWS, **mastere
 SIZES = {"sample": {}, "large": {"missionAreasEach": 200, "cardRowsAtLeast": 10000}}
 
 
-def _columns(spec):
-    return [word.split(":")[0] for word in spec.split()]
+def _columns(layout):
+    return [word.split(":")[0] for word in layout.split()]
 
 
 def _check_unique(table, key, rows):

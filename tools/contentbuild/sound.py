@@ -43,11 +43,11 @@ def _envelope(i, count, fade):
     return min(1.0, i / edge, (count - i) / edge)
 
 
-def tone(spec):
+def tone(recipe):
     """{"hz": 440, "seconds": 0.2, "wave": "sine" | "square", "volume": 0.5}: a tone with short fades."""
-    hz, seconds = float(spec["hz"]), float(spec["seconds"])
-    volume = float(spec.get("volume", 0.5))
-    square = spec.get("wave", "sine") == "square"
+    hz, seconds = float(recipe["hz"]), float(recipe["seconds"])
+    volume = float(recipe.get("volume", 0.5))
+    square = recipe.get("wave", "sine") == "square"
     count = int(seconds * RATE)
     out = []
     for i in range(count):
@@ -61,10 +61,10 @@ def tone(spec):
 FORMANTS = {"a": (800, 1200), "i": (300, 2300), "u": (350, 1300), "e": (500, 1900), "o": (450, 800)}
 
 
-def voice(spec):
+def voice(recipe):
     """{"pitch": 220, "vowels": "aiu", "seconds": 0.6}: a buzz at the pitch whose harmonics are weighted
     towards each vowel's formants in turn, a syllable a vowel."""
-    pitch, seconds, vowels = float(spec["pitch"]), float(spec["seconds"]), spec["vowels"]
+    pitch, seconds, vowels = float(recipe["pitch"]), float(recipe["seconds"]), recipe["vowels"]
     if not vowels or any(v not in FORMANTS for v in vowels):
         raise SoundError("a voice's vowels are among %s: %r" % ("".join(sorted(FORMANTS)), vowels))
     count = int(seconds * RATE)
@@ -83,11 +83,11 @@ def voice(spec):
     return out
 
 
-def clip(spec, where):
-    if "tone" in spec:
-        return wav(tone(spec["tone"]))
-    if "voice" in spec:
-        return wav(voice(spec["voice"]))
+def clip(recipe, where):
+    if "tone" in recipe:
+        return wav(tone(recipe["tone"]))
+    if "voice" in recipe:
+        return wav(voice(recipe["voice"]))
     raise SoundError("%s: a track is a tone or a voice" % where)
 
 

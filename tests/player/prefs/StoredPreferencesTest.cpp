@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/device/Preferences.h"
+#include "engine/loop/Time.h"
 #include "foundation/time/DateTime.h"
 #include "foundation/time/ServerTime.h"
 #include "player/UserDataCacher.h"
@@ -181,6 +182,8 @@ TEST_F(StoredPreferencesTest, APlainUnitIndexEntryIsTheStartAndIsGoneAfterTheFir
 }
 
 TEST_F(StoredPreferencesTest, TheDailyCacheHoldsForTheRestOfTheServerDay) {
+    // The server clock runs on from where it was set: stopped, the cached date reads back exact.
+    Engine::MonotonicClock::FreezeForTests();
     ServerTime::SetNow(DateTime(2024, 5, 10, 0, 0, 1, Solvane::DateTimeKind::Local));
     DailyCache cache = kvs().SafeGetDataSync<DailyCache>();
     EXPECT_FALSE(cache.IsCached());

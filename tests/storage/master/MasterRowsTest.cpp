@@ -40,9 +40,9 @@ struct Column {
 };
 
 // "name:type name:type ...", types as the wire and the store know them.
-std::vector<Column> columnsOf(std::string_view spec) {
+std::vector<Column> columnsOf(std::string_view layout) {
     std::vector<Column> columns;
-    std::istringstream words{std::string(spec)};
+    std::istringstream words{std::string(layout)};
     for (std::string word; words >> word;) {
         const auto colon = word.find(':');
         columns.push_back({word.substr(0, colon), word.substr(colon + 1)});
@@ -129,10 +129,10 @@ protected:
     // The row travels as a map into its row class, into the store with the declared column types, and
     // back out of the expanded table equal in every field, in the order of the columns.
     template <class Row, class Table>
-    void roundTrip(std::string_view spec) {
+    void roundTrip(std::string_view layout) {
         const std::string name = Brevant::Data::RecordTable<Row>::Name();
         SCOPED_TRACE(name);
-        const std::vector<Column> columns = columnsOf(spec);
+        const std::vector<Column> columns = columnsOf(layout);
         std::vector<std::string> fieldTypes;
         Solvane::ForEachField<Row>([&](const auto& field) {
             fieldTypes.push_back(typeOf<typename std::decay_t<decltype(field)>::MemberType>());

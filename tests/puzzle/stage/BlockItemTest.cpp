@@ -130,6 +130,28 @@ TEST_F(BlockItemTest, AGroupJumpingFromLevelOneToThreeFlashesAndSpeaksOnce) {
     EXPECT_FLOAT_EQ(pieces.back()->FaceColor().r, values_->chainLv3.r) << "flashed to the level's colour";
 }
 
+TEST_F(BlockItemTest, AGroupThatGrowsLooksSurprisedForASecondWhileALonePieceKeepsItsFace) {
+    const auto faces = [](BlockItem* piece) { piece->Face().SetFaces(FaceSprites(4), {100.0f, 100.0f}); };
+    BlockItem* lone = Piece(5, 1000.0f);
+    faces(lone);
+    lone->Face().ShowThen(BlockFace::FaceType::Face3, 0.01f, BlockFace::FaceType::Normal);
+    std::vector<BlockItem*> pieces = ChainOf(5);
+    for (BlockItem* piece : pieces) {
+        faces(piece);
+    }
+    pieces.push_back(lone);
+    StepPieces(pieces);
+    EXPECT_EQ(lone->Face().ShownIndex(), 3) << "a lone piece's reserved face waits";
+    EXPECT_EQ(pieces[0]->Face().ShownIndex(), 3) << "the new group size shows surprise";
+    for (int frame = 0; frame < 59; ++frame) {
+        StepPieces(pieces);
+    }
+    EXPECT_EQ(pieces[0]->Face().ShownIndex(), 3);
+    StepPieces(pieces);
+    EXPECT_EQ(pieces[0]->Face().ShownIndex(), 0) << "normal again after a second";
+    EXPECT_EQ(lone->Face().ShownIndex(), 3);
+}
+
 TEST_F(BlockItemTest, ChainVoicesWaitForTheMusic) {
     std::vector<BlockItem*> pieces = ChainOf(5);
     StepPieces(pieces);

@@ -17,6 +17,7 @@
 #include "puzzle/stage/math/XORShiftRandom.h"
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
+#include "puzzle/view/ChainEffectManager.h"
 
 namespace {
 namespace BoardTests {
@@ -90,6 +91,18 @@ TEST_F(BoardTest, GroupsMergeOnlyAfterTheFirstTwoSeconds) {
     Step(board, 3);
     EXPECT_LT(board.BlockGroups().Count(), 45)
         << "45 pieces of 6 members in a 800 by 100 band have neighbours";
+}
+
+TEST_F(BoardTest, TheBoardSendsThePiecesFlaresToTheFlarePoolAndHasItFollowThemEachFrame) {
+    BlockManagerWithTap& board = NewBoard(1700000000);
+    BlockItem* piece = board.Blocks().front();
+    BlockItem::OnPlayChainEffect()(piece->GetTransform(), 2);
+    const auto& played = ChainEffectManager::Instance().Played();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].piece, piece->GetTransform());
+    EXPECT_EQ(played[0].level, 2);
+    Step(board, 3);
+    EXPECT_EQ(ChainEffectManager::Instance().PositionUpdates(), 3);
 }
 
 TEST_F(BoardTest, OneSeedGivesTheSameBoardFrameForFrame) {

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/loop/Time.h"
+#include "engine/render/Sprite.h"
 #include "foundation/time/DateTime.h"
 #include "foundation/time/ServerTime.h"
 #include "puzzle/stage/StageServices.h"
@@ -39,6 +41,15 @@ protected:
     static void SetServerSeconds(int64_t seconds) {
         Solvane::Http::Util::ServerTime::SetNow(Solvane::DateTime(
             Solvane::DateTime::UnixEpochTicks + seconds * 10'000'000, Solvane::DateTimeKind::Utc));
+    }
+
+    // Distinct sprites to stand for a member's faces.
+    static std::vector<std::shared_ptr<Engine::Sprite>> FaceSprites(int count) {
+        std::vector<std::shared_ptr<Engine::Sprite>> sprites;
+        for (int i = 0; i < count; ++i) {
+            sprites.push_back(std::make_shared<Engine::Sprite>(nullptr, Engine::Rect{0, 0, 8, 8}));
+        }
+        return sprites;
     }
 
     std::vector<Sound::MainPuzzle> presets;

@@ -39,6 +39,8 @@ BlockItemShared& pieceShared() {
 }
 
 constexpr float kBigBombRadiusFactor = 1.5f;
+// A piece whose group changed size looks surprised this long.
+constexpr float kGrowFaceTime = 1.0f;
 // A new bomb takes no tap for this long, so the tap that made it does not set it off.
 constexpr float kBombTapDelay = 0.5f;
 
@@ -128,6 +130,7 @@ void BlockItem::Init(int32_t memberId) {
     isTreasureBoxKibbo_ = false;
     treasureId_ = -1;
     tresureBoxShown_ = false;
+    face_.Reset();
 }
 
 bool BlockItem::EnableSDEffect() {
@@ -157,29 +160,39 @@ void BlockItem::OnUpdate(float deltaTime) {
     } else if (IsMacaron()) {
         faceColor_ = GrayColor;
     }
-    if (IsNormal() && group_) {
-        updateChainLevel();
+    if (IsNormal() && group_ && !updateChainLevel(deltaTime)) {
+        return;
     }
+    face_.UpdateFace(deltaTime);
 }
 
 // The first piece of a group to see a new level flashes and voices it for the whole group; the others
-// find the group's level already set. A group that shrank takes its lower level without a flash.
-void BlockItem::updateChainLevel() {
+// find the group's level already set. A group that shrank takes its lower level without a flash. A lone
+// piece keeps its face as it is: false says the frame's face update is skipped.
+bool BlockItem::updateChainLevel(float deltaTime) {
     preGroupId_ = group_->GroupId();
     cnt_ = static_cast<int32_t>(group_->Blocks.size()) + pieceShared().chainDiff;
     if (cnt_ == 1) {
-        return;
+        return false;
+    }
+    face_.ChangeFaceRandom(deltaTime);
+    if (cnt_ != preChain_ && !face_.IsSpecial()) {
+        face_.ShowThen(BlockFace::FaceType::Face3, kGrowFaceTime, BlockFace::FaceType::Normal);
     }
     preChain_ = cnt_;
     const int32_t level = puzzleParam ? puzzleParam->GetChainLevel(cnt_) : -1;
     if (level < 0) {
-        return;
+        return true;
+    }
+    if (level == 0 && group_->ChainLevel < 0) {
+        face_.ChangeCharaFace(BlockFace::FaceType::Normal);
     }
     if (level >= 1 && group_->ChainLevel < level) {
         playChainEffect(level);
         PlaySoundChain(cnt_);
     }
     group_->ChainLevel = level;
+    return true;
 }
 
 void BlockItem::playChainEffect(int32_t level) {

@@ -12,6 +12,7 @@
 #include "foundation/defines/SoundDefine.h"
 #include "foundation/records/EnumNames.h"
 #include "puzzle/stage/AnimStateReset.h"
+#include "puzzle/stage/board/BlockFace.h"
 #include "puzzle/stage/timers/GameTimer.h"
 
 namespace Engine {
@@ -42,6 +43,17 @@ public:
     enum class State : int32_t { Empty = 0, Reserved = 1, Delete = 2 };
     // Which overlay a treasure piece shows.
     enum class TresureBoxType : int32_t { EventTower = 0, Mission = 1 };
+
+    // What the erase effects of one erased piece need: where it was, whether coins fly, whose it was and
+    // how many pieces went in that erase.
+    struct stDelParms {
+        stDelParms(Engine::Vec3 position, bool coinEmit, int32_t memberId, int32_t delCount)
+            : position(position), coinEmit(coinEmit), memberId(memberId), delCount(delCount) {}
+        Engine::Vec3 position;
+        bool coinEmit;
+        int32_t memberId;
+        int32_t delCount;
+    };
 
     using SdCharaFunc =
         std::function<void(const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
@@ -87,6 +99,8 @@ public:
     void ClearBrightened() { isBrightened_ = false; }
     void HighLight(bool isHighLight);
     Engine::Color FaceColor() const { return faceColor_; }
+    BlockFace& Face() { return face_; }
+    const BlockFace& Face() const { return face_; }
 
     void SetBomb(E_BombType type, bool isBig);
     void SetMacaron(bool isBig);
@@ -169,7 +183,7 @@ public:
 
 private:
     Engine::DistanceJoint* switchedOffJoint() const;
-    void updateChainLevel();
+    bool updateChainLevel(float deltaTime);
     void playChainEffect(int32_t level);
     void bright();
     void PlaySoundChain(int32_t chain) const;
@@ -204,6 +218,7 @@ private:
     bool tresureBoxShown_ = false;
     TresureBoxType tresureBoxSprite_ = TresureBoxType::EventTower;
     std::vector<Engine::DistanceJoint*> distanceJoints_;
+    BlockFace face_;
 };
 #pragma GCC diagnostic pop
 

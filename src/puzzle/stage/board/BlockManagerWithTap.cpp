@@ -18,6 +18,7 @@
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
+#include "puzzle/view/ChainEffectManager.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -42,6 +43,9 @@ void BlockManagerWithTap::Init(const std::vector<int32_t>& team, std::vector<int
     causingTimer_.Set(options.TapIntervalCausing(), true);
     openPlayGates();
     nameLayers();
+    BlockItem::OnPlayChainEffect() = [](Engine::Transform* piece, int32_t level) {
+        ChainEffectManager::Instance().Play(piece, level);
+    };
     members_ = team;
     for (const int32_t id : team) {
         enableUseMember_.push_back(id);
@@ -229,13 +233,14 @@ void BlockManagerWithTap::Update_(float deltaTime) {
     }
     if (secondAcc_ <= MergeDelay) {
         secondAcc_ += deltaTime;
-        return;
-    }
-    for (int32_t index = 0; index < groupContainer_.Count();) {
-        if (!groupContainer_.Connection(groupContainer_.Item(index))) {
-            ++index;
+    } else {
+        for (int32_t index = 0; index < groupContainer_.Count();) {
+            if (!groupContainer_.Connection(groupContainer_.Item(index))) {
+                ++index;
+            }
         }
     }
+    ChainEffectManager::Instance().UpdatePosition();
 }
 
 std::vector<int32_t> BlockManagerWithTap::GetErasedCountArray() const {

@@ -49,7 +49,8 @@ TEST_F(HeartShopServiceTest, TheExchangeSendsTheWholeJewelBalanceAsItStoodWhenTh
     ASSERT_TRUE(exchanged.answer);
     EXPECT_TRUE(exchanged.answer->changeShopTargetItem.result);
     EXPECT_EQ(exchanged.answer->changeShopTargetItem.userData.actionNormal, 6);
-    EXPECT_EQ(user.ToString(), "[User] Gold: 0, Stamina: 2") << "the service changes nothing of the account itself";
+    EXPECT_EQ(user.ToString(), "[User] Gold: 0, Stamina: 2")
+        << "the service changes nothing of the account itself";
     EXPECT_EQ(user.JewelTotal(), 15u);
 }
 

@@ -189,6 +189,7 @@ TEST_F(UserAccountTest, TheFirstBasicDataFillsTheAccountAndTheDevicesUserCache) 
 
     const auto cached = UserDataCacher::GetCachedUserData();
     EXPECT_EQ(cached.UserID, 98765u);
+    EXPECT_EQ(cached.UserName, "") << "a first cache holds only the user id";
     EXPECT_TRUE(cached.IsEmpty()) << "no login yet";
     UserDataCacher::UpdateUserName("Mio2");
     UserDataCacher::OnLogin("game.example.test");

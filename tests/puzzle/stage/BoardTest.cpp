@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "puzzle/skills/SkillPatternBuilder.h"
 #include "puzzle/stage/StageFixture.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 #include "puzzle/stage/board/ScenePuzzleObjectManager.h"
@@ -103,6 +104,18 @@ TEST_F(BoardTest, TheBoardSendsThePiecesFlaresToTheFlarePoolAndHasItFollowThemEa
     EXPECT_EQ(played[0].level, 2);
     Step(board, 3);
     EXPECT_EQ(ChainEffectManager::Instance().PositionUpdates(), 3);
+}
+
+TEST_F(BoardTest, TheSetUpHandsTheBoardToTheSkillBuilderAndItsPickUpModule) {
+    BlockManagerWithTap& board = NewBoard(1700000000);
+    ASSERT_NE(board.PickupModule(), nullptr);
+    EXPECT_EQ(board.PickupModule()->target, &board);
+    SkillPatternBuilder& builder = SkillPatternBuilder::Instance();
+    EXPECT_EQ(builder.blockMng, &board);
+    EXPECT_EQ(&SkillPatternBuilder::Instance(), &builder) << "one builder while its object lives";
+    Engine::Destroy(builder.GetSceneObject());
+    Frames(1, 1.0f / 60.0f);
+    EXPECT_EQ(SkillPatternBuilder::Instance().blockMng, nullptr) << "a new builder once the old one is gone";
 }
 
 TEST_F(BoardTest, OneSeedGivesTheSameBoardFrameForFrame) {

@@ -1,6 +1,7 @@
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "engine/physics/PhysicsBody.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
+#include "puzzle/skills/SkillPatternBuilder.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/board/MemberDraw.h"
 #include "puzzle/stage/counters/ComboConductor.h"
@@ -43,6 +45,8 @@ void BlockManagerWithTap::Init(const std::vector<int32_t>& team, std::vector<int
     causingTimer_.Set(options.TapIntervalCausing(), true);
     openPlayGates();
     nameLayers();
+    SkillPatternBuilder::Instance().blockMng = this;
+    pickupModule_ = std::make_unique<PickUpBlockModule>(this);
     BlockItem::OnPlayChainEffect() = [](Engine::Transform* piece, int32_t level) {
         ChainEffectManager::Instance().Play(piece, level);
     };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "puzzle/skills/PickUpBlockModule.h"
 #include "puzzle/stage/board/BlockGroupContainer.h"
 #include "puzzle/stage/board/BlockItem.h"
 #include "puzzle/stage/board/BlockItemBaseAttr.h"
@@ -70,6 +71,8 @@ public:
 
     const std::vector<BlockItem*>& Blocks() const { return blocks_; }
     BlockGroupContainer& BlockGroups() { return groupContainer_; }
+    // The skills' pick-up module bound to this board, made by the set-up.
+    PickUpBlockModule* PickupModule() const { return pickupModule_.get(); }
     const std::vector<int32_t>& Members() const { return members_; }
     int32_t Leader() const { return members_.empty() ? BlockItem::InvalidMemberId : members_.front(); }
     // Masks of the piece and link-line layers, for the tap's point query.
@@ -98,6 +101,7 @@ private:
     std::vector<int32_t> useMenberId_;
     std::vector<BlockItem*> blocks_;
     BlockGroupContainer groupContainer_;
+    std::unique_ptr<PickUpBlockModule> pickupModule_;
     ErasedTypeConductor eraseTypeConductor_;
     EraseBombConductor eraseBombConductor_;
     GameTimer causingTimer_{0.0f};

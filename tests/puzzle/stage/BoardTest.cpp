@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <vector>
 
-#include "engine/physics/CircleShape.h"
-#include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "puzzle/skills/SkillPatternBuilder.h"
 #include "puzzle/stage/StageFixture.h"
@@ -26,15 +24,6 @@ namespace BoardTests {
 using namespace Brevant::Scenes::Puzzle;
 using StageTests::Sound;
 
-// A piece template as the scene data gives one: a body, a circle and the piece.
-std::shared_ptr<const Engine::Template> pieceTemplate(const char* name) {
-    return std::make_shared<const Engine::Template>(name, [](Engine::SceneObject& root) {
-        root.AddComponent<Engine::PhysicsBody>();
-        root.AddComponent<Engine::CircleShape>();
-        root.AddComponent<BlockItem>();
-    });
-}
-
 class BoardTest : public StageTests::StageFixture {
 protected:
     BlockManagerWithTap& NewBoard(int64_t seed) {
@@ -42,7 +31,8 @@ protected:
         XORShiftRandom::SetSeed();
         auto* node = Engine::SceneObject::Create("board");
         auto* board = node->AddComponent<BlockManagerWithTap>();
-        board->_BlockPrefab = {pieceTemplate("Block"), pieceTemplate("Bomb"), pieceTemplate("Macaron")};
+        board->_BlockPrefab = {DrawnPieceTemplate("Block"), DrawnPieceTemplate("Bomb"),
+                               DrawnPieceTemplate("Macaron")};
         board->_targetParent = node->GetTransform();
         board->Init({101, 102, 103}, {104, 105, 106}, false);
         return *board;
@@ -92,6 +82,27 @@ TEST_F(BoardTest, GroupsMergeOnlyAfterTheFirstTwoSeconds) {
     Step(board, 3);
     EXPECT_LT(board.BlockGroups().Count(), 45)
         << "45 pieces of 6 members in a 800 by 100 band have neighbours";
+}
+
+TEST_F(BoardTest, OnceSettledEachMembersPiecesDrawAtTheMembersPlaceAmongThoseInUse) {
+    BlockManagerWithTap& board = NewBoard(1700000005);
+    const auto faceOrders = [&board] {
+        std::set<std::pair<int32_t, int>> seen;
+        for (const BlockItem* piece : board.Blocks()) {
+            seen.emplace(piece->MemberID(), piece->sprites.face->SortingOrder());
+        }
+        return seen;
+    };
+    Step(board, 60);
+    for (const auto& [member, order] : faceOrders()) {
+        EXPECT_EQ(order, 0) << "no sorting while the pieces settle";
+    }
+    Step(board, 90);
+    const std::vector<int32_t> inUse{101, 102, 103, 104, 105, 106};
+    for (const auto& [member, order] : faceOrders()) {
+        const auto at = std::find(inUse.begin(), inUse.end(), member) - inUse.begin();
+        EXPECT_EQ(order, BlockSprites::FaceOrderOffset + at) << "member " << member;
+    }
 }
 
 TEST_F(BoardTest, TheBoardSendsThePiecesFlaresToTheFlarePoolAndHasItFollowThemEachFrame) {

@@ -186,7 +186,7 @@ BlockItem* BlockManagerWithTap::CreateMacaron(Engine::Vec2 pos) {
         return nullptr;
     }
     MacaronManager* macarons = MacaronManager::Instance();
-    macaron->SetMacaron(macarons && macarons->IsBigMacaron());
+    macaron->SetMacaron(MacaronSprite, macarons && macarons->IsBigMacaron());
     StageServices::PlayPreset(Define::SoundDefine::MainPuzzle::SeMacaronAppear);
     if (AppData::AfterDelete()) {
         if (Engine::PhysicsBody* body = macaron->Body()) {
@@ -243,8 +243,20 @@ void BlockManagerWithTap::Update_(float deltaTime) {
                 ++index;
             }
         }
+        sortPiecesByMember();
     }
     ChainEffectManager::Instance().UpdatePosition();
+}
+
+// Each member's pieces draw as one layer, in the order of the members in use; pieces of no member in
+// use (bombs, macarons) keep their order.
+void BlockManagerWithTap::sortPiecesByMember() {
+    for (BlockItem* piece : blocks_) {
+        const auto found = std::find(enableUseMember_.begin(), enableUseMember_.end(), piece->MemberID());
+        if (found != enableUseMember_.end()) {
+            piece->SetSortingGroupOrder(static_cast<int32_t>(found - enableUseMember_.begin()));
+        }
+    }
 }
 
 std::vector<int32_t> BlockManagerWithTap::GetErasedCountArray() const {

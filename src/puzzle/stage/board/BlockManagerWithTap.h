@@ -17,6 +17,7 @@
 #include "puzzle/stage/timers/GameTimer.h"
 
 namespace Engine {
+class Sprite;
 class Template;
 class Transform;
 }  // namespace Engine
@@ -47,6 +48,8 @@ public:
     BlockItem::TapFunc OnBlockTap;
     std::function<void(Engine::Vec3)> BombCreateEfxFunc;
     BlockItem::SdCharaFunc playVoiceAndAnimation;
+    // The event's macaron picture; none draws the macaron's template picture.
+    std::shared_ptr<Engine::Sprite> MacaronSprite;
 
     // The team's member ids (leader first) and the play's reserve members beside them.
     void Init(const std::vector<int32_t>& team, std::vector<int32_t> reserve, bool isDecreaseType);
@@ -95,6 +98,7 @@ private:
     void refillOne(int32_t chainDepth);
     void topUp(int64_t present);
     void nameLayers();
+    void sortPiecesByMember();
 
     std::vector<int32_t> members_;
     std::vector<int32_t> enableUseMember_;

@@ -17,6 +17,8 @@
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
 #include "puzzle/view/ChainEffectManager.h"
+#include "puzzle/view/ExtraEffectManager.h"
+#include "puzzle/view/ScenePuzzleView.h"
 
 namespace {
 namespace BoardTests {
@@ -105,7 +107,7 @@ TEST_F(BoardTest, OnceSettledEachMembersPiecesDrawAtTheMembersPlaceAmongThoseInU
     }
 }
 
-TEST_F(BoardTest, TheBoardSendsThePiecesFlaresToTheFlarePoolAndHasItFollowThemEachFrame) {
+TEST_F(BoardTest, TheBoardSendsThePiecesFlaresAndMarksToTheEffectPoolsAndHasThemFollowEachFrame) {
     BlockManagerWithTap& board = NewBoard(1700000000);
     BlockItem* piece = board.Blocks().front();
     BlockItem::OnPlayChainEffect()(piece->GetTransform(), 2);
@@ -113,8 +115,41 @@ TEST_F(BoardTest, TheBoardSendsThePiecesFlaresToTheFlarePoolAndHasItFollowThemEa
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0].piece, piece->GetTransform());
     EXPECT_EQ(played[0].level, 2);
+
+    using Mark = ExtraEffectManager::EEffectType;
+    const auto& marks = ExtraEffectManager::Instance().Playing();
+    piece->SetInducedEfx(true);
+    piece->SetInducedEfx(true);
+    piece->SetHighScoreEfx(true);
+    piece->SetDiffConnectedEfx(true);
+    EXPECT_EQ(marks.size(), 3u) << "a piece wears each mark once";
+    piece->SetHighScoreEfx(false);
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0].type, Mark::Induced);
+    EXPECT_EQ(marks[1].type, Mark::DiffConnexted);
+
     Step(board, 3);
     EXPECT_EQ(ChainEffectManager::Instance().PositionUpdates(), 3);
+    EXPECT_EQ(ExtraEffectManager::Instance().PositionUpdates(), 3);
+    piece->Damage(true);
+    EXPECT_TRUE(marks.empty()) << "an erased piece takes its marks with it";
+}
+
+TEST_F(BoardTest, ThePiecesVoicesGoToThePuzzleViewOnceTheSceneHasOne) {
+    BlockManagerWithTap& board = NewBoard(1700000006);
+    const auto voice = [&board] {
+        BlockItem* piece = board.CreateBlock(101, {0.0f, 850.0f});
+        piece->ActionPlaySdChara("voice/Member101.acb", Sound::VoiceCuePreset{},
+                                 AnimStateReset::EMessageType::eChain, 101);
+    };
+    voice();  // no view: nothing to reach, nothing breaks
+    auto* view = Engine::SceneObject::Create("view")->AddComponent<ScenePuzzleView>();
+    board.scenePuzzleView = view;
+    voice();
+    ASSERT_EQ(view->Played().size(), 1u);
+    EXPECT_EQ(view->Played()[0].voiceBank, "voice/Member101.acb");
+    EXPECT_EQ(view->Played()[0].message, AnimStateReset::EMessageType::eChain);
+    EXPECT_EQ(view->Played()[0].memberId, 101);
 }
 
 TEST_F(BoardTest, TheSetUpHandsTheBoardToTheSkillBuilderAndItsPickUpModule) {

@@ -34,6 +34,9 @@ struct BlockItemShared {
     bool enableSDEffect = false;
     int32_t chainDiff = 0;
     BlockItem::ChainEffectFunc onPlayChainEffect;
+    BlockItem::MarkEffectFunc onPlayInducedEffect;
+    BlockItem::MarkEffectFunc onPlayHighScoreEffect;
+    BlockItem::MarkEffectFunc onPlayDiffConnectedEffect;
 };
 
 BlockItemShared& pieceShared() {
@@ -150,6 +153,26 @@ void BlockItem::SetEnableSDEffect(bool enable) {
 }
 BlockItem::ChainEffectFunc& BlockItem::OnPlayChainEffect() {
     return pieceShared().onPlayChainEffect;
+}
+
+BlockItem::MarkEffectFunc& BlockItem::OnPlayInducedEffect() {
+    return pieceShared().onPlayInducedEffect;
+}
+BlockItem::MarkEffectFunc& BlockItem::OnPlayHighScoreEffect() {
+    return pieceShared().onPlayHighScoreEffect;
+}
+BlockItem::MarkEffectFunc& BlockItem::OnPlayDiffConnectedEffect() {
+    return pieceShared().onPlayDiffConnectedEffect;
+}
+
+void BlockItem::SetInducedEfx(bool on) {
+    Extensions::ActionExtension::SafeCall(pieceShared().onPlayInducedEffect, GetTransform(), on);
+}
+void BlockItem::SetHighScoreEfx(bool on) {
+    Extensions::ActionExtension::SafeCall(pieceShared().onPlayHighScoreEffect, GetTransform(), on);
+}
+void BlockItem::SetDiffConnectedEfx(bool on) {
+    Extensions::ActionExtension::SafeCall(pieceShared().onPlayDiffConnectedEffect, GetTransform(), on);
 }
 
 void BlockItem::Update() {
@@ -373,6 +396,9 @@ void BlockItem::endNormalPiece(bool skipUpdateMacaron) {
         body->SetSimulated(false);
     }
     sprites.SetDrawn(false);
+    SetHighScoreEfx(false);
+    SetInducedEfx(false);
+    SetDiffConnectedEfx(false);
     if (const std::shared_ptr<BlockGroup> group = group_; group && group->BlockRemove(this)) {
         group->OnEmpty();
     }

@@ -61,6 +61,7 @@ public:
         std::function<void(const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
                            AnimStateReset::EMessageType message, int32_t memberId)>;
     using ChainEffectFunc = std::function<void(Engine::Transform* piece, int32_t chainLevel)>;
+    using MarkEffectFunc = std::function<void(Engine::Transform* piece, bool on)>;
 
     // The member id of a piece made without a member.
     static constexpr int32_t InvalidMemberId = -1;
@@ -87,6 +88,11 @@ public:
     static void SetEnableSDEffect(bool enable);
     // Asks the presentation for the chain flare on a piece.
     static ChainEffectFunc& OnPlayChainEffect();
+    // Ask the presentation to show or hide the induced-explosion, high-score and different-member-link
+    // marks on a piece.
+    static MarkEffectFunc& OnPlayInducedEffect();
+    static MarkEffectFunc& OnPlayHighScoreEffect();
+    static MarkEffectFunc& OnPlayDiffConnectedEffect();
     // Once a board frame before the pieces: with the bomb-up item chain levels are judged a piece higher.
     static void Update();
 
@@ -116,6 +122,9 @@ public:
     void SetSortingGroupOrder(int32_t order) { sprites.SetSortingGroupOrder(order); }
     // The squash of a tap that erases nothing: the face shrinks and springs back, then onFinish runs.
     void TweenScaleSprite(std::function<void()> onFinish);
+    void SetInducedEfx(bool on);
+    void SetHighScoreEfx(bool on);
+    void SetDiffConnectedEfx(bool on);
 
     void SetBomb(E_BombType type, bool isBig);
     void SetMacaron(std::shared_ptr<Engine::Sprite> sprite, bool isBig);

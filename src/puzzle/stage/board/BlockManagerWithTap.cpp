@@ -21,6 +21,7 @@
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
 #include "puzzle/view/ChainEffectManager.h"
+#include "puzzle/view/ExtraEffectManager.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -47,9 +48,7 @@ void BlockManagerWithTap::Init(const std::vector<int32_t>& team, std::vector<int
     nameLayers();
     SkillPatternBuilder::Instance().blockMng = this;
     pickupModule_ = std::make_unique<PickUpBlockModule>(this);
-    BlockItem::OnPlayChainEffect() = [](Engine::Transform* piece, int32_t level) {
-        ChainEffectManager::Instance().Play(piece, level);
-    };
+    bindPieceEffects();
     members_ = team;
     for (const int32_t id : team) {
         enableUseMember_.push_back(id);
@@ -87,6 +86,27 @@ void BlockManagerWithTap::Init(const std::vector<int32_t>& team, std::vector<int
     }
 }
 
+namespace {
+
+BlockItem::MarkEffectFunc markOf(ExtraEffectManager::EEffectType type) {
+    return [type](Engine::Transform* piece, bool on) {
+        ExtraEffectManager& marks = ExtraEffectManager::Instance();
+        on ? marks.Play(piece, type) : marks.Stop(piece, type);
+    };
+}
+
+}  // namespace
+
+// The pieces' flares and marks play on the effect pools that follow them.
+void BlockManagerWithTap::bindPieceEffects() {
+    BlockItem::OnPlayChainEffect() = [](Engine::Transform* piece, int32_t level) {
+        ChainEffectManager::Instance().Play(piece, level);
+    };
+    BlockItem::OnPlayInducedEffect() = markOf(ExtraEffectManager::EEffectType::Induced);
+    BlockItem::OnPlayHighScoreEffect() = markOf(ExtraEffectManager::EEffectType::HighPoint);
+    BlockItem::OnPlayDiffConnectedEffect() = markOf(ExtraEffectManager::EEffectType::DiffConnexted);
+}
+
 void BlockManagerWithTap::nameLayers() {
     if (Engine::Layers::NameToLayer("Block") < 0) {
         Engine::Layers::SetName(BlockLayerNumber, "Block");
@@ -107,7 +127,11 @@ BlockItem* BlockManagerWithTap::createBlock(BlockItem::EBlockType type, int32_t 
     }
     BlockItem* piece =
         BlockItem::Create(memberId, *tmpl, _targetParent, pos, type == BlockItem::EBlockType::eNormal,
-                          OnBlockTap, playVoiceAndAnimation);
+                          OnBlockTap, [view = scenePuzzleView](auto&&... voice) {
+                              if (ScenePuzzleView* shown = view.Get()) {
+                                  shown->PlayVoiceAndAnimation(voice...);
+                              }
+                          });
     if (piece) {
         piece->SetBlockType(type);
         piece->puzzleParam = puzzleParams;
@@ -246,6 +270,7 @@ void BlockManagerWithTap::Update_(float deltaTime) {
         sortPiecesByMember();
     }
     ChainEffectManager::Instance().UpdatePosition();
+    ExtraEffectManager::Instance().UpdatePosition();
 }
 
 // Each member's pieces draw as one layer, in the order of the members in use; pieces of no member in

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "puzzle/skills/PickUpBlockModule.h"
 #include "puzzle/stage/board/BlockGroupContainer.h"
 #include "puzzle/stage/board/BlockItem.h"
@@ -15,6 +16,7 @@
 #include "puzzle/stage/counters/EraseBombConductor.h"
 #include "puzzle/stage/counters/ErasedTypeConductor.h"
 #include "puzzle/stage/timers/GameTimer.h"
+#include "puzzle/view/ScenePuzzleView.h"
 
 namespace Engine {
 class Sprite;
@@ -47,7 +49,8 @@ public:
     std::unique_ptr<BlockItemBaseAttr> blockItemAttr = std::make_unique<BlockItemBaseAttr>();
     BlockItem::TapFunc OnBlockTap;
     std::function<void(Engine::Vec3)> BombCreateEfxFunc;
-    BlockItem::SdCharaFunc playVoiceAndAnimation;
+    // The puzzle view the pieces' voices go to, set in the scene.
+    Engine::Ref<ScenePuzzleView> scenePuzzleView;
     // The event's macaron picture; none draws the macaron's template picture.
     std::shared_ptr<Engine::Sprite> MacaronSprite;
 
@@ -98,6 +101,7 @@ private:
     void refillOne(int32_t chainDepth);
     void topUp(int64_t present);
     void nameLayers();
+    void bindPieceEffects();
     void sortPiecesByMember();
 
     std::vector<int32_t> members_;

@@ -179,6 +179,17 @@ TEST_F(BoardTest, OneSeedGivesTheSameBoardFrameForFrame) {
     EXPECT_EQ(Positions(again), first) << "bit-identical after 600 frames";
 }
 
+TEST_F(BoardTest, ThePiecesFaceChangesFollowTheBoardsSeed) {
+    const auto firstInterval = [this](int64_t seed) {
+        BlockItem* piece = NewBoard(seed).Blocks().front();
+        piece->Face().SetFaces(FaceSprites(4), {1.0f, 9.0f});
+        return piece->Face().FaceChangeTime();
+    };
+    const float once = firstInterval(1700000010);
+    EXPECT_EQ(firstInterval(1700000010), once);
+    EXPECT_NE(firstInterval(1700000011), once);
+}
+
 TEST_F(BoardTest, RefillsReuseQueuedPiecesAndDrawBombsByTheTable) {
     BlockManagerWithTap& board = NewBoard(1700000001);
     Frames(10);

@@ -65,6 +65,9 @@ void BlockManagerWithTap::Init(const std::vector<int32_t>& team, std::vector<int
             enableUseMember_.push_back(id);
         }
     }
+    // The faces' generator starts from the play's seed as it stands, without a draw of its own, so that
+    // one seed gives the same faces and the same fill.
+    BlockFace::SeedFaceChanges(XORShiftRandom::seed());
     for (int32_t i = 0; i < options.CreateBlockNum(); ++i) {
         const std::optional<int32_t> member = MemberDraw::GetRandomEnableMember(enableUseMember_, Leader());
         const Engine::Vec2 at = GetCreatePosition();

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/physics/CircleShape.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Vertex.h"
 #include "engine/render/WorldSprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "puzzle/stage/StageFixture.h"
 #include "puzzle/stage/board/BlockItem.h"
+#include "puzzle/stage/board/BlockOutlineShader.h"
 #include "puzzle/stage/macaron/MacaronManager.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
 
@@ -129,6 +135,38 @@ TEST_F(BlockDrawingTest, ABigMacaronPunchesOnItsFirstHitAndSwellsAwayOnItsLast) 
     EXPECT_TRUE(held) << "it swells before it goes";
     Frames(10);
     EXPECT_FALSE(held);
+}
+
+TEST_F(BlockDrawingTest, TheOutlineMaterialDrawsTheRowAndTheSizeTheOutlineColourCarries) {
+    BlockOutlineShader::Register();
+    struct Case {
+        float rows;  // 0: the material leaves it unset
+        float texPos;
+        float size;
+        float top;
+        float bottom;
+        uint8_t alpha;
+    };
+    const Case cases[] = {
+        {0.0f, BlockDefine::EdgeLineTexPos::Lv0, BlockDefine::EdgeLineSize::Lv0, 0.0f, 0.125f, 0},
+        {0.0f, BlockDefine::EdgeLineTexPos::Lv1, BlockDefine::EdgeLineSize::Lv1, 0.125f, 0.25f, 51},
+        {0.0f, BlockDefine::EdgeLineTexPos::Lv6, BlockDefine::EdgeLineSize::Lv6, 0.625f, 0.75f, 255},
+        {4.0f, 0.375f, 1.0f, 0.25f, 0.5f, 255},
+    };
+    for (const Case& c : cases) {
+        Engine::Material material(BlockOutlineShader::Name);
+        ASSERT_EQ(material.GetShader()->Name(), BlockOutlineShader::Name);
+        if (c.rows > 0.0f) {
+            material.SetFloat(BlockOutlineShader::RowsProperty, c.rows);
+        }
+        const Engine::Color32 carried = Engine::Color32::From({c.texPos, c.size, 0.0f, 0.0f});
+        std::vector<Engine::Vertex> quad{{{0.0f, 0.0f}, carried, {0.0f, 0.0f}},
+                                         {{8.0f, 8.0f}, carried, {1.0f, 1.0f}}};
+        material.GetShader()->Apply(material, quad);
+        EXPECT_NEAR(quad[0].uv.y, c.top, 0.005f) << "strip position " << c.texPos;
+        EXPECT_NEAR(quad[1].uv.y, c.bottom, 0.005f) << "strip position " << c.texPos;
+        EXPECT_EQ(quad[0].color, (Engine::Color32{255, 255, 255, c.alpha})) << "size " << c.size;
+    }
 }
 
 }  // namespace DrawingTests

@@ -11,6 +11,7 @@
 #include "foundation/log/Debug.h"
 #include "puzzle/skills/SkillPatternBuilder.h"
 #include "puzzle/stage/StageServices.h"
+#include "puzzle/stage/board/BlockOutlineShader.h"
 #include "puzzle/stage/board/MemberDraw.h"
 #include "puzzle/stage/counters/ComboConductor.h"
 #include "puzzle/stage/counters/FeverConductor.h"
@@ -46,6 +47,7 @@ void BlockManagerWithTap::Init(const std::vector<int32_t>& team, std::vector<int
     causingTimer_.Set(options.TapIntervalCausing(), true);
     openPlayGates();
     nameLayers();
+    BlockOutlineShader::Register();
     SkillPatternBuilder::Instance().blockMng = this;
     pickupModule_ = std::make_unique<PickUpBlockModule>(this);
     bindPieceEffects();

@@ -135,6 +135,24 @@ TEST_F(BoardTest, TheBoardSendsThePiecesFlaresAndMarksToTheEffectPoolsAndHasThem
     EXPECT_TRUE(marks.empty()) << "an erased piece takes its marks with it";
 }
 
+TEST_F(BoardTest, ADisposedBoardLetsGoOfItsHooksAndCallbacksAndStillRefills) {
+    BlockManagerWithTap& board = NewBoard(1700000007);
+    int taps = 0;
+    board.OnBlockTap = [&taps](BlockItem&) { ++taps; };
+    board.MacaronSprite = FaceSprites(1)[0];
+    board.Dispose();
+    EXPECT_FALSE(board.OnBlockTap);
+    EXPECT_EQ(board.MacaronSprite, nullptr);
+    EXPECT_FALSE(BlockItem::OnPlayChainEffect());
+    EXPECT_FALSE(BlockItem::OnPlayInducedEffect());
+    EXPECT_FALSE(BlockItem::OnPlayHighScoreEffect());
+    EXPECT_FALSE(BlockItem::OnPlayDiffConnectedEffect());
+    EXPECT_TRUE(board.GetErasedCountDictionary().empty());
+    EXPECT_EQ(board.blockItemAttr, nullptr);
+    EXPECT_NE(board.CreateBlock(101, {0.0f, 850.0f}), nullptr) << "a late refill makes a plain piece";
+    EXPECT_EQ(taps, 0);
+}
+
 TEST_F(BoardTest, ThePiecesVoicesGoToThePuzzleViewOnceTheSceneHasOne) {
     BlockManagerWithTap& board = NewBoard(1700000006);
     const auto voice = [&board] {

@@ -112,6 +112,19 @@ void BlockManagerWithTap::bindPieceEffects() {
     BlockItem::OnPlayDiffConnectedEffect() = markOf(ExtraEffectManager::EEffectType::DiffConnexted);
 }
 
+void BlockManagerWithTap::Dispose() {
+    OnBlockTap = nullptr;
+    BombCreateEfxFunc = nullptr;
+    MacaronSprite.reset();
+    eraseTypeConductor_.Dispose();
+    eraseBombConductor_.Dispose();
+    BlockItem::OnPlayChainEffect() = nullptr;
+    BlockItem::OnPlayInducedEffect() = nullptr;
+    BlockItem::OnPlayHighScoreEffect() = nullptr;
+    BlockItem::OnPlayDiffConnectedEffect() = nullptr;
+    blockItemAttr.reset();
+}
+
 void BlockManagerWithTap::nameLayers() {
     if (Engine::Layers::NameToLayer("Block") < 0) {
         Engine::Layers::SetName(BlockLayerNumber, "Block");
@@ -149,7 +162,10 @@ BlockItem* BlockManagerWithTap::CreateBlock(int32_t memberId, Engine::Vec2 pos) 
     if (!piece) {
         return nullptr;
     }
-    blockItemAttr->AddAttr(BlockItem::EBlockType::eNormal, *piece);
+    // A disposed board has no attribute left: its late pieces carry none.
+    if (blockItemAttr) {
+        blockItemAttr->AddAttr(BlockItem::EBlockType::eNormal, *piece);
+    }
     blocks_.push_back(piece);
     groupContainer_.AddNewGroup(piece);
     return piece;

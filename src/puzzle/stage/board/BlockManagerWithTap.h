@@ -57,6 +57,9 @@ public:
     // The team's member ids (leader first) and the play's reserve members beside them.
     void Init(const std::vector<int32_t>& team, std::vector<int32_t> reserve, bool isDecreaseType);
     void Update_(float deltaTime);
+    // The end of the play: the hooks, the macaron picture, the erase counters, the pieces' class-wide
+    // effect callbacks and the piece attribute are let go.
+    void Dispose();
 
     // A normal piece of the member (with the play's attribute) or a bomb in its place, at a new spawn
     // point; `chainDepth` is the erased count a bomb's kind is drawn for.

@@ -177,6 +177,7 @@ void UIPopupFramePrefabBase::playExit(ResultAction result) {
         return;
     }
     isClosing = true;
+    SetActiveTouchCover(true);
     PlayExit([frame = Engine::Ref<UIPopupFramePrefabBase>(this), result] {
         if (!frame) {
             return;
@@ -205,6 +206,7 @@ void UIPopupFramePrefabBase::buildParts() {
         button->AnimData = popupFrameButtonAnim();
     }
     rectContents = makePart("Contents", root, true)->GetTransform();
+    objTouchCover = makePart("TouchCover", root, false);
 }
 
 Engine::SceneObject* UIPopupFramePrefabBase::makePart(const std::string& name, Engine::Transform* parent,

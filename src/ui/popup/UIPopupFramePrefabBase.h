@@ -76,6 +76,8 @@ public:
     void SetUIButtonYesString(std::string str) { textButtonYes = std::move(str); }
     void SetUIButtonNoString(std::string str) { textButtonNo = std::move(str); }
     void SetActiveBottomoClose(bool isActive);
+    // The cover takes every touch on the frame; it is shown from the start of the exit.
+    void SetActiveTouchCover(bool isActive) { objTouchCover->SetActive(isActive); }
     void SetActiveButtonYesInteractable(bool isActive) { buttonYes->SetInteractable(isActive); }
     void SetActiveButtonNoInteractable(bool isActive) { buttonNo->SetInteractable(isActive); }
 
@@ -89,10 +91,11 @@ public:
     UIButton& BottomClose() const { return *objBottomClose->GetComponent<UIButton>(); }
     Engine::SceneObject& BottomBlock() const { return *objBottomBlock; }
     Engine::SceneObject& ButtonBlock() const { return *objButtonBlock; }
+    Engine::SceneObject& TouchCover() const { return *objTouchCover; }
 
 protected:
     // Makes the parts every frame has, as the frame's template would bring them: the bottom block, the
-    // Yes and No buttons (hidden), the bottom close button and the contents slot.
+    // Yes and No buttons (hidden), the bottom close button, the contents slot and the touch cover (hidden).
     void buildParts();
     static Engine::SceneObject* makePart(const std::string& name, Engine::Transform* parent, bool active);
     // Shows and hides the parts for the mode.
@@ -103,6 +106,7 @@ protected:
     Engine::Ref<Engine::SceneObject> objBottomClose;
     Engine::Ref<Engine::SceneObject> objBottomBlock;
     Engine::Ref<Engine::SceneObject> objButtonBlock;
+    Engine::Ref<Engine::SceneObject> objTouchCover;
     Engine::Ref<UIButton> buttonYes;
     Engine::Ref<UIButton> buttonNo;
     Engine::Ref<Engine::Transform> rectContents;

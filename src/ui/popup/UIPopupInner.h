@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
@@ -20,6 +22,11 @@ public:
     void PopupNo();
     void SetActiveButtonYesInteractable(bool isActive);
     void SetActiveButtonNoInteractable(bool isActive);
+    void SetUITitle(std::string str);
+    void SetUIButtonYesString(std::string str);
+    void SetUIButtonNoString(std::string str);
+    void SetActiveBottomCloaseButton(bool isActive);
+    void SetActiveTouchCover(bool isActive);
 
 private:
     Engine::Ref<UIPopupFramePrefabBase> popupFrame;

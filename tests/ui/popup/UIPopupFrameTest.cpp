@@ -167,8 +167,17 @@ TEST_F(UIPopupFrameTest, ContentsReachTheirFrameAndGoWithIt) {
     frame->ButtonYes().Press();
     EXPECT_THAT(calls, ElementsAre("opened")) << "a Yes button that is not interactable does nothing";
     inner->SetActiveButtonYesInteractable(true);
+    inner->SetUITitle("ガイド");
+    inner->SetUIButtonYesString("次へ");
+    inner->SetActiveBottomCloaseButton(false);
+    EXPECT_EQ(frame->TitleText(), "ガイド");
+    EXPECT_EQ(frame->TitleRowHeight(), 102.0f);
+    EXPECT_EQ(frame->ButtonYesText(), "次へ");
+    EXPECT_FALSE(frame->BottomClose().IsInteractable());
+    EXPECT_FALSE(frame->TouchCover().ActiveSelf());
     inner->PopupYes();
     EXPECT_THAT(calls, ElementsAre("opened", "yes"));
+    EXPECT_TRUE(frame->TouchCover().ActiveSelf()) << "the exit covers the frame against touches";
     Frames(1);
     EXPECT_EQ(Engine::SceneObject::Find("Contents", true), nullptr);
 }

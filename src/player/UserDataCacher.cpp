@@ -16,6 +16,12 @@ void UserDataCacher::OnLogin(const std::string& serverDomain) {
     KvsManager::Instance().SetData(cache);
 }
 
+void UserDataCacher::UpdateUserName(const std::string& userName) {
+    UserCache cache = GetCachedUserData();
+    cache.UserName = userName;
+    KvsManager::Instance().SetData(cache);
+}
+
 void UserDataCacher::DeleteCache() {
     KvsManager::Instance().DeleteKey<UserCache>();
 }

@@ -1,6 +1,8 @@
 #include "ui/popup/UIPopupController.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
 #include "engine/scene/SceneObject.h"
 #include "foundation/log/Debug.h"
@@ -19,24 +21,40 @@ void UIPopupController::OnCreate() {
 }
 
 UIPopupFramePrefab* UIPopupController::OpenPopup(UIPopupFramePrefab::ClassData data) {
-    if (!UIPopupFramePrefabBase::HasContentsFor(data)) {
-        return nullptr;
-    }
-    SetActiveBg(true);
-    UIPopupFramePrefab* frame = makeFrame();
-    frame->SetUI(std::move(data));
-    objListViewingPopup.emplace_back(frame);
-    return frame;
+    return open<UIPopupFramePrefab>(std::move(data));
 }
 
 UIPopupFramePrefab* UIPopupController::OpenPopup(UIPopupFramePrefab::ClassData data, float openWaitTime) {
-    if (!UIPopupFramePrefabBase::HasContentsFor(data)) {
+    return openAfter<UIPopupFramePrefab>(std::move(data), openWaitTime);
+}
+
+UIPopupTutorialFramePrefab* UIPopupController::OpenPopup(UIPopupTutorialFramePrefab::ClassData data) {
+    return open<UIPopupTutorialFramePrefab>(std::move(data));
+}
+
+UIPopupTutorialFramePrefab* UIPopupController::OpenPopup(UIPopupTutorialFramePrefab::ClassData data,
+                                                         float openWaitTime) {
+    return openAfter<UIPopupTutorialFramePrefab>(std::move(data), openWaitTime);
+}
+
+template <class Frame>
+Frame* UIPopupController::open(typename Frame::ClassData data) {
+    Frame* frame = makeFrame<Frame>(data);
+    if (frame) {
+        frame->SetUI(std::move(data));
+        objListViewingPopup.emplace_back(frame);
+    }
+    return frame;
+}
+
+template <class Frame>
+Frame* UIPopupController::openAfter(typename Frame::ClassData data, float openWaitTime) {
+    Frame* frame = makeFrame<Frame>(data);
+    if (!frame) {
         return nullptr;
     }
-    SetActiveBg(true);
-    UIPopupFramePrefab* frame = makeFrame();
     frame->GetSceneObject()->SetActive(false);
-    Engine::Ref<UIPopupFramePrefab> waiting(frame);
+    Engine::Ref<Frame> waiting(frame);
     Core::Utility::Coroutines::Run::WaitSecond(this, openWaitTime, [this, waiting, data = std::move(data)] {
         if (!waiting) {
             return;
@@ -48,8 +66,19 @@ UIPopupFramePrefab* UIPopupController::OpenPopup(UIPopupFramePrefab::ClassData d
     return frame;
 }
 
-UIPopupFramePrefab* UIPopupController::makeFrame() {
-    UIPopupFramePrefab* frame = UIPopupFramePrefab::Create(transGrid.Get());
+template <class Frame>
+Frame* UIPopupController::makeFrame(const typename Frame::ClassData& data) {
+    if (!UIPopupFramePrefabBase::HasContentsFor(data)) {
+        return nullptr;
+    }
+    SetActiveBg(true);
+    if constexpr (std::is_same_v<Frame, UIPopupTutorialFramePrefab>) {
+        if (isTutorialViewing) {
+            return nullptr;
+        }
+        isTutorialViewing = true;
+    }
+    Frame* frame = Frame::Create(transGrid.Get());
     frame->GetTransform()->SetLocalPosition(v3ContentsPos * static_cast<float>(transGrid->ChildCount()));
     return frame;
 }
@@ -78,6 +107,9 @@ void UIPopupController::ClosePopupAll() {
 }
 
 void UIPopupController::ClosedPopupPrefab(const UIPopupFramePrefabBase* frame) {
+    if (frame->frameType() == UIPopupFramePrefabBase::FrameType::Tutorial) {
+        isTutorialViewing = false;
+    }
     std::erase_if(objListViewingPopup, [frame](const auto& entry) { return !entry || entry.Get() == frame; });
     SetActiveBg(false);
 }
@@ -90,6 +122,12 @@ void UIPopupController::SetActiveBg(bool isActive) {
     forgetGone();
     if (isActive || objListViewingPopup.empty()) {
         objBg->SetEnabled(isActive);
+    }
+}
+
+void UIPopupController::PlayMiniMessage(std::string_view text) {
+    if (miniMessage) {
+        miniMessage->PlayMessage(text);
     }
 }
 

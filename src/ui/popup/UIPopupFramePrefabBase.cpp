@@ -1,5 +1,6 @@
 #include "ui/popup/UIPopupFramePrefabBase.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/Transform.h"
@@ -7,6 +8,7 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/T.h"
+#include "ui/popup/PopupModeLayout.h"
 #include "ui/popup/UIPopupController.h"
 #include "ui/popup/UIPopupInner.h"
 #include "ui/popup/UIPopupInnerText.h"
@@ -78,6 +80,27 @@ void UIPopupFramePrefabBase::SetUI(ClassDataBase setting) {
     isClosing = false;
     setBottomInset(data().popupMode);
     PlayEnter(data().onOpen);
+}
+
+void UIPopupFramePrefabBase::applyModeLayout(EnumPopupMode popupMode, Engine::SceneObject* bottomLine) {
+    std::optional<PopupModeLayout> layout = PopupModeLayout::Of(popupMode);
+    if (!layout) {
+        return;
+    }
+    auto show = [](Engine::SceneObject* part, PopupModeLayout::Shown shown) {
+        if (part && shown) {
+            part->SetActive(*shown);
+        }
+    };
+    show(objBottomBlock.Get(), layout->bottomBlock);
+    show(objButtonBlock.Get(), layout->yesAndNo);
+    if (layout->bottomClose) {
+        SetActiveBottomoClose(*layout->bottomClose);
+    }
+    show(bottomLine, layout->bottomLine);
+    if (popupMode == Mode::TopBottomLineMini) {
+        data().strTitle.clear();
+    }
 }
 
 void UIPopupFramePrefabBase::setBottomInset(EnumPopupMode popupMode) {
@@ -161,6 +184,16 @@ void UIPopupFramePrefabBase::SetUITitle(std::string str) {
 
 void UIPopupFramePrefabBase::SetActiveBottomoClose(bool isActive) {
     objBottomClose->SetActive(isActive);
+    if (isActive || !animParamaterBottomClose) {
+        return;
+    }
+    auto listed = std::find(popupAnimators.begin(), popupAnimators.end(), animParamaterBottomClose);
+    if (listed == popupAnimators.end()) {
+        return;
+    }
+    // Out of the list first: the skip reports an end, which may start the next animation of the frame.
+    popupAnimators.erase(listed);
+    animParamaterBottomClose->SkipAnim(PopUpAnimeParameter::AnimType::In, 0);
 }
 
 UIPopupFramePrefabBase::ClassDataBase::Action UIPopupFramePrefabBase::proceedWith(ResultAction result) {

@@ -17,6 +17,8 @@ namespace Brevant::UI {
 // are UIButtons on child objects, shown or hidden by the frame's mode.
 class UIPopupFramePrefabBase : public UIDialogView {
 public:
+    enum class FrameType : int32_t { Default = 0, Tutorial = 1 };
+
     enum class EnumPopupMode : int32_t {
         Normal = 0,
         BottomHide = 1,
@@ -71,10 +73,13 @@ public:
     // The data of SetUI; a frame is always set up right after it is made.
     const ClassDataBase& GetData() const { return classData.value(); }
     bool IsClosing() const { return isClosing; }
+    virtual FrameType frameType() const { return FrameType::Default; }
 
     void SetUITitle(std::string str);
     void SetUIButtonYesString(std::string str) { textButtonYes = std::move(str); }
     void SetUIButtonNoString(std::string str) { textButtonNo = std::move(str); }
+    // A hidden close button's animator is put at the end of its entry and no longer waited for, even
+    // once the button shows again.
     void SetActiveBottomoClose(bool isActive);
     // The cover takes every touch on the frame; it is shown from the start of the exit.
     void SetActiveTouchCover(bool isActive) { objTouchCover->SetActive(isActive); }
@@ -93,6 +98,9 @@ public:
     Engine::SceneObject& ButtonBlock() const { return *objButtonBlock; }
     Engine::SceneObject& TouchCover() const { return *objTouchCover; }
 
+    // The bottom close button's animator, one of the popup animators when the template animates it.
+    Engine::Ref<PopUpAnimeParameter> animParamaterBottomClose;
+
 protected:
     // Makes the parts every frame has, as the frame's template would bring them: the bottom block, the
     // Yes and No buttons (hidden), the bottom close button, the contents slot and the touch cover (hidden).
@@ -100,6 +108,8 @@ protected:
     static Engine::SceneObject* makePart(const std::string& name, Engine::Transform* parent, bool active);
     // Shows and hides the parts for the mode.
     virtual void setUIMode(EnumPopupMode /*popupMode*/) {}
+    // The parts every frame shares, by the mode's layout; the bottom line only when the frame has one.
+    void applyModeLayout(EnumPopupMode popupMode, Engine::SceneObject* bottomLine);
     // The callbacks are dropped and the contents go with the frame.
     void OnDestroy() override;
 
@@ -110,6 +120,7 @@ protected:
     Engine::Ref<UIButton> buttonYes;
     Engine::Ref<UIButton> buttonNo;
     Engine::Ref<Engine::Transform> rectContents;
+
     std::string textTitle;
     std::string textButtonYes;
     std::string textButtonNo;

@@ -79,8 +79,13 @@ Frame* UIPopupController::makeFrame(const typename Frame::ClassData& data) {
         isTutorialViewing = true;
     }
     Frame* frame = Frame::Create(transGrid.Get());
-    frame->GetTransform()->SetLocalPosition(v3ContentsPos * static_cast<float>(transGrid->ChildCount()));
+    placeOnGrid(frame->GetTransform());
     return frame;
+}
+
+void UIPopupController::placeOnGrid(Engine::Transform* trans) {
+    trans->SetParent(transGrid.Get(), false);
+    trans->SetLocalPosition(v3ContentsPos * static_cast<float>(transGrid->ChildCount()));
 }
 
 bool UIPopupController::GetIsPopupViewing() const {

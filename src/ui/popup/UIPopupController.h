@@ -41,6 +41,10 @@ public:
     // Shows the background; hides it only when no frame is on the stack.
     void SetActiveBg(bool isActive);
 
+    // The member and card information popups sit on the grid like a frame, offset by their place among
+    // its children; they keep their local placement, not their world one.
+    void CreatMemberInfoObj(Engine::Transform* trans) { placeOnGrid(trans); }
+    void CreatCardInfoObj(Engine::Transform* trans) { placeOnGrid(trans); }
     // The layer's message line, when its template has one, shows the text.
     void PlayMiniMessage(std::string_view text);
 
@@ -63,6 +67,7 @@ private:
     template <class Frame>
     Frame* openAfter(typename Frame::ClassData data, float openWaitTime);
     void forgetGone();
+    void placeOnGrid(Engine::Transform* trans);
 
     Engine::Ref<Engine::ImageWidget> objBg;
     Engine::Ref<Engine::Transform> transGrid;

@@ -78,6 +78,8 @@ void UIPopupFramePrefabBase::SetUI(ClassDataBase setting) {
         SetUIButtonNoString(data().strButtonNo);
     }
     isClosing = false;
+    setButtonImage(*imageButtonYes, data().buttonColorYes);
+    setButtonImage(*imageButtonNo, data().buttonColorNo);
     setBottomInset(data().popupMode);
     PlayEnter(data().onOpen);
 }
@@ -100,6 +102,17 @@ void UIPopupFramePrefabBase::applyModeLayout(EnumPopupMode popupMode, Engine::Sc
     show(bottomLine, layout->bottomLine);
     if (popupMode == Mode::TopBottomLineMini) {
         data().strTitle.clear();
+    }
+}
+
+void UIPopupFramePrefabBase::SetUIButtonImageYes(EnumButtonColorMode mode) {
+    setButtonImage(*imageButtonYes, mode);
+}
+
+void UIPopupFramePrefabBase::setButtonImage(Engine::ImageWidget& image, EnumButtonColorMode mode) const {
+    const auto index = static_cast<std::size_t>(mode);
+    if (index < spriteButtonImages.size()) {
+        image.SetSprite(spriteButtonImages[index]);
     }
 }
 
@@ -233,6 +246,8 @@ void UIPopupFramePrefabBase::buildParts() {
     buttonYes->Clicked.Connect([self] { self->OnClickYes(); });
     buttonNo = makePart("ButtonNo", objButtonBlock->GetTransform(), true)->AddComponent<UIButton>();
     buttonNo->Clicked.Connect([self] { self->OnClickNo(); });
+    imageButtonYes = buttonYes->GetSceneObject()->AddComponent<Engine::ImageWidget>();
+    imageButtonNo = buttonNo->GetSceneObject()->AddComponent<Engine::ImageWidget>();
     objBottomClose = makePart("BottomClose", root, true);
     objBottomClose->AddComponent<UIButton>()->Clicked.Connect([self] { self->Close(); });
     for (UIButton* button : {buttonYes.Get(), buttonNo.Get(), objBottomClose->GetComponent<UIButton>()}) {

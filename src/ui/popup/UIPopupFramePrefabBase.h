@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/ImageWidget.h"
 #include "ui/dialogs/UIDialogView.h"
 #include "ui/widgets/UIButton.h"
 
@@ -18,6 +22,8 @@ namespace Brevant::UI {
 class UIPopupFramePrefabBase : public UIDialogView {
 public:
     enum class FrameType : int32_t { Default = 0, Tutorial = 1 };
+    // Indexes the frame's button pictures.
+    enum class EnumButtonColorMode : int32_t { Button1 = 0, Button2 = 1, Button3 = 2 };
 
     enum class EnumPopupMode : int32_t {
         Normal = 0,
@@ -51,6 +57,8 @@ public:
         std::string strButtonYes;
         std::string strInnerText;
         EnumPopupMode popupMode = EnumPopupMode::Normal;
+        EnumButtonColorMode buttonColorYes = EnumButtonColorMode::Button2;
+        EnumButtonColorMode buttonColorNo = EnumButtonColorMode::Button1;
         // Yes closes the frame before actionYes runs; otherwise each Yes only runs actionYes.
         bool IsYesToClose = true;
         Suspend onCloseSuspend;
@@ -83,6 +91,8 @@ public:
     void SetActiveBottomoClose(bool isActive);
     // The cover takes every touch on the frame; it is shown from the start of the exit.
     void SetActiveTouchCover(bool isActive) { objTouchCover->SetActive(isActive); }
+    // The Yes button takes the picture of that entry, when the frame has one.
+    void SetUIButtonImageYes(EnumButtonColorMode mode);
     void SetActiveButtonYesInteractable(bool isActive) { buttonYes->SetInteractable(isActive); }
     void SetActiveButtonNoInteractable(bool isActive) { buttonNo->SetInteractable(isActive); }
 
@@ -97,9 +107,13 @@ public:
     Engine::SceneObject& BottomBlock() const { return *objBottomBlock; }
     Engine::SceneObject& ButtonBlock() const { return *objButtonBlock; }
     Engine::SceneObject& TouchCover() const { return *objTouchCover; }
+    Engine::ImageWidget& ImageButtonYes() const { return *imageButtonYes; }
+    Engine::ImageWidget& ImageButtonNo() const { return *imageButtonNo; }
 
     // The bottom close button's animator, one of the popup animators when the template animates it.
     Engine::Ref<PopUpAnimeParameter> animParamaterBottomClose;
+    // The button pictures, by EnumButtonColorMode; the template may have fewer than three.
+    std::vector<std::shared_ptr<Engine::Sprite>> spriteButtonImages;
 
 protected:
     // Makes the parts every frame has, as the frame's template would bring them: the bottom block, the
@@ -119,6 +133,8 @@ protected:
     Engine::Ref<Engine::SceneObject> objTouchCover;
     Engine::Ref<UIButton> buttonYes;
     Engine::Ref<UIButton> buttonNo;
+    Engine::Ref<Engine::ImageWidget> imageButtonYes;
+    Engine::Ref<Engine::ImageWidget> imageButtonNo;
     Engine::Ref<Engine::Transform> rectContents;
 
     std::string textTitle;
@@ -136,6 +152,7 @@ private:
     using ResultAction = ClassDataBase::Action ClassDataBase::*;
 
     void placeContents();
+    void setButtonImage(Engine::ImageWidget& image, EnumButtonColorMode mode) const;
     void setBottomInset(EnumPopupMode popupMode);
     // The rest of a held path: plays the exit with that result, unless the frame is gone by then.
     ClassDataBase::Action proceedWith(ResultAction result);

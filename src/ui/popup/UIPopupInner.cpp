@@ -50,6 +50,12 @@ void UIPopupInner::SetUITitle(std::string str) {
     }
 }
 
+void UIPopupInner::SetUIButtonImageYes(UIPopupFramePrefabBase::EnumButtonColorMode mode) {
+    if (popupFrame) {
+        popupFrame->SetUIButtonImageYes(mode);
+    }
+}
+
 void UIPopupInner::SetUIButtonYesString(std::string str) {
     if (popupFrame) {
         popupFrame->SetUIButtonYesString(std::move(str));

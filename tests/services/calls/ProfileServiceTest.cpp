@@ -33,7 +33,7 @@ TEST_F(ProfileServiceTest, AnAcceptedNameIsSentAsTypedAndCachedBeforeTheCallerHe
 
 TEST_F(ProfileServiceTest, ARefusedNameReachesTheCallerWithTheReasonAndIsNotCached) {
     answer(ProfileService::ChangeNameUrl,
-           {{"payload", {{"changeName", false}}}, {"errors", error(20001, "NGワード")}});
+           {{"payload", {{"changeName", false}}}, {"errors", error(10001, "NGワード")}});
     const auto heard = run<ProfileChangeNameDataRes>(
         [](auto onSuccess, auto onError) { ProfileService::RequestUpdateName("NG", onSuccess, onError); });
     ASSERT_TRUE(heard.error);

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/TweenPlayer.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/TextWidget.h"
@@ -335,6 +339,23 @@ TEST_F(UIPopupFrameAnimatedTest, TheFrameOpensWhenItsAnimatorsEndAndAnyNumberOfC
     EXPECT_FALSE(Layer()->GetIsPopupViewing());
 }
 
+TEST_F(UIPopupFrameAnimatedTest, AFrameClosedByItsOwnOpenCallbackExitsOnce) {
+    Engine::Ref<UIPopupFramePrefab> frame;
+    UIPopupFramePrefab::ClassData data = Normal(Record("closed"));
+    // The callback runs inside the end of the enter, whose end action the exit replaces; it reads its
+    // own captures after the close on purpose.
+    data.onOpen = [this, &frame, name = std::string("opened")] {
+        frame->Close();
+        calls.push_back(name);
+    };
+    frame = OpenAnimated(std::move(data), 0.1f);
+    Frames(8);
+    EXPECT_THAT(calls, ElementsAre("opened"));
+    Frames(8);
+    EXPECT_THAT(calls, ElementsAre("opened", "closed"));
+    EXPECT_FALSE(Layer()->GetIsPopupViewing());
+}
+
 TEST_F(UIPopupFrameAnimatedTest, AHiddenCloseButtonIsNoLongerWaitedForEvenOnceShownAgain) {
     UIPopupFramePrefab::ClassData data = Normal(Record("closed"));
     data.onOpen = Record("opened");
@@ -431,6 +452,58 @@ TEST_F(UIPopupFrameTest, TheMiniMessageShowsItsTextAndFadesAgainFromTheStart) {
     EXPECT_EQ(view->textMessage->Text(), "送信しました");
     EXPECT_TRUE(view->tweenAlpha->IsPlaying());
     EXPECT_EQ(view->tweenAlpha->Factor(), 0.0f);
+}
+
+TEST_F(UIPopupFrameTest, TheButtonsTakeThePicturesTheirEntriesName) {
+    using Color = Brevant::UI::UIPopupFramePrefabBase::EnumButtonColorMode;
+    const std::vector<std::shared_ptr<Engine::Sprite>> pictures = {
+        Engine::Sprite::Whole(nullptr), Engine::Sprite::Whole(nullptr), Engine::Sprite::Whole(nullptr)};
+    struct Case {
+        const char* what;
+        std::optional<Color> yes, no;
+        std::size_t shownPictures;
+        int expectedYes, expectedNo;  // -1: the template's own
+    };
+    const Case cases[] = {
+        {"defaults", std::nullopt, std::nullopt, 3, 1, 0},
+        {"chosen", Color::Button3, Color::Button2, 3, 2, 1},
+        {"beyond the frame's pictures", Color::Button3, Color::Button1, 2, -1, 0},
+    };
+    for (const Case& c : cases) {
+        UIPopupFramePrefab::ClassData data;
+        data.popupMode = Mode::YesNo;
+        if (c.yes) {
+            data.buttonColorYes = *c.yes;
+        }
+        if (c.no) {
+            data.buttonColorNo = *c.no;
+        }
+        UIPopupFramePrefab* frame = Layer()->OpenPopup(std::move(data), 0.0f);
+        frame->spriteButtonImages.assign(pictures.begin(), pictures.begin() + c.shownPictures);
+        Frames(1);
+        auto expected = [&](int index) { return index < 0 ? nullptr : pictures[index]; };
+        EXPECT_EQ(frame->ImageButtonYes().GetSprite(), expected(c.expectedYes)) << c.what;
+        EXPECT_EQ(frame->ImageButtonNo().GetSprite(), expected(c.expectedNo)) << c.what;
+        if (c.shownPictures == 3) {
+            frame->GetData().objPopupContents->GetComponent<UIPopupInner>()->SetUIButtonImageYes(Color::Button1);
+            EXPECT_EQ(frame->ImageButtonYes().GetSprite(), pictures[0]) << "set by the contents: " << c.what;
+        }
+        frame->Close();
+        Frames(1);
+    }
+}
+
+TEST_F(UIPopupFrameTest, InformationPopupsSitOnTheGridAtTheirPlaceAmongTheFrames) {
+    Layer()->SetContentsOffset({0.0f, 0.0f, -10.0f});
+    Open(Normal(nullptr));
+    Engine::SceneObject* member = Engine::SceneObject::Create("MemberInfo");
+    member->GetTransform()->SetLocalPosition({5.0f, 5.0f, 0.0f});
+    Layer()->CreatMemberInfoObj(member->GetTransform());
+    EXPECT_EQ(member->GetTransform()->Parent(), &Layer()->Grid());
+    EXPECT_EQ(member->GetTransform()->LocalPosition(), (Engine::Vec3{0.0f, 0.0f, -20.0f}));
+    Engine::SceneObject* card = Engine::SceneObject::Create("CardInfo");
+    Layer()->CreatCardInfoObj(card->GetTransform());
+    EXPECT_EQ(card->GetTransform()->LocalPosition(), (Engine::Vec3{0.0f, 0.0f, -30.0f}));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/scene/Canvas.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/log/Debug.h"
 #include "framework/base/Coroutines.h"
@@ -15,9 +17,20 @@ void UIPopupController::OnCreate() {
     if (Instance().Get() != this) {
         return;
     }
-    objBg = Engine::SceneObject::Create("Bg", GetTransform())->AddComponent<Engine::ImageWidget>();
+    if (!GetSceneObject()->GetComponentInParent<Engine::Canvas>()) {
+        GetSceneObject()->AddComponent<Engine::Canvas>();
+    }
+    Engine::SceneObject* bg = Engine::SceneObject::Create("Bg", GetTransform());
+    Engine::LayoutRect* cover = Engine::LayoutRect::Ensure(bg);
+    cover->SetAnchorMin({0.0f, 0.0f});
+    cover->SetAnchorMax({1.0f, 1.0f});
+    cover->SetSizeDelta({0.0f, 0.0f});
+    objBg = bg->AddComponent<Engine::ImageWidget>();
+    objBg->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
     objBg->SetEnabled(false);
-    transGrid = Engine::SceneObject::Create("Grid", GetTransform())->GetTransform();
+    Engine::SceneObject* grid = Engine::SceneObject::Create("Grid", GetTransform());
+    Engine::LayoutRect::Ensure(grid);
+    transGrid = grid->GetTransform();
 }
 
 UIPopupFramePrefab* UIPopupController::OpenPopup(UIPopupFramePrefab::ClassData data) {

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/TextStyle.h"
 #include "engine/ui/ImageWidget.h"
 #include "framework/base/BaseSingletonComponent.h"
 #include "ui/popup/UIMiniMessageView.h"
@@ -53,9 +54,12 @@ public:
     Engine::Transform& Grid() const { return *transGrid; }
 
     Engine::Ref<UIMiniMessageView> miniMessage;
+    // The frames' texts are set in it; the scene gives its font.
+    Engine::TextStyle textStyle;
 
 protected:
-    // Makes the background and the grid, as the layer's template would bring them.
+    // Makes the background and the grid, as the layer's template would bring them, on a canvas of its
+    // own unless the layer already sits on one.
     void OnCreate() override;
 
 private:

@@ -5,20 +5,25 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/TextStyle.h"
 #include "engine/ui/ImageWidget.h"
+#include "engine/ui/TextWidget.h"
 #include "ui/dialogs/UIDialogView.h"
 #include "ui/widgets/UIButton.h"
 
 namespace Brevant::UI {
 
 // Base of the popup frames: the title, the Yes and No buttons, the bottom close button, the slot for the
-// contents, and the paths by which a frame closes. Headless, the texts are kept as text and the buttons
-// are UIButtons on child objects, shown or hidden by the frame's mode.
+// contents, and the paths by which a frame closes. The parts are images, texts and buttons of the
+// engine's toolkit, drawn by the canvas the popup layer sits on and laid out from the top: the title row,
+// the contents, the bottom block and the bottom inset.
 class UIPopupFramePrefabBase : public UIDialogView {
 public:
     enum class FrameType : int32_t { Default = 0, Tutorial = 1 };
@@ -84,8 +89,8 @@ public:
     virtual FrameType frameType() const { return FrameType::Default; }
 
     void SetUITitle(std::string str);
-    void SetUIButtonYesString(std::string str) { textButtonYes = std::move(str); }
-    void SetUIButtonNoString(std::string str) { textButtonNo = std::move(str); }
+    void SetUIButtonYesString(std::string_view str) { textButtonYes->SetText(str); }
+    void SetUIButtonNoString(std::string_view str) { textButtonNo->SetText(str); }
     // A hidden close button's animator is put at the end of its entry and no longer waited for, even
     // once the button shows again.
     void SetActiveBottomoClose(bool isActive);
@@ -96,11 +101,12 @@ public:
     void SetActiveButtonYesInteractable(bool isActive) { buttonYes->SetInteractable(isActive); }
     void SetActiveButtonNoInteractable(bool isActive) { buttonNo->SetInteractable(isActive); }
 
-    const std::string& TitleText() const { return textTitle; }
+    const std::string& TitleText() const { return textTitle->Text(); }
     float TitleRowHeight() const { return titleRowHeight; }
     int32_t BottomInset() const { return bottomInset; }
-    const std::string& ButtonYesText() const { return textButtonYes; }
-    const std::string& ButtonNoText() const { return textButtonNo; }
+    const std::string& ButtonYesText() const { return textButtonYes->Text(); }
+    const std::string& ButtonNoText() const { return textButtonNo->Text(); }
+    Engine::LayoutRect& FrameRect() const { return *GetTransform()->GetLayoutRect(); }
     UIButton& ButtonYes() const { return *buttonYes; }
     UIButton& ButtonNo() const { return *buttonNo; }
     UIButton& BottomClose() const { return *objBottomClose->GetComponent<UIButton>(); }
@@ -120,6 +126,10 @@ protected:
     // Yes and No buttons (hidden), the bottom close button, the contents slot and the touch cover (hidden).
     void buildParts();
     static Engine::SceneObject* makePart(const std::string& name, Engine::Transform* parent, bool active);
+    // Places the shown parts from the top of the frame down and sizes the frame around them.
+    void layoutParts();
+    // The line above the bottom, for a frame that has one.
+    virtual void layoutBottomLine(float /*y*/, float /*width*/) {}
     // Shows and hides the parts for the mode.
     virtual void setUIMode(EnumPopupMode /*popupMode*/) {}
     // The parts every frame shares, by the mode's layout; the bottom line only when the frame has one.
@@ -137,9 +147,9 @@ protected:
     Engine::Ref<Engine::ImageWidget> imageButtonNo;
     Engine::Ref<Engine::Transform> rectContents;
 
-    std::string textTitle;
-    std::string textButtonYes;
-    std::string textButtonNo;
+    Engine::Ref<Engine::TextWidget> textTitle;
+    Engine::Ref<Engine::TextWidget> textButtonYes;
+    Engine::Ref<Engine::TextWidget> textButtonNo;
     float titleRowHeight = 0.0f;
     int32_t frameBottomPadding = 100;
     int32_t bottomInset = 0;
@@ -152,6 +162,8 @@ private:
     using ResultAction = ClassDataBase::Action ClassDataBase::*;
 
     void placeContents();
+    // The layer's text style, in the colour each label of the frame is drawn in.
+    void styleTexts();
     void setButtonImage(Engine::ImageWidget& image, EnumButtonColorMode mode) const;
     void setBottomInset(EnumPopupMode popupMode);
     // The rest of a held path: plays the exit with that result, unless the frame is gone by then.

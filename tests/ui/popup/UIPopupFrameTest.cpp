@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Transform.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/TweenPlayer.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/TextWidget.h"
@@ -485,7 +485,8 @@ TEST_F(UIPopupFrameTest, TheButtonsTakeThePicturesTheirEntriesName) {
         EXPECT_EQ(frame->ImageButtonYes().GetSprite(), expected(c.expectedYes)) << c.what;
         EXPECT_EQ(frame->ImageButtonNo().GetSprite(), expected(c.expectedNo)) << c.what;
         if (c.shownPictures == 3) {
-            frame->GetData().objPopupContents->GetComponent<UIPopupInner>()->SetUIButtonImageYes(Color::Button1);
+            frame->GetData().objPopupContents->GetComponent<UIPopupInner>()->SetUIButtonImageYes(
+                Color::Button1);
             EXPECT_EQ(frame->ImageButtonYes().GetSprite(), pictures[0]) << "set by the contents: " << c.what;
         }
         frame->Close();

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
+#include "foundation/defines/GameDefine.h"
 #include "foundation/locator/BaseSingleton.h"
 #include "player/ContentOpenContainer.h"
 #include "player/FollowByTwitterHistoryContainer.h"
@@ -10,16 +14,33 @@
 #include "player/MusicFlagContainer.h"
 #include "player/SendHeartFlagContainer.h"
 #include "player/User.h"
+#include "player/missions/Missions.h"
+#include "services/basic/BasicDataMessages.h"
 #include "services/game/CrossVoiceData.h"
+#include "storage/master/EventMasters.h"
+#include "storage/master/StageMasters.h"
 
 namespace Brevant::Core::Manager {
 
-// The owner of the player's model for the whole run. So far it holds the account, the per-user tables of
-// stage flags, opened contents and heart sends and the social-network follow history, each made with an
-// empty row list, the owned members and the cross-voice triggers of the current play; the rest of the
-// model joins it with the local and master data.
+// The owner of the player's model for the whole run: the account, the per-user tables, the owned
+// members, the missions, the running event and score-attack period, and what the basic-data answers
+// carry. The server is the authority; its answers are applied here before their callers hear of them.
 class DataManager : public BaseSingleton<DataManager> {
 public:
+    using GetBasicDataFirst = Data::TypeMap::Basic::First::GetBasicDataFirst;
+    using GetBasicDataEverytime = Data::TypeMap::Basic::Everytime::GetBasicDataEverytime;
+    using GetBasicDataAfterPuzzle = Data::TypeMap::Basic::AfterPuzzle::GetBasicDataAfterPuzzle;
+    using HighScoreRewardRecord = Data::TypeMap::Basic::First::HighScoreRewardRecord;
+    using StageMissionRecord = Data::TypeMap::Basic::StageMissionRecord;
+    using OpenStage = Data::TypeMap::Basic::OpenStage;
+    using MissionClearCountContainer = Data::TypeMap::Basic::MissionClearCountContainer;
+    using EventCycleMst = Data::TypeMap::MasterData::EventCycleMst;
+    using ScoreAttackCycleMst = Data::TypeMap::MasterData::ScoreAttackCycleMst;
+    using StageType = Define::GameDefine::StageType;
+
+    // The phase of the running event by the server clock.
+    enum class EventState : std::int32_t { Opened = 0, Playable = 1, Finished = 2, Closed = 3 };
+
     App::ClientData::User& User() { return *user_; }
     const std::shared_ptr<App::ClientData::SendHeartFlagContainer>& SendHeartFlags() const {
         return sendHeartFlags_;
@@ -34,12 +55,62 @@ public:
     // The members the player owns; empty until an answer lists them, replaced whole by each that does.
     App::ClientData::Members& MemberList() { return members_; }
     void SetMemberList(App::ClientData::Members members) { members_ = std::move(members); }
+    App::ClientData::Missions& Missons() { return *missions_; }
 
+    // Empties the stage missions before the loading screen rebuilds the model.
+    void ClearData() { missions_->ClearMissionList(); }
+
+    // Each answer is applied whole or, when it lacks a part the model is built from, not at all: false
+    // then, with nothing changed.
+    bool UpdateFromFirstResponse(const GetBasicDataFirst& response);
+    bool UpdateFromResponse(const GetBasicDataEverytime& response);
+    bool UpdateFromResponse(const GetBasicDataAfterPuzzle& response);
+
+    void UpdatePresentBoxCountCache() { PresentBoxCountCache = RecieptAllCount; }
     // The triggers of the coming play replace the previous ones; none clears them.
     void UpdateCrossVoiceData(std::shared_ptr<App::ClientData::CrossVoiceData> data) {
         crossVoiceData = std::move(data);
     }
+    // The account as it stands, for the header bar to show while an update lands.
+    void CacheUserData() { UserCache = user_->Clone(); }
+    void SetHeart(std::int32_t count) { HeartCount = count; }
 
+    const std::shared_ptr<EventCycleMst>& GetEventCycleMst() const { return eventCycleMst_; }
+    const std::shared_ptr<ScoreAttackCycleMst>& GetScoreAttackCycleMst() const { return scoreAttackMst_; }
+    EventState GetEventState() const;
+    bool IsOpenEvent() const { return GetEventState() == EventState::Playable; }
+    bool IsFinishedEvent() const { return GetEventState() == EventState::Finished; }
+    // Picks the running event afresh; true when that changed which event is held.
+    bool SyncEventCycleMst();
+    // Whether the period held is still the one the schedule gives now; false while none is held.
+    bool IsValidScoreAttackCycleMst() const;
+    // Whether the player's stars reach the configured opening level of the mode; false without one.
+    bool IsScoreAttackPlayable() const;
+    bool IsEventPlayable() const;
+
+    // Hands the rewards out once: true with them in `record` for a non-empty list, which is then
+    // forgotten; otherwise false with `record` untouched.
+    bool HasHighScoreReward(std::vector<HighScoreRewardRecord>& record);
+    std::int32_t GetClearMissionCount(std::int32_t musicId, bool isSecret, StageType stageType) const;
+
+    std::int32_t SellectedStageMstId() const { return SelectedStageMst ? SelectedStageMst->stageMstId : 0; }
+
+    std::vector<StageMissionRecord> stages;
+    std::vector<OpenStage> ExMissions;
+    std::optional<MissionClearCountContainer> ClearCountContainer;
+    std::int32_t PresentBoxCountCache = 0;
+    std::int32_t RecieptAllCount = 0;
+    std::shared_ptr<App::ClientData::User> UserCache;
+    std::vector<std::int32_t> OpenNoticeList;
+    std::shared_ptr<Data::TypeMap::MasterData::StageMst> SelectedStageMst;
+    Define::GameDefine::GameMode GameMode = Define::GameDefine::GameMode::None;
+    std::int32_t HeartCount = 0;
+    std::int32_t BaseHeartBoostRate = 0;
+    bool IsClearBonusStage = false;
+    std::int32_t BonusStageMacaronNum = 0;
+    bool IsTowerRewardShow = false;
+    std::int32_t BeforeTotalEventPoint = 0;
+    std::int32_t TotalEventPoint = 0;
     // None while the current play has no cross voices.
     std::shared_ptr<App::ClientData::CrossVoiceData> crossVoiceData;
 
@@ -47,12 +118,18 @@ private:
     friend class Solvane::Common::SolvaneSingleton<DataManager>;
     DataManager();
 
+    void storeHelperThanksOncePerDay(const std::optional<Data::TypeMap::Basic::HelperThanks>& thanks);
+
     std::shared_ptr<App::ClientData::User> user_;
+    std::shared_ptr<App::ClientData::Missions> missions_;
     std::shared_ptr<App::ClientData::MusicFlagContainer> musicFlags_;
     std::shared_ptr<App::ClientData::ContentOpenContainer> openedContents_;
     std::shared_ptr<App::ClientData::FollowByTwitterHistoryContainer> followHistory_;
     std::shared_ptr<App::ClientData::SendHeartFlagContainer> sendHeartFlags_;
     App::ClientData::Members members_;
+    std::shared_ptr<EventCycleMst> eventCycleMst_;
+    std::shared_ptr<ScoreAttackCycleMst> scoreAttackMst_;
+    std::optional<std::vector<HighScoreRewardRecord>> highScoreReward_;
 };
 
 }  // namespace Brevant::Core::Manager

@@ -5,7 +5,8 @@ declares; counts and ids go past 32 bits where the records hold 64.
 Commands (see server.py for the protocol):
   {"cmd": "api_sample", "path": "/api/x", ...}
       The path's sample payload is its answer from now on; any other key is that of "api_answer"
-      (api.py), such as "errors" or "times".
+      (api.py), such as "errors" or "times", but for two that reshape the sample's one answer object:
+      "without" (a list of its members to leave out) and "with" (members to add or replace).
   {"cmd": "api_sample_paths"} -> {"paths": [...]}
 """
 
@@ -59,7 +60,7 @@ SAMPLES = {
         "userMission": {"dailyCampaign": {"type": 2, "value": 3, "startTime": SOME_TIME,
                                           "endTime": SOME_TIME + 86400},
                         "daily": [{"userRank": 4, "missionId": 8, "actionData": "1/2", "isClear": True}]},
-        "hasLoginBonus": 0, "popTitles": [{"titleMstId": 3}],
+        "hasLoginBonus": 0, "popTitles": [{"titleMstId": 3}], "helperThanks": {"count": 3, "gold": 30},
         "homeBannerList": [{"noticeId": 1, "bannerAssetBundleId": "banner_01", "priority": 5}],
         "popupNotice": [{"noticeId": 11, "assetBundleName": "notice_11", "priority": 9}],
         "cheeringBoost": {"totalBoost": 30},
@@ -77,7 +78,7 @@ SAMPLES = {
     "/api/home/get_basic_data_after_puzzle": {"getBasicDataAfterPuzzle": {
         "userRank": 9, "userRankRatio": 40, "star": 3, "weeklyHighScore": UINT64_MAX,
         "userMission": dict(STAGE_MISSIONS, dailyCampaign={"type": 1, "value": 2}),
-        "popTitles": [{"titleMstId": 5}], "rankUp": True,
+        "popTitles": [{"titleMstId": 5}], "presentData": {"presentDataCount": 2}, "rankUp": True,
     }},
     "/api/home/get_basic_data_item": {"getBasicDataItem": {
         "gold": 1500, "userItem": [{"itemId": 2, "itemCategory": 5, "itemNum": 8, "slot": 1}],
@@ -255,9 +256,19 @@ def sample_answer(command):
     path = command["path"]
     if path not in SAMPLES:
         raise KeyError("no sample answer for %s" % path)
-    script = {key: value for key, value in command.items() if key != "cmd"}
-    script["payload"] = SAMPLES[path]
+    script = {key: value for key, value in command.items() if key not in ("cmd", "without", "with")}
+    script["payload"] = reshaped(SAMPLES[path], command.get("without", []), command.get("with", {}))
     return script
+
+
+def reshaped(payload, without, added):
+    """The payload with the members of its one answer object changed; the sample itself stays as it is."""
+    if not without and not added:
+        return payload
+    (name, answer), = payload.items()
+    answer = {key: value for key, value in answer.items() if key not in without}
+    answer.update(added)
+    return {name: answer}
 
 
 def register(router, commands, context):

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "foundation/records/Record.h"
@@ -23,9 +24,9 @@ struct GetBasicDataAfterPuzzle {
     std::int32_t userRankRatio = 0;
     std::int32_t star = 0;
     std::uint64_t weeklyHighScore = 0;
-    MissionAfterRecord userMission;
+    std::optional<MissionAfterRecord> userMission;  // the model's parts, optional as in the other answers
     std::vector<PopTitle> popTitles;
-    PresentData presentData;
+    std::optional<PresentData> presentData;
 
     SOLVANE_RECORD(GetBasicDataAfterPuzzle, userRank, userRankRatio, star, weeklyHighScore, userMission,
                    popTitles, presentData)

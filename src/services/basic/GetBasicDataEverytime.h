@@ -99,14 +99,16 @@ struct ExchangeData {
 };
 
 // The summary of every visit of the home screen.
+// The parts the player's model is built from are optional, so that an answer without one is told from
+// one that carries it empty.
 struct GetBasicDataEverytime {
     bool isHoldingMissionTreasure = false;
-    BasicData basicData;
-    PresentData presentData;
-    UserMission userMission;
+    std::optional<BasicData> basicData;
+    std::optional<PresentData> presentData;
+    std::optional<UserMission> userMission;
     std::int32_t hasLoginBonus = 0;
     std::vector<PopTitle> popTitles;
-    HelperThanks helperThanks;
+    std::optional<HelperThanks> helperThanks;  // sent with the first visit of a server day
     std::vector<Banner> homeBannerList;
     std::vector<Notice::GetPopupNotice> popupNotice;
     Record::FollowerBoost::FollowerBoostCountRecord cheeringBoost;

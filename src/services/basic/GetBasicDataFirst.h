@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,16 +50,18 @@ struct FriendFollower {
     SOLVANE_RECORD(FriendFollower, followId, sendHeartTime)
 };
 
+// The parts the player's model is built from are optional, so that an answer without one is told from
+// one that carries it empty.
 struct GetBasicDataFirst {
-    BasicDataRecord basicData;
+    std::optional<BasicDataRecord> basicData;
     PresentDataRecord presentData;
     std::vector<HighScoreRewardRecord> highScoreReward;
-    UserMissionRecord userMission;
+    std::optional<UserMissionRecord> userMission;
     std::int32_t hasLoginBonus = 0;  // above 0 while a login bonus waits
     std::int32_t eventId = 0;
     std::vector<UserTitleRecord> popTitles;
     std::int32_t titleMstId = 0;
-    std::vector<FriendFollower> friendFollower;
+    std::optional<std::vector<FriendFollower>> friendFollower;
     std::vector<Service::DailyMission::DailyMissionRecord> userDailyMission;
 
     SOLVANE_RECORD(GetBasicDataFirst, basicData, presentData, highScoreReward, userMission, hasLoginBonus,

@@ -46,6 +46,22 @@ public:
                                       const Container&) { Extensions::ActionExtension::SafeCall(onError); }};
     }
 
+    // The caller's onSuccess behind a step that applies the answer to the player's model. An answer the
+    // step refuses (none at all, or one lacking a part the model is built from) reaches onError with the
+    // client's error instead, so that a caller never takes an unapplied answer for a success.
+    template <class Response>
+    static OnSuccess<Response> Applied(std::function<bool(const Response&)> apply, std::string reason,
+                                       OnSuccess<Response> onSuccess, OnError<Response> onError) {
+        return [apply = std::move(apply), reason = std::move(reason), onSuccess = std::move(onSuccess),
+                onError = std::move(onError)](const std::optional<Response>& response) {
+            if (response && apply(*response)) {
+                Extensions::ActionExtension::SafeCall(onSuccess, response);
+            } else {
+                Extensions::ActionExtension::SafeCall(onError, ClientError(reason), response);
+            }
+        };
+    }
+
     // The error handed to a caller's onError when the answer came without a part the call needs, or
     // when the call was cancelled: the client's own, so that no server code is taken for it.
     static Solvane::Http::DorroResError ClientError(std::string reason) {

@@ -22,19 +22,20 @@ TEST_F(BasicDataAnswersTest, TheFirstAnswerDecodesWithItsAbsentMembersZero) {
     const auto heard = answerOf<GetBasicDataFirstRes>("/api/home/get_basic_data_first");
     ASSERT_TRUE(heard.answer);
     const First::GetBasicDataFirst& first = heard.answer->getBasicDataFirst;
-    EXPECT_EQ(first.basicData.gold, Above63Bits);
-    EXPECT_EQ(first.basicData.weeklyHighScore, std::uint64_t{1} << 40);
-    EXPECT_EQ(first.basicData.userName, "Mio");
-    ASSERT_EQ(first.basicData.userItem.size(), 2u);
-    EXPECT_EQ(first.basicData.userItem[1].PrimaryKey(), 9);
+    ASSERT_TRUE(first.basicData && first.userMission && first.friendFollower);
+    EXPECT_EQ(first.basicData->gold, Above63Bits);
+    EXPECT_EQ(first.basicData->weeklyHighScore, std::uint64_t{1} << 40);
+    EXPECT_EQ(first.basicData->userName, "Mio");
+    ASSERT_EQ(first.basicData->userItem.size(), 2u);
+    EXPECT_EQ(first.basicData->userItem[1].PrimaryKey(), 9);
     EXPECT_EQ(first.presentData.presentDataCount, 4);
     EXPECT_EQ(first.titleMstId, 0) << "absent";
-    ASSERT_EQ(first.userMission.stage.size(), 2u);
-    EXPECT_TRUE(first.userMission.stage[0].IsClear());
-    EXPECT_FALSE(first.userMission.stage[1].IsClear()) << "absent isClear";
-    EXPECT_TRUE(first.userMission.clearCountList.secret.empty());
-    EXPECT_EQ(first.userMission.openStage.at(0).stageType, (std::vector<std::int32_t>{1, 2}));
-    EXPECT_EQ(Brevant::Extensions::DateTimeExtension::ToUnixTime(first.friendFollower.at(0).sendHeartTime),
+    ASSERT_EQ(first.userMission->stage.size(), 2u);
+    EXPECT_TRUE(first.userMission->stage[0].IsClear());
+    EXPECT_FALSE(first.userMission->stage[1].IsClear()) << "absent isClear";
+    EXPECT_TRUE(first.userMission->clearCountList.secret.empty());
+    EXPECT_EQ(first.userMission->openStage.at(0).stageType, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(Brevant::Extensions::DateTimeExtension::ToUnixTime(first.friendFollower->at(0).sendHeartTime),
               1'700'000'000u);
     ASSERT_EQ(first.userDailyMission.size(), 2u);
     EXPECT_EQ(first.userDailyMission[0].userDailyMissionDataId, Above32Bits);
@@ -49,10 +50,11 @@ TEST_F(BasicDataAnswersTest, TheEverytimeAnswerDecodesAndLeavesAbsentMissionsMis
     ASSERT_TRUE(heard.answer);
     const Everytime::GetBasicDataEverytime& visit = heard.answer->getBasicDataEverytime;
     EXPECT_TRUE(visit.isHoldingMissionTreasure);
-    EXPECT_EQ(visit.basicData.medal, Uint64Max);
-    EXPECT_EQ(visit.userMission.dailyCampaign.Type(), 2);
-    EXPECT_EQ(visit.userMission.daily.at(0).missionId, 8);
-    EXPECT_EQ(visit.helperThanks.count, 0) << "absent";
+    ASSERT_TRUE(visit.basicData && visit.userMission);
+    EXPECT_EQ(visit.basicData->medal, Uint64Max);
+    EXPECT_EQ(visit.userMission->dailyCampaign.Type(), 2);
+    EXPECT_EQ(visit.userMission->daily.at(0).missionId, 8);
+    EXPECT_EQ(visit.helperThanks.value_or(HelperThanks{}).count, 3);
     EXPECT_EQ(visit.popupNotice.at(0).assetBundleName, "notice_11");
     EXPECT_EQ(visit.cheeringBoost.totalBoost, 30);
     EXPECT_EQ(visit.tundrelPassportList.at(0).validDays, 30);
@@ -69,9 +71,10 @@ TEST_F(BasicDataAnswersTest, TheAfterPuzzleAndItemAnswersDecode) {
     ASSERT_TRUE(after.answer);
     const AfterPuzzle::GetBasicDataAfterPuzzle& play = after.answer->getBasicDataAfterPuzzle;
     EXPECT_EQ(play.weeklyHighScore, Uint64Max);
-    EXPECT_EQ(play.userMission.stage.size(), 2u) << "the base's members";
-    EXPECT_EQ(play.userMission.dailyCampaign.Type(), 1);
-    EXPECT_EQ(play.presentData.presentDataCount, 0) << "absent";
+    ASSERT_TRUE(play.userMission && play.presentData);
+    EXPECT_EQ(play.userMission->stage.size(), 2u) << "the base's members";
+    EXPECT_EQ(play.userMission->dailyCampaign.Type(), 1);
+    EXPECT_EQ(play.presentData->presentDataCount, 2);
 
     const auto items = answerOf<GetBasicDataItemRes>("/api/home/get_basic_data_item");
     ASSERT_TRUE(items.answer);

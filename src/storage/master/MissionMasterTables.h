@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Session.h"
+#include "storage/master/StageMasters.h"
+
+namespace Brevant::Data::TypeMap::MasterData {
+
+// The mission tables the player's mission store is built from, kept in the session; each answers as
+// empty until its expansion.
+struct MissionMasterTables {
+    MissionStageMstTable stageMissions;
+    MissionExtraMstTable extraMissions;
+
+    static MissionMasterTables& Current() { return Engine::Session::Current().Get<MissionMasterTables>(); }
+};
+
+}  // namespace Brevant::Data::TypeMap::MasterData

@@ -19,14 +19,8 @@ namespace {
 using Core::Manager::ScreenTransitionManager;
 using Extensions::ActionExtension;
 
-void setShown(Engine::SceneObject* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
 // One model load: the model and its stall arrive in either order, and the second to arrive shows both.
-struct ModelLoad {
+struct MemberModelLoad {
     Engine::Ref<Engine::Transform> parent;
     Engine::Ref<Engine::Renderer> footStall;
     MemberMstExtension::OnEnd onEnd;
@@ -36,16 +30,20 @@ struct ModelLoad {
     bool modelLoaded = false;
     bool standLoaded = false;
 
+    void show(bool shown) const {
+        if (Engine::Transform* placement = parent.Get()) {
+            placement->GetSceneObject()->SetActive(shown);
+        }
+        if (Engine::Renderer* stall = footStall.Get()) {
+            stall->GetSceneObject()->SetActive(shown);
+        }
+    }
+
     void finishIfBoth() {
         if (!modelLoaded || !standLoaded) {
             return;
         }
-        if (Engine::Transform* placement = parent.Get()) {
-            setShown(placement->GetSceneObject(), true);
-        }
-        if (Engine::Renderer* stall = footStall.Get()) {
-            setShown(stall->GetSceneObject(), true);
-        }
+        show(true);
         ActionExtension::SafeCall(onEnd, model);
     }
 
@@ -76,17 +74,12 @@ void MemberMstExtension::Load3DModelAssetBandle(const MemberMst& member,
                                                 Engine::Ref<Engine::Transform> parent,
                                                 Engine::Ref<Engine::Renderer> footStall, OnEnd onEnd,
                                                 OnError onError) {
-    auto load = std::make_shared<ModelLoad>();
+    auto load = std::make_shared<MemberModelLoad>();
     load->parent = parent;
     load->footStall = footStall;
     load->onEnd = std::move(onEnd);
     load->onError = std::move(onError);
-    if (Engine::Transform* placement = parent.Get()) {
-        setShown(placement->GetSceneObject(), false);
-    }
-    if (Engine::Renderer* stall = footStall.Get()) {
-        setShown(stall->GetSceneObject(), false);
-    }
+    load->show(false);
     load->level = ScreenTransitionManager::Instance()->CurrentLevel();
 
     const Engine::Ref<Core::Manager::AssetManager> assets = Core::Manager::AssetManager::SharedInstance();

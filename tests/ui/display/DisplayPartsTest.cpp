@@ -7,9 +7,14 @@
 #include "engine/animation/KeyframeClip.h"
 #include "engine/animation/TrackAnimator.h"
 #include "engine/animation/TrackSkeleton.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Screen.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/WorldSprite.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/TextStyle.h"
 #include "engine/ui/TextWidget.h"
@@ -27,6 +32,7 @@
 #include "ui/display/TutorialMarker.h"
 #include "ui/display/TwotoneRotation.h"
 #include "ui/display/UIRawImageMove.h"
+#include "ui/display/UITouchEffect.h"
 
 namespace UITests {
 namespace {
@@ -41,6 +47,7 @@ using Brevant::UI::SortingLayerController;
 using Brevant::UI::TextColorChanger;
 using Brevant::UI::TutorialMarker;
 using Brevant::UI::TwotoneRotation;
+using Brevant::UI::UITouchEffect;
 using Step = Brevant::App::ClientData::TutorialStep;
 using Brevant::UI::UIRawImageMove;
 
@@ -239,6 +246,90 @@ TEST_F(DisplayPartsTest, AToggledTextTakesTheColourOfItsTogglesState) {
         << "coloured at start by its own object's toggle";
     toggle->SetIsOn(true);
     EXPECT_EQ(changer->text->GetColor(), changer->toggleOnColor);
+}
+
+// A touch feedback on a screen of 100 x 200 pixels without a camera, its trail fading one second after a
+// release.
+class TouchEffectTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine::Screen::SetSize(100, 200);
+        Engine::SceneObject* screen = Engine::SceneObject::Create("Screen");
+        Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(screen);
+        rect->SetSize(100.0f, 200.0f);
+        effect = screen->AddComponent<UITouchEffect>();
+        effect->burstTemplate = std::make_shared<Engine::Template>("Burst", [](Engine::SceneObject& root) {
+            root.AddComponent<Engine::ParticleEmitter>();
+            Engine::SceneObject::Create("Sparks", root.GetTransform())
+                ->AddComponent<Engine::ParticleEmitter>();
+        });
+        effect->trailTemplate = std::make_shared<Engine::Template>("Trail", [](Engine::SceneObject&) {});
+        effect->transGrid = screen->GetTransform();
+        effect->rectCanvas = rect;
+        Frames(1);
+    }
+    void TearDown() override {
+        Engine::Input::InjectTouchCancel(1);
+        EngineFixture::TearDown();
+    }
+    std::vector<uint64_t> emitted() const {
+        std::vector<uint64_t> counts;
+        for (auto* emitter : effect->Burst()->GetComponentsInChildren<Engine::ParticleEmitter>(true)) {
+            counts.push_back(emitter->EmittedCount());
+        }
+        return counts;
+    }
+
+    UITouchEffect* effect = nullptr;
+};
+
+TEST_F(TouchEffectTest, APressBurstsOnceFromEverySystemAndTheTrailFollowsTheFinger) {
+    ASSERT_TRUE(effect->Burst() && effect->Trail());
+    EXPECT_FALSE(effect->Trail()->ActiveSelf());
+    Engine::Input::InjectTouchDown(1, 75.0f, 50.0f);
+    Frames(1);
+    EXPECT_EQ(emitted(), (std::vector<uint64_t>{1, 1}));
+    EXPECT_TRUE(effect->IsPlaying());
+    EXPECT_TRUE(effect->Trail()->ActiveSelf());
+    const Engine::Vec3 at = effect->Burst()->GetTransform()->LocalPosition();
+    EXPECT_FLOAT_EQ(at.x, 25.0f) << "three quarters across a screen 100 wide";
+    EXPECT_FLOAT_EQ(at.y, -50.0f);
+    Engine::Input::InjectTouchMove(1, 50.0f, 100.0f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(effect->Trail()->GetTransform()->LocalPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(effect->Trail()->GetTransform()->LocalPosition().y, 0.0f);
+    EXPECT_EQ(emitted(), (std::vector<uint64_t>{1, 1})) << "a move bursts nothing";
+}
+
+TEST_F(TouchEffectTest, TheTrailOutlivesAReleaseByItsWaitUnlessAPressComesFirst) {
+    Engine::Input::InjectTouchDown(1, 10.0f, 10.0f);
+    Frames(1);
+    Engine::Input::InjectTouchUp(1, 10.0f, 10.0f);
+    Frames(1);
+    Frames(1);
+    EXPECT_FALSE(effect->IsPlaying());
+    Frames(5, 0.15f);
+    EXPECT_TRUE(effect->Trail()->ActiveSelf()) << "still fading at 0.75 s";
+    Engine::Input::InjectTouchDown(1, 20.0f, 20.0f);
+    Frames(1);
+    Engine::Input::InjectTouchMove(1, 20.0f, 20.0f);
+    Frames(4, 0.15f);
+    EXPECT_TRUE(effect->Trail()->ActiveSelf()) << "the new press cancelled the first stop";
+    Engine::Input::InjectTouchUp(1, 20.0f, 20.0f);
+    Frames(1);
+    Frames(8, 0.15f);
+    EXPECT_FALSE(effect->Trail()->ActiveSelf());
+}
+
+TEST_F(TouchEffectTest, AFingerLostWithoutItsReleaseEndsTheTrailAtOnce) {
+    Engine::Input::InjectTouchDown(1, 10.0f, 10.0f);
+    Frames(1);
+    Engine::Input::InjectTouchCancel(1);
+    Frames(1);
+    Frames(1);
+    EXPECT_FALSE(effect->IsPlaying());
+    EXPECT_FALSE(effect->Trail()->ActiveSelf());
 }
 
 }  // namespace DisplayPartsTests

@@ -127,7 +127,6 @@ void UIImageRootObject::OnLoadSprite(std::shared_ptr<Engine::Sprite> sprite) {
     // Making the image releases the slot, so that only a screen's own hold makes the picture wait.
     init();
     pendingApply.Stop();
-    pendingApply = {};
     pendingApply =
         Core::Manager::CoroutineManager::Coroutine(applyWhenReleased(Engine::Ref(this), std::move(sprite)));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/ContentOpenRecord.h"
+#include "services/contentopen/ContentOpenRecord.h"
 #include "storage/records/UserDataTable.h"
 
 namespace Brevant::App::ClientData {

@@ -1,12 +1,11 @@
 #include "player/FollowByTwitterHistoryContainer.h"
 
-#include "foundation/data/FileManager.h"
-#include "player/FollowByTwitterRecord.h"
-#include "storage/records/LocalDBManager.h"
-
 #include <algorithm>
 
+#include "foundation/data/FileManager.h"
 #include "foundation/extensions/ActionExtension.h"
+#include "services/twitter/FollowByTwitterRecord.h"
+#include "storage/records/LocalDBManager.h"
 
 namespace Brevant::App::ClientData {
 
@@ -19,7 +18,7 @@ void FollowByTwitterHistoryContainer::Register(std::vector<std::uint64_t>& userI
 
 void FollowByTwitterHistoryContainer::DeleteFile() {
     Solvane::FileManager::FileManager::DeleteFile(
-        Core::Manager::LocalDBManager::localCachePath<FollowByTwitterRecord>());
+        Core::Manager::LocalDBManager::localCachePath<Data::Record::History::FollowByTwitterRecord>());
 }
 
 }  // namespace Brevant::App::ClientData

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "foundation/log/Debug.h"
-#include "foundation/text/CompositeFormat.h"
 #include "foundation/text/T.h"
 
 namespace Brevant::App::ClientData {
@@ -17,7 +16,7 @@ constexpr std::int32_t gaugeOnlyPickup = 8;
 constexpr std::int32_t randomCountPickup = 6;
 constexpr std::int32_t targetListPickup = 9;
 
-SkillEffectText line(std::string_view titleKey, std::string value) {
+SkillEffectText effectLine(std::string_view titleKey, std::string value) {
     return SkillEffectText(T::Get()->GetString(titleKey), std::move(value));
 }
 
@@ -34,27 +33,27 @@ std::string rangeSize(const Scenes::Puzzle::EffectData& effect) {
 }
 
 SkillEffectText skillTime(const Scenes::Puzzle::EffectData& effect) {
-    return line("SkillData_0101", T::Get()->GetString("SkillData_0200", effect.skillTime));
+    return effectLine("SkillData_0101", T::Get()->GetString("SkillData_0200", effect.skillTime));
 }
 
 // Erasing and changing pieces share their forms and differ only in the title of a range.
 SkillEffectText pickupLine(const Scenes::Puzzle::EffectData& effect, std::string_view randomTitle,
                            std::string_view rangeTitle) {
     if (effect.pickupType == randomCountPickup) {
-        return line(randomTitle, randomRange(effect));
+        return effectLine(randomTitle, randomRange(effect));
     }
     if (effect.pickupType == targetListPickup) {
-        return line("SkillData_0102", targetCount(effect));
+        return effectLine("SkillData_0102", targetCount(effect));
     }
-    return line(rangeTitle, rangeSize(effect));
+    return effectLine(rangeTitle, rangeSize(effect));
 }
 
 }  // namespace
 
 std::vector<SkillEffectText> ActiveSkillEffectTexts::Create(const Skill& skill) {
     std::vector<SkillEffectText> lines;
-    lines.push_back(line("SkillData_0100", T::Get()->GetPluralString("Common_Num", "Common_Num",
-                                                                     skill.needNum, skill.needNum)));
+    lines.push_back(effectLine("SkillData_0100", T::Get()->GetPluralString("Common_Num", "Common_Num",
+                                                                           skill.needNum, skill.needNum)));
     if (skill.effect.pickupType != gaugeOnlyPickup) {
         addKindLine(skill, lines);
     }
@@ -72,18 +71,19 @@ void ActiveSkillEffectTexts::addKindLine(const Skill& skill, std::vector<SkillEf
             lines.push_back(pickupLine(effect, "SkillData_0109", "SkillData_0110"));
             return;
         case Type::eToBombRandom:
-            lines.push_back(line("SkillData_0103", randomRange(effect)));
+            lines.push_back(effectLine("SkillData_0103", randomRange(effect)));
             return;
         case Type::eReCollect:
         case Type::eDeleteMostType:
         case Type::eChangeMostTypeTarget:
-            lines.push_back(line("SkillData_0102", T::Get()->GetString("SkillData_0201", effect.num + 1)));
+            lines.push_back(
+                effectLine("SkillData_0102", T::Get()->GetString("SkillData_0201", effect.num + 1)));
             return;
         case Type::eForceGrouping:
-            lines.push_back(line("SkillData_0106", rangeSize(effect)));
+            lines.push_back(effectLine("SkillData_0106", rangeSize(effect)));
             return;
         case Type::eRandomPointRange:
-            lines.push_back(line("SkillData_0105", T::Get()->GetString("SkillData_0204", effect.num)));
+            lines.push_back(effectLine("SkillData_0105", T::Get()->GetString("SkillData_0204", effect.num)));
             return;
         case Type::eAddCausingExpAttr:
         case Type::eChangeToMostType:

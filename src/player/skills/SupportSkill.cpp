@@ -1,6 +1,7 @@
 #include "player/skills/SupportSkill.h"
 
 #include <charconv>
+#include <string>
 
 #include "foundation/data/JsonUtilityEx.h"
 #include "foundation/log/Debug.h"

@@ -55,7 +55,7 @@ public:
         SOLVANE_RECORD(SupportMotion, trigger, rate, norma, value1, value2, timestop, text)
     };
 
-    // A row without a motion text that parses throws, as the master data cannot be shown.
+    // A motion text that does not parse throws, as the master data cannot be shown.
     SupportSkill(std::int32_t memberId, std::int32_t memberCurrentLevel);
 
     EffectType Type() const { return static_cast<EffectType>(skillMD.type); }

@@ -12,6 +12,7 @@
 #include "player/skills/SupportSkill.h"
 #include "player/skills/SupportSkillTypeExtension.h"
 #include "storage/master/CardMasterTables.h"
+#include "storage/master/ConfigRow.h"
 #include "storage/master/MasterQueryFixture.h"
 #include "storage/master/MemberMasterTables.h"
 #include "support/TestCatalogs.h"
@@ -69,14 +70,6 @@ CardSpecialSkillMst specialRow(std::int32_t id, std::int32_t level, Type type, s
     return row;
 }
 
-BrevantConfigMst configRow(std::int32_t id, std::string name, std::string value) {
-    BrevantConfigMst row;
-    row.brevantConfigMstId = id;
-    row.configName = std::move(name);
-    row.configData = std::move(value);
-    return row;
-}
-
 std::vector<std::string> lines(const std::vector<SkillEffectText>& texts) {
     std::vector<std::string> result;
     for (const SkillEffectText& text : texts) {
@@ -124,8 +117,9 @@ protected:
                                        passiveRow(5, 22, 1, Effect::RandomErase, motion),
                                        passiveRow(6, 23, 1, Effect::Metamorphose, R"({"rate":500,"type":2})"),
                                        passiveRow(7, 24, 1, Effect::Unknown, motion)});
-        Fill(tables.configs, std::vector<BrevantConfigMst>{configRow(1, "maxValue_ActiveSkill", "5"),
-                                                           configRow(2, "maxValue_PassiveSkill", "8")});
+        Fill(tables.configs,
+             std::vector<BrevantConfigMst>{MasterQueryTests::ConfigRow(1, "maxValue_ActiveSkill", "5"),
+                                           MasterQueryTests::ConfigRow(2, "maxValue_PassiveSkill", "8")});
         Fill(CardMasterTables::Current().specialSkills,
              std::vector<CardSpecialSkillMst>{
                  specialRow(7, 3, Type::eEraseLeadeDistraction, R"({"skillTime":10})"),

@@ -207,7 +207,7 @@ TEST_F(MembersTest, LimitBreakOfOwnedAndShownMembers) {
 }
 
 TEST_F(MembersTest, SkillsAreKeptUntilReplacedAndGrowthSpeaksOfWhatIsLeft) {
-    TestSupport::ScopedTestCatalogs catalogs{BREVANT_TEST_LOCALES_DIR};
+    TestSupport::ScopedTestCatalogs catalogs{BREVANT_TEST_PLAYER_LOCALES_DIR};
     Members owned({record(10, 10), record(20, 80)});
     Member& member = *owned.FindById(10);
     EXPECT_EQ(member.ActiveSkill().ExpCurrent(), 7)

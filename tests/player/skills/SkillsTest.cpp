@@ -126,7 +126,7 @@ protected:
                  specialRow(8, 10, Type::ePhysicsStop, timed)});
     }
 
-    TestSupport::ScopedTestCatalogs catalogs{BREVANT_TEST_LOCALES_DIR};
+    TestSupport::ScopedTestCatalogs catalogs{BREVANT_TEST_PLAYER_LOCALES_DIR};
 };
 
 TEST_F(SkillsTest, CenterSkillProgressAndItsPreviewOfOneMorePoint) {

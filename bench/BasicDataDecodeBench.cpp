@@ -9,7 +9,6 @@
 #include "foundation/records/MsgPackSerializer.h"
 #include "services/basic/BasicDataMessages.h"
 #include "support/DecodeBaseline.h"
-#include "support/allocation/AllocationMeter.h"
 
 namespace {
 
@@ -42,22 +41,13 @@ const std::vector<std::uint8_t>& firstAnswerBytes() {
 }
 
 void BM_FirstBasicDataDecode(benchmark::State& state) {
-    const std::vector<std::uint8_t>& bytes = firstAnswerBytes();
-    TestSupport::AllocationMeter meter;
-    for (auto _ : state) {
-        GetBasicDataFirstRes answer = MsgPackSerializer::Unpack<GetBasicDataFirstRes>(bytes);
-        benchmark::DoNotOptimize(answer);
-    }
-    BenchSupport::ReportDecodeAllocations(state, meter, bytes);
+    BenchSupport::MeasureDecode<GetBasicDataFirstRes>(state, firstAnswerBytes());
 }
 BENCHMARK(BM_FirstBasicDataDecode);
 
 // Baseline: the bare unpack of the same bytes.
 void BM_MsgpackCxxUnpackBaseline(benchmark::State& state) {
-    const std::vector<std::uint8_t>& bytes = firstAnswerBytes();
-    TestSupport::AllocationMeter meter;
-    BenchSupport::UnpackBaseline(state, bytes);
-    BenchSupport::ReportDecodeAllocations(state, meter, bytes);
+    BenchSupport::MeasureUnpackBaseline(state, firstAnswerBytes());
 }
 BENCHMARK(BM_MsgpackCxxUnpackBaseline);
 

@@ -9,7 +9,6 @@
 #include "foundation/records/MsgPackSerializer.h"
 #include "services/card/CardMessages.h"
 #include "support/DecodeBaseline.h"
-#include "support/allocation/AllocationMeter.h"
 
 namespace {
 
@@ -39,22 +38,13 @@ const std::vector<std::uint8_t>& cardListBytes() {
 }
 
 void BM_CardListDecode(benchmark::State& state) {
-    const std::vector<std::uint8_t>& bytes = cardListBytes();
-    TestSupport::AllocationMeter meter;
-    for (auto _ : state) {
-        UserCardDataRes answer = MsgPackSerializer::Unpack<UserCardDataRes>(bytes);
-        benchmark::DoNotOptimize(answer);
-    }
-    BenchSupport::ReportDecodeAllocations(state, meter, bytes);
+    BenchSupport::MeasureDecode<UserCardDataRes>(state, cardListBytes());
 }
 BENCHMARK(BM_CardListDecode);
 
 // Baseline: the bare unpack of the same bytes.
 void BM_MsgpackCxxUnpackBaseline(benchmark::State& state) {
-    const std::vector<std::uint8_t>& bytes = cardListBytes();
-    TestSupport::AllocationMeter meter;
-    BenchSupport::UnpackBaseline(state, bytes);
-    BenchSupport::ReportDecodeAllocations(state, meter, bytes);
+    BenchSupport::MeasureUnpackBaseline(state, cardListBytes());
 }
 BENCHMARK(BM_MsgpackCxxUnpackBaseline);
 

@@ -7,7 +7,9 @@
 
 namespace Brevant::Core::Config {
 
-std::string AdjustConfig::GetAppToken() { return Engine::Settings::Get("attribution.app_token"); }
+std::string AdjustConfig::GetAppToken() {
+    return Engine::Settings::Get("attribution.app_token");
+}
 
 Platform::AttributionEnvironment AdjustConfig::GetAdjustEnvironment() {
     return EnvironmentDefine::IsRedirected() ? Platform::AttributionEnvironment::Sandbox

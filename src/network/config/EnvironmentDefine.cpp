@@ -4,12 +4,16 @@
 #include <stdexcept>
 
 #include "engine/core/Session.h"
+#include "foundation/extensions/ActionExtension.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "foundation/log/Debug.h"
 #include "network/api/DorroConfig.h"
 #include "network/api/IDorroConfig.h"
 #include "network/config/BrevantGlobalDefine.h"
 #include "player/prefs/RedirectCache.h"
+#include "player/prefs/SceneLoadingCache.h"
+#include "services/calls/GlobalService.h"
+#include "storage/kvs/KvsManager.h"
 
 namespace Brevant::Core::Config {
 namespace {
@@ -59,6 +63,28 @@ void EnvironmentDefine::RestoreHost() {
     for (std::int32_t redirect = 0; redirect < std::clamp(stored, 0, MaxRedirectCount); ++redirect) {
         Redirect();
     }
+}
+
+void EnvironmentDefine::SyncInitialData(std::function<void()> onSuccess, std::function<void()> onError) {
+    Data::Service::Global::GlobalService::RequestInitialData(
+        [onSuccess, onError](const Data::TypeMap::Global::GetInitialDataRes& answer) {
+            const auto& data = answer.getInitialData;
+            if (!data || !data->getResourceDomain || !Instance()) {
+                Extensions::ActionExtension::SafeCall(onError);
+                return;
+            }
+            Instance()->OnSyncResourceDomain(*data->getResourceDomain);
+            // An answer without a loading-art choice leaves the one stored before.
+            if (data->getSceneLoading) {
+                auto& kvs = Manager::KvsManager::Instance();
+                auto loading = kvs.SafeGetDataSync<App::ClientData::Prefs::SceneLoadingCache>();
+                loading.Type = data->getSceneLoading->type;
+                loading.EndTime = data->getSceneLoading->endTime;
+                kvs.SetData(loading);
+            }
+            Extensions::ActionExtension::SafeCall(onSuccess);
+        },
+        onError);
 }
 
 std::shared_ptr<IEnvironmentDefine> EnvironmentDefine::active() {

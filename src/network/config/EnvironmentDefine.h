@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,11 @@ public:
     static bool Redirect();
     // Makes the redirects the device has stored, counted within what the environments allow.
     static void RestoreHost();
+
+    // Fetches this start's initial data: the content domain goes to the active environment and the
+    // loading-art choice to the device, then onSuccess. An answer lacking its initial data or its
+    // content domain, and a failed request, end in onError.
+    static void SyncInitialData(std::function<void()> onSuccess, std::function<void()> onError);
 
     // Forwarded to the active environment; throws std::logic_error while none is bound.
     static std::string GetGameServerDomain();

@@ -2,39 +2,21 @@
 
 #include <string>
 
-#include "network/wrapper/ResourceDomainReceiver.h"
+#include "network/config/SettingsEnvironment.h"
 
 namespace Brevant::Core::Config {
 
 // The store-review environment, for builds newer than the client version production announces. It is
-// the last environment: it never redirects. Its hosts and service ids are settings.
-class EnvironmentDefineJudge : public ResourceDomainReceiver {
+// the last environment: it never redirects.
+class EnvironmentDefineJudge : public SettingsEnvironment {
 public:
     EnvironmentDefineJudge();
 
     bool Redirect() override { return false; }
-    std::string IsTestUser() const override { return "false"; }
-    bool CanHostSelect() const override { return false; }
-    std::string GetGameServerDomain() const override { return GameServerDomain; }
     std::string GetBackOfficeDomain() const override { return BackOfficeDomain; }
-    std::string GetResourceFileWebContentsServerDomain() const override {
-        return ResourceFileWebContentsServerDomain;
-    }
-    std::string GetPaymentAppId() const override { return PaymentAppId; }
-    std::string GetPaymentAppSecret() const override { return PaymentAppSecret; }
-    std::string GetModerationAppId() const override { return ModerationAppId; }
-    std::string GetModerationAppSecret() const override { return ModerationAppSecret; }
-    std::string GetCdnServerDomain() const override { return fileServerDomain; }
-    bool IsThroughMaintenance() const override { return false; }
 
 private:
-    const std::string GameServerDomain;
     const std::string BackOfficeDomain;
-    const std::string ResourceFileWebContentsServerDomain;
-    const std::string PaymentAppId;
-    const std::string PaymentAppSecret;
-    const std::string ModerationAppId;
-    const std::string ModerationAppSecret;
 };
 
 }  // namespace Brevant::Core::Config

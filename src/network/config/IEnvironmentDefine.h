@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "services/global/GetInitialDataRes.h"
+
 namespace Brevant::Core::Config {
 
 // One server environment: the hosts and service ids the client uses in it.
@@ -30,6 +32,7 @@ public:
     virtual std::string GetCdnServerDomain() const = 0;
     virtual bool IsThroughMaintenance() const = 0;
     // Keeps the content domain and the token flag that the server hands out with the initial data.
+    virtual void OnSyncResourceDomain(const Data::TypeMap::Global::InitialDataResourceDomain& response) = 0;
     virtual void OnSyncResourceDomain(std::string domain, bool isAkamai) = 0;
 };
 

@@ -14,9 +14,13 @@ std::string LoginCryptoConfig::CryptoKey() {
     return *cryptoKey;
 }
 
-std::string LoginCryptoConfig::HashSalt() { return Engine::Settings::Get("crypto.hash_salt"); }
+std::string LoginCryptoConfig::HashSalt() {
+    return Engine::Settings::Get("crypto.hash_salt");
+}
 
-std::string LoginCryptoConfig::HashKey() { return Engine::Settings::Get("crypto.hash_key"); }
+std::string LoginCryptoConfig::HashKey() {
+    return Engine::Settings::Get("crypto.hash_key");
+}
 
 std::unique_ptr<Solvane::Crypto::KeyedHashAlgorithm> LoginCryptoConfig::GetHashAlgorithm(
     std::span<const std::uint8_t> secretKey) {

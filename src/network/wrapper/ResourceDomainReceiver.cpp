@@ -10,6 +10,11 @@ std::string ResourceDomainReceiver::GetResourceFileServerDomain() const {
                                   Manager::VersionManager::Instance().GetResourceVersion());
 }
 
+void ResourceDomainReceiver::OnSyncResourceDomain(
+    const Data::TypeMap::Global::InitialDataResourceDomain& response) {
+    OnSyncResourceDomain(response.domainName, response.isPermitAkamai);
+}
+
 void ResourceDomainReceiver::OnSyncResourceDomain(std::string domain, bool isAkamai) {
     fileServerDomain = std::move(domain);
     isAkamaiUrl = isAkamai;

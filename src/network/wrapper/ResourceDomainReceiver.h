@@ -13,6 +13,7 @@ public:
     // The content domain followed by "v" and the four parts of the version manager's resource version.
     std::string GetResourceFileServerDomain() const override;
     bool IsPermitAkamai() const override { return isAkamaiUrl; }
+    void OnSyncResourceDomain(const Data::TypeMap::Global::InitialDataResourceDomain& response) override;
     void OnSyncResourceDomain(std::string domain, bool isAkamai) override;
 
 protected:

@@ -3,9 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "assets/DataEntity.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/startup/StartupScenes.h"
+#include "ui/widgets/DownloadSign.h"
+#include "ui/widgets/LoadingSign.h"
+#include "ui/widgets/SceneChange.h"
 
 namespace FrameworkTests {
 namespace {
@@ -25,6 +30,18 @@ TEST_F(StartupRunTest, AFirstRunGoesFromTheBootThroughTheOpeningToTheTitle) {
     ASSERT_TRUE(
         FramesUntil([] { return Engine::SceneManager::ActiveSceneName() == "SceneTitle"; }, FramesFor(9.0)));
     EXPECT_EQ(loaded, (std::vector<std::string>{"SceneBoot", "SceneOpening", "SceneTitle"}));
+}
+
+// The singletons would make empty stand-ins when asked, so the parts are looked for as placed.
+TEST_F(StartupRunTest, TheBootSetPlacesEachCommonPartWithItsComponent) {
+    StartupScenes::Register(std::string(BREVANT_CONTENT_DIR) + "/streaming");
+    Engine::SceneManager::LoadSceneAsync(StartupScenes::BootScene);
+    ASSERT_TRUE(FramesUntil(
+        [] { return Engine::SceneObject::FindComponentOfType<Brevant::Core::Manager::DataEntity>(); }));
+    EXPECT_TRUE(Engine::SceneObject::FindComponentOfType<Brevant::UI::LoadingSign>());
+    EXPECT_TRUE(Engine::SceneObject::FindComponentOfType<Brevant::UI::SceneChange>());
+    EXPECT_TRUE(Engine::SceneObject::FindComponentOfType<Brevant::UI::DownloadSign>());
+    EXPECT_TRUE(Brevant::Core::Manager::DataEntity::Instance());
 }
 
 }  // namespace StartupRunTests

@@ -9,6 +9,7 @@
 #include "storage/StorageFixture.h"
 #include "storage/master/BrevantConfigMst.h"
 #include "storage/master/BrevantConfigMstExtension.h"
+#include "storage/master/ConfigRow.h"
 #include "storage/records/LocalDBManager.h"
 #include "support/LogCapture.h"
 
@@ -20,23 +21,17 @@ using Brevant::Data::TypeMap::MasterData::BrevantConfigMst;
 using Brevant::Data::TypeMap::MasterData::BrevantConfigMstExtension;
 using Brevant::Data::TypeMap::MasterData::BrevantConfigMstTable;
 
-BrevantConfigMst config(std::int32_t id, const std::string& name, const std::string& data) {
-    BrevantConfigMst row;
-    row.brevantConfigMstId = id;
-    row.configName = name;
-    row.configData = data;
-    return row;
-}
-
 // The configuration rows of a small game, expanded as the master data is.
 class BrevantConfigMstTest : public StorageTests::StorageFixture {
 protected:
     void SetUp() override {
         StorageFixture::SetUp();
         std::vector<BrevantConfigMst> rows{
-            config(1, "maxValue_UserCard", "12"),     config(2, "maxValue_Medal", "18446744073709551615"),
-            config(3, "home_BG_Image", "bg_home_01"), config(4, "maxValue_UserCard", "99"),
-            config(5, "allowInvite", " -7 "),
+            MasterQueryTests::ConfigRow(1, "maxValue_UserCard", "12"),
+            MasterQueryTests::ConfigRow(2, "maxValue_Medal", "18446744073709551615"),
+            MasterQueryTests::ConfigRow(3, "home_BG_Image", "bg_home_01"),
+            MasterQueryTests::ConfigRow(4, "maxValue_UserCard", "99"),
+            MasterQueryTests::ConfigRow(5, "allowInvite", " -7 "),
         };
         LocalDBManager::LocalInsertData(rows, LocalDBManager::InsertType::Default, nullptr);
         table.Expand(nullptr);

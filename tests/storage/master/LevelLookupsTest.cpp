@@ -8,6 +8,7 @@
 #include "foundation/defines/ItemDefine.h"
 #include "storage/master/BrevantConfigMst.h"
 #include "storage/master/CardMasters.h"
+#include "storage/master/ConfigRow.h"
 #include "storage/master/EventMasters.h"
 #include "storage/master/ItemMasters.h"
 #include "storage/master/MasterQueryFixture.h"
@@ -32,21 +33,14 @@ using Brevant::Define::ItemDefine;
 
 constexpr std::int32_t kUnset = std::numeric_limits<std::int32_t>::min();
 
-BrevantConfigMst config(std::int32_t id, const std::string& name, const std::string& data) {
-    BrevantConfigMst row;
-    row.brevantConfigMstId = id;
-    row.configName = name;
-    row.configData = data;
-    return row;
-}
-
 class LevelLookupsTest : public MasterQueryTests::MasterQueryFixture {
 protected:
     void SetUp() override {
         MasterQueryFixture::SetUp();
-        Fill(configs, std::vector<BrevantConfigMst>{config(1, "maxValue_MemberLevel", " 80 "),
-                                                    config(2, "maxValue_ActiveSkill", "5"),
-                                                    config(3, "maxValue_PassiveSkill", "five")});
+        Fill(configs,
+             std::vector<BrevantConfigMst>{MasterQueryTests::ConfigRow(1, "maxValue_MemberLevel", " 80 "),
+                                           MasterQueryTests::ConfigRow(2, "maxValue_ActiveSkill", "5"),
+                                           MasterQueryTests::ConfigRow(3, "maxValue_PassiveSkill", "five")});
     }
 
     BrevantConfigMstTable configs;

@@ -69,21 +69,14 @@ const std::vector<std::uint8_t>& answerBytes() {
 }
 
 void BM_TableDownloadDecode(benchmark::State& state) {
-    const std::vector<std::uint8_t>& bytes = answerBytes();
-    for (auto _ : state) {
-        MasterTableRes<CardMst> answer = MsgPackSerializer::Unpack<MasterTableRes<CardMst>>(bytes);
-        if (!answer.rows || answer.rows->size() != kRows) {
-            state.SkipWithError("the rows did not decode");
-        }
-        benchmark::DoNotOptimize(answer);
-    }
+    BenchSupport::MeasureDecode<MasterTableRes<CardMst>>(state, answerBytes());
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_TableDownloadDecode)->Unit(benchmark::kMillisecond);
 
 // Baseline: the bare unpack of the same bytes.
 void BM_MsgpackCxxUnpackBaseline(benchmark::State& state) {
-    BenchSupport::UnpackBaseline(state, answerBytes());
+    BenchSupport::MeasureUnpackBaseline(state, answerBytes());
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_MsgpackCxxUnpackBaseline)->Unit(benchmark::kMillisecond);

@@ -99,20 +99,20 @@ void MasterDBManager::Ready(std::function<void(bool)> onFinish) {
     onReadyFinish = std::move(onFinish);
     passFailed = false;
     boundMasterHost()->CheckVersions([this](const std::vector<Version>& versions) { onVersions(versions); },
-                          [this] { finishPass(false); });
+                                     [this] { finishPass(false); });
 }
 
 void MasterDBManager::onVersions(const std::vector<Version>& versions) {
-    IMasterDataHost& versionsHeld = *boundMasterHost();
+    const std::shared_ptr<IMasterDataHost> host = boundMasterHost();
     for (const Version& version : versions) {
         const Entry* entry = findByName(version.tableName);
-        if (!entry || (entry->table->IsExists() && !versionsHeld.IsVersionUp(version))) {
+        if (!entry || (entry->table->IsExists() && !host->IsVersionUp(version))) {
             continue;
         }
         DownloadMasterData(version, nullptr, [this] { passFailed = true; });
     }
     if (downloadQueue.empty()) {
-        versionsHeld.ApplyMasterVersion();
+        host->ApplyMasterVersion();
         startExpansion();
         return;
     }
@@ -130,10 +130,11 @@ Engine::Routine MasterDBManager::downloadAll() {
         downloadQueue.pop_front();
         auto end = std::make_shared<DownloadEnd>();
         if (const Entry* entry = findByName(download.version.tableName)) {
-            boundMasterHost()->Download(entry->type, DownloadPath(download.version.tableName), [end](bool stored) {
-                end->stored = stored;
-                end->ended = true;
-            });
+            boundMasterHost()->Download(entry->type, DownloadPath(download.version.tableName),
+                                        [end](bool stored) {
+                                            end->stored = stored;
+                                            end->ended = true;
+                                        });
         } else {
             end->ended = true;
         }

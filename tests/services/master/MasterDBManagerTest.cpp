@@ -31,6 +31,8 @@ using namespace Brevant::Data::TypeMap::MasterData;
 const std::string VersionPath(PostUrlDefine::CheckMasterTableVersion);
 const std::string AmenityPath = "/api/master/get_amenity_master";
 const std::string TitlePath = "/api/master/get_title_master";
+// A pass of 52 tables, each waited for frame by frame, on a slow machine or under a sanitizer.
+constexpr int PassFrames = 20000;
 
 // How Ready ended: how often onFinish ran and with what.
 struct ReadyEnd {
@@ -64,7 +66,7 @@ protected:
                 }
                 return end->calls > 0;
             },
-            20000))
+            PassFrames))
             << "onFinish never ran";
         Frames(3);
         return *end;
@@ -235,7 +237,7 @@ TEST_F(MasterDBManagerTest, TheTitleTablesExpandByThemselvesInRegistrationOrder)
         typeid(SceneCardMstTable)};
     std::optional<bool> expanded;
     manager().ExpandTablesByKey(titleTables, [&](bool success) { expanded = success; });
-    ASSERT_TRUE(until([&] { return expanded.has_value(); }));
+    ASSERT_TRUE(until([&] { return expanded.has_value(); }, PassFrames));
     EXPECT_TRUE(*expanded);
     EXPECT_EQ(manager().Result().Total, 8) << "a class listed twice counts once, an unregistered one not";
     EXPECT_GT(manager().Get<MemberMstTable>().GetCount(), 0);
@@ -256,7 +258,7 @@ TEST_F(MasterDBManagerTest, TablesAreFoundByTheirRowNameAndDroppedOneByOne) {
 
     bool ended = false;
     manager().DeleteMasterDBAsync([&] { ended = true; });
-    ASSERT_TRUE(until([&] { return ended; }));
+    ASSERT_TRUE(until([&] { return ended; }, PassFrames));
     EXPECT_TRUE(LocalDBManager::GetDataSync<AmenityMst>().empty());
     EXPECT_GT(amenityRows(), 0) << "the rows in memory stay";
 }

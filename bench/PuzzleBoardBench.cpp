@@ -1,19 +1,23 @@
-// The puzzle board's frame beside the engine frame it rides on, in the same run: a board of 45 and of 150
-// pieces of six members (set up as a play sets it up, past its first 2 s so that groups merge) stepped
-// by one engine frame plus the board's own step, beside the same world stepped by the engine frame
-// alone; the difference is what the board adds (piece steps, merge pass). The engine frame's own cost
-// over raw Box2D is PhysicsBench's. Then the merge pass at its worst, every piece lone and within reach
-// of its neighbours, beside a bare loop of the same squared-distance tests. Every operator new of the
-// program is counted: a steady board frame should make none.
+// The puzzle board's frame beside what it rides on, in the same run: a board of 45 and of 150 pieces of
+// six members in a walled field (set up as a play sets it up, past its first 2 s so that groups have
+// merged and their ropes hold) stepped by one engine frame plus the board's own step, beside the same
+// world, pieces and ropes stepped by Box2D alone (one step of the same size and solver rounds, nothing
+// of the engine around it) and by the engine frame alone. Then the merge pass at its worst, every piece
+// lone and within reach of its neighbours, beside a bare loop of the same squared-distance tests. Every
+// operator new of the program is counted: a steady board frame should make none.
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 #include <memory>
 #include <vector>
 
 #include "engine/core/Session.h"
 #include "engine/loop/Loop.h"
+#include "engine/physics/BoxShape.h"
 #include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsState.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
@@ -39,6 +43,22 @@ std::shared_ptr<const Engine::Template> benchPieceTemplate(const char* name) {
     });
 }
 
+// A floor under the field and two walls high enough to take in the spawn band.
+void wallIn(Engine::Transform* node) {
+    struct Wall {
+        Engine::Vec2 center;
+        Engine::Vec2 size;
+    };
+    for (const Wall& wall :
+         {Wall{{0.0f, -510.0f}, {1000.0f, 100.0f}}, Wall{{-500.0f, 250.0f}, {100.0f, 1600.0f}},
+          Wall{{500.0f, 250.0f}, {100.0f, 1600.0f}}}) {
+        auto* object = Engine::SceneObject::Create("wall", node);
+        object->GetTransform()->SetLocalPosition({wall.center.x, wall.center.y, 0.0f});
+        object->AddComponent<Engine::PhysicsBody>()->SetType(Engine::BodyType::Static);
+        object->AddComponent<Engine::BoxShape>()->SetSize(wall.size);
+    }
+}
+
 BlockManagerWithTap& benchBoard(int pieces) {
     Engine::Loop::BindMainThread();
     Solvane::Http::Util::ServerTime::SetNow(Solvane::DateTime(2026, 1, 1, Solvane::DateTimeKind::Utc));
@@ -49,23 +69,32 @@ BlockManagerWithTap& benchBoard(int pieces) {
     board->_BlockPrefab = {benchPieceTemplate("Block"), benchPieceTemplate("Bomb"),
                            benchPieceTemplate("Macaron")};
     board->_targetParent = node->GetTransform();
+    wallIn(node->GetTransform());
     board->Init({101, 102, 103}, {104, 105, 106}, false);
     return *board;
 }
 
-void settle(BlockManagerWithTap* board) {
-    for (int i = 0; i < 180; ++i) {
+// Ten seconds, well past the first 2 s, so that the pieces have come to rest, their groups have merged
+// and their ropes hold: the frames measured after it are the board's steady frames.
+void settle(BlockManagerWithTap& board) {
+    for (int i = 0; i < 600; ++i) {
         Engine::Loop::Step(kFrame);
-        if (board) {
-            board->Update_(kFrame);
-        }
+        board.Update_(kFrame);
     }
+}
+
+int32_t ropes(const BlockManagerWithTap& board) {
+    int32_t count = 0;
+    for (const BlockItem* piece : board.Blocks()) {
+        count += static_cast<int32_t>(piece->DistanceJoints().size());
+    }
+    return count;
 }
 
 void BM_BoardFrame(benchmark::State& state) {
     Engine::Session session;
     BlockManagerWithTap& board = benchBoard(static_cast<int>(state.range(0)));
-    settle(&board);
+    settle(board);
     TestSupport::AllocationMeter meter;
     for (auto _ : state) {
         Engine::Loop::Step(kFrame);
@@ -73,13 +102,30 @@ void BM_BoardFrame(benchmark::State& state) {
     }
     BenchSupport::ReportAllocationsPerFrame(state, meter);
     state.counters["groups"] = board.BlockGroups().Count();
+    state.counters["ropes"] = ropes(board);
 }
 BENCHMARK(BM_BoardFrame)->ArgName("pieces")->Arg(45)->Arg(150)->Unit(benchmark::kMicrosecond);
 
+// The baseline the board is held to: the engine's own Box2D world, with the board's pieces, walls and
+// ropes as they stand, stepped by Box2D directly, without the engine's contact delivery.
+void BM_RawBox2dStepOfTheSameWorld(benchmark::State& state) {
+    Engine::Session session;
+    BlockManagerWithTap& board = benchBoard(static_cast<int>(state.range(0)));
+    settle(board);
+    b2World* world = Engine::PhysicsState::Current().World();
+    world->SetContactListener(nullptr);
+    const Engine::PhysicsState& physics = Engine::PhysicsState::Current();
+    for (auto _ : state) {
+        world->Step(kFrame, physics.velocityIterations, physics.positionIterations);
+    }
+    state.counters["ropes"] = world->GetJointCount();
+}
+BENCHMARK(BM_RawBox2dStepOfTheSameWorld)->ArgName("pieces")->Arg(45)->Arg(150)->Unit(benchmark::kMicrosecond);
+
 void BM_EngineFrameOfTheSameWorld(benchmark::State& state) {
     Engine::Session session;
-    benchBoard(static_cast<int>(state.range(0)));
-    settle(nullptr);
+    BlockManagerWithTap& board = benchBoard(static_cast<int>(state.range(0)));
+    settle(board);
     TestSupport::AllocationMeter meter;
     for (auto _ : state) {
         Engine::Loop::Step(kFrame);

@@ -50,6 +50,7 @@ namespace {
 void bindPuzzleSounds() {
     Scenes::Puzzle::StageServices::Links links;
     links.playPreset = [](Define::SoundDefine::MainPuzzle preset) { SoundManager::PlayPreset(preset); };
+    links.playMainPreset = [](Define::SoundDefine::MainPreset preset) { SoundManager::PlayPreset(preset); };
     links.playMusic = [](std::int32_t musicId, Define::SoundDefine::PuzzleBGMType part) {
         SoundManager::PlayMusic(musicId, part);
     };

@@ -27,6 +27,10 @@ void StageServices::PlayPreset(Define::SoundDefine::MainPuzzle preset) {
     Extensions::ActionExtension::SafeCall(stageLinks().playPreset, preset);
 }
 
+void StageServices::PlayPreset(Define::SoundDefine::MainPreset preset) {
+    Extensions::ActionExtension::SafeCall(stageLinks().playMainPreset, preset);
+}
+
 void StageServices::PlayMusic(int32_t musicId, Define::SoundDefine::PuzzleBGMType part) {
     Extensions::ActionExtension::SafeCall(stageLinks().playMusic, musicId, part);
 }

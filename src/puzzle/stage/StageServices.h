@@ -39,11 +39,14 @@ public:
         // The mission treasure row of a stage, and the tower treasure row of an event's mission.
         std::function<std::optional<TreasureDrop>(int32_t stageId)> missionTreasure;
         std::function<std::optional<TreasureDrop>(int32_t eventId, int32_t missionId)> towerTreasure;
+        // The game's common sounds (a refused tap's).
+        std::function<void(Define::SoundDefine::MainPreset)> playMainPreset;
     };
 
     static void Bind(Links links);
 
     static void PlayPreset(Define::SoundDefine::MainPuzzle preset);
+    static void PlayPreset(Define::SoundDefine::MainPreset preset);
     static void PlayMusic(int32_t musicId, Define::SoundDefine::PuzzleBGMType part);
     static std::optional<int32_t> ConfigInt(std::string_view name);
     static bool IsTutorialEnd();

@@ -187,7 +187,7 @@ TEST_F(BlockItemTest, ABigMacaronTakesTwoHits) {
     BlockItem* macaron = Piece(1, 0);
     groups.Clear();
     macaron->SetGroup(nullptr);
-    macaron->SetMacaron(true);
+    macaron->SetMacaron(nullptr, true);
     EXPECT_EQ(macaron->MemberID(), BlockItem::MacaronMemberId);
     EXPECT_FALSE(macaron->EnableDestroy());
     macaron->SetAfterDelete(true);

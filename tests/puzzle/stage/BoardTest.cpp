@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <vector>
 
-#include "engine/physics/CircleShape.h"
-#include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "puzzle/skills/SkillPatternBuilder.h"
 #include "puzzle/stage/StageFixture.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 #include "puzzle/stage/board/ScenePuzzleObjectManager.h"
@@ -18,21 +17,14 @@
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
 #include "puzzle/view/ChainEffectManager.h"
+#include "puzzle/view/ExtraEffectManager.h"
+#include "puzzle/view/ScenePuzzleView.h"
 
 namespace {
 namespace BoardTests {
 
 using namespace Brevant::Scenes::Puzzle;
 using StageTests::Sound;
-
-// A piece template as the scene data gives one: a body, a circle and the piece.
-std::shared_ptr<const Engine::Template> pieceTemplate(const char* name) {
-    return std::make_shared<const Engine::Template>(name, [](Engine::SceneObject& root) {
-        root.AddComponent<Engine::PhysicsBody>();
-        root.AddComponent<Engine::CircleShape>();
-        root.AddComponent<BlockItem>();
-    });
-}
 
 class BoardTest : public StageTests::StageFixture {
 protected:
@@ -41,7 +33,8 @@ protected:
         XORShiftRandom::SetSeed();
         auto* node = Engine::SceneObject::Create("board");
         auto* board = node->AddComponent<BlockManagerWithTap>();
-        board->_BlockPrefab = {pieceTemplate("Block"), pieceTemplate("Bomb"), pieceTemplate("Macaron")};
+        board->_BlockPrefab = {DrawnPieceTemplate("Block"), DrawnPieceTemplate("Bomb"),
+                               DrawnPieceTemplate("Macaron")};
         board->_targetParent = node->GetTransform();
         board->Init({101, 102, 103}, {104, 105, 106}, false);
         return *board;
@@ -93,7 +86,28 @@ TEST_F(BoardTest, GroupsMergeOnlyAfterTheFirstTwoSeconds) {
         << "45 pieces of 6 members in a 800 by 100 band have neighbours";
 }
 
-TEST_F(BoardTest, TheBoardSendsThePiecesFlaresToTheFlarePoolAndHasItFollowThemEachFrame) {
+TEST_F(BoardTest, OnceSettledEachMembersPiecesDrawAtTheMembersPlaceAmongThoseInUse) {
+    BlockManagerWithTap& board = NewBoard(1700000005);
+    const auto faceOrders = [&board] {
+        std::set<std::pair<int32_t, int>> seen;
+        for (const BlockItem* piece : board.Blocks()) {
+            seen.emplace(piece->MemberID(), piece->sprites.face->SortingOrder());
+        }
+        return seen;
+    };
+    Step(board, 60);
+    for (const auto& [member, order] : faceOrders()) {
+        EXPECT_EQ(order, 0) << "no sorting while the pieces settle";
+    }
+    Step(board, 90);
+    const std::vector<int32_t> inUse{101, 102, 103, 104, 105, 106};
+    for (const auto& [member, order] : faceOrders()) {
+        const auto at = std::find(inUse.begin(), inUse.end(), member) - inUse.begin();
+        EXPECT_EQ(order, BlockSprites::FaceOrderOffset + at) << "member " << member;
+    }
+}
+
+TEST_F(BoardTest, TheBoardSendsThePiecesFlaresAndMarksToTheEffectPoolsAndHasThemFollowEachFrame) {
     BlockManagerWithTap& board = NewBoard(1700000000);
     BlockItem* piece = board.Blocks().front();
     BlockItem::OnPlayChainEffect()(piece->GetTransform(), 2);
@@ -101,8 +115,71 @@ TEST_F(BoardTest, TheBoardSendsThePiecesFlaresToTheFlarePoolAndHasItFollowThemEa
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0].piece, piece->GetTransform());
     EXPECT_EQ(played[0].level, 2);
+
+    using Mark = ExtraEffectManager::EEffectType;
+    const auto& marks = ExtraEffectManager::Instance().Playing();
+    piece->SetInducedEfx(true);
+    piece->SetInducedEfx(true);
+    piece->SetHighScoreEfx(true);
+    piece->SetDiffConnectedEfx(true);
+    EXPECT_EQ(marks.size(), 3u) << "a piece wears each mark once";
+    piece->SetHighScoreEfx(false);
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0].type, Mark::Induced);
+    EXPECT_EQ(marks[1].type, Mark::DiffConnexted);
+
     Step(board, 3);
     EXPECT_EQ(ChainEffectManager::Instance().PositionUpdates(), 3);
+    EXPECT_EQ(ExtraEffectManager::Instance().PositionUpdates(), 3);
+    piece->Damage(true);
+    EXPECT_TRUE(marks.empty()) << "an erased piece takes its marks with it";
+}
+
+TEST_F(BoardTest, ADisposedBoardLetsGoOfItsHooksAndCallbacksAndStillRefills) {
+    BlockManagerWithTap& board = NewBoard(1700000007);
+    int taps = 0;
+    board.OnBlockTap = [&taps](BlockItem&) { ++taps; };
+    board.MacaronSprite = FaceSprites(1)[0];
+    board.Dispose();
+    EXPECT_FALSE(board.OnBlockTap);
+    EXPECT_EQ(board.MacaronSprite, nullptr);
+    EXPECT_FALSE(BlockItem::OnPlayChainEffect());
+    EXPECT_FALSE(BlockItem::OnPlayInducedEffect());
+    EXPECT_FALSE(BlockItem::OnPlayHighScoreEffect());
+    EXPECT_FALSE(BlockItem::OnPlayDiffConnectedEffect());
+    EXPECT_TRUE(board.GetErasedCountDictionary().empty());
+    EXPECT_EQ(board.blockItemAttr, nullptr);
+    EXPECT_NE(board.CreateBlock(101, {0.0f, 850.0f}), nullptr) << "a late refill makes a plain piece";
+    EXPECT_EQ(taps, 0);
+}
+
+TEST_F(BoardTest, ThePiecesVoicesGoToThePuzzleViewOnceTheSceneHasOne) {
+    BlockManagerWithTap& board = NewBoard(1700000006);
+    const auto voice = [&board] {
+        BlockItem* piece = board.CreateBlock(101, {0.0f, 850.0f});
+        piece->ActionPlaySdChara("voice/Member101.acb", Sound::VoiceCuePreset{},
+                                 AnimStateReset::EMessageType::eChain, 101);
+    };
+    voice();  // no view: nothing to reach, nothing breaks
+    auto* view = Engine::SceneObject::Create("view")->AddComponent<ScenePuzzleView>();
+    board.scenePuzzleView = view;
+    voice();
+    ASSERT_EQ(view->Played().size(), 1u);
+    EXPECT_EQ(view->Played()[0].voiceBank, "voice/Member101.acb");
+    EXPECT_EQ(view->Played()[0].message, AnimStateReset::EMessageType::eChain);
+    EXPECT_EQ(view->Played()[0].memberId, 101);
+}
+
+TEST_F(BoardTest, TheSetUpHandsTheBoardToTheSkillBuilderAndItsPickUpModule) {
+    BlockManagerWithTap& board = NewBoard(1700000000);
+    ASSERT_NE(board.PickupModule(), nullptr);
+    EXPECT_EQ(board.PickupModule()->target, &board);
+    SkillPatternBuilder& builder = SkillPatternBuilder::Instance();
+    EXPECT_EQ(builder.blockMng, &board);
+    EXPECT_EQ(&SkillPatternBuilder::Instance(), &builder) << "one builder while its object lives";
+    Engine::Destroy(builder.GetSceneObject());
+    Frames(1, 1.0f / 60.0f);
+    EXPECT_EQ(SkillPatternBuilder::Instance().blockMng, nullptr) << "a new builder once the old one is gone";
 }
 
 TEST_F(BoardTest, OneSeedGivesTheSameBoardFrameForFrame) {
@@ -118,6 +195,17 @@ TEST_F(BoardTest, OneSeedGivesTheSameBoardFrameForFrame) {
     BlockManagerWithTap& again = NewBoard(1712345678);
     Step(again, 600);
     EXPECT_EQ(Positions(again), first) << "bit-identical after 600 frames";
+}
+
+TEST_F(BoardTest, ThePiecesFaceChangesFollowTheBoardsSeed) {
+    const auto firstInterval = [this](int64_t seed) {
+        BlockItem* piece = NewBoard(seed).Blocks().front();
+        piece->Face().SetFaces(FaceSprites(4), {1.0f, 9.0f});
+        return piece->Face().FaceChangeTime();
+    };
+    const float once = firstInterval(1700000010);
+    EXPECT_EQ(firstInterval(1700000010), once);
+    EXPECT_NE(firstInterval(1700000011), once);
 }
 
 TEST_F(BoardTest, RefillsReuseQueuedPiecesAndDrawBombsByTheTable) {

@@ -1,17 +1,26 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/loop/Time.h"
+#include "engine/physics/CircleShape.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/WorldSprite.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
 #include "foundation/time/DateTime.h"
 #include "foundation/time/ServerTime.h"
 #include "puzzle/stage/StageServices.h"
+#include "puzzle/stage/board/BlockItem.h"
 #include "support/EngineFixture.h"
 
 namespace StageTests {
@@ -25,7 +34,7 @@ protected:
     void SetUpSession() override {
         // The server clock runs on by the monotonic clock; held, a test's second never turns over.
         Engine::MonotonicClock::FreezeForTests();
-        Brevant::Scenes::Puzzle::StageServices::Bind({
+        Brevant::Scenes::Puzzle::StageServices::Links links{
             [this](Sound::MainPuzzle preset) { presets.push_back(preset); },
             [this](int32_t musicId, Sound::PuzzleBGMType part) { music.emplace_back(musicId, part); },
             [this](std::string_view name) -> std::optional<int32_t> {
@@ -34,7 +43,9 @@ protected:
             },
             [this] { return tutorialEnded; },
             [] { return std::string("master-7"); },
-        });
+        };
+        links.playMainPreset = [this](Sound::MainPreset preset) { mainPresets.push_back(preset); };
+        Brevant::Scenes::Puzzle::StageServices::Bind(std::move(links));
     }
 
     // The server clock at that many seconds after the Unix epoch.
@@ -52,7 +63,28 @@ protected:
         return sprites;
     }
 
+    // A piece template as the scene data gives one: a body, a circle and the piece, with a face (at its
+    // drawn size), an outline and a treasure overlay below it, four bomb pictures and two overlays.
+    static std::shared_ptr<const Engine::Template> DrawnPieceTemplate(const char* name) {
+        return std::make_shared<const Engine::Template>(name, [](Engine::SceneObject& root) {
+            root.AddComponent<Engine::PhysicsBody>();
+            root.AddComponent<Engine::CircleShape>();
+            auto* piece = root.AddComponent<Brevant::Scenes::Puzzle::BlockItem>();
+            auto* face = Engine::SceneObject::Create("Face", root.GetTransform());
+            face->GetTransform()->SetLocalScale({49.5f, 49.5f, 1.0f});
+            piece->sprites.face = face->AddComponent<Engine::WorldSprite>();
+            piece->sprites.outline = Engine::SceneObject::Create("Outline", root.GetTransform())
+                                         ->AddComponent<Engine::WorldSprite>();
+            piece->sprites.treasureBox = Engine::SceneObject::Create("TreasureBox", root.GetTransform())
+                                             ->AddComponent<Engine::WorldSprite>();
+            const auto bombs = FaceSprites(4);
+            std::copy(bombs.begin(), bombs.end(), piece->sprites.bombSprites.begin());
+            piece->sprites.treasureBoxSprites = FaceSprites(2);
+        });
+    }
+
     std::vector<Sound::MainPuzzle> presets;
+    std::vector<Sound::MainPreset> mainPresets;
     std::vector<std::pair<int32_t, Sound::PuzzleBGMType>> music;
     std::map<std::string, int32_t> configRows;
     bool tutorialEnded = true;

@@ -11,8 +11,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
+#include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/board/BlockGroup.h"
 #include "puzzle/stage/board/ScenePuzzleObjectManager.h"
 #include "puzzle/stage/macaron/MacaronDefine.h"
@@ -32,6 +34,9 @@ struct BlockItemShared {
     bool enableSDEffect = false;
     int32_t chainDiff = 0;
     BlockItem::ChainEffectFunc onPlayChainEffect;
+    BlockItem::MarkEffectFunc onPlayInducedEffect;
+    BlockItem::MarkEffectFunc onPlayHighScoreEffect;
+    BlockItem::MarkEffectFunc onPlayDiffConnectedEffect;
 };
 
 BlockItemShared& pieceShared() {
@@ -43,6 +48,10 @@ constexpr float kBigBombRadiusFactor = 1.5f;
 constexpr float kGrowFaceTime = 1.0f;
 // A new bomb takes no tap for this long, so the tap that made it does not set it off.
 constexpr float kBombTapDelay = 0.5f;
+// How long a squashed piece looks unmoved before it looks pleased again.
+constexpr float kSquashFaceTime = 1.0f;
+// How long an ending macaron swells before it goes.
+constexpr float kMacaronEndTime = 0.1f;
 
 }  // namespace
 
@@ -111,7 +120,9 @@ void BlockItem::Init(int32_t memberId) {
     if (auto* collider = GetComponent<Engine::CircleShape>()) {
         collider->SetRadius(PuzzleOptions::Current().BlockColliderRadius());
     }
-    faceColor_ = GrayColor;
+    face_.SetRenderer(sprites.face.Get());
+    sprites.SetDrawn(true);
+    setFaceColor(GrayColor);
     id_ = GetSceneObject()->GetInstanceID();
     memberId_ = memberId;
     group_.reset();
@@ -127,9 +138,10 @@ void BlockItem::Init(int32_t memberId) {
     if (Engine::PhysicsBody* body = Body()) {
         body->SetSimulated(!AppData::IsPause());
     }
+    sprites.SetTreasureBoxColor(GrayColor);
+    SetActivetresureBox(false);
     isTreasureBoxKibbo_ = false;
     treasureId_ = -1;
-    tresureBoxShown_ = false;
     face_.Reset();
 }
 
@@ -141,6 +153,26 @@ void BlockItem::SetEnableSDEffect(bool enable) {
 }
 BlockItem::ChainEffectFunc& BlockItem::OnPlayChainEffect() {
     return pieceShared().onPlayChainEffect;
+}
+
+BlockItem::MarkEffectFunc& BlockItem::OnPlayInducedEffect() {
+    return pieceShared().onPlayInducedEffect;
+}
+BlockItem::MarkEffectFunc& BlockItem::OnPlayHighScoreEffect() {
+    return pieceShared().onPlayHighScoreEffect;
+}
+BlockItem::MarkEffectFunc& BlockItem::OnPlayDiffConnectedEffect() {
+    return pieceShared().onPlayDiffConnectedEffect;
+}
+
+void BlockItem::SetInducedEfx(bool on) {
+    Extensions::ActionExtension::SafeCall(pieceShared().onPlayInducedEffect, GetTransform(), on);
+}
+void BlockItem::SetHighScoreEfx(bool on) {
+    Extensions::ActionExtension::SafeCall(pieceShared().onPlayHighScoreEffect, GetTransform(), on);
+}
+void BlockItem::SetDiffConnectedEfx(bool on) {
+    Extensions::ActionExtension::SafeCall(pieceShared().onPlayDiffConnectedEffect, GetTransform(), on);
 }
 
 void BlockItem::Update() {
@@ -156,9 +188,10 @@ void BlockItem::OnUpdate(float deltaTime) {
         }
     }
     if (afterDelete_ && blockParam) {
-        faceColor_ = blockParam->afterDeleteColor;
+        setFaceColor(blockParam->afterDeleteColor);
+        sprites.SetTreasureBoxColor(blockParam->afterDeleteColor);
     } else if (IsMacaron()) {
-        faceColor_ = GrayColor;
+        setFaceColor(GrayColor);
     }
     if (IsNormal() && group_ && !updateChainLevel(deltaTime)) {
         return;
@@ -210,7 +243,7 @@ void BlockItem::bright() {
         return;
     }
     const float blend = blockParam ? blockParam->brightCurve.Evaluate(animTimer_.RestRate()) : 0.0f;
-    faceColor_ = Engine::Color::Lerp(GrayColor, brightColor_, blend);
+    setFaceColor(Engine::Color::Lerp(GrayColor, brightColor_, blend));
     isBrightened_ = true;
 }
 
@@ -229,7 +262,59 @@ void BlockItem::HighLight(bool isHighLight) {
         return;
     }
     const Engine::Color tint = isHighLight ? GrayColor : colorNotHighlight;
-    faceColor_ = {tint.r, tint.g, tint.b, faceColor_.a};
+    setFaceColor({tint.r, tint.g, tint.b, faceColor_.a});
+}
+
+void BlockItem::SetAlpha(float alpha) {
+    setFaceColor({faceColor_.r, faceColor_.g, faceColor_.b, alpha});
+    sprites.SetTreasureBoxColor(faceColor_);
+}
+
+void BlockItem::setFaceColor(Engine::Color color) {
+    faceColor_ = color;
+    sprites.SetFaceColor(color);
+}
+
+void BlockItem::SetActivetresureBox(bool shown) {
+    tresureBoxShown_ = shown;
+    sprites.ShowTreasureBox(shown);
+}
+
+void BlockItem::SetUITresureBoxSprite(TresureBoxType type) {
+    tresureBoxSprite_ = type;
+    sprites.SetTreasureBoxSprite(static_cast<int32_t>(type));
+}
+
+void BlockItem::SetSpliteImage(std::shared_ptr<Engine::Sprite> image,
+                               std::shared_ptr<Engine::Sprite> outlineImage) {
+    face_.SetSpecial(std::move(image));
+    sprites.SetOutlineSprite(std::move(outlineImage));
+}
+
+void BlockItem::TweenScaleSprite(std::function<void()> onFinish) {
+    didFinish_ = std::move(onFinish);
+    if (IsNormal() && !face_.IsSpecial()) {
+        face_.ShowThen(BlockFace::FaceType::Normal, kSquashFaceTime, BlockFace::FaceType::Face2);
+    }
+    StageServices::PlayPreset(Define::SoundDefine::MainPreset::SeCancel);
+    Engine::WorldSprite* face = sprites.face.Get();
+    if (!face) {
+        Extensions::ActionExtension::SafeCall(std::exchange(didFinish_, nullptr));
+        return;
+    }
+    constexpr float rest = BlockDefine::BlockImageScale;
+    constexpr float squashed = rest * BlockDefine::BlockScaleFactorTap;
+    Engine::TweenOptions options;
+    options.time = PuzzleOptions::Current().BlockScalingTime();
+    options.ease = Engine::Ease::OutSine;
+    Engine::TweenOptions back = options;
+    Engine::SceneObject* faceObject = face->GetSceneObject();
+    back.onComplete = [this] { Extensions::ActionExtension::SafeCall(std::exchange(didFinish_, nullptr)); };
+    options.onComplete = [faceObject, back] {
+        Engine::Tweens::ScaleTo(faceObject, {rest, rest, faceObject->GetTransform()->LocalScale().z}, back);
+    };
+    Engine::Tweens::ScaleTo(faceObject, {squashed, squashed, faceObject->GetTransform()->LocalScale().z},
+                            options);
 }
 
 void BlockItem::ToBig(bool isBig) {
@@ -241,15 +326,25 @@ void BlockItem::ToBig(bool isBig) {
 void BlockItem::SetBomb(E_BombType type, bool isBig) {
     blockType_ = EBlockType::eBomb;
     bombType_ = type;
+    const auto kind = static_cast<size_t>(type) - 1;
+    if (kind < sprites.bombSprites.size()) {
+        sprites.SetFaceSprite(sprites.bombSprites[kind]);
+    }
+    sprites.SetFaceScale(BlockDefine::BombImageScale);
     isTachable_ = false;
     UtilityCoroutine::Run::WaitFunc(*this, kBombTapDelay, [this] { isTachable_ = true; });
     ToBig(isBig);
 }
 
-void BlockItem::SetMacaron(bool isBig) {
+void BlockItem::SetMacaron(std::shared_ptr<Engine::Sprite> sprite, bool isBig) {
     memberId_ = MacaronMemberId;
     blockType_ = EBlockType::eMacaron;
     durability_ = isBig ? MacaronDefine::BigMacaronDurability : MacaronDefine::MacaronDurability;
+    sprites.SetFaceScale(BlockDefine::MacaronImageScale);
+    if (auto* collider = GetComponent<Engine::CircleShape>()) {
+        collider->SetRadius(BlockDefine::MacaronCollRadius);
+    }
+    SetSpliteImage(std::move(sprite), nullptr);
     ToBig(isBig);
 }
 
@@ -263,19 +358,36 @@ float BlockItem::GetDetonationRange() const {
 
 void BlockItem::Damage(bool skipUpdateMacaron) {
     if (--durability_ >= 1) {
+        const float punch = PuzzleOptions::Current().MacaronScale();
+        Engine::TweenOptions options;
+        options.time = PuzzleOptions::Current().MacaronScaleTime();
+        Engine::Tweens::PunchScale(GetSceneObject(), {punch, punch, 0.0f}, options);
         afterDelete_ = false;
         return;
     }
     if (IsMacaron()) {
-        if (MacaronManager* macarons = MacaronManager::Instance()) {
-            macarons->NoticeMacaronDestroy();
-        }
-    }
-    if (!IsNormal()) {
+        endMacaron();
+    } else if (IsBomb()) {
         Engine::Destroy(GetSceneObject());
-        return;
+    } else {
+        endNormalPiece(skipUpdateMacaron);
     }
-    endNormalPiece(skipUpdateMacaron);
+}
+
+// The macaron swells for a moment and goes; one that cannot swell (its object no longer active) goes at
+// once, so that none is left on the board.
+void BlockItem::endMacaron() {
+    if (MacaronManager* macarons = MacaronManager::Instance()) {
+        macarons->NoticeMacaronDestroy();
+    }
+    const float swell = PuzzleOptions::Current().MacaronScale();
+    Engine::SceneObject* object = GetSceneObject();
+    Engine::TweenOptions options;
+    options.time = kMacaronEndTime;
+    options.onComplete = [object] { Engine::Destroy(object); };
+    if (!Engine::Tweens::ScaleTo(object, {swell, swell, GetTransform()->LocalScale().z}, options)) {
+        Engine::Destroy(object);
+    }
 }
 
 void BlockItem::endNormalPiece(bool skipUpdateMacaron) {
@@ -283,6 +395,10 @@ void BlockItem::endNormalPiece(bool skipUpdateMacaron) {
     if (Engine::PhysicsBody* body = Body()) {
         body->SetSimulated(false);
     }
+    sprites.SetDrawn(false);
+    SetHighScoreEfx(false);
+    SetInducedEfx(false);
+    SetDiffConnectedEfx(false);
     if (const std::shared_ptr<BlockGroup> group = group_; group && group->BlockRemove(this)) {
         group->OnEmpty();
     }
@@ -345,12 +461,17 @@ Engine::PhysicsBody* BlockItem::Body() const {
     return GetComponent<Engine::PhysicsBody>();
 }
 
+// Read in place rather than through a list of the object's joints, so that making a link allocates
+// nothing once the piece has a switched-off joint to take.
 Engine::DistanceJoint* BlockItem::switchedOffJoint() const {
-    const std::vector<Engine::DistanceJoint*> joints =
-        GetSceneObject()->GetComponents<Engine::DistanceJoint>();
-    const auto found = std::find_if(joints.rbegin(), joints.rend(),
-                                    [](const Engine::DistanceJoint* j) { return !j->Enabled(); });
-    return found == joints.rend() ? nullptr : *found;
+    const auto& components = GetSceneObject()->Components();
+    for (auto it = components.rbegin(); it != components.rend(); ++it) {
+        auto* joint = dynamic_cast<Engine::DistanceJoint*>(it->get());
+        if (joint && !joint->Enabled()) {
+            return joint;
+        }
+    }
+    return nullptr;
 }
 
 void BlockItem::Connect(BlockItem& target) {

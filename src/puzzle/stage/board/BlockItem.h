@@ -13,10 +13,12 @@
 #include "foundation/records/EnumNames.h"
 #include "puzzle/stage/AnimStateReset.h"
 #include "puzzle/stage/board/BlockFace.h"
+#include "puzzle/stage/board/BlockSprites.h"
 #include "puzzle/stage/timers/GameTimer.h"
 
 namespace Engine {
 class DistanceJoint;
+class Sprite;
 class PhysicsBody;
 class Template;
 class Transform;
@@ -30,8 +32,8 @@ class PuzzleParameter;
 
 // One piece on the board: a normal piece of a member, a bomb or a macaron, with its group, its cached
 // positions, the two link tests and the rope joints that hold it to its linked neighbours, the flash and
-// chain voice of a new chain level, its highlight, and its end (`Damage`). Its sprites and faces come
-// with the board's piece templates.
+// chain voice of a new chain level, its highlight, its drawn parts and their tweens, and its end
+// (`Damage`).
 // The board steps its pieces itself, in its order and with its frame time, so the piece's step hides
 // the engine's per-frame hook on purpose and the engine never steps a piece.
 #pragma GCC diagnostic push
@@ -59,6 +61,7 @@ public:
         std::function<void(const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
                            AnimStateReset::EMessageType message, int32_t memberId)>;
     using ChainEffectFunc = std::function<void(Engine::Transform* piece, int32_t chainLevel)>;
+    using MarkEffectFunc = std::function<void(Engine::Transform* piece, bool on)>;
 
     // The member id of a piece made without a member.
     static constexpr int32_t InvalidMemberId = -1;
@@ -85,6 +88,11 @@ public:
     static void SetEnableSDEffect(bool enable);
     // Asks the presentation for the chain flare on a piece.
     static ChainEffectFunc& OnPlayChainEffect();
+    // Ask the presentation to show or hide the induced-explosion, high-score and different-member-link
+    // marks on a piece.
+    static MarkEffectFunc& OnPlayInducedEffect();
+    static MarkEffectFunc& OnPlayHighScoreEffect();
+    static MarkEffectFunc& OnPlayDiffConnectedEffect();
     // Once a board frame before the pieces: with the bomb-up item chain levels are judged a piece higher.
     static void Update();
 
@@ -93,6 +101,9 @@ public:
     SdCharaFunc ActionPlaySdChara;
     // Tint of a piece whose group a tap cannot erase.
     Engine::Color colorNotHighlight = Engine::Color::White();
+    // The drawn parts and the idle face-change bounds, as the piece's template gives them.
+    BlockSprites sprites;
+    BlockFace::ChangeTimes faceChangeTimes;
 
     // One board frame: age, cached positions, the group's flash, and a new chain level's flash and voice.
     void OnUpdate(float deltaTime);
@@ -102,8 +113,21 @@ public:
     BlockFace& Face() { return face_; }
     const BlockFace& Face() const { return face_; }
 
+    // Fixed pictures in place of the member's: the face no longer changes. No outline picture leaves
+    // the outline empty.
+    void SetSpliteImage(std::shared_ptr<Engine::Sprite> image, std::shared_ptr<Engine::Sprite> outlineImage);
+    // What the outline material reads; the presentation sets it per chain level.
+    void SetEdge(float texPos, float size) { sprites.SetEdge(texPos, size); }
+    // The piece draws at the order of its member among those in use.
+    void SetSortingGroupOrder(int32_t order) { sprites.SetSortingGroupOrder(order); }
+    // The squash of a tap that erases nothing: the face shrinks and springs back, then onFinish runs.
+    void TweenScaleSprite(std::function<void()> onFinish);
+    void SetInducedEfx(bool on);
+    void SetHighScoreEfx(bool on);
+    void SetDiffConnectedEfx(bool on);
+
     void SetBomb(E_BombType type, bool isBig);
-    void SetMacaron(bool isBig);
+    void SetMacaron(std::shared_ptr<Engine::Sprite> sprite, bool isBig);
     E_BombType BombType() const { return bombType_; }
     // A bomb's explosion radius: half again for a big one, times the play's bomb area; 0 for the rest.
     float GetDetonationRange() const;
@@ -136,16 +160,17 @@ public:
     void SetBlockState(State state) { blockState_ = state; }
     bool IsProcessing() const { return blockState_ != State::Empty; }
     float Alpha() const { return faceColor_.a; }
-    void SetAlpha(float alpha) { faceColor_.a = alpha; }
+    // The face keeps its colour and takes the alpha; the treasure overlay takes the face's colour.
+    void SetAlpha(float alpha);
 
     bool IsTreasureBoxKibbo() const { return isTreasureBoxKibbo_; }
     void SetIsTreasureBoxKibbo(bool treasure) { isTreasureBoxKibbo_ = treasure; }
     int32_t TreasureId() const { return treasureId_; }
     void SetTreasureId(int32_t id) { treasureId_ = id; }
     bool IsTresureBoxShown() const { return tresureBoxShown_; }
-    void SetActivetresureBox(bool shown) { tresureBoxShown_ = shown; }
+    void SetActivetresureBox(bool shown);
     TresureBoxType TresureBoxSprite() const { return tresureBoxSprite_; }
-    void SetUITresureBoxSprite(TresureBoxType type) { tresureBoxSprite_ = type; }
+    void SetUITresureBoxSprite(TresureBoxType type);
 
     const std::shared_ptr<BlockGroup>& Group() const { return group_; }
     void SetGroup(std::shared_ptr<BlockGroup> group);
@@ -188,6 +213,8 @@ private:
     void bright();
     void PlaySoundChain(int32_t chain) const;
     void endNormalPiece(bool skipUpdateMacaron);
+    void endMacaron();
+    void setFaceColor(Engine::Color color);
 
     EBlockType blockType_ = EBlockType::eNormal;
     std::shared_ptr<BlockGroup> group_;
@@ -219,6 +246,7 @@ private:
     TresureBoxType tresureBoxSprite_ = TresureBoxType::EventTower;
     std::vector<Engine::DistanceJoint*> distanceJoints_;
     BlockFace face_;
+    std::function<void()> didFinish_;
 };
 #pragma GCC diagnostic pop
 

@@ -1,6 +1,7 @@
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "engine/physics/PhysicsBody.h"
@@ -8,7 +9,9 @@
 #include "engine/scene/Template.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
+#include "puzzle/skills/SkillPatternBuilder.h"
 #include "puzzle/stage/StageServices.h"
+#include "puzzle/stage/board/BlockOutlineShader.h"
 #include "puzzle/stage/board/MemberDraw.h"
 #include "puzzle/stage/counters/ComboConductor.h"
 #include "puzzle/stage/counters/FeverConductor.h"
@@ -19,6 +22,7 @@
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
 #include "puzzle/view/ChainEffectManager.h"
+#include "puzzle/view/ExtraEffectManager.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -43,9 +47,10 @@ void BlockManagerWithTap::Init(const std::vector<int32_t>& team, std::vector<int
     causingTimer_.Set(options.TapIntervalCausing(), true);
     openPlayGates();
     nameLayers();
-    BlockItem::OnPlayChainEffect() = [](Engine::Transform* piece, int32_t level) {
-        ChainEffectManager::Instance().Play(piece, level);
-    };
+    BlockOutlineShader::Register();
+    SkillPatternBuilder::Instance().blockMng = this;
+    pickupModule_ = std::make_unique<PickUpBlockModule>(this);
+    bindPieceEffects();
     members_ = team;
     for (const int32_t id : team) {
         enableUseMember_.push_back(id);
@@ -62,6 +67,9 @@ void BlockManagerWithTap::Init(const std::vector<int32_t>& team, std::vector<int
             enableUseMember_.push_back(id);
         }
     }
+    // The faces' generator starts from the play's seed as it stands, without a draw of its own, so that
+    // one seed gives the same faces and the same fill.
+    BlockFace::SeedFaceChanges(XORShiftRandom::seed());
     for (int32_t i = 0; i < options.CreateBlockNum(); ++i) {
         const std::optional<int32_t> member = MemberDraw::GetRandomEnableMember(enableUseMember_, Leader());
         const Engine::Vec2 at = GetCreatePosition();
@@ -81,6 +89,40 @@ void BlockManagerWithTap::Init(const std::vector<int32_t>& team, std::vector<int
             groupContainer_.AddNewGroup(piece);
         }
     }
+}
+
+namespace {
+
+BlockItem::MarkEffectFunc markOf(ExtraEffectManager::EEffectType type) {
+    return [type](Engine::Transform* piece, bool on) {
+        ExtraEffectManager& marks = ExtraEffectManager::Instance();
+        on ? marks.Play(piece, type) : marks.Stop(piece, type);
+    };
+}
+
+}  // namespace
+
+// The pieces' flares and marks play on the effect pools that follow them.
+void BlockManagerWithTap::bindPieceEffects() {
+    BlockItem::OnPlayChainEffect() = [](Engine::Transform* piece, int32_t level) {
+        ChainEffectManager::Instance().Play(piece, level);
+    };
+    BlockItem::OnPlayInducedEffect() = markOf(ExtraEffectManager::EEffectType::Induced);
+    BlockItem::OnPlayHighScoreEffect() = markOf(ExtraEffectManager::EEffectType::HighPoint);
+    BlockItem::OnPlayDiffConnectedEffect() = markOf(ExtraEffectManager::EEffectType::DiffConnexted);
+}
+
+void BlockManagerWithTap::Dispose() {
+    OnBlockTap = nullptr;
+    BombCreateEfxFunc = nullptr;
+    MacaronSprite.reset();
+    eraseTypeConductor_.Dispose();
+    eraseBombConductor_.Dispose();
+    BlockItem::OnPlayChainEffect() = nullptr;
+    BlockItem::OnPlayInducedEffect() = nullptr;
+    BlockItem::OnPlayHighScoreEffect() = nullptr;
+    BlockItem::OnPlayDiffConnectedEffect() = nullptr;
+    blockItemAttr.reset();
 }
 
 void BlockManagerWithTap::nameLayers() {
@@ -103,7 +145,11 @@ BlockItem* BlockManagerWithTap::createBlock(BlockItem::EBlockType type, int32_t 
     }
     BlockItem* piece =
         BlockItem::Create(memberId, *tmpl, _targetParent, pos, type == BlockItem::EBlockType::eNormal,
-                          OnBlockTap, playVoiceAndAnimation);
+                          OnBlockTap, [view = scenePuzzleView](auto&&... voice) {
+                              if (ScenePuzzleView* shown = view.Get()) {
+                                  shown->PlayVoiceAndAnimation(voice...);
+                              }
+                          });
     if (piece) {
         piece->SetBlockType(type);
         piece->puzzleParam = puzzleParams;
@@ -116,7 +162,10 @@ BlockItem* BlockManagerWithTap::CreateBlock(int32_t memberId, Engine::Vec2 pos) 
     if (!piece) {
         return nullptr;
     }
-    blockItemAttr->AddAttr(BlockItem::EBlockType::eNormal, *piece);
+    // A disposed board has no attribute left: its late pieces carry none.
+    if (blockItemAttr) {
+        blockItemAttr->AddAttr(BlockItem::EBlockType::eNormal, *piece);
+    }
     blocks_.push_back(piece);
     groupContainer_.AddNewGroup(piece);
     return piece;
@@ -182,7 +231,7 @@ BlockItem* BlockManagerWithTap::CreateMacaron(Engine::Vec2 pos) {
         return nullptr;
     }
     MacaronManager* macarons = MacaronManager::Instance();
-    macaron->SetMacaron(macarons && macarons->IsBigMacaron());
+    macaron->SetMacaron(MacaronSprite, macarons && macarons->IsBigMacaron());
     StageServices::PlayPreset(Define::SoundDefine::MainPuzzle::SeMacaronAppear);
     if (AppData::AfterDelete()) {
         if (Engine::PhysicsBody* body = macaron->Body()) {
@@ -239,8 +288,21 @@ void BlockManagerWithTap::Update_(float deltaTime) {
                 ++index;
             }
         }
+        sortPiecesByMember();
     }
     ChainEffectManager::Instance().UpdatePosition();
+    ExtraEffectManager::Instance().UpdatePosition();
+}
+
+// Each member's pieces draw as one layer, in the order of the members in use; pieces of no member in
+// use (bombs, macarons) keep their order.
+void BlockManagerWithTap::sortPiecesByMember() {
+    for (BlockItem* piece : blocks_) {
+        const auto found = std::find(enableUseMember_.begin(), enableUseMember_.end(), piece->MemberID());
+        if (found != enableUseMember_.end()) {
+            piece->SetSortingGroupOrder(static_cast<int32_t>(found - enableUseMember_.begin()));
+        }
+    }
 }
 
 std::vector<int32_t> BlockManagerWithTap::GetErasedCountArray() const {

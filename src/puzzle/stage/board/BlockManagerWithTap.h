@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "puzzle/skills/PickUpBlockModule.h"
 #include "puzzle/stage/board/BlockGroupContainer.h"
 #include "puzzle/stage/board/BlockItem.h"
 #include "puzzle/stage/board/BlockItemBaseAttr.h"
@@ -14,8 +16,10 @@
 #include "puzzle/stage/counters/EraseBombConductor.h"
 #include "puzzle/stage/counters/ErasedTypeConductor.h"
 #include "puzzle/stage/timers/GameTimer.h"
+#include "puzzle/view/ScenePuzzleView.h"
 
 namespace Engine {
+class Sprite;
 class Template;
 class Transform;
 }  // namespace Engine
@@ -45,11 +49,17 @@ public:
     std::unique_ptr<BlockItemBaseAttr> blockItemAttr = std::make_unique<BlockItemBaseAttr>();
     BlockItem::TapFunc OnBlockTap;
     std::function<void(Engine::Vec3)> BombCreateEfxFunc;
-    BlockItem::SdCharaFunc playVoiceAndAnimation;
+    // The puzzle view the pieces' voices go to, set in the scene.
+    Engine::Ref<ScenePuzzleView> scenePuzzleView;
+    // The event's macaron picture; none draws the macaron's template picture.
+    std::shared_ptr<Engine::Sprite> MacaronSprite;
 
     // The team's member ids (leader first) and the play's reserve members beside them.
     void Init(const std::vector<int32_t>& team, std::vector<int32_t> reserve, bool isDecreaseType);
     void Update_(float deltaTime);
+    // The end of the play: the hooks, the macaron picture, the erase counters, the pieces' class-wide
+    // effect callbacks and the piece attribute are let go.
+    void Dispose();
 
     // A normal piece of the member (with the play's attribute) or a bomb in its place, at a new spawn
     // point; `chainDepth` is the erased count a bomb's kind is drawn for.
@@ -70,6 +80,8 @@ public:
 
     const std::vector<BlockItem*>& Blocks() const { return blocks_; }
     BlockGroupContainer& BlockGroups() { return groupContainer_; }
+    // The skills' pick-up module bound to this board, made by the set-up.
+    PickUpBlockModule* PickupModule() const { return pickupModule_.get(); }
     const std::vector<int32_t>& Members() const { return members_; }
     int32_t Leader() const { return members_.empty() ? BlockItem::InvalidMemberId : members_.front(); }
     // Masks of the piece and link-line layers, for the tap's point query.
@@ -92,12 +104,15 @@ private:
     void refillOne(int32_t chainDepth);
     void topUp(int64_t present);
     void nameLayers();
+    void bindPieceEffects();
+    void sortPiecesByMember();
 
     std::vector<int32_t> members_;
     std::vector<int32_t> enableUseMember_;
     std::vector<int32_t> useMenberId_;
     std::vector<BlockItem*> blocks_;
     BlockGroupContainer groupContainer_;
+    std::unique_ptr<PickUpBlockModule> pickupModule_;
     ErasedTypeConductor eraseTypeConductor_;
     EraseBombConductor eraseBombConductor_;
     GameTimer causingTimer_{0.0f};

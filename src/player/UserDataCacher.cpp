@@ -32,12 +32,6 @@ void UserDataCacher::OnLogin(const std::string& serverDomain) {
     changeUserCache([&](UserCache& cache) { cache.ServerDomain = serverDomain; });
 }
 
-void UserDataCacher::UpdateUserName(const std::string& userName) {
-    UserCache cache = GetCachedUserData();
-    cache.UserName = userName;
-    KvsManager::Instance().SetData(cache);
-}
-
 void UserDataCacher::DeleteCache() {
     KvsManager::Instance().DeleteKey<UserCache>();
 }

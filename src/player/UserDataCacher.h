@@ -36,8 +36,6 @@ public:
     // A login has ended: the game server it went to (the active environment's) becomes the cached
     // user's.
     static void OnLogin(const std::string& serverDomain);
-    // The server has accepted the player's new name.
-    static void UpdateUserName(const std::string& userName);
     // Forgets the cached user, so that the next login starts without the old account's data.
     static void DeleteCache();
 };

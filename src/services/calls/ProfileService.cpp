@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "player/DataManager.h"
 #include "player/UserDataCacher.h"
 
 namespace Brevant::Data::Service::Profile {
@@ -15,6 +16,7 @@ void ProfileService::RequestUpdateName(
     auto stored = [userName, onSuccess = std::move(onSuccess)](
                       const std::optional<ProfileChangeNameDataRes>& response) {
         App::ClientData::UserDataCacher::UpdateUserName(userName);
+        Core::Manager::DataManager::Instance().User().UserName = userName;
         Extensions::ActionExtension::SafeCall(onSuccess, response);
     };
     Core::Manager::NetworkManager::Post<ProfileChangeNameDataReq, ProfileChangeNameDataRes>(

@@ -55,7 +55,6 @@ std::optional<std::int32_t> openingLevel(std::string_view configName) {
 
 DataManager::DataManager()
     : user_(std::make_shared<App::ClientData::User>()),
-      missions_(std::make_shared<App::ClientData::Missions>()),
       musicFlags_(std::make_shared<App::ClientData::MusicFlagContainer>()),
       openedContents_(std::make_shared<App::ClientData::ContentOpenContainer>()),
       followHistory_(std::make_shared<App::ClientData::FollowByTwitterHistoryContainer>()),
@@ -72,8 +71,8 @@ bool DataManager::UpdateFromFirstResponse(const GetBasicDataFirst& response) {
     }
     CacheUserData();
     user_->UpdateUserData(*response.basicData);
-    missions_->MakeMissionList();
-    missions_->UpdateDailyList(response.userDailyMission);
+    missions_.MakeMissionList();
+    missions_.UpdateDailyList(response.userDailyMission);
     scoreAttackMst_ = currentScoreAttackPeriod();
     highScoreReward_ = response.highScoreReward;
     stages = response.userMission->stage;

@@ -10,6 +10,7 @@
 #include "foundation/locator/BaseSingleton.h"
 #include "player/ContentOpenContainer.h"
 #include "player/FollowByTwitterHistoryContainer.h"
+#include "player/Helpers.h"
 #include "player/Members.h"
 #include "player/MusicFlagContainer.h"
 #include "player/SendHeartFlagContainer.h"
@@ -18,13 +19,13 @@
 #include "services/basic/BasicDataMessages.h"
 #include "services/game/CrossVoiceData.h"
 #include "storage/master/EventMasters.h"
-#include "storage/master/StageMasters.h"
 
 namespace Brevant::Core::Manager {
 
 // The owner of the player's model for the whole run: the account, the per-user tables, the owned
-// members, the missions, the running event and score-attack period, and what the basic-data answers
-// carry. The server is the authority; its answers are applied here before their callers hear of them.
+// members, the helpers the last prepare answer offered, the missions, the mode and stage of the coming
+// play, the running event and score-attack period, and what the basic-data answers carry. The server is the
+// authority; its answers are applied here before their callers hear of them.
 class DataManager : public BaseSingleton<DataManager> {
 public:
     using GetBasicDataFirst = Data::TypeMap::Basic::First::GetBasicDataFirst;
@@ -55,10 +56,17 @@ public:
     // The members the player owns; empty until an answer lists them, replaced whole by each that does.
     App::ClientData::Members& MemberList() { return members_; }
     void SetMemberList(App::ClientData::Members members) { members_ = std::move(members); }
-    App::ClientData::Missions& Missons() { return *missions_; }
+    // The helpers of the last prepare answer; a new answer replaces them whole.
+    App::ClientData::Helpers& GetHelpers() { return helpers_; }
+    void SetHelpers(App::ClientData::Helpers helpers) { helpers_ = std::move(helpers); }
 
-    // Empties the stage missions before the loading screen rebuilds the model.
-    void ClearData() { missions_->ClearMissionList(); }
+    App::ClientData::Missions& GetMissions() { return missions_; }
+
+    // Empties the stage missions and forgets the event boosts before the loading screen rebuilds the model.
+    void ClearData() {
+        missions_.ClearMissionList();
+        missions_.CleanEventCache();
+    }
 
     // Each answer is applied whole or, when it lacks a part the model is built from, not at all: false
     // then, with nothing changed.
@@ -93,8 +101,6 @@ public:
     bool HasHighScoreReward(std::vector<HighScoreRewardRecord>& record);
     std::int32_t GetClearMissionCount(std::int32_t musicId, bool isSecret, StageType stageType) const;
 
-    std::int32_t SellectedStageMstId() const { return SelectedStageMst ? SelectedStageMst->stageMstId : 0; }
-
     std::vector<StageMissionRecord> stages;
     std::vector<OpenStage> ExMissions;
     std::optional<MissionClearCountContainer> ClearCountContainer;
@@ -102,8 +108,9 @@ public:
     std::int32_t RecieptAllCount = 0;
     std::shared_ptr<App::ClientData::User> UserCache;
     std::vector<std::int32_t> OpenNoticeList;
-    std::shared_ptr<Data::TypeMap::MasterData::StageMst> SelectedStageMst;
+    // What the coming play is, as the pre-game chose it.
     Define::GameDefine::GameMode GameMode = Define::GameDefine::GameMode::None;
+    std::int32_t SellectedStageMstId = 0;
     std::int32_t HeartCount = 0;
     std::int32_t BaseHeartBoostRate = 0;
     bool IsClearBonusStage = false;
@@ -121,12 +128,13 @@ private:
     void storeHelperThanksOncePerDay(const std::optional<Data::TypeMap::Basic::HelperThanks>& thanks);
 
     std::shared_ptr<App::ClientData::User> user_;
-    std::shared_ptr<App::ClientData::Missions> missions_;
     std::shared_ptr<App::ClientData::MusicFlagContainer> musicFlags_;
     std::shared_ptr<App::ClientData::ContentOpenContainer> openedContents_;
     std::shared_ptr<App::ClientData::FollowByTwitterHistoryContainer> followHistory_;
     std::shared_ptr<App::ClientData::SendHeartFlagContainer> sendHeartFlags_;
     App::ClientData::Members members_;
+    App::ClientData::Helpers helpers_;
+    App::ClientData::Missions missions_;
     std::shared_ptr<EventCycleMst> eventCycleMst_;
     std::shared_ptr<ScoreAttackCycleMst> scoreAttackMst_;
     std::optional<std::vector<HighScoreRewardRecord>> highScoreReward_;

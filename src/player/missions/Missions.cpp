@@ -1,11 +1,38 @@
 #include "player/missions/Missions.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 
+#include "foundation/defines/GameDefine.h"
+#include "player/DataManager.h"
+#include "player/prefs/TowerEventOption.h"
+#include "storage/kvs/KvsManager.h"
+#include "storage/master/EventMasterTables.h"
 #include "storage/master/MissionMasterTables.h"
+#include "storage/master/queries/EventCycleMstExtension.h"
 
 namespace Brevant::App::ClientData {
+
+using Data::TypeMap::MasterData::EventCycleMstExtension;
+using Data::TypeMap::MasterData::EventEffectMst;
+using Data::TypeMap::MasterData::EventEffectMstExtension;
+using Data::TypeMap::MasterData::EventMasterTables;
+using Define::GameDefine;
+
 namespace {
+
+std::shared_ptr<EventEffectMst> boostRow(std::int32_t eventId, bool towerArea) {
+    // The tower page's stored option names the area last played; a player without one gets area 1.
+    const std::int32_t area = towerArea ? Core::Manager::KvsManager::Instance()
+                                              .SafeGetDataSync<Prefs::TowerEventOption>()
+                                              .LastPlayedAreaId
+                                        : 0;
+    return EventMasterTables::Current().eventEffects.GetSingleData(
+        [eventId, towerArea, area](const EventEffectMst& row) {
+            return row.eventId == eventId && (!towerArea || row.areaId == area);
+        });
+}
 
 template <class List>
 std::int32_t countOfStage(const List& missions, std::int32_t musicId) {
@@ -14,6 +41,24 @@ std::int32_t countOfStage(const List& missions, std::int32_t musicId) {
 }
 
 }  // namespace
+
+std::vector<Missions::EventEffect> Missions::GetActiveEventBoosts() {
+    const GameDefine::GameMode mode = Core::Manager::DataManager::Instance().GameMode;
+    std::vector<EventEffect> boosts;
+    const auto event = mode == GameDefine::GameMode::MacaronBonusStage
+                           ? nullptr
+                           : EventCycleMstExtension::GetActiveEvent(EventMasterTables::Current().eventCycles);
+    if (event) {
+        const bool towerArea =
+            event->eventType == static_cast<std::int32_t>(GameDefine::GameEventType::Tower) &&
+            mode != GameDefine::GameMode::None;
+        if (const auto row = boostRow(event->eventId, towerArea)) {
+            boosts = EventEffectMstExtension::parse(*row);
+        }
+    }
+    cacheActiveEventBoosts = boosts;
+    return boosts;
+}
 
 void Missions::MakeMissionList() {
     const auto& tables = Data::TypeMap::MasterData::MissionMasterTables::Current();

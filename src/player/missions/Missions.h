@@ -7,17 +7,26 @@
 #include "services/basic/BasicDataRecords.h"
 #include "services/daily/DailyMissionRecord.h"
 #include "storage/master/StageMasters.h"
+#include "storage/master/queries/EventEffectMstExtension.h"
 
 namespace Brevant::App::ClientData {
 
-// The player's missions: the stage and extra missions the master tables list, today's daily missions
-// and the daily-mission campaign running now.
+// The player's missions, held by the data manager: the stage and extra missions the mission tables
+// list, today's daily missions, the daily-mission campaign running now, and which members the running
+// event boosts. The missions' own rules join it with the mission model.
 class Missions {
 public:
+    using EventEffect = Data::TypeMap::MasterData::EventEffectMstExtension::EventEffect;
     using DailyMissionRecord = Data::Service::DailyMission::DailyMissionRecord;
     using DailyMissionCampaign = Data::TypeMap::Basic::DailyMissionCampaign;
     using StageMissionList = Data::TypeMap::MasterData::MissionStageMstTable::List;
     using ExtraMissionList = Data::TypeMap::MasterData::MissionExtraMstTable::List;
+
+    // Read afresh at every call: none in a macaron bonus stage or while no event runs, else the running
+    // event's boosts (of the tower area last played in a tower event). The answer is also kept.
+    std::vector<EventEffect> GetActiveEventBoosts();
+    const std::vector<EventEffect>& CacheActiveEventBoosts() const { return cacheActiveEventBoosts; }
+    void CleanEventCache() { cacheActiveEventBoosts.clear(); }
 
     // Both lists afresh from the mission tables, in table order.
     void MakeMissionList();
@@ -37,6 +46,7 @@ public:
     const DailyMissionCampaign& DailyCampaign() const { return dailyCampaign_; }
 
 private:
+    std::vector<EventEffect> cacheActiveEventBoosts;
     StageMissionList stageMissions_;
     ExtraMissionList extraMissions_;
     std::vector<std::shared_ptr<DailyMissionRecord>> dailyList_;

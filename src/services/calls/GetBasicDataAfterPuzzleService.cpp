@@ -14,7 +14,7 @@ bool applyAfterPlay(const TypeMap::Basic::GetBasicDataAfterPuzzleRes& response) 
         return false;
     }
     auto& data = Core::Manager::DataManager::Instance();
-    data.Missons().UpdateDailyMissionCampaign(play.userMission->dailyCampaign);
+    data.GetMissions().UpdateDailyMissionCampaign(play.userMission->dailyCampaign);
     return data.UpdateFromResponse(play);
 }
 

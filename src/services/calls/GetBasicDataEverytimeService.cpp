@@ -17,9 +17,9 @@ bool applyVisit(const TypeMap::Basic::GetBasicDataEverytimeRes& response) {
     if (!data.UpdateFromResponse(visit)) {
         return false;
     }
-    data.Missons().UpdateDailyMissionCampaign(visit.userMission->dailyCampaign);
+    data.GetMissions().UpdateDailyMissionCampaign(visit.userMission->dailyCampaign);
     if (visit.userDailyMission) {
-        data.Missons().UpdateDailyList(*visit.userDailyMission);
+        data.GetMissions().UpdateDailyList(*visit.userDailyMission);
     }
     return true;
 }

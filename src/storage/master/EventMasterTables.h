@@ -5,10 +5,11 @@
 
 namespace Brevant::Data::TypeMap::MasterData {
 
-// The schedule tables the data manager picks the running event and score-attack period from, kept in
-// the session so that every reader judges the same rows; each answers as empty until its expansion.
+// The event group's tables the player model reads (event runs and their member boosts, the score-attack
+// periods), kept in the session; each answers as empty until its expansion.
 struct EventMasterTables {
     EventCycleMstTable eventCycles;
+    EventEffectMstTable eventEffects;
     ScoreAttackCycleMstTable scoreAttackCycles;
 
     static EventMasterTables& Current() { return Engine::Session::Current().Get<EventMasterTables>(); }

@@ -29,15 +29,15 @@ protected:
         data().User().UserName = "kept";
         DailyMissionCampaign campaign;
         campaign.type = 3;
-        data().Missons().UpdateDailyMissionCampaign(campaign);
-        data().Missons().UpdateDailyList({{.userDailyMissionDataId = 70}});
+        data().GetMissions().UpdateDailyMissionCampaign(campaign);
+        data().GetMissions().UpdateDailyList({{.userDailyMissionDataId = 70}});
     }
     static void expectModelKept() {
         EXPECT_EQ(data().PresentBoxCountCache, 1);
         EXPECT_EQ(data().User().UserName, "kept");
-        EXPECT_EQ(data().Missons().DailyCampaign().Type(), 3);
-        ASSERT_EQ(data().Missons().DailyList().size(), 1u);
-        EXPECT_EQ(data().Missons().DailyList()[0]->userDailyMissionDataId, 70);
+        EXPECT_EQ(data().GetMissions().DailyCampaign().Type(), 3);
+        ASSERT_EQ(data().GetMissions().DailyList().size(), 1u);
+        EXPECT_EQ(data().GetMissions().DailyList()[0]->userDailyMissionDataId, 70);
     }
     // The call, answered with the path's sample less one part, ends in onError with the client's error.
     template <class Response>
@@ -72,7 +72,7 @@ TEST_F(BasicDataServiceTest, TheFirstAnswerIsAppliedBeforeTheCallerHears) {
     EXPECT_FALSE(heard.error);
     EXPECT_EQ(nameWhenHeard, "Mio");
     EXPECT_EQ(data().stages.size(), 2u);
-    EXPECT_EQ(data().Missons().DailyList().size(), 2u);
+    EXPECT_EQ(data().GetMissions().DailyList().size(), 2u);
     EXPECT_EQ(data().GetClearMissionCount(2, false, DataManager::StageType::Extra), 1);
 }
 
@@ -85,9 +85,9 @@ TEST_F(BasicDataServiceTest, AVisitReplacesTheCampaignAndKeepsTheDailyListTheAns
     ASSERT_TRUE(heard.answer);
     EXPECT_FALSE(heard.error);
     EXPECT_EQ(data().PresentBoxCountCache, 6);
-    EXPECT_EQ(data().Missons().DailyCampaign().Type(), 2);
-    ASSERT_EQ(data().Missons().DailyList().size(), 1u) << "no userDailyMission in the answer";
-    EXPECT_EQ(data().Missons().DailyList()[0]->userDailyMissionDataId, 70);
+    EXPECT_EQ(data().GetMissions().DailyCampaign().Type(), 2);
+    ASSERT_EQ(data().GetMissions().DailyList().size(), 1u) << "no userDailyMission in the answer";
+    EXPECT_EQ(data().GetMissions().DailyList()[0]->userDailyMissionDataId, 70);
     EXPECT_EQ(sentPayload(GetBasicDataEverytimeService::Url), Json::object()) << "no token pair is linked";
 }
 
@@ -101,8 +101,8 @@ TEST_F(BasicDataServiceTest, AVisitWithTodaysMissionsReplacesTheDailyList) {
         GetBasicDataEverytimeService::GetBasicDataEverytime(onSuccess, onError);
     });
     ASSERT_FALSE(heard.error);
-    ASSERT_EQ(data().Missons().DailyList().size(), 2u);
-    EXPECT_EQ(data().Missons().DailyList()[1]->userDailyMissionDataId, 8);
+    ASSERT_EQ(data().GetMissions().DailyList().size(), 2u);
+    EXPECT_EQ(data().GetMissions().DailyList()[1]->userDailyMissionDataId, 8);
 }
 
 TEST_F(BasicDataServiceTest, AfterAPlayTheCampaignPresentCountAndClearCountsAreReplaced) {
@@ -113,7 +113,7 @@ TEST_F(BasicDataServiceTest, AfterAPlayTheCampaignPresentCountAndClearCountsAreR
     });
     ASSERT_FALSE(heard.error);
     EXPECT_EQ(sentPayload(GetBasicDataAfterPuzzleService::Url), Json({{"stageType", 1}}));
-    EXPECT_EQ(data().Missons().DailyCampaign().Type(), 1);
+    EXPECT_EQ(data().GetMissions().DailyCampaign().Type(), 1);
     EXPECT_EQ(data().PresentBoxCountCache, 2);
     EXPECT_EQ(data().GetClearMissionCount(1, false, DataManager::StageType::Normal), 1);
 }

@@ -7,6 +7,7 @@
 #include "foundation/defines/GameDefine.h"
 #include "player/DataManager.h"
 #include "player/missions/Missions.h"
+#include "player/prefs/TowerEventOption.h"
 #include "storage/master/EventMasterTables.h"
 #include "storage/master/MasterQueryFixture.h"
 
@@ -14,6 +15,7 @@ namespace MissionsTests {
 namespace {
 
 using namespace Brevant::App::ClientData;
+using Brevant::App::ClientData::Prefs::TowerEventOption;
 using namespace Brevant::Data::TypeMap::MasterData;
 using Brevant::Core::Manager::DataManager;
 using GameMode = Brevant::Define::GameDefine::GameMode;
@@ -62,6 +64,9 @@ protected:
 TEST_F(MissionsTest, TheRunningEventsBoostsOfTheTowerAreaPlayed) {
     DataManager::Instance().GameMode = GameMode::Tower;
     EXPECT_EQ(boostedMembers(), std::vector<std::int32_t>{51}) << "the first area while none is stored";
+    TowerEventOption option;
+    option.SetTowerEventOption(2, 60, false);
+    EXPECT_EQ(boostedMembers(), std::vector<std::int32_t>{52}) << "the area the tower page stored";
     DataManager::Instance().GameMode = GameMode::None;
     EXPECT_EQ(boostedMembers(), std::vector<std::int32_t>{52}) << "outside a play the event's first row";
 }

@@ -88,7 +88,9 @@ TEST_F(BasicDataServiceTest, AVisitReplacesTheCampaignAndKeepsTheDailyListTheAns
     EXPECT_EQ(data().GetMissions().DailyCampaign().Type(), 2);
     ASSERT_EQ(data().GetMissions().DailyList().size(), 1u) << "no userDailyMission in the answer";
     EXPECT_EQ(data().GetMissions().DailyList()[0]->userDailyMissionDataId, 70);
-    EXPECT_EQ(sentPayload(GetBasicDataEverytimeService::Url), Json::object()) << "no token pair is linked";
+    EXPECT_EQ(sentPayload(GetBasicDataEverytimeService::Url),
+              Json({{"accessToken", nullptr}, {"accessTokenSecret", nullptr}}))
+        << "no token pair is linked";
 }
 
 TEST_F(BasicDataServiceTest, AVisitWithTodaysMissionsReplacesTheDailyList) {

@@ -11,13 +11,14 @@
 #include "player/SendHeartFlagContainer.h"
 #include "player/User.h"
 #include "services/game/CrossVoiceData.h"
+#include "storage/master/EventMasters.h"
 
 namespace Brevant::Core::Manager {
 
 // The owner of the player's model for the whole run. So far it holds the account, the per-user tables of
 // stage flags, opened contents and heart sends and the social-network follow history, each made with an
-// empty row list, the owned members and the cross-voice triggers of the current play; the rest of the
-// model joins it with the local and master data.
+// empty row list, the owned members, the running event cycle and the cross-voice triggers of the current
+// play; the rest of the model joins it with the local and master data.
 class DataManager : public BaseSingleton<DataManager> {
 public:
     App::ClientData::User& User() { return *user_; }
@@ -40,6 +41,14 @@ public:
         crossVoiceData = std::move(data);
     }
 
+    // The event cycle running now; none while no event runs or none is known yet.
+    std::shared_ptr<const Data::TypeMap::MasterData::EventCycleMst> GetEventCycleMst() const {
+        return eventCycle_;
+    }
+    void SetEventCycleMst(std::shared_ptr<const Data::TypeMap::MasterData::EventCycleMst> cycle) {
+        eventCycle_ = std::move(cycle);
+    }
+
     // None while the current play has no cross voices.
     std::shared_ptr<App::ClientData::CrossVoiceData> crossVoiceData;
 
@@ -53,6 +62,7 @@ private:
     std::shared_ptr<App::ClientData::FollowByTwitterHistoryContainer> followHistory_;
     std::shared_ptr<App::ClientData::SendHeartFlagContainer> sendHeartFlags_;
     App::ClientData::Members members_;
+    std::shared_ptr<const Data::TypeMap::MasterData::EventCycleMst> eventCycle_;
 };
 
 }  // namespace Brevant::Core::Manager

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,6 @@
 #include "storage/master/StageMasters.h"
 #include "storage/records/RecordTable.h"
 #include "support/DecodeBaseline.h"
-#include "support/allocation/AllocationMeter.h"
 
 namespace {
 
@@ -35,24 +33,14 @@ std::vector<std::uint8_t> largeTable() {
 template <class Row>
 void BM_DecodeLargeTable(benchmark::State& state) {
     const std::vector<std::uint8_t> bytes = largeTable<Row>();
-    std::size_t rows = 0;
-    TestSupport::AllocationMeter meter;
-    for (auto _ : state) {
-        std::vector<Row> decoded = MsgPackSerializer::Unpack<std::vector<Row>>(std::span(bytes));
-        rows = decoded.size();
-        benchmark::DoNotOptimize(decoded);
-    }
-    BenchSupport::ReportDecodeAllocations(state, meter, bytes);
-    state.counters["rows"] = static_cast<double>(rows);
+    BenchSupport::MeasureDecode<std::vector<Row>>(state, bytes);
+    state.counters["rows"] = static_cast<double>(MsgPackSerializer::Unpack<std::vector<Row>>(bytes).size());
 }
 
 // Baseline: the bare unpack of the same bytes.
 template <class Row>
 void BM_DecodeLargeTable_MsgpackCxxUnpackBaseline(benchmark::State& state) {
-    const std::vector<std::uint8_t> bytes = largeTable<Row>();
-    TestSupport::AllocationMeter meter;
-    BenchSupport::UnpackBaseline(state, bytes);
-    BenchSupport::ReportDecodeAllocations(state, meter, bytes);
+    BenchSupport::MeasureUnpackBaseline(state, largeTable<Row>());
 }
 
 BENCHMARK_TEMPLATE(BM_DecodeLargeTable, CardMst)->Unit(benchmark::kMillisecond);

@@ -84,6 +84,8 @@ public:
     void SetHeart(std::int32_t count) { HeartCount = count; }
 
     const std::shared_ptr<EventCycleMst>& GetEventCycleMst() const { return eventCycleMst_; }
+    // Holds the cycle as the running one, as a sync that found it would.
+    void SetEventCycleMst(std::shared_ptr<EventCycleMst> cycle) { eventCycleMst_ = std::move(cycle); }
     const std::shared_ptr<ScoreAttackCycleMst>& GetScoreAttackCycleMst() const { return scoreAttackMst_; }
     EventState GetEventState() const;
     bool IsOpenEvent() const { return GetEventState() == EventState::Playable; }

@@ -47,10 +47,9 @@ void SendHeartFlagContainer::UpdateSendTime(std::uint32_t userId) {
     }
 }
 
-void SendHeartFlagContainer::RemoveAllUser() {
-    const Solvane::DateTime now = DateUtil::Now();
-    for (Flag& flag : heldRows()) {
-        flag.sentHeartTime = now;
+void SendHeartFlagContainer::UpdateSendTimes(const std::vector<std::uint32_t>& userIds) {
+    for (std::uint32_t id : userIds) {
+        UpdateSendTime(id);
     }
 }
 

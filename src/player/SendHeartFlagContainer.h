@@ -25,8 +25,8 @@ public:
     // Some followed player's last heart lies more than a day before now.
     bool IsExistSendableUser() const;
     void UpdateSendTime(std::uint32_t userId);
-    // Hearts went to every followed player at once.
-    void RemoveAllUser();
+    // Hearts went to these players at once; players not held are skipped.
+    void UpdateSendTimes(const std::vector<std::uint32_t>& userIds);
     // A player not held yet may be sent a heart at once; one held keeps the time of their last heart.
     void AddUser(std::uint32_t userId);
     void AddUsers(const std::vector<std::uint32_t>& userIds);

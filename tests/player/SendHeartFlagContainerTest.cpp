@@ -76,8 +76,9 @@ TEST_F(SendHeartFlagContainerTest, FollowChangesKeepTheTimeOfTheLastHeart) {
     EXPECT_EQ(flags.TableCache()->size(), 3u);
     EXPECT_EQ(flags.GetSingleByPrimaryKey(3)->sentHeartTime, Solvane::DateTime::MinValue());
     EXPECT_TRUE(flags.IsExistSendableUser()) << "a newly followed player can have a heart at once";
-    flags.RemoveAllUser();
+    flags.UpdateSendTimes({3, 1, 99});
     EXPECT_FALSE(flags.IsExistSendableUser());
+    EXPECT_EQ(flags.TableCache()->size(), 3u) << "a player not held gets no flag from a heart";
 
     Brevant::Data::Record::Friend::FriendData listed;
     listed.userId = 3;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +18,7 @@ namespace ServiceTests {
 template <class Response>
 struct CallEnd {
     bool ended = false;
+    bool cancelled = false;
     std::optional<Response> answer;
     std::optional<Solvane::Http::DorroResError> error;
 };
@@ -48,23 +51,45 @@ protected:
         return last;
     }
 
+    // Whether the last request to the path came without a request container.
+    static bool sentEmpty(const std::string& path) {
+        bool empty = false;
+        const Json received = server().Command({{"cmd", "api_requests"}});
+        for (const Json& request : received["requests"]) {
+            if (request["path"] == path) {
+                empty = request["empty"].get<bool>();
+            }
+        }
+        return empty;
+    }
+
     // Starts the call with callbacks that note what they were handed, and steps frames until one ran.
     template <class Response>
     static CallEnd<Response> run(const std::function<void(OnSuccess<Response>, OnError<Response>)>& call) {
         auto heard = std::make_shared<CallEnd<Response>>();
-        call(
-            [heard](const std::optional<Response>& answer) {
-                heard->answer = answer;
-                heard->ended = true;
-            },
-            [heard](const Solvane::Http::DorroResError& error, const std::optional<Response>& answer) {
-                heard->error = error;
-                heard->answer = answer;
-                heard->ended = true;
-            });
+        call(noteAnswer(heard), noteError(heard));
         EXPECT_TRUE(until([&] { return heard->ended; })) << "no callback ran";
         return *heard;
     }
+    // As run, for a call that may be given up too: an error dialog that comes up is closed, which gives
+    // the call up.
+    template <class Response>
+    static CallEnd<Response> runCancellable(
+        const std::function<void(OnSuccess<Response>, OnError<Response>, std::function<void()>)>& call) {
+        auto heard = std::make_shared<CallEnd<Response>>();
+        call(noteAnswer(heard), noteError(heard), [heard] {
+            heard->cancelled = true;
+            heard->ended = true;
+        });
+        EXPECT_TRUE(until([&] { return heard->ended || !Dialogs().empty(); })) << "nothing came";
+        if (!heard->ended) {
+            Dialogs().back()->BottomClose().Press();
+            EXPECT_TRUE(until([&] { return heard->ended; })) << "no callback ran";
+        }
+        return *heard;
+    }
+    // An answer with this code shows a dialog, and closing it gives the call up.
+    static constexpr std::int32_t GivenUpCode = 52003;
 
     // Posts to the path in the response form, as the services whose answer only decodes here would.
     template <class Response>
@@ -74,6 +99,23 @@ protected:
             NetworkManager::Post<Response>(path, NetworkManager::PayloadHandlers<Response>{
                                                      .onSuccess = onSuccess, .onLogicalError = onError});
         });
+    }
+
+private:
+    template <class Response>
+    static OnSuccess<Response> noteAnswer(const std::shared_ptr<CallEnd<Response>>& heard) {
+        return [heard](const std::optional<Response>& answer) {
+            heard->answer = answer;
+            heard->ended = true;
+        };
+    }
+    template <class Response>
+    static OnError<Response> noteError(const std::shared_ptr<CallEnd<Response>>& heard) {
+        return [heard](const Solvane::Http::DorroResError& error, const std::optional<Response>& answer) {
+            heard->error = error;
+            heard->answer = answer;
+            heard->ended = true;
+        };
     }
 };
 

@@ -25,6 +25,7 @@ public:
     using OnSuccess = NetworkManager::PayloadCallback<Response>;
     template <class Response>
     using OnError = NetworkManager::PayloadErrorCallback<Response>;
+    using OnCancel = NetworkManager::CancelAction;
 
     // The response form without a cancel: the answer goes to onSuccess, or with a logical error to
     // onError, as the request wrapper delivers it.
@@ -32,6 +33,28 @@ public:
     static NetworkManager::PayloadHandlers<Response> Answer(OnSuccess<Response> onSuccess,
                                                             OnError<Response> onError) {
         return {.onSuccess = std::move(onSuccess), .onLogicalError = std::move(onError)};
+    }
+
+    // As Answer, and a call the player gives up in the retry dialog ends in onCancel.
+    template <class Response>
+    static NetworkManager::PayloadHandlers<Response> Answer(OnSuccess<Response> onSuccess,
+                                                            OnError<Response> onError, OnCancel onCancel) {
+        return {.onSuccess = std::move(onSuccess),
+                .onLogicalError = std::move(onError),
+                .onCancel = std::move(onCancel)};
+    }
+
+    // The caller's onSuccess, after change has applied an answer that came to the player's model, so
+    // that a screen refreshing inside onSuccess already sees it.
+    template <class Response, class Change>
+    static OnSuccess<Response> AfterChange(OnSuccess<Response> onSuccess, Change change) {
+        return [onSuccess = std::move(onSuccess),
+                change = std::move(change)](const std::optional<Response>& answer) {
+            if (answer) {
+                change(*answer);
+            }
+            Extensions::ActionExtension::SafeCall(onSuccess, answer);
+        };
     }
 
     // The container form's handlers of a call whose caller hears only how it ended: the payload to

@@ -12,20 +12,7 @@ using Brevant::Data::Service::Notice::OpenNoticeService;
 using Brevant::Data::TypeMap::LoginBonus::GetLoginBonusRes;
 using Brevant::Data::TypeMap::Notice::GetOpenNoticeRes;
 
-class NoticeServiceTest : public ServiceTests::ServiceFixture {
-protected:
-    // Whether the last request to the path came without a request container.
-    static bool sentEmpty(const std::string& path) {
-        bool empty = false;
-        const Json received = server().Command({{"cmd", "api_requests"}});
-        for (const Json& request : received["requests"]) {
-            if (request["path"] == path) {
-                empty = request["empty"].get<bool>();
-            }
-        }
-        return empty;
-    }
-};
+class NoticeServiceTest : public ServiceTests::ServiceFixture {};
 
 TEST_F(NoticeServiceTest, TheLoginBonusIsAskedWithTheEmptyRequestAndKeepsADayZeroBonus) {
     sample(LoginBonusService::UrlGetLoginBonus);

@@ -14,3 +14,23 @@ add_custom_command(OUTPUT "${_content_stamp}"
     COMMENT "Building the sample content"
     VERBATIM)
 add_custom_target(content ALL DEPENDS "${_content_stamp}")
+
+# The master tables alone, built again where a program needs them made otherwise: around a fixed
+# reference date for the tests that hold the server clock at that day, and at the large size for the
+# benchmarks. Each goes to <folder>/master.
+function(brevant_master_tables target folder size date)
+    set(_stamp "${folder}/built.stamp")
+    add_custom_command(OUTPUT "${_stamp}"
+        COMMAND "${CMAKE_COMMAND}" -E env PYTHONDONTWRITEBYTECODE=1
+                /usr/bin/python3 "${PROJECT_SOURCE_DIR}/tools/build_content.py" --only-master
+                --source "${PROJECT_SOURCE_DIR}/content" --output "${folder}"
+                --master-size "${size}" --reference-date "${date}" --stamp "${_stamp}"
+        DEPENDS ${_content_sources} "${PROJECT_SOURCE_DIR}/tools/build_content.py"
+        COMMENT "Building the ${size} master tables around ${date}"
+        VERBATIM)
+    add_custom_target(${target} DEPENDS "${_stamp}")
+endfunction()
+
+set(BREVANT_MASTER_REFERENCE_DATE "2026-12-29")
+set(BREVANT_FIXED_MASTER_DIR "${PROJECT_BINARY_DIR}/master-fixed")
+brevant_master_tables(fixed_master_tables "${BREVANT_FIXED_MASTER_DIR}" sample "${BREVANT_MASTER_REFERENCE_DATE}")

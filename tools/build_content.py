@@ -21,20 +21,31 @@ def main():
                         help="the day the master data's windows lie around (YYYY-MM-DD; today by default)")
     parser.add_argument("--master-size", choices=sorted(master.SIZES), default="sample",
                         help="the master tables' size: large for benchmarks")
+    parser.add_argument("--only-master", action="store_true",
+                        help="build the master tables alone, into <output>/master")
     parser.add_argument("--stamp", help="a file touched once everything is built")
     args = parser.parse_args()
-    key = settings.get(names.KEY_SETTING)
     try:
-        for folder in tree.build(os.path.abspath(args.source), os.path.abspath(args.output), key, args.msgfmt,
-                                 args.ffmpeg, args.reference_date, args.master_size):
-            print("built %s" % folder)
-    except tree.ContentError as error:
+        if args.only_master:
+            reference = args.reference_date or datetime.datetime.now(datetime.timezone.utc).date()
+            master.build(os.path.abspath(args.source), os.path.abspath(args.output), reference, args.master_size)
+            print("built %s" % os.path.join(args.output, "master"))
+        else:
+            build_tree(args)
+    except (tree.ContentError, master.MasterError) as error:
         print("build_content: %s" % error, file=sys.stderr)
         return 1
     if args.stamp:
         with open(args.stamp, "w", encoding="utf-8") as f:
             f.write("built\n")
     return 0
+
+
+def build_tree(args):
+    key = settings.get(names.KEY_SETTING)
+    for folder in tree.build(os.path.abspath(args.source), os.path.abspath(args.output), key, args.msgfmt,
+                             args.ffmpeg, args.reference_date, args.master_size):
+        print("built %s" % folder)
 
 
 if __name__ == "__main__":

@@ -3,12 +3,15 @@
 namespace Brevant::Core::Manager {
 
 DataManager::DataManager()
-    : musicFlags_(std::make_shared<App::ClientData::MusicFlagContainer>()),
+    : user_(std::make_shared<App::ClientData::User>()),
+      musicFlags_(std::make_shared<App::ClientData::MusicFlagContainer>()),
       openedContents_(std::make_shared<App::ClientData::ContentOpenContainer>()),
-      followHistory_(std::make_shared<App::ClientData::FollowByTwitterHistoryContainer>()) {
+      followHistory_(std::make_shared<App::ClientData::FollowByTwitterHistoryContainer>()),
+      sendHeartFlags_(std::make_shared<App::ClientData::SendHeartFlagContainer>()) {
     musicFlags_->Init();
     openedContents_->Init();
     followHistory_->Init();
+    sendHeartFlags_->Init();
 }
 
 }  // namespace Brevant::Core::Manager

@@ -8,16 +8,22 @@
 #include "player/FollowByTwitterHistoryContainer.h"
 #include "player/Members.h"
 #include "player/MusicFlagContainer.h"
+#include "player/SendHeartFlagContainer.h"
+#include "player/User.h"
 #include "services/game/CrossVoiceData.h"
 
 namespace Brevant::Core::Manager {
 
-// The owner of the player's model for the whole run. So far it holds the per-user tables of stage flags
-// and opened contents, the social-network follow history, each made with an empty row list, the owned
-// members and the cross-voice triggers of the current play; the rest of the model joins it with the
-// local and master data.
+// The owner of the player's model for the whole run. So far it holds the account, the per-user tables of
+// stage flags, opened contents and heart sends and the social-network follow history, each made with an
+// empty row list, the owned members and the cross-voice triggers of the current play; the rest of the
+// model joins it with the local and master data.
 class DataManager : public BaseSingleton<DataManager> {
 public:
+    App::ClientData::User& User() { return *user_; }
+    const std::shared_ptr<App::ClientData::SendHeartFlagContainer>& SendHeartFlags() const {
+        return sendHeartFlags_;
+    }
     const std::shared_ptr<App::ClientData::MusicFlagContainer>& MusicFlags() const { return musicFlags_; }
     const std::shared_ptr<App::ClientData::ContentOpenContainer>& OpenedContents() const {
         return openedContents_;
@@ -41,9 +47,11 @@ private:
     friend class Solvane::Common::SolvaneSingleton<DataManager>;
     DataManager();
 
+    std::shared_ptr<App::ClientData::User> user_;
     std::shared_ptr<App::ClientData::MusicFlagContainer> musicFlags_;
     std::shared_ptr<App::ClientData::ContentOpenContainer> openedContents_;
     std::shared_ptr<App::ClientData::FollowByTwitterHistoryContainer> followHistory_;
+    std::shared_ptr<App::ClientData::SendHeartFlagContainer> sendHeartFlags_;
     App::ClientData::Members members_;
 };
 

@@ -2,26 +2,27 @@
 
 #include <cstdint>
 #include <functional>
-#include <set>
 #include <vector>
+
+#include "services/twitter/FollowByTwitterRecord.h"
+#include "storage/records/UserDataTable.h"
 
 namespace Brevant::App::ClientData {
 
-// The players this device has already followed through the social network, so that each one is
-// counted once. The rows are held in memory; keeping them on the device comes with the per-user tables.
-class FollowByTwitterHistoryContainer {
+// The players this device has already followed through the social network, kept on the device, so that
+// each one is counted once per device.
+class FollowByTwitterHistoryContainer
+    : public Data::UserDataTable<Data::Record::History::FollowByTwitterRecord> {
 public:
-    // Starts an empty row list.
-    void Init() { followed_.clear(); }
-    bool Contains(std::uint64_t userId) const { return followed_.contains(userId); }
-    // Takes the ids already held out of userIds (the caller's list changes), holds the rest and then
-    // calls onComplete.
-    void Register(std::vector<std::uint64_t>& userIds, const std::function<void()>& onComplete);
-    // Deletes the history's file from the device; the rows in memory stay.
-    static void DeleteFile();
-
-private:
-    std::set<std::uint64_t> followed_;
+    // The device's rows; when they do not read, an empty list, and an empty table on the device when it
+    // has none (a table that failed to read is kept, its rows may read next time); then onLoad.
+    void Load(std::function<void()> onLoad);
+    bool Contains(std::uint64_t userId) const;
+    // Takes the ids already held out of userIds (the caller's list changes) and stores the rest, in
+    // order; onComplete runs at once when none is left, otherwise once the device has them (not when
+    // that write fails).
+    void Register(std::vector<std::uint64_t>& userIds, std::function<void()> onComplete);
+    using UserDataTable::Register;
 };
 
 }  // namespace Brevant::App::ClientData

@@ -24,6 +24,19 @@ STARTING_TEAM = (20001201, 20001202, 20001203)
 STARTING_TEAM_PARTNERS = {201: {101, 105}, 202: {102}, 203: {402}}
 # The board's reserve beside the three team members.
 RESERVE_PLACES = 2
+# The member filter's view of each character, which the data must share: name, group, school year and
+# sub-unit (0 for none), in the filter's character order.
+FILTER_MEMBERSHIP = {
+    101: ("Sefira", 1, 2, 1), 102: ("Anwel", 1, 2, 1), 103: ("Umbrine", 1, 2, 3), 104: ("Corvelle", 1, 1, 2),
+    105: ("Bexi", 1, 1, 3), 106: ("Prilla", 1, 1, 1), 107: ("Tamsel", 1, 3, 2), 108: ("Gwendra", 1, 3, 3),
+    109: ("Ulvina", 1, 3, 2), 201: ("Sorvi", 2, 2, 4), 202: ("Ivolet", 2, 2, 4), 203: ("Oppeline", 2, 2, 6),
+    204: ("Nerrow", 2, 1, 5), 205: ("Cadwin", 2, 1, 4), 206: ("Velisse", 2, 1, 6), 207: ("Tiberra", 2, 3, 5),
+    208: ("Brindel", 2, 3, 5), 209: ("Essany", 2, 3, 6), 401: ("Calvix", 4, 3, 8), 402: ("Vatsel", 4, 1, 8),
+    901: ("Plumbit", 10001, 0, 0), 902: ("Woffle", 10001, 0, 0), 903: ("Grubbin", 10001, 0, 0),
+    904: ("Pimmelo", 10001, 0, 0), 905: ("Flanrie", 10001, 0, 0), 906: ("Pengrave", 10001, 0, 0),
+}
+# The school uniform of each school's group.
+SCHOOL_UNIFORMS = {1: 10001, 2: 20001, 4: 40002}
 
 
 def read_bytes(path):
@@ -77,8 +90,6 @@ class BuiltTablesTest(unittest.TestCase):
         self.assertEqual(len(characters), 26)
         for starter in (20001201, 20001202, 20001203):
             self.assertIn(starter, members)
-        self.assertEqual({m["personalMstId"] for m in members.values() if m["costumeMstId"] == 20001},
-                         set(characters))
         highest_cap = max(row["maxLevel"] for row in self.rows["CardRarityMst"])
         self.assertEqual([row["level"] for row in self.rows["CardExperienceMst"]], list(range(1, highest_cap + 1)))
         self.assertEqual([row["cardRarityMstId"] for row in self.rows["CardRarityMst"]], list(range(1, 8)))
@@ -95,6 +106,28 @@ class BuiltTablesTest(unittest.TestCase):
             count = sum(1 for row in missions if row["stageId"] == stage)
             self.assertEqual(count % masterstages.AREA_SIZE, 0, stage)
 
+    def test_characters_are_the_member_filters_and_wear_their_schools_uniform(self):
+        people = [(row["personalMstId"], (row["personalName"], row["groupId"], row["classId"], row["unitId"]))
+                  for row in sorted(self.rows["PersonalMst"], key=lambda row: row["officialNo"])]
+        self.assertEqual(people, list(FILTER_MEMBERSHIP.items()))
+        uniforms = {}
+        for member in self.rows["MemberMst"]:
+            if member["costumeMstId"] in SCHOOL_UNIFORMS.values():
+                uniforms.setdefault(member["personalMstId"], []).append(member["costumeMstId"])
+        self.assertEqual(sorted(uniforms), sorted(FILTER_MEMBERSHIP))
+        for character, (_, group, _, _) in FILTER_MEMBERSHIP.items():
+            # the collaboration guests wear the first school's
+            self.assertEqual(uniforms[character], [SCHOOL_UNIFORMS.get(group, SCHOOL_UNIFORMS[1])], character)
+
+    def test_a_card_names_its_skills_at_its_rarity(self):
+        passive = {row["cardPassiveSkillMstId"]: row for row in self.rows["CardPassiveSkillMst"]}
+        special = {row["cardSpecialSkillMstId"]: row for row in self.rows["CardSpecialSkillMst"]}
+        self.assertEqual(sorted({row["skillLevel"] for row in special.values()}), list(range(1, 11)))
+        for card in self.rows["CardMst"]:
+            for skill, rows in ((card["passiveSkillMstId"], passive), (card["specialSkillMstId"], special)):
+                if skill:
+                    self.assertEqual(rows[skill]["skillLevel"], card["rarity"], card["cardMstId"])
+
     def test_every_stage_costume_first_draw_member_and_random_stage_is_there(self):
         costumes = {row["costumeMstId"] for row in self.rows["CostumeMst"]}
         stages = self.rows["StageMst"]
@@ -110,7 +143,7 @@ class BuiltTablesTest(unittest.TestCase):
     def test_the_forbidden_pairs_leave_reserve_candidates_for_the_starting_team(self):
         now = NOW
         picked = {row["personalMstId"] for row in self.rows["PersonalMst"]
-                  if (row["randomSelectStartTime"] or now) <= now <= (row["randomSelectEndTime"] or now)}
+                  if row["randomSelectStartTime"] <= now <= row["randomSelectEndTime"]}
         team = {member % 1000 for member in STARTING_TEAM}
         forbidden = set().union(*(STARTING_TEAM_PARTNERS[c] for c in team))
         self.assertGreaterEqual(len(picked - team - forbidden), RESERVE_PLACES)
@@ -120,7 +153,7 @@ class BuiltTablesTest(unittest.TestCase):
             return [row for row in rows if row[start] <= NOW <= row[end]]
 
         cycles = self.rows["EventCycleMst"]
-        for kind in (1, 2, 3):
+        for kind in (1, 2, 4):  # macaron, tower, bonus
             self.assertEqual(len(open_now([c for c in cycles if c["eventType"] == kind], "eventStartTime",
                                           "eventEndTime")), 1, kind)
         self.assertTrue([c for c in cycles if c["eventEndTime"] < NOW])
@@ -135,7 +168,7 @@ class BuiltTablesTest(unittest.TestCase):
         for table, start, end in windows:
             self.assertTrue(open_now(self.rows[table], start, end), table)
         bonus = {row["teamBonusMstId"]: row for row in self.rows["TeamBonusMst"]}
-        self.assertEqual((bonus[0]["startTime"], bonus[0]["endTime"]), (0, 0))
+        self.assertEqual((bonus[0]["startTime"], bonus[0]["endTime"]), (0, masterbase.OPEN_END))
         self.assertTrue(open_now([bonus[1]], "startTime", "endTime"))
 
     def test_the_large_size_gives_the_benchmark_tables(self):
@@ -167,7 +200,7 @@ class BrokenSourcesTest(unittest.TestCase):
             ("a repeated key", lambda g, s: g["stages"]["list"].append(dict(g["stages"]["list"][0])),
              "StageMst: row 20001001, column stageMstId: a repeated key"),
             ("a member naming no character",
-             lambda g, s: g["costumes"][1]["characters"].append(777),
+             lambda g, s: next(c for c in g["costumes"] if c["id"] == 20002)["characters"].append(777),
              "MemberMst: row 20002777, column personalMstId: 777 names no PersonalMst row"),
             ("a reward naming no member", lambda g, s: g["rewards"][0]["lines"].append({"member": 5, "num": 1}),
              "RewardMst: row 2, column memberMstId: 5 names no MemberMst row"),
@@ -177,6 +210,8 @@ class BrokenSourcesTest(unittest.TestCase):
              "StageMst: row 20001001, column stageName: not JSON (Expecting value: line 1 column 1 (char 0))"),
             ("an item no category lists", lambda g, s: g["rewards"][0]["lines"].append({"item": "金貨", "num": 1}),
              "RewardMst: reward 1: names no item '金貨'"),
+            ("a number past its column's type", lambda g, s: g["members"].update(scoreInitial=2 ** 31),
+             "MemberMst: row 10001101, column scoreInitial: 2147483688 is no i32"),
             ("a configuration value that is no number", lambda g, s: g["config"].update(allowInvite="yes"),
              "BrevantConfigMst: row allowInvite, column configData: 'yes' is not a number"),
         ]

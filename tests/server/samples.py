@@ -145,6 +145,18 @@ SAMPLES = {
     }},
     "/api/content_open/get_content_type_list": {"getContentTypeList": "[4, 27]", "total": 2},
     "/api/content_open/add_content_type": {"addContentType": 27},
+    "/api/shop/select_shop_item_list": {"selectShopItemList": {
+        "itemList": [{"itemTag": 11, "itemId": 2, "itemNum": 1, "jewelNum": 5},
+                     {"itemTag": 12, "itemId": 2, "itemNum": 5, "jewelNum": 20}],
+        "campaignList": [{"itemTargetTag": 12, "additionValue": 2}, {"itemTargetTag": 99, "additionValue": 7}]}},
+    "/api/shop/change_shop_target_item": {"changeShopTargetItem": {"result": True, "userData": {
+        "userId": 7, "actionNormal": 6, "actionNormalTime": 0, "actionLeague": 1,
+        "actionLeagueTime": SOME_TIME, "gold": 300}}},
+    "/api/refund/notes": {"notes": {"notesText": "Read me first"}},
+    "/api/refund/form": {"form": {"sendMoney": 12800}},
+    "/api/refund/confirm": {"confirm": {"mailAddress": "player@example.test"}},
+    "/api/refund/regist": {"regist": {"registText": "Registered", "password": "K3y-issued",
+                                      "sendMoney": 12800, "mailAddress": "player@example.test"}},
     "/api/card/card_data_list": {"cardDataList": [
         {"userCardId": 501, "cardMstId": 2 ** 33 + 1, "cardBaseId": 9, "score": 1200, "level": 12,
          "experience": 340, "passiveSkillLevel": 2, "specialSkillLevel": 3, "skillExperience": 40,

@@ -25,8 +25,26 @@ ROWS = {**mastermembers.ROWS, **mastercards.ROWS, **masterstages.ROWS, **mastere
 SIZES = {"sample": {}, "large": {"missionAreasEach": 200, "cardRowsAtLeast": 10000}}
 
 
+# The numbers each column type holds as the client's row classes read them; a date is seconds from 1970
+# that the client converts to signed 32 bits.
+RANGES = {"i16": (-2 ** 15, 2 ** 15 - 1), "i32": (-2 ** 31, 2 ** 31 - 1), "serial": (-2 ** 31, 2 ** 31 - 1),
+          "i64": (-2 ** 63, 2 ** 63 - 1), "u32": (0, 2 ** 32 - 1), "date": (0, 2 ** 31 - 1)}
+
+
 def _columns(layout):
     return [word.split(":")[0] for word in layout.split()]
+
+
+def _types(layout):
+    return dict(word.split(":") for word in layout.split())
+
+
+def _check_numbers(table, schema, key, row):
+    for column, kind in _types(schema["columns"]).items():
+        if kind in RANGES:
+            low, high = RANGES[kind]
+            if not isinstance(row[column], int) or not low <= row[column] <= high:
+                raise MasterError("%s: row %s, column %s: %r is no %s" % (table, key, column, row[column], kind))
 
 
 def _check_unique(table, key, rows):
@@ -42,6 +60,7 @@ def _check_row(table, schema, row, known):
     key = row[schema["key"]]
     if sorted(row) != sorted(_columns(schema["columns"])):
         raise MasterError("%s: row %s has the columns %s, not those of the table" % (table, key, sorted(row)))
+    _check_numbers(table, schema, key, row)
     for column in schema.get("json", []):
         try:
             if row[column]:

@@ -6,6 +6,10 @@ import datetime
 import json
 
 DAY = 86400
+# The end of a window left open. The wire carries a time as unsigned seconds from 1970, so the zero
+# time that stands for an open end cannot travel: a 0 would read back as 1970, a window long over.
+# The last second of 2037 still fits the signed 32 bits the client converts times to.
+OPEN_END = calendar.timegm((2037, 12, 31, 23, 59, 59))
 TEXT_TIME = "%Y/%m/%d %H:%M:%S"
 
 
@@ -30,8 +34,9 @@ class Clock:
         return datetime.datetime.fromtimestamp(self.midnight, datetime.timezone.utc).weekday()
 
     def window(self, source, start="fromDay", end="toDay"):
-        """The source's window; an end it leaves out stays open (0)."""
-        return (self.day(source[start]) if start in source else 0, self.day(source[end]) if end in source else 0)
+        """The source's window; a start it leaves out is 1970, an end it leaves out is OPEN_END."""
+        return (self.day(source[start]) if start in source else 0,
+                self.day(source[end]) if end in source else OPEN_END)
 
 
 def compact(value):
@@ -48,7 +53,7 @@ def characters(game):
 
 
 def wearers(game, costume):
-    return characters(game) if costume["characters"] == "all" else costume["characters"]
+    return costume["characters"]
 
 
 def member_ids(game):

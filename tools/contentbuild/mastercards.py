@@ -7,8 +7,9 @@ CARD_ID_BASE = 10_000_000_000
 
 
 def skill_key(skill, level):
-    """A card skill at one level: the store keeps one row per key, so each level has a key of its own,
-    the skill's hundreds and the level; a card names its skill's first level."""
+    """The id of a card skill at one level, which is also its row's key: the skill's hundreds and the
+    level. A card's skill level is its rarity, so a card names the row of its rarity, and the lookup by
+    skill id and level finds that row itself."""
     return skill * 100 + level
 
 
@@ -31,8 +32,8 @@ def card_rows(game):
                              "maxRarity": s["rarities"][-1],
                              "score": cards["score"]["base"] + cards["score"]["perRarity"] * rarity,
                              "price": 100 * rarity, "incExperience": 100 * rarity,
-                             "passiveSkillMstId": skill_key(s["passive"], 1) if "passive" in s else 0,
-                             "specialSkillMstId": skill_key(s["special"], 1) if "special" in s else 0,
+                             "passiveSkillMstId": skill_key(s["passive"], rarity) if "passive" in s else 0,
+                             "specialSkillMstId": skill_key(s["special"], rarity) if "special" in s else 0,
                              "createdTime": 0, "updatedTime": 0})
     return rows
 

@@ -3,7 +3,8 @@ boosts, missions, treasures and rewards, the mini events, and the weekly score-a
 
 from .masterbase import DAY, compact, item_id
 
-MACARON, TOWER, BONUS = 1, 2, 3
+# The event kinds as the client reads them (the bonus kind is 4; 3 is none of them).
+MACARON, TOWER, BONUS = 1, 2, 4
 TOWER_NORMAL_FIRST, TOWER_HARD_FIRST = 1, 151
 
 

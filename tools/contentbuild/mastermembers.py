@@ -12,7 +12,7 @@ def personals(game, clock):
     picks = {ch: window for window in c["randomPick"] for ch in window["characters"]}
     rows = []
     for number, character in enumerate(characters(game), 1):
-        start, end = clock.window(picks[character]) if character in picks else (0, 0)
+        start, end = clock.window(picks.get(character, {}))
         rows.append({"personalMstId": character, "personalName": c["names"][str(character)],
                      "groupId": owner("groups", character), "unitId": owner("units", character),
                      "classId": owner("classes", character), "officialNo": number,
@@ -46,37 +46,42 @@ def _skill_levels(game):
     return range(1, game["memberSkills"]["maxLevel"] + 1)
 
 
+def _member_levels(game, levels):
+    """Every member at every level, numbered in that order: a member id is too long to make room for a
+    level within a row id of 32 bits."""
+    return [(member, level) for member in member_ids(game) for level in levels]
+
+
 def center_skills(game, clock):
     s = game["memberSkills"]["center"]
-    return [{"skillActiveMstId": member * 100 + level, "memberMstId": member, "skillLevel": level, "type": s["type"],
+    return [{"skillActiveMstId": number, "memberMstId": member, "skillLevel": level, "type": s["type"],
              "name": "センタースキル", "explanation": "ピースを%d個消す" % (s["num"] + level), "num": s["num"] + level,
              "effectData": compact({"pickupType": s["pickupType"], "num": s["num"] + level, "skillRandomMin": 1,
                                     "skillRandomMax": 3, "skillTargetMulti": [1], "skillTime": s["skillTime"],
                                     "text": "スキル"}),
              "binaryMap": "010111010"}
-            for member in member_ids(game) for level in _skill_levels(game)]
+            for number, (member, level) in enumerate(_member_levels(game, _skill_levels(game)), 1)]
 
 
 def growth_patterns(game, clock):
     """One row below every maximum skill level: the experience each level up needs."""
     s = game["memberSkills"]
-    return [{"skillActiveGrowthPatternMstId": member * 100 + level, "memberMstId": member, "level": level,
+    return [{"skillActiveGrowthPatternMstId": number, "memberMstId": member, "level": level,
              "num": s["experienceStep"] * level}
-            for member in member_ids(game) for level in range(1, s["maxLevel"])]
+            for number, (member, level) in enumerate(_member_levels(game, range(1, s["maxLevel"])), 1)]
 
 
 def support_skills(game, clock):
     s = game["memberSkills"]
     rows = []
-    for member in member_ids(game):
+    for number, (member, level) in enumerate(_member_levels(game, _skill_levels(game)), 1):
         change = member // 1000 >= s["changeTypeFrom"]
-        for level in _skill_levels(game):
-            motion = dict(s["support"], value1=s["support"]["value1"] + 10 * level, text="サポート")
-            if change:
-                motion.update(type=member % 1000 // 100, skillValue=level)
-            rows.append({"skillPassiveMstId": member * 100 + level, "memberMstId": member, "level": level,
-                         "type": 3 if change else 1, "name": "サポートスキル", "explanation": "スコアアップ",
-                         "motionData": compact(motion)})
+        motion = dict(s["support"], value1=s["support"]["value1"] + 10 * level, text="サポート")
+        if change:
+            motion.update(type=member % 1000 // 100, skillValue=level)
+        rows.append({"skillPassiveMstId": number, "memberMstId": member, "level": level,
+                     "type": 3 if change else 1, "name": "サポートスキル", "explanation": "スコアアップ",
+                     "motionData": compact(motion)})
     return rows
 
 

@@ -6,14 +6,17 @@
 #include <string>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
+#include "foundation/presentation/RootObject.h"
 #include "framework/ScreenTransitionManager.h"
 #include "framework/input/BackkeyRouting.h"
 #include "framework/input/QuitDialog.h"
@@ -106,9 +109,13 @@ public:
 
     std::shared_ptr<Page> page = std::make_shared<Page>();
     Engine::Ref<PageView> pageView;
+    // The page's rectangles to fit to a notched display, set by its template.
+    std::vector<Engine::LayoutRect*> resizeIOSX;
 
 protected:
     virtual void onBackKey() {}
+
+    void OnCreate() override { Common::Utility::RootObject::ResizeiPhoneX(resizeIOSX); }
 
     void OnDestroy() override {
         if (page) {

@@ -30,6 +30,7 @@
 #include "ui/common/DownloadSignTemplate.h"
 #include "ui/common/LoadingSignTemplate.h"
 #include "ui/common/SceneChangeTemplate.h"
+#include "ui/common/UIEffectCanvasTemplate.h"
 
 namespace Brevant::Core::Scene {
 namespace {
@@ -138,6 +139,7 @@ void StartupScenes::registerBootAssets() {
             common->Assets = {commonPart("LoadingSign", UI::LoadingSignTemplate::Build),
                               commonPart("SceneChange", UI::SceneChangeTemplate::Build),
                               commonPart("Downloading", UI::DownloadSignTemplate::Build),
+                              commonPart("UIEffectCanvas", UI::UIEffectCanvasTemplate::Build),
                               commonPart("DataEntity", [](Engine::SceneObject& root) {
                                   root.AddComponent<Manager::DataEntity>();
                               })};

@@ -1,17 +1,87 @@
 #include "network/config/BridgeSources.h"
 
+#include <cstdint>
+#include <optional>
+#include <utility>
+
 #include "foundation/bridges/attribution/AdjustController.h"
 #include "foundation/bridges/crashreport/SolvaneHockeyApp.h"
 #include "foundation/bridges/nativeutil/FennisoftIdentifierManager.h"
+#include "foundation/bridges/notification/LocalPushManager.h"
 #include "foundation/bridges/push/RemotePushManager.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "framework/payment/JewelRequest.h"
 #include "network/account/LoginAPI.h"
 #include "network/wire/DorroUserInfo.h"
 #include "player/DataManager.h"
+#include "player/PlayerRequests.h"
+#include "services/calls/ContentsOpenService.h"
+#include "services/calls/StagePlayService.h"
 #include "storage/kvs/KvsManager.h"
 
 namespace Brevant::Core::Config {
+namespace {
+
+using App::ClientData::PlayerRequests;
+
+void connectPayment(PlayerRequests& requests) {
+    requests.getJewelBalance = [](auto onBalance, PlayerRequests::OnError onGiveUp) {
+        Payment::JewelRequest::GetBalance(std::move(onBalance), [onGiveUp](const auto&) {
+            Extensions::ActionExtension::SafeCall(onGiveUp);
+        });
+    };
+    using Notice = Manager::LocalPushManager::LocalNotificationId;
+    requests.scheduleHeartsFull = [](std::int32_t seconds) {
+        Manager::LocalPushManager::AddLocalNotification(Notice::HeartFullRecoverNotificationId, seconds);
+    };
+    requests.cancelHeartsFull = [] {
+        Manager::LocalPushManager::RemoveLocalNotification(Notice::HeartFullRecoverNotificationId);
+    };
+}
+
+void connectUserLists(PlayerRequests& requests) {
+    using Data::Service::ContentOpen::ContentsOpenService;
+    using Data::Service::StagePlay::StagePlayService;
+    requests.getPlayedStages = [](PlayerRequests::OnIds onIds, PlayerRequests::OnError onError) {
+        StagePlayService::RequestGetStageIdList(std::move(onIds), std::move(onError));
+    };
+    requests.getAnnouncedContents = [](PlayerRequests::OnIds onIds, PlayerRequests::OnError onError) {
+        ContentsOpenService::RequestGetContentTypeList(
+            [onIds, onError](std::optional<Data::TypeMap::ContentOpen::GetContentTypeList> answer) {
+                const auto* types = answer ? &answer->DecodeContentTypes() : nullptr;
+                if (types != nullptr && *types) {
+                    Extensions::ActionExtension::SafeCall(onIds, **types);
+                } else {
+                    Extensions::ActionExtension::SafeCall(onError);
+                }
+            },
+            onError);
+    };
+    requests.addPlayedStage = [](std::int32_t stageId, PlayerRequests::OnAdded onAdded,
+                                 PlayerRequests::OnError onError) {
+        StagePlayService::RequestRegisterStageId(
+            stageId,
+            [onAdded](const auto& answer) {
+                Extensions::ActionExtension::SafeCall(onAdded, answer ? answer->addStageId : 0);
+            },
+            std::move(onError));
+    };
+    requests.addAnnouncedContent = [](std::int32_t type, PlayerRequests::OnAdded onAdded,
+                                      PlayerRequests::OnError onError) {
+        ContentsOpenService::RequestAddContentType(
+            type,
+            [onAdded](const auto& answer) {
+                Extensions::ActionExtension::SafeCall(onAdded, answer ? answer->addContentType : 0);
+            },
+            std::move(onError));
+    };
+}
+
+}  // namespace
 
 void BridgeSources::Connect() {
+    connectPayment(PlayerRequests::Current());
+    connectUserLists(PlayerRequests::Current());
     using Solvane::Http::DorroUserInfo;
     Solvane::NativeInterfaces::FennisoftIdentifierManager::SetUuidSource(
         [] { return DorroUserInfo::UUID().value_or(""); });

@@ -4,7 +4,8 @@ namespace Brevant::Core::Config {
 
 // Hands the outside-service bridges the game's values that they report: the session's device account,
 // the login event, the accounts already followed, the push choices and the user id. The bridges sit
-// below the game and learn of it only through what is handed here.
+// below the game and learn of it only through what is handed here. The player's model, in turn, is
+// handed the services it asks: the jewel balance, the hearts-full notice and the per-user lists.
 class BridgeSources {
 public:
     // Safe to call again: each bridge keeps one source, and the login listener is added once.

@@ -74,11 +74,15 @@ void SceneChangeTemplate::Build(Engine::SceneObject& root) {
     image->SetType(Engine::ImageType::Tiled);
     image->SetSharedMaterial(material);
 
+    // A tile more above and below, so that the scroll never uncovers an edge.
+    pattern->GetTransform()->GetLayoutRect()->SetSizeDelta({0.0f, 2.0f * image->NativeSize().y});
+
     auto* curtain = root.AddComponent<SceneChange>();
     curtain->canvas = canvas;
     curtain->imageTransition = image;
+    // The icons stay where they are while the pattern under them scrolls.
     for (int slot = 0; slot < 3; ++slot) {
-        curtain->iconImages[static_cast<size_t>(slot)] = icon(*pattern, slot, material);
+        curtain->iconImages[static_cast<size_t>(slot)] = icon(root, slot, material);
     }
     curtain->texturesOrbetta = groupIcons("orbetta", 9);
     curtain->texturesSelvarra = groupIcons("selvarra", 9);

@@ -1,5 +1,6 @@
 #include "ui/dialogs/UIDialogOk.h"
 
+#include "foundation/extensions/ActionExtension.h"
 #include "ui/popup/UIPopupController.h"
 
 namespace Brevant::UI {
@@ -16,6 +17,23 @@ UIPopupFramePrefab* UIDialogOk::Open(std::string title, std::string message, Act
     data.actionClose = std::move(onOk);
     data.onCloseSuspend = std::move(onSuspend);
     return UIPopupController::Instance()->OpenPopup(std::move(data));
+}
+
+void UIDialogOk::init(const std::string& message, const std::string& buttonTitle) {
+    UpdateText(message, buttonTitle);
+    playOpen(nullptr);
+}
+
+void UIDialogOk::UpdateText(const std::string& message, const std::string& buttonTitle) {
+    view->SetText(message, buttonTitle);
+}
+
+void UIDialogOk::OnClick() {
+    Extensions::ActionExtension::SafeCall(OnOk);
+}
+
+void UIDialogOk::OnDestroy() {
+    OnOk = nullptr;
 }
 
 }  // namespace Brevant::UI

@@ -1,24 +1,30 @@
 #pragma once
 
-#include <functional>
+#include <vector>
 
-#include "engine/scene/Component.h"
-#include "ui/touch/UITouchCheck.h"
+#include "engine/core/Ref.h"
+#include "ui/controllers/IInitializeView.h"
+#include "ui/controllers/UIBaseView.h"
+#include "ui/popup/PopUpAnimeParameter.h"
 
 namespace Brevant::UI {
 
-// Base of every popup view. A view's enter and exit are the animations its template carries; a view
-// that carries none, as every headless view does, has entered or exited at once.
-class UIDialogView : public Engine::Component {
+// Base of every popup view. Its enter and exit are those of its animators, each holding the entry and
+// exit of group 0; a view without animators, as every headless view is, has entered or exited at once.
+class UIDialogView : public UIBaseView, public IInitializeView {
 public:
-    virtual void PlayEnter(const std::function<void()>& onEnter);
-    virtual void PlayExit(const std::function<void()>& onExit);
+    // Ends when every animator has reported the end of its entry.
+    void PlayEnter(Action onEnter) override;
+    // Ends when the first animator reports its end; the others are not waited for.
+    void PlayExit(Action onExit) override;
 
     // The view's touch checker, when it has one, follows the context's switch.
-    virtual void InitDisplay(UITouchCheck::Context& context);
+    void InitDisplay(UITouchCheck::Context& context) override;
     // The view's canvas, when it has one, takes the order and then comes in front of every canvas on
     // screen but the busy and download signs, which stay above every popup.
-    virtual void SetSortingOrder(int baseSortingOrder);
+    void SetSortingOrder(int baseSortingOrder) override;
+
+    std::vector<Engine::Ref<PopUpAnimeParameter>> popupAnimators;
 };
 
 }  // namespace Brevant::UI

@@ -1,5 +1,6 @@
 #include "ui/dialogs/UIDialogYesNo.h"
 
+#include "foundation/extensions/ActionExtension.h"
 #include "ui/popup/UIPopupController.h"
 
 namespace Brevant::UI {
@@ -38,6 +39,25 @@ UIPopupFramePrefab* UIDialogYesNo::open(UIPopupFramePrefab::ClassData data, std:
     data.onYesSuspend = std::move(onYesSuspend);
     data.onCloseSuspend = std::move(onNoSuspend);
     return UIPopupController::Instance()->OpenPopup(std::move(data));
+}
+
+void UIDialogYesNo::init(const std::string& message, const std::string& positiveText,
+                         const std::string& negativeText) {
+    view->SetText(message, positiveText, negativeText);
+    playOpen(nullptr);
+}
+
+void UIDialogYesNo::OnYesClick() {
+    Extensions::ActionExtension::SafeCall(OnYes);
+}
+
+void UIDialogYesNo::OnNoClick() {
+    Extensions::ActionExtension::SafeCall(OnNo);
+}
+
+void UIDialogYesNo::OnDestroy() {
+    OnYes = nullptr;
+    OnNo = nullptr;
 }
 
 }  // namespace Brevant::UI

@@ -82,7 +82,9 @@ void PopUpAnimeParameter::enterRunning(AnimType type) {
     Engine::Ref<PopUpAnimeParameter> self(this);
     onCompleteTween = [self] {
         if (self) {
-            Extensions::ActionExtension::SafeCall(self->onEnd);
+            // The end action may set the next end action; the running one must outlive that.
+            const std::function<void()> end = self->onEnd;
+            Extensions::ActionExtension::SafeCall(end);
         }
     };
 }
@@ -173,7 +175,8 @@ void PopUpAnimeParameter::onTweenEnd(Action kind) {
     playTypes.erase(found);
     if (playTypes.empty()) {
         progress().Revoke(GetInstanceID());
-        Extensions::ActionExtension::SafeCall(onCompleteTween);
+        const std::function<void()> complete = onCompleteTween;
+        Extensions::ActionExtension::SafeCall(complete);
     }
 }
 
@@ -199,7 +202,8 @@ void PopUpAnimeParameter::SkipAnim(AnimType type, int groupNo) {
     }
     // One end for the whole skip: a caller waiting for the end is told once.
     progress().Revoke(GetInstanceID());
-    Extensions::ActionExtension::SafeCall(onCompleteTween);
+    const std::function<void()> complete = onCompleteTween;
+    Extensions::ActionExtension::SafeCall(complete);
 }
 
 void PopUpAnimeParameter::stopEverything() {

@@ -1,7 +1,11 @@
 #include "ui/popup/UIPopupController.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
+#include "engine/scene/Canvas.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/log/Debug.h"
 #include "framework/base/Coroutines.h"
@@ -13,30 +17,57 @@ void UIPopupController::OnCreate() {
     if (Instance().Get() != this) {
         return;
     }
-    objBg = Engine::SceneObject::Create("Bg", GetTransform())->AddComponent<Engine::ImageWidget>();
+    if (!GetSceneObject()->GetComponentInParent<Engine::Canvas>()) {
+        GetSceneObject()->AddComponent<Engine::Canvas>();
+    }
+    Engine::SceneObject* bg = Engine::SceneObject::Create("Bg", GetTransform());
+    Engine::LayoutRect* cover = Engine::LayoutRect::Ensure(bg);
+    cover->SetAnchorMin({0.0f, 0.0f});
+    cover->SetAnchorMax({1.0f, 1.0f});
+    cover->SetSizeDelta({0.0f, 0.0f});
+    objBg = bg->AddComponent<Engine::ImageWidget>();
+    objBg->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
     objBg->SetEnabled(false);
-    transGrid = Engine::SceneObject::Create("Grid", GetTransform())->GetTransform();
+    Engine::SceneObject* grid = Engine::SceneObject::Create("Grid", GetTransform());
+    Engine::LayoutRect::Ensure(grid);
+    transGrid = grid->GetTransform();
 }
 
 UIPopupFramePrefab* UIPopupController::OpenPopup(UIPopupFramePrefab::ClassData data) {
-    if (!UIPopupFramePrefabBase::HasContentsFor(data)) {
-        return nullptr;
-    }
-    SetActiveBg(true);
-    UIPopupFramePrefab* frame = makeFrame();
-    frame->SetUI(std::move(data));
-    objListViewingPopup.emplace_back(frame);
-    return frame;
+    return open<UIPopupFramePrefab>(std::move(data));
 }
 
 UIPopupFramePrefab* UIPopupController::OpenPopup(UIPopupFramePrefab::ClassData data, float openWaitTime) {
-    if (!UIPopupFramePrefabBase::HasContentsFor(data)) {
+    return openAfter<UIPopupFramePrefab>(std::move(data), openWaitTime);
+}
+
+UIPopupTutorialFramePrefab* UIPopupController::OpenPopup(UIPopupTutorialFramePrefab::ClassData data) {
+    return open<UIPopupTutorialFramePrefab>(std::move(data));
+}
+
+UIPopupTutorialFramePrefab* UIPopupController::OpenPopup(UIPopupTutorialFramePrefab::ClassData data,
+                                                         float openWaitTime) {
+    return openAfter<UIPopupTutorialFramePrefab>(std::move(data), openWaitTime);
+}
+
+template <class Frame>
+Frame* UIPopupController::open(typename Frame::ClassData data) {
+    Frame* frame = makeFrame<Frame>(data);
+    if (frame) {
+        frame->SetUI(std::move(data));
+        objListViewingPopup.emplace_back(frame);
+    }
+    return frame;
+}
+
+template <class Frame>
+Frame* UIPopupController::openAfter(typename Frame::ClassData data, float openWaitTime) {
+    Frame* frame = makeFrame<Frame>(data);
+    if (!frame) {
         return nullptr;
     }
-    SetActiveBg(true);
-    UIPopupFramePrefab* frame = makeFrame();
     frame->GetSceneObject()->SetActive(false);
-    Engine::Ref<UIPopupFramePrefab> waiting(frame);
+    Engine::Ref<Frame> waiting(frame);
     Core::Utility::Coroutines::Run::WaitSecond(this, openWaitTime, [this, waiting, data = std::move(data)] {
         if (!waiting) {
             return;
@@ -48,10 +79,26 @@ UIPopupFramePrefab* UIPopupController::OpenPopup(UIPopupFramePrefab::ClassData d
     return frame;
 }
 
-UIPopupFramePrefab* UIPopupController::makeFrame() {
-    UIPopupFramePrefab* frame = UIPopupFramePrefab::Create(transGrid.Get());
-    frame->GetTransform()->SetLocalPosition(v3ContentsPos * static_cast<float>(transGrid->ChildCount()));
+template <class Frame>
+Frame* UIPopupController::makeFrame(const typename Frame::ClassData& data) {
+    if (!UIPopupFramePrefabBase::HasContentsFor(data)) {
+        return nullptr;
+    }
+    SetActiveBg(true);
+    if constexpr (std::is_same_v<Frame, UIPopupTutorialFramePrefab>) {
+        if (isTutorialViewing) {
+            return nullptr;
+        }
+        isTutorialViewing = true;
+    }
+    Frame* frame = Frame::Create(transGrid.Get());
+    placeOnGrid(frame->GetTransform());
     return frame;
+}
+
+void UIPopupController::placeOnGrid(Engine::Transform* trans) {
+    trans->SetParent(transGrid.Get(), false);
+    trans->SetLocalPosition(v3ContentsPos * static_cast<float>(transGrid->ChildCount()));
 }
 
 bool UIPopupController::GetIsPopupViewing() const {
@@ -78,6 +125,9 @@ void UIPopupController::ClosePopupAll() {
 }
 
 void UIPopupController::ClosedPopupPrefab(const UIPopupFramePrefabBase* frame) {
+    if (frame->frameType() == UIPopupFramePrefabBase::FrameType::Tutorial) {
+        isTutorialViewing = false;
+    }
     std::erase_if(objListViewingPopup, [frame](const auto& entry) { return !entry || entry.Get() == frame; });
     SetActiveBg(false);
 }
@@ -90,6 +140,12 @@ void UIPopupController::SetActiveBg(bool isActive) {
     forgetGone();
     if (isActive || objListViewingPopup.empty()) {
         objBg->SetEnabled(isActive);
+    }
+}
+
+void UIPopupController::PlayMiniMessage(std::string_view text) {
+    if (miniMessage) {
+        miniMessage->PlayMessage(text);
     }
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/TextStyle.h"
 #include "engine/ui/ImageWidget.h"
 #include "framework/base/BaseSingletonComponent.h"
+#include "ui/popup/UIMiniMessageView.h"
 #include "ui/popup/UIPopupFramePrefab.h"
+#include "ui/popup/UIPopupTutorialFramePrefab.h"
 
 namespace Brevant::UI {
 
@@ -22,6 +26,11 @@ public:
     // The same after `openWaitTime` seconds of game time (the next frame for zero or less). Until then
     // the frame is hidden and off the stack, while the background is already shown.
     UIPopupFramePrefab* OpenPopup(UIPopupFramePrefab::ClassData data, float openWaitTime);
+    // The same in the tutorial frame. While one is open (or waiting to open) another is refused, and
+    // the background stays as it is.
+    UIPopupTutorialFramePrefab* OpenPopup(UIPopupTutorialFramePrefab::ClassData data);
+    UIPopupTutorialFramePrefab* OpenPopup(UIPopupTutorialFramePrefab::ClassData data, float openWaitTime);
+    bool IsTutorialViewing() const { return isTutorialViewing; }
     bool GetIsPopupViewing() const;
     // Closes the front frame by its close path; nothing when none is shown.
     void ClosePopupFlont();
@@ -33,23 +42,42 @@ public:
     // Shows the background; hides it only when no frame is on the stack.
     void SetActiveBg(bool isActive);
 
+    // The member and card information popups sit on the grid like a frame, offset by their place among
+    // its children; they keep their local placement, not their world one.
+    void CreatMemberInfoObj(Engine::Transform* trans) { placeOnGrid(trans); }
+    void CreatCardInfoObj(Engine::Transform* trans) { placeOnGrid(trans); }
+    // The layer's message line, when its template has one, shows the text.
+    void PlayMiniMessage(std::string_view text);
+
     void SetContentsOffset(Engine::Vec3 offset) { v3ContentsPos = offset; }
     Engine::ImageWidget& Background() const { return *objBg; }
     Engine::Transform& Grid() const { return *transGrid; }
 
+    Engine::Ref<UIMiniMessageView> miniMessage;
+    // The frames' texts are set in it; the scene gives its font.
+    Engine::TextStyle textStyle;
+
 protected:
-    // Makes the background and the grid, as the layer's template would bring them.
+    // Makes the background and the grid, as the layer's template would bring them, on a canvas of its
+    // own unless the layer already sits on one.
     void OnCreate() override;
 
 private:
-    // A new frame on the grid at its place in the stack, not yet set up.
-    UIPopupFramePrefab* makeFrame();
+    // A new frame on the grid at its place in the stack, not yet set up; none for a request refused.
+    template <class Frame>
+    Frame* makeFrame(const typename Frame::ClassData& data);
+    template <class Frame>
+    Frame* open(typename Frame::ClassData data);
+    template <class Frame>
+    Frame* openAfter(typename Frame::ClassData data, float openWaitTime);
     void forgetGone();
+    void placeOnGrid(Engine::Transform* trans);
 
     Engine::Ref<Engine::ImageWidget> objBg;
     Engine::Ref<Engine::Transform> transGrid;
     Engine::Vec3 v3ContentsPos{};
     std::vector<Engine::Ref<UIPopupFramePrefabBase>> objListViewingPopup;
+    bool isTutorialViewing = false;
 };
 
 }  // namespace Brevant::UI

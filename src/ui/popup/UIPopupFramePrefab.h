@@ -18,6 +18,7 @@ public:
 
 protected:
     void setUIMode(EnumPopupMode popupMode) override;
+    void layoutBottomLine(float y, float width) override;
 
 private:
     Engine::Ref<Engine::SceneObject> objBottomLine;

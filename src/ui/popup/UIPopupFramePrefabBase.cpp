@@ -1,12 +1,16 @@
 #include "ui/popup/UIPopupFramePrefabBase.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/Transform.h"
 #include "foundation/defines/GameDefine.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/T.h"
+#include "ui/popup/PopupModeLayout.h"
 #include "ui/popup/UIPopupController.h"
 #include "ui/popup/UIPopupInner.h"
 #include "ui/popup/UIPopupInnerText.h"
@@ -42,6 +46,47 @@ bool showsYesNoTexts(Mode mode) {
     return mode == Mode::YesNo || mode == Mode::NormalAndYesNo;
 }
 
+// The stand-in look of the frame's template, in canvas pixels.
+constexpr float kFrameWidth = 600.0f;
+constexpr float kSideInset = 40.0f;
+constexpr float kBottomBlockHeight = 120.0f;
+constexpr float kMiniBottomBlockHeight = 57.0f;
+constexpr Engine::Vec2 kButtonSize{220.0f, 88.0f};
+constexpr float kButtonSpacing = 260.0f;
+constexpr Engine::Vec2 kCloseSize{88.0f, 88.0f};
+constexpr Engine::Color kFrameColor{0.98f, 0.96f, 0.92f, 1.0f};
+constexpr Engine::Color kBlockColor{0.90f, 0.86f, 0.80f, 1.0f};
+constexpr Engine::Color kCloseColor{0.35f, 0.35f, 0.40f, 1.0f};
+constexpr Engine::Color kTitleColor{0.25f, 0.20f, 0.15f, 1.0f};
+constexpr Engine::Color kCoverColor{0.0f, 0.0f, 0.0f, 0.0f};
+// Without pictures the buttons show the colour of their entry: grey, orange and blue.
+constexpr Engine::Color kButtonColors[] = {
+    {0.55f, 0.55f, 0.58f, 1.0f}, {0.95f, 0.55f, 0.15f, 1.0f}, {0.20f, 0.50f, 0.90f, 1.0f}};
+
+bool hasMiniBottom(Mode mode) {
+    return mode == Mode::CloseOnly || mode == Mode::NormalLineMini || mode == Mode::TopBottomLineMini;
+}
+
+void place(Engine::SceneObject& part, Engine::Vec2 at, Engine::Vec2 size) {
+    Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(&part);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(at);
+}
+
+void stretch(Engine::SceneObject& part) {
+    Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(&part);
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+}
+
+Engine::TextWidget* addLabel(Engine::SceneObject& part) {
+    Engine::SceneObject* label = Engine::SceneObject::Create("Label", part.GetTransform());
+    stretch(*label);
+    return label->AddComponent<Engine::TextWidget>();
+}
+
 }  // namespace
 
 UIPopupFramePrefabBase::ClassDataBase::ClassDataBase()
@@ -68,6 +113,7 @@ bool UIPopupFramePrefabBase::HasContentsFor(const ClassDataBase& setting) {
 
 void UIPopupFramePrefabBase::SetUI(ClassDataBase setting) {
     classData = std::move(setting);
+    styleTexts();
     placeContents();
     setUIMode(data().popupMode);
     SetUITitle(data().strTitle);
@@ -76,8 +122,46 @@ void UIPopupFramePrefabBase::SetUI(ClassDataBase setting) {
         SetUIButtonNoString(data().strButtonNo);
     }
     isClosing = false;
+    setButtonImage(*imageButtonYes, data().buttonColorYes);
+    setButtonImage(*imageButtonNo, data().buttonColorNo);
     setBottomInset(data().popupMode);
+    layoutParts();
     PlayEnter(data().onOpen);
+}
+
+void UIPopupFramePrefabBase::applyModeLayout(EnumPopupMode popupMode, Engine::SceneObject* bottomLine) {
+    std::optional<PopupModeLayout> layout = PopupModeLayout::Of(popupMode);
+    if (!layout) {
+        return;
+    }
+    auto show = [](Engine::SceneObject* part, PopupModeLayout::Shown shown) {
+        if (part && shown) {
+            part->SetActive(*shown);
+        }
+    };
+    show(objBottomBlock.Get(), layout->bottomBlock);
+    show(objButtonBlock.Get(), layout->yesAndNo);
+    if (layout->bottomClose) {
+        SetActiveBottomoClose(*layout->bottomClose);
+    }
+    show(bottomLine, layout->bottomLine);
+    if (popupMode == Mode::TopBottomLineMini) {
+        data().strTitle.clear();
+    }
+}
+
+void UIPopupFramePrefabBase::SetUIButtonImageYes(EnumButtonColorMode mode) {
+    setButtonImage(*imageButtonYes, mode);
+}
+
+void UIPopupFramePrefabBase::setButtonImage(Engine::ImageWidget& image, EnumButtonColorMode mode) const {
+    const auto index = static_cast<std::size_t>(mode);
+    if (index < std::size(kButtonColors)) {
+        image.SetColor(kButtonColors[index]);
+    }
+    if (index < spriteButtonImages.size()) {
+        image.SetSprite(spriteButtonImages[index]);
+    }
 }
 
 void UIPopupFramePrefabBase::setBottomInset(EnumPopupMode popupMode) {
@@ -95,9 +179,49 @@ void UIPopupFramePrefabBase::setBottomInset(EnumPopupMode popupMode) {
     }
 }
 
+void UIPopupFramePrefabBase::styleTexts() {
+    auto* layer = GetSceneObject()->GetComponentInParent<UIPopupController>();
+    Engine::TextStyle style = layer ? layer->textStyle : Engine::TextStyle{};
+    style.alignment = Engine::TextAlignment::MiddleCenter;
+    style.color = kTitleColor;
+    textTitle->SetStyle(style);
+    style.color = Engine::Color::White();
+    textButtonYes->SetStyle(style);
+    textButtonNo->SetStyle(style);
+}
+
+void UIPopupFramePrefabBase::layoutParts() {
+    Engine::SceneObject* contents = classData ? data().objPopupContents.Get() : nullptr;
+    Engine::LayoutRect* contentsRect = contents ? contents->GetTransform()->GetLayoutRect() : nullptr;
+    const Engine::Vec2 contentsSize =
+        contentsRect ? contentsRect->Size() : Engine::Vec2{kFrameWidth - 2 * kSideInset, 0};
+    const Mode mode = classData ? data().popupMode : Mode::Normal;
+    const float block = !objBottomBlock->ActiveSelf() ? 0.0f
+                        : hasMiniBottom(mode)         ? kMiniBottomBlockHeight
+                                                      : kBottomBlockHeight;
+    const float width = contentsSize.x + 2 * kSideInset;
+    const float height = titleRowHeight + contentsSize.y + block + static_cast<float>(bottomInset);
+    Engine::LayoutRect::Ensure(GetSceneObject())->SetSizeDelta({width, height});
+    const float top = height / 2.0f;
+    place(*textTitle->GetSceneObject(), {0.0f, top - titleRowHeight / 2.0f},
+          {width - 2 * kSideInset, titleRowHeight});
+    place(*rectContents->GetSceneObject(), {0.0f, top - titleRowHeight - contentsSize.y / 2.0f},
+          contentsSize);
+    const float blockMiddle = -top + static_cast<float>(bottomInset) + block / 2.0f;
+    place(*objBottomBlock, {0.0f, blockMiddle}, {width, block});
+    place(*objButtonBlock, {0.0f, blockMiddle}, {width, kButtonSize.y});
+    place(*buttonNo->GetSceneObject(), {-kButtonSpacing / 2.0f, 0.0f}, kButtonSize);
+    place(*buttonYes->GetSceneObject(), {kButtonSpacing / 2.0f, 0.0f}, kButtonSize);
+    place(*objBottomClose, {0.0f, -top}, kCloseSize);
+    layoutBottomLine(-top + static_cast<float>(bottomInset) + block, width - 2 * kSideInset);
+}
+
 void UIPopupFramePrefabBase::placeContents() {
     if (takesTextContents(data().popupMode) && !data().objPopupContents) {
-        data().objPopupContents = UIPopupInnerText::Create(data().strInnerText)->GetSceneObject();
+        auto* layer = GetSceneObject()->GetComponentInParent<UIPopupController>();
+        Engine::TextStyle style = layer ? layer->textStyle : Engine::TextStyle{};
+        style.color = kTitleColor;
+        data().objPopupContents = UIPopupInnerText::Create(data().strInnerText, style)->GetSceneObject();
     }
     Engine::SceneObject* contents = data().objPopupContents.Get();
     if (!contents) {
@@ -153,14 +277,25 @@ void UIPopupFramePrefabBase::OnClickNo() {
 
 void UIPopupFramePrefabBase::SetUITitle(std::string str) {
     titleRowHeight = str.empty() ? kUntitledRowHeight : kTitleRowHeight;
-    textTitle = str;
+    textTitle->SetText(str);
     if (classData) {
         classData->strTitle = std::move(str);
+        layoutParts();
     }
 }
 
 void UIPopupFramePrefabBase::SetActiveBottomoClose(bool isActive) {
     objBottomClose->SetActive(isActive);
+    if (isActive || !animParamaterBottomClose) {
+        return;
+    }
+    auto listed = std::find(popupAnimators.begin(), popupAnimators.end(), animParamaterBottomClose);
+    if (listed == popupAnimators.end()) {
+        return;
+    }
+    // Out of the list first: the skip reports an end, which may start the next animation of the frame.
+    popupAnimators.erase(listed);
+    animParamaterBottomClose->SkipAnim(PopUpAnimeParameter::AnimType::In, 0);
 }
 
 UIPopupFramePrefabBase::ClassDataBase::Action UIPopupFramePrefabBase::proceedWith(ResultAction result) {
@@ -177,6 +312,7 @@ void UIPopupFramePrefabBase::playExit(ResultAction result) {
         return;
     }
     isClosing = true;
+    SetActiveTouchCover(true);
     PlayExit([frame = Engine::Ref<UIPopupFramePrefabBase>(this), result] {
         if (!frame) {
             return;
@@ -192,24 +328,38 @@ void UIPopupFramePrefabBase::playExit(ResultAction result) {
 
 void UIPopupFramePrefabBase::buildParts() {
     Engine::Transform* root = GetTransform();
+    GetSceneObject()->AddComponent<Engine::ImageWidget>()->SetColor(kFrameColor);
+    textTitle = makePart("Title", root, true)->AddComponent<Engine::TextWidget>();
     objBottomBlock = makePart("BottomBlock", root, true);
+    objBottomBlock->AddComponent<Engine::ImageWidget>()->SetColor(kBlockColor);
     objButtonBlock = makePart("ButtonBlock", root, false);
     Engine::Ref<UIPopupFramePrefabBase> self(this);
     buttonYes = makePart("ButtonYes", objButtonBlock->GetTransform(), true)->AddComponent<UIButton>();
     buttonYes->Clicked.Connect([self] { self->OnClickYes(); });
     buttonNo = makePart("ButtonNo", objButtonBlock->GetTransform(), true)->AddComponent<UIButton>();
     buttonNo->Clicked.Connect([self] { self->OnClickNo(); });
+    imageButtonYes = buttonYes->GetSceneObject()->AddComponent<Engine::ImageWidget>();
+    imageButtonNo = buttonNo->GetSceneObject()->AddComponent<Engine::ImageWidget>();
+    textButtonYes = addLabel(*buttonYes->GetSceneObject());
+    textButtonNo = addLabel(*buttonNo->GetSceneObject());
     objBottomClose = makePart("BottomClose", root, true);
+    objBottomClose->AddComponent<Engine::ImageWidget>()->SetColor(kCloseColor);
     objBottomClose->AddComponent<UIButton>()->Clicked.Connect([self] { self->Close(); });
     for (UIButton* button : {buttonYes.Get(), buttonNo.Get(), objBottomClose->GetComponent<UIButton>()}) {
         button->AnimData = popupFrameButtonAnim();
     }
     rectContents = makePart("Contents", root, true)->GetTransform();
+    objTouchCover = makePart("TouchCover", root, false);
+    stretch(*objTouchCover);
+    objTouchCover->AddComponent<Engine::ImageWidget>()->SetColor(kCoverColor);
+    styleTexts();
+    layoutParts();
 }
 
 Engine::SceneObject* UIPopupFramePrefabBase::makePart(const std::string& name, Engine::Transform* parent,
                                                       bool active) {
     Engine::SceneObject* part = Engine::SceneObject::Create(name, parent);
+    Engine::LayoutRect::Ensure(part);
     part->SetActive(active);
     return part;
 }

@@ -1,5 +1,7 @@
 #include "ui/popup/UIPopupInner.h"
 
+#include <utility>
+
 #include "ui/popup/UIPopupFramePrefabBase.h"
 
 namespace Brevant::UI {
@@ -39,6 +41,42 @@ void UIPopupInner::SetActiveButtonYesInteractable(bool isActive) {
 void UIPopupInner::SetActiveButtonNoInteractable(bool isActive) {
     if (popupFrame) {
         popupFrame->SetActiveButtonNoInteractable(isActive);
+    }
+}
+
+void UIPopupInner::SetUITitle(std::string str) {
+    if (popupFrame) {
+        popupFrame->SetUITitle(std::move(str));
+    }
+}
+
+void UIPopupInner::SetUIButtonImageYes(UIPopupFramePrefabBase::EnumButtonColorMode mode) {
+    if (popupFrame) {
+        popupFrame->SetUIButtonImageYes(mode);
+    }
+}
+
+void UIPopupInner::SetUIButtonYesString(std::string str) {
+    if (popupFrame) {
+        popupFrame->SetUIButtonYesString(std::move(str));
+    }
+}
+
+void UIPopupInner::SetUIButtonNoString(std::string str) {
+    if (popupFrame) {
+        popupFrame->SetUIButtonNoString(std::move(str));
+    }
+}
+
+void UIPopupInner::SetActiveBottomCloaseButton(bool isActive) {
+    if (popupFrame) {
+        popupFrame->SetActiveBottomoClose(isActive);
+    }
+}
+
+void UIPopupInner::SetActiveTouchCover(bool isActive) {
+    if (popupFrame) {
+        popupFrame->SetActiveTouchCover(isActive);
     }
 }
 

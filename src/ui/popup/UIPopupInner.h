@@ -1,11 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "ui/popup/UIPopupFramePrefabBase.h"
 
 namespace Brevant::UI {
-
-class UIPopupFramePrefabBase;
 
 // The link from a popup's contents to the frame they are shown in. Each call reaches the frame only
 // while the contents sit in one.
@@ -20,6 +21,12 @@ public:
     void PopupNo();
     void SetActiveButtonYesInteractable(bool isActive);
     void SetActiveButtonNoInteractable(bool isActive);
+    void SetUITitle(std::string str);
+    void SetUIButtonImageYes(UIPopupFramePrefabBase::EnumButtonColorMode mode);
+    void SetUIButtonYesString(std::string str);
+    void SetUIButtonNoString(std::string str);
+    void SetActiveBottomCloaseButton(bool isActive);
+    void SetActiveTouchCover(bool isActive);
 
 private:
     Engine::Ref<UIPopupFramePrefabBase> popupFrame;

@@ -2,22 +2,26 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/TextStyle.h"
+#include "engine/ui/TextWidget.h"
 
 namespace Brevant::UI {
 
-// The contents of a plain message dialog: one block of text.
+// The contents of a plain message dialog: one block of text, at least as high as the text.
 class UIPopupInnerText : public Engine::Component {
 public:
-    // A new contents object holding the text, ready to be put into a frame.
-    static UIPopupInnerText* Create(const std::string& text);
+    // A new contents object holding the text in the style, ready to be put into a frame.
+    static UIPopupInnerText* Create(const std::string& text, const Engine::TextStyle& style = {});
 
-    void SetUI(std::string str) { textInner = std::move(str); }
-    const std::string& Text() const { return textInner; }
+    // The block keeps its width and grows to the text's height; it never shrinks.
+    void SetUI(const std::string& str);
+    const std::string& Text() const { return textInner->Text(); }
 
 private:
-    std::string textInner;
+    Engine::Ref<Engine::TextWidget> textInner;
 };
 
 }  // namespace Brevant::UI

@@ -1,5 +1,7 @@
 #include "ui/widgets/LoadingSign.h"
 
+#include "engine/animation/NameHash.h"
+
 namespace Brevant::UI {
 
 void LoadingSign::Init() {
@@ -7,6 +9,12 @@ void LoadingSign::Init() {
         canvas->SetSortingOrder(SortingOrder);
     }
     setShown(false);
+    if (tumbleonController) {
+        tumbleonController->Display(false);
+    }
+    if (tumbleonAnim) {
+        tumbleonAnim->SetEnabled(false);
+    }
 }
 
 void LoadingSign::SetEnable(bool enable) {
@@ -30,6 +38,40 @@ void LoadingSign::SetEnableRaycaster(bool enable) {
 void LoadingSign::SetMode(DisplayMode mode) {
     if (Engine::Ref<LoadingSign> sign = Instance()) {
         sign->SetModeValue(mode);
+    }
+}
+
+void LoadingSign::DisplayTumbleon(std::int32_t left, std::int32_t center, std::int32_t right) {
+    Engine::Ref<LoadingSign> sign = Instance();
+    if (!sign) {
+        return;
+    }
+    sign->setTumbleonShown(true);
+    if (sign->tumbleonController) {
+        sign->tumbleonController->Initialize(left, center, right);
+    }
+    if (sign->tumbleonAnim) {
+        sign->tumbleonAnim->Play(Engine::NameHash(TumbleonState), 0, 0.0f);
+    }
+}
+
+void LoadingSign::HideTumbleon() {
+    if (Engine::Ref<LoadingSign> sign = Instance()) {
+        sign->setTumbleonShown(false);
+    }
+}
+
+// Only a change of state touches the parts, so that showing them again leaves their canvas alone.
+void LoadingSign::setTumbleonShown(bool show) {
+    if (!tumbleonAnim || tumbleonAnim->Enabled() == show) {
+        return;
+    }
+    tumbleonAnim->SetEnabled(show);
+    if (tumbleonController) {
+        tumbleonController->Display(show);
+    }
+    if (tumbleonCanvas) {
+        tumbleonCanvas->SetEnabled(show);
     }
 }
 

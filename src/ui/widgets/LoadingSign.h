@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/animation/StateAnimator.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/scene/LayoutRect.h"
 #include "framework/base/BaseSingletonComponent.h"
+#include "scenes/loading/LoadingTumbleonController.h"
 
 namespace Brevant::UI {
 
@@ -20,6 +23,7 @@ public:
     enum class DisplayMode { Default = 0, Center = 1 };
 
     static constexpr int SortingOrder = 0x6FFF;
+    static constexpr const char* TumbleonState = "Base Layer.CharaAnim";
 
     // Once at start-up, on the sign made from its template.
     void Init();
@@ -27,6 +31,9 @@ public:
     static bool IsEnabled();
     static void SetEnableRaycaster(bool enable);
     static void SetMode(DisplayMode mode);
+    // Shows the three small characters of these members and plays their animation from its start.
+    static void DisplayTumbleon(std::int32_t left, std::int32_t center, std::int32_t right);
+    static void HideTumbleon();
 
     DisplayMode Mode() const { return displayType; }
     void SetModeValue(DisplayMode mode);
@@ -36,11 +43,15 @@ public:
     Engine::Ref<Engine::StateAnimator> animator;
     Engine::Ref<Engine::LayoutRect> rectLoading;
     Engine::Ref<Engine::CanvasHitTest> raycaster;
+    Engine::Ref<Engine::Canvas> tumbleonCanvas;
+    Engine::Ref<Scenes::Loading::LoadingTumbleonController> tumbleonController;
+    Engine::Ref<Engine::StateAnimator> tumbleonAnim;
 
 private:
     void show();
     void hide();
     void setShown(bool show);
+    void setTumbleonShown(bool show);
     static Engine::Routine hideAfterFrames(Engine::Ref<LoadingSign> sign);
 
     // Mirrors the canvas, so that a sign made without one still tells whether it is up.

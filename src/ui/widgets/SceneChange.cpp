@@ -5,7 +5,9 @@
 
 #include "assets/soundmanager/SoundManager.h"
 #include "engine/loop/Time.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "framework/scene/SceneLevelExtension.h"
 #include "ui/popup/UIPopupController.h"
@@ -167,15 +169,33 @@ void SceneChange::stepPattern() {
         return;
     }
     shaderTime += Engine::Time::DeltaTime();
-    if (shaderSpeedY != 0.0f && shaderScale != 0.0f) {
-        const float period = 1.0f / std::abs(shaderSpeedY) / shaderScale;
-        if (shaderTime > period) {
-            shaderTime -= period;
-        }
+    const float period = patternPeriod();
+    if (period > 0.0f && shaderTime > period) {
+        shaderTime -= period;
     }
     if (materialTransition) {
         materialTransition->SetFloat(TimeProperty, shaderTime);
     }
+    scrollPattern(period);
+}
+
+float SceneChange::patternPeriod() const {
+    if (shaderSpeedY == 0.0f || shaderScale == 0.0f) {
+        return 0.0f;
+    }
+    return 1.0f / std::abs(shaderSpeedY) / shaderScale;
+}
+
+// One period moves the tiled pattern by one tile in the direction of its speed, so that the wrap back
+// is not seen.
+void SceneChange::scrollPattern(float period) {
+    Engine::LayoutRect* rect = imageTransition ? imageTransition->GetTransform()->GetLayoutRect() : nullptr;
+    if (!rect || !imageTransition->GetSprite() || period <= 0.0f) {
+        return;
+    }
+    const float tile = imageTransition->NativeSize().y;
+    const float direction = shaderSpeedY < 0.0f ? -1.0f : 1.0f;
+    rect->SetAnchoredPosition({0.0f, direction * tile * shaderTime / period});
 }
 
 void SceneChange::fadeIn(OnFinish onFinish) {

@@ -79,6 +79,8 @@ private:
     void placeUnderPopupLayer();
     void stepMask();
     void stepPattern();
+    float patternPeriod() const;
+    void scrollPattern(float period);
     std::shared_ptr<Engine::Texture> iconOf(const Member& member) const;
     static Engine::Routine waitFade(Engine::Ref<SceneChange> curtain, OnFinish onFinish, bool fadingOut);
 

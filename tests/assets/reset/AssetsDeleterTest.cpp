@@ -11,8 +11,8 @@
 #include "assets/contents/FileManager.h"
 #include "foundation/config/ApplicationVariables.h"
 #include "network/VersionManager.h"
-#include "player/FollowByTwitterRecord.h"
 #include "player/prefs/GameOption.h"
+#include "services/twitter/FollowByTwitterRecord.h"
 #include "storage/kvs/KvsManager.h"
 #include "storage/records/LocalDBManager.h"
 #include "support/LogCapture.h"
@@ -125,7 +125,7 @@ TEST_F(AssetsDeleterTest, TheSoundListStaysButReadsAsNothingUntilWrittenAgain) {
 // the steps after it still run, and the busy sign still goes down.
 TEST_F(AssetsDeleterTest, AStepTheFileSystemRefusesIsReportedAndTheRestRuns) {
     const fs::path history(Brevant::Core::Manager::LocalDBManager::localCachePath<
-                           Brevant::App::ClientData::FollowByTwitterRecord>());
+                           Brevant::Data::Record::History::FollowByTwitterRecord>());
     fs::create_directories(history.parent_path());
     fs::create_symlink(history.filename(), history);
     TestSupport::LogCapture log;

@@ -9,6 +9,8 @@
 #include "engine/loop/Screen.h"
 #include "engine/web/NetworkReachability.h"
 #include "foundation/FoundationFixture.h"
+#include "foundation/config/SQLiteConfigDefault.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/config/BridgeSources.h"
 #include "network/wire/DorroUserInfo.h"
 #include "platform/analytics/AnalyticsService.h"
@@ -32,6 +34,9 @@ protected:
         FoundationFixture::SetUp();
         Engine::ApplicationFolders::RedirectForTests(temp.Path());
         Engine::Preferences::UseFolder(temp.Path() / "preferences");
+        // The follow history the attribution bridge reads is kept in the local record store.
+        Solvane::Common::DefaultContainer::Bind<Solvane::SQLite::ISQLiteConfig>(
+            std::make_shared<Solvane::SQLite::SQLiteConfigDefault>());
         Solvane::Http::DorroUserInfo::Reset();
         Brevant::Core::Config::BridgeSources::Connect();
         install<Platform::NativeUtilPlugin>(nativeUtil);

@@ -29,6 +29,12 @@ std::vector<std::int32_t> idsOf(const ScheduleMstTable::List& list) {
     return ids;
 }
 
+// A stage's mission set as the season lookup sees it: only its stage id.
+struct StageMissionSet {
+    std::int32_t stageId;
+    std::int32_t StageId() const { return stageId; }
+};
+
 class ScheduleQueriesTest : public MasterQueryTests::MasterQueryFixture {
 protected:
     // Run 1 opens an hour ago and closes now; run 2 overlaps it and outlasts it; run 3 is a bonus run
@@ -113,6 +119,8 @@ TEST_F(ScheduleQueriesTest, ASeasonStartingNowIsCurrentAndNotFuture) {
     EXPECT_EQ(first->seasonStartTime, now) << "the earlier of two seasons in force";
     EXPECT_EQ(MissionMstTableExtension::FindSchedule(seasons, 12), nullptr) << "its season is over";
     EXPECT_EQ(MissionMstTableExtension::FindSchedule(seasons, 11), nullptr) << "its season has not begun";
+    EXPECT_EQ(MissionMstTableExtension::FindSchedule(seasons, StageMissionSet{10})->seasonStartTime, now);
+    EXPECT_EQ(MissionMstTableExtension::FindSchedule(seasons, StageMissionSet{11}), nullptr);
 }
 
 TEST_F(ScheduleQueriesTest, EventBoostsGoToMembersWhoseSkillHasReachedTheLevel) {

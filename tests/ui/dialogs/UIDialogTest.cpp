@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/scene/Canvas.h"
+#include "engine/ui/TextWidget.h"
 #include "ui/PopupFixture.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/dialogs/UIDialogView.h"
 #include "ui/dialogs/UIDialogYesNo.h"
+#include "ui/dialogs/UIDialogYesNoView.h"
 #include "ui/touch/UITouchCheck.h"
 
 namespace UITests {
@@ -243,6 +245,75 @@ TEST_F(UIDialogTest, ADialogViewWithoutCanvasOrCheckerIsLeftAsItIs) {
     view->InitDisplay(context);
     context.SetTouchEnable(false);
     EXPECT_FALSE(checker->isTouchEnable()) << "the checker follows the context it was bound to";
+}
+
+Engine::Ref<Engine::TextWidget> Label(Engine::SceneObject& parent, const char* name) {
+    return Engine::SceneObject::Create(name, parent.GetTransform())->AddComponent<Engine::TextWidget>();
+}
+
+TEST_F(UIDialogTest, AnOkDialogOfItsOwnTemplateShowsItsTextsAndReportsEachClickUntilItGoes) {
+    Engine::SceneObject* object = Engine::SceneObject::Create("OkDialog");
+    auto* dialog = object->AddComponent<UIDialogOk>();
+    dialog->view = object->AddComponent<Brevant::UI::UIDialogOkView>();
+    dialog->view->mainMessage = Label(*object, "Message");
+    dialog->view->buttonMessaage = Label(*object, "Button");
+    dialog->init("通信に失敗しました", "閉じる");
+    EXPECT_EQ(dialog->state, Brevant::UI::UIControllerBase::State::Open) << "a view without animators";
+    EXPECT_EQ(dialog->view->mainMessage->Text(), "通信に失敗しました");
+    EXPECT_EQ(dialog->view->buttonMessaage->Text(), "閉じる");
+    dialog->UpdateText("再試行します", "OK");
+    EXPECT_EQ(dialog->view->mainMessage->Text(), "再試行します");
+
+    dialog->OnClick();
+    dialog->OnOk = Record("ok");
+    dialog->OnClick();
+    dialog->OnClick();
+    EXPECT_THAT(calls, ElementsAre("ok", "ok"));
+    auto held = std::make_shared<int>(0);
+    dialog->OnOk = [held] {};
+    Engine::Destroy(object);
+    Frames(1);
+    EXPECT_EQ(held.use_count(), 1) << "the callback is let go with the dialog";
+}
+
+TEST_F(UIDialogTest, AYesNoDialogOfItsOwnTemplatePutsTheNegativeLeftAndThePositiveRight) {
+    struct Case {
+        const char* what;
+        bool plain, rich;
+    };
+    for (const Case& c : {Case{"plain labels", true, false}, Case{"rich labels", false, true},
+                          Case{"both", true, true}, Case{"no labels", false, false}}) {
+        Engine::SceneObject* object = Engine::SceneObject::Create("YesNoDialog");
+        auto* dialog = object->AddComponent<UIDialogYesNo>();
+        auto* view = object->AddComponent<Brevant::UI::UIDialogYesNoView>();
+        dialog->view = view;
+        view->mainMessage = Label(*object, "Message");
+        if (c.plain) {
+            view->leftTitle = Label(*object, "Left");
+            view->rightTitle = Label(*object, "Right");
+        }
+        if (c.rich) {
+            view->leftTitleTM = Label(*object, "LeftTM");
+            view->rightTitleTM = Label(*object, "RightTM");
+        }
+        dialog->init("削除しますか？", "はい", "いいえ");
+        EXPECT_EQ(view->mainMessage->Text(), "削除しますか？") << c.what;
+        for (auto* left : {view->leftTitle.Get(), view->leftTitleTM.Get()}) {
+            EXPECT_TRUE(!left || left->Text() == "いいえ") << c.what;
+        }
+        for (auto* right : {view->rightTitle.Get(), view->rightTitleTM.Get()}) {
+            EXPECT_TRUE(!right || right->Text() == "はい") << c.what;
+        }
+        Engine::Destroy(object);
+    }
+    Engine::SceneObject* object = Engine::SceneObject::Create("YesNoDialog");
+    auto* dialog = object->AddComponent<UIDialogYesNo>();
+    dialog->OnYes = Record("yes");
+    dialog->OnNoClick();
+    dialog->OnNo = Record("no");
+    dialog->OnNoClick();
+    dialog->OnYesClick();
+    EXPECT_THAT(calls, ElementsAre("no", "yes"));
 }
 
 }  // namespace

@@ -2,9 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TweenPlayer.h"
+#include "engine/ui/OpacityGroup.h"
+#include "engine/ui/TextWidget.h"
+#include "ui/PopupAnimators.h"
 #include "ui/PopupFixture.h"
 #include "ui/popup/UIPopupInner.h"
 
@@ -167,8 +175,17 @@ TEST_F(UIPopupFrameTest, ContentsReachTheirFrameAndGoWithIt) {
     frame->ButtonYes().Press();
     EXPECT_THAT(calls, ElementsAre("opened")) << "a Yes button that is not interactable does nothing";
     inner->SetActiveButtonYesInteractable(true);
+    inner->SetUITitle("ガイド");
+    inner->SetUIButtonYesString("次へ");
+    inner->SetActiveBottomCloaseButton(false);
+    EXPECT_EQ(frame->TitleText(), "ガイド");
+    EXPECT_EQ(frame->TitleRowHeight(), 102.0f);
+    EXPECT_EQ(frame->ButtonYesText(), "次へ");
+    EXPECT_FALSE(frame->BottomClose().IsInteractable());
+    EXPECT_FALSE(frame->TouchCover().ActiveSelf());
     inner->PopupYes();
     EXPECT_THAT(calls, ElementsAre("opened", "yes"));
+    EXPECT_TRUE(frame->TouchCover().ActiveSelf()) << "the exit covers the frame against touches";
     Frames(1);
     EXPECT_EQ(Engine::SceneObject::Find("Contents", true), nullptr);
 }
@@ -286,6 +303,208 @@ TEST_F(UIPopupFrameTest, DestroyingAFrameDropsItsCallbacks) {
     Layer()->ClosePopupFlont();
     EXPECT_THAT(calls, IsEmpty());
     EXPECT_FALSE(Layer()->GetIsPopupViewing());
+}
+
+// A frame whose template animates it: animators are added while a delayed open waits, before the
+// frame is set up and enters.
+class UIPopupFrameAnimatedTest : public UIPopupFrameTest {
+protected:
+    UIPopupFramePrefab* OpenAnimated(UIPopupFramePrefab::ClassData data, float bodySeconds) {
+        UIPopupFramePrefab* frame = Layer()->OpenPopup(std::move(data), 0.0f);
+        AddAnimator(*frame, bodySeconds);
+        return frame;
+    }
+};
+
+TEST_F(UIPopupFrameAnimatedTest, TheFrameOpensWhenItsAnimatorsEndAndAnyNumberOfClosesGiveOneExit) {
+    UIPopupFramePrefab::ClassData data = Normal(Record("closed"));
+    data.onOpen = Record("opened");
+    UIPopupFramePrefab* frame = OpenAnimated(std::move(data), 0.2f);
+    AddAnimator(*frame, 0.1f);
+    Frames(8);
+    EXPECT_THAT(calls, IsEmpty()) << "the slower animator is still entering";
+    Frames(8);
+    EXPECT_THAT(calls, ElementsAre("opened"));
+
+    frame->Close();
+    EXPECT_TRUE(frame->TouchCover().ActiveSelf());
+    frame->Close();
+    Layer()->ClosePopupFlont();
+    frame->OnClickYes();
+    Frames(8);
+    EXPECT_THAT(calls, ElementsAre("opened")) << "the exit waits for the first animator";
+    EXPECT_TRUE(Layer()->GetIsPopupViewing());
+    Frames(8);
+    EXPECT_THAT(calls, ElementsAre("opened", "closed"));
+    EXPECT_FALSE(Layer()->GetIsPopupViewing());
+}
+
+TEST_F(UIPopupFrameAnimatedTest, AFrameClosedByItsOwnOpenCallbackExitsOnce) {
+    Engine::Ref<UIPopupFramePrefab> frame;
+    UIPopupFramePrefab::ClassData data = Normal(Record("closed"));
+    // The callback runs inside the end of the enter, whose end action the exit replaces; it reads its
+    // own captures after the close on purpose.
+    data.onOpen = [this, &frame, name = std::string("opened")] {
+        frame->Close();
+        calls.push_back(name);
+    };
+    frame = OpenAnimated(std::move(data), 0.1f);
+    Frames(8);
+    EXPECT_THAT(calls, ElementsAre("opened"));
+    Frames(8);
+    EXPECT_THAT(calls, ElementsAre("opened", "closed"));
+    EXPECT_FALSE(Layer()->GetIsPopupViewing());
+}
+
+TEST_F(UIPopupFrameAnimatedTest, AHiddenCloseButtonIsNoLongerWaitedForEvenOnceShownAgain) {
+    UIPopupFramePrefab::ClassData data = Normal(Record("closed"));
+    data.onOpen = Record("opened");
+    UIPopupFramePrefab* frame = Layer()->OpenPopup(std::move(data), 0.0f);
+    Engine::SceneObject* closeButton = frame->BottomClose().GetSceneObject();
+    frame->animParamaterBottomClose = AddAnimator(*frame, 1.0f, closeButton);
+    AddAnimator(*frame, 0.1f);
+    Frames(2);
+    ASSERT_THAT(calls, IsEmpty());
+
+    frame->SetActiveBottomoClose(false);
+    EXPECT_FALSE(closeButton->ActiveSelf());
+    Frames(6);
+    EXPECT_THAT(calls, ElementsAre("opened")) << "the enter ends with the animator that is left";
+    frame->SetActiveBottomoClose(true);
+    frame->SetActiveBottomoClose(false);
+    frame->SetActiveBottomoClose(true);
+    frame->Close();
+    Frames(8);
+    EXPECT_THAT(calls, ElementsAre("opened", "closed")) << "the exit no longer starts with the close button";
+}
+
+using Brevant::UI::UIPopupTutorialFramePrefab;
+
+TEST_F(UIPopupFrameTest, ATutorialFrameShowsItsCategoryAndGroundAndHasNoBottomLine) {
+    struct Case {
+        UIPopupTutorialFramePrefab::Category category;
+        UIPopupTutorialFramePrefab::BackgroundImage ground;
+        const char* label;
+        bool polkaDot;
+    };
+    using Category = UIPopupTutorialFramePrefab::Category;
+    using Ground = UIPopupTutorialFramePrefab::BackgroundImage;
+    for (const Case& c : {Case{Category::Tutorial, Ground::PolkaDot, "チュートリアル", true},
+                          Case{Category::Help, Ground::White, "ヘルプ", false}}) {
+        UIPopupTutorialFramePrefab::ClassData data;
+        data.objPopupContents = Contents();
+        data.popupMode = Mode::YesNo;
+        data.category = c.category;
+        data.backgroundType = c.ground;
+        UIPopupTutorialFramePrefab* frame = Layer()->OpenPopup(std::move(data));
+        ASSERT_NE(frame, nullptr) << c.label;
+        EXPECT_EQ(frame->CategoryText(), c.label);
+        EXPECT_EQ(frame->PolkaDot().Enabled(), c.polkaDot) << c.label;
+        EXPECT_TRUE(frame->ButtonBlock().ActiveSelf()) << "the modes apply as on the standard frame";
+        EXPECT_FALSE(frame->BottomClose().GetSceneObject()->ActiveSelf());
+        EXPECT_EQ(frame->GetTransform()->Find("BottomLine"), nullptr);
+        frame->Close();
+        Frames(1);
+    }
+}
+
+TEST_F(UIPopupFrameTest, OneTutorialFrameAtATime) {
+    auto tutorial = [this](const char* name) {
+        UIPopupTutorialFramePrefab::ClassData data;
+        data.objPopupContents = Contents();
+        data.actionClose = Record(name);
+        return data;
+    };
+    UIPopupTutorialFramePrefab* first = Layer()->OpenPopup(tutorial("first"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Layer()->IsTutorialViewing());
+    EXPECT_EQ(Layer()->OpenPopup(tutorial("second")), nullptr);
+    EXPECT_EQ(Layer()->OpenPopup(tutorial("delayed"), 0.0f), nullptr);
+    UIPopupFramePrefab* standard = Open(Normal(Record("standard")));
+    ASSERT_NE(standard, nullptr) << "a standard frame still opens";
+    EXPECT_EQ(Layer()->Grid().ChildCount(), 2);
+
+    first->Close();
+    EXPECT_FALSE(Layer()->IsTutorialViewing());
+    EXPECT_TRUE(Layer()->Background().Enabled()) << "the standard frame is still open";
+    EXPECT_NE(Layer()->OpenPopup(tutorial("third")), nullptr);
+    Layer()->ClosePopupAll();
+    EXPECT_THAT(calls, ElementsAre("first", "third", "standard"));
+    EXPECT_FALSE(Layer()->Background().Enabled());
+}
+
+TEST_F(UIPopupFrameTest, TheMiniMessageShowsItsTextAndFadesAgainFromTheStart) {
+    Engine::SceneObject* line = Engine::SceneObject::Create("MiniMessage", Layer()->GetTransform());
+    line->AddComponent<Engine::OpacityGroup>();
+    auto* view = line->AddComponent<Brevant::UI::UIMiniMessageView>();
+    view->textMessage = line->AddComponent<Engine::TextWidget>();
+    view->tweenAlpha = line->AddComponent<Engine::TweenPlayer>();
+    view->tweenAlpha->SetAlphas(1.0f, 0.0f);
+    view->tweenAlpha->SetDuration(0.5f);
+    Layer()->miniMessage = view;
+    Layer()->PlayMiniMessage("保存しました");
+    EXPECT_EQ(view->textMessage->Text(), "保存しました");
+    Frames(40);
+    EXPECT_FALSE(view->tweenAlpha->IsPlaying());
+    EXPECT_EQ(view->tweenAlpha->Factor(), 1.0f);
+
+    Layer()->PlayMiniMessage("送信しました");
+    EXPECT_EQ(view->textMessage->Text(), "送信しました");
+    EXPECT_TRUE(view->tweenAlpha->IsPlaying());
+    EXPECT_EQ(view->tweenAlpha->Factor(), 0.0f);
+}
+
+TEST_F(UIPopupFrameTest, TheButtonsTakeThePicturesTheirEntriesName) {
+    using Color = Brevant::UI::UIPopupFramePrefabBase::EnumButtonColorMode;
+    const std::vector<std::shared_ptr<Engine::Sprite>> pictures = {
+        Engine::Sprite::Whole(nullptr), Engine::Sprite::Whole(nullptr), Engine::Sprite::Whole(nullptr)};
+    struct Case {
+        const char* what;
+        std::optional<Color> yes, no;
+        std::size_t shownPictures;
+        int expectedYes, expectedNo;  // -1: the template's own
+    };
+    const Case cases[] = {
+        {"defaults", std::nullopt, std::nullopt, 3, 1, 0},
+        {"chosen", Color::Button3, Color::Button2, 3, 2, 1},
+        {"beyond the frame's pictures", Color::Button3, Color::Button1, 2, -1, 0},
+    };
+    for (const Case& c : cases) {
+        UIPopupFramePrefab::ClassData data;
+        data.popupMode = Mode::YesNo;
+        if (c.yes) {
+            data.buttonColorYes = *c.yes;
+        }
+        if (c.no) {
+            data.buttonColorNo = *c.no;
+        }
+        UIPopupFramePrefab* frame = Layer()->OpenPopup(std::move(data), 0.0f);
+        frame->spriteButtonImages.assign(pictures.begin(), pictures.begin() + c.shownPictures);
+        Frames(1);
+        auto expected = [&](int index) { return index < 0 ? nullptr : pictures[index]; };
+        EXPECT_EQ(frame->ImageButtonYes().GetSprite(), expected(c.expectedYes)) << c.what;
+        EXPECT_EQ(frame->ImageButtonNo().GetSprite(), expected(c.expectedNo)) << c.what;
+        if (c.shownPictures == 3) {
+            frame->GetData().objPopupContents->GetComponent<UIPopupInner>()->SetUIButtonImageYes(
+                Color::Button1);
+            EXPECT_EQ(frame->ImageButtonYes().GetSprite(), pictures[0]) << "set by the contents: " << c.what;
+        }
+        frame->Close();
+        Frames(1);
+    }
+}
+
+TEST_F(UIPopupFrameTest, InformationPopupsSitOnTheGridAtTheirPlaceAmongTheFrames) {
+    Layer()->SetContentsOffset({0.0f, 0.0f, -10.0f});
+    Open(Normal(nullptr));
+    Engine::SceneObject* member = Engine::SceneObject::Create("MemberInfo");
+    member->GetTransform()->SetLocalPosition({5.0f, 5.0f, 0.0f});
+    Layer()->CreatMemberInfoObj(member->GetTransform());
+    EXPECT_EQ(member->GetTransform()->Parent(), &Layer()->Grid());
+    EXPECT_EQ(member->GetTransform()->LocalPosition(), (Engine::Vec3{0.0f, 0.0f, -20.0f}));
+    Engine::SceneObject* card = Engine::SceneObject::Create("CardInfo");
+    Layer()->CreatCardInfoObj(card->GetTransform());
+    EXPECT_EQ(card->GetTransform()->LocalPosition(), (Engine::Vec3{0.0f, 0.0f, -30.0f}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,38 @@ TEST_F(LoadingSignTest, TheTouchReceiverIsSwitchedOnRequest) {
     EXPECT_FALSE(sign->raycaster->Enabled());
     LoadingSign::SetEnableRaycaster(true);
     EXPECT_TRUE(sign->raycaster->Enabled());
+}
+
+TEST_F(LoadingSignTest, TheTeamCharactersShowWithTheirAnimationFromItsStartAndHideAgain) {
+    const auto faces = [this] {
+        const auto& view = sign->tumbleonController->view;
+        return std::vector<std::int64_t>{view->leftTumbleon->CurrentObjectId(),
+                                         view->centerTumbleon->CurrentObjectId(),
+                                         view->rightTumbleon->CurrentObjectId()};
+    };
+    EXPECT_FALSE(sign->tumbleonAnim->Enabled()) << "hidden from the start";
+    LoadingSign::DisplayTumbleon(101, 0, 209);
+    EXPECT_EQ(faces(), (std::vector<std::int64_t>{0, 0, 0})) << "a team short of a member fills nothing";
+    EXPECT_TRUE(sign->tumbleonAnim->Enabled());
+    EXPECT_TRUE(sign->tumbleonCanvas->Enabled());
+
+    LoadingSign::DisplayTumbleon(101, 205, 402);
+    EXPECT_EQ(faces(), (std::vector<std::int64_t>{101, 205, 402}));
+    Frames(20);
+    EXPECT_GT(sign->tumbleonAnim->GetCurrentState(0).normalizedTime, 0.2f);
+    // Showing again while shown only refills and restarts: a canvas switched off by hand stays off.
+    sign->tumbleonCanvas->SetEnabled(false);
+    LoadingSign::DisplayTumbleon(102, 206, 401);
+    EXPECT_EQ(faces(), (std::vector<std::int64_t>{102, 206, 401}));
+    EXPECT_TRUE(sign->tumbleonAnim->GetCurrentState(0).IsName(LoadingSign::TumbleonState));
+    EXPECT_FLOAT_EQ(sign->tumbleonAnim->GetCurrentState(0).normalizedTime, 0.0f);
+    EXPECT_FALSE(sign->tumbleonCanvas->Enabled());
+
+    sign->tumbleonCanvas->SetEnabled(true);
+    LoadingSign::HideTumbleon();
+    EXPECT_FALSE(sign->tumbleonAnim->Enabled());
+    EXPECT_FALSE(sign->tumbleonCanvas->Enabled());
+    EXPECT_FALSE(sign->tumbleonController->view->centerTumbleon->Image()->Enabled());
 }
 
 TEST_F(LoadingSignTest, TheDownloadSignStartsHiddenAndHidesAfterItsWait) {

@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/loop/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Vertex.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
 #include "support/EngineFixture.h"
 #include "ui/common/SceneChangeTemplate.h"
 #include "ui/popup/UIPopupController.h"
@@ -150,6 +155,26 @@ TEST_F(SceneChangeTest, EveryRefusedOrReplacedMoveAnswersItsCallerExactlyOnce) {
         Frames(12, kQuarter);
         EXPECT_EQ(calls, each.atTheEnd) << each.name;
     }
+}
+
+TEST_F(SceneChangeTest, TheClosedPatternScrollsOneTileAPeriodAndWrapsUnseen) {
+    curtain->imageTransition->SetSprite(Engine::Sprite::Whole(std::make_shared<Engine::Texture>(64, 64)));
+    Engine::LayoutRect* pattern = curtain->imageTransition->GetTransform()->GetLayoutRect();
+    const float tile = curtain->imageTransition->NativeSize().y;
+    ASSERT_GT(tile, 0.0f);
+    const float period = 1.0f / 0.03f / 7.0f;
+    closeFully();
+    EXPECT_NEAR(pattern->AnchoredPosition().y, -tile * 1.25f / period, 1e-3f) << "downwards, as its speed";
+    float lowest = 0.0f;
+    for (int frame = 0; frame < 15; ++frame) {
+        Frames(1, kQuarter);
+        lowest = std::min(lowest, pattern->AnchoredPosition().y);
+        EXPECT_LE(pattern->AnchoredPosition().y, 0.0f);
+    }
+    EXPECT_GT(lowest, -tile) << "never a whole tile";
+    EXPECT_NEAR(pattern->AnchoredPosition().y, -tile * (5.0f - period) / period, 1e-3f)
+        << "wrapped after a period";
+    EXPECT_NEAR(curtain->materialTransition->GetFloat(SceneChange::TimeProperty), 5.0f - period, 1e-4f);
 }
 
 TEST_F(SceneChangeTest, FadesKeepTheCurtainHiddenAndWaitMoreThanTheFadeTime) {

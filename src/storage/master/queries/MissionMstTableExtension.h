@@ -17,6 +17,13 @@ public:
         return schedules.GetSingleData(
             [stageMstId](const ScheduleMst& row) { return row.stageMstId == stageMstId && inForce(row); });
     }
+    // The season of a stage's mission set; the set's type belongs to the mission model above this
+    // layer, so any set that answers its stage id will do.
+    template <class StageMissions>
+    static std::shared_ptr<ScheduleMst> FindSchedule(const ScheduleMstTable& schedules,
+                                                     const StageMissions& missions) {
+        return FindSchedule(schedules, missions.StageId());
+    }
     static ScheduleMstTable::List GetCurrentScheduledList(const ScheduleMstTable& schedules) {
         return schedules.GetData([](const ScheduleMst& row) { return inForce(row); });
     }

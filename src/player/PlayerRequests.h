@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Session.h"
+#include "player/JewelCache.h"
+
+namespace Brevant::App::ClientData {
+
+// What the player's model asks of the services above it: the payment service's balance, the hearts-full
+// notice and the server's per-user lists. The composition root hands them in; one left unset acts as a
+// request that failed (a notice left unset is simply not scheduled).
+struct PlayerRequests {
+    using OnError = std::function<void()>;
+    using OnIds = std::function<void(const std::vector<std::int32_t>&)>;
+    using OnAdded = std::function<void(std::int32_t)>;
+    using FetchIds = std::function<void(OnIds onIds, OnError onError)>;
+    // onAdded gets the id the server registered.
+    using AddId = std::function<void(std::int32_t id, OnAdded onAdded, OnError onError)>;
+
+    // onGiveUp runs once the player has declined every retry the payment error handling offered.
+    std::function<void(std::function<void(const JewelCache&)> onBalance, OnError onGiveUp)> getJewelBalance;
+    std::function<void(std::int32_t seconds)> scheduleHeartsFull;
+    std::function<void()> cancelHeartsFull;
+
+    // A list that does not decode ends in onError, never in an empty list.
+    FetchIds getPlayedStages;
+    FetchIds getAnnouncedContents;
+    AddId addPlayedStage;
+    AddId addAnnouncedContent;
+
+    static PlayerRequests& Current() { return Engine::Session::Current().Get<PlayerRequests>(); }
+};
+
+}  // namespace Brevant::App::ClientData

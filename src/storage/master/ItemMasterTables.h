@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Session.h"
+#include "storage/master/ItemMasters.h"
+
+namespace Brevant::Data::TypeMap::MasterData {
+
+// The item group's tables the player model reads, kept in the session so that the item stock and the
+// screens see the same rows; each answers as empty until its expansion.
+struct ItemMasterTables {
+    ItemMstTable items;
+
+    static ItemMasterTables& Current() { return Engine::Session::Current().Get<ItemMasterTables>(); }
+};
+
+}  // namespace Brevant::Data::TypeMap::MasterData

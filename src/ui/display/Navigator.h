@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "framework/scene/SceneSwitch.h"
+
+namespace Brevant::UI {
+
+// Loads a screen's scene directly, past the scene switch: for the developer screens.
+class Navigator : public Engine::Component {
+public:
+    void NavigateTo(Core::Scene::SceneSwitch::SceneLevel level);
+};
+
+}  // namespace Brevant::UI

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/backend/sdl/WindowBackend.h"
+#include "engine/loop/Loop.h"
+#include "engine/loop/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/LayoutRect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/Font.h"
+#include "engine/ui/ImageWidget.h"
+#include "support/FrameCapture.h"
+#include "support/ReferenceImage.h"
+#include "support/VirtualDisplay.h"
+#include "ui/PopupFixture.h"
+#include "ui/dialogs/UIDialogOk.h"
+#include "ui/dialogs/UIDialogYesNo.h"
+#include "ui/popup/UIPopupInner.h"
+
+namespace {
+namespace PopupPictures {
+
+using Brevant::UI::UIDialogOk;
+using Brevant::UI::UIDialogYesNo;
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 1080;
+const std::string kFontPath = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+
+// The popup layer over a dark camera in a window, its texts in Noto Sans CJK at 32 pixels.
+class PopupPictureTest : public UITests::PopupFixture {
+protected:
+    void SetUp() override {
+        if (!TestSupport::VirtualDisplay::Available() || !std::filesystem::exists(kFontPath)) {
+            GTEST_SKIP() << "Xvfb or the CJK font is not installed";
+        }
+        PopupFixture::SetUp();
+        display.emplace(kWidth, kHeight);
+        ASSERT_TRUE(display->Started()) << display->Failure();
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        Engine::Screen::SetSize(kWidth, kHeight);
+        Engine::WindowBackend::Options options;
+        options.softwareRenderer = true;
+        auto window = Engine::WindowBackend::Open(options);
+        ASSERT_TRUE(window);
+        Engine::Loop::SetBackend(std::move(window));
+
+        Engine::SceneObject* eye = Engine::SceneObject::Create("Main Camera");
+        eye->SetTag(Engine::Camera::kMainCameraTag);
+        eye->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
+        auto* camera = eye->AddComponent<Engine::Camera>();
+        camera->SetOrthographicSize(kHeight * 0.01f / 2.0f);
+        camera->SetBackgroundColor({0.2f, 0.3f, 0.35f, 1.0f});
+        Layer()->textStyle.font = Engine::Font::Open(kFontPath);
+        Layer()->textStyle.size = 32;
+    }
+    void TearDown() override {
+        if (display) {
+            Engine::Loop::SetBackend(nullptr);
+            PopupFixture::TearDown();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            display.reset();
+        }
+    }
+
+    static ::testing::AssertionResult Shows(const std::string& reference) {
+        Frames(2);
+        auto picture = TestSupport::CaptureFrame();
+        if (!picture) {
+            return ::testing::AssertionFailure() << "no picture";
+        }
+        return TestSupport::MatchesReference(*picture, "ui/references/" + reference);
+    }
+
+    std::optional<TestSupport::VirtualDisplay> display;
+};
+
+TEST_F(PopupPictureTest, AnOkDialog) {
+    UIDialogOk::Open("Notice", "The new stages are ready.", nullptr, nullptr);
+    EXPECT_TRUE(Shows("popup_ok_dialog.png"));
+}
+
+TEST_F(PopupPictureTest, AYesNoDialog) {
+    UIDialogYesNo::Open("Send your score?", "Send", nullptr, "Later", nullptr);
+    EXPECT_TRUE(Shows("popup_yes_no_dialog.png"));
+}
+
+TEST_F(PopupPictureTest, TwoStackedFramesOneOffsetApart) {
+    Layer()->SetContentsOffset({30.0f, -60.0f, 0.0f});
+    for (const Engine::Color& color :
+         {Engine::Color{0.3f, 0.6f, 0.9f, 1.0f}, Engine::Color{0.9f, 0.4f, 0.5f, 1.0f}}) {
+        Engine::SceneObject* contents = Engine::SceneObject::Create("Contents");
+        Engine::LayoutRect::Ensure(contents)->SetSizeDelta({400.0f, 240.0f});
+        contents->AddComponent<Brevant::UI::UIPopupInner>();
+        contents->AddComponent<Engine::ImageWidget>()->SetColor(color);
+        UITests::UIPopupFramePrefab::ClassData data;
+        data.objPopupContents = contents;
+        Layer()->OpenPopup(std::move(data));
+    }
+    EXPECT_TRUE(Shows("popup_stacked_frames.png"));
+}
+
+}  // namespace PopupPictures
+}  // namespace

@@ -81,7 +81,7 @@ void onAvailableNewVersion() {
 void onRequiredDownloadResources() {
     UI::UIDialogOk::Open(LocalizeUtil::GetString("Network_0000"), [] {
         NetworkManager::Logout();
-        MasterDBManager::Instance().IsReady = false;
+        MasterDBManager::Instance().ServerIsUpdated();
         ScreenTransitionManager::ReturnTitleScene();
     });
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/extensions/IntExtension.h"
+#include "foundation/text/T.h"
 #include "storage/master/MemberMasterTables.h"
 #include "storage/master/queries/MemberExperienceMstTableExtension.h"
 
@@ -62,6 +64,22 @@ std::uint64_t GrowthInfo::GetBreakLimitCost() {
     const auto row = MemberMasterTables::Current().experiences.GetSingleData(
         [cap](const MemberExperienceMst& candidate) { return candidate.level == cap; });
     return row ? static_cast<std::uint64_t>(row->gold) : 0;
+}
+
+std::string GrowthInfo::GetMessage() {
+    const char* label = "UnitEdit_0029";
+    switch (GrowthState()) {
+        case State::Limit:
+            label = "UnitEdit_0031";
+            break;
+        case State::Max:
+            label = "UnitEdit_0030";
+            break;
+        case State::None:
+            break;
+    }
+    return Solvane::Localize::T::Get()->GetString(
+        label, Extensions::IntExtension::ToCammaSeparated(NextExp() - Exp));
 }
 
 }  // namespace Brevant::App::ClientData

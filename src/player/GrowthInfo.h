@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Brevant::App::ClientData {
 
@@ -22,6 +23,8 @@ public:
     static std::int32_t MaxLevel();
     // 0 at the highest level or when no row of the cap's level exists.
     std::uint64_t GetBreakLimitCost();
+    // What the member panel says of the experience still to go, by the state.
+    std::string GetMessage();
 
     const std::int32_t Level;
     const std::int32_t Exp;

@@ -8,6 +8,7 @@
 #include "foundation/log/Debug.h"
 #include "player/DataManager.h"
 #include "player/TeamBonus.h"
+#include "player/skills/SkillViewerMode.h"
 #include "storage/master/BrevantConfigMstExtension.h"
 #include "storage/master/MemberMasterTables.h"
 
@@ -36,6 +37,9 @@ Member::Member(std::int32_t memberId, std::int32_t personalId)
 Member::Member(std::int32_t memberMstID, bool newFlag)
     : IsHave(true), member(MemberWraper::FromMst(memberMstID, 1)), isNew(newFlag) {}
 
+Member::Member(const Helper& helper, bool newFlag)
+    : IsHave(true), member(helper.GetMember()), isNew(newFlag) {}
+
 Member::Member(std::shared_ptr<MemberRow> source) : Member(MemberWraper::FromMst(std::move(source), 1)) {}
 
 Member::Member(std::shared_ptr<MemberWraper> source) : member(std::move(source)), isNew(member->IsNew()) {
@@ -51,6 +55,11 @@ Member::Member(const Member& other)
       SupportSkillEffectType(other.SupportSkillEffectType),
       member(other.member->Clone()),
       isNew(other.isNew) {}
+
+std::int32_t Member::GroupId() const {
+    constexpr std::int32_t skillViewerGroup = 2;
+    return SkillViewerMode::Current().on ? skillViewerGroup : member->GroupId();
+}
 
 std::int32_t Member::FinalScore() const {
     return CurrentScore() + static_cast<std::int32_t>(std::trunc(CardBonus)) + teamBonus;

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/defines/GameDefine.h"
 #include "player/GrowthInfo.h"
+#include "player/Helper.h"
 #include "player/MemberWraper.h"
 
 namespace Brevant::App::ClientData {
@@ -20,6 +22,8 @@ public:
     Member(std::int32_t memberId, std::int32_t personalId);
     // An owned member at level 1.
     Member(std::int32_t memberMstID, bool newFlag);
+    // Shares the helper's data source.
+    Member(const Helper& helper, bool newFlag);
     explicit Member(std::shared_ptr<MemberRow> source);
     // Owned when the player's member list holds this member id.
     explicit Member(std::shared_ptr<MemberWraper> source);
@@ -35,7 +39,8 @@ public:
     std::int32_t MemberId() const { return member->MemberMstId(); }
     std::int32_t PersonalId() const { return member->PersonalMstId(); }
     std::string PersonalName() const { return member->PersonalName(); }
-    std::int32_t GroupId() const { return member->GroupId(); }
+    // Skill-viewer boards show every member in one group.
+    std::int32_t GroupId() const;
     std::int32_t UnitId() const { return member->UnitId(); }
     std::int32_t GradeId() const { return member->ClassId(); }
     std::int32_t CostumeId() const { return member->CostumeMstId(); }
@@ -50,6 +55,10 @@ public:
     std::int32_t NextLevelScore() const { return member->SimulateScore(member->Level() + 1); }
     std::int32_t GetLevelScore(std::int32_t level) const { return member->SimulateScore(level); }
     std::int32_t FinalScore() const;
+
+    const CenterSkill& ActiveSkill() const { return member->GetCenterSkill(); }
+    void SetActiveSkill(CenterSkill skill) { member->SetCenterSkill(std::move(skill)); }
+    const SupportSkill& PassiveSkill() const { return member->GetSupportSkill(); }
 
     std::int32_t Exp() const { return Growth().Exp; }
     std::int32_t NextExp() const { return Growth().NextExp(); }
@@ -73,6 +82,17 @@ public:
     // the member lists filter them; 0 until the member's skill rows are read into it.
     std::int32_t CenterSkillType = 0;
     std::int32_t SupportSkillEffectType = 0;
+
+    void SetEventBoostIcon(Engine::SceneObject& iconSmall, Engine::SceneObject& iconLarge) {
+        member->SetEventBoostIcon(iconSmall, iconLarge);
+    }
+    void SetEventBoostIconWithMaster(const std::vector<MemberWraper::EventEffect>* boosts,
+                                     Engine::SceneObject& iconSmall, Engine::SceneObject& iconLarge) {
+        member->SetEventBoostIconWithMaster(boosts, iconSmall, iconLarge);
+    }
+    static void SetMissionBoostIcon(Engine::SceneObject& icon, bool isShowMissionBonus) {
+        MemberWraper::SetMissionBoostIcon(icon, isShowMissionBonus);
+    }
 
     std::string DumpScore() const;
 

@@ -3,7 +3,10 @@
 #include <typeinfo>
 
 #include "engine/core/TypeName.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/defines/GameDefine.h"
 #include "foundation/log/Debug.h"
+#include "player/DataManager.h"
 #include "player/GameResultResExt.h"
 #include "storage/master/MemberMasterTables.h"
 #include "storage/master/queries/MemberExperienceMstTableExtension.h"
@@ -19,6 +22,12 @@ namespace {
 template <class Row, class Field>
 Field fieldOf(const std::shared_ptr<Row>& row, Field Row::*field) {
     return row ? (*row).*field : Field{};
+}
+
+bool leavesEventIcons() {
+    using Mode = Define::GameDefine::GameMode;
+    const Mode mode = Core::Manager::DataManager::Instance().GameMode;
+    return mode == Mode::Mission || mode == Mode::Extra;
 }
 
 }  // namespace
@@ -41,8 +50,16 @@ std::shared_ptr<MemberWraper> MemberWraper::FromData(const ServerMemberData* ser
     return std::make_shared<User>(*server);
 }
 
+std::shared_ptr<MemberWraper> MemberWraper::FromData(std::shared_ptr<const HelperServerData> helper) {
+    if (!helper) {
+        return std::make_shared<Nullable>();
+    }
+    return std::make_shared<Helper>(std::move(helper));
+}
+
 void MemberWraper::LimitBreak() {
     growthInfo = std::make_unique<GrowthInfo>(Level() + 1, 0);
+    supportSkill = std::make_unique<SupportSkill>(MemberMstId(), Level() + 1);
 }
 
 std::shared_ptr<MemberWraper::MemberRow> MemberWraper::MemberMst() {
@@ -106,6 +123,59 @@ GrowthInfo& MemberWraper::Growth() {
         growthInfo = std::make_unique<GrowthInfo>(Level(), Exp());
     }
     return *growthInfo;
+}
+
+const CenterSkill& MemberWraper::GetCenterSkill() {
+    if (!centerSkill) {
+        centerSkill = std::make_unique<CenterSkill>(MemberMstId(), CenterSkillLevel(), CenterSkillExp());
+    }
+    return *centerSkill;
+}
+
+const SupportSkill& MemberWraper::GetSupportSkill() {
+    if (!supportSkill) {
+        supportSkill = std::make_unique<SupportSkill>(MemberMstId(), Level());
+    }
+    return *supportSkill;
+}
+
+void MemberWraper::clearInfo() {
+    centerSkill.reset();
+    supportSkill.reset();
+    growthInfo.reset();
+}
+
+void MemberWraper::SetEventBoostIcon(Engine::SceneObject& iconSmall, Engine::SceneObject& iconLarge) {
+    if (leavesEventIcons()) {
+        return;
+    }
+    const std::vector<EventEffect> boosts =
+        Core::Manager::DataManager::Instance().GetMissions().GetActiveEventBoosts();
+    SetEventBoostIconWithMaster(&boosts, iconSmall, iconLarge);
+}
+
+void MemberWraper::SetEventBoostIconWithMaster(const std::vector<EventEffect>* boosts,
+                                               Engine::SceneObject& iconSmall,
+                                               Engine::SceneObject& iconLarge) {
+    if (leavesEventIcons()) {
+        return;
+    }
+    constexpr std::int32_t largeIcon = 2;
+    iconSmall.SetActive(false);
+    iconLarge.SetActive(false);
+    if (!boosts) {
+        return;
+    }
+    for (const EventEffect& boost : *boosts) {
+        if (boost.memberId == MemberMstId() && boost.skillLv <= GetCenterSkill().CurrentLevel()) {
+            (boost.icon == largeIcon ? iconLarge : iconSmall).SetActive(true);
+            return;
+        }
+    }
+}
+
+void MemberWraper::SetMissionBoostIcon(Engine::SceneObject& icon, bool isShowMissionBonus) {
+    icon.SetActive(isShowMissionBonus);
 }
 
 void MemberWraper::User::UpdateFrom(const ResultMember& result) {

@@ -3,11 +3,20 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "player/GrowthInfo.h"
+#include "player/HelperServerData.h"
+#include "player/skills/CenterSkill.h"
+#include "player/skills/SupportSkill.h"
 #include "services/result/GameResultRecords.h"
 #include "services/team/ServerMemberData.h"
 #include "storage/master/MemberMasters.h"
+#include "storage/master/queries/EventEffectMstExtension.h"
+
+namespace Engine {
+class SceneObject;
+}  // namespace Engine
 
 namespace Brevant::App::ClientData {
 
@@ -20,9 +29,11 @@ public:
     using CostumeRow = Data::TypeMap::MasterData::CostumeMst;
     using ServerMemberData = Data::TypeMap::Member::ServerMemberData;
     using ResultMember = Data::TypeMap::GameResult::GameResultRes::Member;
+    using EventEffect = Data::TypeMap::MasterData::EventEffectMstExtension::EventEffect;
 
     class User;
     class Record;
+    class Helper;
     class Nullable;
 
     virtual ~MemberWraper() = default;
@@ -32,6 +43,8 @@ public:
     static std::shared_ptr<MemberWraper> FromMst(std::int32_t memberMstId, std::int32_t level);
     // The source keeps a copy of the record.
     static std::shared_ptr<MemberWraper> FromData(const ServerMemberData* server);
+    // The source reads the helper's record, which it shares.
+    static std::shared_ptr<MemberWraper> FromData(std::shared_ptr<const HelperServerData> helper);
 
     virtual bool IsNullable() const { return false; }
     virtual std::int32_t MemberMstId() const = 0;
@@ -41,7 +54,8 @@ public:
     virtual std::int32_t CenterSkillExp() const = 0;
     virtual bool IsNew() const = 0;
     virtual void UpdateFrom(const ResultMember& /*result*/) {}
-    // A source without a record of its own only shows the next level's growth; its level stays.
+    // A source without a record of its own only shows the next level's growth and support skill; its
+    // level stays.
     virtual void LimitBreak();
     virtual std::shared_ptr<MemberWraper> Clone() const = 0;
 
@@ -64,11 +78,25 @@ public:
     // 0 without a member row.
     std::int32_t SimulateScore(std::int32_t level);
     GrowthInfo& Growth();
+    const CenterSkill& GetCenterSkill();
+    void SetCenterSkill(CenterSkill skill) { centerSkill = std::make_unique<CenterSkill>(std::move(skill)); }
+    const SupportSkill& GetSupportSkill();
     // The master rows stay.
-    void clearInfo() { growthInfo.reset(); }
+    void clearInfo();
+
+    // The running event's boost icon of this member, large or small as the boost asks, once its center
+    // skill has reached the boost's level. Stage missions and extra stages show no event boost, so
+    // there the icons are left as they are.
+    void SetEventBoostIcon(Engine::SceneObject& iconSmall, Engine::SceneObject& iconLarge);
+    // The same over boosts already read; without a list both icons stay hidden.
+    void SetEventBoostIconWithMaster(const std::vector<EventEffect>* boosts, Engine::SceneObject& iconSmall,
+                                     Engine::SceneObject& iconLarge);
+    static void SetMissionBoostIcon(Engine::SceneObject& icon, bool isShowMissionBonus);
 
 protected:
     std::shared_ptr<MemberRow> memberMst;
+    std::unique_ptr<CenterSkill> centerSkill;
+    std::unique_ptr<SupportSkill> supportSkill;
     std::unique_ptr<GrowthInfo> growthInfo;
 
 private:
@@ -117,6 +145,22 @@ public:
 
 private:
     std::int32_t simulateLevel;
+};
+
+// Another player's member lent for a play, read from the prepare answer's record.
+class MemberWraper::Helper : public MemberWraper {
+public:
+    explicit Helper(std::shared_ptr<const HelperServerData> data) : helper(std::move(data)) {}
+
+    std::int32_t MemberMstId() const override { return helper->memberId; }
+    std::int32_t Level() const override { return helper->memberLevel; }
+    std::int32_t CenterSkillLevel() const override { return helper->skillActiveLevel; }
+    std::int32_t CenterSkillExp() const override { return 0; }
+    bool IsNew() const override { return false; }
+    std::shared_ptr<MemberWraper> Clone() const override { return std::make_shared<Helper>(helper); }
+
+private:
+    std::shared_ptr<const HelperServerData> helper;
 };
 
 // No member at all.

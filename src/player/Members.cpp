@@ -53,6 +53,14 @@ Member* Members::UpdateLimitBreakLevel(std::int32_t memberId) {
     return member;
 }
 
+Member* Members::UpdateActiveSkill(std::int32_t memberId, CenterSkill activeSkill) {
+    Member* member = FindById(memberId);
+    if (member) {
+        member->SetActiveSkill(std::move(activeSkill));
+    }
+    return member;
+}
+
 void Members::UpdateGameResult(const std::vector<MemberWraper::ResultMember>& serverDatas) {
     for (const MemberWraper::ResultMember& record : serverDatas) {
         if (Member* member = FindById(record.memberId)) {

@@ -30,6 +30,8 @@ public:
 
     // The member it broke the cap of, none when absent.
     Member* UpdateLimitBreakLevel(std::int32_t memberId);
+    // The member whose center skill it put in place, none when absent.
+    Member* UpdateActiveSkill(std::int32_t memberId, CenterSkill activeSkill);
     // Each record goes to the member of its id; records of members not owned are passed over.
     void UpdateGameResult(const std::vector<MemberWraper::ResultMember>& serverDatas);
 

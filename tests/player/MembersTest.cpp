@@ -11,9 +11,12 @@
 #include "player/Member.h"
 #include "player/MemberWraper.h"
 #include "player/Members.h"
+#include "player/skills/CenterSkill.h"
+#include "player/skills/SkillViewerMode.h"
 #include "storage/master/MasterQueryFixture.h"
 #include "storage/master/MemberMasterTables.h"
 #include "storage/records/LocalDBManager.h"
+#include "support/TestCatalogs.h"
 
 namespace MembersTests {
 namespace {
@@ -194,11 +197,34 @@ TEST_F(MembersTest, LimitBreakOfOwnedAndShownMembers) {
     EXPECT_EQ(top.Level(), 45) << "no row above: unchanged";
     EXPECT_EQ(top.Data().memberLimitBreak, 0);
 
-    MemberWraper::Record shown(tables().members.GetSingleData(std::int32_t{10}), 40);
+    MemberWraper::Record shown(tables().members.GetSingleData(std::int32_t{10}), 39);
+    EXPECT_EQ(shown.GetSupportSkill().CurrentLevel(), 4);
     shown.LimitBreak();
-    EXPECT_EQ(shown.Level(), 40);
-    EXPECT_EQ(shown.Growth().Level, 41);
+    EXPECT_EQ(shown.Level(), 39);
+    EXPECT_EQ(shown.Growth().Level, 40);
     EXPECT_EQ(shown.Growth().Exp, 0);
+    EXPECT_EQ(shown.GetSupportSkill().CurrentLevel(), 5) << "the support skill shows the next level's";
+}
+
+TEST_F(MembersTest, SkillsAreKeptUntilReplacedAndGrowthSpeaksOfWhatIsLeft) {
+    TestSupport::ScopedTestCatalogs catalogs{BREVANT_TEST_PLAYER_LOCALES_DIR};
+    Members owned({record(10, 10), record(20, 80)});
+    Member& member = *owned.FindById(10);
+    EXPECT_EQ(member.ActiveSkill().ExpCurrent(), 7)
+        << "the center skill's experience is the record's coma count";
+    EXPECT_EQ(member.PassiveSkill().CurrentLevel(), 2);
+
+    EXPECT_EQ(owned.UpdateActiveSkill(10, CenterSkill(10, 3, 1)), &member);
+    EXPECT_EQ(member.ActiveSkill().ExpCurrent(), 1);
+    EXPECT_EQ(owned.UpdateActiveSkill(99, CenterSkill(99, 1, 0)), nullptr);
+
+    EXPECT_EQ(member.Growth().GetMessage(), "次のレベルまで1,000");
+    EXPECT_EQ(owned.FindById(20)->Growth().GetMessage(), "最大レベル");
+
+    SkillViewerMode::Current().on = true;
+    EXPECT_EQ(member.GroupId(), 2) << "a skill-viewer board puts every member in one group";
+    SkillViewerMode::Current().on = false;
+    EXPECT_EQ(member.GroupId(), 4);
 }
 
 TEST_F(MembersTest, GameResultsUpdateOnlyTheirOwnLevelledMember) {

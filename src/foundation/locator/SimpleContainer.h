@@ -35,6 +35,13 @@ public:
         return std::any_cast<std::shared_ptr<T>>(it->second);
     }
 
+    // Whether start-up bound anything to T yet.
+    template <class T>
+    bool IsBound() const {
+        std::shared_lock lock(mutex_);
+        return instances.contains(std::type_index(typeid(T)));
+    }
+
 private:
     mutable std::shared_mutex mutex_;
     std::unordered_map<std::type_index, std::any> instances;

@@ -44,6 +44,7 @@
 #include "network/wire/MsgPackConfig.h"
 #include "network/wrapper/DownloadErrorHandler.h"
 #include "network/wrapper/GameLibErrorHandler.h"
+#include "network/wrapper/MasterDataHost.h"
 #include "network/wrapper/NetworkErrorHandle.h"
 #include "network/wrapper/ResourceDownloadHost.h"
 #include "ui/dialogs/UIDialogOk.h"
@@ -160,6 +161,7 @@ void BrevantGlobalDefine::startServices() {
     bind<Solvane::Localize::ILocalizeConfig, Localizer::LocalizeConfigBrevantJp>(
         &Core::Manager::ResourceDownloadManager::LocalAssetPath);
     bind<Core::Manager::IResourceDownloadHost, Core::Manager::ResourceDownloadHost>();
+    bind<Core::Manager::IMasterDataHost, Core::Manager::MasterDataHost>();
     bind<ITwitterOAuthConfig, TwitterOAuthConfigProd>();
     bind<Solvane::Adjust::ISolvaneAdjustConfig, AdjustConfig>();
     bind<Solvane::Adjust::ISolvaneAdjustCallback, AdjustCallback>();

@@ -7,7 +7,7 @@
 #include "foundation/defines/GameDefine.h"
 #include "foundation/records/Record.h"
 #include "foundation/records/StoredValueBase.h"
-#include "player/mission/MissionWraper.h"
+#include "player/missions/MissionWraper.h"
 #include "storage/kvs/StoredKey.h"
 #include "storage/master/CardMasters.h"
 #include "storage/master/MemberMasters.h"

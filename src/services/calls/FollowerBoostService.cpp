@@ -9,21 +9,15 @@ using Core::Manager::NetworkManager;
 
 void FollowerBoostService::SetFollowerBoost(OnSuccess<SetFollowerBoostRes> _onSuccess,
                                             OnError<SetFollowerBoostRes> _onError) {
-    UseFollowerBoostReq request;
-    request.accessToken = ServicePost::StoredToken();
-    request.accessTokenSecret = ServicePost::StoredTokenSecret();
-    request.clientVersion = ServicePost::MasterVersion();
     NetworkManager::Post<UseFollowerBoostReq, SetFollowerBoostRes>(
-        UrlUseCheeringBoost, ServicePost::Stamped(std::move(request)),
+        UrlUseCheeringBoost, ServicePost::Prepared(UseFollowerBoostReq{}),
         ServicePost::Answer<SetFollowerBoostRes>(std::move(_onSuccess), std::move(_onError)));
 }
 
 void FollowerBoostService::GetFollowerBoostList(OnSuccess<GetFollowerBoostListRes> _onSuccess,
                                                 OnError<GetFollowerBoostListRes> _onError) {
     NetworkManager::Post<GetFollowerBoostListReq, GetFollowerBoostListRes>(
-        getFollowerBoostListUrl,
-        GetFollowerBoostListReq{.accessToken = ServicePost::StoredToken(),
-                                .accessTokenSecret = ServicePost::StoredTokenSecret()},
+        getFollowerBoostListUrl, ServicePost::Prepared(GetFollowerBoostListReq{}),
         ServicePost::Answer<GetFollowerBoostListRes>(std::move(_onSuccess), std::move(_onError)));
 }
 
@@ -37,9 +31,7 @@ void FollowerBoostService::ExtensionFollowerBoost(OnSuccess<ExtendFollowerBoostR
 void FollowerBoostService::GetFollowerBoostCount(OnSuccess<GetFollowerBoostCountRes> _onSuccess,
                                                  OnError<GetFollowerBoostCountRes> _onError) {
     NetworkManager::Post<GetFollowerBoostCountReq, GetFollowerBoostCountRes>(
-        getFollowerBoostCountUrl,
-        GetFollowerBoostCountReq{.accessToken = ServicePost::StoredToken(),
-                                 .accessTokenSecret = ServicePost::StoredTokenSecret()},
+        getFollowerBoostCountUrl, ServicePost::Prepared(GetFollowerBoostCountReq{}),
         ServicePost::Answer<GetFollowerBoostCountRes>(std::move(_onSuccess), std::move(_onError)));
 }
 

@@ -5,12 +5,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/extensions/RequestExtension.h"
 #include "network/NetworkManager.h"
 #include "network/wire/DorroResError.h"
+#include "services/AppReqWithExecTime.h"
 
 namespace Brevant::Data::Service {
 
@@ -58,6 +60,27 @@ public:
     static Request Stamped(Request request) {
         return *Extensions::TypeMap::RequestExtension::SetToken(
             std::make_shared<Request>(std::move(request)));
+    }
+
+    // The request as it goes out, made just before posting: the stored social-network token pair and
+    // the master version held go into the fields named accessToken, accessTokenSecret and clientVersion
+    // where the record declares them, and a request that carries its execution time is stamped now.
+    template <class Request>
+    static Request Prepared(Request request) {
+        if constexpr (requires { request.accessToken; }) {
+            request.accessToken = StoredToken();
+        }
+        if constexpr (requires { request.accessTokenSecret; }) {
+            request.accessTokenSecret = StoredTokenSecret();
+        }
+        if constexpr (requires { request.clientVersion; }) {
+            request.clientVersion = MasterVersion();
+        }
+        if constexpr (std::is_base_of_v<TypeMap::AppReqWithExecTime, Request>) {
+            return Stamped(std::move(request));
+        } else {
+            return request;
+        }
     }
 
     // The stored social-network token and secret; unset while no account is linked, so that the

@@ -32,9 +32,7 @@ void TwitterService::SearchTwitterLinkUser(SearchSuccess onSuccess, SearchError 
     using Extensions::ActionExtension;
     NetworkManager::Post<SearchTwitterLinkUserReq, SearchTwitterLinkUserRes>(
         UrlSerchTwitterLinkUser,
-        SearchTwitterLinkUserReq{.accessToken = ServicePost::StoredToken(),
-                                 .accessTokenSecret = ServicePost::StoredTokenSecret(),
-                                 .twitterId = ServicePost::StoredUserId()},
+        ServicePost::Prepared(SearchTwitterLinkUserReq{.twitterId = ServicePost::StoredUserId()}),
         NetworkManager::ContainerHandlers<SearchTwitterLinkUserRes>{
             .onSuccess =
                 [onSuccess = std::move(onSuccess)](const Container& container) {

@@ -6,13 +6,16 @@
 
 namespace Brevant::Data::TypeMap::MasterData {
 
-// The member group's tables the player model reads, kept in the session so that every member finds the
-// same rows; each answers as empty until its expansion.
+// The member group's tables the player model reads (members, their levels and skills, the team bonus), kept
+// in the session so that every member finds the same rows; each answers as empty until its expansion.
 struct MemberMasterTables {
     MemberMstTable members;
     PersonalMstTable personals;
     CostumeMstTable costumes;
     MemberExperienceMstTable experiences;
+    SkillActiveMstTable skillActives;
+    SkillActiveGrowthPatternMstTable skillActiveGrowths;
+    SkillPassiveMstTable skillPassives;
     BrevantConfigMstTable configs;
     TeamBonusMstTable teamBonuses;
     ExclusionTeamBonusMstTable teamBonusExclusions;

@@ -206,6 +206,40 @@ public:
             std::move(onEnd), [](const std::exception_ptr& error) { Debug::LogException(error); });
     }
 
+    // Puts the rows in place of every row stored for the class, in one transaction: the table is made
+    // again in the current layout and filled, or, on any failure (thrown), left with the rows it had.
+    // Caller's thread.
+    template <Solvane::Record T>
+    static void ReplaceTable(std::vector<T>& rows) {
+        std::unique_ptr<SQLite::Database> db = openForWrite(localCachePath<T>());
+        SQLite::Transaction transaction(*db);
+        Data::RecordTable<T>::Drop(*db);
+        Data::RecordTable<T>::Ensure(*db);
+        Data::RecordTable<T>::Insert(*db, rows, false);
+        transaction.commit();
+    }
+    // The same as a task of the database worker, a failure logged. onStored or onFailed runs on the
+    // worker once the transaction has ended; a worker that stopped before the task ran reports onFailed
+    // on the main thread.
+    template <Solvane::Record T>
+    static void ReplaceTableAsync(std::vector<T> rows, Callback onStored, Callback onFailed) {
+        Solvane::SQLite::SQLiteAsync::AddTaskAndWorkerThreadCallback(
+            [rows = std::move(rows), onStored = std::move(onStored), onFailed]() mutable {
+                try {
+                    ReplaceTable(rows);
+                } catch (...) {
+                    registrationFailed(Data::RecordTable<T>::FullName(), std::current_exception());
+                    Extensions::ActionExtension::SafeCall(onFailed);
+                    return;
+                }
+                Extensions::ActionExtension::SafeCall(onStored);
+            },
+            [onFailed](const std::exception_ptr& error) {
+                Debug::LogException(error);
+                Extensions::ActionExtension::SafeCall(onFailed);
+            });
+    }
+
     // Rewrites the class's table in its current layout, keeping every row, as one transaction of the
     // database worker: a failure at any step leaves the table and its rows as they were. A missing file
     // is an error (FileNotFoundError) at once; the callbacks of the task come on the main thread.

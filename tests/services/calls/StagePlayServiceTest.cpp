@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "services/ServiceFixture.h"
@@ -44,6 +47,13 @@ protected:
             });
         EXPECT_TRUE(until([&] { return done; }));
         return *ended;
+    }
+
+    // Whether the call reached onSuccess and whether it reached onError.
+    template <class Value, class Call>
+    static std::pair<bool, bool> reached(const Call& call) {
+        const Ended<Value> ended = end<Value>(call);
+        return {ended.value.has_value(), ended.failed};
     }
 };
 
@@ -94,6 +104,37 @@ TEST_F(StagePlayServiceTest, TheAnnouncedContentsArriveForTheCallerToDecode) {
     ContentOpenRecord row;
     row.contentType = (*added.value)->addContentType;
     EXPECT_EQ(row.ToEnum(), ContentOpenRecord::ContentType::CrossVoice);
+}
+
+TEST_F(StagePlayServiceTest, EveryCallsLogicalErrorReachesOnErrorAlone) {
+    struct ErrorCase {
+        std::string path;
+        std::function<std::pair<bool, bool>()> call;
+    };
+    const std::vector<ErrorCase> cases = {
+        {StagePlayService::UrlAddStageId,
+         [] {
+             return reached<std::optional<AddStageIdRes>>([](auto onSuccess, auto onError) {
+                 StagePlayService::RequestRegisterStageId(42, onSuccess, onError);
+             });
+         }},
+        {ContentsOpenService::UrlGetContentTypeList,
+         [] {
+             return reached<std::optional<GetContentTypeList>>([](auto onSuccess, auto onError) {
+                 ContentsOpenService::RequestGetContentTypeList(onSuccess, onError);
+             });
+         }},
+        {ContentsOpenService::UrlAddContentType,
+         [] {
+             return reached<std::optional<AddContentTypeRes>>([](auto onSuccess, auto onError) {
+                 ContentsOpenService::RequestAddContentType(27, onSuccess, onError);
+             });
+         }},
+    };
+    for (const ErrorCase& c : cases) {
+        answer(c.path, {{"errors", error(10001)}});
+        EXPECT_EQ(c.call(), std::make_pair(false, true)) << c.path;
+    }
 }
 
 }  // namespace StagePlayServiceTests

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "puzzle/stage/tuning/SkillDefine.h"
+#include "foundation/defines/SkillDefine.h"
 
 namespace Brevant::Scenes::Puzzle {
 

@@ -1,6 +1,7 @@
 #include "puzzle/stage/modifiers/AppData.h"
 
 #include "engine/core/Session.h"
+#include "player/skills/SkillViewerMode.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 
@@ -30,7 +31,6 @@ struct AppDataState {
     float chainDistExpRate = 1.0f;
     bool afterDelete = false;
     bool selfEncore = false;
-    bool isSkillViewerMode = false;
     SkillDefine::ESkillType viewerSkillType = SkillDefine::ESkillType::eDelete;
     const Engine::Sprite* extraSprite = nullptr;
     const Engine::Sprite* extraOutlineSprite = nullptr;
@@ -209,10 +209,10 @@ void AppData::SetSelfEncore(bool value) {
     appDataState().selfEncore = value;
 }
 bool AppData::IsSkillViewerMode() {
-    return appDataState().isSkillViewerMode;
+    return App::ClientData::SkillViewerMode::Current().on;
 }
 void AppData::SetIsSkillViewerMode(bool value) {
-    appDataState().isSkillViewerMode = value;
+    App::ClientData::SkillViewerMode::Current().on = value;
 }
 SkillDefine::ESkillType AppData::viewerSkillType() {
     return appDataState().viewerSkillType;

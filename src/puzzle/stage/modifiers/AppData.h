@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/defines/SkillDefine.h"
 #include "puzzle/stage/board/BlockItem.h"
-#include "puzzle/stage/tuning/SkillDefine.h"
 
 namespace Engine {
 class Sprite;

@@ -1,0 +1,48 @@
+#include "player/skills/SpecialSkill.h"
+
+#include <stdexcept>
+
+#include "foundation/data/JsonUtilityEx.h"
+#include "foundation/text/T.h"
+#include "player/skills/ActiveSkillEffectTexts.h"
+#include "player/skills/SkillProgress.h"
+#include "storage/master/CardMasterTables.h"
+#include "storage/master/queries/SpecialSkillMstTableExtension.h"
+
+namespace Brevant::App::ClientData {
+
+using Data::TypeMap::MasterData::CardMasterTables;
+using Data::TypeMap::MasterData::SpecialSkillMstTableExtension;
+
+SpecialSkill::SpecialSkill(std::int32_t skillId, std::int32_t level, std::int32_t experience)
+    : skillActiveExperience(experience) {
+    // Cards only ask for skills their master row names, so a missing row leaves an empty skill.
+    const auto row = SpecialSkillMstTableExtension::GetSkillActiveMst(
+        CardMasterTables::Current().specialSkills, skillId, level);
+    if (!row) {
+        return;
+    }
+    skillMD = *row;
+    effectData = Extensions::JsonUtilityEx::FromJson<Scenes::Puzzle::EffectData>(
+        skillMD.effectData, [skillId](const std::invalid_argument& error) {
+            return Solvane::Localize::T::Get()->GetString("SkillData_0006", skillId, error.what());
+        });
+}
+
+std::int32_t SpecialSkill::MaxLevel() const {
+    return SpecialSkillMstTableExtension::GetMaxLevel();
+}
+
+float SpecialSkill::ExpProgress() const {
+    return SkillProgress::Ratio(skillActiveExperience, expNextLevel, IsMaxLevel());
+}
+
+std::int32_t SpecialSkill::ExpProgressPercent() const {
+    return SkillProgress::Percent(skillActiveExperience, expNextLevel, IsMaxLevel());
+}
+
+std::vector<SkillEffectText> SpecialSkill::EffectTexts() const {
+    return ActiveSkillEffectTexts::Create({Category(), SkillType(), NeedNum(), effectData, "SpecialSkill"});
+}
+
+}  // namespace Brevant::App::ClientData

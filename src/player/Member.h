@@ -44,6 +44,8 @@ public:
     std::int32_t UnitId() const { return member->UnitId(); }
     std::int32_t GradeId() const { return member->ClassId(); }
     std::int32_t CostumeId() const { return member->CostumeMstId(); }
+    // The character's number in the official list, which orders the member lists.
+    std::int32_t OfficialNo() const { return member->OfficialNo(); }
     std::string CostumeName() const { return member->CostumeName(); }
     std::shared_ptr<MemberRow> GetMemberMD() const { return member->MemberMst(); }
     const std::shared_ptr<MemberWraper>& Source() const { return member; }
@@ -76,6 +78,10 @@ public:
     bool IsNew() const { return isNew; }
     void ClearIsNew() { isNew = false; }
     bool IsHave = false;
+    // The kinds of the member's leader and support skills (a skill type and a support effect type), as
+    // the member lists filter them; 0 until the member's skill rows are read into it.
+    std::int32_t CenterSkillType = 0;
+    std::int32_t SupportSkillEffectType = 0;
 
     void SetEventBoostIcon(Engine::SceneObject& iconSmall, Engine::SceneObject& iconLarge) {
         member->SetEventBoostIcon(iconSmall, iconLarge);

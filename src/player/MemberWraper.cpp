@@ -98,6 +98,9 @@ std::int32_t MemberWraper::UnitId() {
 std::int32_t MemberWraper::ClassId() {
     return fieldOf(PersonalMst(), &PersonalRow::classId);
 }
+std::int32_t MemberWraper::OfficialNo() {
+    return fieldOf(PersonalMst(), &PersonalRow::officialNo);
+}
 std::string MemberWraper::PersonalName() {
     return fieldOf(PersonalMst(), &PersonalRow::personalName);
 }

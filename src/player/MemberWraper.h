@@ -70,6 +70,7 @@ public:
     std::int32_t GroupId();
     std::int32_t UnitId();
     std::int32_t ClassId();
+    std::int32_t OfficialNo();
     std::string PersonalName();
     std::string CostumeName();
 

@@ -22,17 +22,19 @@ const std::vector<std::uint8_t>& firstAnswerBytes() {
     static const std::vector<std::uint8_t> bytes = [] {
         GetBasicDataFirstRes answer;
         auto& first = answer.getBasicDataFirst;
-        first.basicData.userName = "player";
-        first.basicData.gold = 123'456'789;
+        auto& basic = first.basicData.emplace();
+        auto& missions = first.userMission.emplace();
+        basic.userName = "player";
+        basic.gold = 123'456'789;
         for (std::int32_t id = 1; id <= 200; ++id) {
             UserItemRecord item;
             item.itemId = id;
             item.itemCategory = id % 7;
             item.itemNum = id * 3;
-            first.basicData.userItem.push_back(item);
+            basic.userItem.push_back(item);
         }
         for (std::int32_t n = 0; n < 1500; ++n) {
-            first.userMission.stage.push_back(StageMissionRecord{
+            missions.stage.push_back(StageMissionRecord{
                 .stageId = n / 3 + 1, .missionId = n % 3 + 1, .actionData = "12/30", .isClear = n % 2});
         }
         return MsgPackSerializer::Pack(answer);

@@ -7,9 +7,8 @@
 #include <optional>
 
 #include "assets/loaders/LoaderFixture.h"
-#include "engine/backend/sdl/WindowBackend.h"
+#include "engine/backend/Backend.h"
 #include "engine/loop/Loop.h"
-#include "engine/loop/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PictureFolder.h"
 #include "engine/scene/Canvas.h"
@@ -21,6 +20,7 @@
 #include "support/FrameCapture.h"
 #include "support/ReferenceImage.h"
 #include "support/VirtualDisplay.h"
+#include "support/VirtualWindow.h"
 #include "ui/common/CommonPictures.h"
 #include "ui/common/LoadingSignTemplate.h"
 #include "ui/common/SceneChangeTemplate.h"
@@ -50,20 +50,8 @@ protected:
         LoaderFixture::SetUp();
         display.emplace(kWidth * 2, kHeight * 2);
         ASSERT_TRUE(display->Started()) << display->Failure();
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        Engine::Screen::SetSize(kWidth, kHeight);
-        Engine::WindowBackend::Options options;
-        options.softwareRenderer = true;
-        auto window = Engine::WindowBackend::Open(options);
-        ASSERT_TRUE(window);
-        Engine::Loop::SetBackend(std::move(window));
-
-        Engine::SceneObject* eye = Engine::SceneObject::Create("Main Camera");
-        eye->SetTag(Engine::Camera::kMainCameraTag);
-        eye->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
-        auto* camera = eye->AddComponent<Engine::Camera>();
-        camera->SetBackgroundColor({0.1f, 0.1f, 0.1f, 1.0f});
+        ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
+        TestSupport::AddMainCamera({0.1f, 0.1f, 0.1f, 1.0f});
         Engine::PictureFolder::Register(std::filesystem::path(BREVANT_CONTENT_DIR) / "streaming/pictures" /
                                             Brevant::UI::CommonPictures::Directory,
                                         Brevant::UI::CommonPictures::Folder);

@@ -5,11 +5,10 @@
 #include <memory>
 #include <optional>
 
-#include "engine/backend/sdl/WindowBackend.h"
+#include "engine/backend/Backend.h"
 #include "engine/events/CanvasHitTest.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Loop.h"
-#include "engine/loop/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/LayoutRect.h"
@@ -21,6 +20,7 @@
 #include "support/FrameCapture.h"
 #include "support/ReferenceImage.h"
 #include "support/VirtualDisplay.h"
+#include "support/VirtualWindow.h"
 #include "ui/popup/PopUpAnimeParameter.h"
 #include "ui/widgets/UIButton.h"
 
@@ -40,21 +40,9 @@ protected:
         EngineFixture::SetUp();
         display.emplace(kSize * 2, kSize * 2);
         ASSERT_TRUE(display->Started()) << display->Failure();
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        Engine::Screen::SetSize(kSize, kSize);
-        Engine::WindowBackend::Options options;
-        options.softwareRenderer = true;
-        auto window = Engine::WindowBackend::Open(options);
-        ASSERT_TRUE(window);
-        Engine::Loop::SetBackend(std::move(window));
-
-        Engine::SceneObject* eye = Engine::SceneObject::Create("Main Camera");
-        eye->SetTag(Engine::Camera::kMainCameraTag);
-        eye->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
-        auto* camera = eye->AddComponent<Engine::Camera>();
+        ASSERT_TRUE(TestSupport::OpenVirtualWindow(kSize, kSize));
+        Engine::Camera* camera = TestSupport::AddMainCamera({0.1f, 0.1f, 0.1f, 1.0f});
         camera->SetOrthographicSize(kSize * 0.01f / 2.0f);
-        camera->SetBackgroundColor({0.1f, 0.1f, 0.1f, 1.0f});
         canvas = Engine::SceneObject::Create("Canvas")->AddComponent<Engine::Canvas>();
         canvas->GetSceneObject()->AddComponent<Engine::CanvasHitTest>();
     }

@@ -7,9 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/backend/sdl/WindowBackend.h"
+#include "engine/backend/Backend.h"
 #include "engine/loop/Loop.h"
-#include "engine/loop/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
@@ -19,6 +18,7 @@
 #include "support/FrameCapture.h"
 #include "support/ReferenceImage.h"
 #include "support/VirtualDisplay.h"
+#include "support/VirtualWindow.h"
 #include "ui/PopupFixture.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/dialogs/UIDialogYesNo.h"
@@ -44,21 +44,9 @@ protected:
         PopupFixture::SetUp();
         display.emplace(kWidth, kHeight);
         ASSERT_TRUE(display->Started()) << display->Failure();
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        Engine::Screen::SetSize(kWidth, kHeight);
-        Engine::WindowBackend::Options options;
-        options.softwareRenderer = true;
-        auto window = Engine::WindowBackend::Open(options);
-        ASSERT_TRUE(window);
-        Engine::Loop::SetBackend(std::move(window));
-
-        Engine::SceneObject* eye = Engine::SceneObject::Create("Main Camera");
-        eye->SetTag(Engine::Camera::kMainCameraTag);
-        eye->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
-        auto* camera = eye->AddComponent<Engine::Camera>();
+        ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
+        Engine::Camera* camera = TestSupport::AddMainCamera({0.2f, 0.3f, 0.35f, 1.0f});
         camera->SetOrthographicSize(kHeight * 0.01f / 2.0f);
-        camera->SetBackgroundColor({0.2f, 0.3f, 0.35f, 1.0f});
         Layer()->textStyle.font = Engine::Font::Open(kFontPath);
         Layer()->textStyle.size = 32;
     }

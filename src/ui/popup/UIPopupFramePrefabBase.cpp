@@ -49,6 +49,7 @@ bool showsYesNoTexts(Mode mode) {
 // The stand-in look of the frame's template, in canvas pixels.
 constexpr float kFrameWidth = 600.0f;
 constexpr float kSideInset = 40.0f;
+constexpr Engine::Vec2 kEmptyContentsSize{kFrameWidth - 2 * kSideInset, 0.0f};
 constexpr float kBottomBlockHeight = 120.0f;
 constexpr float kMiniBottomBlockHeight = 57.0f;
 constexpr Engine::Vec2 kButtonSize{220.0f, 88.0f};
@@ -115,6 +116,7 @@ void UIPopupFramePrefabBase::SetUI(ClassDataBase setting) {
     classData = std::move(setting);
     styleTexts();
     placeContents();
+    takeContentsSize();
     setUIMode(data().popupMode);
     SetUITitle(data().strTitle);
     if (showsYesNoTexts(data().popupMode)) {
@@ -191,10 +193,7 @@ void UIPopupFramePrefabBase::styleTexts() {
 }
 
 void UIPopupFramePrefabBase::layoutParts() {
-    Engine::SceneObject* contents = classData ? data().objPopupContents.Get() : nullptr;
-    Engine::LayoutRect* contentsRect = contents ? contents->GetTransform()->GetLayoutRect() : nullptr;
-    const Engine::Vec2 contentsSize =
-        contentsRect ? contentsRect->Size() : Engine::Vec2{kFrameWidth - 2 * kSideInset, 0};
+    const Engine::Vec2 contentsSize = layoutContents;
     const Mode mode = classData ? data().popupMode : Mode::Normal;
     const float block = !objBottomBlock->ActiveSelf() ? 0.0f
                         : hasMiniBottom(mode)         ? kMiniBottomBlockHeight
@@ -214,6 +213,17 @@ void UIPopupFramePrefabBase::layoutParts() {
     place(*buttonYes->GetSceneObject(), {kButtonSpacing / 2.0f, 0.0f}, kButtonSize);
     place(*objBottomClose, {0.0f, -top}, kCloseSize);
     layoutBottomLine(-top + static_cast<float>(bottomInset) + block, width - 2 * kSideInset);
+}
+
+void UIPopupFramePrefabBase::takeContentsSize() {
+    Engine::SceneObject* contents = data().objPopupContents.Get();
+    Engine::LayoutRect* contentsRect = contents ? contents->GetTransform()->GetLayoutRect() : nullptr;
+    layoutContents = contentsRect ? contentsRect->Size() : kEmptyContentsSize;
+}
+
+void UIPopupFramePrefabBase::SetContentsPreferredHeight(float height) {
+    layoutContents.y = height;
+    layoutParts();
 }
 
 void UIPopupFramePrefabBase::placeContents() {
@@ -349,6 +359,7 @@ void UIPopupFramePrefabBase::buildParts() {
         button->AnimData = popupFrameButtonAnim();
     }
     rectContents = makePart("Contents", root, true)->GetTransform();
+    layoutContents = kEmptyContentsSize;
     objTouchCover = makePart("TouchCover", root, false);
     stretch(*objTouchCover);
     objTouchCover->AddComponent<Engine::ImageWidget>()->SetColor(kCoverColor);

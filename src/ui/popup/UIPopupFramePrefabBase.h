@@ -100,9 +100,12 @@ public:
     void SetUIButtonImageYes(EnumButtonColorMode mode);
     void SetActiveButtonYesInteractable(bool isActive) { buttonYes->SetInteractable(isActive); }
     void SetActiveButtonNoInteractable(bool isActive) { buttonNo->SetInteractable(isActive); }
+    // The contents slot takes this height and the frame grows or shrinks around it.
+    void SetContentsPreferredHeight(float height);
 
     const std::string& TitleText() const { return textTitle->Text(); }
     float TitleRowHeight() const { return titleRowHeight; }
+    Engine::Vec2 ContentsPreferredSize() const { return layoutContents; }
     int32_t BottomInset() const { return bottomInset; }
     const std::string& ButtonYesText() const { return textButtonYes->Text(); }
     const std::string& ButtonNoText() const { return textButtonNo->Text(); }
@@ -151,6 +154,9 @@ protected:
     Engine::Ref<Engine::TextWidget> textButtonYes;
     Engine::Ref<Engine::TextWidget> textButtonNo;
     float titleRowHeight = 0.0f;
+    // The preferred size of the contents slot: the contents' size when the frame is set up, until the
+    // contents ask for another height.
+    Engine::Vec2 layoutContents{};
     int32_t frameBottomPadding = 100;
     int32_t bottomInset = 0;
     std::optional<ClassDataBase> classData;
@@ -162,6 +168,7 @@ private:
     using ResultAction = ClassDataBase::Action ClassDataBase::*;
 
     void placeContents();
+    void takeContentsSize();
     // The layer's text style, in the colour each label of the frame is drawn in.
     void styleTexts();
     void setButtonImage(Engine::ImageWidget& image, EnumButtonColorMode mode) const;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenPlayer.h"
 #include "engine/ui/OpacityGroup.h"
@@ -188,6 +189,31 @@ TEST_F(UIPopupFrameTest, ContentsReachTheirFrameAndGoWithIt) {
     EXPECT_TRUE(frame->TouchCover().ActiveSelf()) << "the exit covers the frame against touches";
     Frames(1);
     EXPECT_EQ(Engine::SceneObject::Find("Contents", true), nullptr);
+}
+
+TEST_F(UIPopupFrameTest, TheSlotTakesTheContentsSizeOnceAndTheirHeightWhenTheyAsk) {
+    Engine::SceneObject* contents = Contents();
+    Engine::LayoutRect::Ensure(contents)->SetSizeDelta({400.0f, 200.0f});
+    UIPopupFramePrefab::ClassData data;
+    data.objPopupContents = contents;
+    UIPopupFramePrefab* frame = Open(std::move(data));
+    const Engine::Vec2 framed = frame->FrameRect().SizeDelta();
+    EXPECT_EQ(frame->ContentsPreferredSize(), (Engine::Vec2{400.0f, 200.0f}));
+    EXPECT_EQ(framed.x, 400.0f + 2 * 40.0f) << "the frame's side insets around the contents";
+
+    contents->GetTransform()->GetLayoutRect()->SetSizeDelta({300.0f, 320.0f});
+    frame->SetUITitle("ガイド");
+    EXPECT_EQ(frame->ContentsPreferredSize(), (Engine::Vec2{400.0f, 200.0f}))
+        << "contents that change are not followed until they ask";
+    auto* inner = contents->GetComponent<UIPopupInner>();
+    inner->SetUIContentsSize();
+    EXPECT_EQ(frame->ContentsPreferredSize(), (Engine::Vec2{400.0f, 320.0f})) << "only the height is taken";
+    EXPECT_EQ(frame->FrameRect().SizeDelta(), (Engine::Vec2{framed.x, framed.y + 42.0f + 120.0f}))
+        << "the taller title row and the taller contents";
+
+    inner->SetUI(nullptr);
+    inner->SetUIContentsSize();
+    EXPECT_EQ(frame->ContentsPreferredSize().y, 320.0f);
 }
 
 TEST_F(UIPopupFrameTest, TheFrontFrameClosesFirstAndTheLayerShowsPopupsUntilTheLastLeaves) {

@@ -58,7 +58,6 @@ constexpr Engine::Vec2 kCloseSize{88.0f, 88.0f};
 constexpr Engine::Color kFrameColor{0.98f, 0.96f, 0.92f, 1.0f};
 constexpr Engine::Color kBlockColor{0.90f, 0.86f, 0.80f, 1.0f};
 constexpr Engine::Color kCloseColor{0.35f, 0.35f, 0.40f, 1.0f};
-constexpr Engine::Color kTitleColor{0.25f, 0.20f, 0.15f, 1.0f};
 constexpr Engine::Color kCoverColor{0.0f, 0.0f, 0.0f, 0.0f};
 // Without pictures the buttons show the colour of their entry: grey, orange and blue.
 constexpr Engine::Color kButtonColors[] = {
@@ -181,11 +180,15 @@ void UIPopupFramePrefabBase::setBottomInset(EnumPopupMode popupMode) {
     }
 }
 
-void UIPopupFramePrefabBase::styleTexts() {
+Engine::TextStyle UIPopupFramePrefabBase::layerTextStyle() const {
     auto* layer = GetSceneObject()->GetComponentInParent<UIPopupController>();
-    Engine::TextStyle style = layer ? layer->textStyle : Engine::TextStyle{};
+    return layer ? layer->textStyle : Engine::TextStyle{};
+}
+
+void UIPopupFramePrefabBase::styleTexts() {
+    Engine::TextStyle style = layerTextStyle();
     style.alignment = Engine::TextAlignment::MiddleCenter;
-    style.color = kTitleColor;
+    style.color = TextColor;
     textTitle->SetStyle(style);
     style.color = Engine::Color::White();
     textButtonYes->SetStyle(style);
@@ -213,6 +216,7 @@ void UIPopupFramePrefabBase::layoutParts() {
     place(*buttonYes->GetSceneObject(), {kButtonSpacing / 2.0f, 0.0f}, kButtonSize);
     place(*objBottomClose, {0.0f, -top}, kCloseSize);
     layoutBottomLine(-top + static_cast<float>(bottomInset) + block, width - 2 * kSideInset);
+    layoutTopEdge(top, width);
 }
 
 void UIPopupFramePrefabBase::takeContentsSize() {
@@ -227,11 +231,11 @@ void UIPopupFramePrefabBase::SetContentsPreferredHeight(float height) {
 }
 
 void UIPopupFramePrefabBase::placeContents() {
-    if (takesTextContents(data().popupMode) && !data().objPopupContents) {
-        auto* layer = GetSceneObject()->GetComponentInParent<UIPopupController>();
-        Engine::TextStyle style = layer ? layer->textStyle : Engine::TextStyle{};
-        style.color = kTitleColor;
-        data().objPopupContents = UIPopupInnerText::Create(data().strInnerText, style)->GetSceneObject();
+    auto* layer = GetSceneObject()->GetComponentInParent<UIPopupController>();
+    if (takesTextContents(data().popupMode) && !data().objPopupContents && layer) {
+        Engine::SceneObject* text = layer->GetObjText()->Instantiate();
+        text->GetComponent<UIPopupInnerText>()->SetUI(data().strInnerText);
+        data().objPopupContents = text;
     }
     Engine::SceneObject* contents = data().objPopupContents.Get();
     if (!contents) {

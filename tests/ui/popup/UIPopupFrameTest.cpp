@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/Transform.h"
@@ -15,7 +16,9 @@
 #include "engine/ui/TextWidget.h"
 #include "ui/PopupAnimators.h"
 #include "ui/PopupFixture.h"
+#include "ui/display/UITouchEffect.h"
 #include "ui/popup/UIPopupInner.h"
+#include "ui/popup/UIPopupInnerText.h"
 
 namespace UITests {
 namespace {
@@ -214,6 +217,35 @@ TEST_F(UIPopupFrameTest, TheSlotTakesTheContentsSizeOnceAndTheirHeightWhenTheyAs
     inner->SetUI(nullptr);
     inner->SetUIContentsSize();
     EXPECT_EQ(frame->ContentsPreferredSize().y, 320.0f);
+}
+
+TEST_F(UIPopupFrameTest, TextContentsAreCopiedInTheStyleTheLayerHasAtThatTime) {
+    Layer()->textStyle.size = 40;
+    UIPopupFramePrefab::ClassData data;
+    data.popupMode = Mode::YesNo;
+    data.strInnerText = "保存しますか";
+    UIPopupFramePrefab* frame = Open(std::move(data));
+    Engine::SceneObject* contents = frame->GetData().objPopupContents.Get();
+    ASSERT_NE(contents, nullptr);
+    EXPECT_NE(contents->GetComponent<UIPopupInner>(), nullptr);
+    EXPECT_EQ(contents->GetComponent<Brevant::UI::UIPopupInnerText>()->Text(), "保存しますか");
+    EXPECT_EQ(contents->GetComponent<Engine::TextWidget>()->Style().size, 40)
+        << "the size was set after the layer made its template";
+    EXPECT_EQ(contents->GetComponent<Engine::TextWidget>()->Style().color,
+              Brevant::UI::UIPopupFramePrefabBase::TextColor);
+}
+
+TEST_F(UIPopupFrameTest, TheLayersSwitchTurnsTheTouchFeedbackOffAndOn) {
+    Layer()->touchEffect = Layer()->GetSceneObject()->AddComponent<Brevant::UI::UITouchEffect>();
+    Frames(1);
+    for (bool active : {false, true}) {
+        Layer()->SetActiveTouchEffect(active);
+        Engine::Input::InjectTouchDown(1, 10.0f, 10.0f);
+        Frames(1);
+        EXPECT_EQ(Layer()->touchEffect->IsPlaying(), active) << "switched " << (active ? "on" : "off");
+        Engine::Input::InjectTouchUp(1, 10.0f, 10.0f);
+        Frames(2);
+    }
 }
 
 TEST_F(UIPopupFrameTest, TheFrontFrameClosesFirstAndTheLayerShowsPopupsUntilTheLastLeaves) {

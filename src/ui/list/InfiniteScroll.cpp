@@ -133,7 +133,8 @@ void InfiniteScroll::shiftForward() {
         return;
     }
     const int count = instantateItemCount;
-    while (scrollOffset() - diffPreFramePosition_ < static_cast<float>(scrollSpaceSupport) - 2.0f * size) {
+    const float offset = scrollOffset();
+    while (offset - diffPreFramePosition_ < static_cast<float>(scrollSpaceSupport) - 2.0f * size) {
         diffPreFramePosition_ -= size;
         itemList_.splice(itemList_.end(), itemList_, itemList_.begin());
         Engine::LayoutRect* row = itemList_.back();
@@ -148,7 +149,8 @@ void InfiniteScroll::shiftBackward() {
     if (size <= 0.0f) {
         return;
     }
-    while (scrollOffset() - diffPreFramePosition_ > 0.0f) {
+    const float offset = scrollOffset();
+    while (offset - diffPreFramePosition_ > 0.0f) {
         diffPreFramePosition_ += size;
         itemList_.splice(itemList_.begin(), itemList_, std::prev(itemList_.end()));
         --currentItemNo_;

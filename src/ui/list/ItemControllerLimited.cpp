@@ -17,7 +17,12 @@ void ItemControllerLimited::OnUpdateItem(int itemCount, Engine::SceneObject* obj
         return;
     }
     obj->SetActive(true);
-    if (auto* item = obj->GetComponentInChildren<ScrollListItemBase>(true)) {
+    // Rows usually carry their item on their own object; the search below them walks the whole row.
+    auto* item = obj->GetComponent<ScrollListItemBase>();
+    if (!item) {
+        item = obj->GetComponentInChildren<ScrollListItemBase>(true);
+    }
+    if (item) {
         item->UpdateItem(itemCount);
     }
 }

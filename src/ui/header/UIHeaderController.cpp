@@ -12,6 +12,11 @@
 #include "framework/scene/MCSceneAssets.h"
 #include "player/DataManager.h"
 #include "player/User.h"
+#include "scenes/home/MenuController.h"
+#include "scenes/shop/HeartShopController.h"
+#include "scenes/shop/ShopController.h"
+#include "services/calls/HeartShopService.h"
+#include "ui/dialogs/UIDialogOk.h"
 #include "ui/header/HeartUseAnimationController.h"
 #include "ui/header/UIHeaderLogic.h"
 #include "ui/header/UIHeaderView.h"
@@ -176,6 +181,47 @@ void UIHeaderController::UpdateDisplayingJewelValueWithCountDown(std::uint64_t j
         replace(jewelCount,
                 logic->JewelValueCountDown(jewelBase, jewelTarget, jewelLabel(), std::move(onFinish)));
     }
+}
+
+void UIHeaderController::OnClickMenu() {
+    MenuController::Open();
+}
+
+void UIHeaderController::OnClickCoinShop() {
+    const std::uint64_t before = HeaderState::user().JewelTotal();
+    Engine::Ref<UIHeaderController> self(this);
+    ShopController::OpenShop([self, before](int jewelTotal) {
+        // The shop tells its total as an int; read as the unsigned amount it stands for, not widened by
+        // its sign, so a total past the int range is not taken for a vast one.
+        const auto after = static_cast<std::uint64_t>(static_cast<std::uint32_t>(jewelTotal));
+        if (self && after != before && self->OnJewelChanged) {
+            self->OnJewelChanged();
+        }
+    });
+}
+
+void UIHeaderController::OnClickHeartShop() {
+    using Data::Service::HeartShop::HeartShopService;
+    using Response = Data::TypeMap::HeartShop::GetHeartShopRes;
+    Engine::Ref<UIHeaderController> self(this);
+    HeartShopService::GetHeartShop(
+        HeartShopService::ShopType::Heart,
+        [self](const std::optional<Response>& answer) {
+            if (!answer) {
+                return;
+            }
+            HeartShopController::Open(
+                answer->selectShopItemList,
+                [self] {
+                    if (self && self->OnHeartPurchased) {
+                        self->OnHeartPurchased();
+                    }
+                },
+                [] {});
+        },
+        [](const Solvane::Http::DorroResError& error, const std::optional<Response>&) {
+            UIDialogOk::Open(error.reason, nullptr);
+        });
 }
 
 void UIHeaderController::PlayUseHeartAnimation(std::function<void()> OnSubtract,

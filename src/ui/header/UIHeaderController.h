@@ -58,6 +58,12 @@ public:
     void UpdateDisplayingJewelValueWithCountDown(std::uint64_t jewelBase, std::uint64_t jewelTarget,
                                                  std::function<void()> onFinish);
 
+    void OnClickMenu();
+    // OnJewelChanged follows when the shop closes with another jewel total than the record had.
+    void OnClickCoinShop();
+    // A server error is shown with its reason in an OK dialog.
+    void OnClickHeartShop();
+
     void PlayUseHeartAnimation(std::function<void()> OnSubtract, std::function<void()> OnEnd);
 
 protected:

@@ -9,6 +9,8 @@
 #include "player/DataManager.h"
 #include "player/Tutorial.h"
 #include "player/User.h"
+#include "scenes/home/MenuController.h"
+#include "scenes/shop/ShopController.h"
 #include "support/EngineFixture.h"
 #include "ui/header/HeartUseAnimationController.h"
 #include "ui/header/UIHeaderController.h"
@@ -23,6 +25,8 @@ using Brevant::App::ClientData::Tutorial;
 using Brevant::App::ClientData::TutorialStep;
 using Brevant::Core::Manager::DataManager;
 using Brevant::UI::HeartUseAnimationController;
+using Brevant::UI::MenuController;
+using Brevant::UI::ShopController;
 using Brevant::UI::UIHeaderController;
 using Brevant::UI::UIHeaderLogic;
 using Brevant::UI::UIHeaderView;
@@ -219,6 +223,43 @@ TEST_F(UIHeaderTest, TheHeartUseAnimationCallsBackAtItsTwoEvents) {
     animation->OnSubtractHeartAnim();
     animation->OnEndHeartAnim();
     EXPECT_EQ(heard, (std::vector<std::string>{"subtract", "end"}));
+}
+
+TEST_F(UIHeaderTest, TheJewelShopTellsOfAChangedTotalReadAsAnUnsignedAmount) {
+    struct Case {
+        std::uint64_t before;
+        int reported;
+        bool changed;
+    };
+    const Case cases[] = {
+        {120, 120, false},
+        {120, 300, true},
+        {4294967295u, -1, false},  // the int the shop tells wraps to the same amount
+        {5, -1, true},
+        {0, 0, false},
+    };
+    for (const Case& c : cases) {
+        user().SetJewelFree(0);
+        user().SetJewel(c.before);
+        int told = 0;
+        header->OnJewelChanged = [&told] { ++told; };
+        header->OnClickCoinShop();
+        ASSERT_TRUE(ShopController::IsOpen());
+        ShopController::Close(c.reported);
+        EXPECT_EQ(told, c.changed ? 1 : 0) << c.before << " then " << c.reported;
+    }
+}
+
+TEST_F(UIHeaderTest, TheMenuButtonOpensTheMenuAndAGoneHeaderHearsNothingOfItsShop) {
+    header->OnClickMenu();
+    EXPECT_EQ(MenuController::OpenCount(), 1);
+    int told = 0;
+    header->OnJewelChanged = [&told] { ++told; };
+    header->OnClickCoinShop();
+    Engine::Destroy(header->GetSceneObject());
+    Frames(1);
+    ShopController::Close(999);
+    EXPECT_EQ(told, 0);
 }
 
 }  // namespace HeaderTests

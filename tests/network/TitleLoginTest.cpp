@@ -54,15 +54,21 @@ TEST_F(TitleLoginTest, WhileALoginRunsTheTitleRefusesEveryOtherTap) {
     ASSERT_TRUE(termsShown());
     ASSERT_TRUE(SceneTitleController::Instance()->IsLogin());
     const std::size_t documents = MaintenanceRequests().size();
+    int shortcuts = 0;
+    for (const char* scene :
+         {PageMainSceneTitleController::CameraScene, PageMainSceneTitleController::CollectionScene}) {
+        Engine::SceneManager::Register(scene, [&shortcuts] { ++shortcuts; });
+    }
 
     page->OnStartButton();
     page->OnMenuButton();
     page->OnCameraButton();
     page->OnCollectionButton();
     page->OnGPSButton();
-    Frames(60);
+    Frames(200);
     EXPECT_EQ(Dialogs().size(), 1u) << "only the terms";
     EXPECT_EQ(MaintenanceRequests().size(), documents) << "neither a second login nor the menu asked";
+    EXPECT_EQ(shortcuts, 0) << "the title is never left under a running login";
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "SceneTitle");
     EXPECT_TRUE(gameService->CallsOf("Authenticate").empty());
 }

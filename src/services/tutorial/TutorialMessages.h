@@ -8,15 +8,19 @@
 
 namespace Brevant::Data::TypeMap::Tutorial {
 
-// The beginner tutorial's progress as the server keeps it; the read takes the empty request.
-struct GetUserTutorialDataRes : AppResBase {
-    struct GetTutorialData {
-        std::int32_t process = 0;   // the step reached, a tutorial step value
-        bool isClear = false;       // the beginner tutorial is finished
-        bool isStageClear = false;  // the tutorial mission stage is cleared
+// The beginner tutorial's progress as the server keeps it. At namespace scope, not nested in its answer,
+// so that the answer's optional member sees a complete, default-constructible type.
+struct TutorialProgressData {
+    std::int32_t process = 0;   // the step reached, a tutorial step value
+    bool isClear = false;       // the beginner tutorial is finished
+    bool isStageClear = false;  // the tutorial mission stage is cleared
 
-        SOLVANE_RECORD(GetTutorialData, process, isClear, isStageClear)
-    };
+    SOLVANE_RECORD(TutorialProgressData, process, isClear, isStageClear)
+};
+
+// The read takes the empty request.
+struct GetUserTutorialDataRes : AppResBase {
+    using GetTutorialData = TutorialProgressData;
 
     std::optional<GetTutorialData> getUserTutorialData;
 

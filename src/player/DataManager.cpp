@@ -58,7 +58,8 @@ DataManager::DataManager()
       musicFlags_(std::make_shared<App::ClientData::MusicFlagContainer>()),
       openedContents_(std::make_shared<App::ClientData::ContentOpenContainer>()),
       followHistory_(std::make_shared<App::ClientData::FollowByTwitterHistoryContainer>()),
-      sendHeartFlags_(std::make_shared<App::ClientData::SendHeartFlagContainer>()) {
+      sendHeartFlags_(std::make_shared<App::ClientData::SendHeartFlagContainer>()),
+      tutorial_(KvsManager::Instance().SafeGetDataSync<App::ClientData::Tutorial>()) {
     musicFlags_->Init();
     openedContents_->Init();
     sendHeartFlags_->Init();

@@ -16,6 +16,7 @@
 #include "player/SendHeartFlagContainer.h"
 #include "player/User.h"
 #include "player/missions/Missions.h"
+#include "player/tutorial/Tutorial.h"
 #include "services/basic/BasicDataMessages.h"
 #include "services/game/CrossVoiceData.h"
 #include "storage/master/EventMasters.h"
@@ -61,6 +62,9 @@ public:
     void SetHelpers(App::ClientData::Helpers helpers) { helpers_ = std::move(helpers); }
 
     App::ClientData::Missions& GetMissions() { return missions_; }
+    // Read from the device when the manager is made, so the first-view flags survive restarts; the
+    // server's progress overwrites the step at each start.
+    App::ClientData::Tutorial& Tutorial() { return tutorial_; }
 
     // Empties the stage missions and forgets the event boosts before the loading screen rebuilds the model.
     void ClearData() {
@@ -137,6 +141,7 @@ private:
     App::ClientData::Members members_;
     App::ClientData::Helpers helpers_;
     App::ClientData::Missions missions_;
+    App::ClientData::Tutorial tutorial_;
     std::shared_ptr<EventCycleMst> eventCycleMst_;
     std::shared_ptr<ScoreAttackCycleMst> scoreAttackMst_;
     std::optional<std::vector<HighScoreRewardRecord>> highScoreReward_;

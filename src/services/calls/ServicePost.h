@@ -71,6 +71,29 @@ public:
                                       const Container&) { Extensions::ActionExtension::SafeCall(onError); }};
     }
 
+    // The container form's handlers of a call whose caller hears the payload on success, and the first
+    // error of the answer (none when it carries none) with the payload otherwise.
+    template <class Response>
+    using OnContainerError = std::function<void(const std::optional<Solvane::Http::DorroResError>&,
+                                                const std::optional<Response>&)>;
+    template <class Response>
+    static NetworkManager::ContainerHandlers<Response> PayloadOrFirstError(
+        std::function<void(const std::optional<Response>&)> onSuccess, OnContainerError<Response> onError) {
+        using Container = std::shared_ptr<Solvane::Http::DorroResContainer<Response>>;
+        return {.onSuccess =
+                    [onSuccess = std::move(onSuccess)](const Container& container) {
+                        Extensions::ActionExtension::SafeCall(onSuccess, container->payload);
+                    },
+                .onLogicalError =
+                    [onError = std::move(onError)](const Container& container) {
+                        std::optional<Solvane::Http::DorroResError> first;
+                        if (!container->errors.empty()) {
+                            first = container->errors.front();
+                        }
+                        Extensions::ActionExtension::SafeCall(onError, first, container->payload);
+                    }};
+    }
+
     // The caller's onSuccess behind a step that applies the answer to the player's model. An answer the
     // step refuses (none at all, or one lacking a part the model is built from) reaches onError with the
     // client's error instead, so that a caller never takes an unapplied answer for a success.

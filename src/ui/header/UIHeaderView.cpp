@@ -8,8 +8,9 @@
 #include "engine/ui/TextWidget.h"
 #include "foundation/defines/GameDefine.h"
 #include "foundation/extensions/LongExtension.h"
-#include "player/Tutorial.h"
+#include "player/DataManager.h"
 #include "player/User.h"
+#include "player/tutorial/Tutorial.h"
 
 namespace Brevant::UI {
 
@@ -30,8 +31,8 @@ std::string clock(int seconds) {
 }
 
 bool showsTutorialGold() {
-    using App::ClientData::Tutorial;
-    return !Tutorial::IsTutorialEnd() && Tutorial::Tutorialstep() < App::ClientData::TutorialStep::GameCycle;
+    const App::ClientData::Tutorial& tutorial = Core::Manager::DataManager::Instance().Tutorial();
+    return !tutorial.IsTutorialEnd && tutorial.Tutorialstep() < App::ClientData::TutorialStep::GameCycle;
 }
 
 }  // namespace HeaderViewText

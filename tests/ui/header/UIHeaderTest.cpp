@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextWidget.h"
 #include "player/DataManager.h"
-#include "player/Tutorial.h"
+#include "player/tutorial/Tutorial.h"
 #include "player/User.h"
 #include "scenes/home/MenuController.h"
 #include "scenes/shop/ShopController.h"
@@ -21,7 +21,6 @@ namespace UITests {
 namespace {
 namespace HeaderTests {
 
-using Brevant::App::ClientData::Tutorial;
 using Brevant::App::ClientData::TutorialStep;
 using Brevant::Core::Manager::DataManager;
 using Brevant::UI::HeartUseAnimationController;
@@ -106,11 +105,11 @@ TEST_F(UIHeaderTest, TheTutorialShowsTheFirstDrawsGoldAsOwnedUntilItsPlayCycle) 
         {TutorialStep::PlayGacha, true, "500"},
     };
     for (const Case& c : cases) {
-        Tutorial::Set(c.step, c.ended);
+        DataManager::Instance().Tutorial().SetTutorialStep(c.step, c.ended, false);
         header->UpdateDisplayingUserData(false);
         EXPECT_EQ(gold(), c.shown) << static_cast<int>(c.step) << (c.ended ? " ended" : "");
     }
-    Tutorial::Set(TutorialStep::PlayGacha, false);
+    DataManager::Instance().Tutorial().SetTutorialStep(TutorialStep::PlayGacha, false, false);
     header->UpdateDisplayingGoldValueDirectly(500);
     EXPECT_EQ(gold(), "500");
 }

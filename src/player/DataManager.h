@@ -8,17 +8,25 @@
 
 #include "foundation/defines/GameDefine.h"
 #include "foundation/locator/BaseSingleton.h"
+#include "player/CampaignInfo.h"
 #include "player/ContentOpenContainer.h"
+#include "player/EventInfo.h"
 #include "player/FollowByTwitterHistoryContainer.h"
 #include "player/Helpers.h"
+#include "player/MaintenanceCountdown.h"
 #include "player/Members.h"
 #include "player/MusicFlagContainer.h"
 #include "player/SendHeartFlagContainer.h"
 #include "player/User.h"
+#include "player/missions/EventMacaronBonusMission.h"
 #include "player/missions/Missions.h"
+#include "player/present/PresentRecordModel.h"
+#include "player/stages/Musics.h"
 #include "player/tutorial/Tutorial.h"
 #include "services/basic/BasicDataMessages.h"
 #include "services/game/CrossVoiceData.h"
+#include "services/game/GamePrepareMessages.h"
+#include "services/present/PresentMessages.h"
 #include "storage/master/EventMasters.h"
 
 namespace Brevant::Core::Manager {
@@ -35,6 +43,9 @@ public:
     using HighScoreRewardRecord = Data::TypeMap::Basic::First::HighScoreRewardRecord;
     using StageMissionRecord = Data::TypeMap::Basic::StageMissionRecord;
     using OpenStage = Data::TypeMap::Basic::OpenStage;
+    using OwnRankingData = Data::TypeMap::Game::GameEventPrepareRes::OwnRankingData;
+    using PresentBoxDataRes = Data::TypeMap::Present::PresentBoxDataRes;
+    using PresentBoxReceiveDataRes = Data::TypeMap::Present::PresentBoxReceiveDataRes;
     using MissionClearCountContainer = Data::TypeMap::Basic::MissionClearCountContainer;
     using EventCycleMst = Data::TypeMap::MasterData::EventCycleMst;
     using ScoreAttackCycleMst = Data::TypeMap::MasterData::ScoreAttackCycleMst;
@@ -43,7 +54,10 @@ public:
     // The phase of the running event by the server clock.
     enum class EventState : std::int32_t { Opened = 0, Playable = 1, Finished = 2, Closed = 3 };
 
+    App::ClientData::MaintenanceCountdown& MaintenanceCountdown() { return *maintenanceCountdown_; }
     App::ClientData::User& User() { return *user_; }
+    // The box of the last list answer; empty until one arrives.
+    const std::shared_ptr<App::ClientData::PresentRecordModel>& Present() const { return present_; }
     const std::shared_ptr<App::ClientData::SendHeartFlagContainer>& SendHeartFlags() const {
         return sendHeartFlags_;
     }
@@ -77,8 +91,13 @@ public:
     bool UpdateFromFirstResponse(const GetBasicDataFirst& response);
     bool UpdateFromResponse(const GetBasicDataEverytime& response);
     bool UpdateFromResponse(const GetBasicDataAfterPuzzle& response);
+    // A new box from the list; the received entries of the old one go with it.
+    void UpdateFromResponse(const PresentBoxDataRes& response);
+    // What was received joins the item stock.
+    void UpdateFromResponse(const PresentBoxReceiveDataRes& response);
 
     void UpdatePresentBoxCountCache() { PresentBoxCountCache = RecieptAllCount; }
+    void UpdateMacaronEventRankingData(const OwnRankingData& data) { MacaronEventRankingData = data; }
     // The triggers of the coming play replace the previous ones; none clears them.
     void UpdateCrossVoiceData(std::shared_ptr<App::ClientData::CrossVoiceData> data) {
         crossVoiceData = std::move(data);
@@ -107,6 +126,9 @@ public:
     bool HasHighScoreReward(std::vector<HighScoreRewardRecord>& record);
     std::int32_t GetClearMissionCount(std::int32_t musicId, bool isSecret, StageType stageType) const;
 
+    // The playable stages, built at loading; none before.
+    std::shared_ptr<App::ClientData::Musics> Musics;
+    App::ClientData::EventMacaronBonusMission EventMacaronBonusStageData;
     std::vector<StageMissionRecord> stages;
     std::vector<OpenStage> ExMissions;
     std::optional<MissionClearCountContainer> ClearCountContainer;
@@ -126,6 +148,10 @@ public:
     std::int32_t TotalEventPoint = 0;
     // None while the current play has no cross voices.
     std::shared_ptr<App::ClientData::CrossVoiceData> crossVoiceData;
+    App::ClientData::EventInfo EventInfo;
+    // None until an event prepare answer or a play's result tells the player's own ranking.
+    std::optional<OwnRankingData> MacaronEventRankingData;
+    App::ClientData::CampaignInfo CampaignInfo;
 
 private:
     friend class Solvane::Common::SolvaneSingleton<DataManager>;
@@ -133,7 +159,9 @@ private:
 
     void storeHelperThanksOncePerDay(const std::optional<Data::TypeMap::Basic::HelperThanks>& thanks);
 
+    std::shared_ptr<App::ClientData::MaintenanceCountdown> maintenanceCountdown_;
     std::shared_ptr<App::ClientData::User> user_;
+    std::shared_ptr<App::ClientData::PresentRecordModel> present_;
     std::shared_ptr<App::ClientData::MusicFlagContainer> musicFlags_;
     std::shared_ptr<App::ClientData::ContentOpenContainer> openedContents_;
     std::shared_ptr<App::ClientData::FollowByTwitterHistoryContainer> followHistory_;

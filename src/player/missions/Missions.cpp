@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "foundation/defines/GameDefine.h"
 #include "player/DataManager.h"
@@ -40,6 +43,15 @@ std::int32_t countOfStage(const List& missions, std::int32_t musicId) {
         missions.begin(), missions.end(), [musicId](const auto* row) { return row->stageId == musicId; }));
 }
 
+// The rows stay owned by the table the whole list came from.
+template <class List>
+List ofStage(const List& missions, std::int32_t musicId) {
+    std::vector<typename List::value_type> found;
+    std::copy_if(missions.begin(), missions.end(), std::back_inserter(found),
+                 [musicId](const auto* row) { return row->stageId == musicId; });
+    return List(missions.Owner(), std::move(found));
+}
+
 }  // namespace
 
 std::vector<Missions::EventEffect> Missions::GetActiveEventBoosts() {
@@ -72,6 +84,14 @@ std::int32_t Missions::GetMusicMissionCount(std::int32_t musicId) const {
 
 std::int32_t Missions::GetExtraMissionCount(std::int32_t musicId) const {
     return countOfStage(extraMissions_, musicId);
+}
+
+MusicMissions Missions::GetMusicMissions(std::int32_t musicId) const {
+    MusicMissions missions;
+    missions.StageId = musicId;
+    missions.Missions = ofStage(stageMissions_, musicId);
+    missions.ExMissions = ofStage(extraMissions_, musicId);
+    return missions;
 }
 
 void Missions::UpdateDailyList(const std::vector<DailyMissionRecord>& records) {

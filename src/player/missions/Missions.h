@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "player/missions/MusicMissions.h"
 #include "services/basic/BasicDataRecords.h"
 #include "services/daily/DailyMissionRecord.h"
 #include "storage/master/StageMasters.h"
@@ -37,6 +38,8 @@ public:
     const ExtraMissionList& ExtraMissions() const { return extraMissions_; }
     std::int32_t GetMusicMissionCount(std::int32_t musicId) const;
     std::int32_t GetExtraMissionCount(std::int32_t musicId) const;
+    // A fresh set of the stage's missions, in list order, with nothing picked.
+    MusicMissions GetMusicMissions(std::int32_t musicId) const;
 
     // Today's list becomes exactly the records given, in their order.
     void UpdateDailyList(const std::vector<DailyMissionRecord>& records);

@@ -14,10 +14,13 @@
 #include "player/Members.h"
 #include "player/MusicFlagContainer.h"
 #include "player/SendHeartFlagContainer.h"
+#include "player/Tutorial.h"
 #include "player/User.h"
+#include "player/missions/EventMacaronBonusMission.h"
 #include "player/missions/Missions.h"
 #include "services/basic/BasicDataMessages.h"
 #include "services/game/CrossVoiceData.h"
+#include "services/team/UserCardDeckData.h"
 #include "storage/master/EventMasters.h"
 
 namespace Brevant::Core::Manager {
@@ -120,6 +123,10 @@ public:
     bool IsTowerRewardShow = false;
     std::int32_t BeforeTotalEventPoint = 0;
     std::int32_t TotalEventPoint = 0;
+    App::ClientData::EventMacaronBonusMission EventMacaronBonusStageData;
+    // The cards placed in the teams, as the last team-formation load listed them.
+    std::vector<Data::Record::Card::UserCardDeckData> UserCardDeckData;
+    App::ClientData::Tutorial Tutorial;
     // None while the current play has no cross voices.
     std::shared_ptr<App::ClientData::CrossVoiceData> crossVoiceData;
 

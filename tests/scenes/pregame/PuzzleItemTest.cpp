@@ -42,6 +42,10 @@ protected:
             effects.push_back(effect);
         }
         Fill(ItemMasterTables::Current().itemEffects, effects);
+        // The stock keeps only items the item table knows.
+        ItemMst held;
+        held.itemMstId = 21;
+        Fill(ItemMasterTables::Current().items, std::vector<ItemMst>{held});
         Brevant::Data::Record::Home::UserItemRecord ticket;
         ticket.itemId = 21;
         ticket.itemNum = 1;

@@ -27,6 +27,7 @@
 #include "services/game/CrossVoiceData.h"
 #include "services/game/GamePrepareMessages.h"
 #include "services/present/PresentMessages.h"
+#include "services/team/UserCardDeckData.h"
 #include "storage/master/EventMasters.h"
 
 namespace Brevant::Core::Manager {
@@ -146,6 +147,8 @@ public:
     bool IsTowerRewardShow = false;
     std::int32_t BeforeTotalEventPoint = 0;
     std::int32_t TotalEventPoint = 0;
+    // The cards placed in the teams, as the last team-formation load listed them.
+    std::vector<Data::Record::Card::UserCardDeckData> UserCardDeckData;
     // None while the current play has no cross voices.
     std::shared_ptr<App::ClientData::CrossVoiceData> crossVoiceData;
     App::ClientData::EventInfo EventInfo;

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "foundation/time/DateTime.h"
+#include "services/game/GamePrepareMessages.h"
 
 namespace Brevant::App::ClientData {
 
-// The macaron event's bonus-stage mission as the last event prepare answer described it; the answer
-// handler writes the fields one by one.
+// The macaron event's bonus-stage mission, held by the data manager between the event's prepares.
 struct EventMacaronBonusMission {
     std::int32_t achievementNum = 0;
     std::int32_t missionMax = 0;
@@ -20,6 +20,20 @@ struct EventMacaronBonusMission {
     bool isAppearing = false;
     Solvane::DateTime missionNextTime;
     std::int32_t appearanceCondition = 0;
+
+    // Takes the prepare answer's bonus mission, field by field; its event id and type are not kept.
+    void Update(const Data::TypeMap::Game::GameEventPrepareRes::BonusMission& bonus) {
+        achievementNum = bonus.achievementNum;
+        missionMax = bonus.missionMax;
+        rewardId = bonus.rewardId;
+        missionTitle = bonus.missionTitle;
+        missionId = bonus.missionId;
+        achievementCondition = bonus.achievementCondition;
+        isFirstPlayed = bonus.isFirstPlayed;
+        isAppearing = bonus.isAppearing;
+        missionNextTime = bonus.missionNextTime;
+        appearanceCondition = bonus.appearanceCondition;
+    }
 };
 
 }  // namespace Brevant::App::ClientData

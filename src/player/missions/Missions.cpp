@@ -101,4 +101,18 @@ void Missions::UpdateDailyList(const std::vector<DailyMissionRecord>& records) {
     }
 }
 
+void Missions::merge(std::vector<StageMissionRecord>& held, const std::vector<StageMissionRecord>& records) {
+    for (const StageMissionRecord& record : records) {
+        const auto same =
+            std::find_if(held.begin(), held.end(), [&record](const StageMissionRecord& mission) {
+                return mission.stageId == record.stageId && mission.missionId == record.missionId;
+            });
+        if (same == held.end()) {
+            held.push_back(record);
+        } else {
+            *same = record;
+        }
+    }
+}
+
 }  // namespace Brevant::App::ClientData

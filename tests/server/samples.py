@@ -158,6 +158,29 @@ SAMPLES = {
     "/api/refund/confirm": {"confirm": {"mailAddress": "player@example.test"}},
     "/api/refund/regist": {"regist": {"registText": "Registered", "password": "K3y-issued",
                                       "sendMoney": 12800, "mailAddress": "player@example.test"}},
+    "/api/collection_book/get_collection_book_list": {"getCollectionBookList": {
+        "cardMstIdList": [101, 102, 2050], "nextCollectionRewardMstId": 4,
+        "favoriteCardList": [{"favoriteId": 1, "cardMstId": 102, "isDeleted": 0}, {"favoriteId": 3, "cardMstId": 2050}],
+        "ownedCount": 3}},
+    "/api/collection_book/receive_collection_reward": {"receiveCollectionReward": {"nextCollectionRewardMstId": -1}},
+    "/api/campaign/receive_serial_code_reward": {"receiveSerialCodeReward": {"resultCode": 200, "rewardList": [
+        {"itemMstId": 7, "num": 3, "itemName": "Gold pack", "itemCategory": 2, "rare": 1},
+        {"itemMstId": 8, "num": 1}]}},
+    "/api/exchange_jewel_ticket_booth/get_merchandise_list": {"getMerchandiseList": {
+        "exchangeBoothList": [{"exchangeJewelTicketBoothMstId": 1000203, "exchangeBoothName": "Spring booth",
+                               "exchangeTicketId": 61, "exchangeStartTime": SOME_TIME,
+                               "exchangeEndTime": SOME_TIME + 86400, "totalNum": 2}],
+        "exchangeMyTicketList": [{"itemMstId": 61, "itemName": "Spring ticket", "itemNum": 1, "tableId": 9,
+                                  "deadline": 1, "deadlineTime": SOME_TIME + 7200}],
+        "exchangeMemberList": [{"exchangeTicketId": 61, "prizeObjectId": 1004, "hasMember": True},
+                               {"exchangeTicketId": 62, "prizeObjectId": 1005},
+                               {"exchangeTicketId": 61, "prizeObjectId": 1002, "isExchange": True}]}},
+    "/api/exchange_jewel_ticket_booth/clear_new": {"clearNew": True},
+    "/api/exchange_jewel_ticket_booth/exchange_merchandise": {"exchangeMerchandise": {
+        "memberData": [{"mode": "new", "memberId": 1004, "gachaId": 31, "directionType": 2, "level": 3,
+                        "expInfo": {"beforeExp": 0, "beforeBaseExp": 0, "afterExp": 40, "afterBaseExp": 30}}],
+        "ticketList": {"isSkillTicket": False, "beforeTicket": 2, "afterTicket": 1}}},
+    "/api/exchange_jewel_ticket_booth/present_skill_ticket": {"presentSkillTicket": False},
     "/api/card/card_data_list": {"cardDataList": [
         {"userCardId": 501, "cardMstId": 2 ** 33 + 1, "cardBaseId": 9, "score": 1200, "level": 12,
          "experience": 340, "passiveSkillLevel": 2, "specialSkillLevel": 3, "skillExperience": 40,

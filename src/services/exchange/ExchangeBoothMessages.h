@@ -9,6 +9,7 @@
 #include "services/AppReqWithExecTime.h"
 #include "services/AppResBase.h"
 #include "services/exchange/ExchangeMyTicketList.h"
+#include "services/gacha/ExpInfo.h"
 
 namespace Brevant::Data::TypeMap::Exchange {
 
@@ -83,14 +84,7 @@ struct ExchangeMerchandiseReq : AppReqWithExecTime {
 };
 
 // The center-skill experience before and after the exchange.
-struct MerchandiseExpInfoData {
-    std::int32_t beforeExp = 0;
-    std::int32_t beforeBaseExp = 0;
-    std::int32_t afterExp = 0;
-    std::int32_t afterBaseExp = 0;
-
-    SOLVANE_RECORD(MerchandiseExpInfoData, beforeExp, beforeBaseExp, afterExp, afterBaseExp)
-};
+using MerchandiseExpInfoData = Record::Gacha::ExpInfo;
 
 struct MerchandiseMemberData {
     std::string mode;

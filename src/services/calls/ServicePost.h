@@ -44,6 +44,18 @@ public:
                 .onCancel = std::move(onCancel)};
     }
 
+    // As Answer, and a call the player gives up in the retry dialog ends in onError with an empty error
+    // (no domain, code 0) and no answer, for the callers that hear a give-up as a failure.
+    template <class Response>
+    static NetworkManager::PayloadHandlers<Response> AnswerOrGivenUp(OnSuccess<Response> onSuccess,
+                                                                     OnError<Response> onError) {
+        auto givenUp = [onError] {
+            Extensions::ActionExtension::SafeCall(onError, Solvane::Http::DorroResError{},
+                                                  std::optional<Response>{});
+        };
+        return Answer<Response>(std::move(onSuccess), std::move(onError), std::move(givenUp));
+    }
+
     // The caller's onSuccess, after change has applied an answer that came to the player's model, so
     // that a screen refreshing inside onSuccess already sees it.
     template <class Response, class Change>

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "player/cards/CardLevelProgress.h"
 #include "storage/master/CardMasterTables.h"
 
 namespace Brevant::App::ClientData {
 
 using Data::TypeMap::MasterData::CardMasterTables;
 using Data::TypeMap::MasterData::CardPersonalMst;
-using Data::TypeMap::MasterData::CardRarityMst;
 
 OtherCard::OtherCard(std::int64_t cardMstId, bool hasCard) : cardMstId(cardMstId) {
     init(hasCard);
@@ -71,23 +71,11 @@ std::optional<SpecialSkill> OtherCard::GetSpecialSkill() const {
 }
 
 std::int32_t OtherCard::levelCap() const {
-    const auto row = CardMasterTables::Current().rarities.GetSingleData(
-        [this](const CardRarityMst& candidate) { return candidate.cardRarityMstId == rare; });
-    return row ? row->maxLevel : 0;
+    return CardLevelProgress::LevelCap(rare);
 }
 
-// The table's rows run from level 1, so the row at the level's position is the next level's: the
-// experience this level needs to rise. A missing row or one needing no experience shows no progress.
 float OtherCard::progressAtLevel() const {
-    if (level == levelMax) {
-        return 1.0f;
-    }
-    const auto rows = CardMasterTables::Current().experiences.GetAllList();
-    const auto position = static_cast<std::size_t>(level);
-    if (position >= rows.size() || rows[position]->experience <= 0) {
-        return 0.0f;
-    }
-    return static_cast<float>(experience) / static_cast<float>(rows[position]->experience);
+    return CardLevelProgress::Progress(level, levelMax, experience);
 }
 
 }  // namespace Brevant::App::ClientData

@@ -14,7 +14,9 @@
 #include "player/Members.h"
 #include "player/MusicFlagContainer.h"
 #include "player/SendHeartFlagContainer.h"
+#include "player/Tutorial.h"
 #include "player/User.h"
+#include "player/cards/UserCard.h"
 #include "player/missions/Missions.h"
 #include "services/basic/BasicDataMessages.h"
 #include "services/game/CrossVoiceData.h"
@@ -61,6 +63,7 @@ public:
     void SetHelpers(App::ClientData::Helpers helpers) { helpers_ = std::move(helpers); }
 
     App::ClientData::Missions& GetMissions() { return missions_; }
+    App::ClientData::Tutorial& Tutorial() { return tutorial_; }
 
     // Empties the stage missions and forgets the event boosts before the loading screen rebuilds the model.
     void ClearData() {
@@ -103,6 +106,8 @@ public:
     bool HasHighScoreReward(std::vector<HighScoreRewardRecord>& record);
     std::int32_t GetClearMissionCount(std::int32_t musicId, bool isSecret, StageType stageType) const;
 
+    // The cards the player owns, in the order the card list gave them; replaced whole.
+    std::vector<App::ClientData::UserCard> UserCards;
     std::vector<StageMissionRecord> stages;
     std::vector<OpenStage> ExMissions;
     std::optional<MissionClearCountContainer> ClearCountContainer;
@@ -137,6 +142,7 @@ private:
     App::ClientData::Members members_;
     App::ClientData::Helpers helpers_;
     App::ClientData::Missions missions_;
+    App::ClientData::Tutorial tutorial_;
     std::shared_ptr<EventCycleMst> eventCycleMst_;
     std::shared_ptr<ScoreAttackCycleMst> scoreAttackMst_;
     std::optional<std::vector<HighScoreRewardRecord>> highScoreReward_;

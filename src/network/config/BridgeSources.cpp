@@ -16,6 +16,7 @@
 #include "player/DataManager.h"
 #include "player/PlayerRequests.h"
 #include "services/calls/ContentsOpenService.h"
+#include "services/calls/GetTutorialDataService.h"
 #include "services/calls/StagePlayService.h"
 #include "storage/kvs/KvsManager.h"
 
@@ -77,10 +78,25 @@ void connectUserLists(PlayerRequests& requests) {
     };
 }
 
+void connectTutorial(PlayerRequests& requests) {
+    using Data::Service::Tutorial::GetTutorialDataService;
+    requests.reportTutorial = [](std::int32_t process, bool isClear, PlayerRequests::OnDone onEnd,
+                                 PlayerRequests::OnError onError) {
+        GetTutorialDataService::UpdateTutorialData(
+            process, isClear,
+            [onEnd, onError](const auto& answer) {
+                Extensions::ActionExtension::SafeCall(answer && answer->updateUserTutorialData ? onEnd
+                                                                                               : onError);
+            },
+            [onError](const auto&, const auto&) { Extensions::ActionExtension::SafeCall(onError); });
+    };
+}
+
 }  // namespace
 
 void BridgeSources::Connect() {
     connectPayment(PlayerRequests::Current());
+    connectTutorial(PlayerRequests::Current());
     connectUserLists(PlayerRequests::Current());
     using Solvane::Http::DorroUserInfo;
     Solvane::NativeInterfaces::FennisoftIdentifierManager::SetUuidSource(

@@ -2,10 +2,19 @@
 
 #include <string>
 
+namespace Engine {
+class Transform;
+}
+
+namespace Brevant {
+class MoviePlayer;
+}
+
 namespace Brevant::Core::Scene {
 
 // The scenes a run starts with and what they bring: "SceneBoot" with its logo pages, "SceneOpening"
-// with the opening movie on a quad, "SceneTitle" (its controller, as far as it is built), and the boot's
+// with the opening movie on a quad, "SceneTitle" (its controller, as far as it is built), "SceneLoading"
+// with the intro movie, "SceneHome" as far as it is built, and the boot's
 // asset set, whose persistent "Common" directory holds the four common screen parts the start-up places
 // under the root object; and the sound root's template.
 class StartupScenes {
@@ -20,6 +29,8 @@ public:
 
     // Registers the built-in pictures of `streamingAssets` and the scenes with the engine.
     static void Register(const std::string& streamingAssets);
+    // A full-screen movie under parent: a quad with the player and the camera it is sized for.
+    static MoviePlayer* BuildMovie(Engine::Transform* parent, const std::string& moviePath);
 
 private:
     static void buildBoot();

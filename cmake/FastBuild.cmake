@@ -36,3 +36,15 @@ function(brevant_fast_build target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${BREVANT_BATCH_SIZE})
     target_precompile_headers(${target} PRIVATE ${ARGN})
 endfunction()
+
+# Jobs at once are capped by the machine's memory as well as by -j: the heaviest batches take nearly
+# 4 GB to compile, and a build that runs out of memory is killed, not slowed.
+set(BREVANT_JOB_MEMORY_MB 3584 CACHE STRING "Memory one compile or link job may need, in MB")
+cmake_host_system_information(RESULT _memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR _memory_jobs "${_memory_mb} / ${BREVANT_JOB_MEMORY_MB}")
+if(_memory_jobs LESS 1)
+    set(_memory_jobs 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS brevant_memory=${_memory_jobs})
+set(CMAKE_JOB_POOL_COMPILE brevant_memory)
+set(CMAKE_JOB_POOL_LINK brevant_memory)

@@ -1,11 +1,16 @@
 # brevant_layer(<target> <folder>...): a static library built from every source below the folders.
-# Sources are globbed so that adding a file to a subsystem folder needs no edit here.
+# Sources are globbed so that adding a file to a subsystem folder needs no edit here. A source named
+# <Name>Slice<N>.cpp holds one slice of a heavy set of template instantiations and compiles on its own:
+# batched with its sibling slices it would need the memory of them all.
 function(brevant_layer target)
     set(_sources "")
     foreach(_dir IN LISTS ARGN)
         file(GLOB_RECURSE _found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${_dir}/*.cpp")
         list(APPEND _sources ${_found})
     endforeach()
+    set(_slices ${_sources})
+    list(FILTER _slices INCLUDE REGEX "Slice[0-9]+\\.cpp$")
+    set_source_files_properties(${_slices} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     if(_sources)
         add_library(${target} STATIC ${_sources})
         set(_scope PUBLIC)

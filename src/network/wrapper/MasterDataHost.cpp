@@ -1,52 +1,21 @@
 #include "network/wrapper/MasterDataHost.h"
 
-#include <memory>
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 #include "foundation/extensions/ActionExtension.h"
-#include "network/NetworkManager.h"
 #include "network/VersionManager.h"
 #include "services/calls/MasterDataService.h"
-#include "services/master/MasterTableRes.h"
-#include "storage/master/MasterTableList.h"
 
 namespace Brevant::Core::Manager {
-namespace {
 
 using Extensions::ActionExtension;
 
-// One table's download: the rows the answer carries replace the stored ones; an answer without its
-// member is a failure, so that the table keeps what it had rather than being emptied.
-template <class Table>
-void postMasterTable(std::string path, IMasterDataHost::OnStored onStored) {
-    using Row = typename Table::Rows::value_type;
-    using Response = Data::TypeMap::MasterData::MasterTableRes<Row>;
-    using Container = std::shared_ptr<Solvane::Http::DorroResContainer<Response>>;
-    auto failed = [onStored] { ActionExtension::SafeCall(onStored, false); };
-    NetworkManager::Post<Response>(
-        std::move(path), NetworkManager::ContainerHandlers<Response>{
-                             .onSuccess =
-                                 [onStored, failed](const Container& container) {
-                                     if (!container->payload || !container->payload->rows) {
-                                         failed();
-                                         return;
-                                     }
-                                     LocalDBManager::ReplaceTableAsync<Row>(
-                                         std::move(*container->payload->rows),
-                                         [onStored] { ActionExtension::SafeCall(onStored, true); }, failed);
-                                 },
-                             .onLogicalError = [failed](const Container&) { failed(); },
-                             .onCancel = failed,
-                             .onError = {}});
-}
-
-}  // namespace
-
 MasterDataHost::MasterDataHost() {
-    Data::TypeMap::MasterData::RegisteredMasterTables::ForEach(
-        [this]<class Table>() { posts.emplace(typeid(Table), &postMasterTable<Table>); });
+    [this]<std::size_t... Slice>(std::index_sequence<Slice...>) {
+        (addPosts<Slice>(), ...);
+    }
+    (std::make_index_sequence<PostSlices>{});
 }
 
 void MasterDataHost::CheckVersions(OnVersions onSuccess, Action onFailure) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -23,6 +24,13 @@ public:
     void ResetMasterVersion() override;
 
 private:
+    // A table's download instantiates the request wrapper and the store for its rows, so the downloads
+    // are registered in slices of the table list, each in a file of its own
+    // (MasterDataHostPostsSlice<N>.cpp).
+    static constexpr std::size_t PostSlices = 4;
+    template <std::size_t Slice>
+    void addPosts();
+
     using Post = void (*)(std::string path, OnStored onStored);
     std::map<std::type_index, Post> posts;
 };

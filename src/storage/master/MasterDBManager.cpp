@@ -12,7 +12,6 @@
 #include "storage/master/IMasterDataHost.h"
 #include "storage/master/MasterTableList.h"
 #include "storage/records/RecordSql.h"
-#include "storage/records/RecordTable.h"
 
 namespace Brevant::Core::Manager {
 namespace {
@@ -23,15 +22,11 @@ std::string masterManagerName() {
     return Data::RecordSql::FullName(Engine::TypeName(typeid(MasterDBManager)));
 }
 
-template <class Table>
-std::string masterRowNameOf() {
-    return Data::RecordTable<typename Table::Rows::value_type>::Name();
-}
-
 bool isUnregisteredMasterTable(std::string_view rowName) {
     bool found = false;
-    Data::TypeMap::MasterData::UnregisteredMasterTables::ForEach(
-        [&]<class Table>() { found = found || masterRowNameOf<Table>() == rowName; });
+    Data::TypeMap::MasterData::UnregisteredMasterTables::ForEach([&]<class Table>() {
+        found = found || Data::TypeMap::MasterData::MasterRowNameOf<Table>() == rowName;
+    });
     return found;
 }
 
@@ -46,13 +41,11 @@ std::shared_ptr<IMasterDataHost> boundMasterHost() {
 }  // namespace
 
 MasterDBManager::MasterDBManager() {
-    Data::TypeMap::MasterData::RegisteredMasterTables::ForEach([this]<class Table>() { add<Table>(); });
+    [this]<std::size_t... Slice>(std::index_sequence<Slice...>) {
+        (addTables<Slice>(), ...);
+    }
+    (std::make_index_sequence<TableSlices>{});
     resetVersionWhenAFileIsMissing();
-}
-
-template <class Table>
-void MasterDBManager::add() {
-    tables.push_back({typeid(Table), masterRowNameOf<Table>(), std::make_unique<Table>()});
 }
 
 // A table without its file makes the whole set out of date until a pass completes it. Without a host

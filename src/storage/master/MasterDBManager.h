@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -98,8 +99,11 @@ private:
         std::atomic<bool> stored{false};
     };
 
-    template <class Table>
-    void add();
+    // Making a table instantiates its whole store, so the tables are made in slices of the list, each
+    // in a file of its own (MasterDBManagerTablesSlice<N>.cpp).
+    static constexpr std::size_t TableSlices = 4;
+    template <std::size_t Slice>
+    void addTables();
     const Entry& find(const std::type_info& type) const;
     const Entry* findByName(std::string_view rowName) const;
     void resetVersionWhenAFileIsMissing();

@@ -1,13 +1,24 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <utility>
+
 #include "storage/master/BrevantConfigMst.h"
 #include "storage/master/CardMasters.h"
 #include "storage/master/EventMasters.h"
 #include "storage/master/ItemMasters.h"
 #include "storage/master/MemberMasters.h"
 #include "storage/master/StageMasters.h"
+#include "storage/records/RecordTable.h"
 
 namespace Brevant::Data::TypeMap::MasterData {
+
+// The name of a master table's rows: the name of its file and of its entry in the server's versions.
+template <class Table>
+std::string MasterRowNameOf() {
+    return RecordTable<typename Table::Rows::value_type>::Name();
+}
 
 template <class... Tables>
 struct MasterTableList {
@@ -15,6 +26,28 @@ struct MasterTableList {
     template <class Visit>
     static void ForEach(Visit&& visit) {
         (visit.template operator()<Tables>(), ...);
+    }
+
+    // The same for the Slice-th of Slices equal runs of the list. Work instantiated per table is heavy
+    // to compile (the downloads of all the tables in one file took 5.4 GB and two minutes), so it is
+    // spread over one translation unit per slice.
+    template <std::size_t Slice, std::size_t Slices, class Visit>
+    static void ForEachInSlice(Visit&& visit) {
+        static_assert(Slice < Slices);
+        constexpr std::size_t begin = sizeof...(Tables) * Slice / Slices;
+        constexpr std::size_t end = sizeof...(Tables) * (Slice + 1) / Slices;
+        [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+            (visitIf<(Index >= begin && Index < end), Tables>(visit), ...);
+        }
+        (std::index_sequence_for<Tables...>{});
+    }
+
+private:
+    template <bool Chosen, class Table, class Visit>
+    static void visitIf(Visit& visit) {
+        if constexpr (Chosen) {
+            visit.template operator()<Table>();
+        }
     }
 };
 

@@ -1,0 +1,7 @@
+#include "network/wrapper/MasterDataHostPosts.h"
+
+namespace Brevant::Core::Manager {
+
+template void MasterDataHost::addPosts<3>();
+
+}  // namespace Brevant::Core::Manager

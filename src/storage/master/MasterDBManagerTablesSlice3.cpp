@@ -1,0 +1,7 @@
+#include "storage/master/MasterDBManagerTables.h"
+
+namespace Brevant::Core::Manager {
+
+template void MasterDBManager::addTables<3>();
+
+}  // namespace Brevant::Core::Manager

@@ -26,7 +26,7 @@ public:
     using ApplicationManager = Core::Manager::ApplicationManager;
 
     static constexpr int FrameRate = 30;
-    // The catalog texts of the ready chain's failure and of a file that cannot be written.
+    // The catalog text of a ready chain that could not end.
     static constexpr const char* ReadyErrorLabel = "Login_0006";
 
     // Registers the two main cue sheets a frame apart, on its own, then calls OnEndSet.

@@ -36,8 +36,6 @@ struct Roster {
             row->scoreRise = 10 + i % 13;
             owned.push_back(std::make_unique<Member>(MemberWraper::FromMst(row, 1 + (i * 37) % 80)));
             owned.back()->IsHave = i % 5 != 0;
-            owned.back()->CenterSkillType = i % 18;
-            owned.back()->SupportSkillEffectType = i % 16;
             members.push_back(owned.back().get());
         }
     }

@@ -21,10 +21,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "foundation/random/XORShiftRandom.h"
 #include "foundation/time/DateTime.h"
 #include "foundation/time/ServerTime.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
-#include "puzzle/stage/math/XORShiftRandom.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "support/AllocationReport.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/Session.h"
+#include "foundation/random/XORShiftRandom.h"
 #include "puzzle/stage/math/MyMathAtan.h"
-#include "puzzle/stage/math/XORShiftRandom.h"
 #include "puzzle/stage/tuning/PuzzleDefine.h"
 
 namespace {

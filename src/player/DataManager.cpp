@@ -54,11 +54,14 @@ std::optional<std::int32_t> openingLevel(std::string_view configName) {
 }  // namespace
 
 DataManager::DataManager()
-    : user_(std::make_shared<App::ClientData::User>()),
+    : maintenanceCountdown_(std::make_shared<App::ClientData::MaintenanceCountdown>()),
+      user_(std::make_shared<App::ClientData::User>()),
+      present_(std::make_shared<App::ClientData::PresentRecordModel>()),
       musicFlags_(std::make_shared<App::ClientData::MusicFlagContainer>()),
       openedContents_(std::make_shared<App::ClientData::ContentOpenContainer>()),
       followHistory_(std::make_shared<App::ClientData::FollowByTwitterHistoryContainer>()),
-      sendHeartFlags_(std::make_shared<App::ClientData::SendHeartFlagContainer>()) {
+      sendHeartFlags_(std::make_shared<App::ClientData::SendHeartFlagContainer>()),
+      tutorial_(KvsManager::Instance().SafeGetDataSync<App::ClientData::Tutorial>()) {
     musicFlags_->Init();
     openedContents_->Init();
     sendHeartFlags_->Init();
@@ -107,6 +110,15 @@ bool DataManager::UpdateFromResponse(const GetBasicDataAfterPuzzle& response) {
     PresentBoxCountCache = response.presentData->presentDataCount;
     ClearCountContainer = response.userMission->clearCountList;
     return true;
+}
+
+void DataManager::UpdateFromResponse(const PresentBoxDataRes& response) {
+    present_ = std::make_shared<App::ClientData::PresentRecordModel>(response);
+    RecieptAllCount = response.getPresentData.recieptAllCount;
+}
+
+void DataManager::UpdateFromResponse(const PresentBoxReceiveDataRes& response) {
+    user_->UserItems->ReceivedPresent(response.receivePresentData.result);
 }
 
 DataManager::EventState DataManager::GetEventState() const {

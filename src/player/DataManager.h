@@ -8,18 +8,27 @@
 
 #include "foundation/defines/GameDefine.h"
 #include "foundation/locator/BaseSingleton.h"
+#include "player/CampaignInfo.h"
 #include "player/ContentOpenContainer.h"
+#include "player/EventInfo.h"
 #include "player/FollowByTwitterHistoryContainer.h"
 #include "player/Helpers.h"
+#include "player/MaintenanceCountdown.h"
 #include "player/Members.h"
 #include "player/MusicFlagContainer.h"
 #include "player/SendHeartFlagContainer.h"
-#include "player/Tutorial.h"
 #include "player/User.h"
 #include "player/cards/UserCard.h"
+#include "player/missions/EventMacaronBonusMission.h"
 #include "player/missions/Missions.h"
+#include "player/present/PresentRecordModel.h"
+#include "player/stages/Musics.h"
+#include "player/tutorial/Tutorial.h"
 #include "services/basic/BasicDataMessages.h"
 #include "services/game/CrossVoiceData.h"
+#include "services/game/GamePrepareMessages.h"
+#include "services/present/PresentMessages.h"
+#include "services/team/UserCardDeckData.h"
 #include "storage/master/EventMasters.h"
 
 namespace Brevant::Core::Manager {
@@ -36,6 +45,9 @@ public:
     using HighScoreRewardRecord = Data::TypeMap::Basic::First::HighScoreRewardRecord;
     using StageMissionRecord = Data::TypeMap::Basic::StageMissionRecord;
     using OpenStage = Data::TypeMap::Basic::OpenStage;
+    using OwnRankingData = Data::TypeMap::Game::GameEventPrepareRes::OwnRankingData;
+    using PresentBoxDataRes = Data::TypeMap::Present::PresentBoxDataRes;
+    using PresentBoxReceiveDataRes = Data::TypeMap::Present::PresentBoxReceiveDataRes;
     using MissionClearCountContainer = Data::TypeMap::Basic::MissionClearCountContainer;
     using EventCycleMst = Data::TypeMap::MasterData::EventCycleMst;
     using ScoreAttackCycleMst = Data::TypeMap::MasterData::ScoreAttackCycleMst;
@@ -44,7 +56,10 @@ public:
     // The phase of the running event by the server clock.
     enum class EventState : std::int32_t { Opened = 0, Playable = 1, Finished = 2, Closed = 3 };
 
+    App::ClientData::MaintenanceCountdown& MaintenanceCountdown() { return *maintenanceCountdown_; }
     App::ClientData::User& User() { return *user_; }
+    // The box of the last list answer; empty until one arrives.
+    const std::shared_ptr<App::ClientData::PresentRecordModel>& Present() const { return present_; }
     const std::shared_ptr<App::ClientData::SendHeartFlagContainer>& SendHeartFlags() const {
         return sendHeartFlags_;
     }
@@ -63,6 +78,8 @@ public:
     void SetHelpers(App::ClientData::Helpers helpers) { helpers_ = std::move(helpers); }
 
     App::ClientData::Missions& GetMissions() { return missions_; }
+    // Read from the device when the manager is made, so the first-view flags survive restarts; the
+    // server's progress overwrites the step at each start.
     App::ClientData::Tutorial& Tutorial() { return tutorial_; }
 
     // Empties the stage missions and forgets the event boosts before the loading screen rebuilds the model.
@@ -76,8 +93,13 @@ public:
     bool UpdateFromFirstResponse(const GetBasicDataFirst& response);
     bool UpdateFromResponse(const GetBasicDataEverytime& response);
     bool UpdateFromResponse(const GetBasicDataAfterPuzzle& response);
+    // A new box from the list; the received entries of the old one go with it.
+    void UpdateFromResponse(const PresentBoxDataRes& response);
+    // What was received joins the item stock.
+    void UpdateFromResponse(const PresentBoxReceiveDataRes& response);
 
     void UpdatePresentBoxCountCache() { PresentBoxCountCache = RecieptAllCount; }
+    void UpdateMacaronEventRankingData(const OwnRankingData& data) { MacaronEventRankingData = data; }
     // The triggers of the coming play replace the previous ones; none clears them.
     void UpdateCrossVoiceData(std::shared_ptr<App::ClientData::CrossVoiceData> data) {
         crossVoiceData = std::move(data);
@@ -108,6 +130,9 @@ public:
 
     // The cards the player owns, in the order the card list gave them; replaced whole.
     std::vector<App::ClientData::UserCard> UserCards;
+    // The playable stages, built at loading; none before.
+    std::shared_ptr<App::ClientData::Musics> Musics;
+    App::ClientData::EventMacaronBonusMission EventMacaronBonusStageData;
     std::vector<StageMissionRecord> stages;
     std::vector<OpenStage> ExMissions;
     std::optional<MissionClearCountContainer> ClearCountContainer;
@@ -125,8 +150,14 @@ public:
     bool IsTowerRewardShow = false;
     std::int32_t BeforeTotalEventPoint = 0;
     std::int32_t TotalEventPoint = 0;
+    // The cards placed in the teams, as the last team-formation load listed them.
+    std::vector<Data::Record::Card::UserCardDeckData> UserCardDeckData;
     // None while the current play has no cross voices.
     std::shared_ptr<App::ClientData::CrossVoiceData> crossVoiceData;
+    App::ClientData::EventInfo EventInfo;
+    // None until an event prepare answer or a play's result tells the player's own ranking.
+    std::optional<OwnRankingData> MacaronEventRankingData;
+    App::ClientData::CampaignInfo CampaignInfo;
 
 private:
     friend class Solvane::Common::SolvaneSingleton<DataManager>;
@@ -134,7 +165,9 @@ private:
 
     void storeHelperThanksOncePerDay(const std::optional<Data::TypeMap::Basic::HelperThanks>& thanks);
 
+    std::shared_ptr<App::ClientData::MaintenanceCountdown> maintenanceCountdown_;
     std::shared_ptr<App::ClientData::User> user_;
+    std::shared_ptr<App::ClientData::PresentRecordModel> present_;
     std::shared_ptr<App::ClientData::MusicFlagContainer> musicFlags_;
     std::shared_ptr<App::ClientData::ContentOpenContainer> openedContents_;
     std::shared_ptr<App::ClientData::FollowByTwitterHistoryContainer> followHistory_;

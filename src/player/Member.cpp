@@ -50,11 +50,7 @@ Member::Member(const MemberWraper::ServerMemberData& serverData, std::shared_ptr
     : IsHave(true), member(MemberWraper::FromData(&serverData)), isNew(member->IsNew()) {}
 
 Member::Member(const Member& other)
-    : IsHave(other.IsHave),
-      CenterSkillType(other.CenterSkillType),
-      SupportSkillEffectType(other.SupportSkillEffectType),
-      member(other.member->Clone()),
-      isNew(other.isNew) {}
+    : IsHave(other.IsHave), member(other.member->Clone()), isNew(other.isNew) {}
 
 std::int32_t Member::GroupId() const {
     constexpr std::int32_t skillViewerGroup = 2;

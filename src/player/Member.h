@@ -78,10 +78,6 @@ public:
     bool IsNew() const { return isNew; }
     void ClearIsNew() { isNew = false; }
     bool IsHave = false;
-    // The kinds of the member's leader and support skills (a skill type and a support effect type), as
-    // the member lists filter them; 0 until the member's skill rows are read into it.
-    std::int32_t CenterSkillType = 0;
-    std::int32_t SupportSkillEffectType = 0;
 
     void SetEventBoostIcon(Engine::SceneObject& iconSmall, Engine::SceneObject& iconLarge) {
         member->SetEventBoostIcon(iconSmall, iconLarge);

@@ -258,6 +258,47 @@ TEST_F(DataManagerTest, AVisitAppliesThePresentCountTheRunningEventTheMiniEvents
     EXPECT_EQ(data().User().MiniEventInfo.size(), 1u);
 }
 
+TEST_F(DataManagerTest, EachPresentListReplacesTheBoxAndItsHistory) {
+    using Brevant::App::ClientData::PresentRecordModel;
+    using Status = PresentRecordModel::ItemStatus;
+    ASSERT_NE(data().Present(), nullptr);
+    EXPECT_TRUE(data().Present()->Records().empty());
+
+    const auto present = [](std::int64_t id) {
+        Brevant::Data::Record::Present::PresentDataRecord record;
+        record.presentDataId = id;
+        return record;
+    };
+    Brevant::Data::Record::Present::PresentHistoryDataRecord received;
+    received.presentDataId = 3;
+    Brevant::Data::TypeMap::Present::PresentBoxDataRes list;
+    list.getPresentData.receipt = {present(8), present(9)};
+    list.getPresentData.recieptAllCount = 140;
+    data().UpdateFromResponse(list);
+    data().Present()->SetPresentHistoryData({received});
+    EXPECT_EQ(data().RecieptAllCount, 140);
+    EXPECT_EQ(data().PresentBoxCountCache, 0) << "the badge follows only when asked to";
+    data().UpdatePresentBoxCountCache();
+    EXPECT_EQ(data().PresentBoxCountCache, 140);
+
+    list.getPresentData.receipt = {present(10)};
+    data().UpdateFromResponse(list);
+    EXPECT_EQ(data().Present()->GetCount(Status::Receipt), 1);
+    EXPECT_EQ(data().Present()->GetCount(Status::History), 0) << "a new list comes without the old history";
+}
+
+TEST_F(DataManagerTest, ReceivedPresentsJoinTheItemStock) {
+    Brevant::Data::TypeMap::Present::PresentBoxReceiveDataRes receipt;
+    receipt.receivePresentData.result = {{.itemId = 501, .itemCategory = 5, .itemNum = 3},
+                                         {.itemId = 1, .itemCategory = 1, .itemNum = 900}};
+    data().UpdateFromResponse(receipt);
+    data().UpdateFromResponse(receipt);
+    const auto tickets = data().User().UserItems->GetByItemId(501);
+    ASSERT_TRUE(tickets.has_value());
+    EXPECT_EQ(tickets->itemNum, 6);
+    EXPECT_FALSE(data().User().UserItems->GetByItemId(1).has_value()) << "gold reaches the account otherwise";
+}
+
 TEST_F(DataManagerTest, TheOpeningLevelsCompareTheStarsWithTheConfiguredNumber) {
     auto config = [](std::int32_t id, const char* name, const char* value) {
         BrevantConfigMst row;

@@ -96,7 +96,14 @@ class Api:
     def __init__(self):
         self._lock = threading.Lock()
         self._scripts = {}  # path -> [[remaining or None, script], ...]
+        self._served = {}  # path -> callable (request container or None, request) -> script
         self.received = RequestRecords()
+
+    def serve(self, path, answer):
+        """An unscripted request to the path is answered with the script answer(container, request) makes,
+        the container being None for an empty body."""
+        with self._lock:
+            self._served[path] = answer
 
     def handle(self, request):
         record = read_request(request.body, request.header(wire.SIGNATURE_HEADER))
@@ -104,8 +111,11 @@ class Api:
         self.received.add(record)
         with self._lock:
             script = self._take_script(request.path)
+            served = self._served.get(request.path)
         if record["error"] is not None:
             return Answer(status=400, headers=[("Content-Type", "text/plain")], body=record["error"].encode())
+        if script is None and served is not None:
+            script = served(record["container"], request)
         if script is None:
             return Answer(status=404, headers=[("Content-Type", "text/plain")], body=b"no answer scripted")
         return build_answer(script)
@@ -146,6 +156,7 @@ class Api:
 
 def register(router, commands, context):
     api = Api()
+    context.api = api
     router.add_override(api.scripted)
     router.add_prefix("/api/", api.handle)
     commands["api_answer"] = api.script

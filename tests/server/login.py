@@ -3,7 +3,7 @@ the payment service's signature of the body ("X-post-signature"), which is check
 secret: the payment service vouches for the device, so an unsigned request, or one whose signature does
 not verify, is refused with the error INVALID_REQUEST_OAUTH_SIGNATURE (10) and opens no session. A
 verified login answers the account's user id, made on the uuid's first login, and a new session id each
-time; enumerations go out by name. A banned account is refused with BANNED (10100) and an answer that
+time, also set as the cookie PHPSESSID; enumerations go out by name. A banned account is refused with BANNED (10100) and an answer that
 still names the account, its session and its ban.
 
 Commands (see server.py for the protocol):
@@ -11,6 +11,8 @@ Commands (see server.py for the protocol):
   {"cmd": "login_accounts"} -> {"accounts": [{"uuid", "userId", "xuid", "logins", "banType"}]}
   {"cmd": "login_requests"} -> {"requests": [{"signature", "uuid", "xuid", "error"}]}
       "signature" is "valid", "invalid" or "missing"; "error" the code the login was refused with, or null.
+  {"cmd": "login_open", "uuid": "..."} -> {"userId", "sessionId"}
+      What a verified login of the uuid opens, for tests whose client skips the login itself.
   {"cmd": "login_clear"}
 """
 
@@ -25,6 +27,7 @@ PATH = "/api/login"
 CONTENT_TYPE = "application/x-msgpack"
 SERVER_ZONE = datetime.timezone(datetime.timedelta(hours=9))
 FIRST_USER_ID = 100001
+SESSION_COOKIE = "PHPSESSID"
 BAN_TYPES = ("None", "CannotLogin", "All")
 
 INVALID_REQUEST_OAUTH_SIGNATURE = 10
@@ -36,11 +39,14 @@ def error_entry(code, field, reason):
     return {"domain": "login", "code": code, "field": field, "reason": reason}
 
 
-def container_answer(payload=None, errors=None):
+def container_answer(payload=None, errors=None, session_id=None):
     body = wire.encode_response(wire.response_container(payload, errors))
     now = datetime.datetime.now(SERVER_ZONE).replace(microsecond=0)
-    return Answer(headers=[("Content-Type", CONTENT_TYPE), ("X-SERVERTIME", wire.server_time_header(now))],
-                  body=body)
+    headers = [("Content-Type", CONTENT_TYPE), ("X-SERVERTIME", wire.server_time_header(now))]
+    if session_id:
+        # The empty request carries no container, so the connection's cookie names its session.
+        headers.append(("Set-Cookie", "%s=%s; Path=/; Secure; HttpOnly" % (SESSION_COOKIE, session_id)))
+    return Answer(headers=headers, body=body)
 
 
 class Login:
@@ -71,7 +77,7 @@ class Login:
             if account["banType"] != "None":
                 record["error"] = BANNED
                 return container_answer(answer, [error_entry(BANNED, "", "the account is banned")])
-        return container_answer(answer)
+        return container_answer(answer, session_id=account["sessionId"])
 
     def _refusal(self, signature, uuid, payload):
         if signature != "valid" or not isinstance(uuid, str) or not uuid:
@@ -98,6 +104,21 @@ class Login:
         account["sessionId"] = secrets.token_hex(16)
         return account
 
+    def open(self, command):
+        uuid = command["uuid"]
+        if not isinstance(uuid, str) or not uuid:
+            raise ValueError("uuid must be a non-empty text")
+        with self._lock:
+            account = self._login(uuid, {})
+            return {"userId": account["userId"], "sessionId": account["sessionId"]}
+
+    def user_of_session(self, session_id):
+        """The user id of the account whose latest login opened the session; None for any other."""
+        if not isinstance(session_id, str) or not session_id:
+            return None
+        with self._lock:
+            return next((a["userId"] for a in self._accounts.values() if a.get("sessionId") == session_id), None)
+
     def ban(self, command):
         ban_type = command.get("banType", "CannotLogin")
         if ban_type not in BAN_TYPES:
@@ -123,8 +144,10 @@ class Login:
 
 def register(router, commands, context):
     login = Login()
+    context.session_user = login.user_of_session
     router.add(PATH, login.handle)
     commands["login_ban"] = login.ban
     commands["login_accounts"] = login.accounts
     commands["login_requests"] = login.received.command
+    commands["login_open"] = login.open
     commands["login_clear"] = login.clear

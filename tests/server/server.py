@@ -28,11 +28,12 @@ import login
 import maintenance
 import master
 import plain
+import players
 import samples
 import scripting
 from routes import GatheringWriter, Request, Router, send_answer
 
-MODULES = [scripting, api, samples, master, plain, maintenance, login, contents]
+MODULES = [scripting, api, samples, master, plain, maintenance, login, contents, players]
 HANDSHAKE_SECONDS = 10
 IDLE_SECONDS = 60
 

@@ -20,7 +20,8 @@ import json
 import os
 import shutil
 
-from . import atlas, catalogs, lists, master, movies, names, package, pictures, png, puzzletables, sound, templates
+from . import atlas, catalogs, lists, master, movies, names, package, pictures, player, png, puzzletables, sound, \
+    templates
 
 
 class ContentError(Exception):
@@ -216,4 +217,15 @@ def build(source_root, out, key, msgfmt, ffmpeg="ffmpeg", reference=None, master
         master.build(source_root, out, reference or datetime.datetime.now(datetime.timezone.utc).date(), master_size)
     except (master.MasterError, KeyError) as error:
         raise ContentError("master data: %s" % error) from None
+    build_sample_player(source_root, out)
     return folders
+
+
+def build_sample_player(source_root, out):
+    """The local server's starting player, checked, beside the content it serves (server/)."""
+    try:
+        sample = player.load(source_root)
+    except (player.PlayerError, OSError, ValueError) as error:
+        raise ContentError("sample player: %s" % error) from None
+    _write(os.path.join(out, "server", "sample_player.json"),
+           json.dumps(sample, ensure_ascii=False, indent=1).encode("utf-8"))

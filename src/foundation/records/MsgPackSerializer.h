@@ -217,7 +217,9 @@ private:
         } else if constexpr (std::is_same_v<T, DateTime>) {
             value = readDate(object);
         } else if constexpr (IsOptional<T>::value) {
-            value.emplace();
+            // Moved in rather than made in place: clang takes a record nested in the class that holds it
+            // as an optional for one it cannot make in place.
+            value.emplace(typename T::value_type{});
             read(object, *value);
         } else if constexpr (IsVector<T>::value) {
             expect(object, msgpack::type::ARRAY, "an array");

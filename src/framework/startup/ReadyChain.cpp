@@ -1,6 +1,7 @@
 #include "framework/startup/ReadyChain.h"
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -94,6 +95,7 @@ void ReadyChain::helper() {
     auto self = shared_from_this();
     Service::GetHelper(
         [self](const auto&) {
+            DataManager::Instance().Musics = std::make_shared<App::ClientData::Musics>();
             ActionExtension::SafeCall(self->markReady);
             self->collectionBook();
         },
@@ -101,10 +103,10 @@ void ReadyChain::helper() {
 }
 
 void ReadyChain::collectionBook() {
-    using Service = Data::Service::CollectionBook::CollectionBookService;
+    using Response = Data::TypeMap::CollectionBook::CollectionBookDataRes;
     auto self = shared_from_this();
-    Service::GetCollectionBook(
-        [self](const std::optional<Service::Response>& answer) {
+    Data::Service::CollectionBook::CollectionBookService::GetCollectionBook(
+        [self](const std::optional<Response>& answer) {
             if (!answer) {
                 self->fail();
                 return;

@@ -15,7 +15,8 @@ public:
     using OnOk = std::function<void(ReadyOkStatus)>;
     using OnNg = std::function<void(ReadyNGStatus)>;
 
-    // markReady runs once the helper is loaded, before the collection book is asked for.
+    // markReady runs once the helper is loaded and the stage list built, before the collection book is
+    // asked for.
     static void Run(std::function<void()> markReady, OnOk onOk, OnNg onNg);
 
 private:

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "assets/DataEntity.h"
+#include "engine/animation/AnimationGraph.h"
+#include "engine/animation/StateAnimator.h"
 #include "engine/assets/Resources.h"
 #include "engine/layout/ScreenScaler.h"
 #include "engine/movie/MovieController.h"
@@ -19,12 +21,16 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/TextWidget.h"
 #include "foundation/text/CompositeFormat.h"
 #include "framework/ApplicationManager.h"
 #include "framework/scene/MCSceneAssets.h"
 #include "framework/scene/SceneAssetsLoader.h"
+#include "framework/startup/PageMainSceneTitleController.h"
+#include "framework/startup/PageMainSceneTitleView.h"
 #include "framework/startup/SceneBootController.h"
 #include "framework/startup/SceneOpeningController.h"
+#include "framework/startup/SceneTitleAnim.h"
 #include "framework/startup/SceneTitleController.h"
 #include "scenes/home/SceneHomeController.h"
 #include "scenes/loading/SceneLoadingBuilder.h"
@@ -33,6 +39,7 @@
 #include "ui/common/LoadingSignTemplate.h"
 #include "ui/common/SceneChangeTemplate.h"
 #include "ui/common/UIEffectCanvasTemplate.h"
+#include "ui/picture/UIImageRootObject.h"
 
 namespace Brevant::Core::Scene {
 namespace {
@@ -70,6 +77,18 @@ PageSceneBootView* logoPage(Engine::Transform* parent, int number) {
         Engine::Resources::Load<Engine::Sprite>(std::string(StartupScenes::LogoFolder) + "/" + name));
     image->SetPreserveAspect(true);
     return view;
+}
+
+// The title waits in "Idle" until its page plays "Top".
+std::shared_ptr<const Engine::AnimationGraph> titleAnimation() {
+    const std::string top(PageMainSceneTitleView::TopTrigger);
+    Engine::AnimatorParameter trigger;
+    trigger.name = top;
+    trigger.kind = Engine::AnimatorParameterKind::Trigger;
+    Engine::AnimatorLayer layer;
+    layer.states = {{.name = "Idle"}, {.name = top}};
+    layer.transitions = {{.from = "Idle", .to = top, .conditions = {{.parameter = top}}}};
+    return std::make_shared<const Engine::AnimationGraph>(std::vector{trigger}, std::vector{layer});
 }
 
 // A common part is a template whose builder makes the part's objects round its component singleton.
@@ -136,7 +155,44 @@ void StartupScenes::buildOpening(const std::string& moviePath) {
 }
 
 void StartupScenes::buildTitle() {
-    Engine::SceneObject::Create("SceneTitle")->AddComponent<SceneTitleController>();
+    Engine::SceneObject* root = Engine::SceneObject::Create("SceneTitle");
+    auto* canvas = root->AddComponent<Engine::Canvas>();
+    canvas->SetRenderMode(Engine::CanvasRenderMode::ScreenOverlay);
+    auto* scene = root->AddComponent<SceneTitleController>();
+    Engine::SceneObject* page = Engine::SceneObject::Create("Page_Main", root->GetTransform());
+    stretched(page);
+    auto* pageController = page->AddComponent<PageMainSceneTitleController>();
+    auto* view = page->AddComponent<PageMainSceneTitleView>();
+    pageController->pageView = view;
+    pageController->controller = scene;
+    scene->controller = pageController;
+    buildTitleView(*view);
+}
+
+void StartupScenes::buildTitleView(PageMainSceneTitleView& view) {
+    Engine::Transform* page = view.GetTransform();
+    auto part = [page](const char* name) {
+        Engine::SceneObject* object = Engine::SceneObject::Create(name, page);
+        stretched(object);
+        return object;
+    };
+    view.objNormal = part("Normal");
+    view.objColabo = part("Colabo");
+    auto slot = [&view](const char* name) {
+        Engine::SceneObject* object = Engine::SceneObject::Create(name, view.objColabo->GetTransform());
+        stretched(object);
+        return object->AddComponent<UI::UIImageRootObject>();
+    };
+    view.imageBgOrbetta = slot("BgOrbetta");
+    view.imageBgSelvarra = slot("BgSelvarra");
+    Engine::SceneObject* animation = part("TitleAnim");
+    view.animator = animation->AddComponent<Engine::StateAnimator>();
+    view.animator->SetGraph(titleAnimation());
+    animation->AddComponent<SceneTitleAnim>();
+    view.objSupportButton = part("SupportButton");
+    view.gpsButton = part("GPSButton")->AddComponent<Engine::ImageWidget>();
+    view.applicationVarsionText = part("Version")->AddComponent<Engine::TextWidget>();
+    view.userIdText = part("UserId")->AddComponent<Engine::TextWidget>();
 }
 
 void StartupScenes::registerBootAssets() {

@@ -12,9 +12,11 @@ class MoviePlayer;
 
 namespace Brevant::Core::Scene {
 
+class PageMainSceneTitleView;
+
 // The scenes a run starts with and what they bring: "SceneBoot" with its logo pages, "SceneOpening"
-// with the opening movie on a quad, "SceneTitle" (its controller, as far as it is built), "SceneLoading"
-// with the intro movie, "SceneHome" as far as it is built, and the boot's
+// with the opening movie on a quad, "SceneTitle" with its title page, "SceneLoading" with the intro
+// movie, "SceneHome" as far as it is built, and the boot's
 // asset set, whose persistent "Common" directory holds the four common screen parts the start-up places
 // under the root object; and the sound root's template.
 class StartupScenes {
@@ -36,6 +38,7 @@ private:
     static void buildBoot();
     static void buildOpening(const std::string& moviePath);
     static void buildTitle();
+    static void buildTitleView(PageMainSceneTitleView& view);
     static void registerBootAssets();
 };
 

@@ -16,9 +16,10 @@
 #include "player/DataManager.h"
 #include "player/PlayerRequests.h"
 #include "services/calls/ContentsOpenService.h"
-#include "services/calls/GetTutorialDataService.h"
 #include "services/calls/StagePlayService.h"
+#include "services/calls/UpdateUserTutorialDataService.h"
 #include "storage/kvs/KvsManager.h"
+#include "ui/popup/UIPopupHelp.h"
 
 namespace Brevant::Core::Config {
 namespace {
@@ -79,25 +80,30 @@ void connectUserLists(PlayerRequests& requests) {
 }
 
 void connectTutorial(PlayerRequests& requests) {
-    using Data::Service::Tutorial::GetTutorialDataService;
-    requests.reportTutorial = [](std::int32_t process, bool isClear, PlayerRequests::OnDone onEnd,
-                                 PlayerRequests::OnError onError) {
-        GetTutorialDataService::UpdateTutorialData(
+    using Data::Service::Tutorial::UpdateUserTutorialDataService;
+    requests.updateTutorialData = [](std::int32_t process, bool isClear, auto onAnswer,
+                                     PlayerRequests::OnError onError) {
+        UpdateUserTutorialDataService::UpdateTutorialData(
             process, isClear,
-            [onEnd, onError](const auto& answer) {
-                Extensions::ActionExtension::SafeCall(answer && answer->updateUserTutorialData ? onEnd
-                                                                                               : onError);
+            [onAnswer = std::move(onAnswer)](const auto& answer) {
+                Extensions::ActionExtension::SafeCall(onAnswer, answer && answer->updateUserTutorialData);
             },
-            [onError](const auto&, const auto&) { Extensions::ActionExtension::SafeCall(onError); });
+            [onError = std::move(onError)](const auto&, const auto&) {
+                Extensions::ActionExtension::SafeCall(onError);
+            });
     };
+    requests.openTutorialHelp = [](bool forceLook, auto pages, auto onQuit) {
+        UI::UIPopupHelp::OpenTutorial(forceLook, std::move(pages), std::move(onQuit));
+    };
+    requests.completeTutorial = [] { Adjust::AdjustController::OnCompleteTutorial(); };
 }
 
 }  // namespace
 
 void BridgeSources::Connect() {
     connectPayment(PlayerRequests::Current());
-    connectTutorial(PlayerRequests::Current());
     connectUserLists(PlayerRequests::Current());
+    connectTutorial(PlayerRequests::Current());
     using Solvane::Http::DorroUserInfo;
     Solvane::NativeInterfaces::FennisoftIdentifierManager::SetUuidSource(
         [] { return DorroUserInfo::UUID().value_or(""); });

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "foundation/defines/GameDefine.h"
 #include "player/DataManager.h"
@@ -40,6 +43,15 @@ std::int32_t countOfStage(const List& missions, std::int32_t musicId) {
         missions.begin(), missions.end(), [musicId](const auto* row) { return row->stageId == musicId; }));
 }
 
+// The rows stay owned by the table the whole list came from.
+template <class List>
+List ofStage(const List& missions, std::int32_t musicId) {
+    std::vector<typename List::value_type> found;
+    std::copy_if(missions.begin(), missions.end(), std::back_inserter(found),
+                 [musicId](const auto* row) { return row->stageId == musicId; });
+    return List(missions.Owner(), std::move(found));
+}
+
 }  // namespace
 
 std::vector<Missions::EventEffect> Missions::GetActiveEventBoosts() {
@@ -74,10 +86,32 @@ std::int32_t Missions::GetExtraMissionCount(std::int32_t musicId) const {
     return countOfStage(extraMissions_, musicId);
 }
 
+MusicMissions Missions::GetMusicMissions(std::int32_t musicId) const {
+    MusicMissions missions;
+    missions.StageId = musicId;
+    missions.Missions = ofStage(stageMissions_, musicId);
+    missions.ExMissions = ofStage(extraMissions_, musicId);
+    return missions;
+}
+
 void Missions::UpdateDailyList(const std::vector<DailyMissionRecord>& records) {
     dailyList_.clear();
     for (const DailyMissionRecord& record : records) {
         dailyList_.push_back(std::make_shared<DailyMissionRecord>(record));
+    }
+}
+
+void Missions::merge(std::vector<StageMissionRecord>& held, const std::vector<StageMissionRecord>& records) {
+    for (const StageMissionRecord& record : records) {
+        const auto same =
+            std::find_if(held.begin(), held.end(), [&record](const StageMissionRecord& mission) {
+                return mission.stageId == record.stageId && mission.missionId == record.missionId;
+            });
+        if (same == held.end()) {
+            held.push_back(record);
+        } else {
+            *same = record;
+        }
     }
 }
 

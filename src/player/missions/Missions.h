@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "player/missions/MusicMissions.h"
 #include "services/basic/BasicDataRecords.h"
 #include "services/daily/DailyMissionRecord.h"
+#include "services/game/GamePrepareMessages.h"
 #include "storage/master/StageMasters.h"
 #include "storage/master/queries/EventEffectMstExtension.h"
 
@@ -21,6 +25,10 @@ public:
     using DailyMissionCampaign = Data::TypeMap::Basic::DailyMissionCampaign;
     using StageMissionList = Data::TypeMap::MasterData::MissionStageMstTable::List;
     using ExtraMissionList = Data::TypeMap::MasterData::MissionExtraMstTable::List;
+    using StageMissionRecord = Data::TypeMap::Basic::StageMissionRecord;
+    using SecretMission = Data::TypeMap::Game::GamePrepareRes::SecretMission;
+    using EventPrepare = Data::TypeMap::Game::GameEventPrepareRes;
+    using TowerEventPrepare = Data::TypeMap::Game::GameTowerEventPrepareRes;
 
     // Read afresh at every call: none in a macaron bonus stage or while no event runs, else the running
     // event's boosts (of the tower area last played in a tower event). The answer is also kept.
@@ -37,6 +45,8 @@ public:
     const ExtraMissionList& ExtraMissions() const { return extraMissions_; }
     std::int32_t GetMusicMissionCount(std::int32_t musicId) const;
     std::int32_t GetExtraMissionCount(std::int32_t musicId) const;
+    // A fresh set of the stage's missions, in list order, with nothing picked.
+    MusicMissions GetMusicMissions(std::int32_t musicId) const;
 
     // Today's list becomes exactly the records given, in their order.
     void UpdateDailyList(const std::vector<DailyMissionRecord>& records);
@@ -45,12 +55,42 @@ public:
     void UpdateDailyMissionCampaign(const DailyMissionCampaign& campaign) { dailyCampaign_ = campaign; }
     const DailyMissionCampaign& DailyCampaign() const { return dailyCampaign_; }
 
+    // The server's progress of the stage and of the extra missions, as the prepares report it: a record
+    // takes the place of the one of the same stage and mission, a new one joins at the end.
+    void UpdateUserMission(const std::vector<StageMissionRecord>& records) { merge(userMissions_, records); }
+    void UpdateUserExMission(const std::vector<StageMissionRecord>& records) {
+        merge(userExMissions_, records);
+    }
+    const std::vector<StageMissionRecord>& UserMissions() const { return userMissions_; }
+    const std::vector<StageMissionRecord>& UserExMissions() const { return userExMissions_; }
+
+    // The secret missions of the stage last prepared, replaced whole.
+    void SetServerSecretMission(std::vector<SecretMission> missions) {
+        secretMissions_ = std::move(missions);
+    }
+    const std::vector<SecretMission>& SecretMissions() const { return secretMissions_; }
+
+    // The running macaron and tower events' missions, as their last prepare answered them.
+    void SetServerEventMission(const EventPrepare& answer) { macaronEvent_ = answer.getHoldingEvent; }
+    void SetServerTowerEventMission(const TowerEventPrepare& answer) {
+        towerEvent_ = answer.getHoldingEventTower;
+    }
+    const std::optional<EventPrepare::Parameter>& MacaronEvent() const { return macaronEvent_; }
+    const std::optional<TowerEventPrepare::Parameter>& TowerEvent() const { return towerEvent_; }
+
 private:
+    static void merge(std::vector<StageMissionRecord>& held, const std::vector<StageMissionRecord>& records);
+
     std::vector<EventEffect> cacheActiveEventBoosts;
     StageMissionList stageMissions_;
     ExtraMissionList extraMissions_;
     std::vector<std::shared_ptr<DailyMissionRecord>> dailyList_;
     DailyMissionCampaign dailyCampaign_;
+    std::vector<StageMissionRecord> userMissions_;
+    std::vector<StageMissionRecord> userExMissions_;
+    std::vector<SecretMission> secretMissions_;
+    std::optional<EventPrepare::Parameter> macaronEvent_;
+    std::optional<TowerEventPrepare::Parameter> towerEvent_;
 };
 
 }  // namespace Brevant::App::ClientData

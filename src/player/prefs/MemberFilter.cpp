@@ -6,6 +6,7 @@
 
 #include "foundation/log/Debug.h"
 #include "player/Member.h"
+#include "storage/master/CardMasterTables.h"
 
 namespace Brevant::App::ClientData::Prefs {
 
@@ -222,8 +223,8 @@ bool MemberFilter::IsOk(const Member& member) const {
     if (!(*this)[static_cast<Personal>(member.PersonalId())]) {
         return false;
     }
-    return Skill[SkillClassOf(member.CenterSkillType)] &&
-           Abillity[AbillityIndexOf(member.SupportSkillEffectType)];
+    return Skill[SkillClassOf(static_cast<std::int32_t>(member.ActiveSkill().SkillType()))] &&
+           Abillity[AbillityIndexOf(static_cast<std::int32_t>(member.PassiveSkill().Type()))];
 }
 
 void MemberFilter::applyRule(RuleType type, std::int32_t value) {
@@ -375,6 +376,18 @@ bool MemberFilter::Card::IsCardMatch(
     const auto chosenCount = std::count(personalFlag.begin(), personalFlag.begin() + CardMatchCount, true);
     return static_cast<std::size_t>(chosenCount) == personals.size() &&
            std::all_of(personals.begin(), personals.end(), chosen);
+}
+
+bool MemberFilter::Card::IsCardMatch(const Data::TypeMap::MasterData::CardMst& card) const {
+    using Data::TypeMap::MasterData::CardPersonalMst;
+    const auto rows = Data::TypeMap::MasterData::CardMasterTables::Current().personals.GetData(
+        [&card](const CardPersonalMst& row) { return row.cardPersonalId == card.cardPersonalId; });
+    std::vector<CardPersonalMst> personals;
+    personals.reserve(rows.size());
+    for (const CardPersonalMst* row : rows) {
+        personals.push_back(*row);
+    }
+    return !personals.empty() && IsCardMatch(personals);
 }
 
 }  // namespace Brevant::App::ClientData::Prefs

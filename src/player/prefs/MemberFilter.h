@@ -167,6 +167,9 @@ public:
     // Any listed character chosen, or, in the exact mode, the listed characters being exactly the chosen
     // ones among the first 18.
     bool IsCardMatch(const std::vector<Data::TypeMap::MasterData::CardPersonalMst>& personals) const;
+    // The same over the card's character rows in the session's card tables; a card without any matches
+    // nothing.
+    bool IsCardMatch(const Data::TypeMap::MasterData::CardMst& card) const;
 
     bool IsShowAllCard = false;
     bool IsAndFilterCard = false;

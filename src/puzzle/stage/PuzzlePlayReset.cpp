@@ -1,7 +1,7 @@
 #include "puzzle/stage/PuzzlePlayReset.h"
 
+#include "foundation/random/XORShiftRandom.h"
 #include "puzzle/stage/input/PuzzleTapManager.h"
-#include "puzzle/stage/math/XORShiftRandom.h"
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/timers/GameTimer.h"
 #include "puzzle/stage/tuning/BlockDefine.h"

@@ -19,7 +19,7 @@ class LoadingProfileController : public Engine::Component {
 public:
     void Initialize();
     // Draws and stores the member of the next loading screen.
-    void Save() { context.SaveNextMember(); }
+    static void Save() { LoadingProfileLogic::SaveNextMember(); }
     void OnClickScrollLeft();
     void OnClickScrollRight();
     // The arrows show while there is a card on their side.

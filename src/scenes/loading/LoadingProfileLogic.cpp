@@ -1,62 +1,74 @@
 #include "scenes/loading/LoadingProfileLogic.h"
 
-#include <string>
-
 #include "assets/AssetManager.h"
 #include "assets/loaders/catalog/SprawlPictTexture.h"
 #include "storage/kvs/KvsManager.h"
-#include "storage/master/MasterDBManager.h"
+#include "storage/master/MemberMasterTables.h"
 #include "storage/master/queries/MemberMstTableExtension.h"
 
 namespace Brevant::Scenes::Loading {
 namespace {
 
-using Personal = LoadingProfileLogic::Personal;
-using Member = LoadingProfileLogic::DisplayedMember;
+using Personal = Define::GameDefine::Personal;
+using Data::TypeMap::MasterData::MemberMasterTables;
+using Data::TypeMap::MasterData::MemberMstTableExtension;
 
-// The cards in the order they scroll: the second group, then the first.
-std::vector<Member> cardList() {
-    constexpr std::int32_t second = LoadingProfileLogic::costumeIdSelvarra;
-    constexpr std::int32_t first = LoadingProfileLogic::costumeIdOrbetta;
-    return {Member(second, Personal::Sorvi, 2, 4),   Member(second, Personal::Oppeline, 2, 6),
-            Member(second, Personal::Brindel, 2, 5), Member(second, Personal::Tiberra, 2, 5),
-            Member(second, Personal::Ivolet, 2, 4),  Member(second, Personal::Velisse, 2, 6),
-            Member(second, Personal::Nerrow, 2, 5),  Member(second, Personal::Essany, 2, 6),
-            Member(second, Personal::Cadwin, 2, 4),  Member(first, Personal::Sefira, 1, 1),
-            Member(first, Personal::Ulvina, 1, 2),   Member(first, Personal::Anwel, 1, 1),
-            Member(first, Personal::Umbrine, 1, 3),  Member(first, Personal::Bexi, 1, 3),
-            Member(first, Personal::Corvelle, 1, 2), Member(first, Personal::Gwendra, 1, 3),
-            Member(first, Personal::Prilla, 1, 1),   Member(first, Personal::Tamsel, 1, 2)};
+struct ProfileCard {
+    std::int32_t costume;
+    Personal personal;
+    std::int32_t group;
+    std::int32_t unit;
+};
+
+constexpr ProfileCard kProfileCards[] = {
+    {LoadingProfileLogic::costumeIdSelvarra, Personal::Sorvi, 2, 4},
+    {LoadingProfileLogic::costumeIdSelvarra, Personal::Oppeline, 2, 6},
+    {LoadingProfileLogic::costumeIdSelvarra, Personal::Brindel, 2, 5},
+    {LoadingProfileLogic::costumeIdSelvarra, Personal::Tiberra, 2, 5},
+    {LoadingProfileLogic::costumeIdSelvarra, Personal::Ivolet, 2, 4},
+    {LoadingProfileLogic::costumeIdSelvarra, Personal::Velisse, 2, 6},
+    {LoadingProfileLogic::costumeIdSelvarra, Personal::Nerrow, 2, 5},
+    {LoadingProfileLogic::costumeIdSelvarra, Personal::Essany, 2, 6},
+    {LoadingProfileLogic::costumeIdSelvarra, Personal::Cadwin, 2, 4},
+    {LoadingProfileLogic::costumeIdOrbetta, Personal::Sefira, 1, 1},
+    {LoadingProfileLogic::costumeIdOrbetta, Personal::Ulvina, 1, 2},
+    {LoadingProfileLogic::costumeIdOrbetta, Personal::Anwel, 1, 1},
+    {LoadingProfileLogic::costumeIdOrbetta, Personal::Umbrine, 1, 3},
+    {LoadingProfileLogic::costumeIdOrbetta, Personal::Bexi, 1, 3},
+    {LoadingProfileLogic::costumeIdOrbetta, Personal::Corvelle, 1, 2},
+    {LoadingProfileLogic::costumeIdOrbetta, Personal::Gwendra, 1, 3},
+    {LoadingProfileLogic::costumeIdOrbetta, Personal::Prilla, 1, 1},
+    {LoadingProfileLogic::costumeIdOrbetta, Personal::Tamsel, 1, 2},
+};
+
+bool portraitOnDevice(std::int32_t memberId) {
+    Engine::Ref<Core::Manager::AssetManager> assets = Core::Manager::AssetManager::SharedInstance();
+    return assets && assets->SprawlPict() && assets->SprawlPict()->IsExist(memberId);
 }
 
 }  // namespace
 
-LoadingProfileLogic::DisplayedMember::DisplayedMember(std::int32_t costumeId, Personal personal,
-                                                      std::int32_t group, std::int32_t unit)
-    : memberId(std::stoi(std::to_string(costumeId) + std::to_string(static_cast<std::int32_t>(personal)))),
-      personal(personal),
-      groupId(group),
-      unitId(unit) {}
-
 void LoadingProfileLogic::Initialize() {
     displayedMember = Core::Manager::KvsManager::Instance().SafeGetDataSync<DisplayedMember>();
-    ListDisplayMember = cardList();
+    ListDisplayMember.clear();
+    for (const ProfileCard& card : kProfileCards) {
+        ListDisplayMember.emplace_back(card.costume, card.personal, card.group, card.unit);
+    }
 }
 
-int LoadingProfileLogic::GetPersonNo() const {
-    int found = 0;
-    for (std::size_t index = 0; index < ListDisplayMember.size(); ++index) {
-        if (ListDisplayMember[index].personal == displayedMember.personal) {
-            found = static_cast<int>(index);
+std::int32_t LoadingProfileLogic::GetPersonNo() const {
+    std::int32_t found = 0;
+    for (std::size_t at = 0; at < ListDisplayMember.size(); ++at) {
+        if (ListDisplayMember[at].personal == displayedMember.personal) {
+            found = static_cast<std::int32_t>(at);
         }
     }
     return found;
 }
 
 bool LoadingProfileLogic::IsAssetsExist() const {
-    Engine::Ref<Core::Manager::AssetManager> assets = Core::Manager::AssetManager::SharedInstance();
-    return !ListDisplayMember.empty() && displayedMember.memberId != 0 && assets &&
-           assets->SprawlPict()->IsExist(displayedMember.memberId);
+    return !ListDisplayMember.empty() && displayedMember.memberId != 0 &&
+           portraitOnDevice(displayedMember.memberId);
 }
 
 void LoadingProfileLogic::SaveNextMember() {
@@ -64,24 +76,23 @@ void LoadingProfileLogic::SaveNextMember() {
 }
 
 void LoadingProfileLogic::SaveNextMember(Personal personal) {
-    using namespace Data::TypeMap::MasterData;
-    const auto& masters = Core::Manager::MasterDBManager::Instance();
-    const auto school = MemberMstTableExtension::FindSchool(masters.Get<MemberMstTable>(),
-                                                            static_cast<std::int32_t>(personal));
+    const MemberMasterTables& tables = MemberMasterTables::Current();
+    const auto school =
+        MemberMstTableExtension::FindSchool(tables.members, static_cast<std::int32_t>(personal));
     if (!school) {
         return;
     }
-    const auto character = masters.Get<PersonalMstTable>().GetSingleData(school->personalMstId);
+    // Without the character's own row the group and unit icons would have nothing to show.
+    const auto character = MemberMstTableExtension::GetPersonal(tables.personals, *school);
     if (!character) {
         return;
     }
     DisplayedMember next;
     next.memberId = school->memberMstId;
-    next.personal = static_cast<Personal>(character->personalMstId);
+    next.personal = personal;
     next.groupId = character->groupId;
     next.unitId = character->unitId;
-    displayedMember = next;
-    Core::Manager::KvsManager::Instance().SetData(displayedMember);
+    Core::Manager::KvsManager::Instance().SetData(next);
 }
 
 }  // namespace Brevant::Scenes::Loading

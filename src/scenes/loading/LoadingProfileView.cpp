@@ -46,7 +46,7 @@ void fade(const std::vector<Engine::Ref<Engine::OpacityGroup>>& groups, bool sho
 
 }  // namespace
 
-void LoadingProfileView::Initialize(const LoadingProfileLogic::DisplayedMember& member) {
+void LoadingProfileView::Initialize(const DisplayedMember& member) {
     if (member.memberId == 0) {
         return;
     }
@@ -68,7 +68,7 @@ void LoadingProfileView::SetDescription(std::int32_t personalId) {
     showText(charaDescription, catalogText("Personal_{0}", personalId));
 }
 
-void LoadingProfileView::setSdChara(const LoadingProfileLogic::DisplayedMember& member) {
+void LoadingProfileView::setSdChara(const DisplayedMember& member) {
     Engine::ImageWidget* image = sdCharaImage.Get();
     if (!image) {
         return;
@@ -84,7 +84,7 @@ void LoadingProfileView::setSdChara(const LoadingProfileLogic::DisplayedMember& 
     image->SetSprite(found);
 }
 
-void LoadingProfileView::setIcons(const LoadingProfileLogic::DisplayedMember& member) {
+void LoadingProfileView::setIcons(const DisplayedMember& member) {
     if (Engine::ImageWidget* group = groupImage.Get()) {
         group->SetSprite(pictureAt(groupImages, member.groupId));
     }

@@ -10,7 +10,7 @@
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/TextWidget.h"
-#include "scenes/loading/LoadingProfileLogic.h"
+#include "scenes/loading/DisplayedMember.h"
 #include "ui/picture/UIImageRootObject.h"
 
 namespace Brevant::Scenes::Loading {
@@ -24,7 +24,7 @@ public:
     static constexpr const char* SdCharaFolderSelvarra = "Loading/AtLoadSdCharaSelvarra";
 
     // Nothing for a member of id 0.
-    void Initialize(const LoadingProfileLogic::DisplayedMember& member);
+    void Initialize(const DisplayedMember& member);
     void SetDescription(std::int32_t personalId);
 
     Engine::Ref<Engine::TextWidget> charaName;
@@ -41,8 +41,8 @@ public:
     std::vector<std::shared_ptr<Engine::Sprite>> unitImages;
 
 private:
-    void setSdChara(const LoadingProfileLogic::DisplayedMember& member);
-    void setIcons(const LoadingProfileLogic::DisplayedMember& member);
+    void setSdChara(const DisplayedMember& member);
+    void setIcons(const DisplayedMember& member);
 };
 
 }  // namespace Brevant::Scenes::Loading

@@ -17,7 +17,7 @@ public:
     void Initialize(std::int32_t left, std::int32_t center, std::int32_t right);
     void Display(bool enable);
     // Draws and stores the choice of the next loading screen.
-    void Save() { context.SaveNextTumbleon(); }
+    static void Save() { LoadingTumbleonLogic::SaveNextTumbleon(); }
 
     LoadingTumbleonLogic context;
     Engine::Ref<LoadingTumbleonView> view;

@@ -85,15 +85,14 @@ void SceneLoadingController::init(int pageIndex, std::shared_ptr<Core::Scene::Sc
     if (Engine::Ref<Core::Manager::AssetManager> assets = Core::Manager::AssetManager::SharedInstance()) {
         assets->RemoveAllCaches();
     }
-    Engine::Ref<Social::SocialManager> social = Social::SocialManager::Instance();
-    if (social && social->EnableSilentSignIn()) {
+    if (Social::SocialManager::EnableSilentSignIn()) {
         auto self = Engine::Ref<SceneLoadingController>(this);
         const auto next = [self] {
             if (self) {
                 self->downloadResource();
             }
         };
-        social->SignIn(next, next);
+        Social::SocialManager::SignIn(next, next);
         return;
     }
     downloadResource();

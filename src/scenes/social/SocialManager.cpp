@@ -3,36 +3,53 @@
 #include <utility>
 
 #include "engine/device/Preferences.h"
-#include "foundation/extensions/ActionExtension.h"
 #include "platform/gameservice/GameService.h"
 
 namespace Brevant::Scenes::Social {
+namespace {
 
-bool SocialManager::IsSignedIn() const {
+void storeSignedIn(bool signedIn) {
+    Engine::Preferences::SetInt(SocialManager::SignedInKey, signedIn ? 1 : 0);
+    Engine::Preferences::Save();
+}
+
+}  // namespace
+
+bool SocialManager::IsSignedIn() {
     return Platform::GameService::Get().IsAuthenticated();
 }
 
-bool SocialManager::EnableSilentSignIn() const {
-    return Engine::Preferences::GetInt(SignedInKey, 0) == 1 && !IsSignedIn() && !signingIn;
+bool SocialManager::EnableSignIn() {
+    const Engine::Ref<SocialManager> self = Instance();
+    return !IsSignedIn() && !(self && self->signingIn);
 }
 
-void SocialManager::SignIn(Action OnSuccess, Action OnFailed) {
-    if (signingIn) {
-        return;
+bool SocialManager::EnableSilentSignIn() {
+    return Engine::Preferences::GetInt(SignedInKey, 0) == 1 && EnableSignIn();
+}
+
+void SocialManager::SignIn(std::function<void()> onSuccess, std::function<void()> onFailure) {
+    if (Engine::Ref<SocialManager> self = Instance()) {
+        self->signingIn = true;
     }
-    signingIn = true;
     Platform::GameService::Get().Authenticate(
-        false, [self = Engine::Ref<SocialManager>(this), OnSuccess = std::move(OnSuccess),
-                OnFailed = std::move(OnFailed)](bool success) {
-            if (self) {
+        false, [onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](bool success) {
+            if (Engine::Ref<SocialManager> self = Instance()) {
                 self->signingIn = false;
             }
             if (success) {
-                Engine::Preferences::SetInt(SignedInKey, 1);
-                Engine::Preferences::Save();
+                storeSignedIn(true);
             }
-            Extensions::ActionExtension::SafeCall(success ? OnSuccess : OnFailed);
+            const std::function<void()>& answer = success ? onSuccess : onFailure;
+            if (answer) {
+                answer();
+            }
         });
+}
+
+void SocialManager::SignOut() {
+    Platform::GameService::Get().SignOut();
+    storeSignedIn(false);
 }
 
 }  // namespace Brevant::Scenes::Social

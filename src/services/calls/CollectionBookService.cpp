@@ -4,10 +4,13 @@
 
 namespace Brevant::Data::Service::CollectionBook {
 
-void CollectionBookService::GetCollectionBook(ServicePost::OnSuccess<Response> onSuccess,
-                                              ServicePost::OnError<Response> onError) {
-    Core::Manager::NetworkManager::Post<Response>(
-        GetCollectionBookUrl, ServicePost::Answer<Response>(std::move(onSuccess), std::move(onError)));
+using TypeMap::CollectionBook::CollectionBookDataRes;
+
+void CollectionBookService::GetCollectionBook(ServicePost::OnSuccess<CollectionBookDataRes> onSuccess,
+                                              ServicePost::OnError<CollectionBookDataRes> onError) {
+    Core::Manager::NetworkManager::Post<CollectionBookDataRes>(
+        GetCollectionBookUrl,
+        ServicePost::Answer<CollectionBookDataRes>(std::move(onSuccess), std::move(onError)));
 }
 
 }  // namespace Brevant::Data::Service::CollectionBook

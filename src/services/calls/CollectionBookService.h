@@ -5,14 +5,15 @@
 
 namespace Brevant::Data::Service::CollectionBook {
 
-// The collection book list, passed on as the server sent it.
+// The card collection book: every card the player has owned, the next reward and the favourite cards.
 class CollectionBookService {
 public:
-    using Response = TypeMap::CollectionBook::CollectionBookDataRes;
+    // Without a leading slash, as the server lists it.
     static constexpr const char* GetCollectionBookUrl = "api/collection_book/get_collection_book_list";
 
-    static void GetCollectionBook(ServicePost::OnSuccess<Response> onSuccess,
-                                  ServicePost::OnError<Response> onError);
+    static void GetCollectionBook(
+        ServicePost::OnSuccess<TypeMap::CollectionBook::CollectionBookDataRes> onSuccess,
+        ServicePost::OnError<TypeMap::CollectionBook::CollectionBookDataRes> onError);
 };
 
 }  // namespace Brevant::Data::Service::CollectionBook

@@ -1,28 +1,24 @@
 #pragma once
 
-#include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "services/calls/ServicePost.h"
 #include "services/tutorial/TutorialMessages.h"
 
 namespace Brevant::Data::Service::Tutorial {
 
-// The player's tutorial progress: read into the tutorial model before the caller hears of it, and
-// reported as the tutorial goes on.
+// Reads the tutorial's progress at start-up and sets the data manager's tutorial from it. The container
+// form with the local write; the answer holds plain values only, so the write stores nothing.
 class GetTutorialDataService {
 public:
     using Response = TypeMap::Tutorial::GetUserTutorialDataRes;
     static constexpr const char* Url = "/api/tutorial/get_user_tutorial_data";
 
-    using UpdateResponse = TypeMap::Tutorial::UpdateUserTutorialDataRes;
-    static constexpr const char* UpdateUrl = "/api/tutorial/update_user_tutorial_data";
-
-    static void GetTutorialData(ServicePost::OnSuccess<Response> onSuccess,
-                                ServicePost::OnError<Response> onError);
-    // Reports the step reached and whether the tutorial is finished.
-    static void UpdateTutorialData(std::int32_t process, bool isClear,
-                                   ServicePost::OnSuccess<UpdateResponse> onSuccess,
-                                   ServicePost::OnError<UpdateResponse> onError);
+    // The tutorial is set before onSuccess; a player stored in team editing or in the game cycle
+    // resumes in the game cycle at its sub-step 3.
+    static void GetTutorialData(std::function<void(const std::optional<Response>&)> onSuccess,
+                                ServicePost::OnContainerError<Response> onError);
 };
 
 }  // namespace Brevant::Data::Service::Tutorial

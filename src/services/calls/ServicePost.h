@@ -44,6 +44,18 @@ public:
                 .onCancel = std::move(onCancel)};
     }
 
+    // As Answer, and a call the player gives up in the retry dialog ends in onError with an empty error
+    // (no domain, code 0) and no answer, for the callers that hear a give-up as a failure.
+    template <class Response>
+    static NetworkManager::PayloadHandlers<Response> AnswerOrGivenUp(OnSuccess<Response> onSuccess,
+                                                                     OnError<Response> onError) {
+        auto givenUp = [onError] {
+            Extensions::ActionExtension::SafeCall(onError, Solvane::Http::DorroResError{},
+                                                  std::optional<Response>{});
+        };
+        return Answer<Response>(std::move(onSuccess), std::move(onError), std::move(givenUp));
+    }
+
     // The caller's onSuccess, after change has applied an answer that came to the player's model, so
     // that a screen refreshing inside onSuccess already sees it.
     template <class Response, class Change>
@@ -69,6 +81,29 @@ public:
                     },
                 .onLogicalError = [onError = std::move(onError)](
                                       const Container&) { Extensions::ActionExtension::SafeCall(onError); }};
+    }
+
+    // The container form's handlers of a call whose caller hears the payload on success, and the first
+    // error of the answer (none when it carries none) with the payload otherwise.
+    template <class Response>
+    using OnContainerError = std::function<void(const std::optional<Solvane::Http::DorroResError>&,
+                                                const std::optional<Response>&)>;
+    template <class Response>
+    static NetworkManager::ContainerHandlers<Response> PayloadOrFirstError(
+        std::function<void(const std::optional<Response>&)> onSuccess, OnContainerError<Response> onError) {
+        using Container = std::shared_ptr<Solvane::Http::DorroResContainer<Response>>;
+        return {.onSuccess =
+                    [onSuccess = std::move(onSuccess)](const Container& container) {
+                        Extensions::ActionExtension::SafeCall(onSuccess, container->payload);
+                    },
+                .onLogicalError =
+                    [onError = std::move(onError)](const Container& container) {
+                        std::optional<Solvane::Http::DorroResError> first;
+                        if (!container->errors.empty()) {
+                            first = container->errors.front();
+                        }
+                        Extensions::ActionExtension::SafeCall(onError, first, container->payload);
+                    }};
     }
 
     // The caller's onSuccess behind a step that applies the answer to the player's model. An answer the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,33 +19,35 @@ namespace Brevant::Data::TypeMap::Game {
 struct GamePrepareReq {
     std::int32_t stageId = 0;
     std::int32_t stageType = 0;  // 1 normal, 2 extra, 3 collaboration
-    std::string accessToken;
-    std::string accessTokenSecret;
+    std::optional<std::string> accessToken;
+    std::optional<std::string> accessTokenSecret;
 
     SOLVANE_RECORD(GamePrepareReq, stageId, stageType, accessToken, accessTokenSecret)
 };
 
 struct GameEventPrepareReq {
-    std::string accessToken;
-    std::string accessTokenSecret;
+    std::optional<std::string> accessToken;
+    std::optional<std::string> accessTokenSecret;
 
     SOLVANE_RECORD(GameEventPrepareReq, accessToken, accessTokenSecret)
 };
 
 struct GameEventTowerPrepareReq {
-    std::string accessToken;
-    std::string accessTokenSecret;
+    std::optional<std::string> accessToken;
+    std::optional<std::string> accessTokenSecret;
 
     SOLVANE_RECORD(GameEventTowerPrepareReq, accessToken, accessTokenSecret)
 };
 
 struct GameScoreAttackReq {
-    std::string accessToken;
-    std::string accessTokenSecret;
+    std::optional<std::string> accessToken;
+    std::optional<std::string> accessTokenSecret;
 
     SOLVANE_RECORD(GameScoreAttackReq, accessToken, accessTokenSecret)
 };
 
+// The parts the prepare's handler applies are optional, so that an answer without one is told from one
+// that carried zeros.
 struct GamePrepareRes : AppResBase {
     // A player whose member may help in the play.
     struct Helper {
@@ -106,13 +109,13 @@ struct GamePrepareRes : AppResBase {
         std::vector<PuzzleItem> puzzleItem;
         std::vector<Helper> helper;
         FollowBonusGold followBonusGold;
-        UserData userData;
+        std::optional<UserData> userData;
 
         SOLVANE_RECORD(Parameter, stageScore, stage, baseHeartBoostRate, dailyCampaign, secretMission,
                        puzzleItem, helper, followBonusGold, userData)
     };
 
-    Parameter preparePuzzle;
+    std::optional<Parameter> preparePuzzle;
 
     SOLVANE_RECORD(GamePrepareRes, preparePuzzle)
 };
@@ -124,13 +127,13 @@ struct GameScoreAttackRes : AppResBase {
         Basic::DailyMissionCampaign dailyCampaign;
         std::vector<GamePrepareRes::Helper> helper;
         GamePrepareRes::FollowBonusGold followBonusGold;
-        GamePrepareRes::UserData userData;
+        std::optional<GamePrepareRes::UserData> userData;
 
         SOLVANE_RECORD(Parameter, totalScore, baseHeartBoostRate, dailyCampaign, helper, followBonusGold,
                        userData)
     };
 
-    Parameter preparePuzzle;
+    std::optional<Parameter> preparePuzzle;
 
     SOLVANE_RECORD(GameScoreAttackRes, preparePuzzle)
 };
@@ -217,7 +220,7 @@ struct GameEventPrepareRes : AppResBase {
         UserMission userMission;
         std::vector<Helper> helper;
         GamePrepareRes::FollowBonusGold followBonusGold;
-        GamePrepareRes::UserData userData;
+        std::optional<GamePrepareRes::UserData> userData;
         MacaronRewardList rewardList;
         OwnRankingData rankingData;
         WeeklyRankingData weeklyRankingData;
@@ -230,7 +233,7 @@ struct GameEventPrepareRes : AppResBase {
                        bonusMission, isRankingRewardPeriod)
     };
 
-    Parameter getHoldingEvent;
+    std::optional<Parameter> getHoldingEvent;
 
     SOLVANE_RECORD(GameEventPrepareRes, getHoldingEvent)
 };
@@ -277,13 +280,13 @@ struct GameTowerEventPrepareRes : AppResBase {
         std::vector<GamePrepareRes::Helper> helper;
         std::vector<GamePrepareRes::PuzzleItem> puzzleItem;
         GamePrepareRes::FollowBonusGold followBonusGold;
-        GamePrepareRes::UserData userData;
+        std::optional<GamePrepareRes::UserData> userData;
 
         SOLVANE_RECORD(Parameter, eventId, eventType, baseHeartBoostRate, totalEventPoint, eventEffect,
                        userMissionList, hardModeMissionList, helper, puzzleItem, followBonusGold, userData)
     };
 
-    Parameter getHoldingEventTower;
+    std::optional<Parameter> getHoldingEventTower;
 
     SOLVANE_RECORD(GameTowerEventPrepareRes, getHoldingEventTower)
 };

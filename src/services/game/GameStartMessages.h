@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "foundation/records/Record.h"
 #include "services/AppResBase.h"
@@ -19,9 +20,9 @@ struct MissionTreasure {
 
 // What the server answers to the start of a play: the hearts after it and the play's cross-voice triggers.
 struct PushStartButtonRes : AppResPackage {
-    GamePrepareRes::UserData userData;
+    std::optional<GamePrepareRes::UserData> userData;
     MissionTreasure missionTreasure;
-    App::ClientData::CrossVoiceData crossVoiceData;
+    std::optional<App::ClientData::CrossVoiceData> crossVoiceData;  // none: the play has no cross voices
 
     SOLVANE_RECORD(PushStartButtonRes, userData, missionTreasure, crossVoiceData)
 };
@@ -30,25 +31,25 @@ struct GameStartRes : AppResBase {
     // Declared by the server's interface; no field carries it.
     enum class Result : std::int32_t { Success = 0, LackOfCoin = 1, LackOfStamina = 2, Error = 3 };
 
-    PushStartButtonRes pushStartButton;
+    std::optional<PushStartButtonRes> pushStartButton;
 
     SOLVANE_RECORD(GameStartRes, pushStartButton)
 };
 
 struct GameEventStartRes : AppResBase {
-    PushStartButtonRes pushStartButton;
+    std::optional<PushStartButtonRes> pushStartButton;
 
     SOLVANE_RECORD(GameEventStartRes, pushStartButton)
 };
 
 struct GameEventTowerStartRes : AppResBase {
-    PushStartButtonRes pushStartButtonTower;
+    std::optional<PushStartButtonRes> pushStartButtonTower;
 
     SOLVANE_RECORD(GameEventTowerStartRes, pushStartButtonTower)
 };
 
 struct GameScoreAttackStartRes : AppResBase {
-    PushStartButtonRes pushStartButton;
+    std::optional<PushStartButtonRes> pushStartButton;
 
     SOLVANE_RECORD(GameScoreAttackStartRes, pushStartButton)
 };

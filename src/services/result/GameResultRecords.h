@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -201,19 +202,19 @@ struct Parameter::Tower : Parameter {
 };
 
 struct GameResultRes::Mission : GameResultRes {
-    Parameter::Mission resultPuzzle;
+    std::optional<Parameter::Mission> resultPuzzle;
 
     SOLVANE_RECORD(Mission, resultPuzzle)
 };
 
 struct GameResultRes::Macaron : GameResultRes {
-    Parameter::Macaron resultEventMission;
+    std::optional<Parameter::Macaron> resultEventMission;
 
     SOLVANE_RECORD(Macaron, resultEventMission)
 };
 
 struct GameResultRes::ScoreAttack : GameResultRes {
-    Parameter::ScoreAttack resultPuzzle;
+    std::optional<Parameter::ScoreAttack> resultPuzzle;
 
     SOLVANE_RECORD(ScoreAttack, resultPuzzle)
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/records/EnumNames.h"
 #include "foundation/records/Record.h"
 #include "services/AppReqWithExecTime.h"
 #include "services/AppResBase.h"
@@ -184,3 +185,6 @@ struct MemberLevelUpRes : AppResBase {
 };
 
 }  // namespace Brevant::Data::TypeMap::Member
+
+SOLVANE_ENUM_NAMES(Brevant::Data::TypeMap::Member::MemberChangeTeamNameRes::Result, Success, ErrorChange,
+                   ErrorWard);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/records/Record.h"
+#include "services/exchange/ExchangeBoothMessages.h"
 #include "services/result/GameResultRecords.h"
 #include "storage/records/PrimaryRecord.h"
 #include "storage/records/RecordKey.h"
@@ -42,6 +43,10 @@ struct ServerMemberData : PrimaryRecord<ServerMemberData, std::int32_t> {
           experience(played.experience),
           nextExperience(played.experienceNext),
           isNew(played.isNew) {}
+    // The member an exchange-booth ticket bought, new to the player; its level is the center skill's
+    // the exchange reports, and the rest stays 0.
+    explicit ServerMemberData(const Exchange::MerchandiseMemberData& bought)
+        : memberId(bought.memberId), memberLevel(bought.level), isNew(true) {}
 
     SOLVANE_RECORD(ServerMemberData, memberId, memberLevel, memberLimitBreak, experience, limitLevel,
                    nextExperience, skillActiveLevel, skillActiveExperience, skillActiveComa, isNew)

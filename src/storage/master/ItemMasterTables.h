@@ -9,6 +9,7 @@ namespace Brevant::Data::TypeMap::MasterData {
 // screens see the same rows; each answers as empty until its expansion.
 struct ItemMasterTables {
     ItemMstTable items;
+    ItemEffectMstTable itemEffects;
 
     static ItemMasterTables& Current() { return Engine::Session::Current().Get<ItemMasterTables>(); }
 };

@@ -5,9 +5,10 @@
 
 namespace Brevant::Data::TypeMap::MasterData {
 
-// The mission tables the player's mission store is built from, kept in the session; each answers as
-// empty until its expansion.
+// The stage and mission tables the player's mission store and stage list are built from, kept in the
+// session; each answers as empty until its expansion.
 struct MissionMasterTables {
+    StageMstTable stages;
     MissionStageMstTable stageMissions;
     MissionExtraMstTable extraMissions;
 

@@ -3,16 +3,32 @@
 #include <memory>
 #include <utility>
 
+#include "engine/layout/ColumnLayout.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
 #include "framework/ScreenTransitionManager.h"
+#include "framework/base/Coroutines.h"
 #include "framework/scene/MCSceneAssets.h"
+#include "ui/popup/UIPopupInner.h"
 
 namespace Brevant::UI {
 
 using Extensions::ActionExtension;
+
+namespace {
+
+constexpr float kColumnRebuildDelay = 0.1f;
+
+// The slot's height in whole pixels, so that a fraction from a layout pass is not taken for a change.
+int slotHeight(const Engine::Transform& slot) {
+    const Engine::LayoutRect* rect = slot.GetLayoutRect();
+    return rect ? static_cast<int>(rect->SizeDelta().y) : 0;
+}
+
+}  // namespace
 
 void UIControllerBase::OnCreate() {
     if (initWhenAwake) {
@@ -76,6 +92,48 @@ void UIControllerBase::Close(Action onEnd) {
             self->Dispose();
         }
     });
+}
+
+void UIControllerBase::SetContentSize() {
+    StartRoutine(fitFrameToContents(Engine::Ref<UIControllerBase>(this)));
+}
+
+Engine::Routine UIControllerBase::fitFrameToContents(Engine::Ref<UIControllerBase> self) {
+    while (!self->GetTransform()->Parent()) {
+        co_yield nullptr;
+    }
+    int remembered = slotHeight(*self->GetTransform()->Parent());
+    while (true) {
+        // The popup may have been moved to another slot meanwhile; it is the present one that counts.
+        Engine::Transform* slot = self->GetTransform()->Parent();
+        const int height = slot ? slotHeight(*slot) : remembered;
+        if (height != remembered) {
+            remembered = height;
+            self->refitFrame();
+        }
+        if (self->state == State::Open) {
+            co_return;
+        }
+        co_yield nullptr;
+    }
+}
+
+void UIControllerBase::refitFrame() {
+    if (auto* inner = GetSceneObject()->GetComponent<UIPopupInner>()) {
+        inner->SetUIContentsSize();
+    }
+    auto* column = GetSceneObject()->GetComponent<Engine::ColumnLayout>();
+    if (!column) {
+        return;
+    }
+    // Off and on again, a moment later, so the column is built anew for the height it now has.
+    column->SetEnabled(false);
+    Core::Utility::Coroutines::Run::WaitSecond(this, kColumnRebuildDelay,
+                                               [column = Engine::Ref<Engine::ColumnLayout>(column)] {
+                                                   if (column) {
+                                                       column->SetEnabled(true);
+                                                   }
+                                               });
 }
 
 void UIControllerBase::Dispose() {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -36,6 +38,10 @@ public:
     void Close(Action onEnd);
     // Destroys the controller's object, when both are still there.
     virtual void Dispose();
+    // Keeps the frame around a framed popup fitted to it until the popup is open: whenever the slot it
+    // sits in changes height, the frame takes the popup's height and the popup's column is laid out
+    // again. A popup that never opens keeps watching for as long as it lives.
+    void SetContentSize();
 
     State state = State::Close;
     // Set on the template: the view is bound to the context as the controller wakes.
@@ -48,6 +54,9 @@ protected:
     virtual IInitializeView* initializeView() const = 0;
     virtual UITouchCheck::Context& baseContext() = 0;
     void bindView();
+
+    static Engine::Routine fitFrameToContents(Engine::Ref<UIControllerBase> self);
+    void refitFrame();
 
     // The copy of the template, or none with the warning.
     static Engine::SceneObject* copyTemplate(const std::string& sceneAssetPath);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "player/TutorialStep.h"
+#include "player/tutorial/TutorialStep.h"
 
 namespace Brevant::UI {
 

@@ -1,6 +1,7 @@
 #include "ui/popup/UIPopupController.h"
 
 #include <algorithm>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/log/Debug.h"
 #include "framework/base/Coroutines.h"
+#include "ui/popup/UIPopupInnerText.h"
 
 namespace Brevant::UI {
 
@@ -31,6 +33,13 @@ void UIPopupController::OnCreate() {
     Engine::SceneObject* grid = Engine::SceneObject::Create("Grid", GetTransform());
     Engine::LayoutRect::Ensure(grid);
     transGrid = grid->GetTransform();
+    // The style is read as each copy is made: the scene gives the layer its font after the layer wakes.
+    objPopupInnerTextPrefab = std::make_shared<Engine::Template>(
+        "UIPopupInnerText", [layer = Engine::Ref<UIPopupController>(this)](Engine::SceneObject& root) {
+            Engine::TextStyle style = layer ? layer->textStyle : Engine::TextStyle{};
+            style.color = UIPopupFramePrefabBase::TextColor;
+            UIPopupInnerText::Build(root, style);
+        });
 }
 
 UIPopupFramePrefab* UIPopupController::OpenPopup(UIPopupFramePrefab::ClassData data) {
@@ -146,6 +155,12 @@ void UIPopupController::SetActiveBg(bool isActive) {
 void UIPopupController::PlayMiniMessage(std::string_view text) {
     if (miniMessage) {
         miniMessage->PlayMessage(text);
+    }
+}
+
+void UIPopupController::SetActiveTouchEffect(bool isActive) {
+    if (touchEffect) {
+        touchEffect->SetActiveTouchEffect(isActive);
     }
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/TextStyle.h"
 #include "engine/ui/ImageWidget.h"
 #include "framework/base/BaseSingletonComponent.h"
+#include "ui/display/UITouchEffect.h"
 #include "ui/popup/UIMiniMessageView.h"
 #include "ui/popup/UIPopupFramePrefab.h"
 #include "ui/popup/UIPopupTutorialFramePrefab.h"
@@ -48,12 +51,17 @@ public:
     void CreatCardInfoObj(Engine::Transform* trans) { placeOnGrid(trans); }
     // The layer's message line, when its template has one, shows the text.
     void PlayMiniMessage(std::string_view text);
+    // The template of a plain message dialog's contents: a text block in the layer's text style.
+    const std::shared_ptr<Engine::Template>& GetObjText() const { return objPopupInnerTextPrefab; }
+    // The feedback under the finger, when the scene gives the layer one.
+    void SetActiveTouchEffect(bool isActive);
 
     void SetContentsOffset(Engine::Vec3 offset) { v3ContentsPos = offset; }
     Engine::ImageWidget& Background() const { return *objBg; }
     Engine::Transform& Grid() const { return *transGrid; }
 
     Engine::Ref<UIMiniMessageView> miniMessage;
+    Engine::Ref<UITouchEffect> touchEffect;
     // The frames' texts are set in it; the scene gives its font.
     Engine::TextStyle textStyle;
 
@@ -75,6 +83,7 @@ private:
 
     Engine::Ref<Engine::ImageWidget> objBg;
     Engine::Ref<Engine::Transform> transGrid;
+    std::shared_ptr<Engine::Template> objPopupInnerTextPrefab;
     Engine::Vec3 v3ContentsPos{};
     std::vector<Engine::Ref<UIPopupFramePrefabBase>> objListViewingPopup;
     bool isTutorialViewing = false;

@@ -49,6 +49,7 @@ bool showsYesNoTexts(Mode mode) {
 // The stand-in look of the frame's template, in canvas pixels.
 constexpr float kFrameWidth = 600.0f;
 constexpr float kSideInset = 40.0f;
+constexpr Engine::Vec2 kEmptyContentsSize{kFrameWidth - 2 * kSideInset, 0.0f};
 constexpr float kBottomBlockHeight = 120.0f;
 constexpr float kMiniBottomBlockHeight = 57.0f;
 constexpr Engine::Vec2 kButtonSize{220.0f, 88.0f};
@@ -57,7 +58,6 @@ constexpr Engine::Vec2 kCloseSize{88.0f, 88.0f};
 constexpr Engine::Color kFrameColor{0.98f, 0.96f, 0.92f, 1.0f};
 constexpr Engine::Color kBlockColor{0.90f, 0.86f, 0.80f, 1.0f};
 constexpr Engine::Color kCloseColor{0.35f, 0.35f, 0.40f, 1.0f};
-constexpr Engine::Color kTitleColor{0.25f, 0.20f, 0.15f, 1.0f};
 constexpr Engine::Color kCoverColor{0.0f, 0.0f, 0.0f, 0.0f};
 // Without pictures the buttons show the colour of their entry: grey, orange and blue.
 constexpr Engine::Color kButtonColors[] = {
@@ -115,6 +115,7 @@ void UIPopupFramePrefabBase::SetUI(ClassDataBase setting) {
     classData = std::move(setting);
     styleTexts();
     placeContents();
+    takeContentsSize();
     setUIMode(data().popupMode);
     SetUITitle(data().strTitle);
     if (showsYesNoTexts(data().popupMode)) {
@@ -179,11 +180,15 @@ void UIPopupFramePrefabBase::setBottomInset(EnumPopupMode popupMode) {
     }
 }
 
-void UIPopupFramePrefabBase::styleTexts() {
+Engine::TextStyle UIPopupFramePrefabBase::layerTextStyle() const {
     auto* layer = GetSceneObject()->GetComponentInParent<UIPopupController>();
-    Engine::TextStyle style = layer ? layer->textStyle : Engine::TextStyle{};
+    return layer ? layer->textStyle : Engine::TextStyle{};
+}
+
+void UIPopupFramePrefabBase::styleTexts() {
+    Engine::TextStyle style = layerTextStyle();
     style.alignment = Engine::TextAlignment::MiddleCenter;
-    style.color = kTitleColor;
+    style.color = TextColor;
     textTitle->SetStyle(style);
     style.color = Engine::Color::White();
     textButtonYes->SetStyle(style);
@@ -191,10 +196,7 @@ void UIPopupFramePrefabBase::styleTexts() {
 }
 
 void UIPopupFramePrefabBase::layoutParts() {
-    Engine::SceneObject* contents = classData ? data().objPopupContents.Get() : nullptr;
-    Engine::LayoutRect* contentsRect = contents ? contents->GetTransform()->GetLayoutRect() : nullptr;
-    const Engine::Vec2 contentsSize =
-        contentsRect ? contentsRect->Size() : Engine::Vec2{kFrameWidth - 2 * kSideInset, 0};
+    const Engine::Vec2 contentsSize = layoutContents;
     const Mode mode = classData ? data().popupMode : Mode::Normal;
     const float block = !objBottomBlock->ActiveSelf() ? 0.0f
                         : hasMiniBottom(mode)         ? kMiniBottomBlockHeight
@@ -214,14 +216,26 @@ void UIPopupFramePrefabBase::layoutParts() {
     place(*buttonYes->GetSceneObject(), {kButtonSpacing / 2.0f, 0.0f}, kButtonSize);
     place(*objBottomClose, {0.0f, -top}, kCloseSize);
     layoutBottomLine(-top + static_cast<float>(bottomInset) + block, width - 2 * kSideInset);
+    layoutTopEdge(top, width);
+}
+
+void UIPopupFramePrefabBase::takeContentsSize() {
+    Engine::SceneObject* contents = data().objPopupContents.Get();
+    Engine::LayoutRect* contentsRect = contents ? contents->GetTransform()->GetLayoutRect() : nullptr;
+    layoutContents = contentsRect ? contentsRect->Size() : kEmptyContentsSize;
+}
+
+void UIPopupFramePrefabBase::SetContentsPreferredHeight(float height) {
+    layoutContents.y = height;
+    layoutParts();
 }
 
 void UIPopupFramePrefabBase::placeContents() {
-    if (takesTextContents(data().popupMode) && !data().objPopupContents) {
-        auto* layer = GetSceneObject()->GetComponentInParent<UIPopupController>();
-        Engine::TextStyle style = layer ? layer->textStyle : Engine::TextStyle{};
-        style.color = kTitleColor;
-        data().objPopupContents = UIPopupInnerText::Create(data().strInnerText, style)->GetSceneObject();
+    auto* layer = GetSceneObject()->GetComponentInParent<UIPopupController>();
+    if (takesTextContents(data().popupMode) && !data().objPopupContents && layer) {
+        Engine::SceneObject* text = layer->GetObjText()->Instantiate();
+        text->GetComponent<UIPopupInnerText>()->SetUI(data().strInnerText);
+        data().objPopupContents = text;
     }
     Engine::SceneObject* contents = data().objPopupContents.Get();
     if (!contents) {
@@ -349,6 +363,7 @@ void UIPopupFramePrefabBase::buildParts() {
         button->AnimData = popupFrameButtonAnim();
     }
     rectContents = makePart("Contents", root, true)->GetTransform();
+    layoutContents = kEmptyContentsSize;
     objTouchCover = makePart("TouchCover", root, false);
     stretch(*objTouchCover);
     objTouchCover->AddComponent<Engine::ImageWidget>()->SetColor(kCoverColor);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/LayoutRect.h"
@@ -27,6 +28,8 @@ namespace Brevant::UI {
 class UIPopupFramePrefabBase : public UIDialogView {
 public:
     enum class FrameType : int32_t { Default = 0, Tutorial = 1 };
+    // The colour of the title and of a plain message.
+    static constexpr Engine::Color TextColor{0.25f, 0.20f, 0.15f, 1.0f};
     // Indexes the frame's button pictures.
     enum class EnumButtonColorMode : int32_t { Button1 = 0, Button2 = 1, Button3 = 2 };
 
@@ -100,9 +103,12 @@ public:
     void SetUIButtonImageYes(EnumButtonColorMode mode);
     void SetActiveButtonYesInteractable(bool isActive) { buttonYes->SetInteractable(isActive); }
     void SetActiveButtonNoInteractable(bool isActive) { buttonNo->SetInteractable(isActive); }
+    // The contents slot takes this height and the frame grows or shrinks around it.
+    void SetContentsPreferredHeight(float height);
 
     const std::string& TitleText() const { return textTitle->Text(); }
     float TitleRowHeight() const { return titleRowHeight; }
+    Engine::Vec2 ContentsPreferredSize() const { return layoutContents; }
     int32_t BottomInset() const { return bottomInset; }
     const std::string& ButtonYesText() const { return textButtonYes->Text(); }
     const std::string& ButtonNoText() const { return textButtonNo->Text(); }
@@ -130,6 +136,10 @@ protected:
     void layoutParts();
     // The line above the bottom, for a frame that has one.
     virtual void layoutBottomLine(float /*y*/, float /*width*/) {}
+    // What a frame shows over its top edge, `top` being that edge and `width` the frame's.
+    virtual void layoutTopEdge(float /*top*/, float /*width*/) {}
+    // The layer's text style, or a plain one for a frame outside a layer.
+    Engine::TextStyle layerTextStyle() const;
     // Shows and hides the parts for the mode.
     virtual void setUIMode(EnumPopupMode /*popupMode*/) {}
     // The parts every frame shares, by the mode's layout; the bottom line only when the frame has one.
@@ -151,6 +161,9 @@ protected:
     Engine::Ref<Engine::TextWidget> textButtonYes;
     Engine::Ref<Engine::TextWidget> textButtonNo;
     float titleRowHeight = 0.0f;
+    // The preferred size of the contents slot: the contents' size when the frame is set up, until the
+    // contents ask for another height.
+    Engine::Vec2 layoutContents{};
     int32_t frameBottomPadding = 100;
     int32_t bottomInset = 0;
     std::optional<ClassDataBase> classData;
@@ -162,6 +175,7 @@ private:
     using ResultAction = ClassDataBase::Action ClassDataBase::*;
 
     void placeContents();
+    void takeContentsSize();
     // The layer's text style, in the colour each label of the frame is drawn in.
     void styleTexts();
     void setButtonImage(Engine::ImageWidget& image, EnumButtonColorMode mode) const;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/scene/LayoutRect.h"
+#include "engine/scene/Transform.h"
 #include "ui/popup/UIPopupFramePrefabBase.h"
 
 namespace Brevant::UI {
@@ -77,6 +79,13 @@ void UIPopupInner::SetActiveBottomCloaseButton(bool isActive) {
 void UIPopupInner::SetActiveTouchCover(bool isActive) {
     if (popupFrame) {
         popupFrame->SetActiveTouchCover(isActive);
+    }
+}
+
+void UIPopupInner::SetUIContentsSize() {
+    Engine::LayoutRect* rect = GetTransform()->GetLayoutRect();
+    if (popupFrame && rect) {
+        popupFrame->SetContentsPreferredHeight(rect->Height());
     }
 }
 

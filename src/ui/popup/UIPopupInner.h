@@ -27,6 +27,8 @@ public:
     void SetUIButtonNoString(std::string str);
     void SetActiveBottomCloaseButton(bool isActive);
     void SetActiveTouchCover(bool isActive);
+    // The frame's contents slot takes the height these contents have now.
+    void SetUIContentsSize();
 
 private:
     Engine::Ref<UIPopupFramePrefabBase> popupFrame;

@@ -13,17 +13,14 @@ constexpr Engine::Vec2 kTextBlockSize{520.0f, 160.0f};
 
 }  // namespace
 
-UIPopupInnerText* UIPopupInnerText::Create(const std::string& text, const Engine::TextStyle& style) {
-    Engine::SceneObject* object = Engine::SceneObject::Create("UIPopupInnerText");
-    Engine::LayoutRect::Ensure(object)->SetSizeDelta(kTextBlockSize);
-    object->AddComponent<UIPopupInner>();
-    auto* contents = object->AddComponent<UIPopupInnerText>();
-    contents->textInner = object->AddComponent<Engine::TextWidget>();
+void UIPopupInnerText::Build(Engine::SceneObject& root, const Engine::TextStyle& style) {
+    Engine::LayoutRect::Ensure(&root)->SetSizeDelta(kTextBlockSize);
+    root.AddComponent<UIPopupInner>();
+    auto* contents = root.AddComponent<UIPopupInnerText>();
+    contents->textInner = root.AddComponent<Engine::TextWidget>();
     Engine::TextStyle centred = style;
     centred.alignment = Engine::TextAlignment::MiddleCenter;
     contents->textInner->SetStyle(centred);
-    contents->SetUI(text);
-    return contents;
 }
 
 void UIPopupInnerText::SetUI(const std::string& str) {

@@ -13,8 +13,8 @@ namespace Brevant::UI {
 // The contents of a plain message dialog: one block of text, at least as high as the text.
 class UIPopupInnerText : public Engine::Component {
 public:
-    // A new contents object holding the text in the style, ready to be put into a frame.
-    static UIPopupInnerText* Create(const std::string& text, const Engine::TextStyle& style = {});
+    // Fills a new object as the text contents template has it, its text drawn in the style.
+    static void Build(Engine::SceneObject& root, const Engine::TextStyle& style);
 
     // The block keeps its width and grows to the text's height; it never shrinks.
     void SetUI(const std::string& str);

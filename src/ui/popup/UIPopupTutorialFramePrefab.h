@@ -6,11 +6,12 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ImageWidget.h"
+#include "engine/ui/TextWidget.h"
 #include "ui/popup/UIPopupFramePrefabBase.h"
 
 namespace Brevant::UI {
 
-// The frame of tutorials and help pages: a category label above the title and a polka-dot or white
+// The frame of tutorials and help pages: a category tab over its top edge and a polka-dot or white
 // ground; no bottom line. The layer shows one at a time.
 class UIPopupTutorialFramePrefab : public UIPopupFramePrefabBase {
 public:
@@ -22,6 +23,9 @@ public:
         BackgroundImage backgroundType = BackgroundImage::PolkaDot;
     };
 
+    // The picture the polka-dot ground repeats, among the application's common pictures.
+    static constexpr const char* PolkaDotPicture = "polka_dot";
+
     // A new frame below the parent, its parts laid out as the frame's template has them.
     static UIPopupTutorialFramePrefab* Create(Engine::Transform* parent);
 
@@ -29,14 +33,18 @@ public:
     void SetUI(ClassData setting);
     FrameType frameType() const override { return FrameType::Tutorial; }
 
-    const std::string& CategoryText() const { return txtCategory; }
+    const std::string& CategoryText() const { return txtCategory->Text(); }
     Engine::ImageWidget& PolkaDot() const { return *imagePolkaDot; }
 
 protected:
     void setUIMode(EnumPopupMode popupMode) override;
+    void layoutTopEdge(float top, float width) override;
 
 private:
-    std::string txtCategory;
+    void buildTutorialParts();
+
+    Engine::Ref<Engine::SceneObject> objCategoryTab;
+    Engine::Ref<Engine::TextWidget> txtCategory;
     Engine::Ref<Engine::ImageWidget> imagePolkaDot;
     Category category = Category::Tutorial;
     BackgroundImage backgroundType = BackgroundImage::PolkaDot;

@@ -101,6 +101,7 @@ protected:
 };
 
 TEST_F(ReadyChainTest, EachStepFollowsTheLastAndTheModelIsReadyBeforeTheCollectionBook) {
+    ASSERT_EQ(data().Musics, nullptr);
     const ChainEnd end = run();
 
     EXPECT_EQ(end.oks, 1);
@@ -115,12 +116,13 @@ TEST_F(ReadyChainTest, EachStepFollowsTheLastAndTheModelIsReadyBeforeTheCollecti
     ASSERT_EQ(data().UserCards.size(), 2u);
     EXPECT_EQ(data().UserCards[0].Data().userCardId, 501);
     EXPECT_EQ(data().UserCards[1].Data().userCardId, 502);
+    EXPECT_NE(data().Musics, nullptr) << "the stage list is built before the player is ready";
     const auto book =
         KvsManager::Instance().SafeGetDataSync<Brevant::App::ClientData::Prefs::CardCollectionBookCache>();
-    EXPECT_EQ(book.cardMstIds, (std::vector<std::int32_t>{77, 7}));
-    EXPECT_EQ(book.nextCollectionRewardMstId, -1);
-    ASSERT_EQ(book.favoriteCards.size(), 1u);
-    EXPECT_EQ(book.favoriteCards[0].cardMstId, 77);
+    EXPECT_EQ(book.cardMstIds, (std::vector<std::int32_t>{101, 102, 2050}));
+    EXPECT_EQ(book.nextCollectionRewardMstId, 4);
+    ASSERT_EQ(book.favoriteCards.size(), 2u);
+    EXPECT_EQ(book.favoriteCards[1].cardMstId, 2050);
 }
 
 TEST_F(ReadyChainTest, ABalanceThePlayerGivesUpLeavesTheLastOneAndTheChainEndsReady) {

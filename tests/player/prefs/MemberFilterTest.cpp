@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/device/Preferences.h"
@@ -11,6 +12,9 @@
 #include "player/prefs/MemberFilter.h"
 #include "storage/StorageFixture.h"
 #include "storage/kvs/KvsManager.h"
+#include "storage/master/CardMasterTables.h"
+#include "storage/master/MasterQueryFixture.h"
+#include "storage/master/MemberMasterTables.h"
 
 namespace MemberFilterTests {
 namespace {
@@ -18,7 +22,12 @@ namespace {
 using Brevant::App::ClientData::Member;
 using Brevant::App::ClientData::Prefs::MemberFilter;
 using Brevant::Core::Manager::KvsManager;
+using Brevant::Data::TypeMap::MasterData::CardMasterTables;
+using Brevant::Data::TypeMap::MasterData::CardMst;
 using Brevant::Data::TypeMap::MasterData::CardPersonalMst;
+using Brevant::Data::TypeMap::MasterData::MemberMasterTables;
+using Brevant::Data::TypeMap::MasterData::SkillActiveMst;
+using Brevant::Data::TypeMap::MasterData::SkillPassiveMst;
 using Personal = MemberFilter::Personal;
 using RuleType = MemberFilter::RuleType;
 using Group = MemberFilter::Group;
@@ -51,12 +60,41 @@ std::set<std::size_t> all() {
     return range(0, 25);
 }
 
-Member memberOf(std::int32_t personalId, std::int32_t skillType = 0, std::int32_t supportType = 1) {
-    Member member(1, personalId);
-    member.CenterSkillType = skillType;
-    member.SupportSkillEffectType = supportType;
-    return member;
-}
+// Members whose leader and support skills are of the kinds a case names, read from their skill rows as
+// every member reads them: one member id per pair of kinds.
+class MemberSkillFilterTest : public MasterQueryTests::MasterQueryFixture {
+protected:
+    void SetUp() override {
+        MasterQueryFixture::SetUp();
+        std::vector<SkillActiveMst> actives;
+        std::vector<SkillPassiveMst> passives;
+        for (std::int32_t leader : {0, 2, 5, 14, 16, 100}) {
+            for (std::int32_t support : {0, 1, 15, 16}) {
+                SkillActiveMst active;
+                active.skillActiveMstId = active.memberMstId = idOf(leader, support);
+                active.skillLevel = 1;
+                active.type = leader;
+                active.effectData = "{}";
+                actives.push_back(active);
+                SkillPassiveMst passive;
+                passive.skillPassiveMstId = passive.memberMstId = idOf(leader, support);
+                passive.level = 1;
+                passive.type = support;
+                passive.motionData = R"({"trigger":1,"rate":800,"value1":1150,"value2":3,"effect":5})";
+                passives.push_back(passive);
+            }
+        }
+        Fill(MemberMasterTables::Current().skillActives, actives);
+        Fill(MemberMasterTables::Current().skillPassives, passives);
+    }
+
+    static std::int32_t idOf(std::int32_t leader, std::int32_t support) {
+        return 1000 + leader * 100 + support;
+    }
+    static Member memberOf(std::int32_t personalId, std::int32_t leader = 0, std::int32_t support = 1) {
+        return Member(idOf(leader, support), personalId);
+    }
+};
 
 TEST(MemberFilterTest, CharacterIdsMapToTheirFlagIndexes) {
     const std::vector<std::pair<std::int32_t, std::int32_t>> cases = {
@@ -75,7 +113,7 @@ TEST(MemberFilterTest, CharacterIdsMapToTheirFlagIndexes) {
     EXPECT_FALSE(filter.personalFlag[25]);
 }
 
-TEST(MemberFilterTest, AFreshFilterPassesEveryMemberAndFiltersNothing) {
+TEST_F(MemberSkillFilterTest, AFreshFilterPassesEveryMemberAndFiltersNothing) {
     MemberFilter::OR filter;
     EXPECT_FALSE(filter.IsFiltering());
     EXPECT_FALSE(filter.IsFilteringForMission());
@@ -107,7 +145,7 @@ TEST(MemberFilterTest, EachToggleSwitchedOffTurnsOwnedOnlyOnAndOnAgainLeavesIt) 
     }
 }
 
-TEST(MemberFilterTest, IsOkRejectsOnEachOfItsTests) {
+TEST_F(MemberSkillFilterTest, IsOkRejectsOnEachOfItsTests) {
     struct Case {
         std::string name;
         void (*setUp)(MemberFilter&);
@@ -337,6 +375,45 @@ TEST(MemberFilterTest, ACardMatchesByAnyOrExactlyItsCharacters) {
             filter.personalFlag[index] = true;
         }
         EXPECT_EQ(filter.IsCardMatch(cardOf(c.card)), c.match) << c.name;
+    }
+}
+
+// Cards 7 (characters 101 and 102) and 8 (character 401) have character rows; card 9 has none.
+TEST_F(MemberSkillFilterTest, ACardIsMatchedOverItsOwnCharacterRows) {
+    std::vector<CardPersonalMst> rows;
+    for (const auto& [cardPersonalId, personal] :
+         std::vector<std::pair<std::int32_t, std::int32_t>>{{7, 101}, {8, 401}, {7, 102}}) {
+        CardPersonalMst row;
+        row.cardPersonalMstId = static_cast<std::int32_t>(rows.size()) + 1;
+        row.cardPersonalId = cardPersonalId;
+        row.personalMstId = personal;
+        rows.push_back(row);
+    }
+    Fill(CardMasterTables::Current().personals, rows);
+    struct Case {
+        std::string name;
+        bool exact;
+        std::set<std::size_t> flags;
+        std::int32_t cardPersonalId;
+        bool match;
+    };
+    const std::vector<Case> cases = {
+        {"any of its two", false, {1}, 7, true},
+        {"exactly its two, not the other card's", true, {0, 1}, 7, true},
+        {"exactly 18 with one early flag", true, {18, 5}, 8, true},
+        {"another card's character", false, {18}, 7, false},
+        {"no rows", false, all(), 9, false},
+    };
+    for (const Case& c : cases) {
+        MemberFilter::Card filter;
+        filter.IsAndFilterCard = c.exact;
+        filter.personalFlag.assign(26, false);
+        for (std::size_t index : c.flags) {
+            filter.personalFlag[index] = true;
+        }
+        CardMst card;
+        card.cardPersonalId = c.cardPersonalId;
+        EXPECT_EQ(filter.IsCardMatch(card), c.match) << c.name;
     }
 }
 

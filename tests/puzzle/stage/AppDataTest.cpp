@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Sprite.h"
+#include "foundation/random/XORShiftRandom.h"
 #include "puzzle/stage/PuzzlePlayReset.h"
 #include "puzzle/stage/StageFixture.h"
 #include "puzzle/stage/input/PuzzleTapManager.h"
-#include "puzzle/stage/math/XORShiftRandom.h"
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/timers/GameTimer.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"

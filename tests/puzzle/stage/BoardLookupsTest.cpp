@@ -7,10 +7,10 @@
 
 #include "engine/device/ApplicationFolders.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/random/XORShiftRandom.h"
 #include "puzzle/stage/StageFixture.h"
 #include "puzzle/stage/board/BlockMngBase.h"
 #include "puzzle/stage/board/MemberDraw.h"
-#include "puzzle/stage/math/XORShiftRandom.h"
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
 #include "support/TempDir.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/random/XORShiftRandom.h"
 #include "puzzle/stage/StageFixture.h"
 #include "puzzle/stage/macaron/MacaronManager.h"
-#include "puzzle/stage/math/XORShiftRandom.h"
 
 namespace {
 namespace MacaronTests {

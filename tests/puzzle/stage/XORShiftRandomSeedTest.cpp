@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/random/XORShiftRandom.h"
 #include "foundation/time/DateTime.h"
 #include "foundation/time/ServerTime.h"
-#include "puzzle/stage/math/XORShiftRandom.h"
 #include "support/EngineFixture.h"
 
 namespace XORShiftRandomSeedTests {

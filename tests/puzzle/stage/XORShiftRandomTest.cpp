@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/random/XORShiftRandom.h"
 #include "puzzle/stage/StageFixture.h"
-#include "puzzle/stage/math/XORShiftRandom.h"
 
 namespace {
 namespace RandomTests {

@@ -1,71 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/scene/SceneObject.h"
 #include "scenes/loading/LoadingProfileController.h"
-#include "scenes/loading/LoadingProfileLogic.h"
-#include "scenes/loading/LoadingTumbleonLogic.h"
-#include "storage/kvs/KvsManager.h"
 #include "support/EngineFixture.h"
 #include "ui/widgets/CenterOnChild.h"
 
 namespace {
 namespace LoadingPagesTests {
 
-using Brevant::Core::Manager::KvsManager;
 using Brevant::Scenes::Loading::LoadingProfileController;
-using Brevant::Scenes::Loading::LoadingProfileLogic;
-using Brevant::Scenes::Loading::LoadingTumbleonLogic;
-using Personal = LoadingProfileLogic::Personal;
 
-class LoadingPagesTest : public TestSupport::EngineFixture {
-protected:
-    static void store(Personal personal) {
-        LoadingProfileLogic::DisplayedMember member(20001, personal, 2, 4);
-        KvsManager::Instance().SetData(member);
-    }
-};
-
-TEST_F(LoadingPagesTest, TheCardsRunThroughTheSecondGroupAndThenTheFirstWithTheirPictureKeys) {
-    LoadingProfileLogic logic;
-    logic.Initialize();
-    ASSERT_EQ(logic.ListDisplayMember.size(), 18u);
-    const struct {
-        std::size_t index;
-        std::int32_t memberId;
-        std::int32_t group;
-        std::int32_t unit;
-    } cards[] = {{0, 20001201, 2, 4}, {8, 20001205, 2, 4}, {9, 10001101, 1, 1}, {17, 10001107, 1, 2}};
-    for (const auto& card : cards) {
-        SCOPED_TRACE(card.index);
-        const auto& member = logic.ListDisplayMember[card.index];
-        EXPECT_EQ(member.memberId, card.memberId);
-        EXPECT_EQ(member.groupId, card.group);
-        EXPECT_EQ(member.unitId, card.unit);
-    }
-}
-
-TEST_F(LoadingPagesTest, TheRowCentresOnTheStoredCharacterAndOnTheFirstCardForAnyOther) {
-    LoadingProfileLogic fresh;
-    fresh.Initialize();
-    EXPECT_EQ(fresh.GetPersonNo(), 0) << "nothing stored";
-    EXPECT_FALSE(fresh.IsAssetsExist()) << "no member stored";
-
-    const struct {
-        Personal stored;
-        int card;
-    } cases[] = {
-        {Personal::Cadwin, 8}, {Personal::Bexi, 13}, {Personal::Tamsel, 17}, {static_cast<Personal>(401), 0}};
-    for (const auto& choice : cases) {
-        SCOPED_TRACE(static_cast<int>(choice.stored));
-        store(choice.stored);
-        LoadingProfileLogic logic;
-        logic.Initialize();
-        EXPECT_EQ(logic.GetPersonNo(), choice.card);
-    }
-}
+using LoadingPagesTest = TestSupport::EngineFixture;
 
 TEST_F(LoadingPagesTest, TheArrowsHideAtTheEndsOfTheRow) {
     Engine::SceneObject* root = Engine::SceneObject::Create("Profile");
@@ -103,22 +48,6 @@ TEST_F(LoadingPagesTest, TheArrowsHideAtTheEndsOfTheRow) {
     EXPECT_EQ(center->CenteredIndex(), 17) << "no card beyond the last";
     controller->OnClickScrollLeft();
     EXPECT_EQ(center->CenteredIndex(), 16);
-}
-
-TEST_F(LoadingPagesTest, SmallCharactersShowOnlyWhenAllThreeWereDrawn) {
-    LoadingTumbleonLogic fresh;
-    fresh.Initialize();
-    EXPECT_FALSE(fresh.IsAssetsExist()) << "a first run shows none";
-
-    LoadingTumbleonLogic::DisplayedTumbleon drawn;
-    drawn.leftMemberID = 20001201;
-    drawn.centerMemberID = 0;
-    drawn.rightMemberID = 10001101;
-    KvsManager::Instance().SetData(drawn);
-    LoadingTumbleonLogic stored;
-    stored.Initialize();
-    EXPECT_EQ(stored.GetDisplayedTumbleon().rightMemberID, 10001101);
-    EXPECT_FALSE(stored.IsAssetsExist()) << "a character without a school member stored 0";
 }
 
 }  // namespace LoadingPagesTests

@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "player/DataManager.h"
 #include "services/ServiceFixture.h"
 #include "services/calls/PresentBoxReceiveService.h"
 #include "services/calls/PresentBoxService.h"
@@ -14,6 +15,7 @@ namespace PresentServiceTests {
 using namespace Brevant::Data::TypeMap::Present;
 using Brevant::Data::Service::Present::PresentBoxReceiveService;
 using Brevant::Data::Service::Present::PresentBoxService;
+using Status = Brevant::App::ClientData::RecordPresent::ItemStatus;
 
 constexpr std::int64_t Above32Bits = (std::int64_t{1} << 31) + 7;
 constexpr std::uint64_t Above63Bits = (std::uint64_t{1} << 63) + 5;
@@ -84,6 +86,45 @@ TEST_F(PresentServiceTest, AReceiptSendsWideIdsInTheirTwoLists) {
     const Json sent = sentPayload(PresentBoxReceiveService::UrlReceivePresentData);
     EXPECT_EQ(sent["presentDataIdList"], Json({Above32Bits, 3}));
     EXPECT_EQ(sent["presentCardDataIdList"], Json({std::int64_t{1} << 40}));
+}
+
+TEST_F(PresentServiceTest, TheBoxIsBuiltFromTheListAndTheHistoryLoadsWithoutDuplicates) {
+    auto& data = Brevant::Core::Manager::DataManager::Instance();
+    sample(PresentBoxService::GetPresentData);
+    sample(PresentBoxService::GetPresentHistoryData);
+    const auto list = run<PresentBoxDataRes>([](auto onSuccess, auto onError) {
+        PresentBoxService::GetPresentBoxData(PresentSort::All, PresentSort2::GetNew, onSuccess, onError);
+    });
+    ASSERT_TRUE(list.answer);
+    data.UpdateFromResponse(*list.answer);
+    for (int load = 0; load < 2; ++load) {
+        const auto history = run<PresentBoxHistoryDataRes>([](auto onSuccess, auto onError) {
+            PresentBoxService::GetPresentHistoryBoxData(PresentSort::All, PresentSort2::GetNew, onSuccess,
+                                                        onError);
+        });
+        ASSERT_TRUE(history.answer);
+        data.Present()->SetPresentHistoryData(history.answer->getPresentHistoryData.history);
+    }
+    EXPECT_EQ(data.RecieptAllCount, 120);
+    EXPECT_EQ(data.Present()->GetCount(Status::Receipt), 2);
+    EXPECT_EQ(data.Present()->GetCount(Status::History), 1);
+    const auto cards =
+        data.Present()->GetRecords(Status::Receipt, PresentSort::CardOther, PresentSort2::GetNew);
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->DataId(), Above32Bits) << "the card present is left out";
+}
+
+TEST_F(PresentServiceTest, AListWithoutPresentsGivesAnEmptyBox) {
+    auto& data = Brevant::Core::Manager::DataManager::Instance();
+    sample(PresentBoxService::GetPresentData, {{"without", Json::array({"receipt"})}});
+    const auto list = run<PresentBoxDataRes>([](auto onSuccess, auto onError) {
+        PresentBoxService::GetPresentBoxData(PresentSort::All, PresentSort2::GetNew, onSuccess, onError);
+    });
+    ASSERT_TRUE(list.answer);
+    data.UpdateFromResponse(*list.answer);
+    EXPECT_EQ(data.Present()->GetCount(Status::Receipt), 0);
+    EXPECT_EQ(data.Present()->GetRecord(Status::Receipt, 0, PresentSort::All, PresentSort2::GetNew), nullptr);
+    EXPECT_EQ(data.RecieptAllCount, 120);
 }
 
 }  // namespace PresentServiceTests

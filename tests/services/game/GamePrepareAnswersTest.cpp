@@ -23,7 +23,7 @@ class GamePrepareAnswersTest : public ServiceTests::ServiceFixture {};
 TEST_F(GamePrepareAnswersTest, AStagePrepareDecodesWithItsHelpersAndMissions) {
     const auto heard = answerOf<GamePrepareRes>("/api/mission/prepare_puzzle");
     ASSERT_TRUE(heard.answer);
-    const GamePrepareRes::Parameter& prepared = heard.answer->preparePuzzle;
+    const GamePrepareRes::Parameter& prepared = heard.answer->preparePuzzle.value();
     EXPECT_EQ(prepared.stageScore, 9000);
     ASSERT_EQ(prepared.stage.size(), 2u);
     EXPECT_EQ(prepared.stage.at(0).actionData, "3/5");
@@ -45,24 +45,24 @@ TEST_F(GamePrepareAnswersTest, AStagePrepareDecodesWithItsHelpersAndMissions) {
 
     EXPECT_EQ(prepared.followBonusGold.follow, 200);
     EXPECT_EQ(prepared.followBonusGold.nonFollow, 50);
-    EXPECT_EQ(prepared.userData.actionNormal, 4);
-    EXPECT_EQ(prepared.userData.actionNormalToTime, 95);
+    EXPECT_EQ(prepared.userData.value().actionNormal, 4);
+    EXPECT_EQ(prepared.userData.value().actionNormalToTime, 95);
 }
 
 TEST_F(GamePrepareAnswersTest, AScoreAttackPrepareCarriesTheFullWeeklyTotal) {
     const auto heard = answerOf<GameScoreAttackRes>("/api/score_attack/prepare_puzzle");
     ASSERT_TRUE(heard.answer);
-    const GameScoreAttackRes::Parameter& prepared = heard.answer->preparePuzzle;
+    const GameScoreAttackRes::Parameter& prepared = heard.answer->preparePuzzle.value();
     EXPECT_EQ(prepared.totalScore, std::numeric_limits<std::uint64_t>::max());
     EXPECT_EQ(prepared.helper.at(0).memberLevel, 30);
     EXPECT_EQ(prepared.followBonusGold.follow, 200);
-    EXPECT_EQ(prepared.userData.actionNormal, 4);
+    EXPECT_EQ(prepared.userData.value().actionNormal, 4);
 }
 
 TEST_F(GamePrepareAnswersTest, AMacaronEventPrepareDecodesItsMissionRewardsRankingsAndChanceTime) {
     const auto heard = answerOf<GameEventPrepareRes>("/api/event/get_holding_event");
     ASSERT_TRUE(heard.answer);
-    const GameEventPrepareRes::Parameter& prepared = heard.answer->getHoldingEvent;
+    const GameEventPrepareRes::Parameter& prepared = heard.answer->getHoldingEvent.value();
     EXPECT_EQ(prepared.eventId, 77);
     EXPECT_EQ(prepared.eventType, 1);
     EXPECT_EQ(prepared.userMission.actionData, "2/4");
@@ -86,7 +86,7 @@ TEST_F(GamePrepareAnswersTest, AMacaronEventPrepareDecodesItsMissionRewardsRanki
 TEST_F(GamePrepareAnswersTest, ATowerEventPrepareDecodesItsEffectsMissionsAndHardModes) {
     const auto heard = answerOf<GameTowerEventPrepareRes>("/api/event/get_holding_event_tower");
     ASSERT_TRUE(heard.answer);
-    const GameTowerEventPrepareRes::Parameter& prepared = heard.answer->getHoldingEventTower;
+    const GameTowerEventPrepareRes::Parameter& prepared = heard.answer->getHoldingEventTower.value();
     EXPECT_EQ(prepared.eventId, 78);
     EXPECT_EQ(prepared.totalEventPoint, 420);
     EXPECT_EQ(prepared.eventEffect.at(0).bonusAreaId, 3);
@@ -97,7 +97,7 @@ TEST_F(GamePrepareAnswersTest, ATowerEventPrepareDecodesItsEffectsMissionsAndHar
     EXPECT_TRUE(hard.isHard);
     EXPECT_EQ(prepared.puzzleItem.at(0).itemCategory, 0) << "absent";
     EXPECT_EQ(prepared.helper.size(), 2u);
-    EXPECT_EQ(prepared.userData.actionNormalToTime, 95);
+    EXPECT_EQ(prepared.userData.value().actionNormalToTime, 95);
 }
 
 }  // namespace GamePrepareAnswersTests

@@ -37,11 +37,11 @@ protected:
 };
 
 void expectStartAnswer(const PushStartButtonRes& started) {
-    EXPECT_EQ(started.userData.actionNormal, 3);
-    EXPECT_EQ(started.userData.actionNormalToTime, 300);
+    EXPECT_EQ(started.userData.value().actionNormal, 3);
+    EXPECT_EQ(started.userData.value().actionNormalToTime, 300);
     EXPECT_EQ(started.missionTreasure.foundNum, 2);
     EXPECT_TRUE(started.missionTreasure.isHolding);
-    const auto& voices = started.crossVoiceData;
+    const auto& voices = started.crossVoiceData.value();
     EXPECT_EQ(voices.scoreTrigger, Above63Bits);
     EXPECT_EQ(voices.goldTrigger, 500);
     EXPECT_EQ(voices.comboTrigger, 30);
@@ -54,25 +54,25 @@ void expectStartAnswer(const PushStartButtonRes& started) {
 TEST_F(GameStartAnswersTest, EachModesStartAnswerCarriesTheHeartsTreasureAndCrossVoiceTriggers) {
     const auto mission = answerOf<GameStartRes>("/api/mission/push_start_button");
     ASSERT_TRUE(mission.answer);
-    expectStartAnswer(mission.answer->pushStartButton);
+    expectStartAnswer(mission.answer->pushStartButton.value());
 
     const auto scoreAttack = answerOf<GameScoreAttackStartRes>("/api/score_attack/push_start_button");
     ASSERT_TRUE(scoreAttack.answer);
-    expectStartAnswer(scoreAttack.answer->pushStartButton);
+    expectStartAnswer(scoreAttack.answer->pushStartButton.value());
 
     const auto tower = answerOf<GameEventTowerStartRes>("/api/event/push_start_button_tower");
     ASSERT_TRUE(tower.answer);
-    expectStartAnswer(tower.answer->pushStartButtonTower);
+    expectStartAnswer(tower.answer->pushStartButtonTower.value());
 }
 
 TEST_F(GameStartAnswersTest, AStartAnswerWithEmptyTriggersLeavesEveryTriggerZero) {
     const auto event = answerOf<GameEventStartRes>("/api/event/push_start_button");
     ASSERT_TRUE(event.answer);
-    const auto& voices = event.answer->pushStartButton.crossVoiceData;
+    const auto& voices = event.answer->pushStartButton.value().crossVoiceData.value();
     EXPECT_EQ(voices.scoreTrigger, 0u);
     EXPECT_EQ(voices.goldTrigger, 0);
     EXPECT_TRUE(voices.activeVoiceData.empty());
-    EXPECT_EQ(event.answer->pushStartButton.userData.actionNormal, 3);
+    EXPECT_EQ(event.answer->pushStartButton->userData.value().actionNormal, 3);
 }
 
 TEST_F(GameStartAnswersTest, EachEncoreModeNamesItsModeAndLeavesTheOtherModesIdsZero) {

@@ -19,7 +19,7 @@ class GameResultAnswersTest : public ServiceTests::ServiceFixture {};
 TEST_F(GameResultAnswersTest, AMissionResultDecodesWithItsNestedRecords) {
     const auto heard = answerOf<GameResultRes::Mission>("/api/mission/result_puzzle");
     ASSERT_TRUE(heard.answer);
-    const Parameter::Mission& played = heard.answer->resultPuzzle;
+    const Parameter::Mission& played = heard.answer->resultPuzzle.value();
     EXPECT_EQ(played.Type(), Parameter::ResponseType::Mission);
     EXPECT_EQ(played.EventData(), nullptr);
     EXPECT_EQ(played.boostCount, 2);
@@ -37,14 +37,14 @@ TEST_F(GameResultAnswersTest, AMissionResultDecodesWithItsNestedRecords) {
 TEST_F(GameResultAnswersTest, ScoreAttackAndEventResultsDecodeWithTheirEventData) {
     const auto scored = answerOf<GameResultRes::ScoreAttack>("/api/score_attack/result_puzzle");
     ASSERT_TRUE(scored.answer);
-    EXPECT_EQ(scored.answer->resultPuzzle.Type(), Parameter::ResponseType::ScoreAttack);
-    EXPECT_EQ(scored.answer->resultPuzzle.scoreAttack.totalScore, std::numeric_limits<std::uint64_t>::max());
-    EXPECT_EQ(scored.answer->resultPuzzle.scoreAttack.scoreReward.at(0).totalScore,
+    EXPECT_EQ(scored.answer->resultPuzzle->Type(), Parameter::ResponseType::ScoreAttack);
+    EXPECT_EQ(scored.answer->resultPuzzle->scoreAttack.totalScore, std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(scored.answer->resultPuzzle->scoreAttack.scoreReward.at(0).totalScore,
               (std::uint64_t{1} << 63) + 5);
 
     const auto macaron = answerOf<GameResultRes::Macaron>("/api/event/result_event_mission");
     ASSERT_TRUE(macaron.answer);
-    Parameter::Macaron event = macaron.answer->resultEventMission;
+    Parameter::Macaron event = macaron.answer->resultEventMission.value();
     EXPECT_EQ(event.Type(), Parameter::ResponseType::Macaron);
     ASSERT_EQ(event.EventData(), &event.eventData);
     event.eventData.FormatMember({1001, 1002, 1003, 2001});
@@ -85,13 +85,15 @@ TEST_F(GameResultAnswersTest, TheTeamFormationLoadAndALevelUpDecode) {
 }
 
 TEST(MemberRequestsTest, TheSkillAndLevelUpsAreStampedWhenTheirRequestsAreMade) {
-    Solvane::Http::Util::ServerTime::SetNow(Solvane::DateTime(2024, 1, 2, 3, 4, 5, Solvane::DateTimeKind::Utc));
+    Solvane::Http::Util::ServerTime::SetNow(
+        Solvane::DateTime(2024, 1, 2, 3, 4, 5, Solvane::DateTimeKind::Utc));
     const MemberLevelUpReq levelUp(1001, 2);
     const MemberSkillLevelUpCenterReq skillUp(1001);
     EXPECT_EQ(levelUp.executeTime, 1'704'164'645u);
     EXPECT_EQ(levelUp.itemNum, 2);
     EXPECT_EQ(skillUp.executeTime, 1'704'164'645u);
-    EXPECT_EQ(MemberLevelUpReq{}.executeTime, 0u) << "the plain record, as a decoder makes it, is not stamped";
+    EXPECT_EQ(MemberLevelUpReq{}.executeTime, 0u)
+        << "the plain record, as a decoder makes it, is not stamped";
 }
 
 }  // namespace GameResultAnswersTests

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/layout/ColumnLayout.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/OpacityGroup.h"
@@ -261,6 +263,72 @@ TEST_F(UIPopupBaseControllerTest, YesOnlyReportsAndSelfCloseTakesTheFramesCloseP
     held();
     EXPECT_THAT(calls, ElementsAre("yes", "held", "frame closed"));
     EXPECT_FALSE(Layer()->GetIsPopupViewing());
+}
+
+// A framed popup whose column lays it out, watched by its own sizing routine from before it is framed.
+class UIControllerFittingTest : public UITests::PopupFixture {
+protected:
+    void SetUp() override {
+        PopupFixture::SetUp();
+        // No canvas of its own: it is drawn by the popup layer's.
+        Engine::SceneObject* object = Engine::SceneObject::Create("Panel");
+        Engine::LayoutRect::Ensure(object)->SetSizeDelta({400.0f, 200.0f});
+        object->AddComponent<Brevant::UI::UIPopupInner>();
+        column = object->AddComponent<Engine::ColumnLayout>();
+        popup = object->AddComponent<DialogController>();
+        popup->view = object->AddComponent<UIDialogView>();
+        popup->SetContentSize();
+    }
+    UITests::UIPopupFramePrefab* Frame() {
+        UITests::UIPopupFramePrefab::ClassData data;
+        data.objPopupContents = popup->GetSceneObject();
+        return Layer()->OpenPopup(std::move(data));
+    }
+    // The popup grows, and a layout pass gives its slot the new height.
+    void Grow(float height) {
+        popup->GetTransform()->GetLayoutRect()->SetSizeDelta({400.0f, height});
+        popup->GetTransform()->Parent()->GetLayoutRect()->SetSizeDelta({400.0f, height});
+    }
+
+    DialogController* popup = nullptr;
+    Engine::ColumnLayout* column = nullptr;
+};
+
+TEST_F(UIControllerFittingTest, TheFrameFollowsThePopupsHeightWhileItOpensAndTheColumnIsRebuilt) {
+    Frames(3);
+    UITests::UIPopupFramePrefab* frame = Frame();
+    const float framedHeight = frame->FrameRect().SizeDelta().y;
+    UITests::AddAnimator(*popup->view, 0.5f);
+    popup->playOpen(nullptr);
+    Frames(1);
+    EXPECT_EQ(frame->ContentsPreferredSize().y, 200.0f) << "nothing changed since it was framed";
+
+    Grow(320.0f);
+    Frames(1);
+    EXPECT_EQ(frame->ContentsPreferredSize().y, 320.0f);
+    EXPECT_EQ(frame->FrameRect().SizeDelta().y, framedHeight + 120.0f);
+    EXPECT_FALSE(column->Enabled());
+    Frames(3);
+    EXPECT_FALSE(column->Enabled()) << "the column comes back a tenth of a second later";
+    Frames(5);
+    EXPECT_TRUE(column->Enabled());
+
+    Frames(30);
+    ASSERT_EQ(popup->state, State::Open);
+    Grow(500.0f);
+    Frames(2);
+    EXPECT_EQ(frame->ContentsPreferredSize().y, 320.0f) << "an open popup is no longer watched";
+    EXPECT_TRUE(column->Enabled());
+}
+
+TEST_F(UIControllerFittingTest, APopupThatNeverOpensIsWatchedForAsLongAsItLives) {
+    UITests::UIPopupFramePrefab* frame = Frame();
+    Frames(1);
+    for (float height : {260.0f, 300.0f}) {
+        Grow(height);
+        Frames(10);
+        EXPECT_EQ(frame->ContentsPreferredSize().y, height);
+    }
 }
 
 }  // namespace ControllerTests

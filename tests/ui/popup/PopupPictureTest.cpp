@@ -10,6 +10,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PictureFolder.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -20,9 +21,11 @@
 #include "support/VirtualDisplay.h"
 #include "support/VirtualWindow.h"
 #include "ui/PopupFixture.h"
+#include "ui/common/CommonPictures.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/dialogs/UIDialogYesNo.h"
 #include "ui/popup/UIPopupInner.h"
+#include "ui/popup/UIPopupTutorialFramePrefab.h"
 
 namespace {
 namespace PopupPictures {
@@ -94,6 +97,21 @@ TEST_F(PopupPictureTest, TwoStackedFramesOneOffsetApart) {
         Layer()->OpenPopup(std::move(data));
     }
     EXPECT_TRUE(Shows("popup_stacked_frames.png"));
+}
+
+TEST_F(PopupPictureTest, AHelpFrameWithItsCategoryTabOnThePolkaDotGround) {
+    Engine::PictureFolder::Register(std::filesystem::path(BREVANT_CONTENT_DIR) / "streaming/pictures" /
+                                        Brevant::UI::CommonPictures::Directory,
+                                    Brevant::UI::CommonPictures::Folder);
+    Engine::SceneObject* contents = Engine::SceneObject::Create("Contents");
+    Engine::LayoutRect::Ensure(contents)->SetSizeDelta({440.0f, 280.0f});
+    contents->AddComponent<Brevant::UI::UIPopupInner>();
+    Brevant::UI::UIPopupTutorialFramePrefab::ClassData data;
+    data.objPopupContents = contents;
+    data.strTitle = "How to play";
+    data.category = Brevant::UI::UIPopupTutorialFramePrefab::Category::Help;
+    Layer()->OpenPopup(std::move(data));
+    EXPECT_TRUE(Shows("popup_help_frame.png"));
 }
 
 }  // namespace PopupPictures

@@ -7,14 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenPlayer.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/TextWidget.h"
 #include "ui/PopupAnimators.h"
 #include "ui/PopupFixture.h"
+#include "ui/display/UITouchEffect.h"
 #include "ui/popup/UIPopupInner.h"
+#include "ui/popup/UIPopupInnerText.h"
 
 namespace UITests {
 namespace {
@@ -188,6 +192,60 @@ TEST_F(UIPopupFrameTest, ContentsReachTheirFrameAndGoWithIt) {
     EXPECT_TRUE(frame->TouchCover().ActiveSelf()) << "the exit covers the frame against touches";
     Frames(1);
     EXPECT_EQ(Engine::SceneObject::Find("Contents", true), nullptr);
+}
+
+TEST_F(UIPopupFrameTest, TheSlotTakesTheContentsSizeOnceAndTheirHeightWhenTheyAsk) {
+    Engine::SceneObject* contents = Contents();
+    Engine::LayoutRect::Ensure(contents)->SetSizeDelta({400.0f, 200.0f});
+    UIPopupFramePrefab::ClassData data;
+    data.objPopupContents = contents;
+    UIPopupFramePrefab* frame = Open(std::move(data));
+    const Engine::Vec2 framed = frame->FrameRect().SizeDelta();
+    EXPECT_EQ(frame->ContentsPreferredSize(), (Engine::Vec2{400.0f, 200.0f}));
+    EXPECT_EQ(framed.x, 400.0f + 2 * 40.0f) << "the frame's side insets around the contents";
+
+    contents->GetTransform()->GetLayoutRect()->SetSizeDelta({300.0f, 320.0f});
+    frame->SetUITitle("ガイド");
+    EXPECT_EQ(frame->ContentsPreferredSize(), (Engine::Vec2{400.0f, 200.0f}))
+        << "contents that change are not followed until they ask";
+    auto* inner = contents->GetComponent<UIPopupInner>();
+    inner->SetUIContentsSize();
+    EXPECT_EQ(frame->ContentsPreferredSize(), (Engine::Vec2{400.0f, 320.0f})) << "only the height is taken";
+    EXPECT_EQ(frame->FrameRect().SizeDelta(), (Engine::Vec2{framed.x, framed.y + 42.0f + 120.0f}))
+        << "the taller title row and the taller contents";
+
+    inner->SetUI(nullptr);
+    inner->SetUIContentsSize();
+    EXPECT_EQ(frame->ContentsPreferredSize().y, 320.0f);
+}
+
+TEST_F(UIPopupFrameTest, TextContentsAreCopiedInTheStyleTheLayerHasAtThatTime) {
+    Layer()->textStyle.size = 40;
+    UIPopupFramePrefab::ClassData data;
+    data.popupMode = Mode::YesNo;
+    data.strInnerText = "保存しますか";
+    UIPopupFramePrefab* frame = Open(std::move(data));
+    Engine::SceneObject* contents = frame->GetData().objPopupContents.Get();
+    ASSERT_NE(contents, nullptr);
+    EXPECT_NE(contents->GetComponent<UIPopupInner>(), nullptr);
+    EXPECT_EQ(contents->GetComponent<Brevant::UI::UIPopupInnerText>()->Text(), "保存しますか");
+    EXPECT_EQ(contents->GetComponent<Engine::TextWidget>()->Style().size, 40)
+        << "the size was set after the layer made its template";
+    EXPECT_EQ(contents->GetComponent<Engine::TextWidget>()->Style().color,
+              Brevant::UI::UIPopupFramePrefabBase::TextColor);
+}
+
+TEST_F(UIPopupFrameTest, TheLayersSwitchTurnsTheTouchFeedbackOffAndOn) {
+    Layer()->touchEffect = Layer()->GetSceneObject()->AddComponent<Brevant::UI::UITouchEffect>();
+    Frames(1);
+    for (bool active : {false, true}) {
+        Layer()->SetActiveTouchEffect(active);
+        Engine::Input::InjectTouchDown(1, 10.0f, 10.0f);
+        Frames(1);
+        EXPECT_EQ(Layer()->touchEffect->IsPlaying(), active) << "switched " << (active ? "on" : "off");
+        Engine::Input::InjectTouchUp(1, 10.0f, 10.0f);
+        Frames(2);
+    }
 }
 
 TEST_F(UIPopupFrameTest, TheFrontFrameClosesFirstAndTheLayerShowsPopupsUntilTheLastLeaves) {

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "assets/sound/BuiltInSound.h"
+#include "assets/sound/SoundResourcesFixture.h"
+#include "assets/soundmanager/SoundManager.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/loop/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -39,15 +43,20 @@ Textures someTextures(int count) {
     return textures;
 }
 
-// The curtain as the start-up makes it, persistent, with icons of its own for each group.
+// The curtain as the start-up makes it, persistent.
+Engine::Ref<SceneChange> makeCurtain() {
+    Engine::SceneObject* object =
+        Engine::Template("SceneChange", Brevant::UI::SceneChangeTemplate::Build).Instantiate();
+    object->MarkPersistent();
+    return SceneChange::Instance();
+}
+
+// The curtain with icons of its own for each group.
 class SceneChangeTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Engine::SceneObject* object =
-            Engine::Template("SceneChange", Brevant::UI::SceneChangeTemplate::Build).Instantiate();
-        object->MarkPersistent();
-        curtain = SceneChange::Instance();
+        curtain = makeCurtain();
         curtain->texturesOrbetta = someTextures(9);
         curtain->texturesSelvarra = someTextures(9);
         curtain->texturesVelloran = someTextures(3);
@@ -262,6 +271,54 @@ TEST_F(SceneChangeTest, TheShaderCutsACircleOfTheMaskValueOutOfTheMiddle) {
     EXPECT_EQ(alphas(1.0f), (std::vector<int>{0, 0})) << "open: nothing of it is drawn";
     EXPECT_EQ(alphas(0.0f), (std::vector<int>{255, 255})) << "closed: it covers everything";
     EXPECT_EQ(alphas(0.5f), (std::vector<int>{0, 255})) << "half closed: the corners are covered";
+}
+
+// The curtain in a client whose sound manager has started with the sound the application carries.
+class SceneChangeSoundTest : public AssetsTests::SoundResourcesFixture {
+protected:
+    void SetUp() override {
+        SoundResourcesFixture::SetUp();
+        AssetsTests::CarryBuiltInSound();
+        Engine::SceneObject::Create("root")->AddComponent<Brevant::Core::Manager::SoundManager>();
+        Brevant::Core::Manager::SoundManager::Startup(Engine::SceneObject::Create("sound"));
+        Frames(2);
+        curtain = makeCurtain();
+    }
+    // The clips that began since the last look.
+    std::vector<std::string> newPlays() {
+        const std::vector<Engine::PlayRecord> plays = Engine::AudioOutput::RecordedPlays();
+        std::vector<std::string> clips;
+        for (std::size_t i = seen; i < plays.size(); ++i) {
+            clips.push_back(plays[i].clip);
+        }
+        seen = plays.size();
+        return clips;
+    }
+    std::string clipOf(Brevant::Define::SoundDefine::MainPreset cue) {
+        EXPECT_TRUE(Brevant::Core::Manager::SoundManager::PlayPreset(cue));
+        const std::vector<std::string> clips = newPlays();
+        return clips.empty() ? "" : clips.front();
+    }
+
+    Engine::Ref<SceneChange> curtain;
+    std::size_t seen = 0;
+};
+
+TEST_F(SceneChangeSoundTest, TheCurtainSoundsOnceAsItStartsToCloseAndOnceAsItStartsToOpen) {
+    using Preset = Brevant::Define::SoundDefine::MainPreset;
+    const std::string closing = clipOf(Preset::SeSceneChangeClose);
+    const std::string opening = clipOf(Preset::SeSceneChangeOpen);
+    ASSERT_NE(closing, opening);
+
+    SceneChange::SetEnable(true, nullptr);
+    EXPECT_EQ(newPlays(), std::vector<std::string>{closing});
+    Frames(5, kQuarter);
+    EXPECT_TRUE(newPlays().empty()) << "nothing more while it closes";
+    SceneChange::SetEnable(false, nullptr);
+    EXPECT_EQ(newPlays(), std::vector<std::string>{opening});
+    Frames(5, kQuarter);
+    SceneChange::SetEnable(false, nullptr);
+    EXPECT_TRUE(newPlays().empty()) << "an open curtain does not open again";
 }
 
 }  // namespace SceneChangeTests

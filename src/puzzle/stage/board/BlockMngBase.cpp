@@ -1,7 +1,7 @@
 #include "puzzle/stage/board/BlockMngBase.h"
 
 #include "engine/core/Session.h"
-#include "puzzle/stage/math/XORShiftRandom.h"
+#include "foundation/random/XORShiftRandom.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
 

@@ -1,7 +1,7 @@
 #include "puzzle/stage/board/BoardReserveMembers.h"
 
+#include "foundation/random/XORShiftRandom.h"
 #include "player/DataManager.h"
-#include "puzzle/stage/math/XORShiftRandom.h"
 
 namespace Brevant::Scenes::Puzzle {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "puzzle/stage/math/XORShiftRandom.h"
+#include "foundation/random/XORShiftRandom.h"
 #include "puzzle/stage/modifiers/AppData.h"
 
 namespace Brevant::Scenes::Puzzle {

@@ -1,6 +1,6 @@
 #include "puzzle/stage/board/TreasureBoxAttrBase.h"
 
-#include "puzzle/stage/math/XORShiftRandom.h"
+#include "foundation/random/XORShiftRandom.h"
 
 namespace Brevant::Scenes::Puzzle {
 

@@ -6,9 +6,9 @@
 #include "engine/core/Session.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/extensions/IntExtension.h"
+#include "foundation/random/XORShiftRandom.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/macaron/MacaronDefine.h"
-#include "puzzle/stage/math/XORShiftRandom.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 
 namespace Brevant::Scenes::Puzzle {

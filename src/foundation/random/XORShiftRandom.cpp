@@ -1,4 +1,4 @@
-#include "puzzle/stage/math/XORShiftRandom.h"
+#include "foundation/random/XORShiftRandom.h"
 
 #include <optional>
 

@@ -1,0 +1,40 @@
+#include "framework/startup/TopMenuController.h"
+
+#include <string>
+#include <utility>
+
+#include "assets/reset/AssetsDeleter.h"
+#include "engine/scene/Template.h"
+#include "foundation/log/Debug.h"
+#include "foundation/text/LocalizeUtil.h"
+#include "framework/scene/MCSceneAssets.h"
+#include "ui/dialogs/UIDialogOk.h"
+#include "ui/dialogs/UIDialogYesNo.h"
+#include "ui/popup/UIPopupController.h"
+
+namespace Brevant::Core::Scene {
+
+void TopMenuController::Open() {
+    auto content = PellamMC::MCSceneAssets::Load<Engine::Template>(ContentPath);
+    if (!content) {
+        Debug::LogWarning(std::string("TopMenu: no ") + ContentPath);
+        return;
+    }
+    UI::UIPopupFramePrefab::ClassData data;
+    data.popupMode = UI::UIPopupFramePrefabBase::EnumPopupMode::CloseOnly;
+    data.objPopupContents = content->Instantiate();
+    UI::UIPopupController::Instance()->OpenPopup(std::move(data));
+}
+
+void TopMenuController::OnCacheClearMenuClicked() {
+    UI::UIDialogYesNo::Open(
+        Localizer::LocalizeUtil::GetString(CacheClearKey),
+        [] {
+            Utility::AssetsDeleter::Start([](bool) {
+                UI::UIDialogOk::Open(Localizer::LocalizeUtil::GetString(CacheClearedKey), nullptr);
+            });
+        },
+        nullptr);
+}
+
+}  // namespace Brevant::Core::Scene

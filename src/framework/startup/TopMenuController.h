@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Brevant::Core::Scene {
+
+// The title's top menu, open without a login: its content comes from the title's asset set.
+class TopMenuController {
+public:
+    static constexpr const char* ContentPath = "Top/PopUpTopMenu";
+    static constexpr const char* CacheClearKey = "Title_0000";
+    static constexpr const char* CacheClearedKey = "Title_0001";
+
+    static void Open();
+    // Asks first; yes deletes the downloaded data and the stored content versions and then says so.
+    static void OnCacheClearMenuClicked();
+};
+
+}  // namespace Brevant::Core::Scene

@@ -1,0 +1,53 @@
+"""Unit tests of the sample player's part of the content builder (python3 -m unittest in this folder)."""
+
+import copy
+import json
+import os
+import sys
+import unittest
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+
+from contentbuild import player  # noqa: E402
+
+
+class SamplePlayerTest(unittest.TestCase):
+    def setUp(self):
+        with open(os.path.join(ROOT, "content", "player", "sample_player.json"), encoding="utf-8") as f:
+            self.source = json.load(f)
+
+    def test_the_sample_starts_before_the_tutorial_with_its_first_team_and_full_hearts(self):
+        sample = player.make(self.source)
+        self.assertEqual(sample["tutorial"], {"process": 0, "isClear": False, "isStageClear": False})
+        self.assertEqual(sample["teams"], [{"team": 1, "members": sample["members"]}])
+        self.assertEqual(len(sample["members"]), 3)
+        self.assertEqual(sample["hearts"]["count"], sample["hearts"]["max"])
+        self.assertNotIn("note", sample)
+
+    def test_a_slip_in_the_source_is_named(self):
+        def changed(path, value):
+            source = copy.deepcopy(self.source)
+            target = source
+            for key in path[:-1]:
+                target = target[key]
+            target[path[-1]] = value
+            return source
+
+        cases = [
+            ("a step past the end", changed(["tutorial", "process"], 7), "no tutorial step"),
+            ("a clear flag of 1", changed(["tutorial", "isClear"], 1), "isClear"),
+            ("a member twice", changed(["members"], [20001201, 20001201, 20001203]), "twice"),
+            ("an unowned team member", changed(["teams", 0, "members", 2], 20001299), "does not own"),
+            ("a team of two", changed(["teams", 0, "members"], [20001201, 20001202]), "must list 3"),
+            ("more hearts than the maximum", changed(["hearts", "count"], 6), "above"),
+            ("gold as text", changed(["gold"], "30000"), "gold"),
+        ]
+        for name, source, message in cases:
+            with self.subTest(name):
+                with self.assertRaisesRegex(player.PlayerError, message):
+                    player.make(source)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,431 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "assets/AssetManager.h"
+#include "assets/loaders/catalog/EventMacaronBgObject.h"
+#include "assets/loaders/catalog/EventTowerBgObject.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/time/DateTimeExtension.h"
+#include "foundation/time/ServerTime.h"
+#include "player/DataManager.h"
+#include "services/ServiceFixture.h"
+#include "services/calls/GameService.h"
+#include "services/calls/ServicePost.h"
+
+namespace {
+namespace GameServiceTests {
+
+using Brevant::Core::Manager::DataManager;
+using Brevant::Data::Service::ServicePost;
+using Brevant::Data::Service::Game::GameService;
+using namespace Brevant::Data::TypeMap::Game;
+using Brevant::Data::TypeMap::GameResult::GameResultRes;
+
+// Notes the event ids a background loader is asked for, and loads nothing.
+template <class Loader>
+class NotingLoader : public Loader {
+public:
+    void LoadAsset(int eventId, typename Loader::OnLoad) override { asked.push_back(eventId); }
+    std::vector<int> asked;
+};
+using NotingMacaronBg = NotingLoader<Brevant::Core::Manager::EventMacaronBgObject>;
+using NotingTowerBg = NotingLoader<Brevant::Core::Manager::EventTowerBgObject>;
+
+class GameServiceTest : public ServiceTests::ServiceFixture {
+protected:
+    static DataManager& data() { return DataManager::Instance(); }
+
+    static std::int32_t hearts() {
+        std::int32_t stamina = 0;
+        std::int32_t leftTime = 0;
+        data().User().GetHeartAndRecoverLeftTime(stamina, leftTime);
+        return stamina;
+    }
+
+    // A model that a refused answer must leave as it is.
+    static void seedModel() {
+        data().User().UpdateStamina(9, 60);
+        data().BaseHeartBoostRate = 7;
+        data().TotalEventPoint = 5;
+        Brevant::Data::TypeMap::Basic::DailyMissionCampaign campaign;
+        campaign.type = 9;
+        data().GetMissions().UpdateDailyMissionCampaign(campaign);
+    }
+    static void expectModelKept() {
+        EXPECT_EQ(hearts(), 9);
+        EXPECT_EQ(data().BaseHeartBoostRate, 7);
+        EXPECT_EQ(data().TotalEventPoint, 5);
+        EXPECT_EQ(data().GetMissions().DailyCampaign().Type(), 9);
+    }
+
+    static void answerPayload(const std::string& path, Json payload) {
+        server().Command({{"cmd", "api_answer"}, {"path", path}, {"payload", std::move(payload)}});
+    }
+
+    // The background loaders on a live asset manager, in place of the downloading ones of the one the
+    // client started with.
+    struct Backgrounds {
+        NotingMacaronBg* macaron = nullptr;
+        NotingTowerBg* tower = nullptr;
+    };
+    static Backgrounds notingBackgrounds() {
+        using Brevant::Core::Manager::AssetManager;
+        if (const auto started = AssetManager::SharedInstance()) {
+            Engine::Destroy(started.Get());
+            EXPECT_TRUE(until([] { return !AssetManager::SharedInstance(); }));
+        }
+        auto* holder = Engine::SceneObject::Create("assets");
+        Backgrounds loaders{holder->AddComponent<NotingMacaronBg>(), holder->AddComponent<NotingTowerBg>()};
+        holder->AddComponent<AssetManager>()->Init();
+        return loaders;
+    }
+
+    static void fixClock() {
+        Solvane::Http::Util::ServerTime::SetNow(
+            Solvane::DateTime(2024, 1, 2, 3, 4, 5, Solvane::DateTimeKind::Utc));
+    }
+    static constexpr std::uint64_t FixedSeconds = 1'704'164'645;
+};
+
+// Every prepare alike: hearts, boost rate and helpers from the answer; the helper list replaced whole,
+// even by an empty one; an answer without its hearts or its payload changes nothing and ends in onError.
+struct PrepareCase {
+    const char* path;
+    std::function<void(ServiceTests::CallEnd<bool>&)> call;
+};
+
+// The prepare with callbacks that note how it ended.
+template <class Response>
+std::function<void(ServiceTests::CallEnd<bool>&)> noting(
+    std::function<void(ServicePost::OnSuccess<Response>, ServicePost::OnError<Response>)> prepare) {
+    return [prepare](ServiceTests::CallEnd<bool>& heard) {
+        prepare(
+            [&heard](const auto& answer) {
+                heard.answer = answer.has_value();
+                heard.ended = true;
+            },
+            [&heard](const auto& error, const auto&) {
+                heard.error = error;
+                heard.ended = true;
+            });
+    };
+}
+
+std::vector<PrepareCase> prepareCases() {
+    return {
+        {GameService::UrlPrepare, noting<GamePrepareRes>([](auto onSuccess, auto onError) {
+             GameService::Prepare(101, 1, std::move(onSuccess), std::move(onError));
+         })},
+        {GameService::UrlEventPrepare, noting<GameEventPrepareRes>(GameService::EventPrepare)},
+        {GameService::UrlTowerEventPrepare, noting<GameTowerEventPrepareRes>(GameService::TowerEventPrepare)},
+        {GameService::UrlScoreAttackPrepare, noting<GameScoreAttackRes>(GameService::ScoreAttackPrepare)},
+    };
+}
+
+TEST_F(GameServiceTest, EveryPrepareSetsHeartsBoostRateAndReplacesTheHelpersWhole) {
+    for (const PrepareCase& prepare : prepareCases()) {
+        SCOPED_TRACE(prepare.path);
+        sample(prepare.path);
+        ServiceTests::CallEnd<bool> heard;
+        prepare.call(heard);
+        ASSERT_TRUE(until([&] { return heard.ended; }));
+        EXPECT_TRUE(heard.answer.value_or(false));
+        EXPECT_EQ(hearts(), 4);
+        EXPECT_EQ(data().BaseHeartBoostRate, 150);
+        ASSERT_EQ(data().GetHelpers().List().size(), 1u) << "the helper without a member is left out";
+        EXPECT_EQ(data().GetHelpers().List()[0]->UserId(), 88);
+
+        sample(prepare.path, {{"with", {{"helper", Json::array()}}}});
+        ServiceTests::CallEnd<bool> empty;
+        prepare.call(empty);
+        ASSERT_TRUE(until([&] { return empty.ended; }));
+        EXPECT_TRUE(data().GetHelpers().List().empty());
+    }
+}
+
+TEST_F(GameServiceTest, APrepareWithoutItsHeartsOrItsPayloadEndsInOnErrorAndChangesNothing) {
+    for (const PrepareCase& prepare : prepareCases()) {
+        for (const bool wholePayload : {false, true}) {
+            SCOPED_TRACE(std::string(prepare.path) + (wholePayload ? " without payload" : " without hearts"));
+            seedModel();
+            if (wholePayload) {
+                answerPayload(prepare.path, Json::object());
+            } else {
+                sample(prepare.path, {{"without", Json::array({"userData"})}});
+            }
+            ServiceTests::CallEnd<bool> heard;
+            prepare.call(heard);
+            ASSERT_TRUE(until([&] { return heard.ended; }));
+            ASSERT_TRUE(heard.error);
+            EXPECT_EQ(heard.error->code, ServicePost::ClientErrorCode);
+            expectModelKept();
+        }
+    }
+}
+
+TEST_F(GameServiceTest, TheStageTypeOfAPrepareDecidesWhichMissionListItsStagesUpdate) {
+    struct Case {
+        std::int32_t stageType;
+        std::size_t stageMissions;
+        std::size_t extraMissions;
+    };
+    // In turn on one model: the lists hold what the prepares before left in them.
+    for (const Case& stage : {Case{3, 0, 0}, Case{2, 0, 2}, Case{1, 2, 2}}) {
+        SCOPED_TRACE(stage.stageType);
+        sample(GameService::UrlPrepare);
+        const auto heard = run<GamePrepareRes>([&](auto onSuccess, auto onError) {
+            GameService::Prepare(101, stage.stageType, onSuccess, onError);
+        });
+        ASSERT_TRUE(heard.answer);
+        EXPECT_EQ(sentPayload(GameService::UrlPrepare), Json({{"stageId", 101},
+                                                              {"stageType", stage.stageType},
+                                                              {"accessToken", nullptr},
+                                                              {"accessTokenSecret", nullptr}}));
+        auto& missions = data().GetMissions();
+        EXPECT_EQ(missions.UserMissions().size(), stage.stageMissions);
+        EXPECT_EQ(missions.UserExMissions().size(), stage.extraMissions);
+        ASSERT_EQ(missions.SecretMissions().size(), 1u);
+        EXPECT_EQ(missions.SecretMissions()[0].missionId, 2);
+        EXPECT_EQ(missions.DailyCampaign().Type(), 2);
+        EXPECT_EQ(hearts(), 4);
+        EXPECT_EQ(data().BaseHeartBoostRate, 150);
+        EXPECT_EQ(data().GetHelpers().List().size(), 1u);
+    }
+}
+
+TEST_F(GameServiceTest, AStageMissionUpdateReplacesTheMissionOfTheSameStageAndIdInPlace) {
+    sample(GameService::UrlPrepare);
+    run<GamePrepareRes>([](auto onSuccess, auto onError) { GameService::Prepare(1, 1, onSuccess, onError); });
+    sample(
+        GameService::UrlPrepare,
+        {{"with",
+          {{"stage", Json::array({{{"stageId", 1}, {"missionId", 3}, {"actionData", "1/1"}, {"isClear", 1}},
+                                  {{"stageId", 4}, {"missionId", 1}}})}}}});
+    run<GamePrepareRes>([](auto onSuccess, auto onError) { GameService::Prepare(1, 1, onSuccess, onError); });
+    const auto& missions = data().GetMissions().UserMissions();
+    ASSERT_EQ(missions.size(), 3u);
+    EXPECT_EQ(missions[0].actionData, "3/5");
+    EXPECT_EQ(missions[1].actionData, "1/1");
+    EXPECT_TRUE(missions[1].IsClear());
+    EXPECT_EQ(missions[2].stageId, 4);
+}
+
+TEST_F(GameServiceTest, TheEventPreparesKeepTheirEventAndAskForItsBackgroundBeforeTheCallerHears) {
+    const Backgrounds loaders = notingBackgrounds();
+    std::vector<int> askedWhenHeard;
+    sample(GameService::UrlEventPrepare);
+    const auto macaron = run<GameEventPrepareRes>([&](auto onSuccess, auto onError) {
+        GameService::EventPrepare(
+            [&, onSuccess](const auto& answer) {
+                askedWhenHeard = loaders.macaron->asked;
+                onSuccess(answer);
+            },
+            onError);
+    });
+    ASSERT_TRUE(macaron.answer);
+    EXPECT_EQ(askedWhenHeard, std::vector<int>{77});
+    const auto& bonus = data().EventMacaronBonusStageData;
+    EXPECT_EQ(bonus.missionId, 3);
+    EXPECT_EQ(bonus.missionTitle, "Combo 20");
+    EXPECT_TRUE(bonus.isAppearing);
+    EXPECT_EQ(bonus.missionMax, 5);
+    EXPECT_EQ(Brevant::Extensions::DateTimeExtension::ToUnixTime(bonus.missionNextTime), 1'700'003'600u);
+    ASSERT_TRUE(data().GetMissions().MacaronEvent());
+    EXPECT_EQ(data().GetMissions().MacaronEvent()->userMission.actionData, "2/4");
+    EXPECT_EQ(data().GetMissions().DailyCampaign().Type(), 2);
+
+    sample(GameService::UrlTowerEventPrepare);
+    const auto tower = run<GameTowerEventPrepareRes>(GameService::TowerEventPrepare);
+    ASSERT_TRUE(tower.answer);
+    EXPECT_EQ(loaders.tower->asked, std::vector<int>{78});
+    EXPECT_EQ(data().TotalEventPoint, 420);
+    ASSERT_TRUE(data().GetMissions().TowerEvent());
+    EXPECT_EQ(data().GetMissions().TowerEvent()->userMissionList.at(0).step, 7);
+}
+
+TEST_F(GameServiceTest, AScoreAttackPrepareTakesTheWeeksTotal) {
+    sample(GameService::UrlScoreAttackPrepare);
+    const auto heard = run<GameScoreAttackRes>(GameService::ScoreAttackPrepare);
+    ASSERT_TRUE(heard.answer);
+    EXPECT_EQ(data().User().TotalWeekHighScore, std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(data().GetMissions().DailyCampaign().Type(), 2);
+}
+
+TEST_F(GameServiceTest, AStartWithoutBoostItemsSendsThreeEmptyListsStampedAtPostTime) {
+    fixClock();
+    GameStartRequest::Mission request;
+    request.stageId = 101;
+    request.stageType = 1;
+    request.heart = 5;
+    request.teamNo = 2;
+    request.clientVersion = "1.2.3.4";
+    sample(GameService::UrlStart);
+    const auto heard = run<GameStartRes>(
+        [&](auto onSuccess, auto onError) { GameService::Start(request, onSuccess, onError); });
+    ASSERT_TRUE(heard.answer);
+    const Json sent = sentPayload(GameService::UrlStart);
+    EXPECT_EQ(sent["executeTime"], FixedSeconds);
+    EXPECT_EQ(sent["itemList"],
+              Json({{"gold", Json::array()}, {"jewel", Json::array()}, {"ticket", Json::array()}}));
+    EXPECT_EQ(sent["heart"], 5);
+    EXPECT_EQ(sent["stageId"], 101);
+    EXPECT_EQ(sent["helperData"], Json({{"userId", 0}, {"memberId", 0}, {"follow", 0}, {"getReward", 0}}));
+    EXPECT_EQ(hearts(), 3);
+    ASSERT_TRUE(data().crossVoiceData);
+    EXPECT_EQ(data().crossVoiceData->goldTrigger, 500);
+}
+
+TEST_F(GameServiceTest, EachStartHoldsTheCrossVoicesItCarriedAndNoneWhenItCarriedNone) {
+    struct Case {
+        const char* path;
+        std::function<void(std::function<void(bool)>)> start;
+    };
+    auto noted = [](auto done) { return [done](const auto& answer) { done(answer.has_value()); }; };
+    const std::vector<Case> cases = {
+        {GameService::UrlStart, [&](auto done) { GameService::Start({}, noted(done), nullptr); }},
+        {GameService::UrlStartEvent, [&](auto done) { GameService::StartEvent({}, noted(done), nullptr); }},
+        {GameService::UrlStartScoreAttack,
+         [&](auto done) { GameService::StartScoreAttack({}, noted(done), nullptr); }},
+        {GameService::UrlStartEventTower,
+         [&](auto done) { GameService::StartEventTower({}, noted(done), nullptr); }},
+    };
+    for (const Case& start : cases) {
+        SCOPED_TRACE(start.path);
+        data().User().UpdateStamina(9, 60);
+        sample(start.path, {{"with", {{"crossVoiceData", {{"comboTrigger", 44}}}}}});
+        bool heard = false;
+        start.start([&](bool answered) { heard = answered; });
+        ASSERT_TRUE(until([&] { return heard; }));
+        EXPECT_EQ(hearts(), 3) << "the hearts after the start";
+        ASSERT_TRUE(data().crossVoiceData);
+        EXPECT_EQ(data().crossVoiceData->comboTrigger, 44);
+
+        sample(start.path, {{"without", Json::array({"crossVoiceData"})}});
+        heard = false;
+        start.start([&](bool answered) { heard = answered; });
+        ASSERT_TRUE(until([&] { return heard; }));
+        EXPECT_FALSE(data().crossVoiceData) << "the last play's triggers are gone";
+    }
+}
+
+TEST_F(GameServiceTest, AStartWithoutItsHeartsEndsInOnErrorAndKeepsTheHearts) {
+    seedModel();
+    sample(GameService::UrlStart, {{"without", Json::array({"userData"})}});
+    const auto heard =
+        run<GameStartRes>([](auto onSuccess, auto onError) { GameService::Start({}, onSuccess, onError); });
+    ASSERT_TRUE(heard.error);
+    EXPECT_EQ(heard.error->code, ServicePost::ClientErrorCode);
+    expectModelKept();
+}
+
+TEST_F(GameServiceTest, TheEndRequestsSendTheMacaronTextAndNoTreasureListWithoutTreasure) {
+    GameEndRequest::Event macaron;
+    macaron.eventId = 77;
+    macaron.eventData = GameEndRequest::Event::MacaronText(12);
+    sample(GameService::UrlResultMacaron);
+    run<GameResultRes::Macaron>(
+        [&](auto onSuccess, auto onError) { GameService::ResultMacaron(macaron, onSuccess, onError); });
+    EXPECT_EQ(sentPayload(GameService::UrlResultMacaron)["eventData"], "{\"macaron\" : 12}");
+
+    for (const bool found : {false, true}) {
+        GameEndRequest::Mission mission;
+        mission.stageId = 101;
+        mission.treasureList =
+            GameEndRequest::Treasures(found ? std::map<std::int32_t, std::int32_t>{{7, 2}, {3, 1}}
+                                            : std::map<std::int32_t, std::int32_t>{});
+        sample(GameService::UrlResult);
+        run<GameResultRes::Mission>(
+            [&](auto onSuccess, auto onError) { GameService::Result(mission, onSuccess, onError); });
+        const Json sent = sentPayload(GameService::UrlResult);
+        ASSERT_TRUE(sent.contains("treasureList"));
+        EXPECT_EQ(sent["treasureList"], found ? Json::array({{{"treasureId", 3}, {"treasureNum", 1}},
+                                                             {{"treasureId", 7}, {"treasureNum", 2}}})
+                                              : Json(nullptr));
+        EXPECT_EQ(sent["eraseTarget"], 0);
+    }
+}
+
+TEST_F(GameServiceTest, EveryResultButTheTowersReplacesTheCampaign) {
+    struct Case {
+        const char* path;
+        std::int32_t campaignAfter;
+        std::function<void(std::function<void()>)> end;
+    };
+    auto done = [](auto ended) { return [ended](const auto&) { ended(); }; };
+    const std::vector<Case> cases = {
+        {GameService::UrlResult, 1, [&](auto ended) { GameService::Result({}, done(ended), nullptr); }},
+        {GameService::UrlResultMacaron, 3,
+         [&](auto ended) { GameService::ResultMacaron({}, done(ended), nullptr); }},
+        {GameService::UrlResultScoreAttack, 0,
+         [&](auto ended) { GameService::ResultScoreAttack({}, done(ended), nullptr); }},
+        {GameService::UrlResultTower, 9,
+         [&](auto ended) { GameService::ResultTower({}, done(ended), nullptr); }},
+    };
+    for (const Case& end : cases) {
+        SCOPED_TRACE(end.path);
+        seedModel();
+        sample(end.path);
+        bool ended = false;
+        end.end([&] { ended = true; });
+        ASSERT_TRUE(until([&] { return ended; }));
+        EXPECT_EQ(data().GetMissions().DailyCampaign().Type(), end.campaignAfter);
+    }
+}
+
+TEST_F(GameServiceTest, AResultWithoutItsPayloadEndsInOnErrorAndKeepsTheCampaign) {
+    seedModel();
+    answerPayload(GameService::UrlResult, Json::object());
+    const auto heard = run<GameResultRes::Mission>(
+        [](auto onSuccess, auto onError) { GameService::Result({}, onSuccess, onError); });
+    ASSERT_TRUE(heard.error);
+    EXPECT_EQ(heard.error->code, ServicePost::ClientErrorCode);
+    expectModelKept();
+}
+
+TEST_F(GameServiceTest, ARefusedEncoreShowsTheDialogAndCallsOnFailedOnlyAfterItCloses) {
+    answerPayload(GameService::UrlEncore, {{"encore", false}});
+    bool succeeded = false;
+    bool failed = false;
+    GameService::EncoreMission(
+        101, 7, 9, [&](const auto&) { succeeded = true; },
+        [&](const auto& answer) { failed = answer.has_value(); }, nullptr);
+    ASSERT_TRUE(until([] { return !Dialogs().empty(); }));
+    EXPECT_EQ(DialogTexts(), std::vector<std::string>{GameService::EncoreRefusedText});
+    EXPECT_FALSE(failed) << "not before the dialog closes";
+    Dialogs().back()->BottomClose().Press();
+    ASSERT_TRUE(until([&] { return failed; }));
+    EXPECT_FALSE(succeeded);
+
+    sample(GameService::UrlEncore);
+    failed = false;
+    GameService::EncoreEventTower(
+        101, 78, 4, [&](const auto&) { succeeded = true; }, [&](const auto&) { failed = true; }, nullptr);
+    ASSERT_TRUE(until([&] { return succeeded; }));
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(Dialogs().empty());
+    const Json sent = sentPayload(GameService::UrlEncore);
+    EXPECT_EQ(sent["mode"], 4);
+    EXPECT_EQ(sent["event_id"], 78);
+    EXPECT_EQ(sent["secret_id"], 0);
+    EXPECT_EQ(sent["clientVersion"], "0.0.0.0");
+}
+
+TEST_F(GameServiceTest, TheCountdownIsHandedOnAsItCame) {
+    sample(GameService::UrlMainteCountdown);
+    const auto heard = run<GameService::MaintenanceCountdownRes>(GameService::RequestMainteCountdown);
+    ASSERT_TRUE(heard.answer);
+    EXPECT_TRUE(heard.answer->getMaintenanceCountdown.isSoon);
+    EXPECT_EQ(heard.answer->getMaintenanceCountdown.message, "Maintenance at 15:00");
+    EXPECT_TRUE(sentEmpty(GameService::UrlMainteCountdown) ||
+                sentPayload(GameService::UrlMainteCountdown).empty());
+}
+
+}  // namespace GameServiceTests
+}  // namespace

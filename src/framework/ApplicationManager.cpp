@@ -59,6 +59,17 @@ void bindPuzzleSounds() {
 
 }  // namespace
 
+void ApplicationManager::Ready(ReadyChain::OnOk onOk, ReadyChain::OnNg onNg) {
+    // Looked up when the helper has arrived: the chain holds no root of its own.
+    ReadyChain::Run(
+        [] {
+            if (Engine::Ref<ApplicationManager> root = Instance()) {
+                root->IsReady = true;
+            }
+        },
+        std::move(onOk), std::move(onNg));
+}
+
 void ApplicationManager::QuitGame() {
     Engine::Application::Quit();
 }

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/base/BaseSingletonComponent.h"
+#include "framework/startup/ReadyChain.h"
 
 namespace Brevant::Core::Manager {
 
@@ -38,6 +40,13 @@ public:
     // Asks the platform to end the application.
     static void QuitGame();
 
+    using ReadyOkStatus = ReadyChain::ReadyOkStatus;
+    using ReadyNGStatus = ReadyChain::ReadyNGStatus;
+    // Makes the player's model ready after login: onOk once every step has reported back, onNg when
+    // one cannot go on. A failed card list opens the logout notice instead.
+    void Ready(ReadyChain::OnOk onOk, ReadyChain::OnNg onNg);
+
+    // Set once a ready chain has loaded the helper; never cleared within a run.
     bool IsReady = false;
     // Service-end state, written only by the reader of the maintenance document.
     bool IsAppliStatusEnd = false;

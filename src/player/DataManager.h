@@ -18,6 +18,7 @@
 #include "player/MusicFlagContainer.h"
 #include "player/SendHeartFlagContainer.h"
 #include "player/User.h"
+#include "player/cards/UserCard.h"
 #include "player/missions/EventMacaronBonusMission.h"
 #include "player/missions/Missions.h"
 #include "player/present/PresentRecordModel.h"
@@ -127,6 +128,8 @@ public:
     bool HasHighScoreReward(std::vector<HighScoreRewardRecord>& record);
     std::int32_t GetClearMissionCount(std::int32_t musicId, bool isSecret, StageType stageType) const;
 
+    // The cards the player owns, in the order the card list gave them; replaced whole.
+    App::ClientData::UserCardList UserCards;
     // The playable stages, built at loading; none before.
     std::shared_ptr<App::ClientData::Musics> Musics;
     App::ClientData::EventMacaronBonusMission EventMacaronBonusStageData;

@@ -327,6 +327,8 @@ SAMPLES = {
     "/api/team_formation/get_helper_member": {"getHelperMember": {"supportMasterId": 1002,
                                                                  "supportDataId": ABOVE_32_BITS - 2 ** 31}},
     "/api/team_formation/set_helper_member": {"setHelperMember": True},
+    "/api/tutorial/get_user_tutorial_data": {"getUserTutorialData": {"process": 2, "isClear": False,
+                                                                     "isStageClear": True}},
     "/api/team_formation/limit_break_member_level": {"limitBreakMemberLevel": 50},
     "/api/team_formation/update_center_skill": {"updateCenterSkill": {"level": 3, "coma": 2, "totalComa": 12}},
     "/api/team_formation/use_member_levelup_ticket": {"useMemberLevelUpTicket": {

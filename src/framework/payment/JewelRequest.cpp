@@ -1,6 +1,5 @@
 #include "framework/payment/JewelRequest.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -10,6 +9,7 @@
 #include "network/account/GameLibErrorClassification.h"
 #include "network/account/IGameLibErrorHandler.h"
 #include "platform/quenta/Payment.h"
+#include "platform/quenta/PaymentAnswer.h"
 #include "ui/widgets/LoadingSign.h"
 
 namespace Brevant::Core::Payment {
@@ -18,29 +18,37 @@ using Extensions::ActionExtension;
 
 namespace {
 
-// A balance is never below 0, whatever the service answers.
-std::uint64_t jewelsOf(std::int32_t count) {
-    return static_cast<std::uint64_t>(std::max(count, 0));
+using OnBalance = std::function<void(const JewelRequest::JewelCache&)>;
+using OnCancel = std::function<void(const Solvane::GameLib::GameLibErrorModel&)>;
+
+// The error handling decides between the player's retry, which asks again, and giving up.
+void onFailure(std::int32_t code, const OnBalance& OnSuccess, const OnCancel& onCancel) {
+    UI::LoadingSign::SetEnable(false);
+    const auto error = Solvane::GameLib::GameLibErrorClassification::GetPaymentErrorModel(code);
+    Solvane::Common::DefaultContainer::Resolve<GameLib::IGameLibErrorHandler>()->OnFailure(
+        error, [onCancel, error] { ActionExtension::SafeCall(onCancel, error); },
+        [OnSuccess, onCancel] { JewelRequest::GetBalance(OnSuccess, onCancel); });
 }
 
 }  // namespace
 
-void JewelRequest::GetBalance(std::function<void(const JewelCache&)> OnSuccess,
-                              std::function<void(const Solvane::GameLib::GameLibErrorModel&)> onCancel) {
+void JewelRequest::GetBalance(OnBalance OnSuccess, OnCancel onCancel) {
     UI::LoadingSign::SetEnable(true);
     QuentaGameLib::Payment::queryBalance(
         0,
-        [OnSuccess](const QuentaGameLib::Balance& balance) {
+        [OnSuccess, onCancel](const QuentaGameLib::Balance& balance) {
+            // A negative count is no balance: widened, it would show billions of jewels.
+            if (balance.balance_free_gem < 0 || balance.balance_charge_gem < 0) {
+                onFailure(QuentaGameLib::PaymentAnswer::UnreadableAnswer, OnSuccess, onCancel);
+                return;
+            }
             UI::LoadingSign::SetEnable(false);
-            ActionExtension::SafeCall(OnSuccess, JewelCache{.Free = jewelsOf(balance.balance_free_gem),
-                                                            .Charge = jewelsOf(balance.balance_charge_gem)});
+            ActionExtension::SafeCall(
+                OnSuccess, JewelCache{.Free = static_cast<std::uint64_t>(balance.balance_free_gem),
+                                      .Charge = static_cast<std::uint64_t>(balance.balance_charge_gem)});
         },
         [OnSuccess, onCancel](std::int32_t code, const std::string& /*description*/) {
-            UI::LoadingSign::SetEnable(false);
-            const auto error = Solvane::GameLib::GameLibErrorClassification::GetPaymentErrorModel(code);
-            Solvane::Common::DefaultContainer::Resolve<GameLib::IGameLibErrorHandler>()->OnFailure(
-                error, [onCancel, error] { ActionExtension::SafeCall(onCancel, error); },
-                [OnSuccess, onCancel] { GetBalance(OnSuccess, onCancel); });
+            onFailure(code, OnSuccess, onCancel);
         });
 }
 

@@ -32,6 +32,8 @@
 #include "framework/startup/SceneOpeningController.h"
 #include "framework/startup/SceneTitleAnim.h"
 #include "framework/startup/SceneTitleController.h"
+#include "scenes/home/SceneHomeController.h"
+#include "scenes/loading/SceneLoadingBuilder.h"
 #include "ui/common/CommonPictures.h"
 #include "ui/common/DownloadSignTemplate.h"
 #include "ui/common/LoadingSignTemplate.h"
@@ -104,6 +106,10 @@ void StartupScenes::Register(const std::string& streamingAssets) {
     const std::string moviePath = (std::filesystem::path(streamingAssets) / OpeningMovie).string();
     Engine::SceneManager::Register(OpeningScene, [moviePath] { buildOpening(moviePath); });
     Engine::SceneManager::Register(TitleScene, buildTitle);
+    Engine::SceneManager::Register(Scenes::Loading::SceneLoadingBuilder::SceneName,
+                                   [moviePath] { Scenes::Loading::SceneLoadingBuilder::Build(moviePath); });
+    Engine::SceneManager::Register(Scenes::Home::SceneHomeController::SceneName,
+                                   Scenes::Home::SceneHomeController::Build);
     registerBootAssets();
     // The sound layer needs no set-up object of its own: the root is a plain object the sound manager
     // keeps under itself.
@@ -124,15 +130,13 @@ void StartupScenes::buildBoot() {
     }
 }
 
-void StartupScenes::buildOpening(const std::string& moviePath) {
-    Engine::SceneObject* root = Engine::SceneObject::Create("SceneOpening");
-    Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Main Camera", root->GetTransform());
-    cameraObject->SetTag(Engine::Camera::kMainCameraTag);
+MoviePlayer* StartupScenes::BuildMovie(Engine::Transform* parent, const std::string& moviePath) {
+    Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Movie Camera", parent);
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
     // The game's 1334 pixels high at 100 pixels a unit.
     camera->SetOrthographicSize(6.67f);
 
-    Engine::SceneObject* quad = Engine::SceneObject::Create("MovieQuad", root->GetTransform());
+    Engine::SceneObject* quad = Engine::SceneObject::Create("MovieQuad", parent);
     auto material = std::make_shared<Engine::Material>();
     quad->AddComponent<Engine::QuadRenderer>()->SetSharedMaterial(material);
     quad->AddComponent<Engine::MovieController>()->SetMaterial(material);
@@ -140,7 +144,13 @@ void StartupScenes::buildOpening(const std::string& moviePath) {
     player->mainCamera = camera;
     player->quadTrans = quad->GetTransform();
     player->streamingMoviePath = moviePath;
+    return player;
+}
 
+void StartupScenes::buildOpening(const std::string& moviePath) {
+    Engine::SceneObject* root = Engine::SceneObject::Create("SceneOpening");
+    MoviePlayer* player = BuildMovie(root->GetTransform(), moviePath);
+    player->mainCamera->GetSceneObject()->SetTag(Engine::Camera::kMainCameraTag);
     root->AddComponent<SceneOpeningController>()->player = player;
 }
 

@@ -2,12 +2,21 @@
 
 #include <string>
 
+namespace Engine {
+class Transform;
+}
+
+namespace Brevant {
+class MoviePlayer;
+}
+
 namespace Brevant::Core::Scene {
 
 class PageMainSceneTitleView;
 
 // The scenes a run starts with and what they bring: "SceneBoot" with its logo pages, "SceneOpening"
-// with the opening movie on a quad, "SceneTitle" with its title page, and the boot's
+// with the opening movie on a quad, "SceneTitle" with its title page, "SceneLoading" with the intro
+// movie, "SceneHome" as far as it is built, and the boot's
 // asset set, whose persistent "Common" directory holds the four common screen parts the start-up places
 // under the root object; and the sound root's template.
 class StartupScenes {
@@ -22,6 +31,8 @@ public:
 
     // Registers the built-in pictures of `streamingAssets` and the scenes with the engine.
     static void Register(const std::string& streamingAssets);
+    // A full-screen movie under parent: a quad with the player and the camera it is sized for.
+    static MoviePlayer* BuildMovie(Engine::Transform* parent, const std::string& moviePath);
 
 private:
     static void buildBoot();

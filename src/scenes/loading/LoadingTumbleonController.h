@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "scenes/loading/LoadingTumbleonLogic.h"
 #include "scenes/loading/LoadingTumbleonView.h"
 
 namespace Brevant::Scenes::Loading {
@@ -11,9 +12,14 @@ namespace Brevant::Scenes::Loading {
 // The three small characters of a loading panel, also shown by the busy sign while a play is prepared.
 class LoadingTumbleonController : public Engine::Component {
 public:
+    // The stored choice, shown only once every face is on the device.
+    void Initialize();
     void Initialize(std::int32_t left, std::int32_t center, std::int32_t right);
     void Display(bool enable);
+    // Draws and stores the choice of the next loading screen.
+    static void Save() { LoadingTumbleonLogic::SaveNextTumbleon(); }
 
+    LoadingTumbleonLogic context;
     Engine::Ref<LoadingTumbleonView> view;
 };
 

@@ -2,9 +2,18 @@
 
 #include <utility>
 
+#include "engine/device/Preferences.h"
 #include "platform/gameservice/GameService.h"
 
 namespace Brevant::Scenes::Social {
+namespace {
+
+void storeSignedIn(bool signedIn) {
+    Engine::Preferences::SetInt(SocialManager::SignedInKey, signedIn ? 1 : 0);
+    Engine::Preferences::Save();
+}
+
+}  // namespace
 
 bool SocialManager::IsSignedIn() {
     return Platform::GameService::Get().IsAuthenticated();
@@ -13,6 +22,10 @@ bool SocialManager::IsSignedIn() {
 bool SocialManager::EnableSignIn() {
     const Engine::Ref<SocialManager> self = Instance();
     return !IsSignedIn() && !(self && self->signingIn);
+}
+
+bool SocialManager::EnableSilentSignIn() {
+    return Engine::Preferences::GetInt(SignedInKey, 0) == 1 && EnableSignIn();
 }
 
 void SocialManager::SignIn(std::function<void()> onSuccess, std::function<void()> onFailure) {
@@ -24,6 +37,9 @@ void SocialManager::SignIn(std::function<void()> onSuccess, std::function<void()
             if (Engine::Ref<SocialManager> self = Instance()) {
                 self->signingIn = false;
             }
+            if (success) {
+                storeSignedIn(true);
+            }
             const std::function<void()>& answer = success ? onSuccess : onFailure;
             if (answer) {
                 answer();
@@ -33,6 +49,7 @@ void SocialManager::SignIn(std::function<void()> onSuccess, std::function<void()
 
 void SocialManager::SignOut() {
     Platform::GameService::Get().SignOut();
+    storeSignedIn(false);
 }
 
 }  // namespace Brevant::Scenes::Social

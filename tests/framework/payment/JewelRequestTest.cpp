@@ -10,6 +10,7 @@
 #include "network/wrapper/GameLibErrorHandler.h"
 #include "platform/quenta/LocalPaymentPlugin.h"
 #include "platform/quenta/Payment.h"
+#include "platform/quenta/PaymentAnswer.h"
 #include "support/EngineFixture.h"
 #include "support/FrameStepping.h"
 #include "ui/common/LoadingSignTemplate.h"
@@ -46,13 +47,34 @@ protected:
 };
 
 TEST_F(JewelRequestTest, TheBusySignShowsWhileTheBalanceIsAsked) {
-    payment->ScriptAnswer("queryBalance", {{"balance_free_gem", 12}, {"balance_charge_gem", -3}});
+    payment->ScriptAnswer("queryBalance", {{"balance_free_gem", 12}, {"balance_charge_gem", 2147483647}});
     getBalance();
     EXPECT_TRUE(LoadingSign::IsEnabled());
     ASSERT_TRUE(TestSupport::StepFramesUntil([&] { return balance.has_value(); }));
     EXPECT_EQ(balance->Free, 12u);
-    EXPECT_EQ(balance->Charge, 0u) << "a negative balance is no balance";
+    EXPECT_EQ(balance->Charge, 2147483647u);
+    EXPECT_EQ(balance->Total(), 2147483659u) << "the total does not wrap at 32 bits";
     EXPECT_TRUE(TestSupport::StepFramesUntil([] { return !LoadingSign::IsEnabled(); }));
+}
+
+TEST_F(JewelRequestTest, ANegativeCountIsAFailedQueryNeverAWrappedBalance) {
+    const struct {
+        int free;
+        int charge;
+    } answers[] = {{-1, 10}, {10, -3}, {-2147483647 - 1, 0}};
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(testing::Message() << answer.free << " free, " << answer.charge << " paid");
+        balance.reset();
+        givenUp.reset();
+        payment->SetErrorLevel(QuentaGameLib::PaymentAnswer::UnreadableAnswer, ErrorLevelType::Info);
+        payment->ScriptAnswer("queryBalance",
+                              {{"balance_free_gem", answer.free}, {"balance_charge_gem", answer.charge}});
+        getBalance();
+        ASSERT_TRUE(TestSupport::StepFramesUntil([&] { return givenUp.has_value(); }));
+        EXPECT_EQ(givenUp->paymentError.error_code, QuentaGameLib::PaymentAnswer::UnreadableAnswer);
+        EXPECT_FALSE(balance);
+        EXPECT_TRUE(TestSupport::StepFramesUntil([] { return !LoadingSign::IsEnabled(); }));
+    }
 }
 
 TEST_F(JewelRequestTest, AFailureTheErrorHandlingEndsHandsTheErrorToTheCaller) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -198,6 +199,37 @@ TEST_F(BlockItemTest, ABigMacaronTakesTwoHits) {
     macaron->Damage(false);
     EXPECT_FALSE(MacaronManager::Instance()->ExistsMacaron());
     EXPECT_EQ(MacaronManager::Instance()->DestroyCount(), 1);
+}
+
+// The fan push: whatever a piece was doing, it moves off by the push alone; only a normal piece spins.
+TEST_F(BlockItemTest, APushStartsFromStandstillAndSpinsOnlyNormalPieces) {
+    struct Case {
+        const char* kind;
+        void (*make)(BlockItem&);
+        bool spins;
+    };
+    const Case cases[] = {
+        {"normal", [](BlockItem&) {}, true},
+        {"bomb", [](BlockItem& piece) { piece.SetBomb(Bomb::eNormal, false); }, false},
+        {"macaron", [](BlockItem& piece) { piece.SetMacaron(nullptr, false); }, false},
+    };
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        BlockItem* piece = Piece(2, x += 400.0f);
+        c.make(*piece);
+        piece->GetSceneObject()->AddComponent<Engine::CircleShape>()->SetRadius(50.0f);
+        Frames(1);  // the body joins the world on its first frame
+        Engine::PhysicsBody* body = piece->Body();
+        body->SetGravityScale(0.0f);
+        body->SetVelocity({-500.0f, 300.0f});
+        body->SetAngularVelocity(45.0f);
+
+        piece->AddForce({2000.0f, 0.0f}, 90.0f);
+        EXPECT_FLOAT_EQ(body->AngularVelocity(), c.spins ? 90.0f : 45.0f) << c.kind;
+        Frames(2);
+        EXPECT_GT(body->Velocity().x, 0.0f) << c.kind << ": the push moves it";
+        EXPECT_NEAR(body->Velocity().y, 0.0f, 1e-3f) << c.kind << ": the old motion is gone";
+    }
 }
 
 }  // namespace PieceTests

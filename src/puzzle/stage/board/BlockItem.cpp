@@ -461,6 +461,18 @@ Engine::PhysicsBody* BlockItem::Body() const {
     return GetComponent<Engine::PhysicsBody>();
 }
 
+void BlockItem::AddForce(Engine::Vec2 force, float angularVelocity) {
+    Engine::PhysicsBody* body = Body();
+    if (!body) {
+        return;
+    }
+    body->SetVelocity({0.0f, 0.0f});
+    body->AddForce(force);
+    if (IsNormal()) {
+        body->SetAngularVelocity(angularVelocity);
+    }
+}
+
 // Read in place rather than through a list of the object's joints, so that making a link allocates
 // nothing once the piece has a switched-off joint to take.
 Engine::DistanceJoint* BlockItem::switchedOffJoint() const {

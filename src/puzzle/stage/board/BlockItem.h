@@ -199,6 +199,9 @@ public:
     bool IsConnectableType(const BlockItem& other) const;
 
     Engine::PhysicsBody* Body() const;
+    // A push from standstill, so every piece of one fan push moves by its own force alone; only a
+    // normal piece is set spinning (degrees per second), bombs and macarons keep their turn.
+    void AddForce(Engine::Vec2 force, float angularVelocity);
     // A rope toward the target's body, on a switched-off joint of this piece when there is one.
     void Connect(BlockItem& target);
     // Without a target every joint of this piece is switched off. With one, the first joint toward it

@@ -154,7 +154,8 @@ void BM_PlainStableSortAndFilterBaseline(benchmark::State& state) {
                                                                            : 4);
         }
     }
-    const bool descending = sort != SortType::GetDate;
+    // Ascending, as the screens start: the date key then lists the newest first.
+    const bool descending = sort == SortType::GetDate;
     for (auto _ : state) {
         std::vector<Entry> sorted = entries;
         std::stable_sort(sorted.begin(), sorted.end(), [descending](const Entry& a, const Entry& b) {

@@ -4,12 +4,14 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "player/DataManager.h"
 #include "player/Member.h"
 #include "player/Members.h"
 #include "player/PlayerRequests.h"
+#include "player/cards/CardUtil.h"
 #include "player/cards/MissingCardMasterError.h"
 #include "player/cards/UserCard.h"
 #include "player/teams/Unit.h"
@@ -433,6 +435,53 @@ TEST_F(UnitsTest, TheChosenIndexIsStoredOnEveryChangeAndAStaleOneLandsInRange) {
     Units skillViewer(single);
     EXPECT_EQ(skillViewer.Count(), 1);
     EXPECT_EQ(skillViewer.Current().Id, -1);
+}
+
+class CardUtilTest : public UnitTest {};
+
+TEST_F(CardUtilTest, TheCardBoxLevelsRaritiesAndTeamCards) {
+    std::vector<BrevantConfigMst> configs;
+    for (const auto& [name, value] :
+         {std::pair{"maxValue_UserCard", "100"}, std::pair{"maxValue_UserCardRefillLimit", "120"}}) {
+        BrevantConfigMst row;
+        row.brevantConfigMstId = static_cast<std::int32_t>(configs.size()) + 1;
+        row.configName = name;
+        row.configData = value;
+        configs.push_back(row);
+    }
+    Fill(MemberMasterTables::Current().configs, configs);
+    manager().User().CardRefill = 19;
+    EXPECT_EQ(CardUtil::GetUserCardLimit(), 119);
+    EXPECT_FALSE(CardUtil::isCardRefillMax());
+    manager().User().CardRefill = 20;
+    EXPECT_EQ(CardUtil::GetUserCardLimit(), 120);
+    EXPECT_TRUE(CardUtil::isCardRefillMax());
+
+    CardRarityMst rarity;
+    rarity.cardRarityMstId = 3;
+    rarity.maxLevel = 40;
+    Fill(CardMasterTables::Current().rarities, std::vector<CardRarityMst>{rarity});
+    EXPECT_FALSE(CardUtil::IsMaxLevel(1));
+    ownedCard(1)->level = 40;
+    EXPECT_TRUE(CardUtil::IsMaxLevel(1));
+    EXPECT_FALSE(CardUtil::IsMaxLevel(99)) << "not owned";
+
+    EXPECT_TRUE(CardUtil::HasTargetRarity({2, 99}, 3));
+    EXPECT_FALSE(CardUtil::HasTargetRarity({2, 3}, 4));
+    EXPECT_FALSE(CardUtil::HasEnhanced({2, 3, 99})) << "level 1 without experience";
+    ownedCard(3)->experience = 1;
+    EXPECT_TRUE(CardUtil::HasEnhanced({2, 3}));
+
+    manager().UserCardDeckData = {placement(1, 1, 1, 2), placement(1, 0, 1, 1), placement(2, 2, 1, 2)};
+    manager().Units = Units({team(1, 1021, 1031, 1041), team(2, 1021, 1031, 1041)}, manager().MemberList());
+    const UserCardList deck = CardUtil::GetDeckCardList();
+    std::vector<std::int32_t> ids;
+    for (const auto& card : deck) {
+        ids.push_back(card->userCardId);
+    }
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{1, 2, 2})) << "leader first; once per team";
+    EXPECT_TRUE(CardUtil::IsDeckCard(deck, 2));
+    EXPECT_FALSE(CardUtil::IsDeckCard(deck, 3));
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include <string_view>
 
 #include "foundation/time/DateUtil.h"
+#include "player/cards/MissingCardMasterError.h"
+#include "player/cardsort/ScreenSortFilters.h"
 #include "player/prefs/DailyCache.h"
 #include "storage/kvs/KvsManager.h"
 #include "storage/master/BrevantConfigMstExtension.h"
+#include "storage/master/CardMasterTables.h"
 #include "storage/master/EventMasterTables.h"
 #include "storage/master/MemberMasterTables.h"
 #include "storage/master/queries/EventCycleMstExtension.h"
@@ -49,6 +52,24 @@ std::optional<std::int32_t> openingLevel(std::string_view configName) {
         return std::nullopt;
     }
     return level;
+}
+
+using Common::Utility::CardSorting::CardScreen;
+using Common::Utility::CardSorting::SortFilter;
+
+// The map key of the screen's sort and filter, and a fresh one of its kind.
+std::pair<std::string, std::shared_ptr<SortFilter>> screenSortFilter(CardScreen viewType) {
+    using namespace Common::Utility::CardSorting;
+    switch (viewType) {
+        case CardScreen::CardEvo:
+            return {"EvoSortFilter", std::make_shared<EvoSortFilter>()};
+        case CardScreen::CardStrength:
+            return {"StrengthSortFilter", std::make_shared<StrengthSortFilter>()};
+        case CardScreen::CardSell:
+            return {"SellSortFilter", std::make_shared<SellSortFilter>()};
+        default:
+            return {"CardEditSortFilter", std::make_shared<CardEditSortFilter>()};
+    }
 }
 
 }  // namespace
@@ -189,6 +210,55 @@ std::int32_t DataManager::GetClearMissionCount(std::int32_t musicId, bool isSecr
         }
     }
     return 0;
+}
+
+void DataManager::AddCard(std::int64_t cardId, std::int32_t userCardId) {
+    const auto row = Data::TypeMap::MasterData::CardMasterTables::Current().cards.GetSingleData(cardId);
+    if (!row) {
+        throw App::ClientData::MissingCardMasterError();
+    }
+    Data::Record::Card::CardDataRecord record;
+    record.cardMstId = row->cardMstId;
+    record.cardBaseId = row->cardBaseId;
+    record.level = 1;
+    record.passiveSkillLevel = row->passiveSkillMstId > 0 ? 1 : 0;
+    record.score = row->score;
+    record.specialSkillLevel = row->specialSkillMstId > 0 ? 1 : 0;
+    record.userCardId = userCardId;
+    AddCard(record);
+}
+
+void DataManager::AddCard(const Data::Record::Card::CardDataRecord& serverData) {
+    UserCards.push_back(std::make_shared<App::ClientData::UserCard>(serverData));
+}
+
+void DataManager::DeleteCardAllUnits(std::int32_t delUserCardId) {
+    for (App::ClientData::Unit& unit : *Units.Contents) {
+        unit.RemoveTargetIdCardExternal(delUserCardId);
+    }
+}
+
+void DataManager::ReplaceCardAllUnits(std::int32_t delUserCardId,
+                                      const std::shared_ptr<App::ClientData::UserCard>& newData) {
+    for (App::ClientData::Unit& unit : *Units.Contents) {
+        unit.ReplaceTargetIdCardExternal(delUserCardId, newData);
+    }
+}
+
+void DataManager::SetCurrentSort(CardScreen viewType) {
+    auto [key, fresh] = screenSortFilter(viewType);
+    auto& held = sortFilterDictionarys_[key];
+    if (!held) {
+        held = std::move(fresh);
+    }
+    currentSortFilter_ = held;
+    loadSortFilter();
+}
+
+void DataManager::loadSortFilter() {
+    const std::unique_ptr<Common::Utility::CardSorting::SortSave> stored =
+        currentSortFilter_->GetSortFilterSave()->Load();
+    currentSortFilter_->ApplySortStatus(*stored);
 }
 
 }  // namespace Brevant::Core::Manager

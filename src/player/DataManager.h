@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,10 +21,13 @@
 #include "player/SendHeartFlagContainer.h"
 #include "player/User.h"
 #include "player/cards/UserCard.h"
+#include "player/cardsort/CardScreen.h"
+#include "player/cardsort/SortFilter.h"
 #include "player/missions/EventMacaronBonusMission.h"
 #include "player/missions/Missions.h"
 #include "player/present/PresentRecordModel.h"
 #include "player/stages/Musics.h"
+#include "player/teams/Units.h"
 #include "player/tutorial/Tutorial.h"
 #include "services/basic/BasicDataMessages.h"
 #include "services/game/CrossVoiceData.h"
@@ -128,8 +133,25 @@ public:
     bool HasHighScoreReward(std::vector<HighScoreRewardRecord>& record);
     std::int32_t GetClearMissionCount(std::int32_t musicId, bool isSecret, StageType stageType) const;
 
+    // A newly obtained card at level 1, from its master row. Throws MissingCardMasterError when the
+    // row is missing.
+    void AddCard(std::int64_t cardId, std::int32_t userCardId);
+    void AddCard(const Data::Record::Card::CardDataRecord& serverData);
+    // Every team in turn.
+    void DeleteCardAllUnits(std::int32_t delUserCardId);
+    void ReplaceCardAllUnits(std::int32_t delUserCardId,
+                             const std::shared_ptr<App::ClientData::UserCard>& newData);
+
+    // The sort and filter of the card list in use; the teams' card edits report their cards to it.
+    Common::Utility::CardSorting::SortFilter& CurrentSortFilter() { return *currentSortFilter_; }
+    // The screen's own sort and filter, made on first use, becomes the current one with its stored state.
+    void SetCurrentSort(Common::Utility::CardSorting::CardScreen viewType);
+    void SaveCurrentSortFilter() { currentSortFilter_->GetSortFilterSave()->SaveStatus(); }
+
     // The cards the player owns, in the order the card list gave them; replaced whole.
     App::ClientData::UserCardList UserCards;
+    // The saved teams, rebuilt by each team-formation answer.
+    App::ClientData::Units Units;
     // The playable stages, built at loading; none before.
     std::shared_ptr<App::ClientData::Musics> Musics;
     App::ClientData::EventMacaronBonusMission EventMacaronBonusStageData;
@@ -164,6 +186,8 @@ private:
     DataManager();
 
     void storeHelperThanksOncePerDay(const std::optional<Data::TypeMap::Basic::HelperThanks>& thanks);
+    // The stored state of the current sort and filter applied to it.
+    void loadSortFilter();
 
     std::shared_ptr<App::ClientData::MaintenanceCountdown> maintenanceCountdown_;
     std::shared_ptr<App::ClientData::User> user_;
@@ -179,6 +203,9 @@ private:
     std::shared_ptr<EventCycleMst> eventCycleMst_;
     std::shared_ptr<ScoreAttackCycleMst> scoreAttackMst_;
     std::optional<std::vector<HighScoreRewardRecord>> highScoreReward_;
+    std::shared_ptr<Common::Utility::CardSorting::SortFilter> currentSortFilter_ =
+        std::make_shared<Common::Utility::CardSorting::SortFilter>();
+    std::map<std::string, std::shared_ptr<Common::Utility::CardSorting::SortFilter>> sortFilterDictionarys_;
 };
 
 }  // namespace Brevant::Core::Manager

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Session.h"
@@ -11,9 +12,9 @@
 namespace Brevant::App::ClientData {
 
 // What the player's model asks of the services above it: the payment service's balance, the hearts-full
-// notice, the server's per-user lists, the tutorial's progress report, help popup and attribution event. The
-// composition root hands them in; one left unset acts as a request that failed (a notice left unset is simply
-// not scheduled).
+// notice, the server's per-user lists, the tutorial's progress report, help popup and attribution event,
+// and the popup layer's mini message. The composition root hands them in; one left unset acts as a
+// request that failed (a notice left unset is simply not scheduled).
 struct PlayerRequests {
     using OnError = std::function<void()>;
     using OnIds = std::function<void(const std::vector<std::int32_t>&)>;
@@ -43,6 +44,8 @@ struct PlayerRequests {
                        std::function<void()> onQuit)>
         openTutorialHelp;
     std::function<void()> completeTutorial;
+    // The popup layer's short message line; left unset, nothing is shown.
+    std::function<void(const std::string& text)> playMiniMessage;
 
     static PlayerRequests& Current() { return Engine::Session::Current().Get<PlayerRequests>(); }
 };

@@ -18,6 +18,8 @@ public:
     static constexpr uint16_t CountCousumePuzzleTicket = 1;
     static constexpr uint16_t UnitNameLengthMax = 10;  // longest team name, in characters
     static constexpr int32_t TeamMemberNum = 3;
+    // The members a play draws beside the team for the board's other piece kinds.
+    static constexpr int32_t ReserveMemberNum = 3;
     static constexpr int32_t HeartTimeRecoverMax = 5;  // hearts recover by time up to this count
     static constexpr int32_t HeartRecoverTime = 15;    // minutes until the next heart is regained
     static constexpr int32_t HeartReserveValueMax = 99;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "foundation/bridges/attribution/AdjustController.h"
@@ -19,6 +20,7 @@
 #include "services/calls/StagePlayService.h"
 #include "services/calls/UpdateUserTutorialDataService.h"
 #include "storage/kvs/KvsManager.h"
+#include "ui/popup/UIPopupController.h"
 #include "ui/popup/UIPopupHelp.h"
 
 namespace Brevant::Core::Config {
@@ -98,12 +100,21 @@ void connectTutorial(PlayerRequests& requests) {
     requests.completeTutorial = [] { Adjust::AdjustController::OnCompleteTutorial(); };
 }
 
+void connectPopups(PlayerRequests& requests) {
+    requests.playMiniMessage = [](const std::string& text) {
+        if (auto popups = UI::UIPopupController::Instance()) {
+            popups->PlayMiniMessage(text);
+        }
+    };
+}
+
 }  // namespace
 
 void BridgeSources::Connect() {
     connectPayment(PlayerRequests::Current());
     connectUserLists(PlayerRequests::Current());
     connectTutorial(PlayerRequests::Current());
+    connectPopups(PlayerRequests::Current());
     using Solvane::Http::DorroUserInfo;
     Solvane::NativeInterfaces::FennisoftIdentifierManager::SetUuidSource(
         [] { return DorroUserInfo::UUID().value_or(""); });

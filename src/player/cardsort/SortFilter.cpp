@@ -96,8 +96,10 @@ void SortFilter::RemoveUserCard(const UserCardList& cards) {
     }
 }
 
+// Filtering keeps the order it is given, so hiding first and sorting what is left gives the order of
+// sorting first, with fewer cards to sort.
 SortFilter::UserCardList SortFilter::GetSortFilterData(const UserCardList& cards) const {
-    return GetFilterData(GetSortData(cards));
+    return GetSortData(GetFilterData(cards));
 }
 
 // One stable sort on the key, then the master id, over the given order: the same order as sorting by

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "foundation/objects/SceneObjectExtension.h"
 #include "foundation/text/CompositeFormat.h"
 #include "foundation/text/LocalizeUtil.h"
 
@@ -16,12 +17,6 @@ namespace {
 bool approximately(float a, float b) {
     const float scale = std::max(std::fabs(a), std::fabs(b));
     return std::fabs(a - b) < std::max(1e-6f * scale, std::numeric_limits<float>::epsilon() * 8.0f);
-}
-
-void setActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (Engine::SceneObject* found = object.Get()) {
-        found->SetActive(active);
-    }
 }
 
 }  // namespace
@@ -36,15 +31,15 @@ void SceneLoadingView::Init() {
 
 void SceneLoadingView::SetActiveCollabo(bool isOrbetta, bool isSelvarra) {
     for (const auto& object : objOrbetta) {
-        setActive(object, isOrbetta);
+        Extensions::Objects::SceneObjectExtension::SafeSetActive(object, isOrbetta);
     }
     for (const auto& object : objSelvarra) {
-        setActive(object, isSelvarra);
+        Extensions::Objects::SceneObjectExtension::SafeSetActive(object, isSelvarra);
     }
     isCollaboOrbetta = isOrbetta;
     isCollaboSelvarra = isSelvarra;
-    setActive(objCollabo, isCollabo());
-    setActive(objNormal, !isCollabo());
+    Extensions::Objects::SceneObjectExtension::SafeSetActive(objCollabo, isCollabo());
+    Extensions::Objects::SceneObjectExtension::SafeSetActive(objNormal, !isCollabo());
 }
 
 void SceneLoadingView::PlayMovie(Action onEnd) {

@@ -44,6 +44,21 @@ void applyTeams(const MemberGetRes::Parameter& loaded) {
     Core::Manager::KvsManager::Instance().SetData(cache);
 }
 
+std::int32_t memberIdOf(const App::ClientData::Member* member) {
+    return member ? member->MemberId() : 0;
+}
+
+TeamCardSlots::Position slotsOf(const App::ClientData::Unit::CardList& cards) {
+    if (!cards) {
+        return std::nullopt;
+    }
+    std::vector<TeamCardSlots::PlacedCard> placed;
+    for (const auto& card : *cards) {
+        placed.push_back({.slotId = card->slotId, .userCardId = card->userCardId});
+    }
+    return placed;
+}
+
 template <class Response>
 NetworkManager::PayloadHandlers<Response> passedOn(ServicePost::OnSuccess<Response> onSuccess,
                                                    ServicePost::OnError<Response> onError) {
@@ -61,9 +76,12 @@ void MemberService::GetTeams(OnSuccess<MemberGetRes> onSuccess, OnError<MemberGe
                         onError, ServicePost::ClientError("the team formation came empty"), std::nullopt);
                     return;
                 }
-                applyTeams(container->payload->getSceneTeamFormation);
+                const auto& loaded = container->payload->getSceneTeamFormation;
+                applyTeams(loaded);
                 // The player cannot go on without teams: whatever fails from here logs out.
                 try {
+                    auto& data = DataManager::Instance();
+                    data.Units = App::ClientData::Units(loaded.team, data.MemberList());
                     ActionExtension::SafeCall(onSuccess, container->payload);
                 } catch (const std::exception&) {
                     NetworkManager::NotifyLogout(nullptr);
@@ -100,6 +118,29 @@ void MemberService::RequestEditTeam(MemberEditTeamsReq request, OnSuccess<Member
     NetworkManager::Post<MemberEditTeamsReq, MemberEditTeamsRes>(
         UrlEditTeams, std::move(request),
         passedOn<MemberEditTeamsRes>(std::move(onSuccess), std::move(onFailed)));
+}
+
+void MemberService::EditTeams(const std::vector<App::ClientData::Unit>& units,
+                              OnSuccess<MemberEditTeamsRes> onSuccess, OnError<MemberEditTeamsRes> onError) {
+    MemberEditTeamsReq request;
+    for (const App::ClientData::Unit& unit : units) {
+        request.teamList.push_back({.teamNo = unit.Id,
+                                    .centerId = memberIdOf(unit.Leader()),
+                                    .support1Id = memberIdOf(unit.Support1()),
+                                    .support2Id = memberIdOf(unit.Support2())});
+    }
+    RequestEditTeam(std::move(request), std::move(onSuccess), std::move(onError));
+}
+
+void MemberService::SetMemberCard(const std::vector<App::ClientData::Unit>& units,
+                                  OnSuccess<MemberCardRes> onSuccess, OnError<MemberCardRes> onError) {
+    std::vector<TeamCardSlots> teams;
+    for (const App::ClientData::Unit& unit : units) {
+        teams.push_back({.teamNo = unit.Id,
+                         .positions = {slotsOf(unit.LeaderUserCard), slotsOf(unit.Support1UserCard),
+                                       slotsOf(unit.Support2UserCard)}});
+    }
+    SetMemberCard(teams, std::move(onSuccess), std::move(onError));
 }
 
 void MemberService::SetMemberCard(const std::vector<TeamCardSlots>& teams, OnSuccess<MemberCardRes> onSuccess,
@@ -177,6 +218,9 @@ void MemberService::BreakLimitLevel(std::int32_t memberId, OnLimitBroken onSucce
                    onSuccess = std::move(onSuccess)](const std::optional<MemberBreakLimitLevelRes>& answer) {
         App::ClientData::Member* member =
             answer ? DataManager::Instance().MemberList().UpdateLimitBreakLevel(memberId) : nullptr;
+        if (member) {
+            DataManager::Instance().Units.UpdateMember(member);
+        }
         ActionExtension::SafeCall(onSuccess, answer, member);
     };
     NetworkManager::Post<MemberBreakLimitLevelReq, MemberBreakLimitLevelRes>(

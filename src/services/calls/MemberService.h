@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "player/Member.h"
+#include "player/teams/Unit.h"
 #include "services/calls/ServicePost.h"
 #include "services/team/MemberMessages.h"
 #include "services/team/TeamCardSlots.h"
@@ -60,6 +61,12 @@ public:
     static void RequestEditTeam(MemberEditTeamsReq request, OnSuccess<MemberEditTeamsRes> onSuccess,
                                 OnError<MemberEditTeamsRes> onFailed);
 
+    // One entry per team, in order; a position without a member sends member id 0.
+    static void EditTeams(const std::vector<App::ClientData::Unit>& units,
+                          OnSuccess<MemberEditTeamsRes> onSuccess, OnError<MemberEditTeamsRes> onError);
+    // Each team's card lists as placements and take-offs.
+    static void SetMemberCard(const std::vector<App::ClientData::Unit>& units,
+                              OnSuccess<MemberCardRes> onSuccess, OnError<MemberCardRes> onError);
     // One request with every team's entries; with no entry at all, onSuccess at once and nothing posted.
     static void SetMemberCard(const std::vector<TeamCardSlots>& teams, OnSuccess<MemberCardRes> onSuccess,
                               OnError<MemberCardRes> onError);

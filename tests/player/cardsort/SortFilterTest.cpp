@@ -4,8 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "player/DataManager.h"
 #include "player/Member.h"
 #include "player/cards/UserCard.h"
+#include "player/cardsort/CardScreen.h"
 #include "player/cardsort/ScreenSortFilters.h"
 #include "storage/master/CardMasterTables.h"
 #include "storage/master/MasterQueryFixture.h"
@@ -233,6 +235,32 @@ TEST_F(SortFilterTest, AnAppliedSaveSharesItsFilterList) {
     EXPECT_EQ(*save->SharedFilterList(), FilterList{FilterType::Sozai});
     save->SaveStatus();
     EXPECT_EQ(StrengthSortSave().Load()->filterList, FilterList{FilterType::Sozai});
+}
+
+TEST_F(SortFilterTest, TheDataManagerKeepsOneFilterPerScreenWithItsStoredState) {
+    using Brevant::Core::Manager::DataManager;
+    DataManager& manager = DataManager::Instance();
+    manager.SetCurrentSort(CardScreen::CardSell);
+    SortFilter* selling = &manager.CurrentSortFilter();
+    EXPECT_NE(dynamic_cast<SellSortFilter*>(selling), nullptr);
+    selling->SetSort(SortType::Rare);
+    selling->ChangeFilter(FilterType::Level1);
+    selling->AddUserCard({nullptr});
+    manager.SaveCurrentSortFilter();
+
+    manager.SetCurrentSort(CardScreen::TeamEdit);
+    EXPECT_NE(dynamic_cast<CardEditSortFilter*>(&manager.CurrentSortFilter()), nullptr);
+    EXPECT_EQ(manager.CurrentSortFilter().GetSortType(), SortType::GetDate) << "its own state";
+    manager.SetCurrentSort(CardScreen::CardSell);
+    EXPECT_EQ(&manager.CurrentSortFilter(), selling) << "made once per screen";
+    EXPECT_EQ(selling->CurrentUnitsCardList().size(), 1u);
+
+    Restart();
+    DataManager::Instance().SetCurrentSort(CardScreen::CardSell);
+    const SortFilter& reloaded = DataManager::Instance().CurrentSortFilter();
+    EXPECT_EQ(reloaded.GetSortType(), SortType::Rare);
+    EXPECT_EQ(reloaded.GetFilterList(), FilterList{FilterType::Level1});
+    EXPECT_TRUE(reloaded.CurrentUnitsCardList().empty()) << "the team cards are not stored";
 }
 
 }  // namespace

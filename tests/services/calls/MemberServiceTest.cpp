@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "player/DataManager.h"
+#include "player/cards/UserCard.h"
 #include "player/prefs/ServerMemberDataListCache.h"
+#include "player/teams/Unit.h"
 #include "services/ServiceFixture.h"
 #include "services/calls/MemberService.h"
 #include "services/calls/ServicePost.h"
 #include "storage/kvs/KvsManager.h"
+#include "storage/master/CardMasterTables.h"
 #include "storage/master/ItemMasterTables.h"
 #include "storage/master/MemberMasterTables.h"
 #include "storage/records/LocalDBManager.h"
@@ -114,6 +118,13 @@ TEST_F(MemberServiceTest, TheTeamFormationIsStoredAndBuildsTheMembersInIdOrderBe
     EXPECT_EQ(cache.list[0].memberId, 30) << "in answer order";
     EXPECT_TRUE(cache.list[1].isNew);
     EXPECT_EQ(cache.list[2].skillActiveComa, 4);
+
+    ASSERT_EQ(data().Units.Count(), 1);
+    const auto& unit = data().Units.Current();
+    EXPECT_EQ(unit.Name, "A");
+    EXPECT_EQ(unit.Leader(), data().MemberList().FindById(30)) << "the team holds the new members";
+    EXPECT_EQ(unit.Support2(), data().MemberList().FindById(20));
+    EXPECT_TRUE(unit.LeaderUserCard->empty()) << "card 501 is not owned";
 }
 
 TEST_F(MemberServiceTest, ATeamLoadWhoseCallerFailsEndsInTheLogoutNotice) {
@@ -190,6 +201,57 @@ TEST_F(MemberServiceTest, ACardSaveSendsEveryTeamsEntriesAtOnceAndNothingWhenThe
         {{.teamNo = 1}}, [&](const auto&) { heard = true; }, nullptr);
     EXPECT_TRUE(heard) << "at once";
     EXPECT_TRUE(sentPayload(MemberService::UrlSetMemberCard).is_null()) << "nothing posted";
+}
+
+TEST_F(MemberServiceTest, TeamsAreSavedWithTheirMembersAndTheirCardsPlacedOrTakenOff) {
+    using Brevant::App::ClientData::Unit;
+    using Brevant::App::ClientData::UserCard;
+    using Brevant::App::ClientData::UserCardList;
+    Brevant::Data::TypeMap::MasterData::CardMst cardRow;
+    cardRow.cardMstId = 1;
+    fill(Brevant::Data::TypeMap::MasterData::CardMasterTables::Current().cards,
+         std::vector<Brevant::Data::TypeMap::MasterData::CardMst>{cardRow});
+    const auto card = [](std::int32_t userCardId, std::int32_t slot) {
+        UserCard::Record record;
+        record.userCardId = userCardId;
+        record.cardMstId = 1;
+        auto made = std::make_shared<UserCard>(record);
+        made->slotId = slot;
+        return made;
+    };
+    Unit unit;
+    unit.Id = 4;
+    unit.SetSupport1(nullptr);
+    unit.LeaderUserCard = UserCardList{card(7, 1), card(8, 3)};
+    unit.Support1UserCard = UserCardList{};
+    unit.Support2UserCard.reset();
+
+    sample(MemberService::UrlSetMemberCard);
+    ASSERT_TRUE(run<MemberCardRes>([&](auto onSuccess, auto onError) {
+                    MemberService::SetMemberCard(std::vector<Unit>{unit.Copy()}, onSuccess, onError);
+                }).answer);
+    const auto entry = [](std::int32_t position, std::int32_t slot, std::int32_t userCardId) {
+        return Json({{"positionId", position},
+                     {"slotId", slot},
+                     {"teamNo", 4},
+                     {"userCardId", userCardId},
+                     {"takeOffFlag", userCardId == 0}});
+    };
+    EXPECT_EQ(sentPayload(MemberService::UrlSetMemberCard)["deckList"],
+              Json::array({entry(0, 1, 7), entry(0, 3, 8), entry(0, 2, 0), entry(1, 1, 0), entry(1, 2, 0),
+                           entry(1, 3, 0)}))
+        << "an empty position takes off all three slots; one without a list sends nothing";
+
+    sample(MemberService::UrlEditTeams);
+    ASSERT_TRUE(run<MemberEditTeamsRes>([&](auto onSuccess, auto onError) {
+                    MemberService::EditTeams(std::vector<Unit>{unit.Copy()}, onSuccess, onError);
+                }).answer);
+    EXPECT_EQ(
+        sentPayload(MemberService::UrlEditTeams),
+        Json(
+            {{"teamList",
+              Json::array(
+                  {{{"teamNo", 4}, {"centerId", 10001101}, {"support1Id", 0}, {"support2Id", 10001103}}})}}));
 }
 
 TEST_F(MemberServiceTest, ARenameHearsTheServersVerdictAndErrorChangeForAnythingElse) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "foundation/defines/GameDefine.h"
+
 namespace Brevant::Scenes::Puzzle {
 
 // The board's and the pieces' compile-time defaults, in board units and seconds.
@@ -24,7 +26,7 @@ public:
     static constexpr float FieldYLimitMin = -460.0f;
     static constexpr float FieldYLimitMax = 290.0f;
     // Reserve members drawn beside the team's three when a unit picks its reserve.
-    static constexpr int32_t RandomChooseNum = 3;
+    static constexpr int32_t RandomChooseNum = Define::GameDefine::ReserveMemberNum;
     static constexpr float DissapearInterval = 0.1f;
     static constexpr float DissapearIntervalMakeBomb = 0.02f;
     static constexpr float DissapearIntervalExpBomb = 0.02f;

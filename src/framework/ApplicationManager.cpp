@@ -16,6 +16,7 @@
 #include "engine/loop/Application.h"
 #include "engine/scene/Template.h"
 #include "foundation/bridges/push/RemotePushManager.h"
+#include "foundation/text/T.h"
 #include "framework/ScreenTransitionManager.h"
 #include "framework/base/CoroutineManager.h"
 #include "framework/base/UpdateManager.h"
@@ -46,7 +47,7 @@ void ApplicationManager::createGameManager() {
 namespace {
 
 // The puzzle stage lies below the sound manager, so it plays its sounds and music through the links it
-// is given here.
+// is given here, and reads its hint texts through them as well.
 void bindPuzzleSounds() {
     Scenes::Puzzle::StageServices::Links links;
     links.playPreset = [](Define::SoundDefine::MainPuzzle preset) { SoundManager::PlayPreset(preset); };
@@ -54,6 +55,7 @@ void bindPuzzleSounds() {
     links.playMusic = [](std::int32_t musicId, Define::SoundDefine::PuzzleBGMType part) {
         SoundManager::PlayMusic(musicId, part);
     };
+    links.catalogText = [](std::string_view key) { return Solvane::Localize::T::Get()->GetString(key); };
     Scenes::Puzzle::StageServices::Bind(std::move(links));
 }
 

@@ -70,4 +70,9 @@ std::optional<StageServices::TreasureDrop> StageServices::TowerTreasure(int32_t 
     return lookup ? lookup(eventId, missionId) : std::nullopt;
 }
 
+std::string StageServices::CatalogText(std::string_view key) {
+    const auto& text = stageLinks().catalogText;
+    return text ? text(key) : std::string(key);
+}
+
 }  // namespace Brevant::Scenes::Puzzle

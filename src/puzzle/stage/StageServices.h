@@ -13,8 +13,8 @@ namespace Brevant::Scenes::Puzzle {
 // What the stage reaches outside the puzzle: the puzzle's sounds and music, the configuration and
 // treasure rows of the master data, the player's tutorial and macaron event progress and the stored
 // master version. The composition root binds each to its owner; one left unbound plays nothing, finds
-// no row, counts the tutorial as ended and the macaron mission as open with none made, and knows no
-// version, so the stage runs on its own in tests.
+// no row, shows catalog keys as their texts, counts the tutorial as ended and the macaron mission as open
+// with none made, and knows no version, so the stage runs on its own in tests.
 class StageServices {
 public:
     // A treasure master row: what treasure a play's pieces may carry and how often.
@@ -41,6 +41,8 @@ public:
         std::function<std::optional<TreasureDrop>(int32_t eventId, int32_t missionId)> towerTreasure;
         // The game's common sounds (a refused tap's).
         std::function<void(Define::SoundDefine::MainPreset)> playMainPreset;
+        // A text of the message catalog by its key.
+        std::function<std::string(std::string_view key)> catalogText;
     };
 
     static void Bind(Links links);
@@ -55,6 +57,8 @@ public:
     static int32_t MacaronMissionCount();
     static std::optional<TreasureDrop> MissionTreasure(int32_t stageId);
     static std::optional<TreasureDrop> TowerTreasure(int32_t eventId, int32_t missionId);
+    // Unbound, the key itself.
+    static std::string CatalogText(std::string_view key);
 };
 
 }  // namespace Brevant::Scenes::Puzzle

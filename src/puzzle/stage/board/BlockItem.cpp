@@ -134,6 +134,9 @@ void BlockItem::Init(int32_t memberId) {
     GetTransform()->SetLocalScale(normalScale_);
     isTachable_ = true;
     afterDelete_ = false;
+    hasCausingExpAttr_ = false;
+    isBombCausing_ = false;
+    causingRangeRadius_ = PuzzleOptions::Current().CausingRange();
     latestHideTime_ = -1.0f;
     if (Engine::PhysicsBody* body = Body()) {
         body->SetSimulated(!AppData::IsPause());

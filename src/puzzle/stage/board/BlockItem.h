@@ -142,6 +142,14 @@ public:
     bool AfterDelete() const { return afterDelete_; }
     void SetAfterDelete(bool afterDelete) { afterDelete_ = afterDelete; }
     float LiveTime() const { return liveTime_; }
+    // A piece whose tap or erase sets off an induced explosion around it, of its own radius.
+    bool HasCausingExpAttr() const { return hasCausingExpAttr_; }
+    void SetHasCausingExpAttr(bool has) { hasCausingExpAttr_ = has; }
+    // A bomb an induced explosion may take in.
+    bool IsBombCausing() const { return isBombCausing_; }
+    void SetIsBombCausing(bool causing) { isBombCausing_ = causing; }
+    float CausingRangeRadius() const { return causingRangeRadius_; }
+    void SetCausingRangeRadius(float radius) { causingRangeRadius_ = radius; }
     int32_t PreGroupId() const { return preGroupId_; }
 
     EBlockType BlockType() const { return blockType_; }
@@ -240,6 +248,9 @@ private:
     int32_t preGroupId_ = -1;
     bool isTachable_ = true;
     bool afterDelete_ = false;
+    bool hasCausingExpAttr_ = false;
+    bool isBombCausing_ = false;
+    float causingRangeRadius_ = 0.0f;
     Engine::Vec3 normalScale_;
     bool isBig_ = false;
     bool allowDiffTypeConnect_ = false;

@@ -4,10 +4,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/RandomGenerator.h"
 #include "engine/core/Ref.h"
+#include "puzzle/skills/DeleteBlockModule.h"
+#include "puzzle/skills/EditBlockModule.h"
 #include "puzzle/skills/PickUpBlockModule.h"
 #include "puzzle/stage/board/BlockGroupContainer.h"
 #include "puzzle/stage/board/BlockItem.h"
@@ -16,9 +20,13 @@
 #include "puzzle/stage/counters/EraseBombConductor.h"
 #include "puzzle/stage/counters/ErasedTypeConductor.h"
 #include "puzzle/stage/timers/GameTimer.h"
+#include "puzzle/view/EffectManager.h"
 #include "puzzle/view/ScenePuzzleView.h"
 
 namespace Engine {
+class Camera;
+class LayoutRect;
+class PhysicsShape;
 class Sprite;
 class Template;
 class Transform;
@@ -49,6 +57,36 @@ public:
     std::unique_ptr<BlockItemBaseAttr> blockItemAttr = std::make_unique<BlockItemBaseAttr>();
     BlockItem::TapFunc OnBlockTap;
     std::function<void(Engine::Vec3)> BombCreateEfxFunc;
+    // The erase effect of one piece: kind, where, and whether a skill erased it.
+    std::function<void(EffectManager::E_Effect, Engine::Vec3, bool)> DeleteEfxFunc;
+    std::function<void(Engine::Vec3)> CoinEfxFunc;
+    // A bomb an induced explosion took in, and the induced explosion's scoring.
+    std::function<void(BlockItem::E_BombType)> exBombEfxFunc;
+    std::function<void()> AtCausingScoreCalcFunc;
+    // Whether the piece was the leader's, where, and the erase's size.
+    std::function<void(bool, Engine::Vec3, int32_t)> LightSphereEfxFunc;
+    std::function<void(EffectManager::E_SkillEmphasisEffect, Engine::Vec3, Engine::Transform*)>
+        SkillEmphasisEfxFunc;
+    // The screen rectangle the board is seen through, and the camera that shows it; without both no
+    // touch reaches the board.
+    Engine::LayoutRect* puzzleCnavasRect = nullptr;
+    Engine::Camera* canvasCamera = nullptr;
+    // The stage of the play; two stages have an erase sound of their own.
+    int32_t StageMstId = 0;
+    // Whether refills may make pieces; the tutorial holds them back at first.
+    bool IsBlockAddEnable = true;
+    // The fan's pushes, drawn from a range each; the scene may change them.
+    int32_t fanForceTopYMax = 2000;
+    int32_t fanForceTopYMin = 1000;
+    int32_t fanForceTopXMax = 3000;
+    int32_t fanForceTopXMin = 2000;
+    int32_t fanForceBottomYMax = 3000;
+    int32_t fanForceBottomYMin = 2000;
+    int32_t fanForceBottomXMax = 5000;
+    int32_t fanForceBottomXMin = 4000;
+    int32_t fanForceAngle = 2000;
+    // Out of ten, the share of sideways pushes to the right.
+    int32_t fanLeftRange = 3;
     // The puzzle view the pieces' voices go to, set in the scene.
     Engine::Ref<ScenePuzzleView> scenePuzzleView;
     // The event's macaron picture; none draws the macaron's template picture.
@@ -56,6 +94,11 @@ public:
 
     // The team's member ids (leader first) and the play's reserve members beside them.
     void Init(const std::vector<int32_t>& team, std::vector<int32_t> reserve, bool isDecreaseType);
+    // The tutorial play's set-up: its three members and four more in use, no first fill, no pick-up
+    // module, and groups that merge from the first frame.
+    void tutorialInit(const std::vector<int32_t>& team, const std::vector<int32_t>& more);
+    // Every piece leaves the board: its group and links go and it is retired.
+    void clearItems();
     void Update_(float deltaTime);
     // The end of the play: the hooks, the macaron picture, the erase counters, the pieces' class-wide
     // effect callbacks and the piece attribute are let go.
@@ -77,6 +120,56 @@ public:
     void fixBlockField();
     // Refills owed: each erased piece adds one and a finished group pays them out.
     int32_t createBlocksCount = 0;
+
+    // A touch at a screen point: true when a piece took it. `delegateTabBlock` hears of the tapped piece
+    // when the tap erases something.
+    bool Tap(Engine::Vec3 screenPos, const BlockItem::TapFunc& delegateTabBlock);
+    bool TapBlock(BlockItem& block, const BlockItem::TapFunc& onTap);
+    // Starts the erase of the tapped piece's group, leaving a bomb in its place when the group is large.
+    void ClearChainList(BlockItem& block);
+    // One step of an erase ripple: erases the piece and schedules its linked neighbours.
+    void deleteAndCreateBlockRecursivryWithWait(BlockItem& block, int32_t chainDepth,
+                                                int32_t blockNeighborsCount, bool isBombExp,
+                                                bool isSkipCreate, bool isLastBonus);
+    // The erase effect for an erased count, by the chain levels of the balance table.
+    EffectManager::E_Effect GetDelEffect(int32_t iDelCount) const;
+    void HighLightChainBlocks();
+    void AllBlockHighLightOff();
+    void toggleModeDeletingBlocks(int64_t idGroup, bool b);
+    // The fan stirs the pile, unless most of it is up in the upper half already.
+    void OnFunButton();
+    // +1 or -1, by the fan's share of pushes to the right.
+    int32_t GetRandHarf();
+    bool IsDeletingBlocks() const { return !deletingGroupList_.empty(); }
+
+    // The bomb goes off: every piece in its radius and the whole groups of those pieces are erased.
+    void ExplosionBomb(BlockItem& blockBomb, bool isLastBonus, float lastBonusDetonation);
+    // The pieces strictly inside the radius around the center, in board order; never bombs, pieces in
+    // an erase or pieces that link across members.
+    std::vector<BlockItem*> GetAroundBlockList(const BlockItem& center, float radias) const;
+    // An induced explosion at the tapped piece.
+    void causingExplosion(BlockItem& block);
+    // Every bomb on the board, highest first.
+    std::vector<BlockItem*> GetBombArray() const;
+    // The refills after an explosion: one more when a macaron went.
+    static int32_t getCreateNum(bool isMacaronDestroy) { return isMacaronDestroy ? 2 : 1; }
+
+    // Appoints a piece for this frame's erase; a piece already appointed counts once.
+    void DeleteAppointRegister(BlockItem& item);
+    // The effects of one piece a skill erased.
+    void DeleteParamRegister(const BlockItem::stDelParms& param);
+    void DeleteEfxFuncEx(EffectManager::E_Effect effect, Engine::Vec3 pos, bool isSkill);
+    void EmitSkillEmphasisEffect(EffectManager::E_SkillEmphasisEffect effect, Engine::Vec3 pos,
+                                 Engine::Transform* parent);
+    std::vector<BlockItem*>& GetDeleteList() { return delAppointList_; }
+    void SetEnablePhysics(bool enable);
+    // Re-links the listed groups; none re-runs the whole merge pass.
+    void GroupGroup(const std::vector<int32_t>& gids);
+    void Regrouping(const std::vector<int32_t>& groupIds);
+    // The member in use with that id.
+    std::optional<int32_t> FindMember(int32_t memberMstId) const;
+    static bool isIdSame(int32_t memberId, const std::vector<int32_t>& targetIdList);
+    static bool isCheckInvalidId(int32_t retMemberId, const std::vector<int32_t>* invalidIdList);
 
     const std::vector<BlockItem*>& Blocks() const { return blocks_; }
     BlockGroupContainer& BlockGroups() { return groupContainer_; }
@@ -105,7 +198,29 @@ private:
     void topUp(int64_t present);
     void nameLayers();
     void bindPieceEffects();
+    void commonSetUp();
     void sortPiecesByMember();
+    void UpdateGroup();
+    bool isTapTarget(const BlockItem& piece) const;
+    std::optional<Engine::Vec2> boardPoint(Engine::Vec3 screenPos) const;
+    bool tapLine(Engine::Vec2 at, const BlockItem::TapFunc& onTap);
+    bool paceCausingTap(const BlockItem& block);
+    void startGroupErase(BlockItem& block, const BlockItem::TapFunc& onTap);
+    void scheduleNeighbours(BlockItem& block, int32_t chainDepth, int32_t blockNeighborsCount, bool isBombExp,
+                            bool isLastBonus);
+    float rippleWait(int32_t blockNeighborsCount, bool isBombExp) const;
+    void retireErased(BlockItem& block, int32_t chainDepth, int32_t blockNeighborsCount, bool isSkipCreate,
+                      bool isLastBonus);
+    void payOwedRefills(int32_t chainDepth);
+    void removeFromBoard(BlockItem& piece);
+    void retireExplodedBomb(BlockItem& bomb);
+    std::vector<BlockItem*> bombSpots(const std::vector<BlockItem*>& blast, const BlockItem& bomb) const;
+    bool hitBlast(const std::vector<BlockItem*>& blast);
+    int32_t makeSpotBombs(const std::vector<BlockItem*>& spots);
+    void refillAfterBlast(bool isMacaronDestroy);
+    std::vector<BlockItem*> causingTargets(BlockItem& block) const;
+    int32_t fanDraw(int32_t from, int32_t below);
+    Engine::Vec2 fanForce(const BlockItem& piece);
 
     std::vector<int32_t> members_;
     std::vector<int32_t> enableUseMember_;
@@ -113,6 +228,14 @@ private:
     std::vector<BlockItem*> blocks_;
     BlockGroupContainer groupContainer_;
     std::unique_ptr<PickUpBlockModule> pickupModule_;
+    std::unique_ptr<DeleteBlockModule> deleteModule_;
+    std::unique_ptr<EditBlockModule> editModule_;
+    std::vector<int64_t> deletingGroupList_;
+    std::vector<BlockItem*> delAppointList_;
+    std::array<Engine::PhysicsShape*, 5> results_{};
+    // The fan draws from a generator of its own, seeded with the play, so the play's draws stay as
+    // they are whether or not the fan is used.
+    Engine::RandomGenerator fanRandom_{0};
     ErasedTypeConductor eraseTypeConductor_;
     EraseBombConductor eraseBombConductor_;
     GameTimer causingTimer_{0.0f};

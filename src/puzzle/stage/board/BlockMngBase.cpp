@@ -1,7 +1,10 @@
 #include "puzzle/stage/board/BlockMngBase.h"
 
+#include <utility>
+
 #include "engine/core/Session.h"
 #include "foundation/random/XORShiftRandom.h"
+#include "puzzle/stage/board/BlockItem.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
 
@@ -76,6 +79,44 @@ Engine::Vec2 BlockMngBase::GetCreatePosition() {
     const int32_t y = top - XORShiftRandom::GetRandom(0, 100);
     positionCache = {static_cast<float>(x), static_cast<float>(y)};
     return positionCache;
+}
+
+namespace {
+
+int32_t truncatedDifference(float difference) {
+    return static_cast<int32_t>(difference);
+}
+
+}  // namespace
+
+int32_t BlockMngBase::compareByPosY(const BlockItem& a, const BlockItem& b) {
+    return truncatedDifference(b.Position().y - a.Position().y);
+}
+
+int32_t BlockMngBase::compareByWidthAsc(const BlockItem& a, const BlockItem& b) {
+    return truncatedDifference(a.LocalPosition().x - b.LocalPosition().x);
+}
+
+int32_t BlockMngBase::compareByHeightAsc(const BlockItem& a, const BlockItem& b) {
+    return truncatedDifference(a.LocalPosition().y - b.LocalPosition().y);
+}
+
+int32_t BlockMngBase::compareByWidthDesc(const BlockItem& a, const BlockItem& b) {
+    return truncatedDifference(b.LocalPosition().x - a.LocalPosition().x);
+}
+
+int32_t BlockMngBase::compareByHeightDesc(const BlockItem& a, const BlockItem& b) {
+    return truncatedDifference(b.LocalPosition().y - a.LocalPosition().y);
+}
+
+// Insertion: each piece moves left past those it must come before, so equal pieces keep their order
+// and every comparison is of two pieces side by side.
+void BlockMngBase::SortBy(std::vector<BlockItem*>& pieces, Comparison compare) {
+    for (size_t i = 1; i < pieces.size(); ++i) {
+        for (size_t j = i; j > 0 && compare(*pieces[j], *pieces[j - 1]) < 0; --j) {
+            std::swap(pieces[j], pieces[j - 1]);
+        }
+    }
 }
 
 }  // namespace Brevant::Scenes::Puzzle

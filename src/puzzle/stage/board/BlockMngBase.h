@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace Brevant::Scenes::Puzzle {
 
+class BlockItem;
 class PuzzleParameter;
 
 // The board's base: the rows of its balance table, the lookups the score rules share with it, and the
@@ -57,6 +59,18 @@ public:
     int32_t BombRateArraySize() const;
     // A new spawn point in x [-400, 399] and y [801, 900], whole numbers, x drawn first.
     Engine::Vec2 GetCreatePosition();
+
+    // The sort orders of the pick-ups and the bomb list: a negative value puts a first. Each truncates
+    // the difference to a whole number, so pieces less than a unit apart compare equal.
+    using Comparison = int32_t (*)(const BlockItem& a, const BlockItem& b);
+    static int32_t compareByPosY(const BlockItem& a, const BlockItem& b);
+    static int32_t compareByWidthAsc(const BlockItem& a, const BlockItem& b);
+    static int32_t compareByHeightAsc(const BlockItem& a, const BlockItem& b);
+    static int32_t compareByWidthDesc(const BlockItem& a, const BlockItem& b);
+    static int32_t compareByHeightDesc(const BlockItem& a, const BlockItem& b);
+    // A stable sort that needs nothing of the comparison: truncated differences are not transitive,
+    // which the standard sorts do not allow, and the same list must come out the same every run.
+    static void SortBy(std::vector<BlockItem*>& pieces, Comparison compare);
 };
 
 }  // namespace Brevant::Scenes::Puzzle

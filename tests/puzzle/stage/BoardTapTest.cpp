@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/CircleShape.h"
+#include "engine/render/Camera.h"
+#include "engine/render/WorldLine.h"
+#include "engine/scene/LayoutRect.h"
+#include "engine/scene/SceneObject.h"
+#include "puzzle/stage/PlacedBoardFixture.h"
+#include "puzzle/stage/modifiers/AppData.h"
+#include "puzzle/stage/tuning/PuzzleOptions.h"
+
+namespace {
+namespace BoardTapTests {
+
+using namespace Brevant::Scenes::Puzzle;
+
+// The board seen through a camera over a canvas rectangle that covers it, with the rectangle's units
+// the board's.
+class BoardTapTest : public StageTests::PlacedBoardFixture {
+protected:
+    Board& NewSeenBoard() {
+        Board& board = NewBoard();
+        auto* eye = Engine::SceneObject::Create("camera");
+        eye->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
+        camera_ = eye->AddComponent<Engine::Camera>();
+        camera_->SetOrthographicSize(1000.0f);
+        canvas_ = Engine::SceneObject::Create("canvas")->AddComponent<Engine::LayoutRect>();
+        canvas_->SetSize(1000.0f, 2000.0f);
+        board.puzzleCnavasRect = canvas_;
+        board.canvasCamera = camera_;
+        return board;
+    }
+
+    Engine::Vec3 ScreenOf(Engine::Vec3 world) const { return camera_->WorldToScreenPoint(world); }
+
+    static Engine::SceneObject* Collider(const char* name, const char* tag, Engine::Vec3 at, float radius) {
+        auto* object = Engine::SceneObject::Create(name);
+        object->SetTag(tag);
+        object->GetTransform()->SetPosition(at);
+        object->AddComponent<Engine::CircleShape>()->SetRadius(radius);
+        return object;
+    }
+
+    // A drawn link as the view lays one: a trigger on the line layer along the line from `first`.
+    static Engine::WorldLine* Link(Engine::Vec3 at, Engine::Vec3 first) {
+        Engine::SceneObject* object = Collider("link", "BlockLine", at, 10.0f);
+        object->SetLayerByName("Line");
+        object->GetComponent<Engine::CircleShape>()->SetTrigger(true);
+        auto* line = object->AddComponent<Engine::WorldLine>();
+        line->SetPositions({first, at});
+        return line;
+    }
+
+    Engine::Camera* camera_ = nullptr;
+    Engine::LayoutRect* canvas_ = nullptr;
+};
+
+TEST_F(BoardTapTest, ATouchOnAnErasablePieceErasesItsGroup) {
+    Board& board = NewSeenBoard();
+    const std::vector<Piece*> pair = Row(101, 2, -100.0f, 0.0f);
+    Frames(1);
+    std::vector<int32_t> tapped;
+    EXPECT_TRUE(
+        board.Tap(ScreenOf(pair[1]->Position()), [&](Piece& piece) { tapped.push_back(piece.ID()); }));
+    EXPECT_EQ(tapped, std::vector<int32_t>{pair[1]->ID()});
+    EXPECT_FALSE(OnBoard(pair[1]));
+}
+
+TEST_F(BoardTapTest, TouchesThatTheBoardRefuses) {
+    struct Case {
+        std::string what;
+        bool camera;
+        bool mask;
+        Engine::Vec3 offset;
+    };
+    for (const Case& c : {Case{"no camera", false, false, {}}, Case{"under a mask", true, true, {}},
+                          Case{"off the canvas", true, false, {0.0f, 1500.0f, 0.0f}}}) {
+        RestartSession();
+        Board& board = NewSeenBoard();
+        if (c.mask) {
+            Collider("panel", "TapMask", {-100.0f, 0.0f, 0.0f}, 80.0f);
+        }
+        const std::vector<Piece*> pair = Row(101, 2, -100.0f, 0.0f);
+        Frames(1);
+        const Engine::Vec3 at = ScreenOf(pair[0]->Position() + c.offset);
+        board.canvasCamera = c.camera ? camera_ : nullptr;
+        EXPECT_FALSE(board.Tap(at, nullptr)) << c.what;
+        EXPECT_TRUE(OnBoard(pair[0])) << c.what;
+    }
+}
+
+TEST_F(BoardTapTest, APieceAloneOnlySquashesAndTheTapGoesOn) {
+    Board& board = NewSeenBoard();
+    Piece* lone = Row(101, 1, 200.0f, 0.0f)[0];
+    Frames(1);
+    const float before = lone->sprites.face->GetTransform()->LocalScale().x;
+    EXPECT_FALSE(board.Tap(ScreenOf(lone->Position()), nullptr));
+    Frames(2);
+    EXPECT_LT(lone->sprites.face->GetTransform()->LocalScale().x, before) << "squashed";
+    EXPECT_TRUE(OnBoard(lone));
+}
+
+TEST_F(BoardTapTest, ATouchOnADrawnLinkErasesTheGroupNearestItsFirstPoint) {
+    Board& board = NewSeenBoard();
+    const std::vector<Piece*> near = Row(101, 2, -300.0f, 0.0f);
+    const std::vector<Piece*> far = Row(102, 2, 200.0f, 0.0f);
+    Engine::WorldLine* line =
+        Link({0.0f, -400.0f, 0.0f}, near[1]->Position() + Engine::Vec3{5.0f, 0.0f, 0.0f});
+    Frames(1);
+    const Engine::Vec3 at = ScreenOf({0.0f, -400.0f, 0.0f});
+    line->SetEnabled(false);
+    EXPECT_FALSE(board.Tap(at, nullptr)) << "a hidden link takes no tap";
+    line->SetEnabled(true);
+    EXPECT_TRUE(board.Tap(at, nullptr));
+    EXPECT_FALSE(OnBoard(near[1]));
+    EXPECT_TRUE(OnBoard(far[0]));
+}
+
+TEST_F(BoardTapTest, InducedExplosionTapsArePacedButBombsAreNot) {
+    Board& board = NewBoard();
+    AppData::SetIsCausingExplosion(true);
+    PuzzleOptions::Current().SetTapIntervalCausing(0.5f);
+    const std::vector<Piece*> row = Row(101, 3, -300.0f, 0.0f);
+    Piece* bomb = Bomb(300.0f, 600.0f);
+    int induced = 0;
+    board.AtCausingScoreCalcFunc = [&] { ++induced; };
+    Frames(30, 0.02f);
+    board.Update_(0.01f);
+    EXPECT_TRUE(board.TapBlock(*row[0], nullptr)) << "the first tap of the skill passes at once";
+    EXPECT_FALSE(board.TapBlock(*row[1], nullptr));
+    EXPECT_TRUE(board.TapBlock(*bomb, nullptr));
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        board.Update_(1.0f / 60.0f);
+    }
+    EXPECT_TRUE(board.TapBlock(*row[1], nullptr));
+    EXPECT_EQ(induced, 2);
+}
+
+TEST_F(BoardTapTest, AnAttributedPieceSetsOffAnInducedExplosionWhateverItsGroupsSize) {
+    Board& board = NewBoard();
+    Piece* lone = Row(101, 1, -300.0f, 0.0f)[0];
+    lone->SetHasCausingExpAttr(true);
+    int induced = 0;
+    int taps = 0;
+    board.AtCausingScoreCalcFunc = [&] { ++induced; };
+    EXPECT_TRUE(board.TapBlock(*lone, [&](Piece&) { ++taps; }));
+    EXPECT_EQ(induced, 1);
+    EXPECT_EQ(taps, 0) << "the induced explosion scores through its own hook";
+}
+
+TEST_F(BoardTapTest, TheFanPushesEveryMovingPieceUnlessMostAreInTheUpperHalf) {
+    struct Case {
+        int upper;
+        bool pushed;
+    };
+    for (const Case c : {Case{4, true}, Case{5, false}}) {
+        RestartSession();
+        Board& board = NewBoard();
+        std::vector<Piece*> pieces;
+        for (int i = 0; i < 5; ++i) {
+            const float y = i < c.upper ? 100.0f : -100.0f;
+            pieces.push_back(board.CreateBlock(101, {-300.0f + 150.0f * static_cast<float>(i), y}));
+        }
+        Piece* held = Hold(board.CreateBlock(101, {300.0f, -100.0f}));
+        Frames(1);
+        board.OnFunButton();
+        Frames(1);
+        EXPECT_EQ(pieces[0]->Body()->Velocity().x != 0.0f, c.pushed) << c.upper << " of 5 up";
+        EXPECT_EQ(held->Body()->Velocity().x, 0.0f) << "a held piece is never pushed";
+    }
+}
+
+TEST_F(BoardTapTest, TheFansSideFollowsItsShareOfPushesToTheRight) {
+    Board& board = NewBoard();
+    struct Case {
+        int32_t range;
+        int32_t side;
+    };
+    for (const Case c : {Case{0, -1}, Case{10, 1}}) {
+        board.fanLeftRange = c.range;
+        for (int i = 0; i < 20; ++i) {
+            ASSERT_EQ(board.GetRandHarf(), c.side) << c.range;
+        }
+    }
+}
+
+}  // namespace BoardTapTests
+}  // namespace

@@ -18,7 +18,7 @@ bool approximately(float a, float b) {
     return std::fabs(a - b) < std::max(1e-6f * scale, std::numeric_limits<float>::epsilon() * 8.0f);
 }
 
-void setActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
+void setObjectActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
     if (Engine::SceneObject* found = object.Get()) {
         found->SetActive(active);
     }
@@ -36,15 +36,15 @@ void SceneLoadingView::Init() {
 
 void SceneLoadingView::SetActiveCollabo(bool isOrbetta, bool isSelvarra) {
     for (const auto& object : objOrbetta) {
-        setActive(object, isOrbetta);
+        setObjectActive(object, isOrbetta);
     }
     for (const auto& object : objSelvarra) {
-        setActive(object, isSelvarra);
+        setObjectActive(object, isSelvarra);
     }
     isCollaboOrbetta = isOrbetta;
     isCollaboSelvarra = isSelvarra;
-    setActive(objCollabo, isCollabo());
-    setActive(objNormal, !isCollabo());
+    setObjectActive(objCollabo, isCollabo());
+    setObjectActive(objNormal, !isCollabo());
 }
 
 void SceneLoadingView::PlayMovie(Action onEnd) {

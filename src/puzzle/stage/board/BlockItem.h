@@ -156,6 +156,13 @@ public:
     void SetMemberID(int32_t memberId) { memberId_ = memberId; }
     bool AllowDiffTypeConnect() const { return allowDiffTypeConnect_; }
     void SetAllowDiffTypeConnect(bool allow) { allowDiffTypeConnect_ = allow; }
+    // What a skill's conversion gives a piece; a fresh life clears both.
+    bool HasHighScoreAttr() const { return hasHighScoreAttr_; }
+    void SetHasHighScoreAttr(bool on) { hasHighScoreAttr_ = on; }
+    bool HasCausingExpAttr() const { return hasCausingExpAttr_; }
+    void SetHasCausingExpAttr(bool on) { hasCausingExpAttr_ = on; }
+    // The collider's own radius, before the piece's scale; 0 without a collider.
+    float ColliderRadius() const;
     State BlockState() const { return blockState_; }
     void SetBlockState(State state) { blockState_ = state; }
     bool IsProcessing() const { return blockState_ != State::Empty; }
@@ -243,6 +250,8 @@ private:
     Engine::Vec3 normalScale_;
     bool isBig_ = false;
     bool allowDiffTypeConnect_ = false;
+    bool hasHighScoreAttr_ = false;
+    bool hasCausingExpAttr_ = false;
     bool isTreasureBoxKibbo_ = false;
     int32_t treasureId_ = -1;
     bool tresureBoxShown_ = false;

@@ -35,7 +35,7 @@ std::shared_ptr<const Engine::Template> benchPieceTemplate(const char* name) {
     });
 }
 
-// The pieces on a grid over the field, 15 to a row.
+// The pieces on a grid over the field, 15 to a row, the rows spread from its top to its bottom.
 BlockManagerWithTap& benchBoard(int pieces) {
     Engine::Loop::BindMainThread();
     Solvane::Http::Util::ServerTime::SetNow(Solvane::DateTime(2026, 1, 1, Solvane::DateTimeKind::Utc));
@@ -47,9 +47,11 @@ BlockManagerWithTap& benchBoard(int pieces) {
                            benchPieceTemplate("Macaron")};
     board->_targetParent = node->GetTransform();
     board->Init({101, 102, 103}, {104, 105, 106}, false);
+    const size_t rows = (board->Blocks().size() + 14) / 15;
+    const float rowStep = 560.0f / static_cast<float>(rows);
     for (size_t i = 0; i < board->Blocks().size(); ++i) {
         board->Blocks()[i]->SetPos(-350.0f + 50.0f * static_cast<float>(i % 15),
-                                   280.0f - 50.0f * static_cast<float>(i / 15));
+                                   280.0f - rowStep * static_cast<float>(i / 15));
     }
     return *board;
 }

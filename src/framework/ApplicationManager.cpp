@@ -24,6 +24,7 @@
 #include "framework/scene/MCSceneAssets.h"
 #include "network/NetworkManager.h"
 #include "network/VersionManager.h"
+#include "puzzle/skills/SkillServices.h"
 #include "puzzle/stage/StageServices.h"
 #include "scenes/social/SNSLinkManager.h"
 #include "scenes/social/SocialManager.h"
@@ -59,6 +60,12 @@ void bindPuzzleSounds() {
     Scenes::Puzzle::StageServices::Bind(std::move(links));
 }
 
+// A skill definition the client cannot use ends the session, as the master data is then not the
+// server's.
+void bindSkillNotices() {
+    Scenes::Puzzle::SkillServices::Bind({[] { NetworkManager::NotifyLogout(nullptr); }});
+}
+
 }  // namespace
 
 void ApplicationManager::Ready(ReadyChain::OnOk onOk, ReadyChain::OnNg onNg) {
@@ -80,6 +87,7 @@ void ApplicationManager::init() {
     BaseSingletonComponent::init();
     instantiateSoundRoot();
     bindPuzzleSounds();
+    bindSkillNotices();
     StartRoutine(loadAsset());
     initSQLite();
     Scenes::Social::UserSearchUrlManager::Startup();

@@ -128,6 +128,20 @@ class BuiltTablesTest(unittest.TestCase):
                 if skill:
                     self.assertEqual(rows[skill]["skillLevel"], card["rarity"], card["cardMstId"])
 
+    def test_the_skill_rows_hold_every_kind_shape_and_order_with_readable_maps(self):
+        for table in ("SkillActiveMst", "CardSpecialSkillMst"):
+            rows = self.rows[table]
+            definitions = [json.loads(row["effectData"]) for row in rows]
+            self.assertLessEqual(set(range(17)) | {100}, {row["type"] for row in rows}, table)
+            self.assertLessEqual(set(range(12)), {d.get("pickupType", 0) for d in definitions}, table)
+            self.assertLessEqual({0, 1, 2, 4, 8, 5, 9, 6, 10, 16}, {d.get("sortType", 0) for d in definitions}, table)
+            for row in rows:
+                # four hexadecimal digits a row of cells
+                self.assertEqual(len(row["binaryMap"]) % 2, 0, row)
+                int(row["binaryMap"] or "0", 16)
+            self.assertTrue(any(row["binaryMap"] and json.loads(row["effectData"]).get("pickupType") == 10
+                                for row in rows), table)
+
     def test_every_stage_costume_first_draw_member_and_random_stage_is_there(self):
         costumes = {row["costumeMstId"] for row in self.rows["CostumeMst"]}
         stages = self.rows["StageMst"]

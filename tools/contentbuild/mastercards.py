@@ -91,14 +91,26 @@ def passive_skills(game, clock):
             for s in game["cards"]["passiveSkills"] for level in _levels(game)]
 
 
+# The sample special skills' ids start past the cards' own.
+SAMPLE_SPECIAL_SKILLS = 101
+
+
 def special_skills(game, clock):
-    return [{"cardSpecialSkillMstId": skill_key(s["id"], level), "skillLevel": level, "type": s["type"],
-             "name": s["name"],
-             "explanation": "%sレベル%d" % (s["name"], level), "coolTime": s["coolTime"] - level,
-             "effectData": compact({"pickupType": 1, "num": 5 + level, "skillRandomMin": 1, "skillRandomMax": 2,
-                                    "skillTargetMulti": [1, 2], "skillTime": 3.0, "text": s["name"]}),
-             "binaryMap": "111111111", "createdTime": 0, "updatedTime": 0}
-            for s in game["cards"]["specialSkills"] for level in _levels(game)]
+    """The cards' special skills, then one of every sample definition, which no card names."""
+    own = [{"cardSpecialSkillMstId": skill_key(s["id"], level), "skillLevel": level, "type": s["type"],
+            "name": s["name"],
+            "explanation": "%sレベル%d" % (s["name"], level), "coolTime": s["coolTime"] - level,
+            "effectData": compact({"pickupType": 1, "num": 5 + level, "skillRandomMin": 1, "skillRandomMax": 2,
+                                   "skillTargetMulti": [1, 2], "skillTime": 3.0, "text": s["name"]}),
+            "binaryMap": "FFFF", "createdTime": 0, "updatedTime": 0}
+           for s in game["cards"]["specialSkills"] for level in _levels(game)]
+    samples = [{"cardSpecialSkillMstId": skill_key(SAMPLE_SPECIAL_SKILLS + i, level), "skillLevel": level,
+                "type": sample["type"], "name": "見本%d" % sample["type"],
+                "explanation": "見本%dレベル%d" % (sample["type"], level), "coolTime": 30 - level,
+                "effectData": compact(sample["effect"]), "binaryMap": sample["binaryMap"],
+                "createdTime": 0, "updatedTime": 0}
+               for i, sample in enumerate(game["memberSkills"]["samples"]) for level in _levels(game)]
+    return own + samples
 
 
 def collection_rewards(game, clock):

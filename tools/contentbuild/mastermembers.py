@@ -53,14 +53,17 @@ def _member_levels(game, levels):
 
 
 def center_skills(game, clock):
-    s = game["memberSkills"]["center"]
-    return [{"skillActiveMstId": number, "memberMstId": member, "skillLevel": level, "type": s["type"],
-             "name": "センタースキル", "explanation": "ピースを%d個消す" % (s["num"] + level), "num": s["num"] + level,
-             "effectData": compact({"pickupType": s["pickupType"], "num": s["num"] + level, "skillRandomMin": 1,
-                                    "skillRandomMax": 3, "skillTargetMulti": [1], "skillTime": s["skillTime"],
-                                    "text": "スキル"}),
-             "binaryMap": "010111010"}
-            for number, (member, level) in enumerate(_member_levels(game, _skill_levels(game)), 1)]
+    """The members take the sample definitions in turn, so every kind, shape and order has rows."""
+    s = game["memberSkills"]
+    members = member_ids(game)
+    rows = []
+    for number, (member, level) in enumerate(_member_levels(game, _skill_levels(game)), 1):
+        sample = s["samples"][members.index(member) % len(s["samples"])]
+        rows.append({"skillActiveMstId": number, "memberMstId": member, "skillLevel": level,
+                     "type": sample["type"], "name": "センタースキル",
+                     "explanation": "ピースを%d個消す" % (s["center"]["num"] + level), "num": s["center"]["num"] + level,
+                     "effectData": compact(sample["effect"]), "binaryMap": sample["binaryMap"]})
+    return rows
 
 
 def growth_patterns(game, clock):

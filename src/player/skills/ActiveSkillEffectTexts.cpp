@@ -25,7 +25,9 @@ std::string randomRange(const Scenes::Puzzle::EffectData& effect) {
 }
 
 std::string targetCount(const Scenes::Puzzle::EffectData& effect) {
-    return T::Get()->GetString("SkillData_0204", static_cast<std::int32_t>(effect.skillTargetMulti.size()));
+    return T::Get()->GetString(
+        "SkillData_0204",
+        static_cast<std::int32_t>(effect.skillTargetMulti ? effect.skillTargetMulti->size() : 0));
 }
 
 std::string rangeSize(const Scenes::Puzzle::EffectData& effect) {
@@ -54,14 +56,14 @@ std::vector<SkillEffectText> ActiveSkillEffectTexts::Create(const Skill& skill) 
     std::vector<SkillEffectText> lines;
     lines.push_back(effectLine("SkillData_0100", T::Get()->GetPluralString("Common_Num", "Common_Num",
                                                                            skill.needNum, skill.needNum)));
-    if (skill.effect.pickupType != gaugeOnlyPickup) {
+    if (skill.effect && skill.effect->pickupType != gaugeOnlyPickup) {
         addKindLine(skill, lines);
     }
     return lines;
 }
 
 void ActiveSkillEffectTexts::addKindLine(const Skill& skill, std::vector<SkillEffectText>& lines) {
-    const Scenes::Puzzle::EffectData& effect = skill.effect;
+    const Scenes::Puzzle::EffectData& effect = *skill.effect;
     using Type = SkillDefine::ESkillType;
     switch (skill.type) {
         case Type::eDelete:

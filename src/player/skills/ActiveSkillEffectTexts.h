@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +19,8 @@ public:
         Scenes::Puzzle::SkillDefine::Category category;
         Scenes::Puzzle::SkillDefine::ESkillType type;
         std::int32_t needNum;
-        const Scenes::Puzzle::EffectData& effect;
+        // A skill without a definition shows only its gauge.
+        const std::optional<Scenes::Puzzle::EffectData>& effect;
         // Names the skill's class in the warning about a kind without a line.
         std::string_view className;
     };

@@ -1,9 +1,5 @@
 #include "player/skills/CenterSkill.h"
 
-#include <stdexcept>
-
-#include "foundation/data/JsonUtilityEx.h"
-#include "foundation/text/T.h"
 #include "player/skills/ActiveSkillEffectTexts.h"
 #include "player/skills/SkillProgress.h"
 #include "player/skills/SkillViewerMode.h"
@@ -42,10 +38,7 @@ CenterSkill::CenterSkill(std::int32_t member, std::int32_t level, std::int32_t e
     const MemberMasterTables& tables = MemberMasterTables::Current();
     expNextLevel =
         SkillActiveMstTableExtension::GetNextLevelExp(tables.skillActiveGrowths, tables.configs, &skillMD);
-    effectData = Extensions::JsonUtilityEx::FromJson<Scenes::Puzzle::EffectData>(
-        skillMD.effectData, [member](const std::invalid_argument& error) {
-            return Solvane::Localize::T::Get()->GetString("SkillData_0006", member, error.what());
-        });
+    effectData = Scenes::Puzzle::EffectData::Parse(skillMD.effectData, member);
 }
 
 std::int32_t CenterSkill::MaxLevel() const {

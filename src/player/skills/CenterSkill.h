@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ public:
     using Row = Data::TypeMap::MasterData::SkillActiveMst;
 
     // A member without a skill row, and any member in skill-viewer mode, gets a plain one-target skill.
-    // A malformed effect definition throws, as the master data cannot be shown.
+    // A definition that cannot be read leaves the skill without one.
     CenterSkill(std::int32_t member, std::int32_t level, std::int32_t experience);
 
     Scenes::Puzzle::SkillDefine::Category Category() const override {
@@ -26,9 +27,9 @@ public:
     Scenes::Puzzle::SkillDefine::ESkillType SkillType() const override {
         return static_cast<Scenes::Puzzle::SkillDefine::ESkillType>(skillMD.type);
     }
-    const Scenes::Puzzle::EffectData& SkillConfig() const override { return effectData; }
+    const std::optional<Scenes::Puzzle::EffectData>& SkillConfig() const override { return effectData; }
     std::string BinaryMap() const override { return skillMD.binaryMap; }
-    std::string SkillRangeText() const { return effectData.text; }
+    std::string SkillRangeText() const { return effectData ? effectData->text : std::string(); }
 
     std::int32_t Id() const override { return skillMD.skillActiveMstId; }
     std::int32_t MemberMstId() const { return skillMD.memberMstId; }
@@ -50,7 +51,7 @@ public:
 private:
     Row skillMD;
     std::int32_t skillActiveExperience;
-    Scenes::Puzzle::EffectData effectData;
+    std::optional<Scenes::Puzzle::EffectData> effectData;
     std::int32_t expNextLevel;
     std::int32_t memberId;
 };

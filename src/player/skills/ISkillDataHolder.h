@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "foundation/defines/SkillDefine.h"
@@ -14,7 +15,8 @@ public:
 
     virtual Scenes::Puzzle::SkillDefine::Category Category() const = 0;
     virtual Scenes::Puzzle::SkillDefine::ESkillType SkillType() const = 0;
-    virtual const Scenes::Puzzle::EffectData& SkillConfig() const = 0;
+    // Nothing when the row's definition could not be read: such a skill does nothing on the board.
+    virtual const std::optional<Scenes::Puzzle::EffectData>& SkillConfig() const = 0;
     virtual std::string BinaryMap() const = 0;
     virtual std::string Name() const = 0;
 };

@@ -1,9 +1,5 @@
 #include "player/skills/SpecialSkill.h"
 
-#include <stdexcept>
-
-#include "foundation/data/JsonUtilityEx.h"
-#include "foundation/text/T.h"
 #include "player/skills/ActiveSkillEffectTexts.h"
 #include "player/skills/SkillProgress.h"
 #include "storage/master/CardMasterTables.h"
@@ -23,10 +19,7 @@ SpecialSkill::SpecialSkill(std::int32_t skillId, std::int32_t level, std::int32_
         return;
     }
     skillMD = *row;
-    effectData = Extensions::JsonUtilityEx::FromJson<Scenes::Puzzle::EffectData>(
-        skillMD.effectData, [skillId](const std::invalid_argument& error) {
-            return Solvane::Localize::T::Get()->GetString("SkillData_0006", skillId, error.what());
-        });
+    effectData = Scenes::Puzzle::EffectData::Parse(skillMD.effectData, skillId);
 }
 
 std::int32_t SpecialSkill::MaxLevel() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ class SpecialSkill : public SkillBase, public ISkillDataHolder {
 public:
     using Row = Data::TypeMap::MasterData::CardSpecialSkillMst;
 
-    // A malformed effect definition throws, as the master data cannot be shown.
+    // A definition that cannot be read leaves the skill without one.
     SpecialSkill(std::int32_t skillId, std::int32_t level, std::int32_t experience);
 
     Scenes::Puzzle::SkillDefine::Category Category() const override {
@@ -25,7 +26,7 @@ public:
     Scenes::Puzzle::SkillDefine::ESkillType SkillType() const override {
         return static_cast<Scenes::Puzzle::SkillDefine::ESkillType>(skillMD.type);
     }
-    const Scenes::Puzzle::EffectData& SkillConfig() const override { return effectData; }
+    const std::optional<Scenes::Puzzle::EffectData>& SkillConfig() const override { return effectData; }
     std::string BinaryMap() const override { return skillMD.binaryMap; }
 
     std::int32_t Id() const override { return skillMD.cardSpecialSkillMstId; }
@@ -45,7 +46,7 @@ public:
 private:
     Row skillMD;
     std::int32_t skillActiveExperience;
-    Scenes::Puzzle::EffectData effectData;
+    std::optional<Scenes::Puzzle::EffectData> effectData;
     std::int32_t expNextLevel = 0;
 };
 

@@ -1,20 +1,62 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/defines/SkillDefine.h"
+#include "player/skills/ISkillDataHolder.h"
+#include "puzzle/skills/ISkillExecutor.h"
+#include "puzzle/skills/PickUpBlockModule.h"
+#include "puzzle/skills/SkillBase.h"
+#include "puzzle/skills/stSkillParam.h"
 
 namespace Brevant::Scenes::Puzzle {
 
 class BlockManagerWithTap;
 
-// The one builder that turns a skill's definition into the routine that runs it. The executors come
-// with the skills; for now it holds the board each play's set-up hands it.
+// The one builder that turns a skill's definition into the executor that runs it on the board. Its
+// executors live on its own object, one per executor class, reused by every use of their kind.
 class SkillPatternBuilder : public Engine::Component {
 public:
     // The builder of the session, on a scene object of its own made on first use and again once that
     // object is gone.
     static SkillPatternBuilder& Instance();
 
+    // Bound by each play's set-up: the board, its showtime trigger and its group merge.
     BlockManagerWithTap* blockMng = nullptr;
+    std::function<void()> ForceEnterFeverFunc;
+    SkillBase::Grouping GroupingFunc;
+    // The kind and pick-up shape of the last skill built.
+    SkillDefine::ESkillType skillType = SkillDefine::ESkillType::eDelete;
+    PickUpBlockModule::EPickUpType pickupType = PickUpBlockModule::EPickUpType::eRandom;
+
+    // The wired executor of the skill's kind, or nothing: for a skill without a holder or a readable
+    // definition, for a kind above 16 (logged; the time bonus is the model's own) and for a kind whose
+    // executor the board does not run yet. Nothing means the after-action is never called.
+    ISkillExecutor* CreateSkillExecutor(const App::ClientData::ISkillDataHolder* holder,
+                                        SkillBase::ScoreCalc scoreCalcFunc,
+                                        SkillBase::MissionExc MissionExcFunc,
+                                        std::function<void()> afterFunc);
+    // The run's record from the definition, targets drawn from the board's members (leader first);
+    // also notes the kind and shape. A missing holder is logged and gives an all-zero record.
+    stSkillParam makeSkillParam(const App::ClientData::ISkillDataHolder* holder);
+
+    // The executor of the class on the builder's object, added on its first use.
+    template <class Executor>
+    Executor& ExecutorOf() {
+        Executor* held = GetComponent<Executor>();
+        return held ? *held : *GetSceneObject()->AddComponent<Executor>();
+    }
+
+    void Dispose();
+    void OnDestroy() override;
+
+private:
+    std::vector<int32_t> targetMembers(const EffectData& definition) const;
+    std::vector<int32_t> multiTargets(const std::vector<int32_t>& positions) const;
 };
 
 }  // namespace Brevant::Scenes::Puzzle

@@ -15,6 +15,7 @@
 #include "storage/master/ConfigRow.h"
 #include "storage/master/MasterQueryFixture.h"
 #include "storage/master/MemberMasterTables.h"
+#include "support/LogCapture.h"
 #include "support/TestCatalogs.h"
 
 namespace SkillsTests {
@@ -151,24 +152,30 @@ TEST_F(SkillsTest, CenterSkillProgressAndItsPreviewOfOneMorePoint) {
 
     EXPECT_EQ(top.Category(), SkillDefine::Category::Tumbleon);
     EXPECT_EQ(top.SkillType(), Type::eTimerGain);
-    EXPECT_FLOAT_EQ(top.SkillConfig().skillTime, 2.5f);
+    EXPECT_FLOAT_EQ(top.SkillConfig()->skillTime, 2.5f);
     EXPECT_EQ(top.NeedNum(), 3);
 }
 
 TEST_F(SkillsTest, CenterSkillWithoutARowOrInSkillViewerModeUsesThePlainDefinition) {
     const CenterSkill missing(99, 1, 0);
     EXPECT_EQ(missing.Id(), 0);
-    EXPECT_EQ(missing.SkillConfig().pickupType, 2);
+    EXPECT_EQ(missing.SkillConfig()->pickupType, 2);
+    EXPECT_EQ(missing.SkillConfig()->positionY, -75) << "the plain text's -75.0 is read whole";
     EXPECT_EQ(missing.ExpNextLevel(), 0);
 
     SkillViewerMode::Current().on = true;
     const CenterSkill viewed(10, 1, 0);
     EXPECT_EQ(viewed.Id(), 0) << "skill-viewer mode looks no row up";
-    EXPECT_EQ(viewed.SkillConfig().pickupType, 2);
+    EXPECT_EQ(viewed.SkillConfig()->pickupType, 2);
 
     SkillViewerMode::Current().on = false;
     EXPECT_EQ(CenterSkill(10, 7, 0).Id(), 1) << "a level without a row falls back to the first row";
-    EXPECT_THROW(CenterSkill(100, 1, 0), std::invalid_argument) << "a malformed definition cannot be shown";
+    TestSupport::LogCapture log;
+    const CenterSkill malformed(100, 1, 0);
+    EXPECT_FALSE(malformed.SkillConfig().has_value())
+        << "a malformed definition leaves the skill without one";
+    EXPECT_EQ(log.Count("スキル100の定義が読めません"), 1u);
+    EXPECT_EQ(lines(malformed.EffectTexts()), std::vector<std::string>{"必要数: 3個"});
 }
 
 TEST_F(SkillsTest, ActiveSkillEffectTextsFollowTheKindAndPickup) {

@@ -125,6 +125,7 @@ void BlockItem::Init(int32_t memberId) {
     setFaceColor(GrayColor);
     id_ = GetSceneObject()->GetInstanceID();
     memberId_ = memberId;
+    hasHighScoreAttr_ = false;
     group_.reset();
     preChain_ = 0;
     liveTime_ = 0.0f;
@@ -458,6 +459,11 @@ bool BlockItem::IsConnectableType(const BlockItem& other) const {
         return allowDiffTypeConnect_ == other.allowDiffTypeConnect_;
     }
     return allowDiffTypeConnect_ && other.allowDiffTypeConnect_;
+}
+
+float BlockItem::ColliderRadius() const {
+    const auto* collider = GetComponent<Engine::CircleShape>();
+    return collider ? collider->Radius() : 0.0f;
 }
 
 Engine::PhysicsBody* BlockItem::Body() const {

@@ -164,6 +164,11 @@ public:
     void SetMemberID(int32_t memberId) { memberId_ = memberId; }
     bool AllowDiffTypeConnect() const { return allowDiffTypeConnect_; }
     void SetAllowDiffTypeConnect(bool allow) { allowDiffTypeConnect_ = allow; }
+    // What a skill's conversion gives a piece, with the induced explosion above; a fresh life clears it.
+    bool HasHighScoreAttr() const { return hasHighScoreAttr_; }
+    void SetHasHighScoreAttr(bool on) { hasHighScoreAttr_ = on; }
+    // The collider's own radius, before the piece's scale; 0 without a collider.
+    float ColliderRadius() const;
     State BlockState() const { return blockState_; }
     void SetBlockState(State state) { blockState_ = state; }
     bool IsProcessing() const { return blockState_ != State::Empty; }
@@ -254,6 +259,7 @@ private:
     Engine::Vec3 normalScale_;
     bool isBig_ = false;
     bool allowDiffTypeConnect_ = false;
+    bool hasHighScoreAttr_ = false;
     bool isTreasureBoxKibbo_ = false;
     int32_t treasureId_ = -1;
     bool tresureBoxShown_ = false;

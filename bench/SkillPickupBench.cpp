@@ -1,0 +1,115 @@
+// The skills' pick-up, one resolution per shape on a full board of 45 and of 150 pieces of six members
+// (set up as a play sets it up, the pieces spread over the field), beside a bare loop over the same
+// positions that makes the same circle tests and copies of a list of pointers: what a pick costs beyond
+// the distance tests it cannot avoid. The erase and refill of a skill come with the board's modules.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Session.h"
+#include "engine/loop/Loop.h"
+#include "engine/physics/CircleShape.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "foundation/random/XORShiftRandom.h"
+#include "foundation/time/DateTime.h"
+#include "foundation/time/ServerTime.h"
+#include "puzzle/skills/PickUpBlockModule.h"
+#include "puzzle/stage/board/BlockManagerWithTap.h"
+#include "puzzle/stage/tuning/PuzzleOptions.h"
+
+namespace {
+
+using Brevant::Scenes::Puzzle::BlockItem;
+using Brevant::Scenes::Puzzle::BlockManagerWithTap;
+using Brevant::Scenes::Puzzle::PickUpBlockModule;
+using Type = PickUpBlockModule::EPickUpType;
+
+std::shared_ptr<const Engine::Template> benchPieceTemplate(const char* name) {
+    return std::make_shared<const Engine::Template>(name, [](Engine::SceneObject& root) {
+        root.AddComponent<Engine::PhysicsBody>();
+        root.AddComponent<Engine::CircleShape>()->SetRadius(52.5f);
+        root.AddComponent<BlockItem>();
+    });
+}
+
+// The pieces on a grid over the field, 15 to a row, the rows spread from its top to its bottom.
+BlockManagerWithTap& benchBoard(int pieces) {
+    Engine::Loop::BindMainThread();
+    Solvane::Http::Util::ServerTime::SetNow(Solvane::DateTime(2026, 1, 1, Solvane::DateTimeKind::Utc));
+    Brevant::Scenes::Puzzle::XORShiftRandom::SetSeed();
+    Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetCreateBlockNum(pieces);
+    auto* node = Engine::SceneObject::Create("board");
+    auto* board = node->AddComponent<BlockManagerWithTap>();
+    board->_BlockPrefab = {benchPieceTemplate("Block"), benchPieceTemplate("Bomb"),
+                           benchPieceTemplate("Macaron")};
+    board->_targetParent = node->GetTransform();
+    board->Init({101, 102, 103}, {104, 105, 106}, false);
+    const size_t rows = (board->Blocks().size() + 14) / 15;
+    const float rowStep = 560.0f / static_cast<float>(rows);
+    for (size_t i = 0; i < board->Blocks().size(); ++i) {
+        board->Blocks()[i]->SetPos(-350.0f + 50.0f * static_cast<float>(i % 15),
+                                   280.0f - rowStep * static_cast<float>(i / 15));
+    }
+    return *board;
+}
+
+PickUpBlockModule::Request requestOf(Type type) {
+    PickUpBlockModule::Request request;
+    request.type = type;
+    request.range = 100;
+    request.y = -75;
+    request.randomCount = 8;
+    request.mulRangeParam =
+        std::vector<Brevant::Scenes::Puzzle::stMultiRangeParam>{{-200, 0, 120}, {200, 0, 120}};
+    request.targetMemberList = {101};
+    request.binaryMap = "FFFF0FF00FF00FF0";
+    request.sortType = PickUpBlockModule::ESortType::eSortByDist;
+    request.priorityNotChain = true;
+    return request;
+}
+
+void BM_PickUp(benchmark::State& state) {
+    Engine::Session session;
+    BlockManagerWithTap& board = benchBoard(static_cast<int>(state.range(0)));
+    const PickUpBlockModule::Request request = requestOf(static_cast<Type>(state.range(1)));
+    size_t picked = 0;
+    for (auto _ : state) {
+        auto result = board.PickupModule()->GetPickupList(request);
+        picked = result ? result->size() : 0;
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["picked"] = static_cast<double>(picked);
+}
+BENCHMARK(BM_PickUp)
+    ->ArgNames({"pieces", "shape"})
+    ->ArgsProduct({{45, 150}, benchmark::CreateDenseRange(0, 11, 1)})
+    ->Unit(benchmark::kMicrosecond);
+
+// The baseline: the candidate copy and one circle test per piece into a new list, as the cheapest pick
+// of one circle makes.
+void BM_BareCircleTestsAndCopies(benchmark::State& state) {
+    Engine::Session session;
+    BlockManagerWithTap& board = benchBoard(static_cast<int>(state.range(0)));
+    std::vector<BlockItem*> pieces = board.Blocks();
+    const float reach = (52.5f + 100.0f) * (52.5f + 100.0f);
+    for (auto _ : state) {
+        std::vector<BlockItem*> candidates(pieces.begin(), pieces.end());
+        std::vector<BlockItem*> within;
+        for (BlockItem* piece : candidates) {
+            const Engine::Vec3 at = piece->LocalPosition();
+            const float dy = at.y + 75.0f;
+            if (at.x * at.x + dy * dy < reach) {
+                within.push_back(piece);
+            }
+        }
+        benchmark::DoNotOptimize(within);
+    }
+}
+BENCHMARK(BM_BareCircleTestsAndCopies)->ArgName("pieces")->Arg(45)->Arg(150)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -13,16 +13,21 @@
 #include "engine/scene/Canvas.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/OpacityGroup.h"
+#include "framework/scene/MCSceneAssets.h"
 #include "support/EngineFixture.h"
 #include "support/FrameCapture.h"
 #include "support/ReferenceImage.h"
 #include "support/VirtualDisplay.h"
 #include "support/VirtualWindow.h"
+#include "ui/common/ScreenCanvas.h"
+#include "ui/common/UIEffectCanvasTemplate.h"
 #include "ui/popup/PopUpAnimeParameter.h"
 #include "ui/widgets/UIButton.h"
+#include "ui/widgets/UICoinPortal.h"
 
 namespace {
 namespace MotionPictures {
@@ -112,6 +117,41 @@ TEST_F(UiMotionPictureTest, APanelMidEntryIsDrawnHalfWayUpAndHalfFaded) {
     ASSERT_TRUE(picture);
     EXPECT_TRUE(TestSupport::MatchesReference(*picture, "ui/references/panel_mid_entry.png"));
     EXPECT_TRUE(Brevant::UI::PopUpAnimeParameter::IsProgress());
+}
+
+// Three yellow coins sent from the lower left to a blue receiver at the upper right, half a second each,
+// a tenth apart, on a path bowed to the left, caught after a quarter of a second: the first half way, the
+// others behind it, each shrinking toward the receiver's half scale. The screen is laid out for the
+// reference screen, as the effect canvas the coins fly on is.
+TEST_F(UiMotionPictureTest, CoinsMidFlightAreDrawnAlongTheirPathInFrontOfTheScreen) {
+    auto* common =
+        Engine::SceneObject::Create("CommonAssets")->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
+    common->DirectoryName = "Common";
+    common->Assets = {
+        std::make_shared<Engine::Template>("UIEffectCanvas", Brevant::UI::UIEffectCanvasTemplate::Build)};
+    Engine::SceneObject* screen = Engine::SceneObject::Create("Screen");
+    Brevant::UI::ScreenCanvas::Add(*screen);
+    auto* from = AddImage(screen->GetTransform(), {80, 80}, {1.0f, 0.85f, 0.1f, 1.0f});
+    from->GetTransform()->GetLayoutRect()->SetAnchoredPosition({-200, -200});
+    auto* emitter = from->GetSceneObject()->AddComponent<Brevant::UI::UICoinPortal>();
+    emitter->IsEmit = true;
+    emitter->parameter.Duration = 0.5f;
+    emitter->parameter.Delay = 0.1f;
+    emitter->parameter.MoveEaseType = Engine::Ease::Linear;
+    emitter->parameter.ScaleEaseType = Engine::Ease::Linear;
+    emitter->parameter.Curve = {-8.0f, 0.0f};
+    auto* to = AddImage(screen->GetTransform(), {160, 160}, {0.2f, 0.4f, 1.0f, 1.0f});
+    to->GetTransform()->GetLayoutRect()->SetAnchoredPosition({200, 200});
+    to->GetTransform()->SetLocalScale({0.5f, 0.5f, 1.0f});
+    to->GetSceneObject()->AddComponent<Brevant::UI::UICoinPortal>();
+    Engine::Loop::StepFrames(1, TestSupport::kFrame);
+    bool ended = false;
+    emitter->Emit(3, [&] { ended = true; });
+    Engine::Loop::StepFrames(15, TestSupport::kFrame);
+    auto picture = TestSupport::CaptureFrame();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(TestSupport::MatchesReference(*picture, "ui/references/coins_mid_flight.png"));
+    EXPECT_FALSE(ended);
 }
 
 }  // namespace MotionPictures

@@ -67,13 +67,13 @@ void LoadingProfileController::buildCards() {
         }
     }
     if (UI::CenterOnChild* scroller = center.Get()) {
-        scroller->Initialize();
+        scroller->ReInit();
         scroller->onFinished = [self = Engine::Ref<LoadingProfileController>(this)] {
             if (self) {
                 self->OnScrollFinish();
             }
         };
-        scroller->CenterOn(context.GetPersonNo());
+        scroller->CenterOnNoAnim(context.GetPersonNo());
     }
     setActive(objListTemplate, false);
     setActive(objTitle, true);
@@ -81,7 +81,7 @@ void LoadingProfileController::buildCards() {
 
 void LoadingProfileController::OnScrollFinish() {
     const UI::CenterOnChild* scroller = center.Get();
-    const int index = scroller ? scroller->CenteredIndex() : 0;
+    const int index = scroller ? scroller->GetCenterNo() : 0;
     const int count = static_cast<int>(context.ListDisplayMember.size());
     setActive(objArrowLeft, index != 0);
     setActive(objArrowRight, index < count - 1);

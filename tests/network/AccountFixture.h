@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "framework/ApplicationManager.h"
+#include "network/OldDeviceAccount.h"
 #include "network/TitleDialogs.h"
 #include "network/account/GameLibLoginDefaultConfig.h"
 #include "network/wire/DorroUserInfo.h"
@@ -71,21 +72,9 @@ protected:
     // Issues a transfer code with the password on another device that shares the service, with a balance.
     std::string IssueCodeOnOldDevice(const std::string& password, std::int32_t charge = 0,
                                      std::int32_t free = 0) {
-        auto oldDevice = std::make_shared<QuentaGameLib::LocalPaymentPlugin>(server, "old-device");
-        QuentaGameLib::Payment::SetPlugin(oldDevice);
-        QuentaGameLib::Payment::initialize("test-payment-app", "test-payment-secret", {});
-        QuentaGameLib::Payment::authorize("{}", {}, {});
-        Frames(1);
-        std::string code;
-        QuentaGameLib::Payment::requestMigrationCode(0, [&](const std::string& c) { code = c; }, {});
-        Frames(1);
-        QuentaGameLib::Payment::registerMigrationPassword(password, {}, {});
-        Frames(1);
-        oldUuid = QuentaGameLib::Payment::getUUID();
-        server->Open(oldUuid, "old-device").chargeGem = charge;
-        server->Open(oldUuid, "old-device").freeGem = free;
-        QuentaGameLib::Payment::SetPlugin(plugin);
-        return code;
+        const OldDeviceAccount account = OldDeviceAccount::Issue(server, plugin, password, charge, free);
+        oldUuid = account.uuid;
+        return account.code;
     }
 
     static bool InTitleScene() { return Engine::SceneManager::ActiveSceneName() == "SceneTitle"; }

@@ -32,8 +32,10 @@
 #include "framework/startup/SceneOpeningController.h"
 #include "framework/startup/SceneTitleAnim.h"
 #include "framework/startup/SceneTitleController.h"
+#include "framework/startup/TopMenuTemplate.h"
 #include "scenes/home/SceneHomeController.h"
 #include "scenes/loading/SceneLoadingBuilder.h"
+#include "scenes/migration/MigrationTemplates.h"
 #include "ui/common/CommonPictures.h"
 #include "ui/common/DownloadSignTemplate.h"
 #include "ui/common/LoadingSignTemplate.h"
@@ -167,6 +169,10 @@ void StartupScenes::buildTitle() {
     pageController->controller = scene;
     scene->controller = pageController;
     buildTitleView(*view);
+    auto* topSet = root->AddComponent<PellamMC::MCSceneAssets>();
+    topSet->DirectoryName = TitleTopDirectory;
+    topSet->Assets = Scenes::Migration::MigrationTemplates::TopSet();
+    topSet->Assets.push_back(TopMenuTemplate::Make());
 }
 
 void StartupScenes::buildTitleView(PageMainSceneTitleView& view) {

@@ -24,6 +24,8 @@ public:
     static constexpr const char* BootScene = "SceneBoot";
     static constexpr const char* OpeningScene = "SceneOpening";
     static constexpr const char* TitleScene = "SceneTitle";
+    // The title's popups: the top menu and the transfer entry with its confirmation.
+    static constexpr const char* TitleTopDirectory = "Top";
     // The opening movie among the built-in files.
     static constexpr const char* OpeningMovie = "movie/sample.usm";
     // Where the built-in logo pictures are registered: "Boot/logo1" to "Boot/logo3".

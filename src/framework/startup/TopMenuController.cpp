@@ -8,6 +8,8 @@
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/scene/MCSceneAssets.h"
+#include "scenes/home/UIPopupWebviewController.h"
+#include "scenes/migration/RequestMigrationController.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/dialogs/UIDialogYesNo.h"
 #include "ui/popup/UIPopupController.h"
@@ -24,6 +26,20 @@ void TopMenuController::Open() {
     data.popupMode = UI::UIPopupFramePrefabBase::EnumPopupMode::CloseOnly;
     data.objPopupContents = content->Instantiate();
     UI::UIPopupController::Instance()->OpenPopup(std::move(data));
+}
+
+void TopMenuController::OnMigrationMenuClicked() {
+    UI::UIDialogYesNo::Open(
+        Localizer::LocalizeUtil::GetString(MigrationKey),
+        [] { Scenes::Migration::RequestMigrationController::Open(); }, nullptr);
+}
+
+void TopMenuController::OnTermsMenuClicked() {
+    UI::UIPopupWebviewController::OpenLegal(Define::GameDefine::LegalType::TermsOfService);
+}
+
+void TopMenuController::OnGoldTermsMenuClicked() {
+    UI::UIPopupWebviewController::OpenLegal(Define::GameDefine::LegalType::TermsOfJuwel);
 }
 
 void TopMenuController::OnCacheClearMenuClicked() {

@@ -10,10 +10,23 @@ namespace Brevant::UI {
 
 UIPopupWebviewController* UIPopupWebviewController::OpenNotificationDetail(std::int64_t noticeId,
                                                                            Action onEnd) {
+    return open(URLType::NotificationDetail, noticeId, std::move(onEnd));
+}
+
+UIPopupWebviewController* UIPopupWebviewController::OpenLegal(Define::GameDefine::LegalType type) {
+    return open(URLType::Legal, static_cast<std::int64_t>(type), nullptr);
+}
+
+UIPopupWebviewController* UIPopupWebviewController::OpenHelpDetail(Define::GameDefine::HelpDetailType type) {
+    return open(URLType::HelpDetail, static_cast<std::int64_t>(type), nullptr);
+}
+
+UIPopupWebviewController* UIPopupWebviewController::open(URLType type, std::int64_t id, Action onEnd) {
     Engine::SceneObject* contents = Engine::SceneObject::Create("UIPopupWebview");
     contents->AddComponent<UIPopupInner>();
     auto* controller = contents->AddComponent<UIPopupWebviewController>();
-    controller->noticeId = noticeId;
+    controller->urlType = type;
+    controller->pageId = id;
 
     UIPopupFramePrefab::ClassData data;
     data.objPopupContents = contents;

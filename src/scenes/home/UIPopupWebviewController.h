@@ -4,22 +4,32 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
+#include "foundation/defines/GameDefine.h"
 
 namespace Brevant::UI {
 
-// The in-app web view popup, on one server notice: a close-only frame whose contents hold this
-// controller. Headless there is no page to draw; the frame knows which notice it shows.
+// The in-app web view popup, on one page of the game's site: a close-only frame whose contents hold
+// this controller. Headless there is no page to draw; the frame knows which page it shows.
 class UIPopupWebviewController : public Engine::Component {
 public:
     using Action = std::function<void()>;
+    using URLType = Define::GameDefine::URLType;
 
     // onEnd runs when the popup has closed.
     static UIPopupWebviewController* OpenNotificationDetail(std::int64_t noticeId, Action onEnd);
+    static UIPopupWebviewController* OpenLegal(Define::GameDefine::LegalType type);
+    static UIPopupWebviewController* OpenHelpDetail(Define::GameDefine::HelpDetailType type);
 
-    std::int64_t NoticeId() const { return noticeId; }
+    URLType UrlType() const { return urlType; }
+    // The notice's id, or the legal or help page's type as its number.
+    std::int64_t PageId() const { return pageId; }
+    std::int64_t NoticeId() const { return pageId; }
 
 private:
-    std::int64_t noticeId = 0;
+    static UIPopupWebviewController* open(URLType type, std::int64_t id, Action onEnd);
+
+    URLType urlType = URLType::NotificationDetail;
+    std::int64_t pageId = 0;
 };
 
 }  // namespace Brevant::UI

@@ -12,6 +12,12 @@ Paths answered from the player data:
   /api/tutorial/get_user_tutorial_data      -> {"getUserTutorialData": {"process", "isClear", "isStageClear"}}
   /api/tutorial/update_user_tutorial_data   payload {"process": int, "isClear": 0 or 1}
                                             -> {"updateUserTutorialData": true}
+  /api/gacha/play_gacha                     payload {"gachaId": 99999, ...}
+                                            -> {"playGacha": {"mode": "new", "memberId", "level": 1, ...}}
+      The tutorial's first draw, the only draw the player data answers: it takes its price off the gold
+      and adds the first member of the first-draw pool (content/master/game.json "firstDraw") the account
+      does not own yet. Another draw is refused with NO_SUCH_DRAW (4001), too little gold with
+      GOLD_SHORT (4002), an account that owns the whole pool with POOL_OWNED (4003).
 
 Commands (see server.py for the protocol):
   {"cmd": "player_get", "userId": 100001} -> {"player": {"tutorial", "gold", "hearts", "members", "teams"}}
@@ -20,6 +26,7 @@ Commands (see server.py for the protocol):
   {"cmd": "player_clear"}    forgets every account's data
 """
 
+import json
 import os
 import sqlite3
 import sys
@@ -31,9 +38,15 @@ from contentbuild import player as sample_player  # noqa: E402
 CONTENT_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 GET_TUTORIAL = "/api/tutorial/get_user_tutorial_data"
 UPDATE_TUTORIAL = "/api/tutorial/update_user_tutorial_data"
+PLAY_GACHA = "/api/gacha/play_gacha"
+TUTORIAL_DRAW = 99999
+TUTORIAL_DRAW_PRICE = 30000
 
 REQUEST_VALIDATION_ERROR = 12
 USER_NOT_FOUND = 14
+NO_SUCH_DRAW = 4001
+GOLD_SHORT = 4002
+POOL_OWNED = 4003
 SESSION_COOKIE = "PHPSESSID"
 
 SCHEMA = """
@@ -110,6 +123,23 @@ class Players:
         return {"tutorial": tutorial, "gold": gold, "hearts": {"count": hearts, "max": hearts_max},
                 "members": members, "teams": [{"team": t, "members": m} for t, m in sorted(teams.items())]}
 
+    def draw_first(self, user_id, pool, price):
+        """The member the first draw gives the account, bought with its gold."""
+        with self._lock:
+            self._ensure(user_id)
+            (gold,) = self._db.execute("SELECT gold FROM account WHERE user_id = ?", (user_id,)).fetchone()
+            if gold < price:
+                raise RequestError(GOLD_SHORT, "gold", "the account holds less gold than the draw costs")
+            owned = {row[0] for row in self._db.execute("SELECT member_id FROM member WHERE user_id = ?",
+                                                        (user_id,))}
+            drawn = next((member for member in pool if member not in owned), None)
+            if drawn is None:
+                raise RequestError(POOL_OWNED, "gachaId", "the account owns every member of the draw")
+            with self._db:
+                self._db.execute("UPDATE account SET gold = gold - ? WHERE user_id = ?", (price, user_id))
+                self._db.execute("INSERT INTO member VALUES (?, ?)", (user_id, drawn))
+        return drawn
+
     def clear(self):
         with self._lock, self._db:
             self._db.execute("DELETE FROM team_slot")
@@ -126,9 +156,10 @@ def _int_field(payload, name):
 
 
 class PlayerApi:
-    def __init__(self, players, session_user):
+    def __init__(self, players, session_user, first_draw_pool=()):
         self._players = players
         self._session_user = session_user
+        self._first_draw_pool = list(first_draw_pool)
 
     def _user(self, container, request):
         session = container.get("sessionId") if isinstance(container, dict) else None
@@ -149,6 +180,22 @@ class PlayerApi:
             raise RequestError(REQUEST_VALIDATION_ERROR, "payload", "no tutorial progress")
         self._players.set_tutorial(user_id, process, bool(is_clear))
         return {"updateUserTutorialData": True}
+
+
+    def play_gacha(self, container, request):
+        user_id = self._user(container, request)
+        payload = container.get("payload") if isinstance(container, dict) else None
+        if _int_field(payload, "gachaId") != TUTORIAL_DRAW:
+            raise RequestError(NO_SUCH_DRAW, "gachaId", "the player data answers the tutorial's draw alone")
+        drawn = self._players.draw_first(user_id, self._first_draw_pool, TUTORIAL_DRAW_PRICE)
+        return {"playGacha": {"mode": "new", "memberId": drawn, "level": 1, "substituteId": 0,
+                              "expInfo": {"beforeExp": 0, "afterExp": 0, "afterBaseExp": 0}, "totalPlay": 1}}
+
+
+def first_draw_pool(content_root):
+    """The members the tutorial's first draw gives, in the order it gives them."""
+    with open(os.path.join(content_root, "master", "game.json"), encoding="utf-8") as source:
+        return json.load(source)["firstDraw"]
 
 
 def _cookie_session(request):
@@ -172,9 +219,10 @@ def answering(handler):
 
 def register(router, commands, context):
     players = Players(os.path.join(context.temp_dir, "players.sqlite3"), sample_player.load(CONTENT_ROOT))
-    served = PlayerApi(players, context.session_user)
+    served = PlayerApi(players, context.session_user, first_draw_pool(CONTENT_ROOT))
     context.api.serve(GET_TUTORIAL, answering(served.get_tutorial))
     context.api.serve(UPDATE_TUTORIAL, answering(served.update_tutorial))
+    context.api.serve(PLAY_GACHA, answering(served.play_gacha))
     commands["player_get"] = lambda command: {"player": players.player(int(command["userId"]))}
     commands["player_set_tutorial"] = lambda command: players.set_tutorial(
         int(command["userId"]), int(command["process"]), bool(command.get("isClear", False)),

@@ -18,6 +18,9 @@ class PlayersTest(unittest.TestCase):
         self.api = players.PlayerApi(self.store, self.sessions.get)
         self.get = players.answering(self.api.get_tutorial)
         self.update = players.answering(self.api.update_tutorial)
+        self.pool = players.first_draw_pool(players.CONTENT_ROOT)
+        self.draw = players.answering(
+            players.PlayerApi(self.store, self.sessions.get, [self.pool[0], self.pool[1]]).play_gacha)
 
     def tearDown(self):
         self.folder.cleanup()
@@ -65,6 +68,43 @@ class PlayersTest(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(call(container, None)["errors"][0]["code"], code)
         self.assertEqual(self.store.tutorial(100001)["process"], 0, "no refused update is stored")
+
+    def test_the_first_draw_buys_the_next_pool_member_the_account_lacks(self):
+        first = self.draw({"sessionId": "s1", "payload": {"gachaId": players.TUTORIAL_DRAW}}, None)
+        self.assertEqual(first["payload"]["playGacha"]["memberId"], self.pool[0])
+        player = self.store.player(100001)
+        self.assertEqual(player["gold"], 30000 - players.TUTORIAL_DRAW_PRICE)
+        self.assertEqual(player["members"], [20001201, 20001202, 20001203, self.pool[0]])
+        self.assertEqual(self.store.player(100002)["gold"], 30000, "the other account keeps its gold")
+
+        with sqlite3.connect(self.path) as db:
+            db.execute("UPDATE account SET gold = ? WHERE user_id = 100001", (players.TUTORIAL_DRAW_PRICE,))
+        again = self.draw({"sessionId": "s1", "payload": {"gachaId": players.TUTORIAL_DRAW}}, None)
+        self.assertEqual(again["payload"]["playGacha"]["memberId"], self.pool[1], "an owned member is passed over")
+        self.assertEqual(self.store.player(100001)["gold"], 0)
+
+    def test_draws_the_player_data_cannot_answer_are_refused_and_change_nothing(self):
+        with sqlite3.connect(self.path) as db:
+            self.store.player(100002)
+            db.execute("UPDATE account SET gold = ? WHERE user_id = 100002", (players.TUTORIAL_DRAW_PRICE - 1,))
+        cases = [
+            ("another draw", {"sessionId": "s1", "payload": {"gachaId": 11}}, players.NO_SUCH_DRAW, 100001),
+            ("no draw id", {"sessionId": "s1", "payload": {}}, players.REQUEST_VALIDATION_ERROR, 100001),
+            ("no session", {"payload": {"gachaId": players.TUTORIAL_DRAW}}, players.USER_NOT_FOUND, 100001),
+            ("a gold short of the price", {"sessionId": "s2", "payload": {"gachaId": players.TUTORIAL_DRAW}},
+             players.GOLD_SHORT, 100002),
+        ]
+        for name, container, code, user_id in cases:
+            with self.subTest(name):
+                before = self.store.player(user_id)
+                self.assertEqual(self.draw(container, None)["errors"][0]["code"], code)
+                self.assertEqual(self.store.player(user_id), before)
+        with sqlite3.connect(self.path) as db:
+            db.execute("UPDATE account SET gold = 90000 WHERE user_id = 100001")
+        for _ in range(2):
+            self.draw({"sessionId": "s1", "payload": {"gachaId": players.TUTORIAL_DRAW}}, None)
+        self.assertEqual(self.draw({"sessionId": "s1", "payload": {"gachaId": players.TUTORIAL_DRAW}}, None)
+                         ["errors"][0]["code"], players.POOL_OWNED, "the whole pool owned")
 
 
 if __name__ == "__main__":

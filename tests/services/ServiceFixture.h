@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/web/CookieJar.h"
 #include "network/WrapperFixture.h"
 #include "network/wire/DorroResError.h"
 
@@ -37,6 +38,21 @@ protected:
         script["cmd"] = "api_sample";
         script["path"] = path;
         server().Command(script);
+    }
+
+    // Logs in as a new account of the local server with the session its login opened, the cookie kept
+    // as the login answer sets it, so that the server answers from that account's own player data.
+    // Returns the account's user id.
+    static std::uint32_t logInToNewAccount(const std::string& uuid) {
+        server().Command({{"cmd", "player_clear"}});
+        const Json opened = server().Command({{"cmd", "login_open"}, {"uuid", uuid}});
+        const auto userId = opened["userId"].get<std::uint32_t>();
+        Solvane::Http::DorroUserInfo::SetUserId(userId);
+        const std::string session = opened["sessionId"].get<std::string>();
+        Solvane::Http::DorroUserInfo::SetSessionId(session);
+        Engine::CookieJar::Shared().Store(server().BaseUrl() + "/api/login",
+                                          "PHPSESSID=" + session + "; Path=/; Secure; HttpOnly");
+        return userId;
     }
 
     // The payload of the last request to the path, as the server unpacked it; null when none came.

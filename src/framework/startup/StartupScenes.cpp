@@ -40,6 +40,7 @@
 #include "ui/common/DownloadSignTemplate.h"
 #include "ui/common/LoadingSignTemplate.h"
 #include "ui/common/SceneChangeTemplate.h"
+#include "ui/common/TutorialArrowTemplate.h"
 #include "ui/common/UIEffectCanvasTemplate.h"
 #include "ui/picture/UIImageRootObject.h"
 
@@ -215,6 +216,10 @@ void StartupScenes::registerBootAssets() {
                               commonPart("DataEntity", [](Engine::SceneObject& root) {
                                   root.AddComponent<Manager::DataEntity>();
                               })};
+            auto* tutorial = set.AddComponent<PellamMC::MCSceneAssets>();
+            tutorial->DirectoryName = "Tutorial";
+            tutorial->IsDontDestroyOnLoad = true;
+            tutorial->Assets = {commonPart("TutorialArrow", UI::TutorialArrowTemplate::Build)};
         });
 }
 

@@ -6,8 +6,11 @@
 #include "assets/DataEntity.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "framework/FrameworkFixture.h"
+#include "framework/scene/MCSceneAssets.h"
 #include "framework/startup/StartupScenes.h"
+#include "scenes/tutorial/TutorialManager.h"
 #include "ui/widgets/DownloadSign.h"
 #include "ui/widgets/LoadingSign.h"
 #include "ui/widgets/SceneChange.h"
@@ -42,6 +45,10 @@ TEST_F(StartupRunTest, TheBootSetPlacesEachCommonPartWithItsComponent) {
     EXPECT_TRUE(Engine::SceneObject::FindComponentOfType<Brevant::UI::SceneChange>());
     EXPECT_TRUE(Engine::SceneObject::FindComponentOfType<Brevant::UI::DownloadSign>());
     EXPECT_TRUE(Brevant::Core::Manager::DataEntity::Instance());
+    EXPECT_NE(Brevant::Core::PellamMC::MCSceneAssets::Load<Engine::Template>(
+                  Brevant::Scenes::Tutorial::TutorialManager::ArrowPath),
+              nullptr)
+        << "the tutorial's arrow is a screen part of the set";
 }
 
 }  // namespace StartupRunTests

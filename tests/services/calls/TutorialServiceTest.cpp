@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/device/ApplicationFolders.h"
-#include "engine/web/CookieJar.h"
 #include "player/DataManager.h"
 #include "services/ServiceFixture.h"
 #include "services/calls/GetTutorialDataService.h"
@@ -30,14 +29,7 @@ class TutorialServiceTest : public ServiceTests::ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        server().Command({{"cmd", "player_clear"}});
-        const Json opened = server().Command({{"cmd", "login_open"}, {"uuid", "tutorial-device"}});
-        userId = opened["userId"].get<std::uint32_t>();
-        Solvane::Http::DorroUserInfo::SetUserId(userId);
-        const std::string session = opened["sessionId"].get<std::string>();
-        Solvane::Http::DorroUserInfo::SetSessionId(session);
-        Engine::CookieJar::Shared().Store(server().BaseUrl() + "/api/login",
-                                          "PHPSESSID=" + session + "; Path=/; Secure; HttpOnly");
+        userId = logInToNewAccount("tutorial-device");
     }
 
     void storeProgress(std::int32_t process, bool isClear) const {

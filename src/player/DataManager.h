@@ -23,6 +23,7 @@
 #include "player/missions/Missions.h"
 #include "player/present/PresentRecordModel.h"
 #include "player/stages/Musics.h"
+#include "player/teams/Units.h"
 #include "player/tutorial/Tutorial.h"
 #include "services/basic/BasicDataMessages.h"
 #include "services/game/CrossVoiceData.h"
@@ -130,6 +131,8 @@ public:
 
     // The cards the player owns, in the order the card list gave them; replaced whole.
     App::ClientData::UserCardList UserCards;
+    // The player's teams; the current one plays.
+    App::ClientData::Units Units;
     // The playable stages, built at loading; none before.
     std::shared_ptr<App::ClientData::Musics> Musics;
     App::ClientData::EventMacaronBonusMission EventMacaronBonusStageData;

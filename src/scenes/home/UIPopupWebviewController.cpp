@@ -10,10 +10,21 @@ namespace Brevant::UI {
 
 UIPopupWebviewController* UIPopupWebviewController::OpenNotificationDetail(std::int64_t noticeId,
                                                                            Action onEnd) {
+    auto* controller = open(std::move(onEnd));
+    controller->noticeId = noticeId;
+    return controller;
+}
+
+UIPopupWebviewController* UIPopupWebviewController::OpenLegal(Define::GameDefine::LegalType type) {
+    auto* controller = open(nullptr);
+    controller->legal = type;
+    return controller;
+}
+
+UIPopupWebviewController* UIPopupWebviewController::open(Action onEnd) {
     Engine::SceneObject* contents = Engine::SceneObject::Create("UIPopupWebview");
     contents->AddComponent<UIPopupInner>();
     auto* controller = contents->AddComponent<UIPopupWebviewController>();
-    controller->noticeId = noticeId;
 
     UIPopupFramePrefab::ClassData data;
     data.objPopupContents = contents;

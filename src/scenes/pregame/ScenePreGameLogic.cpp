@@ -21,6 +21,11 @@ using FirstTarget = ScenePreGameController::Args::EFirstTargetUI;
 
 constexpr std::int32_t BonusStageEventType = 4;
 
+// Whether what is held pays the price; a price below 0 costs nothing.
+bool covers(std::uint64_t held, std::int32_t price) {
+    return static_cast<std::uint64_t>(std::max(price, 0)) <= held;
+}
+
 // A refusal handed on without the answer it came with.
 template <class Response>
 GameService::OnError<Response> reporting(ScenePreGameLogic::OnTransmitError onError) {
@@ -46,8 +51,7 @@ bool ScenePreGameLogic::isEnoughPuzzleStamina() {
 }
 
 bool ScenePreGameLogic::isPurchasableItems() const {
-    return static_cast<std::uint64_t>(std::max(SelectPuzzleItem.CalculatePriceJewel(), 0)) <=
-           user().JewelTotal();
+    return covers(user().JewelTotal(), SelectPuzzleItem.CalculatePriceJewel());
 }
 
 ScenePreGameLogic::State ScenePreGameLogic::CheckState() const {
@@ -58,19 +62,16 @@ ScenePreGameLogic::State ScenePreGameLogic::CheckState() const {
         return State::ItemNone;
     }
     // Jewel-paid items are not counted in the gold price, so the gold too must cover what stays on it.
-    const bool goldCovered =
-        static_cast<std::uint64_t>(std::max(SelectPuzzleItem.CalculatePriceGold(), 0)) <= user().Gold;
+    const bool goldCovered = covers(user().Gold, SelectPuzzleItem.CalculatePriceGold());
     return isPurchasableItems() && goldCovered ? State::CanBuyItems : State::LackOfCoins;
 }
 
 bool ScenePreGameLogic::isPurchasableItemsViaCoins(const PuzzleItem& item) const {
-    return static_cast<std::uint64_t>(std::max(SelectPuzzleItem.SimulatePriceGold(item), 0)) <= user().Gold;
+    return covers(user().Gold, SelectPuzzleItem.SimulatePriceGold(item));
 }
 
 bool ScenePreGameLogic::isPurchasableItemsViaJewel(const PuzzleItem& item) const {
-    return item.TicketCount() > 0 ||
-           static_cast<std::uint64_t>(std::max(SelectPuzzleItem.SimulatePriceJewel(item), 0)) <=
-               user().JewelTotal();
+    return item.TicketCount() > 0 || covers(user().JewelTotal(), SelectPuzzleItem.SimulatePriceJewel(item));
 }
 
 void ScenePreGameLogic::RequestGameStart(std::optional<LogData> sendData, OnTransmitSuccess onTransmitSuccess,

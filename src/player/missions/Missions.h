@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "player/missions/EventMacaronMissions.h"
+#include "player/missions/EventTowerMissions.h"
 #include "player/missions/MusicMissions.h"
 #include "services/basic/BasicDataRecords.h"
 #include "services/daily/DailyMissionRecord.h"
@@ -77,6 +79,10 @@ public:
     }
     const std::optional<EventPrepare::Parameter>& MacaronEvent() const { return macaronEvent_; }
     const std::optional<TowerEventPrepare::Parameter>& TowerEvent() const { return towerEvent_; }
+
+    // The event sets as the start of a play copied them; none before the first copy.
+    std::shared_ptr<EventMacaronMissions> CacheEventMacaron;
+    std::shared_ptr<EventTowerMissions> CacheEventTower;
 
 private:
     static void merge(std::vector<StageMissionRecord>& held, const std::vector<StageMissionRecord>& records);

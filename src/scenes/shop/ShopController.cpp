@@ -11,6 +11,7 @@ namespace ShopState {
 
 struct Open {
     bool open = false;
+    ShopController::Page page = ShopController::Page::Products;
     ShopController::DidClose didClose;
 };
 
@@ -22,11 +23,24 @@ Open& open() {
 }  // namespace
 
 void ShopController::OpenShop(DidClose didClose) {
+    open(Page::Products, std::move(didClose));
+}
+
+void ShopController::OpenPassbookToGold(DidClose didClose) {
+    open(Page::PurchaseHistory, std::move(didClose));
+}
+
+ShopController::Page ShopController::OpenPage() {
+    return ShopState::open().page;
+}
+
+void ShopController::open(Page page, DidClose didClose) {
     ShopState::Open& state = ShopState::open();
     if (state.open) {
         return;
     }
     state.open = true;
+    state.page = page;
     state.didClose = std::move(didClose);
 }
 

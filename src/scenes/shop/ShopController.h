@@ -4,16 +4,24 @@
 
 namespace Brevant::UI {
 
-// The shop popup on its jewel product page. The shop's screens are still to come: until then an opening
-// is held open until Close reports the jewel total the shop last heard of.
+// The shop popup on its jewel product page or its purchase history. The shop's screens are still to
+// come: until then an opening is held open until Close reports the jewel total the shop last heard of.
 class ShopController {
 public:
     using DidClose = std::function<void(int)>;
+    enum class Page : int { Products = 0, PurchaseHistory = 1 };
 
     // Ignored while a shop is open.
     static void OpenShop(DidClose didClose);
+    // On the purchase history page; ignored while a shop is open.
+    static void OpenPassbookToGold(DidClose didClose);
+    // The page of the shop open now; the product page while none is.
+    static Page OpenPage();
     static bool IsOpen();
     static void Close(int jewelTotal);
+
+private:
+    static void open(Page page, DidClose didClose);
 };
 
 }  // namespace Brevant::UI

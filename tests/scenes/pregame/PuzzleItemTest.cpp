@@ -117,14 +117,18 @@ TEST_F(PuzzleItemTest, TheBigMacaronBoostIsUsableOnlyInTheMacaronModes) {
 }
 
 TEST_F(PuzzleItemTest, TheChosenListFindsItemsByKindIdAndNameAndTheStartSortsThemByPayment) {
-    SelectablePuzzleItems selectable;
-    for (const auto& [id, payment] : std::vector<std::pair<std::int32_t, ConsumeType>>{
-             {21, ConsumeType::Ticket}, {23, ConsumeType::Gold}, {25, ConsumeType::Jewel}}) {
-        auto chosen = item(id);
-        chosen->SetSelectTypePreferentially(payment);
-        selectable.Select(chosen);
+    const std::vector<std::pair<std::int32_t, ConsumeType>> chosen{
+        {21, ConsumeType::Ticket}, {23, ConsumeType::Gold}, {25, ConsumeType::Jewel}};
+    std::vector<ItemMst> rows;
+    for (const auto& [id, payment] : chosen) {
+        rows.push_back(item(id)->masterData);
     }
-    const PuzzleItemList& list = selectable.GetSelection();
+    SelectablePuzzleItems selectable(rows);
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        selectable.HasItems()[i]->SetSelectTypePreferentially(chosen[i].second);
+        selectable.SetUseItemFlag(*selectable.HasItems()[i], true);
+    }
+    const PuzzleItemList list = selectable.GetSelection();
     EXPECT_TRUE(list.Contains(EPuzzleItem::eBombUp));
     EXPECT_FALSE(list.Contains(EPuzzleItem::eScoreUp));
     ASSERT_TRUE(list.GetPuzzItem(EPuzzleItem::eBigMacaronUp));

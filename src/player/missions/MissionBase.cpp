@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -62,11 +63,16 @@ void MissionBase::applyActionText(std::string_view actionData, bool marksPlayed)
 }
 
 std::int64_t FirstNumberIn(std::string_view text) {
-    const auto first = std::find_if(text.begin(), text.end(), isProgressDigit);
-    const auto end = std::find_if_not(first, text.end(), isProgressDigit);
+    std::size_t begin = 0;
+    while (begin < text.size() && !isProgressDigit(text[begin])) {
+        ++begin;
+    }
+    std::size_t end = begin;
+    while (end < text.size() && isProgressDigit(text[end])) {
+        ++end;
+    }
     std::int64_t value = 0;
-    const char* begin = text.data() + (first - text.begin());
-    const auto [stop, error] = std::from_chars(begin, begin + (end - first), value);
+    const auto [stop, error] = std::from_chars(text.data() + begin, text.data() + end, value);
     return error == std::errc() ? value : 0;
 }
 

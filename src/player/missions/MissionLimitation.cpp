@@ -14,9 +14,22 @@ using Rule = MissionLimitation::Rule;
 using RuleType = Rule::Type;
 using Order = MissionLimitation::Order;
 
-constexpr std::array kRuleTypes{RuleType::Group,    RuleType::Unit,        RuleType::Class,
-                                RuleType::Personal, RuleType::ActiveSkill, RuleType::PassiveSkill,
-                                RuleType::Costume};
+// Each kind with the rule's list of it and the member's value it compares, in bit order.
+struct RuleKind {
+    RuleType type;
+    Rule::List Rule::*list;
+    std::int32_t MissionMember::*value;
+};
+
+constexpr std::array<RuleKind, 7> kRuleKinds{{
+    {RuleType::Group, &Rule::Group, &MissionMember::groupId},
+    {RuleType::Unit, &Rule::Unit, &MissionMember::unitId},
+    {RuleType::Class, &Rule::Class, &MissionMember::classId},
+    {RuleType::Personal, &Rule::Personal, &MissionMember::personalMstId},
+    {RuleType::ActiveSkill, &Rule::ActiveSkill, &MissionMember::activeSkillType},
+    {RuleType::PassiveSkill, &Rule::PassiveSkill, &MissionMember::passiveSkillId},
+    {RuleType::Costume, &Rule::Costume, &MissionMember::costumeMstId},
+}};
 constexpr std::array kOrders{Order::All, Order::Leader, Order::Support, Order::Target};
 
 template <class E>
@@ -29,28 +42,6 @@ constexpr bool hasRuleBit(E set, E bit) {
     return (static_cast<std::int32_t>(set) & static_cast<std::int32_t>(bit)) != 0;
 }
 
-std::int32_t memberValueOf(const MissionMember& member, RuleType type) {
-    switch (type) {
-        case RuleType::Group:
-            return member.groupId;
-        case RuleType::Unit:
-            return member.unitId;
-        case RuleType::Class:
-            return member.classId;
-        case RuleType::Personal:
-            return member.personalMstId;
-        case RuleType::ActiveSkill:
-            return member.activeSkillType;
-        case RuleType::PassiveSkill:
-            return member.passiveSkillId;
-        case RuleType::Costume:
-            return member.costumeMstId;
-        case RuleType::None:
-            break;
-    }
-    return 0;
-}
-
 bool holdsEntry(const Rule::List& list) {
     return Internal::IntArrayExtension::IsContain(list);
 }
@@ -59,53 +50,71 @@ bool holdsNonZero(const Rule::List& list) {
     return list && std::ranges::any_of(*list, [](std::int32_t id) { return id != 0; });
 }
 
+// A list the member's value is not among; only a list that holds an entry is asked.
+bool fails(const Rule::List& list, std::int32_t value) {
+    for (std::int32_t id : *list) {
+        if (id == value) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 RuleType Rule::CheckMember(const MissionMember& member) const {
     RuleType failed = RuleType::None;
-    for (RuleType type : kRuleTypes) {
-        const List& list = *(*this)[type];
-        if (holdsEntry(list) && std::ranges::find(*list, memberValueOf(member, type)) == list->end()) {
-            failed = orWithBit(failed, type);
+    const std::int32_t named = listed();
+    for (const RuleKind& kind : kRuleKinds) {
+        if ((named & static_cast<std::int32_t>(kind.type)) != 0 &&
+            fails(this->*kind.list, member.*kind.value)) {
+            failed = orWithBit(failed, kind.type);
         }
     }
     return failed;
 }
 
+bool Rule::Fails(const MissionMember& member) const {
+    const std::int32_t named = listed();
+    for (const RuleKind& kind : kRuleKinds) {
+        if ((named & static_cast<std::int32_t>(kind.type)) != 0 &&
+            fails(this->*kind.list, member.*kind.value)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Rule::IsAllCheckNull() const {
-    return std::ranges::none_of(kRuleTypes, [this](RuleType type) { return holdsEntry(*(*this)[type]); });
+    return listed() == 0;
+}
+
+std::int32_t Rule::listed() const {
+    if (!listed_) {
+        std::int32_t named = 0;
+        for (const RuleKind& kind : kRuleKinds) {
+            if (holdsEntry(this->*kind.list)) {
+                named |= static_cast<std::int32_t>(kind.type);
+            }
+        }
+        listed_ = named;
+    }
+    return *listed_;
 }
 
 RuleType Rule::ToType() const {
     RuleType named = RuleType::None;
-    for (RuleType type : kRuleTypes) {
-        if (holdsNonZero(*(*this)[type])) {
-            named = orWithBit(named, type);
+    for (const RuleKind& kind : kRuleKinds) {
+        if (holdsNonZero(this->*kind.list)) {
+            named = orWithBit(named, kind.type);
         }
     }
     return named;
 }
 
 const Rule::List* Rule::operator[](RuleType type) const {
-    switch (type) {
-        case RuleType::Group:
-            return &Group;
-        case RuleType::Unit:
-            return &Unit;
-        case RuleType::Class:
-            return &Class;
-        case RuleType::Personal:
-            return &Personal;
-        case RuleType::ActiveSkill:
-            return &ActiveSkill;
-        case RuleType::PassiveSkill:
-            return &PassiveSkill;
-        case RuleType::Costume:
-            return &Costume;
-        case RuleType::None:
-            break;
-    }
-    return nullptr;
+    const auto kind = std::ranges::find(kRuleKinds, type, &RuleKind::type);
+    return kind == kRuleKinds.end() ? nullptr : &(this->*kind->list);
 }
 
 Order MissionLimitation::ToOrder() const {
@@ -146,9 +155,9 @@ std::map<RuleType, std::vector<std::int32_t>> MissionLimitation::GetRules() cons
     }
     const Rule& rule = *(*this)[order];
     const RuleType named = rule.ToType();
-    for (RuleType type : kRuleTypes) {
-        if (hasRuleBit(named, type)) {
-            rules.emplace(type, **rule[type]);
+    for (const RuleKind& kind : kRuleKinds) {
+        if (hasRuleBit(named, kind.type)) {
+            rules.emplace(kind.type, *(rule.*kind.list));
         }
     }
     return rules;
@@ -156,7 +165,7 @@ std::map<RuleType, std::vector<std::int32_t>> MissionLimitation::GetRules() cons
 
 bool MissionLimitation::IsLimitation(Order order, const MissionMember& member) const {
     const Rule* rule = (*this)[order];
-    return rule && rule->CheckMember(member) != RuleType::None;
+    return rule && rule->Fails(member);
 }
 
 const Rule* MissionLimitation::operator[](Order order) const {

@@ -46,7 +46,16 @@ public:
         // Nothing for None or a set of several kinds.
         const List* operator[](Type type) const;
 
+        // Whether the member fails any list; stops at the first, which is all a team check asks.
+        bool Fails(const MissionMember& member) const;
+
         SOLVANE_RECORD(Rule, Group, Unit, Class, Personal, ActiveSkill, PassiveSkill, Costume)
+
+    private:
+        // The kinds whose list holds an entry, found once: a team is checked against a mission often.
+        std::int32_t listed() const;
+
+        mutable std::optional<std::int32_t> listed_;
     };
 
     enum class Order : std::int32_t { None = 0, All = 1, Leader = 2, Support = 4, Target = 8 };

@@ -242,11 +242,12 @@ SAMPLES = {
     "/api/card_gacha/get_limit_date_item_list": {"getLimitDateItemList": {"myTicketList": [
         {"itemMstId": 951, "itemName": "Star ticket", "itemNum": 2, "tableId": 17, "deadline": 1,
          "deadlineTime": SOME_TIME + 600}]}},
+    # Cards of the sample master tables, whose ids are past 32 bits: the client builds owned cards from them.
     "/api/card/card_data_list": {"cardDataList": [
-        {"userCardId": 501, "cardMstId": 2 ** 33 + 1, "cardBaseId": 9, "score": 1200, "level": 12,
+        {"userCardId": 501, "cardMstId": 10_001_010_011, "cardBaseId": 101001, "score": 1200, "level": 12,
          "experience": 340, "passiveSkillLevel": 2, "specialSkillLevel": 3, "skillExperience": 40,
          "protectedFlag": 1, "favorite": True},
-        {"userCardId": 502, "cardMstId": 77}]},
+        {"userCardId": 502, "cardMstId": 10_001_020_011}]},
     "/api/card/enhance": {"enhance": {"resultCode": 1, "baseCard": {
         "afterExperience": 900, "afterLevel": 15, "afterScore": 1500, "beforeExperience": 340, "beforeLevel": 12,
         "beforeScore": 1200, "bonus": 1}}},

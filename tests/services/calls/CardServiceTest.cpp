@@ -37,7 +37,7 @@ TEST_F(CardServiceTest, TheCardListSendsNoListAndDecodesEveryCard) {
     ASSERT_TRUE(heard.answer);
     const auto& cards = heard.answer->cardDataList;
     ASSERT_EQ(cards.size(), 2u);
-    EXPECT_EQ(cards[0].cardMstId, (std::int64_t{1} << 33) + 1);
+    EXPECT_EQ(cards[0].cardMstId, std::int64_t{10'001'010'011}) << "past 32 bits";
     EXPECT_EQ(cards[0].protectedFlag, 1);
     EXPECT_EQ(cards[1].userCardId, 502);
     EXPECT_EQ(cards[1].level, 0) << "absent";

@@ -43,15 +43,6 @@ std::int32_t countOfStage(const List& missions, std::int32_t musicId) {
         missions.begin(), missions.end(), [musicId](const auto* row) { return row->stageId == musicId; }));
 }
 
-// The rows stay owned by the table the whole list came from.
-template <class List>
-List ofStage(const List& missions, std::int32_t musicId) {
-    std::vector<typename List::value_type> found;
-    std::copy_if(missions.begin(), missions.end(), std::back_inserter(found),
-                 [musicId](const auto* row) { return row->stageId == musicId; });
-    return List(missions.Owner(), std::move(found));
-}
-
 }  // namespace
 
 std::vector<Missions::EventEffect> Missions::GetActiveEventBoosts() {
@@ -86,11 +77,12 @@ std::int32_t Missions::GetExtraMissionCount(std::int32_t musicId) const {
     return countOfStage(extraMissions_, musicId);
 }
 
-MusicMissions Missions::GetMusicMissions(std::int32_t musicId) const {
-    MusicMissions missions;
-    missions.StageId = musicId;
-    missions.Missions = ofStage(stageMissions_, musicId);
-    missions.ExMissions = ofStage(extraMissions_, musicId);
+Mission::MusicMissions Missions::GetMusicMissions(std::int32_t musicId) const {
+    Mission::MusicMissions missions(stageMissions_, secretMissionSet_.Missions, extraMissions_, musicId);
+    std::vector<StageMissionRecord> ofStage;
+    std::copy_if(userMissions_.begin(), userMissions_.end(), std::back_inserter(ofStage),
+                 [musicId](const StageMissionRecord& record) { return record.stageId == musicId; });
+    missions.SetServerData(ofStage);
     return missions;
 }
 

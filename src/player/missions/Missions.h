@@ -9,6 +9,7 @@
 #include "player/missions/EventMacaronMissions.h"
 #include "player/missions/EventTowerMissions.h"
 #include "player/missions/MusicMissions.h"
+#include "player/missions/SecretMissions.h"
 #include "services/basic/BasicDataRecords.h"
 #include "services/daily/DailyMissionRecord.h"
 #include "services/game/GamePrepareMessages.h"
@@ -47,8 +48,9 @@ public:
     const ExtraMissionList& ExtraMissions() const { return extraMissions_; }
     std::int32_t GetMusicMissionCount(std::int32_t musicId) const;
     std::int32_t GetExtraMissionCount(std::int32_t musicId) const;
-    // A fresh set of the stage's missions, in list order, with nothing picked.
-    MusicMissions GetMusicMissions(std::int32_t musicId) const;
+    // A fresh set of the stage's missions in mission-id order, with nothing picked: the stage and extra
+    // missions with the server's progress held here, and the secret missions of the stage last prepared.
+    Mission::MusicMissions GetMusicMissions(std::int32_t musicId) const;
 
     // Today's list becomes exactly the records given, in their order.
     void UpdateDailyList(const std::vector<DailyMissionRecord>& records);
@@ -66,11 +68,14 @@ public:
     const std::vector<StageMissionRecord>& UserMissions() const { return userMissions_; }
     const std::vector<StageMissionRecord>& UserExMissions() const { return userExMissions_; }
 
-    // The secret missions of the stage last prepared, replaced whole.
+    // The secret missions of the stage last prepared, replaced whole, as the server words them and as
+    // missions.
     void SetServerSecretMission(std::vector<SecretMission> missions) {
         secretMissions_ = std::move(missions);
+        secretMissionSet_.SetServerData(secretMissions_);
     }
     const std::vector<SecretMission>& SecretMissions() const { return secretMissions_; }
+    const Mission::SecretMissions& SecretMissionSet() const { return secretMissionSet_; }
 
     // The running macaron and tower events' missions, as their last prepare answered them.
     void SetServerEventMission(const EventPrepare& answer) { macaronEvent_ = answer.getHoldingEvent; }
@@ -95,6 +100,7 @@ private:
     std::vector<StageMissionRecord> userMissions_;
     std::vector<StageMissionRecord> userExMissions_;
     std::vector<SecretMission> secretMissions_;
+    Mission::SecretMissions secretMissionSet_;
     std::optional<EventPrepare::Parameter> macaronEvent_;
     std::optional<TowerEventPrepare::Parameter> towerEvent_;
 };

@@ -11,7 +11,7 @@ std::unique_ptr<Music> Music::Clone() const {
     return std::unique_ptr<Music>(new Music(stageMst_, highScore_));
 }
 
-const MusicMissions& Music::GetMissions() {
+const Mission::MusicMissions& Music::GetMissions() {
     musicMissions_ = DataManager::Instance().GetMissions().GetMusicMissions(Id());
     musicMissions_.missionId = musicMissionId_;
     musicMissions_.currentSecretId = secretMissionId_;

@@ -44,7 +44,7 @@ public:
 
     // The stage's missions afresh from the data manager's missions, carrying this stage's picks; kept
     // until the next call.
-    const MusicMissions& GetMissions();
+    const Mission::MusicMissions& GetMissions();
     MissionCount GetMissionCount(Define::GameDefine::StageType stageType) const;
 
 protected:
@@ -56,7 +56,7 @@ private:
     std::int32_t musicMissionId_ = 0;
     std::int32_t extraMissionId_ = 0;
     std::int32_t highScore_ = 0;
-    MusicMissions musicMissions_;
+    Mission::MusicMissions musicMissions_;
 };
 
 }  // namespace Brevant::App::ClientData

@@ -97,11 +97,11 @@ TEST_F(MusicsTest, AStagesMissionsCarryItsPicksAndItsCounts) {
     music.SetMusicMissionId(13);
     music.SetSecretMissionId(2);
     music.SetExtraMissionId(21);
-    const MusicMissions& missions = music.GetMissions();
+    const Mission::MusicMissions& missions = music.GetMissions();
     EXPECT_EQ(missions.StageId, 3);
     ASSERT_EQ(missions.Missions.size(), 2u);
-    EXPECT_EQ(missions.Missions[0]->missionStageMstId, 10);
-    EXPECT_EQ(missions.Missions[1]->missionStageMstId, 13);
+    EXPECT_EQ(missions.Missions[0]->MstId(), 10);
+    EXPECT_EQ(missions.Missions[1]->MstId(), 13);
     EXPECT_EQ(missions.ExMissions.size(), 2u);
     EXPECT_EQ(missions.missionId, 13);
     EXPECT_EQ(missions.currentSecretId, 2);

@@ -6,11 +6,16 @@
 namespace Brevant::Data::TypeMap::MasterData {
 
 // The event group's tables the player model reads (event runs and their member boosts, the score-attack
-// periods), kept in the session; each answers as empty until its expansion.
+// periods), kept in the session over the master manager's own tables (the ones its pass downloads and
+// expands); each answers as empty until its expansion.
 struct EventMasterTables {
-    EventCycleMstTable eventCycles;
-    EventEffectMstTable eventEffects;
-    ScoreAttackCycleMstTable scoreAttackCycles;
+    EventMasterTables();
+    EventMasterTables(const EventMasterTables&) = delete;
+    EventMasterTables& operator=(const EventMasterTables&) = delete;
+
+    EventCycleMstTable& eventCycles;
+    EventEffectMstTable& eventEffects;
+    ScoreAttackCycleMstTable& scoreAttackCycles;
 
     static EventMasterTables& Current() { return Engine::Session::Current().Get<EventMasterTables>(); }
 };

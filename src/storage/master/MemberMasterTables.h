@@ -7,18 +7,23 @@
 namespace Brevant::Data::TypeMap::MasterData {
 
 // The member group's tables the player model reads (members, their levels and skills, the team bonus), kept
-// in the session so that every member finds the same rows; each answers as empty until its expansion.
+// in the session over the master manager's own tables (the ones its pass downloads and expands) so that
+// every member finds the same rows; each answers as empty until its expansion.
 struct MemberMasterTables {
-    MemberMstTable members;
-    PersonalMstTable personals;
-    CostumeMstTable costumes;
-    MemberExperienceMstTable experiences;
-    SkillActiveMstTable skillActives;
-    SkillActiveGrowthPatternMstTable skillActiveGrowths;
-    SkillPassiveMstTable skillPassives;
-    BrevantConfigMstTable configs;
-    TeamBonusMstTable teamBonuses;
-    ExclusionTeamBonusMstTable teamBonusExclusions;
+    MemberMasterTables();
+    MemberMasterTables(const MemberMasterTables&) = delete;
+    MemberMasterTables& operator=(const MemberMasterTables&) = delete;
+
+    MemberMstTable& members;
+    PersonalMstTable& personals;
+    CostumeMstTable& costumes;
+    MemberExperienceMstTable& experiences;
+    SkillActiveMstTable& skillActives;
+    SkillActiveGrowthPatternMstTable& skillActiveGrowths;
+    SkillPassiveMstTable& skillPassives;
+    BrevantConfigMstTable& configs;
+    TeamBonusMstTable& teamBonuses;
+    ExclusionTeamBonusMstTable& teamBonusExclusions;
 
     static MemberMasterTables& Current() { return Engine::Session::Current().Get<MemberMasterTables>(); }
 };

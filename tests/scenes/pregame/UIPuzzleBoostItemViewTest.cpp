@@ -117,7 +117,8 @@ protected:
     std::string cost(std::size_t index) const { return button(index).textCost->Text(); }
 
     std::optional<TestSupport::ScopedTestCatalogs> catalogs;
-    SelectablePuzzleItems items;
+    // Made from rows, not from the item tables: a fixture member is made before the test's device is.
+    SelectablePuzzleItems items{std::vector<Brevant::Data::TypeMap::MasterData::ItemMst>{}};
     ScenePreGameView* view = nullptr;
     Engine::Ref<Engine::TextWidget> goldLabel;
     Engine::Ref<Engine::TextWidget> jewelLabel;

@@ -81,7 +81,7 @@ TEST_F(BoardBombTest, AnEmptyBlastStillSoundsCountsShowsAndRefillsOne) {
     std::vector<Effect> effects;
     board.DeleteEfxFunc = [&](Effect effect, Engine::Vec3 at, bool) {
         effects.push_back(effect);
-        EXPECT_EQ(at, Engine::Vec3(0.0f, 0.0f, 0.0f));
+        EXPECT_EQ(at, (Engine::Vec3{0.0f, 0.0f, 0.0f}));
     };
     presets.clear();
     board.ExplosionBomb(*bomb, false, 0.0f);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,51 +23,73 @@ public:
     using Listener = std::function<void(const Args&...)>;
     using ListenerId = uint64_t;
 
+    Signal() = default;
+    // A copy has the same listeners and is emitted on its own.
+    Signal(const Signal& other) : entries_(other.entries_), nextId_(other.nextId_) {}
+    Signal& operator=(const Signal& other) {
+        entries_ = other.entries_;
+        nextId_ = other.nextId_;
+        return *this;
+    }
+    // A listener may destroy the event's owner, and the event with it: the emission then stops.
+    ~Signal() {
+        if (destroyed_) *destroyed_ = true;
+    }
+
     ListenerId Connect(Listener listener) {
         const ListenerId id = nextId_++;
-        (emitting_ > 0 ? connected_ : entries_).push_back(Entry{id, std::move(listener), true});
-        if (emitting_ > 0) unsettled_ = true;
+        entries_.push_back(Entry{id, std::make_shared<const Listener>(std::move(listener))});
         return id;
     }
 
     void Disconnect(ListenerId id) {
-        std::erase_if(connected_, [id](const Entry& entry) { return entry.id == id; });
         for (Entry& entry : entries_) {
-            if (entry.id == id) entry.live = false;
+            if (entry.id == id) entry.listener.reset();
         }
-        unsettled_ = true;
-        if (emitting_ == 0) settle();
+        if (emitting_ == 0) {
+            settle();
+        } else {
+            unsettled_ = true;
+        }
     }
 
     // Emissions happen every frame (a list's rows shift while it scrolls), so they walk the entries in
-    // place and copy nothing. While one runs the entries keep their places: a listener connected
-    // meanwhile waits aside, and one disconnected is only marked, so that the function running, which
-    // may be the one disconnected, stays alive. Both settle once the outermost emission is over.
+    // place and copy no list. The listeners connected meanwhile lie past the count taken at the start,
+    // one disconnected is only emptied, and each runs on a reference of its own, so the function
+    // running stays alive whatever it connects, disconnects or destroys.
     void Emit(const Args&... args) {
+        bool destroyed = false;
+        bool* const outer = destroyed_;
+        destroyed_ = &destroyed;
         ++emitting_;
-        for (const Entry& entry : entries_) {
-            if (entry.live) call(entry.listener, args...);
+        const std::size_t count = entries_.size();
+        for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
+            const std::shared_ptr<const Listener> listener = entries_[i].listener;
+            if (!listener) continue;
+            call(*listener, args...);
+            if (destroyed) {
+                if (outer) *outer = true;
+                return;
+            }
         }
+        destroyed_ = outer;
         if (--emitting_ == 0 && unsettled_) settle();
     }
 
     std::size_t ListenerCount() const {
-        std::size_t live = connected_.size();
-        for (const Entry& entry : entries_) live += entry.live ? 1 : 0;
+        std::size_t live = 0;
+        for (const Entry& entry : entries_) live += entry.listener ? 1 : 0;
         return live;
     }
 
 private:
     struct Entry {
         ListenerId id;
-        Listener listener;
-        bool live;
+        std::shared_ptr<const Listener> listener;  // empty once disconnected
     };
 
     void settle() {
-        std::erase_if(entries_, [](const Entry& entry) { return !entry.live; });
-        for (Entry& entry : connected_) entries_.push_back(std::move(entry));
-        connected_.clear();
+        std::erase_if(entries_, [](const Entry& entry) { return !entry.listener; });
         unsettled_ = false;
     }
 
@@ -81,10 +104,10 @@ private:
     }
 
     std::vector<Entry> entries_;
-    std::vector<Entry> connected_;  // during an emission
     ListenerId nextId_ = 1;
     int emitting_ = 0;
-    bool unsettled_ = false;  // marks or waiting listeners left by an emission
+    bool unsettled_ = false;    // emptied entries left by an emission
+    bool* destroyed_ = nullptr;  // the innermost running emission's flag
 };
 
 }  // namespace Engine

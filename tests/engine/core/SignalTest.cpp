@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -67,6 +68,25 @@ TEST(SignalTest, ANestedEmissionSeesTheDisconnectsOfTheOuterOne) {
 
     EXPECT_EQ(calls, (Calls{"first0", "first1", "third1", "third0"}));
     EXPECT_EQ(signal.ListenerCount(), 2u);
+}
+
+TEST(SignalTest, AListenerThatDestroysTheEventEndsTheEmissionThereOuterOnesToo) {
+    auto signal = std::make_unique<Engine::Signal<int>>();
+    Calls calls;
+    signal->Connect([&](int depth) {
+        calls.push_back("outer" + std::to_string(depth));
+        if (depth == 0) signal->Emit(1);
+    });
+    signal->Connect([&](int depth) {
+        calls.push_back("dropper" + std::to_string(depth));
+        if (depth == 1) signal.reset();
+    });
+    signal->Connect([&](int depth) { calls.push_back("after" + std::to_string(depth)); });
+
+    signal->Emit(0);
+
+    EXPECT_EQ(calls, (Calls{"outer0", "outer1", "dropper1"}));
+    EXPECT_EQ(signal, nullptr);
 }
 
 }  // namespace SignalTests

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "framework/scene/MCSceneAssets.h"
@@ -96,14 +97,15 @@ protected:
     template <class Controller>
     static Controller* Showing() {
         for (auto* controller : Engine::SceneObject::FindComponentsOfType<Controller>()) {
-            UIPopupFramePrefab* frame = FrameOf(controller);
+            Engine::Ref<UIPopupFramePrefab> frame = FrameOf(controller);
             if (frame && !frame->IsClosing()) {
                 return controller;
             }
         }
         return nullptr;
     }
-    static bool Closing(UIPopupFramePrefab* frame) {
+    // Closing, or already gone: a frame is held by reference, as it may be destroyed meanwhile.
+    static bool Closing(const Engine::Ref<UIPopupFramePrefab>& frame) {
         return until([&] { return !frame || frame->IsClosing(); });
     }
     // Presses the frame's button and lets its click arrive.
@@ -146,7 +148,7 @@ TEST_F(TransferScreensTest, YesWaitsForASixteenCharacterCodeAndAnEightCharacterP
     };
     RequestMigrationController* entry = RequestMigrationController::Open();
     ASSERT_NE(entry, nullptr);
-    UIPopupFramePrefab* frame = FrameOf(entry);
+    Engine::Ref<UIPopupFramePrefab> frame = FrameOf(entry);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->TitleText(), "transfer");
     EXPECT_FALSE(frame->ButtonYes().Interactable()) << "disabled as it opens";
@@ -179,7 +181,7 @@ TEST_F(TransferScreensTest, AConfirmedTransferShowsTheBalanceAndItsOkDropsTheOld
     RequestMigrationController* entry = Showing<RequestMigrationController>();
     entry->view->MigrationCodeText->SetText(code);
     entry->view->PasswordInputField->SetText(kPassword);
-    UIPopupFramePrefab* entryFrame = FrameOf(entry);
+    Engine::Ref<UIPopupFramePrefab> entryFrame = FrameOf(entry);
     Press(entryFrame->ButtonYes());
     ASSERT_TRUE(until([] { return Showing<RequestMigrationConfirmController>() != nullptr; }));
     RequestMigrationConfirmController* confirm = Showing<RequestMigrationConfirmController>();
@@ -243,7 +245,7 @@ TEST_F(TransferScreensTest, RefusalsKeepTheEntryForAnotherTry) {
         errors->codes.clear();
         RequestMigrationController* entry = OpenEntry(code, kPassword);
         ASSERT_NE(entry, nullptr) << c.name;
-        UIPopupFramePrefab* frame = FrameOf(entry);
+        Engine::Ref<UIPopupFramePrefab> frame = FrameOf(entry);
         for (std::int32_t failure : c.injected) {
             plugin->InjectFailure(c.operation, failure, ErrorLevelType::Warning);
         }
@@ -321,7 +323,7 @@ TEST_F(TransferScreensTest, IssuingShowsTheCodeThenItsConfirmationWhoseCloseClos
     ASSERT_NE(issuing, nullptr);
     EXPECT_EQ(FrameOf(issuing), nullptr) << "no popup before the code";
     ASSERT_TRUE(until([] { return Showing<CodeIssuingController>() != nullptr; }));
-    UIPopupFramePrefab* frame = FrameOf(issuing);
+    Engine::Ref<UIPopupFramePrefab> frame = FrameOf(issuing);
     const std::string code = issuing->context().migrationCode;
     EXPECT_FALSE(code.empty());
     EXPECT_EQ(issuing->view->MigrationCodeText->Text(), code);
@@ -342,8 +344,9 @@ TEST_F(TransferScreensTest, IssuingShowsTheCodeThenItsConfirmationWhoseCloseClos
     CodeIssuingConfirmController* confirm = Showing<CodeIssuingConfirmController>();
     EXPECT_EQ(confirm->view->MigrationCodeText->Text(), code);
     EXPECT_FALSE(frame->IsClosing());
-    Press(FrameOf(confirm)->BottomClose());
-    EXPECT_TRUE(Closing(FrameOf(confirm)));
+    const Engine::Ref<UIPopupFramePrefab> confirmFrame = FrameOf(confirm);
+    Press(confirmFrame->BottomClose());
+    EXPECT_TRUE(Closing(confirmFrame));
     EXPECT_TRUE(Closing(frame)) << "the issuing popup goes with its confirmation";
 }
 

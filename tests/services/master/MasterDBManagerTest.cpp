@@ -1,5 +1,3 @@
-// The master pass over the game's host: the tables are stored on the database worker and their checksums
-// written on the main thread, so this runs in a program the thread sanitizer runs.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -182,6 +182,60 @@ TEST_F(BlockItemTest, AnErasedNormalPieceLeavesItsGroupAndWaitsHiddenForReuse) {
         << "hidden less than 0.1 s ago";
 }
 
+TEST_F(BlockItemTest, ATypeChangeTakesTheNewMembersScoreTheSkillValueAndTheFirstEdge) {
+    BlockItem::MemberScore() = [](int32_t memberId) { return memberId == 7 ? 1234 : 50; };
+    BlockItem* piece =
+        BlockItem::Create(3, *DrawnPieceTemplate("Block"), nullptr, {0.0f, 0.0f}, true, {}, {});
+    EXPECT_EQ(piece->BaseScore(), 50);
+    EXPECT_EQ(piece->AddSkillValue(), BlockItem::DefaultSkillValue);
+    piece->SetSpliteImage(FaceSprites(1)[0], nullptr);
+
+    piece->ChangeType(7, true, 2500, true);
+    EXPECT_EQ(piece->MemberID(), 7);
+    EXPECT_EQ(piece->BaseScore(), 3702) << "three times the member's score";
+    EXPECT_TRUE(piece->HasHighScoreAttr());
+    EXPECT_EQ(piece->AddSkillValue(), 2500);
+    EXPECT_TRUE(piece->IsCompatible());
+    EXPECT_FALSE(piece->Face().IsSpecial()) << "the new member's faces replace the special one";
+    EXPECT_EQ(piece->sprites.outline->GetColor(), (Engine::Color{0.1875f, 0.2f, 0.0f, 0.0f}));
+
+    AppData::SetIsSkillViewerMode(true);
+    piece->ChangeType(7, true, 1000, false);
+    EXPECT_EQ(piece->BaseScore(), BlockItem::DefaultBaseScore) << "the skill preview has no members";
+    AppData::SetIsSkillViewerMode(false);
+
+    piece->Init(7);
+    EXPECT_EQ(piece->BaseScore(), 1234);
+    EXPECT_FALSE(piece->HasHighScoreAttr());
+    EXPECT_FALSE(piece->IsCompatible());
+    EXPECT_EQ(piece->AddSkillValue(), BlockItem::DefaultSkillValue);
+    BlockItem::MemberScore() = nullptr;
+    piece->Init(7);
+    EXPECT_EQ(piece->BaseScore(), BlockItem::DefaultBaseScore) << "no score source";
+}
+
+TEST_F(BlockItemTest, AShortTouchTapsThePieceAndALongPressDoesNot) {
+    std::vector<int32_t> tapped;
+    BlockItem* piece = BlockItem::Create(3, *DrawnPieceTemplate("Block"), nullptr, {0.0f, 0.0f}, true,
+                                         [&tapped](BlockItem& on) { tapped.push_back(on.ID()); }, {});
+    piece->Touch().TouchBegin(0.1f);
+    piece->Touch().Press(0.3f);
+    piece->Touch().Release();
+    EXPECT_EQ(tapped, std::vector<int32_t>{piece->ID()});
+    piece->Touch().TouchBegin(0.1f);
+    piece->Touch().Press(0.4f);
+    piece->Touch().Release();
+    EXPECT_EQ(tapped.size(), 1u) << "held for the long-press time";
+}
+
+TEST_F(BlockItemTest, APieceMayBeAutoErasedFromItsAutoEraseAge) {
+    BlockItem* piece = Piece(3, 0.0f);
+    piece->OnUpdate(1.5f);
+    EXPECT_FALSE(piece->CanAutoDelete());
+    piece->OnUpdate(0.5f);
+    EXPECT_TRUE(piece->CanAutoDelete());
+}
+
 TEST_F(BlockItemTest, ABigMacaronTakesTwoHits) {
     MacaronManager::Initialize(nullptr, 0, MacaronManager::EPuzzleMode::Mission, 0);
     MacaronManager::Instance()->NoticeMacaronSpawn();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Session.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/CircleShape.h"
@@ -16,6 +17,7 @@
 #include "foundation/log/Debug.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/board/BlockGroup.h"
+#include "puzzle/stage/board/BlockMemberPictures.h"
 #include "puzzle/stage/board/ScenePuzzleObjectManager.h"
 #include "puzzle/stage/macaron/MacaronDefine.h"
 #include "puzzle/stage/macaron/MacaronManager.h"
@@ -37,6 +39,7 @@ struct BlockItemShared {
     BlockItem::MarkEffectFunc onPlayInducedEffect;
     BlockItem::MarkEffectFunc onPlayHighScoreEffect;
     BlockItem::MarkEffectFunc onPlayDiffConnectedEffect;
+    BlockItem::MemberScoreFunc memberScore;
 };
 
 BlockItemShared& pieceShared() {
@@ -55,7 +58,7 @@ constexpr float kMacaronEndTime = 0.1f;
 
 }  // namespace
 
-BlockItem::BlockItem() {
+BlockItem::BlockItem() : touchStatus_(BlockDefine::EnableSecondTap) {
     const float scale = PuzzleOptions::Current().BlockScaleNormal();
     normalScale_ = {scale, scale, 1.0f};
 }
@@ -103,8 +106,9 @@ BlockItem* BlockItem::Create(int32_t memberId, const Engine::Template& tmpl, Eng
         return nullptr;
     }
     piece->Init(memberId);
-    piece->onBlockTap_ = std::move(onBlockTap);
+    piece->EntryEvent(std::move(onBlockTap));
     if (isNormalBlock) {
+        piece->SetSpliteImage();
         piece->HighLight(false);
     }
     piece->SetPos(pos.x, pos.y);
@@ -124,8 +128,11 @@ void BlockItem::Init(int32_t memberId) {
     sprites.SetDrawn(true);
     setFaceColor(GrayColor);
     id_ = GetSceneObject()->GetInstanceID();
-    memberId_ = memberId;
     hasHighScoreAttr_ = false;
+    setMemberInfo(memberId, false);
+    isCompatible_ = false;
+    autoDeleted_ = false;
+    addSkillValue_ = DefaultSkillValue;
     group_.reset();
     preChain_ = 0;
     liveTime_ = 0.0f;
@@ -149,6 +156,11 @@ void BlockItem::Init(int32_t memberId) {
     face_.Reset();
 }
 
+void BlockItem::EntryEvent(TapFunc onTap) {
+    onBlockTap_ = std::move(onTap);
+    touchStatus_.OnTapRelease = [this] { Extensions::ActionExtension::SafeCall(onBlockTap_, *this); };
+}
+
 bool BlockItem::EnableSDEffect() {
     return pieceShared().enableSDEffect;
 }
@@ -167,6 +179,37 @@ BlockItem::MarkEffectFunc& BlockItem::OnPlayHighScoreEffect() {
 }
 BlockItem::MarkEffectFunc& BlockItem::OnPlayDiffConnectedEffect() {
     return pieceShared().onPlayDiffConnectedEffect;
+}
+
+BlockItem::MemberScoreFunc& BlockItem::MemberScore() {
+    return pieceShared().memberScore;
+}
+
+void BlockItem::setMemberInfo(int32_t memberId, bool isHighScore) {
+    memberId_ = memberId;
+    const MemberScoreFunc& score = MemberScore();
+    if (AppData::IsSkillViewerMode() || memberId == InvalidMemberId || !score) {
+        baseScore_ = DefaultBaseScore;
+        return;
+    }
+    baseScore_ = score(memberId);
+    if (isHighScore) {
+        baseScore_ = static_cast<int32_t>(static_cast<float>(baseScore_) * HighScoreBlockRate);
+        hasHighScoreAttr_ = true;
+    }
+}
+
+void BlockItem::ChangeType(int32_t toMember, bool isHighScore, int32_t skillValue, bool isCompatible) {
+    addSkillValue_ = skillValue;
+    isCompatible_ = isCompatible;
+    setMemberInfo(toMember, isHighScore);
+    SetSpliteImage();
+    SetEdge(BlockDefine::EdgeLineTexPos::Lv1, BlockDefine::EdgeLineSize::Lv1);
+}
+
+bool BlockItem::CanAutoDelete() const {
+    static const BlockParameter defaults;
+    return liveTime_ >= (blockParam ? *blockParam : defaults).autoDeleteLiveTime;
 }
 
 void BlockItem::SetInducedEfx(bool on) {
@@ -287,6 +330,33 @@ void BlockItem::SetActivetresureBox(bool shown) {
 void BlockItem::SetUITresureBoxSprite(TresureBoxType type) {
     tresureBoxSprite_ = type;
     sprites.SetTreasureBoxSprite(static_cast<int32_t>(type));
+}
+
+void BlockItem::SetSpliteImage() {
+    face_.Reset();
+    if (memberId_ == InvalidMemberId) {
+        return;
+    }
+    const Engine::Ref<BlockItem> self(this);
+    const int32_t member = memberId_;
+    const auto waiting = [self, member]() -> BlockItem* {
+        BlockItem* piece = self.Get();
+        return piece && piece->IsNormal() && piece->memberId_ == member && !piece->face_.IsSpecial()
+                   ? piece
+                   : nullptr;
+    };
+    BlockMemberPictures::Load(
+        member,
+        [waiting](BlockMemberPictures::Faces faces) {
+            if (BlockItem* piece = waiting()) {
+                piece->face_.SetFaces(std::move(faces), piece->faceChangeTimes);
+            }
+        },
+        [waiting](const std::shared_ptr<Engine::Sprite>& outline) {
+            if (BlockItem* piece = waiting()) {
+                piece->sprites.SetOutlineSprite(outline);
+            }
+        });
 }
 
 void BlockItem::SetSpliteImage(std::shared_ptr<Engine::Sprite> image,

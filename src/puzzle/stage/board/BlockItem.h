@@ -14,6 +14,7 @@
 #include "puzzle/stage/AnimStateReset.h"
 #include "puzzle/stage/board/BlockFace.h"
 #include "puzzle/stage/board/BlockSprites.h"
+#include "puzzle/stage/input/TouchStatus.h"
 #include "puzzle/stage/timers/GameTimer.h"
 
 namespace Engine {
@@ -69,6 +70,13 @@ public:
     static constexpr Engine::Color GrayColor{0.5f, 0.5f, 0.5f, 1.0f};
 
     using TapFunc = std::function<void(BlockItem&)>;
+    // A member's score by member id, as the play's team gives it.
+    using MemberScoreFunc = std::function<int32_t(int32_t memberId)>;
+
+    // What a piece is worth without a member's score, and its skill-gauge value before a conversion.
+    static constexpr int32_t DefaultBaseScore = 100;
+    static constexpr int32_t DefaultSkillValue = 1000;
+    static constexpr float HighScoreBlockRate = 3.0f;
 
     BlockItem();
 
@@ -82,6 +90,9 @@ public:
     void Init(int32_t memberId);
     int32_t ID() const { return id_; }
     const TapFunc& OnBlockTap() const { return onBlockTap_; }
+    // A short tap on the piece, as its touch tracker tells it from a long press, calls `onTap` with it.
+    void EntryEvent(TapFunc onTap);
+    TouchStatus& Touch() { return touchStatus_; }
 
     // Chain voices play only while this is on.
     static bool EnableSDEffect();
@@ -93,6 +104,9 @@ public:
     static MarkEffectFunc& OnPlayInducedEffect();
     static MarkEffectFunc& OnPlayHighScoreEffect();
     static MarkEffectFunc& OnPlayDiffConnectedEffect();
+    // Where a piece's base score comes from; the play binds it to its members. Unbound, or in the skill
+    // preview, every piece is worth DefaultBaseScore.
+    static MemberScoreFunc& MemberScore();
     // Once a board frame before the pieces: with the bomb-up item chain levels are judged a piece higher.
     static void Update();
 
@@ -113,6 +127,9 @@ public:
     BlockFace& Face() { return face_; }
     const BlockFace& Face() const { return face_; }
 
+    // The member's face set (or its one face) and outline, as they arrive; the face changes again. A
+    // piece erased, given another member or a fixed picture before they arrive takes none of them.
+    void SetSpliteImage();
     // Fixed pictures in place of the member's: the face no longer changes. No outline picture leaves
     // the outline empty.
     void SetSpliteImage(std::shared_ptr<Engine::Sprite> image, std::shared_ptr<Engine::Sprite> outlineImage);
@@ -142,6 +159,19 @@ public:
     bool AfterDelete() const { return afterDelete_; }
     void SetAfterDelete(bool afterDelete) { afterDelete_ = afterDelete; }
     float LiveTime() const { return liveTime_; }
+    // Old enough for a skill's auto-erase: the age of its block parameter, or that age's default.
+    bool CanAutoDelete() const;
+    // Erased by a skill's auto-erase, so the play scores it alone.
+    bool AutoDeleted() const { return autoDeleted_; }
+    void SetAutoDeleted(bool autoDeleted) { autoDeleted_ = autoDeleted; }
+    int32_t BaseScore() const { return baseScore_; }
+    int32_t AddSkillValue() const { return addSkillValue_; }
+    // Converted by a type-change skill as a compatible piece: it feeds the gauge but not the leader's
+    // chain bonus.
+    bool IsCompatible() const { return isCompatible_; }
+    // A type-change skill turns the piece into one of another member, worth three times its score when
+    // `isHighScore`; the special face goes and the outline takes the first level's edge.
+    void ChangeType(int32_t toMember, bool isHighScore, int32_t skillValue, bool isCompatible);
     // A piece whose tap or erase sets off an induced explosion around it, of its own radius.
     bool HasCausingExpAttr() const { return hasCausingExpAttr_; }
     void SetHasCausingExpAttr(bool has) { hasCausingExpAttr_ = has; }
@@ -231,6 +261,7 @@ private:
     void endNormalPiece(bool skipUpdateMacaron);
     void endMacaron();
     void setFaceColor(Engine::Color color);
+    void setMemberInfo(int32_t memberId, bool isHighScore);
 
     EBlockType blockType_ = EBlockType::eNormal;
     std::shared_ptr<BlockGroup> group_;
@@ -238,6 +269,7 @@ private:
     int32_t memberId_ = -1;
     int32_t id_ = -1;
     TapFunc onBlockTap_;
+    TouchStatus touchStatus_;
     Engine::Vec3 pos_;
     Engine::Vec3 localPos_;
     Engine::Color faceColor_ = GrayColor;
@@ -260,6 +292,10 @@ private:
     bool isBig_ = false;
     bool allowDiffTypeConnect_ = false;
     bool hasHighScoreAttr_ = false;
+    bool autoDeleted_ = false;
+    bool isCompatible_ = false;
+    int32_t baseScore_ = DefaultBaseScore;
+    int32_t addSkillValue_ = DefaultSkillValue;
     bool isTreasureBoxKibbo_ = false;
     int32_t treasureId_ = -1;
     bool tresureBoxShown_ = false;

@@ -26,7 +26,8 @@ protected:
     static constexpr float Spacing = 60.0f;
 
     // `fill` pieces of the first fill; none unless asked.
-    Board& NewBoard(int64_t seed = 1700000000, int32_t fill = 0) {
+    Board& NewBoard(int64_t seed = 1700000000, int32_t fill = 0,
+                    const Brevant::App::ClientData::ISkillDataHolder* leaderSkill = nullptr) {
         SetServerSeconds(seed);
         Brevant::Scenes::Puzzle::XORShiftRandom::SetSeed();
         Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetCreateBlockNum(fill);
@@ -35,7 +36,7 @@ protected:
         board_->_BlockPrefab = {DrawnPieceTemplate("Block"), DrawnPieceTemplate("Bomb"),
                                 DrawnPieceTemplate("Macaron")};
         board_->_targetParent = node->GetTransform();
-        board_->Init({101, 102, 103}, {}, false);
+        board_->Init({101, 102, 103}, {}, false, leaderSkill);
         board_->puzzleParams = Table();
         return *board_;
     }

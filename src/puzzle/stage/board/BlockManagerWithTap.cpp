@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsShape.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/WorldLine.h"
+#include "engine/routine/WaitInstructions.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
@@ -18,8 +19,10 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
 #include "foundation/random/XORShiftRandom.h"
+#include "player/skills/ISkillDataHolder.h"
 #include "puzzle/skills/SkillPatternBuilder.h"
 #include "puzzle/stage/StageServices.h"
+#include "puzzle/stage/board/BlockMemberPictures.h"
 #include "puzzle/stage/board/BlockOutlineShader.h"
 #include "puzzle/stage/board/MemberDraw.h"
 #include "puzzle/stage/counters/ComboConductor.h"
@@ -29,6 +32,7 @@
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/timers/UtilityCoroutine.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
+#include "puzzle/stage/tuning/PuzzleDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
 #include "puzzle/view/ChainEffectManager.h"
@@ -42,6 +46,15 @@ bool holds(const std::vector<int32_t>& ids, int32_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+// Every tutorial member, those of the tutorial's later boards too.
+std::vector<int32_t> tutorialPictureMembers() {
+    std::vector<int32_t> ids;
+    for (int32_t id = PuzzleDefine::TutorialMemberIdSorvi; id <= PuzzleDefine::TutorialMemberIdEssany; ++id) {
+        ids.push_back(id);
+    }
+    return ids;
+}
+
 void openPlayGates() {
     SkillConductor::SetIsEnableAddGuage(true);
     SkillConductor::SetIsSkillBtnUseEnable(true);
@@ -52,7 +65,7 @@ void openPlayGates() {
 }  // namespace
 
 void BlockManagerWithTap::Init(const std::vector<int32_t>& team, std::vector<int32_t> reserve,
-                               bool isDecreaseType) {
+                               bool isDecreaseType, const App::ClientData::ISkillDataHolder* leaderSkill) {
     const PuzzleOptions& options = PuzzleOptions::Current();
     openPlayGates();
     pickupModule_ = std::make_unique<PickUpBlockModule>(this);
@@ -72,6 +85,9 @@ void BlockManagerWithTap::Init(const std::vector<int32_t>& team, std::vector<int
         if (!holds(enableUseMember_, id)) {
             enableUseMember_.push_back(id);
         }
+    }
+    if (!AppData::IsSkillViewerMode()) {
+        BlockMemberPictures::Preload(enableUseMember_);
     }
     // The faces' generator starts from the play's seed as it stands, without a draw of its own, so that
     // one seed gives the same faces and the same fill.
@@ -96,6 +112,26 @@ void BlockManagerWithTap::Init(const std::vector<int32_t>& team, std::vector<int
             groupContainer_.AddNewGroup(piece);
         }
     }
+    ExtraEffectManager::Instance().SetEffectType(LeaderSkillMarks(leaderSkill));
+}
+
+int32_t BlockManagerWithTap::LeaderSkillMarks(const App::ClientData::ISkillDataHolder* leaderSkill) {
+    using Kind = SkillDefine::ESkillType;
+    using Mark = ExtraEffectManager::EEffectType;
+    if (!leaderSkill) {
+        return static_cast<int32_t>(Mark::None);
+    }
+    const Kind kind = leaderSkill->SkillType();
+    if (kind == Kind::eForceGrouping) {
+        return static_cast<int32_t>(Mark::DiffConnexted);
+    }
+    const std::optional<EffectData>& definition = leaderSkill->SkillConfig();
+    if (!definition || (kind != Kind::eTypeChange && kind != Kind::eChangeToMostType &&
+                        kind != Kind::eChangeMostTypeTarget)) {
+        return static_cast<int32_t>(Mark::None);
+    }
+    return (definition->toHighScore ? static_cast<int32_t>(Mark::HighPoint) : 0) |
+           (definition->toCausingAttr ? static_cast<int32_t>(Mark::Induced) : 0);
 }
 
 void BlockManagerWithTap::commonSetUp() {
@@ -114,6 +150,7 @@ void BlockManagerWithTap::tutorialInit(const std::vector<int32_t>& team, const s
     enableUseMember_ = team;
     enableUseMember_.insert(enableUseMember_.end(), more.begin(), more.end());
     useMenberId_ = enableUseMember_;
+    BlockMemberPictures::Preload(tutorialPictureMembers());
     eraseTypeConductor_.Init(enableUseMember_);
     eraseBombConductor_.Init();
     commonSetUp();
@@ -154,6 +191,7 @@ void BlockManagerWithTap::bindPieceEffects() {
 }
 
 void BlockManagerWithTap::Dispose() {
+    skillExec_ = nullptr;
     OnBlockTap = nullptr;
     BombCreateEfxFunc = nullptr;
     MacaronSprite.reset();
@@ -831,16 +869,36 @@ std::vector<BlockItem*> BlockManagerWithTap::GetAroundBlockList(const BlockItem&
     return around;
 }
 
-// The pieces an induced explosion takes: around each piece of the group that sets one off, else the
-// piece itself. The range pick is the pick-up module's, which comes with the skills; until then such a
-// piece takes only itself.
+// The pieces an induced explosion takes: the tapped piece, then for each piece of its group the free
+// pieces within the induced-explosion radius around it while the skill runs or the piece carries the
+// attribute, else the piece itself.
 std::vector<BlockItem*> BlockManagerWithTap::causingTargets(BlockItem& block) const {
     std::vector<BlockItem*> taken{&block};
-    if (const std::shared_ptr<BlockGroup> group = block.Group()) {
-        for (BlockItem* piece : group->Blocks) {
-            if (!boardListHolds(taken, *piece)) {
-                taken.push_back(piece);
-            }
+    const auto take = [&taken](BlockItem* piece) {
+        if (!boardListHolds(taken, *piece)) {
+            taken.push_back(piece);
+        }
+    };
+    const std::shared_ptr<BlockGroup> group = block.Group();
+    if (!group) {
+        return taken;
+    }
+    for (BlockItem* piece : group->Blocks) {
+        const bool skill = AppData::IsCausingExplosion();
+        if (!pickupModule_ || (!skill && !piece->HasCausingExpAttr())) {
+            take(piece);
+            continue;
+        }
+        PickUpBlockModule::Request around;
+        around.type = PickUpBlockModule::EPickUpType::eRange;
+        around.range = skill ? AppData::CausingRangeRadius() : piece->CausingRangeRadius();
+        around.x = piece->LocalPosition().x;
+        around.y = piece->LocalPosition().y;
+        around.priorityNotChain = true;
+        around.enableMacaron = true;
+        around.enableBomb = AppData::CausingBomb() || piece->IsBombCausing();
+        for (BlockItem* picked : pickupModule_->GetPickupList(around).value_or(PickupFilter::Pieces{})) {
+            take(picked);
         }
     }
     return taken;
@@ -879,6 +937,95 @@ std::vector<BlockItem*> BlockManagerWithTap::GetBombArray() const {
                  [](const BlockItem* piece) { return piece->IsBomb(); });
     SortBy(bombs, compareByPosY);
     return bombs;
+}
+
+void BlockManagerWithTap::OnSkillButton(const App::ClientData::ISkillDataHolder* skillParam,
+                                        SkillBase::ScoreCalc scoreCalcFunc,
+                                        SkillBase::MissionExc MissionExcFunc,
+                                        std::function<void()> afterFunc) {
+    executeSkill(skillParam, std::move(scoreCalcFunc), std::move(MissionExcFunc), std::move(afterFunc));
+}
+
+void BlockManagerWithTap::executeSkill(const App::ClientData::ISkillDataHolder* skillParam,
+                                       SkillBase::ScoreCalc scoreCalcFunc,
+                                       SkillBase::MissionExc MissionExcFunc,
+                                       std::function<void()> afterFunc) {
+    skillExec_ = SkillPatternBuilder::Instance().CreateSkillExecutor(skillParam, std::move(scoreCalcFunc),
+                                                                     std::move(MissionExcFunc), afterFunc);
+    if (!skillExec_) {
+        Debug::Log("skillExec is null....");
+        // Nothing will end this skill, so it ends now: the play's clock and skill button come back.
+        Extensions::ActionExtension::SafeCall(afterFunc);
+        return;
+    }
+    skillExec_->Execution();
+}
+
+void BlockManagerWithTap::Pause(bool isResume) {
+    if (!skillExec_) {
+        return;
+    }
+    isResume ? skillExec_->Execution() : skillExec_->Pause();
+}
+
+void BlockManagerWithTap::DissapearAllTargetBlock(const std::vector<int32_t>& leaderId,
+                                                  std::function<void()> scoreCalcFunc) {
+    StartRoutine(dessapearTargetBlocks(leaderId, std::move(scoreCalcFunc)));
+}
+
+std::vector<BlockItem*> BlockManagerWithTap::autoEraseTargets(
+    const std::vector<int32_t>& leaderIdList) const {
+    std::vector<BlockItem*> targets;
+    for (BlockItem* piece : blocks_) {
+        if (holds(leaderIdList, piece->MemberID())) {
+            targets.push_back(piece);
+        }
+    }
+    return targets;
+}
+
+Engine::Routine BlockManagerWithTap::dessapearTargetBlocks(std::vector<int32_t> leaderIdList,
+                                                           std::function<void()> scoreCalcFunc) {
+    std::vector<BlockItem*> targets = autoEraseTargets(leaderIdList);
+    if (AppData::AutoEraseLeader()) {
+        std::erase_if(targets, [](const BlockItem* piece) {
+            return piece->IsProcessing() || (piece->Group() && piece->Group()->IsDeleting()) ||
+                   !piece->CanAutoDelete();
+        });
+    } else {
+        for (BlockItem* piece : targets) {
+            piece->HighLight(true);
+        }
+        co_yield Engine::WaitForSeconds{1.0f};
+        // Pieces erased meanwhile, or reused for another member, are no longer the routine's.
+        const std::vector<BlockItem*> still = autoEraseTargets(leaderIdList);
+        std::erase_if(targets, [&](const BlockItem* piece) {
+            return std::find(still.begin(), still.end(), piece) == still.end();
+        });
+    }
+    eraseTargets(targets);
+    delAppointList_.insert(delAppointList_.end(), targets.begin(), targets.end());
+    Extensions::ActionExtension::SafeCall(scoreCalcFunc);
+    for (size_t i = 0; i < targets.size(); ++i) {
+        refillOne(static_cast<int32_t>(targets.size()));
+    }
+}
+
+void BlockManagerWithTap::eraseTargets(const std::vector<BlockItem*>& targets) {
+    const auto count = static_cast<int32_t>(targets.size());
+    const EffectManager::E_Effect effect = GetDelEffect(count);
+    for (BlockItem* piece : targets) {
+        groupContainer_.RemoveItem(piece);
+        const Engine::Vec3 at = piece->Position();
+        Extensions::ActionExtension::SafeCall(DeleteEfxFunc, effect, at, false);
+        if (count >= BlockDefine::EnableCoinEfxCount) {
+            Extensions::ActionExtension::SafeCall(CoinEfxFunc, at);
+        }
+        eraseTypeConductor_.AddCounter(piece->MemberID(), 1);
+        removeFromBoard(*piece);
+        piece->Damage(false);
+        piece->SetAutoDeleted(AppData::AutoEraseLeader());
+    }
 }
 
 void BlockManagerWithTap::DeleteAppointRegister(BlockItem& item) {

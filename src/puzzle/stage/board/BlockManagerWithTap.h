@@ -12,7 +12,9 @@
 #include "engine/core/Ref.h"
 #include "puzzle/skills/DeleteBlockModule.h"
 #include "puzzle/skills/EditBlockModule.h"
+#include "puzzle/skills/ISkillExecutor.h"
 #include "puzzle/skills/PickUpBlockModule.h"
+#include "puzzle/skills/SkillBase.h"
 #include "puzzle/stage/board/BlockGroupContainer.h"
 #include "puzzle/stage/board/BlockItem.h"
 #include "puzzle/stage/board/BlockItemBaseAttr.h"
@@ -32,12 +34,16 @@ class Template;
 class Transform;
 }  // namespace Engine
 
+namespace Brevant::App::ClientData {
+class ISkillDataHolder;
+}
+
 namespace Brevant::Scenes::Puzzle {
 
 // The board of one play: every piece on it and their groups, the first fill, the refills and top-ups,
-// the reuse queue's seed, and the frame step that merges groups once the pieces have settled. So far
-// members are known by id; their scores, faces and the skills' and view's links come with the members
-// and the presentation.
+// the reuse queue's seed, and the frame step that merges groups once the pieces have settled; the taps,
+// bombs and the services the skills call. Members are known by id: their scores come through the
+// pieces' score source, their pictures from the asset manager.
 class BlockManagerWithTap : public BlockMngBase {
 public:
     static constexpr int32_t BlockPrefabIdx = 0;
@@ -92,8 +98,12 @@ public:
     // The event's macaron picture; none draws the macaron's template picture.
     std::shared_ptr<Engine::Sprite> MacaronSprite;
 
-    // The team's member ids (leader first) and the play's reserve members beside them.
-    void Init(const std::vector<int32_t>& team, std::vector<int32_t> reserve, bool isDecreaseType);
+    // The team's member ids (leader first) and the play's reserve members beside them; the leader's active
+    // skill chooses the marks the play's pieces may wear.
+    void Init(const std::vector<int32_t>& team, std::vector<int32_t> reserve, bool isDecreaseType,
+              const App::ClientData::ISkillDataHolder* leaderSkill = nullptr);
+    // The marks a leader's active skill puts on pieces, as flags of the mark pool.
+    static int32_t LeaderSkillMarks(const App::ClientData::ISkillDataHolder* leaderSkill);
     // The tutorial play's set-up: its three members and four more in use, no first fill, no pick-up
     // module, and groups that merge from the first frame.
     void tutorialInit(const std::vector<int32_t>& team, const std::vector<int32_t>& more);
@@ -153,6 +163,21 @@ public:
     std::vector<BlockItem*> GetBombArray() const;
     // The refills after an explosion: one more when a macaron went.
     static int32_t getCreateNum(bool isMacaronDestroy) { return isMacaronDestroy ? 2 : 1; }
+
+    // Runs the active skill of the definition; without an executor for its kind, the end action runs at
+    // once so that the play's clock and skill button come back.
+    void OnSkillButton(const App::ClientData::ISkillDataHolder* skillParam,
+                       SkillBase::ScoreCalc scoreCalcFunc, SkillBase::MissionExc MissionExcFunc,
+                       std::function<void()> afterFunc);
+    // Forgets the running skill; the play's end-of-skill hook calls it.
+    void ResetSkillExecutor() { skillExec_ = nullptr; }
+    ISkillExecutor* SkillExecutor() const { return skillExec_; }
+    // Stops the running skill where it stands, or with `isResume` goes on with it; nothing without one.
+    void Pause(bool isResume);
+    // Erases every piece of the members at once, without ripple, sound or bomb, then refills one piece
+    // each. For the last bonus the pieces first light up for a second; in the skills' auto-erase mode
+    // only idle pieces old enough go and there is no wait. `scoreCalcFunc` scores the appointments.
+    void DissapearAllTargetBlock(const std::vector<int32_t>& leaderId, std::function<void()> scoreCalcFunc);
 
     // Appoints a piece for this frame's erase; a piece already appointed counts once.
     void DeleteAppointRegister(BlockItem& item);
@@ -219,6 +244,12 @@ private:
     int32_t makeSpotBombs(const std::vector<BlockItem*>& spots);
     void refillAfterBlast(bool isMacaronDestroy);
     std::vector<BlockItem*> causingTargets(BlockItem& block) const;
+    void executeSkill(const App::ClientData::ISkillDataHolder* skillParam, SkillBase::ScoreCalc scoreCalcFunc,
+                      SkillBase::MissionExc MissionExcFunc, std::function<void()> afterFunc);
+    Engine::Routine dessapearTargetBlocks(std::vector<int32_t> leaderIdList,
+                                          std::function<void()> scoreCalcFunc);
+    std::vector<BlockItem*> autoEraseTargets(const std::vector<int32_t>& leaderIdList) const;
+    void eraseTargets(const std::vector<BlockItem*>& targets);
     int32_t fanDraw(int32_t from, int32_t below);
     Engine::Vec2 fanForce(const BlockItem& piece);
 
@@ -232,6 +263,8 @@ private:
     std::unique_ptr<EditBlockModule> editModule_;
     std::vector<int64_t> deletingGroupList_;
     std::vector<BlockItem*> delAppointList_;
+    // The running skill's executor, a component of the skill builder's object.
+    ISkillExecutor* skillExec_ = nullptr;
     std::array<Engine::PhysicsShape*, 5> results_{};
     // The fan draws from a generator of its own, seeded with the play, so the play's draws stay as
     // they are whether or not the fan is used.

@@ -11,6 +11,7 @@
 #include "puzzle/stage/PlacedBoardFixture.h"
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
+#include "puzzle/view/ScenePuzzleView.h"
 
 namespace {
 namespace BoardTapTests {
@@ -119,6 +120,39 @@ TEST_F(BoardTapTest, ATouchOnADrawnLinkErasesTheGroupNearestItsFirstPoint) {
     EXPECT_TRUE(OnBoard(far[0]));
 }
 
+TEST_F(BoardTapTest, TheViewLaysATappableTriggerAlongEachDrawnLinkAndPutsAwayTheRest) {
+    Board& board = NewSeenBoard();
+    board.IsBlockAddEnable = false;
+    // Farther apart than two pieces' colliders reach, so the middle of the link is no piece's.
+    Piece* left = Hold(board.CreateBlock(101, {-56.0f, 0.0f}));
+    Piece* right = Hold(board.CreateBlock(101, {56.0f, 0.0f}));
+    Piece* lone = Hold(board.CreateBlock(102, {0.0f, 600.0f}));
+    board.GroupGroup({});
+    ASSERT_EQ(left->Group(), right->Group());
+    auto* view = Engine::SceneObject::Create("view")->AddComponent<ScenePuzzleView>();
+    view->DrawChainLine(board.BlockGroups());
+    ASSERT_EQ(view->ChainLines().size(), 1u) << "a lone piece has no link";
+    const Engine::SceneObject* laid = view->ChainLines()[0];
+    EXPECT_EQ(laid->Tag(), "BlockLine");
+    const std::vector<Engine::Vec3>& drawn = laid->GetComponent<Engine::WorldLine>()->Positions();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_TRUE((drawn[0] == left->Position() && drawn[1] == right->Position()) ||
+                (drawn[0] == right->Position() && drawn[1] == left->Position()))
+        << "from one piece to the other";
+    Frames(1);
+    const Engine::Vec3 middle = ScreenOf({0.0f, 20.0f, 0.0f});
+    EXPECT_TRUE(board.Tap(middle, nullptr)) << "within the line's width, off both pieces";
+    Frames(30, 0.02f);
+    EXPECT_FALSE(OnBoard(left));
+    EXPECT_FALSE(OnBoard(right));
+
+    view->DrawChainLine(board.BlockGroups());
+    Frames(1);
+    EXPECT_FALSE(laid->ActiveSelf()) << "no link needs the line now";
+    EXPECT_FALSE(board.Tap(middle, nullptr));
+    EXPECT_TRUE(OnBoard(lone));
+}
+
 TEST_F(BoardTapTest, InducedExplosionTapsArePacedButBombsAreNot) {
     Board& board = NewBoard();
     AppData::SetIsCausingExplosion(true);
@@ -150,6 +184,36 @@ TEST_F(BoardTapTest, AnAttributedPieceSetsOffAnInducedExplosionWhateverItsGroups
     EXPECT_TRUE(board.TapBlock(*lone, [&](Piece&) { ++taps; }));
     EXPECT_EQ(induced, 1);
     EXPECT_EQ(taps, 0) << "the induced explosion scores through its own hook";
+}
+
+TEST_F(BoardTapTest, AnInducedExplosionTakesInBombsInItsRadiusOnlyWhenAllowedAndCountsThem) {
+    struct Case {
+        bool bombCausing;
+        bool skill;
+        size_t taken;
+    };
+    for (const Case c : {Case{false, false, 0}, Case{true, false, 1}, Case{false, true, 2}}) {
+        RestartSession();
+        Board& board = NewBoard();
+        Piece* lone = Row(101, 1, -300.0f, 0.0f)[0];
+        lone->SetHasCausingExpAttr(true);
+        lone->SetIsBombCausing(c.bombCausing);
+        Bomb(-240.0f, 0.0f);
+        Bomb(300.0f, 0.0f);
+        if (c.skill) {
+            AppData::SetIsCausingExplosion(true);
+            AppData::SetCausingBomb(true);
+            AppData::SetCausingRangeRadius(700.0f);
+        }
+        std::vector<Piece::E_BombType> exploded;
+        board.exBombEfxFunc = [&](Piece::E_BombType kind) { exploded.push_back(kind); };
+        Frames(40, 0.02f);
+        board.Update_(0.01f);
+        ASSERT_TRUE(board.TapBlock(*lone, nullptr));
+        EXPECT_EQ(exploded, std::vector<Piece::E_BombType>(c.taken, Piece::E_BombType::eNormal))
+            << c.bombCausing << c.skill;
+        EXPECT_EQ(board.GetEraseBombCount(Piece::E_BombType::eMax), static_cast<int32_t>(c.taken));
+    }
 }
 
 TEST_F(BoardTapTest, TheFanPushesEveryMovingPieceUnlessMostAreInTheUpperHalf) {

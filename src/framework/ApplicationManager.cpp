@@ -57,6 +57,12 @@ void bindPuzzleSounds() {
         SoundManager::PlayMusic(musicId, part);
     };
     links.catalogText = [](std::string_view key) { return Solvane::Localize::T::Get()->GetString(key); };
+    links.playVoice = [](const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
+                         std::int32_t priority) {
+        if (SoundPlayer* player = SoundManager::Player()) {
+            player->PlayVoice(voiceBank, Define::SoundDefine::ToVoiceCueName(cue), priority, nullptr);
+        }
+    };
     Scenes::Puzzle::StageServices::Bind(std::move(links));
 }
 

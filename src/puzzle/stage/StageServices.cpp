@@ -35,6 +35,11 @@ void StageServices::PlayMusic(int32_t musicId, Define::SoundDefine::PuzzleBGMTyp
     Extensions::ActionExtension::SafeCall(stageLinks().playMusic, musicId, part);
 }
 
+void StageServices::PlayVoice(const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
+                              int32_t priority) {
+    Extensions::ActionExtension::SafeCall(stageLinks().playVoice, voiceBank, cue, priority);
+}
+
 std::optional<int32_t> StageServices::ConfigInt(std::string_view name) {
     const auto& lookup = stageLinks().configInt;
     return lookup ? lookup(name) : std::nullopt;

@@ -11,10 +11,10 @@
 namespace Brevant::Scenes::Puzzle {
 
 // What the stage reaches outside the puzzle: the puzzle's sounds and music, the configuration and
-// treasure rows of the master data, the player's tutorial and macaron event progress and the stored
-// master version. The composition root binds each to its owner; one left unbound plays nothing, finds
-// no row, shows catalog keys as their texts, counts the tutorial as ended and the macaron mission as open
-// with none made, and knows no version, so the stage runs on its own in tests.
+// treasure rows of the master data, the members' voices, the player's tutorial and macaron event progress and
+// the stored master version. The composition root binds each to its owner; one left unbound plays nothing,
+// finds no row, shows catalog keys as their texts, counts the tutorial as ended and the macaron mission as
+// open with none made, and knows no version, so the stage runs on its own in tests.
 class StageServices {
 public:
     // A treasure master row: what treasure a play's pieces may carry and how often.
@@ -43,6 +43,10 @@ public:
         std::function<void(Define::SoundDefine::MainPreset)> playMainPreset;
         // A text of the message catalog by its key.
         std::function<std::string(std::string_view key)> catalogText;
+        // A member's voice from its bank, at a priority among the voices.
+        std::function<void(const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
+                           int32_t priority)>
+            playVoice;
     };
 
     static void Bind(Links links);
@@ -50,6 +54,8 @@ public:
     static void PlayPreset(Define::SoundDefine::MainPuzzle preset);
     static void PlayPreset(Define::SoundDefine::MainPreset preset);
     static void PlayMusic(int32_t musicId, Define::SoundDefine::PuzzleBGMType part);
+    static void PlayVoice(const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
+                          int32_t priority);
     static std::optional<int32_t> ConfigInt(std::string_view name);
     static bool IsTutorialEnd();
     static std::string StoredMasterVersion();

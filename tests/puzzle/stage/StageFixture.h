@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,9 @@ protected:
             [] { return std::string("master-7"); },
         };
         links.playMainPreset = [this](Sound::MainPreset preset) { mainPresets.push_back(preset); };
+        links.playVoice = [this](const std::string& bank, Sound::VoiceCuePreset cue, int32_t priority) {
+            memberVoices.emplace_back(bank, cue, priority);
+        };
         Brevant::Scenes::Puzzle::StageServices::Bind(std::move(links));
     }
 
@@ -85,6 +89,7 @@ protected:
 
     std::vector<Sound::MainPuzzle> presets;
     std::vector<Sound::MainPreset> mainPresets;
+    std::vector<std::tuple<std::string, Sound::VoiceCuePreset, int32_t>> memberVoices;
     std::vector<std::pair<int32_t, Sound::PuzzleBGMType>> music;
     std::map<std::string, int32_t> configRows;
     bool tutorialEnded = true;

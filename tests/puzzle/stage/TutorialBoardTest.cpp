@@ -165,6 +165,26 @@ TEST_F(TutorialBoardTest, EachStepsGoal) {
     EXPECT_FALSE(goal(7));
 }
 
+TEST_F(TutorialBoardTest, PassingTheLastStepPlaysTheEndVoiceAndCompletesWhenItsDialogCloses) {
+    TutorialBoard& tutorial = NewTutorial();
+    bool completed = false;
+    tutorial.OnCompleteTutorial = [&completed] { completed = true; };
+    record_.TutorialSubStep = TutorialBoard::FinalStep;
+    tips.clear();
+    tutorial.NextStep(true);
+    ASSERT_TRUE(tutorial.IsTutorialEnd());
+    using Sound = Brevant::Define::SoundDefine;
+    EXPECT_EQ(
+        memberVoices,
+        (std::vector<std::tuple<std::string, Sound::VoiceCuePreset, int32_t>>{
+            {Sound::ToAcbName(Sound::SoundType::Member, std::to_string(PuzzleDefine::TutorialMemberIdSorvi)),
+             Sound::VoiceCuePreset::CvGameEnd, 80}}));
+    EXPECT_TRUE(tips.empty()) << "no hint after the last step";
+    EXPECT_FALSE(completed);
+    CloseDialog();
+    EXPECT_TRUE(completed);
+}
+
 TEST_F(TutorialBoardTest, ATutorialStageOpensTheDialogOfItsMusicMission) {
     struct Case {
         int32_t mission;

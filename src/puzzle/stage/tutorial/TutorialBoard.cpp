@@ -264,7 +264,11 @@ void TutorialBoard::NextStep(bool updateStep) {
     if (updateStep) {
         tutorial_.IncrementTutorialSubStep();
     }
-    if (!IsTutorialEnd()) {
+    if (IsTutorialEnd()) {
+        StageServices::PlayVoice(
+            Define::SoundDefine::ToAcbName(Define::SoundDefine::SoundType::Member, std::to_string(Sorvi)),
+            Define::SoundDefine::VoiceCuePreset::CvGameEnd, PuzzleDefine::VoPriorityGameEnd);
+    } else {
         tutorialInitialized = false;
         isStepCompleted = false;
         showTip();

@@ -3,8 +3,10 @@
 // merged and their ropes hold) stepped by one engine frame plus the board's own step, beside the same
 // world, pieces and ropes stepped by Box2D alone (one step of the same size and solver rounds, nothing
 // of the engine around it) and by the engine frame alone. Then the merge pass at its worst, every piece
-// lone and within reach of its neighbours, beside a bare loop of the same squared-distance tests. Every
-// operator new of the program is counted: a steady board frame should make none.
+// lone and within reach of its neighbours, beside a bare loop of the same squared-distance tests. Then the
+// frames of a tapped group's erase of 2, 11 and 25 pieces, from the tap until its last piece has gone,
+// beside steady frames of the same board with the group held in place. Every operator new of the program
+// is counted: a steady board frame should make none.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -74,12 +76,16 @@ BlockManagerWithTap& benchBoard(int pieces) {
     return *board;
 }
 
+void frame(BlockManagerWithTap& board) {
+    Engine::Loop::Step(kFrame);
+    board.Update_(kFrame);
+}
+
 // Ten seconds, well past the first 2 s, so that the pieces have come to rest, their groups have merged
 // and their ropes hold: the frames measured after it are the board's steady frames.
 void settle(BlockManagerWithTap& board) {
     for (int i = 0; i < 600; ++i) {
-        Engine::Loop::Step(kFrame);
-        board.Update_(kFrame);
+        frame(board);
     }
 }
 
@@ -97,8 +103,7 @@ void BM_BoardFrame(benchmark::State& state) {
     settle(board);
     TestSupport::AllocationMeter meter;
     for (auto _ : state) {
-        Engine::Loop::Step(kFrame);
-        board.Update_(kFrame);
+        frame(board);
     }
     BenchSupport::ReportAllocationsPerFrame(state, meter);
     state.counters["groups"] = board.BlockGroups().Count();
@@ -179,6 +184,85 @@ void BM_BareDistanceTests(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BareDistanceTests)->ArgName("pieces")->Arg(45)->Arg(150)->Unit(benchmark::kMicrosecond);
+
+// A member no refill draws, so that the laid group is the only one of its member.
+constexpr int32_t kLaidMember = 107;
+
+// `count` pieces of one member held in a block above the pile, five a row 60 apart, merged into one
+// group. They come from the reuse queue once erased pieces have waited there long enough.
+std::vector<BlockItem*> layGroup(BlockManagerWithTap& board, int count) {
+    std::vector<BlockItem*> laid;
+    for (int i = 0; i < count; ++i) {
+        const Engine::Vec2 at{-120.0f + 60.0f * static_cast<float>(i % 5),
+                              500.0f + 60.0f * static_cast<float>(i / 5)};
+        BlockItem* piece = board.CreateBlock(kLaidMember, at);
+        piece->Body()->SetType(Engine::BodyType::Static);
+        laid.push_back(piece);
+    }
+    board.GroupGroup({});
+    return laid;
+}
+
+// The erase neither refills nor leaves a bomb, so the board is the same before every tap; what a refill
+// costs is a piece's creation, which the laying measures apart. The counters give the time and the heap
+// allocations of one erase frame.
+BlockManagerWithTap& eraseBoard() {
+    BlockManagerWithTap& board = benchBoard(45);
+    Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetEnableBombCreateNum(1000);
+    board.IsBlockAddEnable = false;
+    settle(board);
+    return board;
+}
+
+void BM_BoardEraseFrames(benchmark::State& state) {
+    Engine::Session session;
+    BlockManagerWithTap& board = eraseBoard();
+    const int count = static_cast<int>(state.range(0));
+    size_t frames = 0;
+    size_t allocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::vector<BlockItem*> laid = layGroup(board, count);
+        // Long enough for the erased pieces to be reusable, and the laid group's links to settle.
+        for (int i = 0; i < 10; ++i) {
+            frame(board);
+        }
+        const TestSupport::AllocationMeter meter;
+        state.ResumeTiming();
+        board.TapBlock(*laid.front(), nullptr);
+        do {
+            frame(board);
+            ++frames;
+        } while (board.IsDeletingBlocks());
+        state.PauseTiming();
+        allocations += meter.Allocations();
+        state.ResumeTiming();
+    }
+    state.counters["frames_per_erase"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["us_per_frame"] = benchmark::Counter(
+        static_cast<double>(frames) / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+BENCHMARK(BM_BoardEraseFrames)->ArgName("erased")->Arg(2)->Arg(11)->Arg(25)->Unit(benchmark::kMicrosecond);
+
+void BM_BoardSteadyFramesWithTheGroupHeld(benchmark::State& state) {
+    Engine::Session session;
+    BlockManagerWithTap& board = eraseBoard();
+    layGroup(board, static_cast<int>(state.range(0)));
+    settle(board);
+    TestSupport::AllocationMeter meter;
+    for (auto _ : state) {
+        frame(board);
+    }
+    BenchSupport::ReportAllocationsPerFrame(state, meter);
+}
+BENCHMARK(BM_BoardSteadyFramesWithTheGroupHeld)
+    ->ArgName("held")
+    ->Arg(2)
+    ->Arg(11)
+    ->Arg(25)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

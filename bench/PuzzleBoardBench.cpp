@@ -203,9 +203,9 @@ std::vector<BlockItem*> layGroup(BlockManagerWithTap& board, int count) {
     return laid;
 }
 
-// The erase neither refills nor leaves a bomb, so the board is the same before every tap; what a refill
-// costs is a piece's creation, which the laying measures apart. The counters give the time and the heap
-// allocations of one erase frame.
+// The erase neither refills nor leaves a bomb, so the board is the same before every tap (a refill is a
+// piece's creation from the reuse queue, which the untimed laying of the group does instead). The
+// counters give the time and the heap allocations of one erase frame.
 BlockManagerWithTap& eraseBoard() {
     BlockManagerWithTap& board = benchBoard(45);
     Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetEnableBombCreateNum(1000);
@@ -240,8 +240,8 @@ void BM_BoardEraseFrames(benchmark::State& state) {
     }
     state.counters["frames_per_erase"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    state.counters["us_per_frame"] = benchmark::Counter(
-        static_cast<double>(frames) / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time_per_frame"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(BM_BoardEraseFrames)->ArgName("erased")->Arg(2)->Arg(11)->Arg(25)->Unit(benchmark::kMicrosecond);

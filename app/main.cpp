@@ -1,8 +1,13 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/backend/sdl/WindowBackend.h"
 #include "engine/core/Log.h"
@@ -11,6 +16,7 @@
 #include "engine/device/ApplicationFolders.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Loop.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/web/WebRequest.h"
 #include "framework/ApplicationManager.h"
@@ -30,6 +36,23 @@ void waitForNextFrame(std::chrono::steady_clock::time_point frameStart) {
         Engine::WebRequest::WaitForActivity(static_cast<int>(left.count()));
     }
     std::this_thread::sleep_until(frameEnd);
+}
+
+// Writes the picture of the frame being finished to path as a PNG, once.
+void screenshotAtEndOfFrame(const std::string& path) {
+    auto taken = std::make_shared<bool>(false);
+    Engine::Loop::AddHook(Engine::FramePhase::EndOfFrame, [path, taken] {
+        if (*taken) {
+            return;
+        }
+        *taken = true;
+        const std::vector<std::uint8_t> png = Engine::ScreenCapture::Read()->EncodeToPng();
+        std::ofstream file(path, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        if (!file) {
+            Engine::Log::Error("Cannot write the screenshot " + path);
+        }
+    });
 }
 
 bool displayPresent() {
@@ -68,9 +91,11 @@ int main(int argc, char** argv) {
     long long maxFrames = 0;
     std::string settingsFile;
     bool headless = false;
+    std::string screenshot;
     cli.add_option("--frames", maxFrames, "Stop after this many frames (0: run until told to quit)");
     cli.add_option("--settings", settingsFile, "Settings file to read in place of the default one");
     cli.add_flag("--headless", headless, "Draw nothing and open no window, even with a display");
+    cli.add_option("--screenshot", screenshot, "Write the last frame of a --frames run to this PNG file");
     CLI11_PARSE(cli, argc, argv);
 
     // The run's process-wide state lives in this session and ends with it, after the quit below, in the
@@ -85,6 +110,9 @@ int main(int argc, char** argv) {
     for (long long frame = 0;
          (maxFrames == 0 || frame < maxFrames) && !Engine::Application::IsQuitRequested(); ++frame) {
         auto frameStart = std::chrono::steady_clock::now();
+        if (!screenshot.empty() && frame + 1 == maxFrames) {
+            screenshotAtEndOfFrame(screenshot);
+        }
         Engine::Loop::StepRealTime();
         waitForNextFrame(frameStart);
     }

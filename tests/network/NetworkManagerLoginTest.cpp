@@ -9,7 +9,9 @@
 #include "engine/device/Preferences.h"
 #include "engine/loop/Application.h"
 #include "framework/ApplicationManager.h"
+#include "framework/serviceend/UIPopupAppCloseController.h"
 #include "network/LoginFixture.h"
+#include "network/PopupQueries.h"
 #include "network/account/IGameLibLoginConfig.h"
 #include "network/account/LoginAPI.h"
 #include "network/config/EnvironmentDefine.h"
@@ -148,13 +150,16 @@ TEST_F(NetworkManagerLoginTest, AfterTheServiceEndOnlyAKnownPlayerLogsInAndBothE
     Frames(10);
     EXPECT_EQ(plugin->CountOf("authorize"), 0u) << "no account, no login";
     EXPECT_TRUE(Brevant::Core::Manager::ApplicationManager::Instance()->IsAppliStatusEnd);
-    CloseFront();
-    ASSERT_TRUE(until([] { return Dialogs().empty(); }));
+    Dialogs().back()->ButtonNo().Press();
+    ASSERT_TRUE(until([] { return Dialogs().empty(); })) << "the question's cancel only closes it";
 
     CacheUser(100123);
     RequestLogin();
     ASSERT_TRUE(until([] { return !Dialogs().empty(); }));
-    EXPECT_THAT(DialogTexts(), ElementsAre("返金のご案内"));
+    EXPECT_THAT(DialogTitles(), ElementsAre("重要なお知らせ"));
+    auto* notice = PopupQueries::Showing<Brevant::Core::Scene::UIPopupAppCloseController>();
+    ASSERT_NE(notice, nullptr) << "the closing notice of a known player";
+    EXPECT_TRUE(until([notice] { return notice->view->textComment->Text() == "返金のご案内"; }));
     EXPECT_TRUE(DorroUserInfo::HasSessionId()) << "the known player logged in first";
     EXPECT_EQ(loginCompletes, 1);
     EXPECT_THAT(heard, IsEmpty()) << "the notice, not the caller, ends a login after the service end";

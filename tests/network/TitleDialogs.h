@@ -5,17 +5,24 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/scene/MCSceneAssets.h"
 #include "framework/startup/SceneTitleController.h"
+#include "framework/startup/StartupScenes.h"
 #include "ui/popup/UIPopupFramePrefab.h"
 #include "ui/popup/UIPopupInnerText.h"
 
 namespace NetworkTests {
 
-// The title scene that logouts and failed logins end in, registered in the current session.
+// The title scene that logouts and failed logins end in, registered in the current session: its
+// controller and the title's own "Top" set of popups.
 inline void RegisterTitleScene() {
     Engine::SceneManager::Register("SceneTitle", [] {
-        Engine::SceneObject::Create("TitleController")
-            ->AddComponent<Brevant::Core::Scene::SceneTitleController>();
+        using Brevant::Core::Scene::StartupScenes;
+        Engine::SceneObject* root = Engine::SceneObject::Create("TitleController");
+        root->AddComponent<Brevant::Core::Scene::SceneTitleController>();
+        auto* top = root->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
+        top->DirectoryName = StartupScenes::TitleTopDirectory;
+        top->Assets = StartupScenes::TitleTopSet();
     });
 }
 

@@ -5,10 +5,13 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/ScreenTransitionManager.h"
+#include "framework/scene/MCSceneAssets.h"
 #include "framework/startup/PageMainSceneTitleController.h"
 #include "framework/startup/SceneTitleController.h"
+#include "framework/startup/StartupScenes.h"
 #include "framework/startup/TermsOfServiceController.h"
 #include "network/LoginFixture.h"
+#include "network/PopupQueries.h"
 #include "platform/gameservice/GameService.h"
 #include "platform/gameservice/LocalGameService.h"
 #include "ui/widgets/UIButton.h"
@@ -19,6 +22,7 @@ namespace TitleLoginTests {
 
 using Brevant::Core::Scene::PageMainSceneTitleController;
 using Brevant::Core::Scene::SceneTitleController;
+using Brevant::Core::Scene::StartupScenes;
 using Brevant::Core::Scene::TermsOfServiceController;
 
 // The title's start tap on a fresh device: its login waits on the new terms, which keeps it running
@@ -35,6 +39,9 @@ protected:
                                   ->AddComponent<PageMainSceneTitleController>();
             titlePage->controller = scene;
             scene->controller = titlePage;
+            auto* top = root->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
+            top->DirectoryName = StartupScenes::TitleTopDirectory;
+            top->Assets = StartupScenes::TitleTopSet();
         });
         Brevant::Core::Manager::ScreenTransitionManager::ReturnTitleScene();
         ASSERT_TRUE(until([this] {
@@ -43,7 +50,9 @@ protected:
         }));
     }
 
-    static bool termsShown() { return Shown(TermsOfServiceController::TextKey); }
+    static bool termsShown() {
+        return until([] { return PopupQueries::Showing<TermsOfServiceController>() != nullptr; });
+    }
 
     std::shared_ptr<Platform::LocalGameService> gameService = std::make_shared<Platform::LocalGameService>();
     Engine::Ref<PageMainSceneTitleController> page;

@@ -4,21 +4,10 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/HexDigit.h"
+
 namespace Engine {
 namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 uint8_t toByte(float channel) {
     return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
@@ -40,7 +29,7 @@ std::optional<Color> Color::FromHtml(std::string_view code) {
     for (size_t channel = 0; channel < n / width; ++channel) {
         int value = 0;
         for (size_t i = 0; i < width; ++i) {
-            int digit = hexValue(digits[channel * width + i]);
+            int digit = HexDigitValue(digits[channel * width + i]);
             if (digit < 0) {
                 return std::nullopt;
             }

@@ -22,11 +22,13 @@
 #include "foundation/time/DateUtil.h"
 #include "framework/ApplicationManager.h"
 #include "framework/input/QuitDialog.h"
+#include "framework/serviceend/UIPopupAppCloseController.h"
 #include "framework/startup/TermsOfServiceController.h"
 #include "network/NetworkManager.h"
 #include "network/config/EnvironmentDefine.h"
 #include "player/UserDataCacher.h"
 #include "player/prefs/SceneLoadingCache.h"
+#include "scenes/home/MailerController.h"
 #include "storage/kvs/KvsManager.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/dialogs/UIDialogYesNo.h"
@@ -49,6 +51,7 @@ constexpr float kTopAnimDelaySeconds = 0.5f;
 constexpr float kSmallestShownMegabytes = 0.1f;
 constexpr int kOrbettaArt = 1;
 constexpr int kSelvarraArt = 2;
+constexpr const char* kNormalContactText = "<size=24>通常お問い合わせ</size>";
 
 }  // namespace
 
@@ -242,16 +245,14 @@ void SceneTitleController::onBackKey() {
 }
 
 void SceneTitleController::ShowRefundBalancePopup() {
-    // A player known to the server reads the notice meant for the closing popup, any other the one for
-    // players without an account.
-    Engine::Ref<Manager::ApplicationManager> application = Manager::ApplicationManager::Instance();
-    const bool knownPlayer = App::ClientData::UserDataCacher::GetCachedUserData().UserID != 0;
-    std::string text;
-    if (application) {
-        text =
-            (knownPlayer ? application->AppliStatusEndText2 : application->AppliStatusEndText1).value_or("");
+    if (App::ClientData::UserDataCacher::GetCachedUserData().UserID != 0) {
+        UIPopupAppCloseController::Open();
+    } else {
+        Engine::Ref<Manager::ApplicationManager> application = Manager::ApplicationManager::Instance();
+        std::string text = application ? application->AppliStatusEndText1.value_or("") : std::string();
+        UI::UIDialogYesNo::Open(UIPopupAppCloseController::Title, std::move(text), kNormalContactText,
+                                UI::Menu::MailerController::OpenMailer, "キャンセル", nullptr, {}, {});
     }
-    UI::UIDialogOk::Open("重要なお知らせ", std::move(text), nullptr, nullptr);
     isLogin = false;
 }
 

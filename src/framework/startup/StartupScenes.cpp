@@ -4,8 +4,6 @@
 #include <memory>
 
 #include "assets/DataEntity.h"
-#include "engine/animation/AnimationGraph.h"
-#include "engine/animation/StateAnimator.h"
 #include "engine/assets/Resources.h"
 #include "engine/layout/ScreenScaler.h"
 #include "engine/movie/MovieController.h"
@@ -19,21 +17,25 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Font.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/OpacityGroup.h"
-#include "engine/ui/TextWidget.h"
 #include "foundation/text/CompositeFormat.h"
 #include "framework/ApplicationManager.h"
 #include "framework/scene/MCSceneAssets.h"
 #include "framework/scene/SceneAssetsLoader.h"
+#include "framework/serviceend/ServiceEndTemplates.h"
 #include "framework/startup/PageMainSceneTitleController.h"
 #include "framework/startup/PageMainSceneTitleView.h"
 #include "framework/startup/SceneBootController.h"
 #include "framework/startup/SceneOpeningController.h"
-#include "framework/startup/SceneTitleAnim.h"
 #include "framework/startup/SceneTitleController.h"
+#include "framework/startup/StretchedRect.h"
+#include "framework/startup/TermsOfServiceController.h"
+#include "framework/startup/TitleViewBuilder.h"
 #include "framework/startup/TopMenuTemplate.h"
 #include "scenes/home/SceneHomeController.h"
+#include "scenes/home/UIPopupContactController.h"
 #include "scenes/loading/SceneLoadingBuilder.h"
 #include "scenes/migration/MigrationTemplates.h"
 #include "ui/common/CommonPictures.h"
@@ -42,7 +44,7 @@
 #include "ui/common/SceneChangeTemplate.h"
 #include "ui/common/TutorialArrowTemplate.h"
 #include "ui/common/UIEffectCanvasTemplate.h"
-#include "ui/picture/UIImageRootObject.h"
+#include "ui/popup/UIPopupController.h"
 
 namespace Brevant::Core::Scene {
 namespace {
@@ -53,19 +55,11 @@ constexpr float kFadeInSeconds = 0.5f;
 constexpr float kDisplaySeconds = 1.0f;
 constexpr float kFadeOutSeconds = 0.5f;
 
-Engine::LayoutRect* stretched(Engine::SceneObject* object) {
-    Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(object);
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    return rect;
-}
-
 // A white page with its logo in the middle, faded as one.
 PageSceneBootView* logoPage(Engine::Transform* parent, int number) {
     const std::string name = "logo" + std::to_string(number);
     Engine::SceneObject* page = Engine::SceneObject::Create("Page_" + name, parent);
-    stretched(page);
+    StretchedRect(page);
     page->AddComponent<Engine::ImageWidget>()->SetColor(Engine::Color::White());
     auto* view = page->AddComponent<PageSceneBootView>();
     view->canvasGroup = page->AddComponent<Engine::OpacityGroup>();
@@ -82,16 +76,11 @@ PageSceneBootView* logoPage(Engine::Transform* parent, int number) {
     return view;
 }
 
-// The title waits in "Idle" until its page plays "Top".
-std::shared_ptr<const Engine::AnimationGraph> titleAnimation() {
-    const std::string top(PageMainSceneTitleView::TopTrigger);
-    Engine::AnimatorParameter trigger;
-    trigger.name = top;
-    trigger.kind = Engine::AnimatorParameterKind::Trigger;
-    Engine::AnimatorLayer layer;
-    layer.states = {{.name = "Idle"}, {.name = top}};
-    layer.transitions = {{.from = "Idle", .to = top, .conditions = {{.parameter = top}}}};
-    return std::make_shared<const Engine::AnimationGraph>(std::vector{trigger}, std::vector{layer});
+// The game's screens are laid out for 750 by 1334 and scaled to the screen.
+void referenceScreen(Engine::SceneObject& root) {
+    auto* scaler = root.AddComponent<Engine::ScreenScaler>();
+    scaler->SetMode(Engine::ScaleMode::ScaleWithScreen);
+    scaler->SetReferenceSize({750.0f, 1334.0f});
 }
 
 // A common part is a template whose builder makes the part's objects round its component singleton.
@@ -104,6 +93,7 @@ std::shared_ptr<Engine::Template> commonPart(const char* name, Engine::Template:
 void StartupScenes::Register(const std::string& streamingAssets) {
     const std::filesystem::path pictures = std::filesystem::path(streamingAssets) / "pictures";
     Engine::PictureFolder::Register(pictures / "boot", LogoFolder);
+    Engine::PictureFolder::Register(pictures / "title", TitleViewBuilder::PictureFolder);
     Engine::PictureFolder::Register(pictures / UI::CommonPictures::Directory, UI::CommonPictures::Folder);
     Engine::SceneManager::Register(BootScene, buildBoot);
     const std::string moviePath = (std::filesystem::path(streamingAssets) / OpeningMovie).string();
@@ -124,9 +114,7 @@ void StartupScenes::buildBoot() {
     Engine::SceneObject* root = Engine::SceneObject::Create("SceneBoot");
     auto* canvas = root->AddComponent<Engine::Canvas>();
     canvas->SetRenderMode(Engine::CanvasRenderMode::ScreenOverlay);
-    auto* scaler = root->AddComponent<Engine::ScreenScaler>();
-    scaler->SetMode(Engine::ScaleMode::ScaleWithScreen);
-    scaler->SetReferenceSize({750.0f, 1334.0f});
+    referenceScreen(*root);
     auto* controller = root->AddComponent<SceneBootController>();
     for (int number = 1; number <= kLogoPages; ++number) {
         controller->pageView.emplace_back(logoPage(root->GetTransform(), number));
@@ -161,45 +149,39 @@ void StartupScenes::buildTitle() {
     Engine::SceneObject* root = Engine::SceneObject::Create("SceneTitle");
     auto* canvas = root->AddComponent<Engine::Canvas>();
     canvas->SetRenderMode(Engine::CanvasRenderMode::ScreenOverlay);
+    referenceScreen(*root);
     auto* scene = root->AddComponent<SceneTitleController>();
     Engine::SceneObject* page = Engine::SceneObject::Create("Page_Main", root->GetTransform());
-    stretched(page);
+    StretchedRect(page);
     auto* pageController = page->AddComponent<PageMainSceneTitleController>();
     auto* view = page->AddComponent<PageMainSceneTitleView>();
     pageController->pageView = view;
     pageController->controller = scene;
     scene->controller = pageController;
-    buildTitleView(*view);
+    TitleViewBuilder::Build(*view, *pageController);
+    // The popups' frames write in the title's font.
+    if (Engine::Ref<UI::UIPopupController> popups = UI::UIPopupController::Instance();
+        popups && !popups->textStyle.font) {
+        popups->textStyle.font = Engine::Font::OpenCjk();
+    }
     auto* topSet = root->AddComponent<PellamMC::MCSceneAssets>();
     topSet->DirectoryName = TitleTopDirectory;
-    topSet->Assets = Scenes::Migration::MigrationTemplates::TopSet();
-    topSet->Assets.push_back(TopMenuTemplate::Make());
+    topSet->Assets = TitleTopSet();
+    // The in-game menu is not built yet: its set holds what the title's top menu opens from it.
+    auto* menuSet = root->AddComponent<PellamMC::MCSceneAssets>();
+    menuSet->DirectoryName = TitleMenuDirectory;
+    menuSet->Assets = {
+        std::make_shared<Engine::Template>("PopUpContact", UI::Menu::UIPopupContactController::Build)};
 }
 
-void StartupScenes::buildTitleView(PageMainSceneTitleView& view) {
-    Engine::Transform* page = view.GetTransform();
-    auto part = [page](const char* name) {
-        Engine::SceneObject* object = Engine::SceneObject::Create(name, page);
-        stretched(object);
-        return object;
-    };
-    view.objNormal = part("Normal");
-    view.objColabo = part("Colabo");
-    auto slot = [&view](const char* name) {
-        Engine::SceneObject* object = Engine::SceneObject::Create(name, view.objColabo->GetTransform());
-        stretched(object);
-        return object->AddComponent<UI::UIImageRootObject>();
-    };
-    view.imageBgOrbetta = slot("BgOrbetta");
-    view.imageBgSelvarra = slot("BgSelvarra");
-    Engine::SceneObject* animation = part("TitleAnim");
-    view.animator = animation->AddComponent<Engine::StateAnimator>();
-    view.animator->SetGraph(titleAnimation());
-    animation->AddComponent<SceneTitleAnim>();
-    view.objSupportButton = part("SupportButton");
-    view.gpsButton = part("GPSButton")->AddComponent<Engine::ImageWidget>();
-    view.applicationVarsionText = part("Version")->AddComponent<Engine::TextWidget>();
-    view.userIdText = part("UserId")->AddComponent<Engine::TextWidget>();
+std::vector<std::shared_ptr<Engine::Asset>> StartupScenes::TitleTopSet() {
+    std::vector<std::shared_ptr<Engine::Asset>> assets = Scenes::Migration::MigrationTemplates::TopSet();
+    assets.push_back(TopMenuTemplate::Make());
+    assets.push_back(std::make_shared<Engine::Template>("PopUpTOS", TermsOfServiceController::Build));
+    for (std::shared_ptr<Engine::Asset>& popup : ServiceEndTemplates::TopSet()) {
+        assets.push_back(std::move(popup));
+    }
+    return assets;
 }
 
 void StartupScenes::registerBootAssets() {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/scene/Template.h"
 
 namespace Engine {
 class Transform;
@@ -12,8 +16,6 @@ class MoviePlayer;
 
 namespace Brevant::Core::Scene {
 
-class PageMainSceneTitleView;
-
 // The scenes a run starts with and what they bring: "SceneBoot" with its logo pages, "SceneOpening"
 // with the opening movie on a quad, "SceneTitle" with its title page, "SceneLoading" with the intro
 // movie, "SceneHome" as far as it is built, and the boot's
@@ -24,8 +26,11 @@ public:
     static constexpr const char* BootScene = "SceneBoot";
     static constexpr const char* OpeningScene = "SceneOpening";
     static constexpr const char* TitleScene = "SceneTitle";
-    // The title's popups: the top menu and the transfer entry with its confirmation.
+    // The title's popups: the top menu, the terms dialog, the transfer entry with its confirmation,
+    // the service-end notice with the refund steps, and the contact chooser.
     static constexpr const char* TitleTopDirectory = "Top";
+    // What the title opens from the in-game menu's set: the contact popup.
+    static constexpr const char* TitleMenuDirectory = "Menu";
     // The opening movie among the built-in files.
     static constexpr const char* OpeningMovie = "movie/sample.usm";
     // Where the built-in logo pictures are registered: "Boot/logo1" to "Boot/logo3".
@@ -33,6 +38,8 @@ public:
 
     // Registers the built-in pictures of `streamingAssets` and the scenes with the engine.
     static void Register(const std::string& streamingAssets);
+    // The contents of the title's "Top" set.
+    static std::vector<std::shared_ptr<Engine::Asset>> TitleTopSet();
     // A full-screen movie under parent: a quad with the player and the camera it is sized for.
     static MoviePlayer* BuildMovie(Engine::Transform* parent, const std::string& moviePath);
 
@@ -40,7 +47,6 @@ private:
     static void buildBoot();
     static void buildOpening(const std::string& moviePath);
     static void buildTitle();
-    static void buildTitleView(PageMainSceneTitleView& view);
     static void registerBootAssets();
 };
 

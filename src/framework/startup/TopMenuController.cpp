@@ -8,6 +8,7 @@
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/scene/MCSceneAssets.h"
+#include "scenes/home/UIPopupContactController.h"
 #include "scenes/home/UIPopupWebviewController.h"
 #include "scenes/migration/RequestMigrationController.h"
 #include "ui/dialogs/UIDialogOk.h"
@@ -40,6 +41,10 @@ void TopMenuController::OnTermsMenuClicked() {
 
 void TopMenuController::OnGoldTermsMenuClicked() {
     UI::UIPopupWebviewController::OpenLegal(Define::GameDefine::LegalType::TermsOfJuwel);
+}
+
+void TopMenuController::OnContactMenuClicked() {
+    UI::Menu::UIPopupContactController::Open();
 }
 
 void TopMenuController::OnCacheClearMenuClicked() {

@@ -16,6 +16,8 @@ public:
     // The terms of service and the paid-currency terms, in the in-app web view.
     static void OnTermsMenuClicked();
     static void OnGoldTermsMenuClicked();
+    // The contact popup: a question by support mail or the transfer's support page.
+    static void OnContactMenuClicked();
     // Asks first; yes deletes the downloaded data and the stored content versions and then says so.
     static void OnCacheClearMenuClicked();
 };

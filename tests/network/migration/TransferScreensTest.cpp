@@ -14,6 +14,7 @@
 #include "framework/startup/TopMenuTemplate.h"
 #include "network/LoginFixture.h"
 #include "network/OldDeviceAccount.h"
+#include "network/PopupQueries.h"
 #include "network/account/IGameLibErrorHandler.h"
 #include "player/UserDataCacher.h"
 #include "scenes/home/UIPopupWebviewController.h"
@@ -91,18 +92,11 @@ protected:
 
     template <class Controller>
     static UIPopupFramePrefab* FrameOf(Controller* controller) {
-        return controller ? controller->GetSceneObject()->template GetComponentInParent<UIPopupFramePrefab>()
-                          : nullptr;
+        return PopupQueries::FrameOf(controller);
     }
     template <class Controller>
     static Controller* Showing() {
-        for (auto* controller : Engine::SceneObject::FindComponentsOfType<Controller>()) {
-            Engine::Ref<UIPopupFramePrefab> frame = FrameOf(controller);
-            if (frame && !frame->IsClosing()) {
-                return controller;
-            }
-        }
-        return nullptr;
+        return PopupQueries::Showing<Controller>();
     }
     // Closing, or already gone: a frame is held by reference, as it may be destroyed meanwhile.
     static bool Closing(const Engine::Ref<UIPopupFramePrefab>& frame) {

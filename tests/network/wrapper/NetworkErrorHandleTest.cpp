@@ -14,6 +14,7 @@
 
 namespace NetworkTests {
 namespace {
+namespace NetworkErrorHandleTests {
 
 using ::testing::Each;
 using ::testing::ElementsAre;
@@ -259,5 +260,6 @@ TEST_F(NetworkErrorHandleTest, TheLogoutNoticeForgetsTheSessionAndShowsTheTitle)
     EXPECT_TRUE(until(&InTitleScene));
 }
 
+}  // namespace NetworkErrorHandleTests
 }  // namespace
 }  // namespace NetworkTests

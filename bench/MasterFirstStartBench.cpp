@@ -49,7 +49,7 @@ using Brevant::Data::TypeMap::MasterData::RegisteredMasterTables;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kFrame = std::chrono::microseconds(16'667);
-constexpr int kMaxFrames = 60 * 120;
+constexpr auto kPassLimit = std::chrono::minutes(2);
 
 std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -150,7 +150,7 @@ PassFigures runPass(bool paced) {
         figures.success = success;
     });
     figures.mainThread = Clock::now() - start;
-    while (!finished && figures.frames < kMaxFrames) {
+    while (!finished && Clock::now() - start < kPassLimit) {
         if (paced) {
             std::this_thread::sleep_until(start + kFrame * (figures.frames + 1));
         }
@@ -205,6 +205,8 @@ void BM_FirstStartDownloadsWithoutStoring(benchmark::State& state) {
     firstStart(state, false);
 }
 BENCHMARK(BM_FirstStartDownloadsWithoutStoring)
+    ->Arg(1)
+    ->Arg(0)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);

@@ -66,9 +66,6 @@ void BM_IsValidate(benchmark::State& state) {
     Engine::Session session;
     const auto records = sampleRecords();
     const auto teams = sampleTeams();
-    for (const auto& record : records) {
-        MissionWraperExtension::IsValidate(*record, teams[0]);  // fills the order caches
-    }
     TestSupport::AllocationMeter meter;
     for (auto _ : state) {
         int valid = 0;

@@ -48,6 +48,11 @@ GoalType MissionActionTarget::ToType() const {
     return named == kGoalNames.end() ? GoalType::None : named->second;
 }
 
+std::string_view MissionActionTarget::TypeName(Type type) {
+    const auto named = std::ranges::find(kGoalNames, type, &std::pair<std::string_view, GoalType>::second);
+    return named == kGoalNames.end() ? "None" : named->first;
+}
+
 std::int64_t MissionActionTarget::GetMax() const {
     const auto goal = value.FirstNonZero();
     return goal ? goal->number : 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "foundation/records/Record.h"
 #include "player/missions/MissionLimitation.h"
@@ -58,6 +59,8 @@ public:
 
     // The goal counter's type, its key matched without regard to case; None without a goal.
     Type ToType() const;
+    // The type's name as the goal keys spell it; "None" for None.
+    static std::string_view TypeName(Type type);
     // The number to reach; 0 without a goal.
     std::int64_t GetMax() const;
     // The chain length that counts toward a ChainCount goal; 0 for any other.

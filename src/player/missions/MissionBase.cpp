@@ -1,10 +1,9 @@
 #include "player/missions/MissionBase.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
+#include <limits>
 #include <memory>
-#include <system_error>
 #include <utility>
 
 #include "player/DataManager.h"
@@ -62,18 +61,29 @@ void MissionBase::applyActionText(std::string_view actionData, bool marksPlayed)
     progressCurrent = std::min(value, ProgressMax());
 }
 
+// One pass over the text: eighteen digits always fit in 64 bits, so only the digits past them are
+// checked against the range, and a run that overflows is given up at once.
 std::int64_t FirstNumberIn(std::string_view text) {
-    std::size_t begin = 0;
-    while (begin < text.size() && !isProgressDigit(text[begin])) {
-        ++begin;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end && !isProgressDigit(*at)) {
+        ++at;
     }
-    std::size_t end = begin;
-    while (end < text.size() && isProgressDigit(text[end])) {
-        ++end;
-    }
+    constexpr std::ptrdiff_t uncheckedDigits = 18;
+    const char* const unchecked = at + std::min(end - at, uncheckedDigits);
     std::int64_t value = 0;
-    const auto [stop, error] = std::from_chars(text.data() + begin, text.data() + end, value);
-    return error == std::errc() ? value : 0;
+    for (; at != unchecked && isProgressDigit(*at); ++at) {
+        value = value * 10 + (*at - '0');
+    }
+    constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    for (; at != end && isProgressDigit(*at); ++at) {
+        const int digit = *at - '0';
+        if (value > (max - digit) / 10) {
+            return 0;
+        }
+        value = value * 10 + digit;
+    }
+    return value;
 }
 
 }  // namespace Brevant::App::ClientData::Mission

@@ -14,21 +14,14 @@ using Rule = MissionLimitation::Rule;
 using RuleType = Rule::Type;
 using Order = MissionLimitation::Order;
 
-// Each kind with the rule's list of it and the member's value it compares, in bit order.
-struct RuleKind {
-    RuleType type;
-    Rule::List Rule::*list;
-    std::int32_t MissionMember::*value;
-};
-
-constexpr std::array<RuleKind, 7> kRuleKinds{{
-    {RuleType::Group, &Rule::Group, &MissionMember::groupId},
-    {RuleType::Unit, &Rule::Unit, &MissionMember::unitId},
-    {RuleType::Class, &Rule::Class, &MissionMember::classId},
-    {RuleType::Personal, &Rule::Personal, &MissionMember::personalMstId},
-    {RuleType::ActiveSkill, &Rule::ActiveSkill, &MissionMember::activeSkillType},
-    {RuleType::PassiveSkill, &Rule::PassiveSkill, &MissionMember::passiveSkillId},
-    {RuleType::Costume, &Rule::Costume, &MissionMember::costumeMstId},
+constexpr std::array<Rule::Kind, 7> kRuleKinds{{
+    {RuleType::Group, "Group", &Rule::Group, &MissionMember::groupId},
+    {RuleType::Unit, "Unit", &Rule::Unit, &MissionMember::unitId},
+    {RuleType::Class, "Class", &Rule::Class, &MissionMember::classId},
+    {RuleType::Personal, "Personal", &Rule::Personal, &MissionMember::personalMstId},
+    {RuleType::ActiveSkill, "ActiveSkill", &Rule::ActiveSkill, &MissionMember::activeSkillType},
+    {RuleType::PassiveSkill, "PassiveSkill", &Rule::PassiveSkill, &MissionMember::passiveSkillId},
+    {RuleType::Costume, "Costume", &Rule::Costume, &MissionMember::costumeMstId},
 }};
 constexpr std::array kOrders{Order::All, Order::Leader, Order::Support, Order::Target};
 
@@ -65,7 +58,7 @@ bool fails(const Rule::List& list, std::int32_t value) {
 RuleType Rule::CheckMember(const MissionMember& member) const {
     RuleType failed = RuleType::None;
     const std::int32_t named = listed();
-    for (const RuleKind& kind : kRuleKinds) {
+    for (const Rule::Kind& kind : kRuleKinds) {
         if ((named & static_cast<std::int32_t>(kind.type)) != 0 &&
             fails(this->*kind.list, member.*kind.value)) {
             failed = orWithBit(failed, kind.type);
@@ -76,13 +69,28 @@ RuleType Rule::CheckMember(const MissionMember& member) const {
 
 bool Rule::Fails(const MissionMember& member) const {
     const std::int32_t named = listed();
-    for (const RuleKind& kind : kRuleKinds) {
+    for (const Rule::Kind& kind : kRuleKinds) {
         if ((named & static_cast<std::int32_t>(kind.type)) != 0 &&
             fails(this->*kind.list, member.*kind.value)) {
             return true;
         }
     }
     return false;
+}
+
+const std::array<Rule::Kind, 7>& Rule::Kinds() {
+    return kRuleKinds;
+}
+
+std::string Rule::TypeName(RuleType type) {
+    std::string names;
+    for (const Rule::Kind& kind : kRuleKinds) {
+        if (hasRuleBit(type, kind.type)) {
+            names += names.empty() ? "" : ", ";
+            names += kind.name;
+        }
+    }
+    return names.empty() ? "None" : names;
 }
 
 bool Rule::IsAllCheckNull() const {
@@ -92,7 +100,7 @@ bool Rule::IsAllCheckNull() const {
 std::int32_t Rule::listed() const {
     if (!listed_) {
         std::int32_t named = 0;
-        for (const RuleKind& kind : kRuleKinds) {
+        for (const Rule::Kind& kind : kRuleKinds) {
             if (holdsEntry(this->*kind.list)) {
                 named |= static_cast<std::int32_t>(kind.type);
             }
@@ -104,7 +112,7 @@ std::int32_t Rule::listed() const {
 
 RuleType Rule::ToType() const {
     RuleType named = RuleType::None;
-    for (const RuleKind& kind : kRuleKinds) {
+    for (const Rule::Kind& kind : kRuleKinds) {
         if (holdsNonZero(this->*kind.list)) {
             named = orWithBit(named, kind.type);
         }
@@ -113,7 +121,7 @@ RuleType Rule::ToType() const {
 }
 
 const Rule::List* Rule::operator[](RuleType type) const {
-    const auto kind = std::ranges::find(kRuleKinds, type, &RuleKind::type);
+    const auto kind = std::ranges::find(kRuleKinds, type, &Rule::Kind::type);
     return kind == kRuleKinds.end() ? nullptr : &(this->*kind->list);
 }
 
@@ -155,7 +163,7 @@ std::map<RuleType, std::vector<std::int32_t>> MissionLimitation::GetRules() cons
     }
     const Rule& rule = *(*this)[order];
     const RuleType named = rule.ToType();
-    for (const RuleKind& kind : kRuleKinds) {
+    for (const Rule::Kind& kind : kRuleKinds) {
         if (hasRuleBit(named, kind.type)) {
             rules.emplace(kind.type, *(rule.*kind.list));
         }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/records/Record.h"
@@ -29,6 +32,13 @@ public:
             Costume = 64,
         };
         using List = std::optional<std::vector<std::int32_t>>;
+        // One kind with the rule's list of it and the member's value the list is compared with.
+        struct Kind {
+            Type type;
+            std::string_view name;
+            List Rule::*list;
+            std::int32_t MissionMember::*value;
+        };
 
         List Group;
         List Unit;
@@ -48,6 +58,11 @@ public:
 
         // Whether the member fails any list; stops at the first, which is all a team check asks.
         bool Fails(const MissionMember& member) const;
+
+        // The seven kinds in bit order.
+        static const std::array<Kind, 7>& Kinds();
+        // The kinds' names in bit order, joined by ", "; "None" for none.
+        static std::string TypeName(Type type);
 
         SOLVANE_RECORD(Rule, Group, Unit, Class, Personal, ActiveSkill, PassiveSkill, Costume)
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/TypeName.h"
 #include "foundation/data/JsonUtilityEx.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
@@ -35,6 +36,23 @@ std::shared_ptr<ItemMst> MissionWraper::Reward() const {
         itemMst = ItemMasterTables::Current().items.GetSingleData(ItemMstId());
     }
     return itemMst;
+}
+
+void MissionWraper::Dump() const {
+    for (const std::string& line : DumpLines()) {
+        Debug::Log(line);
+    }
+}
+
+std::vector<std::string> MissionWraper::DumpLines() const {
+    const std::string full = Engine::TypeName(typeid(*this));
+    const std::size_t scope = full.rfind("::");
+    const std::string kind = scope == std::string::npos ? full : full.substr(scope + 2);
+    return {std::string(40, '-'),
+            kind + ":id:" + std::to_string(PrimaryKey()) +
+                ", target:" + std::string(ActionTarget::TypeName(Target().ToType())) +
+                ", value:" + std::to_string(Target().GetMax()),
+            kind + ":" + Limitation::Rule::TypeName(limitationType.ToType())};
 }
 
 MissionWraper::Record MissionWraper::FromMst(const MissionStageMst* row) {
@@ -74,6 +92,7 @@ bool MissionWraper::readLimitation(std::string_view text, const Column& column) 
     auto parsed = parse<Limitation>(text, column);
     if (parsed) {
         limitationType = std::move(*parsed);
+        teamRule = MissionTeamRule(limitationType);
     }
     return parsed.has_value();
 }

@@ -5,11 +5,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/time/DateTime.h"
 #include "player/missions/MissionActionTarget.h"
 #include "player/missions/MissionLimitation.h"
 #include "player/missions/MissionReleaseAction.h"
+#include "player/missions/MissionTeamRule.h"
 #include "player/missions/ValueTemplate.h"
 #include "services/basic/BasicDataRecords.h"
 #include "storage/master/EventMasters.h"
@@ -65,6 +67,13 @@ public:
     std::shared_ptr<ItemMst> Reward() const;
     bool HasLimitation() const { return limitationType.ToOrder() != Limitation::Order::None; }
     const Limitation& LimitationType() const { return limitationType; }
+    // The limitation's team rule, laid out when the limitation was read.
+    const MissionTeamRule& TeamRule() const { return teamRule; }
+
+    // A developer's trace of the record: a line of dashes, the kind with its key, goal type and goal
+    // number, then the kind with the limitation's member kinds. Nothing in the game calls it.
+    void Dump() const;
+    std::vector<std::string> DumpLines() const;
 
     // Each gives a Nullable record for an absent row, and nothing for a row whose JSON text cannot be
     // read: that row is reported in the error log (and to a developer) and is to be left out.
@@ -93,6 +102,7 @@ protected:
     static std::optional<T> parse(std::string_view text, const Column& column);
 
     Limitation limitationType;
+    MissionTeamRule teamRule;
     ActionTarget actionTarget;
 
 private:

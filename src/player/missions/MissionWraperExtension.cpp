@@ -1,9 +1,11 @@
 #include "player/missions/MissionWraperExtension.h"
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
-#include <cstdint>
+
+#include "player/Member.h"
+#include "player/missions/IntArrayExtension.h"
+#include "player/missions/MissionTeamRule.h"
+#include "player/teams/Unit.h"
 
 namespace Brevant::App::ClientData::Mission {
 
@@ -11,55 +13,98 @@ namespace {
 
 using Order = MissionLimitation::Order;
 
-bool teamMeetsAll(const MissionLimitation& limitation, const MissionTeam& team) {
-    for (std::size_t i = 0; i < team.size(); ++i) {
-        const auto earlier = team.begin() + static_cast<std::ptrdiff_t>(i);
-        const bool repeated = std::any_of(team.begin(), earlier, [&team, i](const MissionMember& member) {
-            return member.personalMstId == team[i].personalMstId;
-        });
-        if (repeated || limitation.IsLimitation(Order::All, team[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool teamMeetsRule(const MissionLimitation& limitation, Order order, const MissionTeam& team) {
-    const auto passes = [&limitation, order](const MissionMember& member) {
-        return !limitation.IsLimitation(order, member);
-    };
-    switch (order) {
-        case Order::All:
-            return teamMeetsAll(limitation, team);
-        case Order::Leader:
-            return passes(team[0]);
-        case Order::Support:
-            return passes(team[1]) || passes(team[2]);
-        case Order::Target:
-            return std::any_of(team.begin(), team.end(), passes);
-        case Order::None:
-            break;
-    }
-    return true;
+std::uint32_t sizeOf(const auto& items) {
+    return static_cast<std::uint32_t>(items.size());
 }
 
 }  // namespace
 
-bool MissionWraperExtension::IsValidate(const MissionWraper& record, const MissionTeam& team) {
-    if (!record.HasLimitation()) {
-        return true;
-    }
-    const MissionLimitation& limitation = record.LimitationType();
-    const auto order = static_cast<std::int32_t>(limitation.ToOrder());
-    for (Order bit : {Order::All, Order::Leader, Order::Support, Order::Target}) {
-        if (static_cast<std::int32_t>(bit) > order) {
-            break;
+// The team rule is laid out and walked here, beside the one check that reads it.
+MissionTeamRule::MissionTeamRule(const MissionLimitation& limitation) {
+    for (Order order : {Order::All, Order::Leader, Order::Support, Order::Target}) {
+        const MissionLimitation::Rule& rule = *limitation[order];
+        const std::uint32_t first = sizeOf(lists);
+        for (const MissionLimitation::Rule::Kind& kind : MissionLimitation::Rule::Kinds()) {
+            const MissionLimitation::Rule::List& list = rule.*kind.list;
+            if (Internal::IntArrayExtension::IsContain(list)) {
+                const std::uint32_t begin = sizeOf(ids);
+                ids.insert(ids.end(), list->begin(), list->end());
+                lists.push_back({kind.value, begin, sizeOf(ids)});
+            }
         }
-        if (!limitation[bit]->IsAllCheckNull() && !teamMeetsRule(limitation, bit, team)) {
+        if (sizeOf(lists) != first) {
+            checks.push_back({order, first, sizeOf(lists)});
+        }
+    }
+}
+
+bool MissionTeamRule::IsMetBy(const MissionTeam& team) const {
+    for (const Check& check : checks) {
+        if (!meets(check, team)) {
             return false;
         }
     }
     return true;
+}
+
+bool MissionTeamRule::meets(const Check& check, const MissionTeam& team) const {
+    switch (check.order) {
+        case Order::All:
+            for (std::size_t i = 0; i < team.size(); ++i) {
+                for (std::size_t earlier = 0; earlier < i; ++earlier) {
+                    if (team[earlier].personalMstId == team[i].personalMstId) {
+                        return false;
+                    }
+                }
+                if (fails(check, team[i])) {
+                    return false;
+                }
+            }
+            return true;
+        case Order::Leader:
+            return !fails(check, team[0]);
+        case Order::Support:
+            return !fails(check, team[1]) || !fails(check, team[2]);
+        case Order::Target:
+        case Order::None:
+            break;
+    }
+    return !fails(check, team[0]) || !fails(check, team[1]) || !fails(check, team[2]);
+}
+
+bool MissionTeamRule::fails(const Check& check, const MissionMember& member) const {
+    for (std::uint32_t l = check.begin; l < check.end; ++l) {
+        const List& list = lists[l];
+        const std::int32_t value = member.*list.value;
+        bool listed = false;
+        for (std::uint32_t id = list.begin; id < list.end && !listed; ++id) {
+            listed = ids[id] == value;
+        }
+        if (!listed) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MissionWraperExtension::IsValidate(const MissionWraper& record, const MissionTeam& team) {
+    return record.TeamRule().IsMetBy(team);
+}
+
+bool MissionWraperExtension::IsValidate(const MissionWraper& record, const Unit& unit) {
+    return IsValidate(record, TeamOf(unit));
+}
+
+MissionTeam MissionWraperExtension::TeamOf(const Unit& unit) {
+    MissionTeam team{};
+    for (std::size_t i = 0; i < team.size(); ++i) {
+        if (const Member* member = unit.Members[i]) {
+            if (const auto row = member->GetMemberMD()) {
+                team[i] = MissionMember::FromMst(*row);
+            }
+        }
+    }
+    return team;
 }
 
 }  // namespace Brevant::App::ClientData::Mission

@@ -20,4 +20,8 @@ void StageMissionBase::SetValidateUnit(const MissionTeam& team) {
     teamValid = MissionWraperExtension::IsValidate(*masterData, team);
 }
 
+void StageMissionBase::SetValidateUnit(const Unit& unit) {
+    teamValid = MissionWraperExtension::IsValidate(*masterData, unit);
+}
+
 }  // namespace Brevant::App::ClientData::Mission

@@ -8,6 +8,10 @@
 #include "player/missions/MissionBase.h"
 #include "player/missions/MissionMember.h"
 
+namespace Brevant::App::ClientData {
+class Unit;
+}
+
 namespace Brevant::App::ClientData::Mission {
 
 // What the stage, secret and extra missions share: a stage's goal read from the record and cached, the
@@ -29,6 +33,7 @@ public:
     void SetProgressFromAction(std::string_view actionData) { applyActionText(actionData, marksPlayed()); }
     // Tests the team against the mission's members rule and keeps the answer.
     void SetValidateUnit(const MissionTeam& team);
+    void SetValidateUnit(const Unit& unit);
 
 protected:
     StageMissionBase(const StageMissionBase& other) : MissionBase(other), teamValid(other.teamValid) {}

@@ -203,6 +203,16 @@ TEST(MissionWraperTest, RulesAreListedOnlyForASingleOrder) {
         << "a list of 0 names no kind but is still compared";
 }
 
+TEST(MissionWraperTest, TheTraceNamesTheKindKeyGoalAndMemberKinds) {
+    const MissionStageMst row =
+        stageRow(R"({"Leader":{"Costume":[5],"Personal":[3]}})", R"({"value":{"gold":500,"macaron":3}})");
+    const std::vector<std::string> expected{std::string(40, '-'), "Music:id:40, target:Gold, value:500",
+                                            "Music:Personal, Costume"};
+    EXPECT_EQ(MissionWraper::FromMst(&row)->DumpLines(), expected);
+    EXPECT_EQ(MissionWraper::FromMst(nullptr)->DumpLines()[1], "Nullable:id:0, target:None, value:0");
+    EXPECT_EQ(MissionWraper::FromMst(nullptr)->DumpLines()[2], "Nullable:None");
+}
+
 TEST(MissionWraperTest, HelpPicturesAndListPresence) {
     const std::vector<std::pair<GoalType, std::int32_t>> pictures{
         {GoalType::Score, 1},    {GoalType::Chain, 4},     {GoalType::EraseTarget, 9},

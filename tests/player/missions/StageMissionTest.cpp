@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "player/Member.h"
 #include "player/UserFixture.h"
 #include "player/missions/ExMission.h"
 #include "player/missions/MissionWraperExtension.h"
 #include "player/missions/MusicMission.h"
 #include "player/missions/SecretMission.h"
+#include "player/teams/Unit.h"
 #include "storage/master/MemberMasterTables.h"
 #include "storage/master/MissionMasterTables.h"
 
@@ -64,6 +67,28 @@ TEST(StageMissionTest, ProgressIsTheTextsFirstDigitRunCutToTheGoal) {
     EXPECT_TRUE(reached->IsComplete());
     EXPECT_FLOAT_EQ(reached->ProgressRate(), 1.0F);
     EXPECT_EQ(reached->CurrentRewardState(), RewardState::Issued);
+}
+
+// The number itself, before the goal cuts it: the range ends at the largest signed 64-bit number.
+TEST(StageMissionTest, TheFirstDigitRunIsReadInTheSigned64BitRange) {
+    struct Case {
+        const char* text;
+        std::int64_t value;
+    };
+    const std::vector<Case> cases{
+        {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+        {"9223372036854775808", 0},
+        {"at 9223372036854775806 and 3", 9223372036854775806},
+        {"123456789012345678", 123456789012345678},
+        {"1234567890123456789", 1234567890123456789},
+        {"0000000000000000000000042 left", 42},
+        {"12345678901234567890 then 5", 0},
+        {"-15", 15},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FirstNumberIn(c.text), c.value) << c.text;
+    }
 }
 
 TEST(StageMissionTest, AMissionWithoutGoalIsCompleteAtFullRate) {
@@ -193,6 +218,11 @@ TEST(TeamRuleTest, ATeamIsValidatedRuleByRule) {
          true,
          "an empty rule is skipped"},
         {R"({"Leader":{"Personal":[1]},"Support":{"Group":[2]}})", groupOne, false, "every rule counts"},
+        {R"({"All":{"Group":[1],"Personal":[3,2,1]}})", groupOne, true, "any entry of each list"},
+        {R"({"Target":{"Group":[2],"Personal":[1]}})",
+         {member(1, 1), member(2, 2), member(3, 1)},
+         false,
+         "one member must meet every list of the rule"},
     };
     for (const TeamCase& team : cases) {
         MissionStageMst row = goalRow(1, 10, 1, team.limitation);
@@ -239,6 +269,55 @@ TEST_F(StageMissionTablesTest, AMembersRuleValuesComeFromTheMasterTables) {
     const MissionMember unknown = MissionMember::FromMst(row);
     EXPECT_EQ(unknown.groupId, 0);
     EXPECT_EQ(unknown.activeSkillType, 0);
+}
+
+// The player's team is judged through each member's row: characters 1 to 3, all of group 1 but the
+// third, which is of group 2.
+TEST_F(StageMissionTablesTest, APlayersTeamIsJudgedByItsMembersRows) {
+    std::vector<PersonalMst> personals;
+    std::vector<std::shared_ptr<Brevant::App::ClientData::Member>> members;
+    for (std::int32_t character = 1; character <= 3; ++character) {
+        PersonalMst personal;
+        personal.personalMstId = character;
+        personal.groupId = character == 3 ? 2 : 1;
+        personals.push_back(personal);
+        auto row = std::make_shared<MemberMst>();
+        row->memberMstId = 10 * character;
+        row->personalMstId = character;
+        members.push_back(std::make_shared<Brevant::App::ClientData::Member>(row));
+    }
+    Fill(MemberMasterTables::Current().personals, personals);
+    Brevant::App::ClientData::Unit unit;
+    unit.SetLeader(members[0].get());
+    unit.SetSupport1(members[1].get());
+    unit.SetSupport2(members[2].get());
+
+    const MissionTeam team = MissionWraperExtension::TeamOf(unit);
+    EXPECT_EQ(team[2].personalMstId, 3);
+    EXPECT_EQ(team[2].groupId, 2);
+
+    struct Case {
+        const char* limitation;
+        bool valid;
+    };
+    for (const Case& c :
+         {Case{R"({"All":{"Group":[1]}})", false}, Case{R"({"All":{"Group":[1,2]}})", true},
+          Case{R"({"Support":{"Group":[2]}})", true}, Case{R"({"Leader":{"Group":[2]}})", false}}) {
+        const auto mission = MusicMission::FromMst(goalRow(1, 10, 1, c.limitation));
+        EXPECT_EQ(MissionWraperExtension::IsValidate(mission->MissionMst(), unit), c.valid) << c.limitation;
+        mission->SetValidateUnit(unit);
+        EXPECT_EQ(mission->IsSatisfyLimitation(), c.valid) << c.limitation;
+    }
+
+    unit.SetSupport2(nullptr);
+    EXPECT_EQ(MissionWraperExtension::TeamOf(unit)[2].personalMstId, 0) << "an empty position has no values";
+    MissionSecretMst secretRow;
+    secretRow.limitationType = R"({"Target":{"Group":[2]}})";
+    secretRow.actionTarget = R"({"value":{"combo":5}})";
+    const auto secret = SecretMission::FromMst(secretRow, 1);
+    ASSERT_NE(secret, nullptr);
+    secret->SetValidateUnit(unit);
+    EXPECT_FALSE(secret->IsUnlimitation()) << "the group-2 member left the team";
 }
 
 }  // namespace StageMissionTests

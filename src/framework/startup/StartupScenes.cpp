@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "assets/DataEntity.h"
+#include "engine/animation/AnimationGraph.h"
+#include "engine/animation/StateAnimator.h"
 #include "engine/assets/Resources.h"
 #include "engine/layout/ScreenScaler.h"
 #include "engine/movie/MovieController.h"
@@ -38,8 +40,12 @@
 #include "scenes/home/UIPopupContactController.h"
 #include "scenes/loading/SceneLoadingBuilder.h"
 #include "scenes/migration/MigrationTemplates.h"
+#include "ui/common/CardFaceTemplate.h"
 #include "ui/common/CommonPictures.h"
 #include "ui/common/DownloadSignTemplate.h"
+#include "ui/common/HeaderTemplate.h"
+#include "ui/common/HelpPopupTemplate.h"
+#include "ui/common/ItemIconTemplate.h"
 #include "ui/common/LoadingSignTemplate.h"
 #include "ui/common/SceneChangeTemplate.h"
 #include "ui/common/TutorialArrowTemplate.h"
@@ -195,13 +201,19 @@ void StartupScenes::registerBootAssets() {
                               commonPart("SceneChange", UI::SceneChangeTemplate::Build),
                               commonPart("Downloading", UI::DownloadSignTemplate::Build),
                               commonPart("UIEffectCanvas", UI::UIEffectCanvasTemplate::Build),
-                              commonPart("DataEntity", [](Engine::SceneObject& root) {
-                                  root.AddComponent<Manager::DataEntity>();
-                              })};
+                              commonPart("DataEntity", UI::DataEntityTemplate::Build),
+                              commonPart("CardBasePrefab", UI::CardFaceTemplate::Build),
+                              commonPart("CardBaseBigPrefab", UI::CardFaceTemplate::BuildBig),
+                              commonPart("ItemIcon", UI::ItemIconTemplate::Build),
+                              commonPart("Header", UI::HeaderTemplate::Build)};
             auto* tutorial = set.AddComponent<PellamMC::MCSceneAssets>();
             tutorial->DirectoryName = "Tutorial";
             tutorial->IsDontDestroyOnLoad = true;
             tutorial->Assets = {commonPart("TutorialArrow", UI::TutorialArrowTemplate::Build)};
+            auto* help = set.AddComponent<PellamMC::MCSceneAssets>();
+            help->DirectoryName = "Help";
+            help->IsDontDestroyOnLoad = true;
+            help->Assets = {commonPart("UIPopupHelp", UI::HelpPopupTemplate::Build)};
         });
 }
 

@@ -20,7 +20,9 @@ namespace Brevant::Core::Scene {
 // with the opening movie on a quad, "SceneTitle" with its title page, "SceneLoading" with the intro
 // movie, "SceneHome" as far as it is built, and the boot's
 // asset set, whose persistent "Common" directory holds the four common screen parts the start-up places
-// under the root object; and the sound root's template.
+// under the root object and the shared templates (card faces, item icon, header), whose "Tutorial"
+// directory holds the tutorial's arrow and whose "Help" directory the paged help; and the sound root's
+// template.
 class StartupScenes {
 public:
     static constexpr const char* BootScene = "SceneBoot";

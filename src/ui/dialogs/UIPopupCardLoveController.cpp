@@ -9,21 +9,6 @@
 #include "ui/popup/UIPopupController.h"
 
 namespace Brevant::UI {
-namespace {
-namespace CardLoveFaces {
-
-CardBasePrefab::ClassData faceOf(const App::ClientData::OtherCard& card) {
-    CardBasePrefab::ClassData face;
-    face.CardMstId = card.cardMstId;
-    face.Lv = card.level;
-    face.Score = card.score;
-    face.Rare = card.rare;
-    return face;
-}
-
-}  // namespace CardLoveFaces
-}  // namespace
-
 UIPopupCardLoveController* UIPopupCardLoveController::Create(
     const std::vector<FavoriteCardData>& favoriteCardDataList, std::function<void(int)> onYes) {
     Engine::SceneObject* copy = copyTemplate(PrefabPath);
@@ -66,7 +51,7 @@ void UIPopupCardLoveController::init(const std::vector<FavoriteCardData>& favori
             records.emplace_back(std::nullopt);
             continue;
         }
-        records.emplace_back(CardLoveFaces::faceOf(App::ClientData::OtherCard(entry.cardMstId)));
+        records.emplace_back(CardBasePrefab::ClassData(App::ClientData::OtherCard(entry.cardMstId)));
     }
     view->controller = this;
     view->SetUI(records);

@@ -32,6 +32,18 @@ void HeartUseAnimationController::OnEndHeartAnim() {
     }
 }
 
+bool HeartUseAnimationController::OnAnimationEvent(const Engine::AnimationEvent& event) {
+    if (event.name == "OnSubtractHeartAnim") {
+        OnSubtractHeartAnim();
+        return true;
+    }
+    if (event.name == "OnEndHeartAnim") {
+        OnEndHeartAnim();
+        return true;
+    }
+    return false;
+}
+
 void HeartUseAnimationController::OnDestroy() {
     onSubtractHeartAnimEvent = nullptr;
     onEndHeartAnimEvent = nullptr;

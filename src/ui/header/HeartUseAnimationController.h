@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/animation/IAnimationEvents.h"
 #include "engine/scene/Component.h"
 
 namespace Brevant::UI {
 
 // Plays the heart leaving the header's counter as a play starts; the animation's own events tell the
 // moment the heart leaves and the end.
-class HeartUseAnimationController : public Engine::Component {
+class HeartUseAnimationController : public Engine::Component, public Engine::IAnimationEvents {
 public:
     static std::int32_t animHeartHash();
 
@@ -20,6 +21,8 @@ public:
     void Play(std::function<void()> OnSubtractEvent, std::function<void()> OnEnd);
     void OnSubtractHeartAnim();
     void OnEndHeartAnim();
+    // The animation's two events, by those names.
+    bool OnAnimationEvent(const Engine::AnimationEvent& event) override;
 
 protected:
     void OnDestroy() override;

@@ -53,6 +53,7 @@ void InfiniteScroll::OnDestroy() {
     }
     rectItem_.clear();
     itemList_.clear();
+    itemHead_ = 0;
 }
 
 void InfiniteScroll::ResetList() {
@@ -99,6 +100,15 @@ float InfiniteScroll::itemScale() {
     return itemScale_;
 }
 
+std::vector<Engine::LayoutRect*> InfiniteScroll::itemList() const {
+    std::vector<Engine::LayoutRect*> ordered;
+    ordered.reserve(itemList_.size());
+    for (std::size_t i = 0; i < itemList_.size(); ++i) {
+        ordered.push_back(itemList_[(itemHead_ + i) % itemList_.size()]);
+    }
+    return ordered;
+}
+
 Engine::Vec2 InfiniteScroll::anchoredPosition() const {
     return rect_ ? rect_->AnchoredPosition() : Engine::Vec2{};
 }
@@ -136,8 +146,9 @@ void InfiniteScroll::shiftForward() {
     const float offset = scrollOffset();
     while (offset - diffPreFramePosition_ < static_cast<float>(scrollSpaceSupport) - 2.0f * size) {
         diffPreFramePosition_ -= size;
-        itemList_.splice(itemList_.end(), itemList_, itemList_.begin());
-        Engine::LayoutRect* row = itemList_.back();
+        // The first row becomes the last.
+        Engine::LayoutRect* row = itemList_[itemHead_];
+        itemHead_ = (itemHead_ + 1) % itemList_.size();
         place(*row, count + currentItemNo_);
         onUpdateItem.Emit(count + currentItemNo_, row->GetSceneObject());
         ++currentItemNo_;
@@ -152,9 +163,10 @@ void InfiniteScroll::shiftBackward() {
     const float offset = scrollOffset();
     while (offset - diffPreFramePosition_ > 0.0f) {
         diffPreFramePosition_ += size;
-        itemList_.splice(itemList_.begin(), itemList_, std::prev(itemList_.end()));
+        // The last row becomes the first.
+        itemHead_ = (itemHead_ + itemList_.size() - 1) % itemList_.size();
         --currentItemNo_;
-        Engine::LayoutRect* row = itemList_.front();
+        Engine::LayoutRect* row = itemList_[itemHead_];
         place(*row, currentItemNo_);
         onUpdateItem.Emit(currentItemNo_, row->GetSceneObject());
     }

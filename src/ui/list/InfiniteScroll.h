@@ -1,6 +1,6 @@
 #pragma once
 
-#include <list>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -49,7 +49,7 @@ public:
     Engine::LayoutRect* rectTransform() const { return rect_; }
     Engine::ScrollArea* scrollRect() const { return scroll_.Get(); }
     // The pool in display order, the lowest index first.
-    const std::list<Engine::LayoutRect*>& itemList() const { return itemList_; }
+    std::vector<Engine::LayoutRect*> itemList() const;
     int currentItemNo() const { return currentItemNo_; }
 
 protected:
@@ -67,7 +67,10 @@ private:
 
     Engine::LayoutRect* rect_ = nullptr;
     Engine::Ref<Engine::ScrollArea> scroll_;
-    std::list<Engine::LayoutRect*> itemList_;
+    // The pool as a ring: the row shown first sits at `itemHead_`, and a shift only moves the head, so
+    // a fling of many rows costs no more than placing them.
+    std::vector<Engine::LayoutRect*> itemList_;
+    std::size_t itemHead_ = 0;
     std::vector<Engine::Ref<Engine::LayoutRect>> rectItem_;
     float diffPreFramePosition_ = 0.0f;
     int currentItemNo_ = 0;

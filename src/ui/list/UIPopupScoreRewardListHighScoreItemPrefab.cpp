@@ -1,5 +1,10 @@
 #include "ui/list/UIPopupScoreRewardListHighScoreItemPrefab.h"
 
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "ui/picture/UIImageRootObject.h"
+#include "ui/widgets/CardBasePrefab.h"
+
 namespace Brevant::UI {
 
 void UIPopupScoreRewardListHighScoreItemPrefab::SetUI(const ClassData& data) {
@@ -8,6 +13,22 @@ void UIPopupScoreRewardListHighScoreItemPrefab::SetUI(const ClassData& data) {
     }
     if (textItemName) {
         textItemName->SetText(data.ItemName);
+    }
+    showPicture(data);
+}
+
+void UIPopupScoreRewardListHighScoreItemPrefab::showPicture(const ClassData& data) {
+    const bool isCard = data.CardId > 0;
+    if (imageItem) {
+        imageItem->GetSceneObject()->SetActive(!isCard);
+    }
+    if (transCard) {
+        transCard->GetSceneObject()->SetActive(isCard);
+    }
+    if (isCard) {
+        CardBasePrefab::MakeOrRefill(cardBase, data.CardId, transCard);
+    } else if (imageItem) {
+        imageItem->ReplaceTexture(TextureType::ItemIcon, data.ItemId);
     }
 }
 

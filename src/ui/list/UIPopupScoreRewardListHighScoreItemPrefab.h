@@ -7,10 +7,17 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/TextWidget.h"
 
+namespace Engine {
+class Transform;
+}
+
 namespace Brevant::UI {
 
-// One row of a reward list: the count and the name of one reward. Its icon or card face is not drawn
-// yet.
+class CardBasePrefab;
+class UIImageRootObject;
+
+// One row of a reward list: the count and the name of one reward, with the item's picture or, for a
+// card, its face (made on first use and refilled after).
 class UIPopupScoreRewardListHighScoreItemPrefab : public Engine::Component {
 public:
     struct ClassData {
@@ -25,6 +32,12 @@ public:
 
     Engine::Ref<Engine::TextWidget> textItemName;
     Engine::Ref<Engine::TextWidget> textItemNum;
+    Engine::Ref<UIImageRootObject> imageItem;
+    Engine::Transform* transCard = nullptr;
+    Engine::Ref<CardBasePrefab> cardBase;
+
+private:
+    void showPicture(const ClassData& data);
 };
 
 }  // namespace Brevant::UI

@@ -11,6 +11,9 @@
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
 #include "framework/scene/MCSceneAssets.h"
+#include "player/Member.h"
+#include "player/cards/OtherCard.h"
+#include "player/cards/UserCard.h"
 #include "ui/picture/UIImageRootObject.h"
 
 namespace Brevant::UI {
@@ -49,8 +52,62 @@ std::shared_ptr<Engine::Sprite> at(const Core::Manager::DataEntity::Sprites& spr
     return sprites[static_cast<std::size_t>(index)];
 }
 
+// What an owned card and a card not owned show alike.
+template <class Card>
+void fill(CardBasePrefab::ClassData& data, const Card& card) {
+    if (card.cardMst) {
+        data.CardMstId = card.cardMstId;
+        data.StarMax = card.cardMst->maxRarity;
+        data.CardMst = card.cardMst;
+    }
+    data.Lv = card.level;
+    data.Score = card.score;
+    data.StarNow = data.Rare = card.rare;
+    data.IsSS = card.cardSpecialSkillMst != nullptr;
+}
+
 }  // namespace CardFaceState
 }  // namespace
+
+CardBasePrefab::ClassData::ClassData(const App::ClientData::OtherCard& card) {
+    CardFaceState::fill(*this, card);
+}
+
+CardBasePrefab::ClassData::ClassData(const std::shared_ptr<const App::ClientData::UserCard>& card,
+                                     const App::ClientData::Member* member)
+    : ClassData(card) {
+    if (card) {
+        Score = static_cast<int>(card->CalcPersonalFitScore(member));
+        IsSSUP = member != nullptr && card->IsSSkillAndPersonalFit(member);
+    }
+}
+
+CardBasePrefab::ClassData::ClassData(const std::shared_ptr<const App::ClientData::UserCard>& card) {
+    if (!card) {
+        return;
+    }
+    CardFaceState::fill(*this, *card);
+    UserCardId = card->userCardId;
+    UserCard = card;
+}
+
+CardBasePrefab* CardBasePrefab::Make(std::int64_t cardMstId, Engine::Transform* parent) {
+    return Make(ClassData(App::ClientData::OtherCard(cardMstId)), parent);
+}
+
+CardBasePrefab* CardBasePrefab::MakeOrRefill(Engine::Ref<CardBasePrefab>& face, std::int64_t cardMstId,
+                                             Engine::Transform* parent) {
+    if (face) {
+        face->SetUI(cardMstId);
+    } else {
+        face = Make(cardMstId, parent);
+    }
+    return face.Get();
+}
+
+void CardBasePrefab::SetUI(std::int64_t cardMstId) {
+    SetUI(ClassData(App::ClientData::OtherCard(cardMstId)));
+}
 
 CardBasePrefab* CardBasePrefab::Make(const ClassData& data, Engine::Transform* parent) {
     CardFaceState::Shared& state = CardFaceState::shared();

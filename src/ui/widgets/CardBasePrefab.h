@@ -16,6 +16,16 @@ class TextWidget;
 class Transform;
 }  // namespace Engine
 
+namespace Brevant::App::ClientData {
+class Member;
+class OtherCard;
+class UserCard;
+}  // namespace Brevant::App::ClientData
+
+namespace Brevant::Data::TypeMap::MasterData {
+struct CardMst;
+}
+
 namespace Brevant::UI {
 
 class UIImageRootObject;
@@ -32,6 +42,15 @@ public:
 
     // What a face shows.
     struct ClassData {
+        ClassData() = default;
+        // A card not owned; without its master row it shows no picture.
+        explicit ClassData(const App::ClientData::OtherCard& card);
+        // An owned card as the member it is shown with counts it: its score with the member's fit, and
+        // whether its special skill is raised for the member. None is shown as empty.
+        ClassData(const std::shared_ptr<const App::ClientData::UserCard>& card,
+                  const App::ClientData::Member* member);
+        explicit ClassData(const std::shared_ptr<const App::ClientData::UserCard>& card);
+
         int Lv = 0;
         int Score = 0;
         std::int64_t CardMstId = 0;  // 0: no picture
@@ -46,6 +65,8 @@ public:
         bool IsSS = false;
         bool IsSSUP = false;
         ViewType CardViewType = ViewType::Rare;
+        std::shared_ptr<const App::ClientData::UserCard> UserCard;
+        std::shared_ptr<const Data::TypeMap::MasterData::CardMst> CardMst;
     };
 
     Engine::Ref<Engine::TextWidget> textLv;
@@ -67,12 +88,18 @@ public:
 
     // A copy of the face template of the data's size under `parent`, filled; none without the template.
     static CardBasePrefab* Make(const ClassData& data, Engine::Transform* parent);
+    // A normal-size face of the card as a card not owned.
+    static CardBasePrefab* Make(std::int64_t cardMstId, Engine::Transform* parent);
+    // The holder's face refilled with the card, or made under `parent` the first time.
+    static CardBasePrefab* MakeOrRefill(Engine::Ref<CardBasePrefab>& face, std::int64_t cardMstId,
+                                        Engine::Transform* parent);
     // Empties both picture caches and drops them; every scene change does.
     static void ClearCache();
     // Whether the picture cache of that face size holds the card (a picture or a failed load).
     static bool IsCached(bool big, std::int64_t cardMstId);
 
     void SetUI(const ClassData& data);
+    void SetUI(std::int64_t cardMstId);
     void SetActiveLv(bool isActive);
     void SetActiveStar(bool isActive);
     void SeActiveSpecialSkill(bool isActive);

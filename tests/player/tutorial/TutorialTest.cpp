@@ -8,12 +8,15 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "framework/scene/MCSceneAssets.h"
 #include "network/config/BridgeSources.h"
 #include "player/PlayerRequests.h"
 #include "player/tutorial/Tutorial.h"
 #include "storage/StorageFixture.h"
 #include "storage/kvs/KvsManager.h"
 #include "support/TestCatalogs.h"
+#include "ui/common/HelpPopupTemplate.h"
 #include "ui/popup/UIPopupHelp.h"
 
 namespace {
@@ -43,6 +46,13 @@ protected:
         Solvane::Localize::LocalizeConfigManager::SetConfig(
             std::make_shared<TestSupport::TestCatalogs>(BREVANT_TEST_PLAYER_LOCALES_DIR));
         Brevant::Core::Config::BridgeSources::Connect();
+        // The paged help's template, kept across scenes as the boot's asset set keeps it.
+        auto* help =
+            Engine::SceneObject::Create("HelpAssets")->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
+        help->DirectoryName = "Help";
+        help->Assets = {
+            std::make_shared<Engine::Template>("UIPopupHelp", Brevant::UI::HelpPopupTemplate::Build)};
+        help->EnableDontDestroyFlag();
         auto& requests = PlayerRequests::Current();
         requests.updateTutorialData = [this](std::int32_t process, bool isClear, auto onAnswer,
                                              auto onError) {
@@ -167,7 +177,7 @@ TEST_F(TutorialTest, ASecondPopupWhileOneIsOpenIsDroppedUntilTheFirstClosesOrASc
     Frames(3);
     EXPECT_FALSE(Tutorial::IsOpend()) << "a scene change releases a guard its popup can no longer clear";
     tutorial.OpenTutorialDialog(Popup::Start, [] {});
-    EXPECT_EQ(UIPopupHelp::Shown().size(), 2u);
+    EXPECT_EQ(UIPopupHelp::Shown().size(), 1u) << "the popup of the scene before went with it";
 }
 
 TEST_F(TutorialTest, TheFirstViewGatesOpenOncePerDeviceAlsoAcrossRestarts) {

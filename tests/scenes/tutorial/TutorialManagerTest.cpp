@@ -21,6 +21,7 @@
 #include "services/ServiceFixture.h"
 #include "storage/master/MemberMasterTables.h"
 #include "storage/records/LocalDBManager.h"
+#include "ui/common/HelpPopupTemplate.h"
 #include "ui/common/TutorialArrowTemplate.h"
 #include "ui/dialogs/UIDialogInputName.h"
 #include "ui/dialogs/UIDialogInputNameView.h"
@@ -180,6 +181,10 @@ private:
                 dialog->inputField = Engine::SceneObject::Create("InputField", root.GetTransform())
                                          ->AddComponent<Engine::TextField>();
             })};
+        auto* help = Engine::SceneObject::Create("HelpAssets")->AddComponent<MCSceneAssets>();
+        help->DirectoryName = "Help";
+        help->Assets = {
+            std::make_shared<Engine::Template>("UIPopupHelp", Brevant::UI::HelpPopupTemplate::Build)};
     }
     static void memberRows(const std::vector<std::int32_t>& ids) {
         std::vector<MemberMst> rows;

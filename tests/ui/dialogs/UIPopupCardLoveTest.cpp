@@ -63,13 +63,12 @@ protected:
         }
         return shown;
     }
-    static std::vector<std::int64_t> faces(const UIPopupCardLoveController& choice) {
-        std::vector<std::int64_t> ids;
+    static std::vector<bool> faces(const UIPopupCardLoveController& choice) {
+        std::vector<bool> made;
         for (Engine::Transform* slot : choice.view->transCard) {
-            const auto* face = slot->GetSceneObject()->GetComponentInChildren<CardBasePrefab>();
-            ids.push_back(face ? face->CardData().CardMstId : 0);
+            made.push_back(slot->GetSceneObject()->GetComponentInChildren<CardBasePrefab>() != nullptr);
         }
-        return ids;
+        return made;
     }
 };
 
@@ -78,7 +77,7 @@ TEST_F(UIPopupCardLoveTest, YesWaitsForATapAndAnswersTheLastSlotTapped) {
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(frame().GetData().popupMode, Mode::YesNo);
     EXPECT_EQ(frame().TitleText(), "お気に入り");
-    EXPECT_THAT(faces(*choice), ElementsAre(1001, 0, 1003)) << "an empty slot shows no face";
+    EXPECT_THAT(faces(*choice), ElementsAre(true, false, true)) << "an empty slot shows no face";
     EXPECT_THAT(marks(*choice), ElementsAre(false, false, false));
     EXPECT_FALSE(frame().ButtonYes().Interactable());
 

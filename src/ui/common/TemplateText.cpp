@@ -1,0 +1,30 @@
+#include "ui/common/TemplateText.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Font.h"
+#include "engine/ui/TextWidget.h"
+
+namespace Brevant::UI {
+
+Engine::TextStyle TemplateText::Style(int size, Engine::TextAlignment alignment, Engine::Color color) {
+    if (!Engine::Resources::Exists(Engine::Font::kCjkResourcePath)) {
+        Engine::Font::RegisterCjk();
+    }
+    Engine::TextStyle style;
+    style.font = Engine::Resources::Load<Engine::Font>(Engine::Font::kCjkResourcePath);
+    style.size = size;
+    style.alignment = alignment;
+    style.color = color;
+    style.horizontalOverflow = Engine::HorizontalOverflow::Overflow;
+    return style;
+}
+
+Engine::TextWidget* TemplateText::Add(Engine::SceneObject& object, int size, Engine::TextAlignment alignment,
+                                      Engine::Color color) {
+    auto* label = object.AddComponent<Engine::TextWidget>();
+    label->SetStyle(Style(size, alignment, color));
+    return label;
+}
+
+}  // namespace Brevant::UI

@@ -30,6 +30,7 @@ from players import (CONTENT_ROOT, REQUEST_VALIDATION_ERROR, RequestError, int_f
                      serve_paths)
 
 ENCORE_PRICE = 5  # jewels
+NO_CAMPAIGN = {"type": 0, "value": 0}
 BASE_HEART_BOOST_RATE = 100
 MACARON_EVENT = 1
 TOWER_EVENT = 2
@@ -56,7 +57,7 @@ class Plays:
         self._stages = stages
 
     def _common(self, user_id):
-        return {"baseHeartBoostRate": BASE_HEART_BOOST_RATE, "dailyCampaign": {"type": 0, "value": 0},
+        return {"baseHeartBoostRate": BASE_HEART_BOOST_RATE, "dailyCampaign": NO_CAMPAIGN,
                 "helper": [], "followBonusGold": {"follow": 0, "nonFollow": 0},
                 "userData": {"actionNormal": self._players.account(user_id)["hearts"], "actionNormalToTime": 0}}
 
@@ -128,11 +129,13 @@ class Plays:
         _, before, score = self._end("mission", container, request)
         return {"resultPuzzle": {
             "member": [], "result": {"rankPoint": 0, "isHighScoreFlag": score > before, "rewardItem": [], "star": 0},
-            "mission": {"isUpdateDaily": False, "daily": []}, "openSecretMission": [], "treasureList": []}}
+            "mission": {"isUpdateDaily": False, "daily": [], "dailyCampaign": NO_CAMPAIGN},
+            "openSecretMission": [], "treasureList": []}}
 
     def result_score_attack(self, container, request):
-        play, before, score = self._end("score_attack", container, request)
+        _, before, score = self._end("score_attack", container, request)
         return {"resultPuzzle": {"isUpdateDaily": False, "mission": [], "member": [],
+                                 "dailyCampaign": NO_CAMPAIGN,
                                  "scoreAttack": {"score": score, "totalScore": max(before, score),
                                                  "scoreReward": []}}}
 
@@ -146,7 +149,7 @@ class Plays:
         return {"resultEventMission": {
             "eventData": {"member": [], "macaron": {"memberBonus": 0, "baseMacaron": macarons,
                                                      "resultMacaron": macarons, "isExtraPeriod": False},
-                          "eventResult": [], "bonusResult": []}, "mission": []}}
+                          "eventResult": [], "bonusResult": []}, "mission": [], "dailyCampaign": NO_CAMPAIGN}}
 
     def result_tower(self, container, request):
         mission_id = int_field(payload_of(container), "missionId")

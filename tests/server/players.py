@@ -58,6 +58,7 @@ POOL_OWNED = 4003
 JEWEL_SHORT = 4004
 HEART_SHORT = 5001
 NO_PLAY = 5002
+NOT_OWNED = 6001
 SESSION_COOKIE = "PHPSESSID"
 
 SCHEMA = """
@@ -86,11 +87,15 @@ CREATE TABLE IF NOT EXISTS stage_score (user_id INTEGER NOT NULL REFERENCES acco
 CREATE TABLE IF NOT EXISTS draw_count (user_id INTEGER NOT NULL REFERENCES account(user_id),
                                        gacha_id INTEGER NOT NULL, plays INTEGER NOT NULL,
                                        PRIMARY KEY (user_id, gacha_id));
+CREATE TABLE IF NOT EXISTS team_name (user_id INTEGER NOT NULL REFERENCES account(user_id),
+                                      team INTEGER NOT NULL, name TEXT NOT NULL, PRIMARY KEY (user_id, team));
+CREATE TABLE IF NOT EXISTS helper (user_id INTEGER PRIMARY KEY REFERENCES account(user_id),
+                                   member_id INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS play (user_id INTEGER PRIMARY KEY REFERENCES account(user_id), mode TEXT NOT NULL,
                                  stage_id INTEGER NOT NULL, stage_type INTEGER NOT NULL, started INTEGER NOT NULL,
                                  encores INTEGER NOT NULL);
 """
-TABLES = ("play", "draw_count", "stage_score", "listed", "item", "card", "profile", "team_slot", "member",
+TABLES = ("play", "helper", "team_name", "draw_count", "stage_score", "listed", "item", "card", "profile", "team_slot", "member",
           "tutorial", "account")
 
 
@@ -263,6 +268,50 @@ class Players:
             (plays,) = self._db.execute("SELECT plays FROM draw_count WHERE user_id = ? AND gacha_id = ?",
                                         (user_id, gacha_id)).fetchone()
         return drawn, plays
+
+    def team_names(self, user_id):
+        with self._lock:
+            return dict(self._db.execute("SELECT team, name FROM team_name WHERE user_id = ?", (user_id,)))
+
+    def set_team_name(self, user_id, team, name):
+        with self._lock:
+            self._ensure(user_id)
+            with self._db:
+                self._db.execute("INSERT OR REPLACE INTO team_name VALUES (?, ?, ?)", (user_id, team, name))
+
+    def set_teams(self, user_id, teams):
+        """Each {"team", "members"} given takes the place of its team; every member must be owned."""
+        with self._lock:
+            self._ensure(user_id)
+            owned = {row[0] for row in self._db.execute("SELECT member_id FROM member WHERE user_id = ?",
+                                                        (user_id,))}
+            for team in teams:
+                if any(member not in owned for member in team["members"]):
+                    raise RequestError(NOT_OWNED, "teamList", "team %d names a member not owned" % team["team"])
+            with self._db:
+                for team in teams:
+                    self._db.execute("DELETE FROM team_slot WHERE user_id = ? AND team = ?", (user_id, team["team"]))
+                    self._db.executemany("INSERT INTO team_slot VALUES (?, ?, ?, ?)",
+                                         [(user_id, team["team"], slot, member)
+                                          for slot, member in enumerate(team["members"])])
+
+    def helper(self, user_id):
+        """The member the account lends to other players: the one it chose, else its first."""
+        with self._lock:
+            self._ensure(user_id)
+            row = self._db.execute("SELECT member_id FROM helper WHERE user_id = ?", (user_id,)).fetchone()
+            if row is None:
+                row = self._db.execute("SELECT MIN(member_id) FROM member WHERE user_id = ?", (user_id,)).fetchone()
+        return row[0] or 0
+
+    def set_helper(self, user_id, member_id):
+        with self._lock:
+            self._ensure(user_id)
+            if not self._db.execute("SELECT 1 FROM member WHERE user_id = ? AND member_id = ?",
+                                    (user_id, member_id)).fetchone():
+                raise RequestError(NOT_OWNED, "memberId", "the account does not own the member")
+            with self._db:
+                self._db.execute("INSERT OR REPLACE INTO helper VALUES (?, ?)", (user_id, member_id))
 
     def play(self, user_id):
         """The play the account prepared or started last, or None."""

@@ -1,7 +1,6 @@
-"""The plays of the four modes and the teams, answered from the account's player data (players.py): a
+"""The plays of the four modes, answered from the account's player data (players.py): a
 prepare notes the play, its start spends the hearts it sends, an encore spends jewels on a running play, and
-the result keeps the stage's best score and clear count and ends the play. The team formation lists the
-account's teams and members. A request is tied to its account by its session; a path a test has scripted
+the result keeps the stage's best score and clear count and ends the play. A request is tied to its account by its session; a path a test has scripted
 is answered from the script instead.
 
 A start without a prepared play of its mode, and an encore or a result without a started one, is refused
@@ -19,7 +18,6 @@ Paths, by mode (prepare, start, result):
                 /api/event/result_event_tower_mission
   /api/puzzle_middle/encore                      payload {"mode": 1 score attack, 2 mission, 3 macaron, 4 tower}
   /api/global/get_maintenance_countdown          no maintenance comes
-  /api/team_formation/get_scene_team_formation   the teams in number order, the members at level 1, no cards
 """
 
 import json
@@ -161,15 +159,6 @@ class Plays:
         self._api.user(container, request)
         return {"getMaintenanceCountdown": {"isSoon": False, "expiredTime": 0, "message": ""}}
 
-    def team_formation(self, container, request):
-        player = self._players.player(self._api.user(container, request))
-        return {"getSceneTeamFormation": {
-            "team": [{"teamNo": team["team"], "teamName": "", "centerId": team["members"][0],
-                      "support1Id": team["members"][1], "support2Id": team["members"][2]}
-                     for team in player["teams"]],
-            "member": [{"memberId": member, "memberLevel": 1} for member in sorted(player["members"])],
-            "cardDeck": []}}
-
 
 def register(router, commands, context):
     plays = Plays(context.player_api, mode_stages(CONTENT_ROOT))
@@ -187,5 +176,4 @@ def register(router, commands, context):
         ("/api/event/result_event_mission", plays.result_event),
         ("/api/event/result_event_tower_mission", plays.result_tower),
         ("/api/puzzle_middle/encore", plays.encore),
-        ("/api/global/get_maintenance_countdown", plays.countdown),
-        ("/api/team_formation/get_scene_team_formation", plays.team_formation)))
+        ("/api/global/get_maintenance_countdown", plays.countdown)))

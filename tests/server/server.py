@@ -33,9 +33,10 @@ import players
 import plays
 import samples
 import scripting
+import teams
 from routes import GatheringWriter, Request, Router, send_answer
 
-MODULES = [scripting, api, samples, master, plain, maintenance, login, contents, players, homedata, plays]
+MODULES = [scripting, api, samples, master, plain, maintenance, login, contents, players, homedata, plays, teams]
 HANDSHAKE_SECONDS = 10
 IDLE_SECONDS = 60
 

@@ -111,14 +111,6 @@ class PlaysTest(PlayerDataFixture):
         self.assertEqual(result["resultEventTowerMission"]["eventData"]["missionId"], 6)
         self.assertIsNone(self.store.play(100001), "an ended play is forgotten")
 
-    def test_the_team_formation_lists_the_accounts_teams_and_members(self):
-        self.store.add_member(100001, 20001100)
-        formation = self.call(self.plays.team_formation)["payload"]["getSceneTeamFormation"]
-        self.assertEqual(formation["team"], [{"teamNo": 1, "teamName": "", "centerId": 20001201,
-                                              "support1Id": 20001202, "support2Id": 20001203}])
-        self.assertEqual([m["memberId"] for m in formation["member"]], [20001100, 20001201, 20001202, 20001203])
-        self.assertEqual(self.error_code(self.plays.team_formation, session="s9"), players.USER_NOT_FOUND)
-
 
 if __name__ == "__main__":
     unittest.main()

@@ -57,7 +57,8 @@ class HomeData:
         user_id = self._api.user(container, request)
         account = self._players.account(user_id)
         return {"getBasicDataFirst": {
-            "basicData": {"actionNormal": account["hearts"], "actionNormalToTime": 0, "gold": account["gold"],
+            "basicData": {"actionNormal": account["hearts"],
+                          "actionNormalToTime": account["heart_seconds"], "gold": account["gold"],
                           "medal": 0, "star": _stars(self._players.stage_scores(user_id)), "playerId": user_id,
                           "userName": account["name"], "weeklyHighScore": 0,
                           "userItem": self._players.items(user_id)},

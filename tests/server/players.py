@@ -60,6 +60,7 @@ HEART_SHORT = 5001
 NO_PLAY = 5002
 NOT_OWNED = 6001
 SESSION_COOKIE = "PHPSESSID"
+HEART_SECONDS = 300  # one heart recovers in this time while the hearts are below their maximum
 
 SCHEMA = """
 CREATE TABLE IF NOT EXISTS account (user_id INTEGER PRIMARY KEY, gold INTEGER NOT NULL,
@@ -73,7 +74,8 @@ CREATE TABLE IF NOT EXISTS team_slot (user_id INTEGER NOT NULL REFERENCES accoun
                                       team INTEGER NOT NULL, slot INTEGER NOT NULL, member_id INTEGER NOT NULL,
                                       PRIMARY KEY (user_id, team, slot));
 CREATE TABLE IF NOT EXISTS profile (user_id INTEGER PRIMARY KEY REFERENCES account(user_id), name TEXT NOT NULL,
-                                    jewel INTEGER NOT NULL, created INTEGER NOT NULL);
+                                    jewel INTEGER NOT NULL, created INTEGER NOT NULL,
+                                    hearts_from INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS card (user_card_id INTEGER PRIMARY KEY AUTOINCREMENT,
                                  user_id INTEGER NOT NULL REFERENCES account(user_id), card_mst_id INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS item (user_id INTEGER NOT NULL REFERENCES account(user_id), item_id INTEGER NOT NULL,
@@ -106,7 +108,8 @@ class RequestError(Exception):
 
 
 class Players:
-    def __init__(self, path, sample):
+    def __init__(self, path, sample, clock=time.time):
+        self._clock = clock
         self._lock = threading.RLock()  # a step that spends holds it across its check and its spend
         self._sample = sample
         self._db = sqlite3.connect(path, check_same_thread=False)
@@ -114,6 +117,7 @@ class Players:
 
     def _ensure(self, user_id):
         if self._db.execute("SELECT 1 FROM account WHERE user_id = ?", (user_id,)).fetchone():
+            self._settle_hearts(user_id)
             return
         s = self._sample
         with self._db:
@@ -126,12 +130,27 @@ class Players:
             self._db.executemany("INSERT INTO team_slot VALUES (?, ?, ?, ?)",
                                  [(user_id, team["team"], slot, member) for team in s["teams"]
                                   for slot, member in enumerate(team["members"])])
-            self._db.execute("INSERT INTO profile VALUES (?, ?, ?, ?)", (user_id, s["name"], s["jewel"],
-                                                                       int(time.time())))
+            now = int(self._clock())
+            self._db.execute("INSERT INTO profile VALUES (?, ?, ?, ?, ?)", (user_id, s["name"], s["jewel"], now, now))
             self._db.executemany("INSERT INTO card (user_id, card_mst_id) VALUES (?, ?)",
                                  [(user_id, card) for card in s["cards"]])
             self._db.executemany("INSERT INTO item VALUES (?, ?, ?, ?)",
                                  [(user_id, i["itemId"], i["itemCategory"], i["itemNum"]) for i in s["items"]])
+
+    def _settle_hearts(self, user_id):
+        """Adds the hearts recovered since the last count, one every HEART_SECONDS below the maximum."""
+        now = int(self._clock())
+        hearts, maximum, since = self._db.execute(
+            "SELECT hearts, hearts_max, hearts_from FROM account JOIN profile USING (user_id) WHERE user_id = ?",
+            (user_id,)).fetchone()
+        gained = max(0, now - since) // HEART_SECONDS
+        if hearts + gained >= maximum:
+            hearts, since = max(hearts, maximum), now
+        else:
+            hearts, since = hearts + gained, since + gained * HEART_SECONDS
+        with self._db:
+            self._db.execute("UPDATE account SET hearts = ? WHERE user_id = ?", (hearts, user_id))
+            self._db.execute("UPDATE profile SET hearts_from = ? WHERE user_id = ?", (since, user_id))
 
     def tutorial(self, user_id):
         with self._lock:
@@ -175,13 +194,17 @@ class Players:
                 self._db.execute("DELETE FROM %s" % table)
 
     def account(self, user_id):
-        """The account's balances and name: gold, jewel, hearts, hearts_max, name, created."""
+        """The account's balances and name: gold, jewel, hearts, hearts_max, name, created, and
+        heart_seconds, the seconds until the next heart (0 while the hearts are full)."""
         with self._lock:
             self._ensure(user_id)
             row = self._db.execute(
-                "SELECT gold, jewel, hearts, hearts_max, name, created FROM account JOIN profile USING (user_id) "
-                "WHERE user_id = ?", (user_id,)).fetchone()
-        return dict(zip(("gold", "jewel", "hearts", "hearts_max", "name", "created"), row))
+                "SELECT gold, jewel, hearts, hearts_max, name, created, hearts_from FROM account "
+                "JOIN profile USING (user_id) WHERE user_id = ?", (user_id,)).fetchone()
+        account = dict(zip(("gold", "jewel", "hearts", "hearts_max", "name", "created"), row))
+        below = account["hearts"] < account["hearts_max"]
+        account["heart_seconds"] = max(1, row[6] + HEART_SECONDS - int(self._clock())) if below else 0
+        return account
 
     def spend(self, user_id, gold=0, jewel=0, hearts=0):
         """Takes the amounts off at once, or refuses with the first balance too small and takes nothing."""

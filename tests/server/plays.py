@@ -57,7 +57,11 @@ class Plays:
     def _common(self, user_id):
         return {"baseHeartBoostRate": BASE_HEART_BOOST_RATE, "dailyCampaign": NO_CAMPAIGN,
                 "helper": [], "followBonusGold": {"follow": 0, "nonFollow": 0},
-                "userData": {"actionNormal": self._players.account(user_id)["hearts"], "actionNormalToTime": 0}}
+                "userData": self._hearts(user_id)}
+
+    def _hearts(self, user_id):
+        account = self._players.account(user_id)
+        return {"actionNormal": account["hearts"], "actionNormalToTime": account["heart_seconds"]}
 
     def _boost_items(self, user_id):
         return [{"itemMstId": i["itemId"], "itemCategory": i["itemCategory"], "itemNum": i["itemNum"]}
@@ -105,7 +109,7 @@ class Plays:
                 raise RequestError(REQUEST_VALIDATION_ERROR, "heart", "a play takes at least one heart")
             self._players.start_play(user_id, mode, hearts)
             return {answer_name: {
-                "userData": {"actionNormal": self._players.account(user_id)["hearts"], "actionNormalToTime": 0},
+                "userData": self._hearts(user_id),
                 "missionTreasure": {"foundNum": 0, "isHolding": False}, "crossVoiceData": {}}}
         return handler
 

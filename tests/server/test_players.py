@@ -109,6 +109,34 @@ class PlayersTest(unittest.TestCase):
                          ["errors"][0]["code"], players.POOL_OWNED, "the whole pool owned")
 
 
+class HeartsTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.now = 1_000_000
+        self.store = players.Players(os.path.join(self.folder.name, "players.sqlite3"),
+                                     players.sample_player.load(players.CONTENT_ROOT), clock=lambda: self.now)
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def hearts(self):
+        account = self.store.account(100001)
+        return account["hearts"], account["heart_seconds"]
+
+    def test_hearts_recover_one_a_period_below_the_maximum_and_none_while_full(self):
+        self.now += 10 * players.HEART_SECONDS
+        self.assertEqual(self.hearts(), (5, 0), "full hearts gain nothing, however long")
+        self.store.spend(100001, hearts=3)
+        self.assertEqual(self.hearts(), (2, players.HEART_SECONDS), "the next heart a whole period away")
+        self.now += players.HEART_SECONDS + 20
+        self.assertEqual(self.hearts(), (3, players.HEART_SECONDS - 20), "the part period carries on")
+        self.now += 10 * players.HEART_SECONDS
+        self.assertEqual(self.hearts(), (5, 0), "never past the maximum")
+        with self.assertRaises(players.RequestError):
+            self.store.spend(100001, hearts=6)
+        self.assertEqual(self.hearts(), (5, 0))
+
+
 class DrawsTest(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()

@@ -54,18 +54,18 @@ std::optional<std::int32_t> openingLevel(std::string_view configName) {
     return level;
 }
 
-using Common::Utility::CardSorting::CardScreen;
+using ViewType = UIPopupCardFilterController::ViewType;
 using Common::Utility::CardSorting::SortFilter;
 
 // The map key of the screen's sort and filter, and a fresh one of its kind.
-std::pair<std::string, std::shared_ptr<SortFilter>> screenSortFilter(CardScreen viewType) {
+std::pair<std::string, std::shared_ptr<SortFilter>> screenSortFilter(ViewType viewType) {
     using namespace Common::Utility::CardSorting;
     switch (viewType) {
-        case CardScreen::CardEvo:
+        case ViewType::CardEvo:
             return {"EvoSortFilter", std::make_shared<EvoSortFilter>()};
-        case CardScreen::CardStrength:
+        case ViewType::CardStrength:
             return {"StrengthSortFilter", std::make_shared<StrengthSortFilter>()};
-        case CardScreen::CardSell:
+        case ViewType::CardSell:
             return {"SellSortFilter", std::make_shared<SellSortFilter>()};
         default:
             return {"CardEditSortFilter", std::make_shared<CardEditSortFilter>()};
@@ -245,7 +245,7 @@ void DataManager::ReplaceCardAllUnits(std::int32_t delUserCardId,
     }
 }
 
-void DataManager::SetCurrentSort(CardScreen viewType) {
+void DataManager::SetCurrentSort(ViewType viewType) {
     auto [key, fresh] = screenSortFilter(viewType);
     auto& held = sortFilterDictionarys_[key];
     if (!held) {

@@ -21,7 +21,6 @@
 #include "player/SendHeartFlagContainer.h"
 #include "player/User.h"
 #include "player/cards/UserCard.h"
-#include "player/cardsort/CardScreen.h"
 #include "player/cardsort/SortFilter.h"
 #include "player/missions/EventMacaronBonusMission.h"
 #include "player/missions/Missions.h"
@@ -29,6 +28,7 @@
 #include "player/stages/Musics.h"
 #include "player/teams/Units.h"
 #include "player/tutorial/Tutorial.h"
+#include "scenes/cards/filter/UIPopupCardFilterController.h"
 #include "services/basic/BasicDataMessages.h"
 #include "services/game/CrossVoiceData.h"
 #include "services/game/GamePrepareMessages.h"
@@ -145,13 +145,16 @@ public:
     // The sort and filter of the card list in use; the teams' card edits report their cards to it.
     Common::Utility::CardSorting::SortFilter& CurrentSortFilter() { return *currentSortFilter_; }
     // The screen's own sort and filter, made on first use, becomes the current one with its stored state.
-    void SetCurrentSort(Common::Utility::CardSorting::CardScreen viewType);
+    void SetCurrentSort(UIPopupCardFilterController::ViewType viewType);
     void SaveCurrentSortFilter() { currentSortFilter_->GetSortFilterSave()->SaveStatus(); }
 
     // The cards the player owns, in the order the card list gave them; replaced whole.
     App::ClientData::UserCardList UserCards;
     // The saved teams, rebuilt by each team-formation answer.
     App::ClientData::Units Units;
+    // The teams as they were before the tutorial's play put its own members in; copied back when that
+    // play ends or is left.
+    App::ClientData::Units TmpUnits;
     // The playable stages, built at loading; none before.
     std::shared_ptr<App::ClientData::Musics> Musics;
     App::ClientData::EventMacaronBonusMission EventMacaronBonusStageData;

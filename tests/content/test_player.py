@@ -42,6 +42,10 @@ class SamplePlayerTest(unittest.TestCase):
             ("a team of two", changed(["teams", 0, "members"], [20001201, 20001202]), "must list 3"),
             ("more hearts than the maximum", changed(["hearts", "count"], 6), "above"),
             ("gold as text", changed(["gold"], "30000"), "gold"),
+            ("jewels below zero", changed(["jewel"], -1), "jewel"),
+            ("a card id of zero", changed(["cards"], [0]), "card id"),
+            ("an item without its count", changed(["items"], [{"itemId": 501, "itemCategory": 5}]), "itemNum"),
+            ("an empty name", changed(["name"], ""), "name"),
         ]
         for name, source, message in cases:
             with self.subTest(name):

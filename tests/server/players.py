@@ -1,23 +1,29 @@
 """Each account's player data, kept by the local server in one SQLite file (players.sqlite3 in the
 server's temporary folder), one set of rows per account. An account's rows are made at its first request
 from the sample player that the content builder makes from content/player/ (tools/contentbuild/player.py):
-the tutorial before its start, the three starting members in the first team, the gold of the first draw
-and full hearts. A request is tied to its account by the session its login opened (the container's session id, or for
-the empty request, which sends no container, the login's session cookie), never by the user id it
-names; a request without such a session is refused with USER_NOT_FOUND (14), and one whose payload is
-missing a value with REQUEST_VALIDATION_ERROR (12). A path a test has scripted is answered from the
-script instead (api.py).
+the tutorial before its start, the three starting members in the first team with a card each, the gold of
+the first draw, a few jewels, full hearts and some boost items. A request is tied to its account by the
+session its login opened (the container's session id, or for the empty request, which sends no container,
+the login's session cookie), never by the user id it names; a request without such a session is refused
+with USER_NOT_FOUND (14), and one whose payload is missing a value with REQUEST_VALIDATION_ERROR (12). A
+path a test has scripted is answered from the script instead (api.py). homedata.py and plays.py answer the
+loading, home and play paths from the same data.
 
-Paths answered from the player data:
+Paths answered here:
   /api/tutorial/get_user_tutorial_data      -> {"getUserTutorialData": {"process", "isClear", "isStageClear"}}
   /api/tutorial/update_user_tutorial_data   payload {"process": int, "isClear": 0 or 1}
                                             -> {"updateUserTutorialData": true}
-  /api/gacha/play_gacha                     payload {"gachaId": 99999, ...}
-                                            -> {"playGacha": {"mode": "new", "memberId", "level": 1, ...}}
-      The tutorial's first draw, the only draw the player data answers: it takes its price off the gold
-      and adds the first member of the first-draw pool (content/master/game.json "firstDraw") the account
-      does not own yet. Another draw is refused with NO_SUCH_DRAW (4001), too little gold with
-      GOLD_SHORT (4002), an account that owns the whole pool with POOL_OWNED (4003).
+  /api/gacha/get_gacha_open_list            -> the draws of content/player/draws.json with the members of
+                                               their pools the account does not own yet
+  /api/gacha/play_gacha                     payload {"gachaId", ...}
+                                            -> {"playGacha": {"mode": "new", "memberId", "level": 1,
+                                                "totalPlay", ...}}
+      The tutorial's first draw (99999) takes its price off the gold and adds the first member of the
+      first-draw pool (content/master/game.json "firstDraw") the account does not own yet; a draw of the
+      catalogue does the same with its own pool and price in gold ("useCoin") or jewels ("useJewel"), and
+      counts the account's plays of it. Another draw is refused with NO_SUCH_DRAW (4001), too little gold
+      with GOLD_SHORT (4002), too few jewels with JEWEL_SHORT (4004), an account that owns the whole pool
+      with POOL_OWNED (4003); a refused draw changes nothing.
 
 Commands (see server.py for the protocol):
   {"cmd": "player_get", "userId": 100001} -> {"player": {"tutorial", "gold", "hearts", "members", "teams"}}
@@ -31,6 +37,7 @@ import os
 import sqlite3
 import sys
 import threading
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 from contentbuild import player as sample_player  # noqa: E402
@@ -39,6 +46,7 @@ CONTENT_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".
 GET_TUTORIAL = "/api/tutorial/get_user_tutorial_data"
 UPDATE_TUTORIAL = "/api/tutorial/update_user_tutorial_data"
 PLAY_GACHA = "/api/gacha/play_gacha"
+GACHA_LIST = "/api/gacha/get_gacha_open_list"
 TUTORIAL_DRAW = 99999
 TUTORIAL_DRAW_PRICE = 30000
 
@@ -47,7 +55,12 @@ USER_NOT_FOUND = 14
 NO_SUCH_DRAW = 4001
 GOLD_SHORT = 4002
 POOL_OWNED = 4003
+JEWEL_SHORT = 4004
+HEART_SHORT = 5001
+NO_PLAY = 5002
+NOT_OWNED = 6001
 SESSION_COOKIE = "PHPSESSID"
+HEART_SECONDS = 300  # one heart recovers in this time while the hearts are below their maximum
 
 SCHEMA = """
 CREATE TABLE IF NOT EXISTS account (user_id INTEGER PRIMARY KEY, gold INTEGER NOT NULL,
@@ -60,7 +73,32 @@ CREATE TABLE IF NOT EXISTS member (user_id INTEGER NOT NULL REFERENCES account(u
 CREATE TABLE IF NOT EXISTS team_slot (user_id INTEGER NOT NULL REFERENCES account(user_id),
                                       team INTEGER NOT NULL, slot INTEGER NOT NULL, member_id INTEGER NOT NULL,
                                       PRIMARY KEY (user_id, team, slot));
+CREATE TABLE IF NOT EXISTS profile (user_id INTEGER PRIMARY KEY REFERENCES account(user_id), name TEXT NOT NULL,
+                                    jewel INTEGER NOT NULL, created INTEGER NOT NULL,
+                                    hearts_from INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS card (user_card_id INTEGER PRIMARY KEY AUTOINCREMENT,
+                                 user_id INTEGER NOT NULL REFERENCES account(user_id), card_mst_id INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS item (user_id INTEGER NOT NULL REFERENCES account(user_id), item_id INTEGER NOT NULL,
+                                 category INTEGER NOT NULL, num INTEGER NOT NULL, PRIMARY KEY (user_id, item_id));
+CREATE TABLE IF NOT EXISTS listed (user_id INTEGER NOT NULL REFERENCES account(user_id), list TEXT NOT NULL,
+                                   value INTEGER NOT NULL, PRIMARY KEY (user_id, list, value));
+CREATE TABLE IF NOT EXISTS stage_score (user_id INTEGER NOT NULL REFERENCES account(user_id),
+                                        stage_id INTEGER NOT NULL, stage_type INTEGER NOT NULL,
+                                        high_score INTEGER NOT NULL, clears INTEGER NOT NULL,
+                                        PRIMARY KEY (user_id, stage_id, stage_type));
+CREATE TABLE IF NOT EXISTS draw_count (user_id INTEGER NOT NULL REFERENCES account(user_id),
+                                       gacha_id INTEGER NOT NULL, plays INTEGER NOT NULL,
+                                       PRIMARY KEY (user_id, gacha_id));
+CREATE TABLE IF NOT EXISTS team_name (user_id INTEGER NOT NULL REFERENCES account(user_id),
+                                      team INTEGER NOT NULL, name TEXT NOT NULL, PRIMARY KEY (user_id, team));
+CREATE TABLE IF NOT EXISTS helper (user_id INTEGER PRIMARY KEY REFERENCES account(user_id),
+                                   member_id INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS play (user_id INTEGER PRIMARY KEY REFERENCES account(user_id), mode TEXT NOT NULL,
+                                 stage_id INTEGER NOT NULL, stage_type INTEGER NOT NULL, started INTEGER NOT NULL,
+                                 encores INTEGER NOT NULL);
 """
+TABLES = ("play", "helper", "team_name", "draw_count", "stage_score", "listed", "item", "card", "profile", "team_slot", "member",
+          "tutorial", "account")
 
 
 class RequestError(Exception):
@@ -70,14 +108,16 @@ class RequestError(Exception):
 
 
 class Players:
-    def __init__(self, path, sample):
-        self._lock = threading.Lock()
+    def __init__(self, path, sample, clock=time.time):
+        self._clock = clock
+        self._lock = threading.RLock()  # a step that spends holds it across its check and its spend
         self._sample = sample
         self._db = sqlite3.connect(path, check_same_thread=False)
         self._db.executescript(SCHEMA)
 
     def _ensure(self, user_id):
         if self._db.execute("SELECT 1 FROM account WHERE user_id = ?", (user_id,)).fetchone():
+            self._settle_hearts(user_id)
             return
         s = self._sample
         with self._db:
@@ -90,6 +130,27 @@ class Players:
             self._db.executemany("INSERT INTO team_slot VALUES (?, ?, ?, ?)",
                                  [(user_id, team["team"], slot, member) for team in s["teams"]
                                   for slot, member in enumerate(team["members"])])
+            now = int(self._clock())
+            self._db.execute("INSERT INTO profile VALUES (?, ?, ?, ?, ?)", (user_id, s["name"], s["jewel"], now, now))
+            self._db.executemany("INSERT INTO card (user_id, card_mst_id) VALUES (?, ?)",
+                                 [(user_id, card) for card in s["cards"]])
+            self._db.executemany("INSERT INTO item VALUES (?, ?, ?, ?)",
+                                 [(user_id, i["itemId"], i["itemCategory"], i["itemNum"]) for i in s["items"]])
+
+    def _settle_hearts(self, user_id):
+        """Adds the hearts recovered since the last count, one every HEART_SECONDS below the maximum."""
+        now = int(self._clock())
+        hearts, maximum, since = self._db.execute(
+            "SELECT hearts, hearts_max, hearts_from FROM account JOIN profile USING (user_id) WHERE user_id = ?",
+            (user_id,)).fetchone()
+        gained = max(0, now - since) // HEART_SECONDS
+        if hearts + gained >= maximum:
+            hearts, since = max(hearts, maximum), now
+        else:
+            hearts, since = hearts + gained, since + gained * HEART_SECONDS
+        with self._db:
+            self._db.execute("UPDATE account SET hearts = ? WHERE user_id = ?", (hearts, user_id))
+            self._db.execute("UPDATE profile SET hearts_from = ? WHERE user_id = ?", (since, user_id))
 
     def tutorial(self, user_id):
         with self._lock:
@@ -125,43 +186,241 @@ class Players:
 
     def draw_first(self, user_id, pool, price):
         """The member the first draw gives the account, bought with its gold."""
+        return self.draw(user_id, TUTORIAL_DRAW, pool, gold=price)[0]
+
+    def clear(self):
+        with self._lock, self._db:
+            for table in TABLES:
+                self._db.execute("DELETE FROM %s" % table)
+
+    def account(self, user_id):
+        """The account's balances and name: gold, jewel, hearts, hearts_max, name, created, and
+        heart_seconds, the seconds until the next heart (0 while the hearts are full)."""
         with self._lock:
             self._ensure(user_id)
-            (gold,) = self._db.execute("SELECT gold FROM account WHERE user_id = ?", (user_id,)).fetchone()
-            if gold < price:
-                raise RequestError(GOLD_SHORT, "gold", "the account holds less gold than the draw costs")
+            row = self._db.execute(
+                "SELECT gold, jewel, hearts, hearts_max, name, created, hearts_from FROM account "
+                "JOIN profile USING (user_id) WHERE user_id = ?", (user_id,)).fetchone()
+        account = dict(zip(("gold", "jewel", "hearts", "hearts_max", "name", "created"), row))
+        below = account["hearts"] < account["hearts_max"]
+        account["heart_seconds"] = max(1, row[6] + HEART_SECONDS - int(self._clock())) if below else 0
+        return account
+
+    def spend(self, user_id, gold=0, jewel=0, hearts=0):
+        """Takes the amounts off at once, or refuses with the first balance too small and takes nothing."""
+        with self._lock:
+            self._ensure(user_id)
+            held = self._db.execute("SELECT gold, jewel, hearts FROM account JOIN profile USING (user_id) "
+                                    "WHERE user_id = ?", (user_id,)).fetchone()
+            for have, want, code, field in zip(held, (gold, jewel, hearts), (GOLD_SHORT, JEWEL_SHORT, HEART_SHORT),
+                                              ("gold", "jewel", "heart")):
+                if want < 0 or have < want:
+                    raise RequestError(code, field, "the account holds less %s than the request spends" % field)
+            with self._db:
+                self._db.execute("UPDATE account SET gold = gold - ?, hearts = hearts - ? WHERE user_id = ?",
+                                 (gold, hearts, user_id))
+                self._db.execute("UPDATE profile SET jewel = jewel - ? WHERE user_id = ?", (jewel, user_id))
+
+    def add_member(self, user_id, member_id):
+        """False when the account owns the member already."""
+        with self._lock:
+            self._ensure(user_id)
+            with self._db:
+                return self._db.execute("INSERT OR IGNORE INTO member VALUES (?, ?)",
+                                        (user_id, member_id)).rowcount == 1
+
+    def cards(self, user_id):
+        with self._lock:
+            self._ensure(user_id)
+            return [{"userCardId": user_card_id, "cardMstId": card_mst_id} for user_card_id, card_mst_id in
+                    self._db.execute("SELECT user_card_id, card_mst_id FROM card WHERE user_id = ? "
+                                     "ORDER BY user_card_id", (user_id,))]
+
+    def items(self, user_id):
+        with self._lock:
+            self._ensure(user_id)
+            return [{"itemId": item, "itemCategory": category, "itemNum": num} for item, category, num in
+                    self._db.execute("SELECT item_id, category, num FROM item WHERE user_id = ? ORDER BY item_id",
+                                     (user_id,))]
+
+    def listed(self, user_id, name):
+        """The values of one of the account's id lists (the played stages, the announced contents)."""
+        with self._lock:
+            self._ensure(user_id)
+            return [row[0] for row in self._db.execute(
+                "SELECT value FROM listed WHERE user_id = ? AND list = ? ORDER BY value", (user_id, name))]
+
+    def add_listed(self, user_id, name, value):
+        """False when the list holds the value already."""
+        with self._lock:
+            self._ensure(user_id)
+            with self._db:
+                return self._db.execute("INSERT OR IGNORE INTO listed VALUES (?, ?, ?)",
+                                        (user_id, name, value)).rowcount == 1
+
+    def stage_scores(self, user_id):
+        """[{"stageId", "stageType", "highScore", "clears"}] in stage order."""
+        with self._lock:
+            self._ensure(user_id)
+            return [{"stageId": stage, "stageType": kind, "highScore": score, "clears": clears}
+                    for stage, kind, score, clears in self._db.execute(
+                        "SELECT stage_id, stage_type, high_score, clears FROM stage_score WHERE user_id = ? "
+                        "ORDER BY stage_id, stage_type", (user_id,))]
+
+    def draw_plays(self, user_id, gacha_id):
+        with self._lock:
+            self._ensure(user_id)
+            row = self._db.execute("SELECT plays FROM draw_count WHERE user_id = ? AND gacha_id = ?",
+                                   (user_id, gacha_id)).fetchone()
+        return row[0] if row else 0
+
+    def draw(self, user_id, gacha_id, pool, gold=0, jewel=0):
+        """The first pool member the account lacks, bought; the draw's play count goes up by one."""
+        with self._lock:
+            self._ensure(user_id)
             owned = {row[0] for row in self._db.execute("SELECT member_id FROM member WHERE user_id = ?",
                                                         (user_id,))}
             drawn = next((member for member in pool if member not in owned), None)
             if drawn is None:
                 raise RequestError(POOL_OWNED, "gachaId", "the account owns every member of the draw")
+            self.spend(user_id, gold=gold, jewel=jewel)
+            self._db.execute("INSERT INTO member VALUES (?, ?)", (user_id, drawn))
+            self._db.execute("INSERT INTO draw_count VALUES (?, ?, 1) ON CONFLICT (user_id, gacha_id) "
+                             "DO UPDATE SET plays = plays + 1", (user_id, gacha_id))
+            self._db.commit()
+            (plays,) = self._db.execute("SELECT plays FROM draw_count WHERE user_id = ? AND gacha_id = ?",
+                                        (user_id, gacha_id)).fetchone()
+        return drawn, plays
+
+    def team_names(self, user_id):
+        with self._lock:
+            return dict(self._db.execute("SELECT team, name FROM team_name WHERE user_id = ?", (user_id,)))
+
+    def set_team_name(self, user_id, team, name):
+        with self._lock:
+            self._ensure(user_id)
             with self._db:
-                self._db.execute("UPDATE account SET gold = gold - ? WHERE user_id = ?", (price, user_id))
-                self._db.execute("INSERT INTO member VALUES (?, ?)", (user_id, drawn))
-        return drawn
+                self._db.execute("INSERT OR REPLACE INTO team_name VALUES (?, ?, ?)", (user_id, team, name))
 
-    def clear(self):
+    def set_teams(self, user_id, teams):
+        """Each {"team", "members"} given takes the place of its team; every member must be owned."""
+        with self._lock:
+            self._ensure(user_id)
+            owned = {row[0] for row in self._db.execute("SELECT member_id FROM member WHERE user_id = ?",
+                                                        (user_id,))}
+            for team in teams:
+                if any(member not in owned for member in team["members"]):
+                    raise RequestError(NOT_OWNED, "teamList", "team %d names a member not owned" % team["team"])
+            with self._db:
+                for team in teams:
+                    self._db.execute("DELETE FROM team_slot WHERE user_id = ? AND team = ?", (user_id, team["team"]))
+                    self._db.executemany("INSERT INTO team_slot VALUES (?, ?, ?, ?)",
+                                         [(user_id, team["team"], slot, member)
+                                          for slot, member in enumerate(team["members"])])
+
+    def helper(self, user_id):
+        """The member the account lends to other players: the one it chose, else its first."""
+        with self._lock:
+            self._ensure(user_id)
+            row = self._db.execute("SELECT member_id FROM helper WHERE user_id = ?", (user_id,)).fetchone()
+            if row is None:
+                row = self._db.execute("SELECT MIN(member_id) FROM member WHERE user_id = ?", (user_id,)).fetchone()
+        return row[0] or 0
+
+    def set_helper(self, user_id, member_id):
+        with self._lock:
+            self._ensure(user_id)
+            if not self._db.execute("SELECT 1 FROM member WHERE user_id = ? AND member_id = ?",
+                                    (user_id, member_id)).fetchone():
+                raise RequestError(NOT_OWNED, "memberId", "the account does not own the member")
+            with self._db:
+                self._db.execute("INSERT OR REPLACE INTO helper VALUES (?, ?)", (user_id, member_id))
+
+    def play(self, user_id):
+        """The play the account prepared or started last, or None."""
+        with self._lock:
+            row = self._db.execute("SELECT mode, stage_id, stage_type, started, encores FROM play WHERE user_id = ?",
+                                   (user_id,)).fetchone()
+        if row is None:
+            return None
+        return dict(zip(("mode", "stageId", "stageType", "started", "encores"), row[:3] + (bool(row[3]), row[4])))
+
+    def prepare_play(self, user_id, mode, stage_id, stage_type):
+        with self._lock:
+            self._ensure(user_id)
+            with self._db:
+                self._db.execute("INSERT OR REPLACE INTO play VALUES (?, ?, ?, ?, 0, 0)",
+                                 (user_id, mode, stage_id, stage_type))
+
+    def start_play(self, user_id, mode, hearts):
+        """Spends the hearts the start sends on the play prepared in the mode."""
+        with self._lock:
+            prepared = self.play(user_id)
+            if prepared is None or prepared["mode"] != mode or prepared["started"]:
+                raise RequestError(NO_PLAY, "mode", "no %s play is prepared" % mode)
+            self.spend(user_id, hearts=hearts)
+            with self._db:
+                self._db.execute("UPDATE play SET started = 1 WHERE user_id = ?", (user_id,))
+        return prepared
+
+    def encore(self, user_id, mode, price):
+        """Spends the price on one more go of the started play; False, nothing spent, when jewels are short."""
+        with self._lock:
+            self._running(user_id, mode)
+            try:
+                self.spend(user_id, jewel=price)
+            except RequestError:
+                return False
+            with self._db:
+                self._db.execute("UPDATE play SET encores = encores + 1 WHERE user_id = ?", (user_id,))
+        return True
+
+    def _running(self, user_id, mode):
+        started = self.play(user_id)
+        if started is None or started["mode"] != mode or not started["started"]:
+            raise RequestError(NO_PLAY, "mode", "no %s play is running" % mode)
+        return started
+
+    def end_play(self, user_id, mode, score):
+        """Ends the started play of the mode: its stage's best score and clear count; the play is forgotten.
+        Answers the play and the stage's best score before it."""
         with self._lock, self._db:
-            self._db.execute("DELETE FROM team_slot")
-            self._db.execute("DELETE FROM member")
-            self._db.execute("DELETE FROM tutorial")
-            self._db.execute("DELETE FROM account")
+            started = self._running(user_id, mode)
+            key = (user_id, started["stageId"], started["stageType"])
+            row = self._db.execute("SELECT high_score FROM stage_score WHERE user_id = ? AND stage_id = ? "
+                                   "AND stage_type = ?", key).fetchone()
+            before = row[0] if row else 0
+            self._db.execute("INSERT INTO stage_score VALUES (?, ?, ?, ?, 1) ON CONFLICT "
+                             "(user_id, stage_id, stage_type) DO UPDATE SET high_score = MAX(high_score, ?), "
+                             "clears = clears + 1", key + (score, score))
+            self._db.execute("DELETE FROM play WHERE user_id = ?", (user_id,))
+        return started, before
 
 
-def _int_field(payload, name):
+def int_field(payload, name):
     value = payload.get(name) if isinstance(payload, dict) else None
     if not isinstance(value, int) or isinstance(value, bool):
         raise RequestError(REQUEST_VALIDATION_ERROR, name, "%s must be an integer" % name)
     return value
 
 
+def payload_of(container):
+    return container.get("payload") if isinstance(container, dict) else None
+
+
 class PlayerApi:
-    def __init__(self, players, session_user, first_draw_pool=()):
+    def __init__(self, players, session_user, first_draw_pool=(), draws=None):
         self._players = players
         self._session_user = session_user
         self._first_draw_pool = list(first_draw_pool)
+        self._draws = draws or {}
 
-    def _user(self, container, request):
+    @property
+    def players(self):
+        return self._players
+
+    def user(self, container, request):
+        """The account whose login opened the request's session."""
         session = container.get("sessionId") if isinstance(container, dict) else None
         user_id = self._session_user(session or _cookie_session(request))
         if user_id is None:
@@ -169,13 +428,13 @@ class PlayerApi:
         return user_id
 
     def get_tutorial(self, container, request):
-        return {"getUserTutorialData": self._players.tutorial(self._user(container, request))}
+        return {"getUserTutorialData": self._players.tutorial(self.user(container, request))}
 
     def update_tutorial(self, container, request):
-        user_id = self._user(container, request)
-        payload = container.get("payload") if isinstance(container, dict) else None
-        process = _int_field(payload, "process")
-        is_clear = _int_field(payload, "isClear")
+        user_id = self.user(container, request)
+        payload = payload_of(container)
+        process = int_field(payload, "process")
+        is_clear = int_field(payload, "isClear")
         if process not in sample_player.TUTORIAL_STEPS or is_clear not in (0, 1):
             raise RequestError(REQUEST_VALIDATION_ERROR, "payload", "no tutorial progress")
         self._players.set_tutorial(user_id, process, bool(is_clear))
@@ -183,13 +442,38 @@ class PlayerApi:
 
 
     def play_gacha(self, container, request):
-        user_id = self._user(container, request)
-        payload = container.get("payload") if isinstance(container, dict) else None
-        if _int_field(payload, "gachaId") != TUTORIAL_DRAW:
-            raise RequestError(NO_SUCH_DRAW, "gachaId", "the player data answers the tutorial's draw alone")
-        drawn = self._players.draw_first(user_id, self._first_draw_pool, TUTORIAL_DRAW_PRICE)
+        user_id = self.user(container, request)
+        gacha_id = int_field(payload_of(container), "gachaId")
+        if gacha_id == TUTORIAL_DRAW:
+            drawn, plays = self._players.draw_first(user_id, self._first_draw_pool, TUTORIAL_DRAW_PRICE), 1
+        elif gacha_id in self._draws:
+            draw = self._draws[gacha_id]
+            drawn, plays = self._players.draw(user_id, gacha_id, draw["pool"], gold=draw.get("useCoin", 0),
+                                              jewel=draw.get("useJewel", 0))
+        else:
+            raise RequestError(NO_SUCH_DRAW, "gachaId", "no such draw")
         return {"playGacha": {"mode": "new", "memberId": drawn, "level": 1, "substituteId": 0,
-                              "expInfo": {"beforeExp": 0, "afterExp": 0, "afterBaseExp": 0}, "totalPlay": 1}}
+                              "expInfo": {"beforeExp": 0, "afterExp": 0, "afterBaseExp": 0}, "totalPlay": plays}}
+
+    def gacha_list(self, container, request):
+        user_id = self.user(container, request)
+        listed = []
+        for draw in self._draws.values():
+            entry = {key: draw[key] for key in ("gachaId", "sortOrder", "useCoin", "useJewel") if key in draw}
+            listed.append(entry)
+        owned = set(self._players.player(user_id)["members"])
+        members = [{"memberId": member, "percent": 100000 // len(draw["pool"]), "gachaId": draw["gachaId"],
+                    "pickup": False}
+                   for draw in self._draws.values() for member in draw["pool"] if member not in owned]
+        return {"getGachaOpenList": {"gachaList": listed, "memberList": members, "informationList": [],
+                                     "getListTime": int(time.time())}}
+
+
+def draw_catalogue(content_root):
+    """{gachaId: draw} of the draws besides the tutorial's, from content/player/draws.json."""
+    with open(os.path.join(content_root, "player", "draws.json"), encoding="utf-8") as source:
+        draws = json.load(source)["draws"]
+    return {draw["gachaId"]: draw for draw in draws}
 
 
 def first_draw_pool(content_root):
@@ -217,12 +501,22 @@ def answering(handler):
     return answer
 
 
+def serve_paths(context, handlers):
+    """Each (path, handler) answered from the player data, the handler's RequestError as the answer's error."""
+    for path, handler in handlers:
+        context.api.serve(path, answering(handler))
+
+
 def register(router, commands, context):
-    players = Players(os.path.join(context.temp_dir, "players.sqlite3"), sample_player.load(CONTENT_ROOT))
-    served = PlayerApi(players, context.session_user, first_draw_pool(CONTENT_ROOT))
+    sample = sample_player.load(CONTENT_ROOT)
+    players = Players(os.path.join(context.temp_dir, "players.sqlite3"), sample)
+    served = PlayerApi(players, context.session_user, first_draw_pool(CONTENT_ROOT), draw_catalogue(CONTENT_ROOT))
     context.api.serve(GET_TUTORIAL, answering(served.get_tutorial))
     context.api.serve(UPDATE_TUTORIAL, answering(served.update_tutorial))
     context.api.serve(PLAY_GACHA, answering(served.play_gacha))
+    context.api.serve(GACHA_LIST, answering(served.gacha_list))
+    context.player_api = served
+    context.scene_loading = sample["sceneLoading"]
     commands["player_get"] = lambda command: {"player": players.player(int(command["userId"]))}
     commands["player_set_tutorial"] = lambda command: players.set_tutorial(
         int(command["userId"]), int(command["process"]), bool(command.get("isClear", False)),

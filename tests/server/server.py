@@ -24,16 +24,19 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 import api
 import certs
 import contents
+import homedata
 import login
 import maintenance
 import master
 import plain
 import players
+import plays
 import samples
 import scripting
+import teams
 from routes import GatheringWriter, Request, Router, send_answer
 
-MODULES = [scripting, api, samples, master, plain, maintenance, login, contents, players]
+MODULES = [scripting, api, samples, master, plain, maintenance, login, contents, players, homedata, plays, teams]
 HANDSHAKE_SECONDS = 10
 IDLE_SECONDS = 60
 

@@ -89,6 +89,8 @@ class PlayersTest(unittest.TestCase):
             db.execute("UPDATE account SET gold = ? WHERE user_id = 100002", (players.TUTORIAL_DRAW_PRICE - 1,))
         cases = [
             ("another draw", {"sessionId": "s1", "payload": {"gachaId": 11}}, players.NO_SUCH_DRAW, 100001),
+            ("a draw the catalogue lacks", {"sessionId": "s1", "payload": {"gachaId": 13}}, players.NO_SUCH_DRAW,
+             100001),
             ("no draw id", {"sessionId": "s1", "payload": {}}, players.REQUEST_VALIDATION_ERROR, 100001),
             ("no session", {"payload": {"gachaId": players.TUTORIAL_DRAW}}, players.USER_NOT_FOUND, 100001),
             ("a gold short of the price", {"sessionId": "s2", "payload": {"gachaId": players.TUTORIAL_DRAW}},
@@ -105,6 +107,79 @@ class PlayersTest(unittest.TestCase):
             self.draw({"sessionId": "s1", "payload": {"gachaId": players.TUTORIAL_DRAW}}, None)
         self.assertEqual(self.draw({"sessionId": "s1", "payload": {"gachaId": players.TUTORIAL_DRAW}}, None)
                          ["errors"][0]["code"], players.POOL_OWNED, "the whole pool owned")
+
+
+class HeartsTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.now = 1_000_000
+        self.store = players.Players(os.path.join(self.folder.name, "players.sqlite3"),
+                                     players.sample_player.load(players.CONTENT_ROOT), clock=lambda: self.now)
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def hearts(self):
+        account = self.store.account(100001)
+        return account["hearts"], account["heart_seconds"]
+
+    def test_hearts_recover_one_a_period_below_the_maximum_and_none_while_full(self):
+        self.now += 10 * players.HEART_SECONDS
+        self.assertEqual(self.hearts(), (5, 0), "full hearts gain nothing, however long")
+        self.store.spend(100001, hearts=3)
+        self.assertEqual(self.hearts(), (2, players.HEART_SECONDS), "the next heart a whole period away")
+        self.now += players.HEART_SECONDS + 20
+        self.assertEqual(self.hearts(), (3, players.HEART_SECONDS - 20), "the part period carries on")
+        self.now += 10 * players.HEART_SECONDS
+        self.assertEqual(self.hearts(), (5, 0), "never past the maximum")
+        with self.assertRaises(players.RequestError):
+            self.store.spend(100001, hearts=6)
+        self.assertEqual(self.hearts(), (5, 0))
+
+
+class DrawsTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.store = players.Players(os.path.join(self.folder.name, "players.sqlite3"),
+                                     players.sample_player.load(players.CONTENT_ROOT))
+        self.catalogue = players.draw_catalogue(players.CONTENT_ROOT)
+        api = players.PlayerApi(self.store, {"s1": 100001}.get, players.first_draw_pool(players.CONTENT_ROOT),
+                                self.catalogue)
+        self.draw = players.answering(api.play_gacha)
+        self.listed = players.answering(api.gacha_list)
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def play(self, gacha_id):
+        return self.draw({"sessionId": "s1", "payload": {"gachaId": gacha_id}}, None)
+
+    def test_a_catalogue_draw_is_paid_in_its_currency_and_counted(self):
+        gold_draw, jewel_draw = self.catalogue[11], self.catalogue[12]
+        first = self.play(11)["payload"]["playGacha"]
+        second = self.play(11)["payload"]["playGacha"]
+        self.assertEqual((first["memberId"], first["totalPlay"]), (gold_draw["pool"][0], 1))
+        self.assertEqual((second["memberId"], second["totalPlay"]), (gold_draw["pool"][1], 2))
+        self.assertEqual(self.play(12)["payload"]["playGacha"]["memberId"], jewel_draw["pool"][0])
+        account = self.store.account(100001)
+        self.assertEqual(account["gold"], 30000 - 2 * gold_draw["useCoin"])
+        self.assertEqual(account["jewel"], 100 - jewel_draw["useJewel"])
+        self.assertEqual(self.store.draw_plays(100001, 11), 2)
+
+        self.play(12)
+        before = self.store.player(100001)
+        self.assertEqual(self.play(12)["errors"][0]["code"], players.JEWEL_SHORT)
+        self.assertEqual(self.store.player(100001), before, "a refused draw gives and takes nothing")
+        self.assertEqual(self.store.draw_plays(100001, 12), 2)
+
+    def test_the_draw_list_offers_the_catalogue_and_the_members_not_owned(self):
+        self.play(11)
+        listed = self.listed({"sessionId": "s1"}, None)["payload"]["getGachaOpenList"]
+        self.assertEqual([(d["gachaId"], d.get("useCoin"), d.get("useJewel")) for d in listed["gachaList"]],
+                         [(11, 10000, None), (12, None, 50)])
+        offered = [m["memberId"] for m in listed["memberList"] if m["gachaId"] == 11]
+        self.assertEqual(offered, self.catalogue[11]["pool"][1:], "the drawn member is no longer offered")
+        self.assertEqual(self.listed({"payload": {}}, None)["errors"][0]["code"], players.USER_NOT_FOUND)
 
 
 if __name__ == "__main__":

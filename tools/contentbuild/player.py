@@ -57,9 +57,26 @@ def make(source):
     maximum = _int(hearts.get("max"), "hearts.max", 1)
     if count > maximum:
         raise PlayerError("hearts.count is above hearts.max")
-    return {"tutorial": _tutorial(source.get("tutorial")), "gold": _int(source.get("gold"), "gold", 0),
+    name = source.get("name", "Player")
+    if not isinstance(name, str) or not name:
+        raise PlayerError("name must be a text")
+    loading = source.get("sceneLoading") or {"type": 0, "days": 0}
+    return {"tutorial": _tutorial(source.get("tutorial")), "name": name,
+            "gold": _int(source.get("gold"), "gold", 0), "jewel": _int(source.get("jewel", 0), "jewel", 0),
             "hearts": {"count": count, "max": maximum}, "members": members,
-            "teams": _teams(source.get("teams", []), members)}
+            "teams": _teams(source.get("teams", []), members),
+            "cards": [_int(card, "card id", 1) for card in source.get("cards", [])],
+            "items": [_item(item) for item in source.get("items", [])],
+            "sceneLoading": {"type": _int(loading.get("type"), "sceneLoading.type", 0),
+                             "days": _int(loading.get("days"), "sceneLoading.days", 0)}}
+
+
+def _item(source):
+    if not isinstance(source, dict):
+        raise PlayerError("an item must be an object")
+    return {"itemId": _int(source.get("itemId"), "itemId", 1),
+            "itemCategory": _int(source.get("itemCategory"), "itemCategory", 1),
+            "itemNum": _int(source.get("itemNum"), "itemNum", 0)}
 
 
 def load(content_root):

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace Brevant::App::ClientData {
 
-// The tower event's missions as the start of a play copied them, with the mission being played.
+// The tower event's missions, with the mission being played; the start of a play keeps a copy.
 class EventTowerMissions {
 public:
     struct TowerMission {
@@ -16,6 +17,7 @@ public:
     // None while no mission is chosen.
     const std::optional<TowerMission>& CurrentMission() const { return currentMission; }
     void SetCurrentMission(std::optional<TowerMission> mission) { currentMission = mission; }
+    std::shared_ptr<EventTowerMissions> Clone() const { return std::make_shared<EventTowerMissions>(*this); }
 
 private:
     std::optional<TowerMission> currentMission;

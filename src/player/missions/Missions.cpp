@@ -79,10 +79,14 @@ std::int32_t Missions::GetExtraMissionCount(std::int32_t musicId) const {
 
 Mission::MusicMissions Missions::GetMusicMissions(std::int32_t musicId) const {
     Mission::MusicMissions missions(stageMissions_, secretMissionSet_.Missions, extraMissions_, musicId);
-    std::vector<StageMissionRecord> ofStage;
-    std::copy_if(userMissions_.begin(), userMissions_.end(), std::back_inserter(ofStage),
-                 [musicId](const StageMissionRecord& record) { return record.stageId == musicId; });
-    missions.SetServerData(ofStage);
+    const auto ofStage = [musicId](const std::vector<StageMissionRecord>& records) {
+        std::vector<StageMissionRecord> found;
+        std::copy_if(records.begin(), records.end(), std::back_inserter(found),
+                     [musicId](const StageMissionRecord& record) { return record.stageId == musicId; });
+        return found;
+    };
+    missions.SetServerData(ofStage(userMissions_));
+    missions.SetServerExData(ofStage(userExMissions_));
     return missions;
 }
 

@@ -85,6 +85,16 @@ public:
     const std::optional<EventPrepare::Parameter>& MacaronEvent() const { return macaronEvent_; }
     const std::optional<TowerEventPrepare::Parameter>& TowerEvent() const { return towerEvent_; }
 
+    // The tower event's set, whose current mission the pre-game chooses.
+    EventTowerMissions& EventTower() { return eventTower_; }
+    // A copy of the tower set for the play about to start, taken only while the set has a current mission;
+    // otherwise the last copy stays.
+    void SaveCacheEventTower() {
+        if (eventTower_.CurrentMission()) {
+            CacheEventTower = eventTower_.Clone();
+        }
+    }
+
     // The event sets as the start of a play copied them; none before the first copy.
     std::shared_ptr<EventMacaronMissions> CacheEventMacaron;
     std::shared_ptr<EventTowerMissions> CacheEventTower;
@@ -103,6 +113,7 @@ private:
     Mission::SecretMissions secretMissionSet_;
     std::optional<EventPrepare::Parameter> macaronEvent_;
     std::optional<TowerEventPrepare::Parameter> towerEvent_;
+    EventTowerMissions eventTower_;
 };
 
 }  // namespace Brevant::App::ClientData

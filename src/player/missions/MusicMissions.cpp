@@ -41,6 +41,27 @@ std::shared_ptr<Kind> currentOf(const std::vector<std::shared_ptr<Kind>>& missio
     return found;
 }
 
+// Each record's progress goes to the mission of its stage and id; the stages of records that match no
+// mission are named once each.
+template <class Kind>
+void applyServerProgress(const std::vector<std::shared_ptr<Kind>>& missions,
+                         const std::vector<Data::TypeMap::Basic::StageMissionRecord>& records) {
+    std::vector<std::int32_t> unknownStages;
+    for (const auto& record : records) {
+        const auto mission = std::ranges::find_if(missions, [&record](const auto& candidate) {
+            return candidate->StageId() == record.stageId && candidate->MissionId() == record.missionId;
+        });
+        if (mission != missions.end()) {
+            (*mission)->SetProgressFromAction(record.actionData);
+        } else if (std::ranges::find(unknownStages, record.stageId) == unknownStages.end()) {
+            unknownStages.push_back(record.stageId);
+        }
+    }
+    for (std::int32_t stageId : unknownStages) {
+        Debug::LogWarning("[MusicMissions] stageId = " + std::to_string(stageId) + " not found");
+    }
+}
+
 }  // namespace
 
 MusicMissions::MusicMissions(MissionList missions, SecretList secretMissions, ExList exMissions,
@@ -101,20 +122,11 @@ std::int32_t MusicMissions::OpenSecretMissionCount() const {
 }
 
 void MusicMissions::SetServerData(const std::vector<Data::TypeMap::Basic::StageMissionRecord>& records) {
-    std::vector<std::int32_t> unknownStages;
-    for (const auto& record : records) {
-        const auto mission = std::ranges::find_if(Missions, [&record](const auto& candidate) {
-            return candidate->StageId() == record.stageId && candidate->MissionId() == record.missionId;
-        });
-        if (mission != Missions.end()) {
-            (*mission)->SetProgressFromAction(record.actionData);
-        } else if (std::ranges::find(unknownStages, record.stageId) == unknownStages.end()) {
-            unknownStages.push_back(record.stageId);
-        }
-    }
-    for (std::int32_t stageId : unknownStages) {
-        Debug::LogWarning("[MusicMissions] stageId = " + std::to_string(stageId) + " not found");
-    }
+    applyServerProgress(Missions, records);
+}
+
+void MusicMissions::SetServerExData(const std::vector<Data::TypeMap::Basic::StageMissionRecord>& records) {
+    applyServerProgress(ExMissions, records);
 }
 
 }  // namespace Brevant::App::ClientData::Mission

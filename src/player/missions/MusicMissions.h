@@ -46,6 +46,8 @@ public:
 
     // The stage missions of the records take their progress; a record of no mission here is skipped.
     void SetServerData(const std::vector<Data::TypeMap::Basic::StageMissionRecord>& records);
+    // The same for the extra missions.
+    void SetServerExData(const std::vector<Data::TypeMap::Basic::StageMissionRecord>& records);
     void SetSecretMission(const Mission::SecretMissions& set) { SecretMissions = set.Missions; }
     void SetExMission(const Mission::ExMissions& set) { ExMissions = set.Missions; }
 

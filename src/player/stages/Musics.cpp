@@ -29,7 +29,15 @@ std::shared_ptr<Music> Musics::GetMusic(std::int32_t id) const {
 std::int32_t Musics::GetAllClearCnt() const {
     std::int32_t total = 0;
     for (const auto& music : list_) {
-        total += music->GetMissions().ClearCount();
+        const Mission::MusicMissions& missions = music->GetMissions();
+        // The secret list is the one of the stage last prepared, handed to every stage alike: each of its
+        // missions counts for its own stage only, so it is counted once.
+        const auto secrets = std::ranges::count_if(missions.SecretMissions, [&music](const auto& mission) {
+            return mission->StageId() == music->Id() && mission->IsComplete();
+        });
+        const auto extras = std::ranges::count_if(missions.ExMissions,
+                                                  [](const auto& mission) { return mission->IsComplete(); });
+        total += missions.ClearCount() + static_cast<std::int32_t>(secrets + extras);
     }
     return total;
 }

@@ -23,7 +23,7 @@ public:
 
     // None when no stage of the list has the id.
     std::shared_ptr<Music> GetMusic(std::int32_t id) const;
-    // Of every stage, the missions the server counts cleared.
+    // Of every stage, the missions the server counts cleared plus its complete secret and extra missions.
     std::int32_t GetAllClearCnt() const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,8 +13,12 @@
 #include "platform/quenta/Payment.h"
 #include "player/DataManager.h"
 #include "player/prefs/CardCollectionBookCache.h"
+#include "player/prefs/ServerMemberDataListCache.h"
 #include "services/ServiceFixture.h"
+#include "services/team/ServerMemberData.h"
+#include "services/team/UserCardDeckData.h"
 #include "storage/kvs/KvsManager.h"
+#include "storage/records/LocalDBManager.h"
 
 namespace {
 namespace ReadyChainTests {
@@ -173,6 +178,52 @@ TEST_F(ReadyChainTest, ACardListErrorOpensTheLogoutNoticeAndStopsTheChain) {
     EXPECT_FALSE(Dialogs().empty()) << "the logout notice";
     EXPECT_EQ(end.oks + end.ngs, 0);
     EXPECT_EQ(asked().back(), CardsPath);
+}
+
+TEST_F(ReadyChainTest, TheScriptedAnswersOfEachStepLandInTheModelTheFilesAndTheStore) {
+    // Sample members of the master tables, listed out of id order, the team led by the highest.
+    constexpr std::int32_t First = 20001201, Second = 20001202, Third = 20001203;
+    const auto answer = [](const std::string& path, Json payload) {
+        server().Command({{"cmd", "api_answer"}, {"path", path}, {"payload", std::move(payload)}});
+    };
+    answer(TutorialPath,
+           {{"getUserTutorialData", {{"process", 4}, {"isClear", false}, {"isStageClear", false}}}});
+    answer(TeamsPath,
+           {{"getSceneTeamFormation",
+             {{"team", Json::array({{{"teamNo", 1},
+                                     {"teamName", "A"},
+                                     {"centerId", Third},
+                                     {"support1Id", First},
+                                     {"support2Id", Second}}})},
+              {"member", Json::array({{{"memberId", Third}, {"memberLevel", 3}},
+                                      {{"memberId", First}, {"memberLevel", 1}},
+                                      {{"memberId", Second}, {"memberLevel", 2}}})},
+              {"cardDeck",
+               Json::array({{{"teamNo", 1}, {"positionId", 0}, {"slotId", 1}, {"userCardId", 501}}})}}}});
+    answer(HelperPath, {{"getHelperMember", {{"supportMasterId", First}, {"supportDataId", First}}}});
+
+    const ChainEnd end = run();
+
+    ASSERT_EQ(end.oks, 1);
+    EXPECT_EQ(data().Tutorial().Tutorialstep(), TutorialStep::GameCycle);
+    EXPECT_EQ(data().Tutorial().TutorialSubStep, 3) << "a game cycle resumes at its third sub-step";
+    std::vector<std::int32_t> members;
+    for (const auto& member : data().MemberList().List()) {
+        members.push_back(member->MemberId());
+    }
+    EXPECT_EQ(members, (std::vector<std::int32_t>{First, Second, Third})) << "in member-id order";
+    EXPECT_EQ(data().MemberList().CurrentHelperId, First);
+    ASSERT_EQ(data().Units.Count(), 1);
+    EXPECT_EQ(data().Units.Current().Leader(), data().MemberList().FindById(Third));
+
+    using Brevant::Core::Manager::LocalDBManager;
+    EXPECT_EQ(LocalDBManager::GetDataSync<Brevant::Data::TypeMap::Member::ServerTeamData>().size(), 1u);
+    EXPECT_EQ(LocalDBManager::GetDataSync<Brevant::Data::TypeMap::Member::ServerMemberData>().size(), 3u);
+    EXPECT_EQ(LocalDBManager::GetDataSync<Brevant::Data::Record::Card::UserCardDeckData>().size(), 1u);
+    const auto cache =
+        KvsManager::Instance().SafeGetDataSync<Brevant::App::ClientData::Prefs::ServerMemberDataListCache>();
+    ASSERT_EQ(cache.list.size(), 3u);
+    EXPECT_EQ(cache.list[0].memberId, Third) << "the store keeps the answer's order";
 }
 
 }  // namespace ReadyChainTests

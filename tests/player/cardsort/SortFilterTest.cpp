@@ -7,8 +7,8 @@
 #include "player/DataManager.h"
 #include "player/Member.h"
 #include "player/cards/UserCard.h"
-#include "player/cardsort/CardScreen.h"
 #include "player/cardsort/ScreenSortFilters.h"
+#include "scenes/cards/filter/UIPopupCardFilterController.h"
 #include "storage/master/CardMasterTables.h"
 #include "storage/master/MasterQueryFixture.h"
 
@@ -18,6 +18,7 @@ namespace {
 using namespace Brevant::App::ClientData;
 using namespace Brevant::Common::Utility::CardSorting;
 using namespace Brevant::Data::TypeMap::MasterData;
+using ViewType = UIPopupCardFilterController::ViewType;
 
 struct CardKind {
     std::int64_t cardMstId;
@@ -240,7 +241,7 @@ TEST_F(SortFilterTest, AnAppliedSaveSharesItsFilterList) {
 TEST_F(SortFilterTest, TheDataManagerKeepsOneFilterPerScreenWithItsStoredState) {
     using Brevant::Core::Manager::DataManager;
     DataManager& manager = DataManager::Instance();
-    manager.SetCurrentSort(CardScreen::CardSell);
+    manager.SetCurrentSort(ViewType::CardSell);
     SortFilter* selling = &manager.CurrentSortFilter();
     EXPECT_NE(dynamic_cast<SellSortFilter*>(selling), nullptr);
     selling->SetSort(SortType::Rare);
@@ -248,15 +249,15 @@ TEST_F(SortFilterTest, TheDataManagerKeepsOneFilterPerScreenWithItsStoredState) 
     selling->AddUserCard({nullptr});
     manager.SaveCurrentSortFilter();
 
-    manager.SetCurrentSort(CardScreen::TeamEdit);
+    manager.SetCurrentSort(ViewType::TeamEdit);
     EXPECT_NE(dynamic_cast<CardEditSortFilter*>(&manager.CurrentSortFilter()), nullptr);
     EXPECT_EQ(manager.CurrentSortFilter().GetSortType(), SortType::GetDate) << "its own state";
-    manager.SetCurrentSort(CardScreen::CardSell);
+    manager.SetCurrentSort(ViewType::CardSell);
     EXPECT_EQ(&manager.CurrentSortFilter(), selling) << "made once per screen";
     EXPECT_EQ(selling->CurrentUnitsCardList().size(), 1u);
 
     Restart();
-    DataManager::Instance().SetCurrentSort(CardScreen::CardSell);
+    DataManager::Instance().SetCurrentSort(ViewType::CardSell);
     const SortFilter& reloaded = DataManager::Instance().CurrentSortFilter();
     EXPECT_EQ(reloaded.GetSortType(), SortType::Rare);
     EXPECT_EQ(reloaded.GetFilterList(), FilterList{FilterType::Level1});

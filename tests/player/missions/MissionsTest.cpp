@@ -77,5 +77,24 @@ TEST_F(MissionsTest, NoBoostsOnceNoEventRuns) {
     EXPECT_TRUE(boostedMembers().empty()) << "the ended event's boosts do not count";
 }
 
+TEST(MissionsCacheTest, TheTowerSetIsCopiedForAPlayOnlyWithAMissionChosen) {
+    Brevant::App::ClientData::Missions missions;
+    missions.SaveCacheEventTower();
+    EXPECT_EQ(missions.CacheEventTower, nullptr) << "no mission chosen, nothing copied";
+
+    missions.EventTower().SetCurrentMission(EventTowerMissions::TowerMission{.MissionId = 4, .AreaId = 2});
+    missions.SaveCacheEventTower();
+    ASSERT_NE(missions.CacheEventTower, nullptr);
+    missions.EventTower().SetCurrentMission(EventTowerMissions::TowerMission{.MissionId = 5, .AreaId = 3});
+    EXPECT_EQ(missions.CacheEventTower->CurrentMission()->MissionId, 4)
+        << "the copy keeps the play's mission";
+    EXPECT_EQ(missions.CacheEventTower->CurrentMission()->AreaId, 2);
+
+    const auto copied = missions.CacheEventTower;
+    missions.EventTower().SetCurrentMission(std::nullopt);
+    missions.SaveCacheEventTower();
+    EXPECT_EQ(missions.CacheEventTower, copied) << "without a current mission the last copy stays";
+}
+
 }  // namespace
 }  // namespace MissionsTests

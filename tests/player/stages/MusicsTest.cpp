@@ -37,11 +37,23 @@ MissionStageMst mission(std::int32_t id, std::int32_t stageId) {
     return row;
 }
 
+// An extra mission of a score of 10, not complete without the server's progress.
 MissionExtraMst extra(std::int32_t id, std::int32_t stageId) {
     MissionExtraMst row;
     row.missionExtraMstId = id;
     row.stageId = stageId;
     row.missionId = id;
+    row.actionTarget = R"({"value":{"score":10}})";
+    return row;
+}
+
+// A secret mission of a gold of 10.
+MissionSecretMst secret(std::int32_t id, std::int32_t stageId) {
+    MissionSecretMst row;
+    row.missionSecretMstId = id;
+    row.stageId = stageId;
+    row.missionId = id;
+    row.actionTarget = R"({"value":{"gold":10}})";
     return row;
 }
 
@@ -90,6 +102,20 @@ TEST_F(MusicsTest, OnlyStagesWithMissionsAreListedInTableOrder) {
     ASSERT_NE(musics.GetMusic(1), nullptr);
     EXPECT_EQ(musics.GetMusic(1)->HighScore(), 0);
     EXPECT_EQ(musics.GetAllClearCnt(), 3);
+}
+
+TEST_F(MusicsTest, TheClearCountAddsCompleteSecretAndExtraMissionsOnce) {
+    Fill(MissionMasterTables::Current().secretMissions,
+         std::vector<MissionSecretMst>{secret(1, 3), secret(2, 3)});
+    auto& missions = DataManager::Instance().GetMissions();
+    missions.UpdateUserExMission({{.stageId = 3, .missionId = 20, .actionData = "10"},
+                                  {.stageId = 3, .missionId = 21, .actionData = "4"}});
+    missions.SetServerSecretMission({{.stageId = 3, .missionId = 1, .actionData = "10", .isOpen = 1},
+                                     {.stageId = 3, .missionId = 2, .actionData = "3", .isOpen = 1}});
+
+    const Musics musics;
+    EXPECT_EQ(musics.GetAllClearCnt(), 3 + 1 + 1)
+        << "the server's counts, the extra mission at its goal, and the secret one counted for stage 3 alone";
 }
 
 TEST_F(MusicsTest, AStagesMissionsCarryItsPicksAndItsCounts) {

@@ -427,5 +427,36 @@ TEST_F(GameServiceTest, TheCountdownIsHandedOnAsItCame) {
                 sentPayload(GameService::UrlMainteCountdown).empty());
 }
 
+TEST_F(GameServiceTest, APlayOnTheAccountsStoredDataSpendsTheHeartsItSendsAndKeepsItsBestScore) {
+    const std::uint32_t userId = logInToNewAccount("game-service-device");
+    constexpr std::int32_t Stage = 20001001;
+    const auto prepared = run<GamePrepareRes>(
+        [](auto onSuccess, auto onError) { GameService::Prepare(Stage, 1, onSuccess, onError); });
+    ASSERT_TRUE(prepared.answer);
+    EXPECT_EQ(hearts(), 5) << "the new account's full hearts";
+
+    GameStartRequest::Mission start;
+    start.stageId = Stage;
+    start.stageType = 1;
+    start.heart = 2;
+    const auto started = run<GameStartRes>(
+        [&](auto onSuccess, auto onError) { GameService::Start(start, onSuccess, onError); });
+    ASSERT_TRUE(started.answer);
+    EXPECT_EQ(hearts(), 3);
+
+    GameEndRequest::Mission end;
+    end.stageId = Stage;
+    end.stageType = 1;
+    end.score = 4200;
+    const auto ended = run<GameResultRes::Mission>(
+        [&](auto onSuccess, auto onError) { GameService::Result(end, onSuccess, onError); });
+    ASSERT_TRUE(ended.answer);
+    ASSERT_TRUE(ended.answer->resultPuzzle);
+    EXPECT_TRUE(ended.answer->resultPuzzle->result.isHighScoreFlag);
+
+    const auto player = server().Command({{"cmd", "player_get"}, {"userId", userId}});
+    EXPECT_EQ(player["player"]["hearts"]["count"], 3) << "the server spent what the start sent";
+}
+
 }  // namespace GameServiceTests
 }  // namespace

@@ -1,0 +1,132 @@
+"""What the loading and home screens ask of the account, answered from its player data (players.py): the
+initial data, the four basic-data answers, the owned cards, and the lists of stages played and contents
+announced. Each request is tied to its account by its session, as players.py says; a path a test has
+scripted is answered from the script instead.
+
+Paths:
+  /api/global/get_initial_data                -> the content address of this server (the request's Host),
+      no short-lived content tokens, and the account's loading art, shown until its days from the account's
+      making have passed
+  /api/home/get_basic_data_first              -> hearts, gold, name, items, the stages'
+      clear counts and the stages played; no presents, rewards, followers or daily missions
+  /api/home/get_basic_data_everytime          -> hearts and the same empty lists
+  /api/home/get_basic_data_after_puzzle       -> the clear counts and the best scores' star count
+  /api/home/get_basic_data_item               -> gold and items
+  /api/card/card_data_list                    -> the owned cards at level 1
+  /api/stage_play/get_stage_id_list           -> the stages played, as a JSON text of id texts
+  /api/stage_play/add_stage_id                payload {"stageId"} -> 1 when newly listed, else 0
+  /api/content_open/get_content_type_list     -> the contents announced, as a JSON text of numbers
+  /api/content_open/add_content_type          payload {"contentType"} -> the type
+"""
+
+import json
+
+from players import int_field, payload_of, serve_paths
+
+STAGES_PLAYED = "stage"
+CONTENTS_ANNOUNCED = "content"
+DAY_SECONDS = 86400
+
+
+class HomeData:
+    def __init__(self, api, scene_loading):
+        self._api = api
+        self._players = api.players
+        self._scene_loading = scene_loading
+
+    def initial_data(self, container, request):
+        user_id = self._api.user(container, request)
+        made = self._players.account(user_id)["created"]
+        host = (request.header("Host") if request else None) or "127.0.0.1"
+        return {"getInitialData": {
+            "getResourceDomain": {"domainName": host, "isPermitAkamai": False},
+            "getSceneLoading": {"type": self._scene_loading["type"],
+                                "endTime": made + self._scene_loading["days"] * DAY_SECONDS}}}
+
+    def _user_mission(self, user_id):
+        scores = self._players.stage_scores(user_id)
+        return {"stage": [],
+                "clearCountList": {"stage": [{"stageId": s["stageId"], "clearNum": s["clears"]}
+                                             for s in scores if s["stageType"] == 1],
+                                   "ex": [{"stageId": s["stageId"], "clearNum": s["clears"]}
+                                          for s in scores if s["stageType"] == 2]},
+                "openStage": [{"stageId": stage, "stageType": [1]}
+                              for stage in self._players.listed(user_id, STAGES_PLAYED)]}
+
+    def basic_first(self, container, request):
+        user_id = self._api.user(container, request)
+        account = self._players.account(user_id)
+        return {"getBasicDataFirst": {
+            "basicData": {"actionNormal": account["hearts"],
+                          "actionNormalToTime": account["heart_seconds"], "gold": account["gold"],
+                          "medal": 0, "star": _stars(self._players.stage_scores(user_id)), "playerId": user_id,
+                          "userName": account["name"], "weeklyHighScore": 0,
+                          "userItem": self._players.items(user_id)},
+            "presentData": {"presentDataCount": 0}, "highScoreReward": [],
+            "userMission": self._user_mission(user_id), "hasLoginBonus": 0, "eventId": 0, "popTitles": [],
+            "friendFollower": [], "userDailyMission": []}}
+
+    def basic_everytime(self, container, request):
+        user_id = self._api.user(container, request)
+        account = self._players.account(user_id)
+        return {"getBasicDataEverytime": {
+            "isHoldingMissionTreasure": False,
+            "basicData": {"actionNormal": account["hearts"], "medal": 0, "cardRefill": 0},
+            "presentData": {"presentDataCount": 0}, "userMission": {"daily": []}, "hasLoginBonus": 0,
+            "popTitles": [], "helperThanks": {"count": 0, "gold": 0}, "homeBannerList": [], "popupNotice": [],
+            "miniEvent": [], "isSendableHeartFollowUser": False, "rankingData": [], "serialCodeTypeList": []}}
+
+    def basic_after_puzzle(self, container, request):
+        user_id = self._api.user(container, request)
+        scores = self._players.stage_scores(user_id)
+        return {"getBasicDataAfterPuzzle": {
+            "userRank": 1, "userRankRatio": 0, "star": _stars(scores),
+            "weeklyHighScore": max((s["highScore"] for s in scores), default=0),
+            "userMission": self._user_mission(user_id), "popTitles": [], "presentData": {"presentDataCount": 0}}}
+
+    def basic_item(self, container, request):
+        user_id = self._api.user(container, request)
+        return {"getBasicDataItem": {"gold": self._players.account(user_id)["gold"],
+                                     "userItem": self._players.items(user_id)}}
+
+    def cards(self, container, request):
+        user_id = self._api.user(container, request)
+        return {"cardDataList": [dict(card, level=1, experience=0) for card in self._players.cards(user_id)]}
+
+    def stage_ids(self, container, request):
+        played = self._players.listed(self._api.user(container, request), STAGES_PLAYED)
+        return {"getStageIdList": json.dumps([str(stage) for stage in played]), "total": len(played)}
+
+    def add_stage_id(self, container, request):
+        user_id = self._api.user(container, request)
+        added = self._players.add_listed(user_id, STAGES_PLAYED, int_field(payload_of(container), "stageId"))
+        return {"addStageId": 1 if added else 0}
+
+    def content_types(self, container, request):
+        announced = self._players.listed(self._api.user(container, request), CONTENTS_ANNOUNCED)
+        return {"getContentTypeList": json.dumps(announced), "total": len(announced)}
+
+    def add_content_type(self, container, request):
+        user_id = self._api.user(container, request)
+        content_type = int_field(payload_of(container), "contentType")
+        self._players.add_listed(user_id, CONTENTS_ANNOUNCED, content_type)
+        return {"addContentType": content_type}
+
+
+def _stars(scores):
+    """A star for each stage cleared at least once."""
+    return sum(1 for s in scores if s["clears"] > 0)
+
+
+def register(router, commands, context):
+    home = HomeData(context.player_api, context.scene_loading)
+    serve_paths(context, (("/api/global/get_initial_data", home.initial_data),
+                          ("/api/home/get_basic_data_first", home.basic_first),
+                          ("/api/home/get_basic_data_everytime", home.basic_everytime),
+                          ("/api/home/get_basic_data_after_puzzle", home.basic_after_puzzle),
+                          ("/api/home/get_basic_data_item", home.basic_item),
+                          ("/api/card/card_data_list", home.cards),
+                          ("/api/stage_play/get_stage_id_list", home.stage_ids),
+                          ("/api/stage_play/add_stage_id", home.add_stage_id),
+                          ("/api/content_open/get_content_type_list", home.content_types),
+                          ("/api/content_open/add_content_type", home.add_content_type)))

@@ -1,0 +1,183 @@
+"""The plays of the four modes, answered from the account's player data (players.py): a
+prepare notes the play, its start spends the hearts it sends, an encore spends jewels on a running play, and
+the result keeps the stage's best score and clear count and ends the play. A request is tied to its account by its session; a path a test has scripted
+is answered from the script instead.
+
+A start without a prepared play of its mode, and an encore or a result without a started one, is refused
+with NO_PLAY (5002); a start whose hearts the account lacks with HEART_SHORT (5001); a start of fewer than
+one heart, or a request missing a value, with REQUEST_VALIDATION_ERROR (12). An encore the jewels cannot
+pay is answered {"encore": false} and spends nothing.
+
+Paths, by mode (prepare, start, result):
+  mission       /api/mission/prepare_puzzle (payload "stageId", "stageType"), /api/mission/push_start_button,
+                /api/mission/result_puzzle
+  score attack  /api/score_attack/prepare_puzzle, /api/score_attack/push_start_button,
+                /api/score_attack/result_puzzle
+  macaron event /api/event/get_holding_event, /api/event/push_start_button, /api/event/result_event_mission
+  tower event   /api/event/get_holding_event_tower, /api/event/push_start_button_tower,
+                /api/event/result_event_tower_mission
+  /api/puzzle_middle/encore                      payload {"mode": 1 score attack, 2 mission, 3 macaron, 4 tower}
+  /api/global/get_maintenance_countdown          no maintenance comes
+"""
+
+import json
+import os
+import re
+
+from players import (CONTENT_ROOT, REQUEST_VALIDATION_ERROR, RequestError, int_field, payload_of,
+                     serve_paths)
+
+ENCORE_PRICE = 5  # jewels
+NO_CAMPAIGN = {"type": 0, "value": 0}
+BASE_HEART_BOOST_RATE = 100
+MACARON_EVENT = 1
+TOWER_EVENT = 2
+ENCORE_MODES = {1: "score_attack", 2: "mission", 3: "event", 4: "tower"}
+MACARONS = re.compile(r'^\s*\{\s*"macaron"\s*:\s*(-?\d+)\s*\}\s*$')
+
+
+def mode_stages(content_root):
+    """The stage each mode without a stage choice plays, from the sample game."""
+    with open(os.path.join(content_root, "master", "game.json"), encoding="utf-8") as source:
+        game = json.load(source)
+    events = {}
+    for event in game["events"]:
+        events.setdefault(event["type"], event)  # the first run of each kind
+    return {"score_attack": (game["scoreAttack"]["stage"], 0), "event": (events[MACARON_EVENT]["stage"], 0),
+            "tower": (events[TOWER_EVENT]["stage"], 0),
+            "eventIds": {"event": events[MACARON_EVENT]["eventId"], "tower": events[TOWER_EVENT]["eventId"]}}
+
+
+class Plays:
+    def __init__(self, api, stages):
+        self._api = api
+        self._players = api.players
+        self._stages = stages
+
+    def _common(self, user_id):
+        return {"baseHeartBoostRate": BASE_HEART_BOOST_RATE, "dailyCampaign": NO_CAMPAIGN,
+                "helper": [], "followBonusGold": {"follow": 0, "nonFollow": 0},
+                "userData": self._hearts(user_id)}
+
+    def _hearts(self, user_id):
+        account = self._players.account(user_id)
+        return {"actionNormal": account["hearts"], "actionNormalToTime": account["heart_seconds"]}
+
+    def _boost_items(self, user_id):
+        return [{"itemMstId": i["itemId"], "itemCategory": i["itemCategory"], "itemNum": i["itemNum"]}
+                for i in self._players.items(user_id) if i["itemCategory"] == 5]
+
+    def _best(self, user_id, stage_id, stage_type):
+        return next((s["highScore"] for s in self._players.stage_scores(user_id)
+                     if s["stageId"] == stage_id and s["stageType"] == stage_type), 0)
+
+    def prepare_mission(self, container, request):
+        user_id = self._api.user(container, request)
+        payload = payload_of(container)
+        stage_id, stage_type = int_field(payload, "stageId"), int_field(payload, "stageType")
+        self._players.prepare_play(user_id, "mission", stage_id, stage_type)
+        return {"preparePuzzle": dict(self._common(user_id), stageScore=self._best(user_id, stage_id, stage_type),
+                                      stage=[], secretMission=[], puzzleItem=self._boost_items(user_id))}
+
+    def _prepare_fixed(self, mode, container, request):
+        user_id = self._api.user(container, request)
+        stage_id, stage_type = self._stages[mode]
+        self._players.prepare_play(user_id, mode, stage_id, stage_type)
+        return user_id, stage_id, stage_type
+
+    def prepare_score_attack(self, container, request):
+        user_id, stage_id, stage_type = self._prepare_fixed("score_attack", container, request)
+        return {"preparePuzzle": dict(self._common(user_id), totalScore=self._best(user_id, stage_id, stage_type))}
+
+    def prepare_event(self, container, request):
+        user_id, _, _ = self._prepare_fixed("event", container, request)
+        return {"getHoldingEvent": dict(self._common(user_id), eventId=self._stages["eventIds"]["event"],
+                                        eventType=MACARON_EVENT)}
+
+    def prepare_tower(self, container, request):
+        user_id, _, _ = self._prepare_fixed("tower", container, request)
+        return {"getHoldingEventTower": dict(
+            self._common(user_id), eventId=self._stages["eventIds"]["tower"], eventType=TOWER_EVENT,
+            totalEventPoint=0, eventEffect=[], userMissionList=[], hardModeMissionList=[],
+            puzzleItem=self._boost_items(user_id))}
+
+    def start(self, mode, answer_name):
+        def handler(container, request):
+            user_id = self._api.user(container, request)
+            hearts = int_field(payload_of(container), "heart")
+            if hearts < 1:
+                raise RequestError(REQUEST_VALIDATION_ERROR, "heart", "a play takes at least one heart")
+            self._players.start_play(user_id, mode, hearts)
+            return {answer_name: {
+                "userData": self._hearts(user_id),
+                "missionTreasure": {"foundNum": 0, "isHolding": False}, "crossVoiceData": {}}}
+        return handler
+
+    def encore(self, container, request):
+        user_id = self._api.user(container, request)
+        mode = ENCORE_MODES.get(int_field(payload_of(container), "mode"))
+        if mode is None:
+            raise RequestError(REQUEST_VALIDATION_ERROR, "mode", "no such play mode")
+        granted = self._players.encore(user_id, mode, ENCORE_PRICE)
+        return {"encore": granted, "jewel": self._players.account(user_id)["jewel"]}
+
+    def _end(self, mode, container, request):
+        user_id = self._api.user(container, request)
+        score = int_field(payload_of(container), "score")
+        play, before = self._players.end_play(user_id, mode, score)
+        return play, before, score
+
+    def result_mission(self, container, request):
+        _, before, score = self._end("mission", container, request)
+        return {"resultPuzzle": {
+            "member": [], "result": {"rankPoint": 0, "isHighScoreFlag": score > before, "rewardItem": [], "star": 0},
+            "mission": {"isUpdateDaily": False, "daily": [], "dailyCampaign": NO_CAMPAIGN},
+            "openSecretMission": [], "treasureList": []}}
+
+    def result_score_attack(self, container, request):
+        _, before, score = self._end("score_attack", container, request)
+        return {"resultPuzzle": {"isUpdateDaily": False, "mission": [], "member": [],
+                                 "dailyCampaign": NO_CAMPAIGN,
+                                 "scoreAttack": {"score": score, "totalScore": max(before, score),
+                                                 "scoreReward": []}}}
+
+    def result_event(self, container, request):
+        payload = payload_of(container)
+        found = MACARONS.match(payload.get("eventData", "") if isinstance(payload, dict) else "")
+        if found is None:
+            raise RequestError(REQUEST_VALIDATION_ERROR, "eventData", "eventData names no macaron count")
+        self._end("event", container, request)
+        macarons = int(found.group(1))
+        return {"resultEventMission": {
+            "eventData": {"member": [], "macaron": {"memberBonus": 0, "baseMacaron": macarons,
+                                                     "resultMacaron": macarons, "isExtraPeriod": False},
+                          "eventResult": [], "bonusResult": []}, "mission": [], "dailyCampaign": NO_CAMPAIGN}}
+
+    def result_tower(self, container, request):
+        mission_id = int_field(payload_of(container), "missionId")
+        self._end("tower", container, request)
+        return {"resultEventTowerMission": {"eventData": {"member": [], "missionId": mission_id},
+                                            "totalEventPoint": 0, "treasureList": []}}
+
+    def countdown(self, container, request):
+        self._api.user(container, request)
+        return {"getMaintenanceCountdown": {"isSoon": False, "expiredTime": 0, "message": ""}}
+
+
+def register(router, commands, context):
+    plays = Plays(context.player_api, mode_stages(CONTENT_ROOT))
+    serve_paths(context, (
+        ("/api/mission/prepare_puzzle", plays.prepare_mission),
+        ("/api/score_attack/prepare_puzzle", plays.prepare_score_attack),
+        ("/api/event/get_holding_event", plays.prepare_event),
+        ("/api/event/get_holding_event_tower", plays.prepare_tower),
+        ("/api/mission/push_start_button", plays.start("mission", "pushStartButton")),
+        ("/api/score_attack/push_start_button", plays.start("score_attack", "pushStartButton")),
+        ("/api/event/push_start_button", plays.start("event", "pushStartButton")),
+        ("/api/event/push_start_button_tower", plays.start("tower", "pushStartButtonTower")),
+        ("/api/mission/result_puzzle", plays.result_mission),
+        ("/api/score_attack/result_puzzle", plays.result_score_attack),
+        ("/api/event/result_event_mission", plays.result_event),
+        ("/api/event/result_event_tower_mission", plays.result_tower),
+        ("/api/puzzle_middle/encore", plays.encore),
+        ("/api/global/get_maintenance_countdown", plays.countdown)))

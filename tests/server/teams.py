@@ -1,0 +1,75 @@
+"""The account's teams and the member it lends, answered from its player data (players.py). A request is
+tied to its account by its session; a path a test has scripted is answered from the script instead.
+
+Paths:
+  /api/team_formation/get_scene_team_formation  -> the teams in number order with their names, the members
+                                                   in id order at level 1, no cards placed
+  /api/team_formation/change_user_member        payload {"teamList": [{"teamNo", "centerId", "support1Id",
+                                                "support2Id"}]} -> {"result": true}; a member not owned is
+                                                refused with NOT_OWNED (6001) and no team changes
+  /api/team_formation/change_team_name          payload {"teamNo", "teamName"} -> {"changeTeamName": "Success"},
+                                                or "ErrorChange" for an empty name or one past the limit
+  /api/team_formation/get_helper_member         -> the member lent: the one chosen, else the lowest id owned
+  /api/team_formation/set_helper_member         payload {"memberId"} -> {"setHelperMember": true}; a member
+                                                not owned is refused with NOT_OWNED
+"""
+
+from players import REQUEST_VALIDATION_ERROR, RequestError, int_field, payload_of, serve_paths
+
+TEAM_NAME_LIMIT = 10  # characters
+
+
+class Teams:
+    def __init__(self, api):
+        self._api = api
+        self._players = api.players
+
+    def formation(self, container, request):
+        user_id = self._api.user(container, request)
+        player = self._players.player(user_id)
+        names = self._players.team_names(user_id)
+        return {"getSceneTeamFormation": {
+            "team": [{"teamNo": team["team"], "teamName": names.get(team["team"], ""),
+                      "centerId": team["members"][0], "support1Id": team["members"][1],
+                      "support2Id": team["members"][2]} for team in player["teams"]],
+            "member": [{"memberId": member, "memberLevel": 1} for member in sorted(player["members"])],
+            "cardDeck": []}}
+
+    def change_members(self, container, request):
+        user_id = self._api.user(container, request)
+        listed = (payload_of(container) or {}).get("teamList")
+        if not isinstance(listed, list) or not listed:
+            raise RequestError(REQUEST_VALIDATION_ERROR, "teamList", "teamList must list the teams changed")
+        teams = [{"team": int_field(entry, "teamNo"),
+                  "members": [int_field(entry, name) for name in ("centerId", "support1Id", "support2Id")]}
+                 for entry in listed]
+        self._players.set_teams(user_id, teams)
+        return {"result": True}
+
+    def change_name(self, container, request):
+        user_id = self._api.user(container, request)
+        payload = payload_of(container)
+        team = int_field(payload, "teamNo")
+        name = payload.get("teamName")
+        if not isinstance(name, str) or not name or len(name) > TEAM_NAME_LIMIT:
+            return {"changeTeamName": "ErrorChange"}
+        self._players.set_team_name(user_id, team, name)
+        return {"changeTeamName": "Success"}
+
+    def get_helper(self, container, request):
+        member = self._players.helper(self._api.user(container, request))
+        return {"getHelperMember": {"supportMasterId": member, "supportDataId": member}}
+
+    def set_helper(self, container, request):
+        user_id = self._api.user(container, request)
+        self._players.set_helper(user_id, int_field(payload_of(container), "memberId"))
+        return {"setHelperMember": True}
+
+
+def register(router, commands, context):
+    teams = Teams(context.player_api)
+    serve_paths(context, (("/api/team_formation/get_scene_team_formation", teams.formation),
+                          ("/api/team_formation/change_user_member", teams.change_members),
+                          ("/api/team_formation/change_team_name", teams.change_name),
+                          ("/api/team_formation/get_helper_member", teams.get_helper),
+                          ("/api/team_formation/set_helper_member", teams.set_helper)))

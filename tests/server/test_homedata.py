@@ -1,0 +1,79 @@
+"""Unit tests of the loading and home answers the local server makes from the player data."""
+
+import json
+import time
+import unittest
+
+import homedata
+import players
+import plays
+from routes import Request
+from test_plays import PlayerDataFixture
+
+
+class HomeDataTest(PlayerDataFixture):
+    def setUp(self):
+        super().setUp()
+        self.home = homedata.HomeData(self.api, {"type": 2, "days": 3})
+
+    def test_the_basic_data_tell_the_accounts_balances_items_and_stages(self):
+        first = self.call(self.home.basic_first)["payload"]["getBasicDataFirst"]
+        self.assertEqual(first["basicData"]["actionNormal"], 5)
+        self.assertEqual(first["basicData"]["gold"], 30000)
+        self.assertEqual(first["basicData"]["playerId"], 100001)
+        self.assertEqual([item["itemId"] for item in first["basicData"]["userItem"]], [501, 502])
+        for part in ("userMission", "presentData", "friendFollower"):
+            self.assertIn(part, first, "the model is built from it")
+        self.assertEqual(first["userMission"]["clearCountList"], {"stage": [], "ex": []})
+
+        game = plays.Plays(self.api, plays.mode_stages(players.CONTENT_ROOT))
+        self.call(game.prepare_mission, {"stageId": 20001001, "stageType": 2})
+        self.call(game.start("mission", "pushStartButton"), {"heart": 2})
+        self.call(game.result_mission, {"score": 700})
+        self.call(self.home.add_stage_id, {"stageId": 20001001})
+        after = self.call(self.home.basic_after_puzzle)["payload"]["getBasicDataAfterPuzzle"]
+        self.assertEqual(after["userMission"]["clearCountList"]["ex"], [{"stageId": 20001001, "clearNum": 1}])
+        self.assertEqual(after["userMission"]["openStage"], [{"stageId": 20001001, "stageType": [1]}])
+        self.assertEqual(after["weeklyHighScore"], 700)
+        self.assertEqual(after["star"], 1)
+        everytime = self.call(self.home.basic_everytime)["payload"]["getBasicDataEverytime"]
+        self.assertEqual(everytime["basicData"]["actionNormal"], 3)
+        self.assertIn("helperThanks", everytime)
+        self.assertEqual(self.call(self.home.basic_item, session="s2")["payload"]["getBasicDataItem"]["gold"], 30000)
+
+    def test_the_owned_cards_and_the_id_lists_are_the_accounts_own(self):
+        cards = self.call(self.home.cards)["payload"]["cardDataList"]
+        self.assertEqual([card["cardMstId"] for card in cards], [10002010011, 10002020011, 10002030011])
+        self.assertEqual(len({card["userCardId"] for card in cards}), 3)
+        other = self.call(self.home.cards, session="s2")["payload"]["cardDataList"]
+        self.assertFalse({c["userCardId"] for c in cards} & {c["userCardId"] for c in other},
+                         "an owned card's id is the account's alone")
+
+        self.assertEqual(self.call(self.home.add_stage_id, {"stageId": 7})["payload"], {"addStageId": 1})
+        self.assertEqual(self.call(self.home.add_stage_id, {"stageId": 7})["payload"], {"addStageId": 0})
+        self.call(self.home.add_stage_id, {"stageId": 3})
+        listed = self.call(self.home.stage_ids)["payload"]
+        self.assertEqual((json.loads(listed["getStageIdList"]), listed["total"]), (["3", "7"], 2))
+        self.assertEqual(self.call(self.home.stage_ids, session="s2")["payload"]["total"], 0)
+        self.assertEqual(self.call(self.home.add_content_type, {"contentType": 27})["payload"],
+                         {"addContentType": 27})
+        self.assertEqual(json.loads(self.call(self.home.content_types)["payload"]["getContentTypeList"]), [27])
+        self.assertEqual(self.error_code(self.home.add_content_type, {"contentType": "27"}),
+                         players.REQUEST_VALIDATION_ERROR)
+
+    def test_the_initial_data_name_this_server_and_the_accounts_loading_art(self):
+        request = Request("POST", "/api/global/get_initial_data",
+                          [("Host", "127.0.0.1:4431"), ("Cookie", "PHPSESSID=s1")], b"")
+        answer = players.answering(self.home.initial_data)(None, request)["payload"]["getInitialData"]
+        self.assertEqual(answer["getResourceDomain"], {"domainName": "127.0.0.1:4431", "isPermitAkamai": False})
+        self.assertEqual(answer["getSceneLoading"]["type"], 2)
+        made = self.store.account(100001)["created"]
+        self.assertEqual(answer["getSceneLoading"]["endTime"], made + 3 * homedata.DAY_SECONDS)
+        self.assertLessEqual(made, time.time())
+        anonymous = Request("POST", "/api/global/get_initial_data", [], b"")
+        self.assertEqual(players.answering(self.home.initial_data)(None, anonymous)["errors"][0]["code"],
+                         players.USER_NOT_FOUND)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -126,6 +126,8 @@ void BlockItem::Init(int32_t memberId) {
     id_ = GetSceneObject()->GetInstanceID();
     memberId_ = memberId;
     hasHighScoreAttr_ = false;
+    addSkillValue_ = DefaultSkillValue;
+    isCompatible_ = false;
     group_.reset();
     preChain_ = 0;
     liveTime_ = 0.0f;
@@ -293,6 +295,18 @@ void BlockItem::SetSpliteImage(std::shared_ptr<Engine::Sprite> image,
                                std::shared_ptr<Engine::Sprite> outlineImage) {
     face_.SetSpecial(std::move(image));
     sprites.SetOutlineSprite(std::move(outlineImage));
+}
+
+void BlockItem::ChangeType(int32_t toMember, bool isHighScore, int32_t skillValue, bool isCompatible) {
+    addSkillValue_ = skillValue;
+    isCompatible_ = isCompatible;
+    memberId_ = toMember;
+    if (isHighScore) {
+        hasHighScoreAttr_ = true;
+    }
+    face_.Reset();
+    sprites.SetOutlineSprite(nullptr);
+    SetEdge(BlockDefine::EdgeLineTexPos::Lv1, BlockDefine::EdgeLineSize::Lv1);
 }
 
 void BlockItem::TweenScaleSprite(std::function<void()> onFinish) {

@@ -66,6 +66,7 @@ public:
     // The member id of a piece made without a member.
     static constexpr int32_t InvalidMemberId = -1;
     static constexpr int32_t MacaronMemberId = 2147483647;
+    static constexpr int32_t DefaultSkillValue = 1000;
     static constexpr Engine::Color GrayColor{0.5f, 0.5f, 0.5f, 1.0f};
 
     using TapFunc = std::function<void(BlockItem&)>;
@@ -167,6 +168,13 @@ public:
     // What a skill's conversion gives a piece, with the induced explosion above; a fresh life clears it.
     bool HasHighScoreAttr() const { return hasHighScoreAttr_; }
     void SetHasHighScoreAttr(bool on) { hasHighScoreAttr_ = on; }
+    // A skill's conversion to another member: the high-score attribute when asked, the gauge value an
+    // erase of the piece adds, and whether it may link across members. The face becomes the member's
+    // again and the outline that of the first chain level.
+    void ChangeType(int32_t toMember, bool isHighScore, int32_t skillValue, bool isCompatible);
+    // What an erase of the piece adds to the skill gauge.
+    int32_t AddSkillValue() const { return addSkillValue_; }
+    bool IsCompatible() const { return isCompatible_; }
     // The collider's own radius, before the piece's scale; 0 without a collider.
     float ColliderRadius() const;
     State BlockState() const { return blockState_; }
@@ -260,6 +268,8 @@ private:
     bool isBig_ = false;
     bool allowDiffTypeConnect_ = false;
     bool hasHighScoreAttr_ = false;
+    int32_t addSkillValue_ = DefaultSkillValue;
+    bool isCompatible_ = false;
     bool isTreasureBoxKibbo_ = false;
     int32_t treasureId_ = -1;
     bool tresureBoxShown_ = false;

@@ -831,16 +831,35 @@ std::vector<BlockItem*> BlockManagerWithTap::GetAroundBlockList(const BlockItem&
     return around;
 }
 
-// The pieces an induced explosion takes: around each piece of the group that sets one off, else the
-// piece itself. The range pick is the pick-up module's, which comes with the skills; until then such a
-// piece takes only itself.
+// The pieces an induced explosion takes: around each piece of the tapped piece's group that sets one
+// off (every piece while the induced-explosion skill runs), else the piece itself; each piece once.
 std::vector<BlockItem*> BlockManagerWithTap::causingTargets(BlockItem& block) const {
     std::vector<BlockItem*> taken{&block};
-    if (const std::shared_ptr<BlockGroup> group = block.Group()) {
-        for (BlockItem* piece : group->Blocks) {
-            if (!boardListHolds(taken, *piece)) {
-                taken.push_back(piece);
-            }
+    const auto take = [&taken](BlockItem* piece) {
+        if (!boardListHolds(taken, *piece)) {
+            taken.push_back(piece);
+        }
+    };
+    const std::shared_ptr<BlockGroup> group = block.Group();
+    if (!group) {
+        return taken;
+    }
+    for (BlockItem* piece : group->Blocks) {
+        if (!pickupModule_ || !(AppData::IsCausingExplosion() || piece->HasCausingExpAttr())) {
+            take(piece);
+            continue;
+        }
+        PickUpBlockModule::Request around;
+        around.type = PickUpBlockModule::EPickUpType::eRange;
+        around.x = piece->LocalPosition().x;
+        around.y = piece->LocalPosition().y;
+        around.range =
+            AppData::IsCausingExplosion() ? AppData::CausingRangeRadius() : piece->CausingRangeRadius();
+        around.priorityNotChain = true;
+        around.enableMacaron = true;
+        around.enableBomb = AppData::CausingBomb() || piece->IsBombCausing();
+        for (BlockItem* near : pickupModule_->GetPickupList(around).value_or(PickupFilter::Pieces{})) {
+            take(near);
         }
     }
     return taken;

@@ -12,7 +12,6 @@
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 #include "puzzle/stage/counters/ComboConductor.h"
 #include "puzzle/stage/counters/SkillConductor.h"
-#include "puzzle/stage/input/PuzzleTapManager.h"
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/timers/GameTimer.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
@@ -45,9 +44,7 @@ Engine::Routine SKillPhysicalBehaviorStop::skillExecution() {
         co_yield nullptr;
     }
     enterFever();
-    PuzzleTapManager& touches = PuzzleTapManager::Instance();
-    touches.SetTachStateAll(true);
-    touches.SaveTouchState();
+    openAllTouches();
     AppData::SetExpConnectDistance(PuzzleOptions::Current().ExpandConnectDistance());
     startWait(param.efxTime);
     while (!EffectSkillEssany::IsDiscardSkill() && !waitDone()) {

@@ -1,7 +1,6 @@
 #include "puzzle/skills/SkillAddCausingExpAttr.h"
 
 #include "puzzle/skills/EditBlockModule.h"
-#include "puzzle/stage/input/PuzzleTapManager.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -38,8 +37,7 @@ Engine::Routine SkillAddCausingExpAttr::skillExecution() {
             co_yield nullptr;
         }
     }
-    PuzzleTapManager::Instance().SetTouchEnable(PuzzleTapManager::TouchState::CenterSkill, true);
-    finishRun();
+    finishWithCenterSkill();
 }
 
 }  // namespace Brevant::Scenes::Puzzle

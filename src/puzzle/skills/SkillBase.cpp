@@ -72,6 +72,12 @@ Engine::Routine SkillBase::markPieces(std::vector<BlockItem*> pieces, bool highl
     }
 }
 
+void SkillBase::openAllTouches() {
+    PuzzleTapManager& touches = PuzzleTapManager::Instance();
+    touches.SetTachStateAll(true);
+    touches.SaveTouchState();
+}
+
 void SkillBase::enterFever() const {
     if (param.isEnterFever) {
         Extensions::ActionExtension::SafeCall(ForceEnterFeverFunc);
@@ -92,8 +98,7 @@ void SkillBase::endEraseRun() {
         target->SetEnablePhysics(true);
     }
     AppData::SetIsAllCombo(false);
-    PuzzleTapManager::Instance().SetTouchEnable(PuzzleTapManager::TouchState::CenterSkill, true);
-    finishRun();
+    finishWithCenterSkill();
 }
 
 std::vector<Engine::Vec3> SkillBase::eraseAndScore(std::vector<BlockItem*> picked, bool randDelete) {
@@ -114,6 +119,11 @@ void SkillBase::countErasedBombs(const std::vector<BlockItem*>& picked) const {
             target->AddEraseBombCount(piece->BombType(), 1);
         }
     }
+}
+
+void SkillBase::finishWithCenterSkill() {
+    PuzzleTapManager::Instance().SetTouchEnable(PuzzleTapManager::TouchState::CenterSkill, true);
+    finishRun();
 }
 
 void SkillBase::finishRun() {

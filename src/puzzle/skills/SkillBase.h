@@ -65,6 +65,8 @@ protected:
     // (`while (steps.MoveNext())`), so a pause keeps its place.
     Engine::Routine markPieces(std::vector<BlockItem*> pieces, bool highlight = true);
     void enterFever() const;
+    // Every touch of the play open, and kept as the state a pause returns to.
+    static void openAllTouches();
     // The erase kinds hold the board still while they run, and score their erase as all-combo when
     // asked; the end lets the board move again and opens the centre skill's touches.
     void beginEraseRun() const;
@@ -76,6 +78,8 @@ protected:
     void countErasedBombs(const std::vector<BlockItem*>& picked) const;
     // The last step of every run: the caller hears of the end, then the run is forgotten.
     void finishRun();
+    // The end of a run that hands the centre skill its touches back.
+    void finishWithCenterSkill();
     // Up to `forceBombNum` distinct spots for forced bombs, drawn from the erased pieces with the
     // puzzle generator; the drawn pieces leave the list.
     static std::vector<Engine::Vec3> getForceCraeteBombPositions(std::vector<BlockItem*>& eraseList,

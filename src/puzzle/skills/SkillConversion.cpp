@@ -4,7 +4,6 @@
 
 #include "puzzle/skills/EditBlockModule.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
-#include "puzzle/stage/input/PuzzleTapManager.h"
 #include "puzzle/stage/modifiers/AppData.h"
 
 namespace Brevant::Scenes::Puzzle {
@@ -47,9 +46,10 @@ void SkillConversion::convert(const std::vector<BlockItem*>& picked, const Conve
 // A tutorial popup that closed the play clock keeps the centre skill's touches closed too.
 void SkillConversion::endConversion() {
     if (Timer::IsTimerUpdate()) {
-        PuzzleTapManager::Instance().SetTouchEnable(PuzzleTapManager::TouchState::CenterSkill, true);
+        finishWithCenterSkill();
+    } else {
+        finishRun();
     }
-    finishRun();
 }
 
 }  // namespace Brevant::Scenes::Puzzle

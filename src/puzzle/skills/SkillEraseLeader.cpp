@@ -2,7 +2,6 @@
 
 #include "puzzle/skills/EditBlockModule.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
-#include "puzzle/stage/input/PuzzleTapManager.h"
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/view/EffectSkillEssany.h"
 #include "puzzle/view/UIPopupPause.h"
@@ -21,9 +20,7 @@ void SkillEraseLeader::keepMembersAway() const {
 // The play runs again while the effect lasts: every touch open and kept, the play clock going.
 void SkillEraseLeader::handPlayBack() {
     AppData::SetIsAllCombo(false);
-    PuzzleTapManager& touches = PuzzleTapManager::Instance();
-    touches.SetTachStateAll(true);
-    touches.SaveTouchState();
+    openAllTouches();
     Timer::SetIsTimerUpdate(true);
 }
 

@@ -3,7 +3,6 @@
 #include "engine/physics/PhysicsBody.h"
 #include "puzzle/skills/EditBlockModule.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
-#include "puzzle/stage/input/PuzzleTapManager.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -47,8 +46,7 @@ Engine::Routine SkillForceGrouping::skillExecution() {
         EditBlockModule(target).ForceChainGroups(picked);
         linkAcrossMembers();
     }
-    PuzzleTapManager::Instance().SetTouchEnable(PuzzleTapManager::TouchState::CenterSkill, true);
-    finishRun();
+    finishWithCenterSkill();
 }
 
 }  // namespace Brevant::Scenes::Puzzle

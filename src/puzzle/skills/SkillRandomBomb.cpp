@@ -2,7 +2,6 @@
 
 #include "foundation/random/XORShiftRandom.h"
 #include "puzzle/skills/EditBlockModule.h"
-#include "puzzle/stage/input/PuzzleTapManager.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -62,8 +61,7 @@ Engine::Routine SkillRandomBomb::skillExecution() {
             co_yield nullptr;
         }
     }
-    PuzzleTapManager::Instance().SetTouchEnable(PuzzleTapManager::TouchState::CenterSkill, true);
-    finishRun();
+    finishWithCenterSkill();
 }
 
 }  // namespace Brevant::Scenes::Puzzle

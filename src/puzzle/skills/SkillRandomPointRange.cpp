@@ -6,7 +6,6 @@
 #include "engine/loop/Time.h"
 #include "puzzle/skills/EditBlockModule.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
-#include "puzzle/stage/input/PuzzleTapManager.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
 
 namespace Brevant::Scenes::Puzzle {
@@ -66,8 +65,7 @@ Engine::Routine SkillRandomPointRange::skillExecution() {
                                                spots);
         }
     }
-    PuzzleTapManager::Instance().SetTouchEnable(PuzzleTapManager::TouchState::CenterSkill, true);
-    finishRun();
+    finishWithCenterSkill();
 }
 
 }  // namespace Brevant::Scenes::Puzzle

@@ -4,7 +4,6 @@
 
 #include "foundation/random/XORShiftRandom.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
-#include "puzzle/stage/input/PuzzleTapManager.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
 
 namespace Brevant::Scenes::Puzzle {
@@ -77,8 +76,7 @@ Engine::Routine SkillReCollect::skillExecution() {
     while (!waitDone()) {
         co_yield nullptr;
     }
-    PuzzleTapManager::Instance().SetTouchEnable(PuzzleTapManager::TouchState::CenterSkill, true);
-    finishRun();
+    finishWithCenterSkill();
 }
 
 }  // namespace Brevant::Scenes::Puzzle

@@ -1,6 +1,5 @@
 #include "puzzle/skills/SkillTimedMode.h"
 
-#include "puzzle/stage/input/PuzzleTapManager.h"
 #include "puzzle/view/EffectSkillEssany.h"
 #include "puzzle/view/UIPopupPause.h"
 
@@ -8,12 +7,6 @@ namespace Brevant::Scenes::Puzzle {
 
 void SkillTimedMode::openPlayClock() {
     Timer::SetIsTimerUpdate(true);
-}
-
-void SkillTimedMode::openAllTouches() {
-    PuzzleTapManager& touches = PuzzleTapManager::Instance();
-    touches.SetTachStateAll(true);
-    touches.SaveTouchState();
 }
 
 Engine::Routine SkillTimedMode::skillExecution() {

@@ -13,8 +13,6 @@ protected:
     virtual void modeOn() = 0;
     virtual void modeOff() = 0;
     static void openPlayClock();
-    // Every touch of the play open, and kept as the state a pause returns to.
-    static void openAllTouches();
 
 private:
     Engine::Routine skillExecution() override;

@@ -5,7 +5,12 @@
 
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/random/XORShiftRandom.h"
+#include "puzzle/skills/DeleteBlockModule.h"
 #include "puzzle/stage/board/BlockItem.h"
+#include "puzzle/stage/board/BlockManagerWithTap.h"
+#include "puzzle/stage/counters/SkillConductor.h"
+#include "puzzle/stage/input/PuzzleTapManager.h"
+#include "puzzle/stage/modifiers/AppData.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -30,6 +35,95 @@ void SkillBase::stopRoutine() {
         StopRoutine(coroutine);
         coroutine = {};
     }
+}
+
+void SkillBase::startWait(float seconds) {
+    waitTimer.Set(seconds, false);
+}
+
+bool SkillBase::waitDone(bool enable) {
+    return waitTimer.Update(enable);
+}
+
+void SkillBase::clearHighlights() const {
+    if (!target) {
+        return;
+    }
+    for (BlockItem* piece : target->Blocks()) {
+        piece->HighLight(false);
+    }
+}
+
+Engine::Routine SkillBase::markPieces(std::vector<BlockItem*> pieces, bool highlight) {
+    for (BlockItem* piece : pieces) {
+        if (highlight) {
+            piece->HighLight(true);
+        }
+        if (target) {
+            target->EmitSkillEmphasisEffect(EffectManager::E_SkillEmphasisEffect::eWaterRing,
+                                            piece->Position(), nullptr);
+        }
+        if (param.sortType != PickupFilter::ESortType::eNon) {
+            startWait(MarkStep);
+            while (!waitDone()) {
+                co_yield nullptr;
+            }
+        }
+    }
+}
+
+void SkillBase::openAllTouches() {
+    PuzzleTapManager& touches = PuzzleTapManager::Instance();
+    touches.SetTachStateAll(true);
+    touches.SaveTouchState();
+}
+
+void SkillBase::enterFever() const {
+    if (param.isEnterFever) {
+        Extensions::ActionExtension::SafeCall(ForceEnterFeverFunc);
+    }
+}
+
+void SkillBase::beginEraseRun() const {
+    AppData::SetIsAllCombo(param.isAllCombo);
+    if (target) {
+        target->SetEnablePhysics(false);
+    }
+    clearHighlights();
+    enterFever();
+}
+
+void SkillBase::endEraseRun() {
+    if (target) {
+        target->SetEnablePhysics(true);
+    }
+    AppData::SetIsAllCombo(false);
+    finishWithCenterSkill();
+}
+
+std::vector<Engine::Vec3> SkillBase::eraseAndScore(std::vector<BlockItem*> picked, bool randDelete) {
+    SkillConductor::SetChainDivide(param.chainDivide);
+    std::vector<Engine::Vec3> spots{DeleteBlockModule(target).DeleteBlocks(picked, randDelete)};
+    if (param.forceBombType <= BlockItem::E_BombType::eScore && param.forceBombNum >= 1) {
+        const std::vector<Engine::Vec3> forced = getForceCraeteBombPositions(picked, param.forceBombNum);
+        spots.insert(spots.end(), forced.begin(), forced.end());
+    }
+    Extensions::ActionExtension::SafeCall(ScoreCalcFunc, param.goldRandomMin, param.goldRandomMax);
+    SkillConductor::SetChainDivide(false);
+    return spots;
+}
+
+void SkillBase::countErasedBombs(const std::vector<BlockItem*>& picked) const {
+    for (const BlockItem* piece : picked) {
+        if (piece->IsBomb() && target) {
+            target->AddEraseBombCount(piece->BombType(), 1);
+        }
+    }
+}
+
+void SkillBase::finishWithCenterSkill() {
+    PuzzleTapManager::Instance().SetTouchEnable(PuzzleTapManager::TouchState::CenterSkill, true);
+    finishRun();
 }
 
 void SkillBase::finishRun() {

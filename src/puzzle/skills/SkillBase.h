@@ -9,7 +9,9 @@
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Component.h"
 #include "puzzle/skills/PickUpBlockModule.h"
+#include "puzzle/skills/stSkillParam.h"
 #include "puzzle/stage/missions/MissionMng.h"
+#include "puzzle/stage/timers/Timer.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -36,6 +38,10 @@ public:
     BlockManagerWithTap* target = nullptr;
     Engine::RoutineHandle coroutine;
     Engine::Enumerator enumurator;
+    // The run's record, copied whole from the builder's.
+    stSkillParam param;
+    // Every wait of a run; it counts only in frames in which the run's routine runs.
+    Timer waitTimer{0.0f};
 
     // The end of a run: forgets the routine and the callbacks; the mission report stays wired.
     virtual void Dispose();
@@ -46,8 +52,34 @@ protected:
     // Starts the run's routine, made by `makeRoutine` only when the run has none yet.
     void runRoutine(const std::function<Engine::Routine()>& makeRoutine);
     void stopRoutine();
+    // A wait of `seconds` from now; `waitDone` steps it once a frame and is true once it has run out
+    // (at once for 0). A frame in which `enable` is false does not count.
+    void startWait(float seconds);
+    bool waitDone(bool enable = true);
+    // The frame step between two marked pieces when they mark one by one.
+    static constexpr float MarkStep = 0.01f;
+    // Every piece of the board unlit.
+    void clearHighlights() const;
+    // The picked pieces show the skill's emphasis ring (and light up with `highlight`) in their order:
+    // one a frame step when the run sorts them, else all at once. A run steps it itself
+    // (`while (steps.MoveNext())`), so a pause keeps its place.
+    Engine::Routine markPieces(std::vector<BlockItem*> pieces, bool highlight = true);
+    void enterFever() const;
+    // Every touch of the play open, and kept as the state a pause returns to.
+    static void openAllTouches();
+    // The erase kinds hold the board still while they run, and score their erase as all-combo when
+    // asked; the end lets the board move again and opens the centre skill's touches.
+    void beginEraseRun() const;
+    void endEraseRun();
+    // Erases the picked pieces, scoring them with the run's coin range; each counts as one erased
+    // piece with `randDelete`. Returns the bomb spots: the erase's own, then the forced bombs'.
+    std::vector<Engine::Vec3> eraseAndScore(std::vector<BlockItem*> picked, bool randDelete);
+    // Each picked bomb counts as erased.
+    void countErasedBombs(const std::vector<BlockItem*>& picked) const;
     // The last step of every run: the caller hears of the end, then the run is forgotten.
     void finishRun();
+    // The end of a run that hands the centre skill its touches back.
+    void finishWithCenterSkill();
     // Up to `forceBombNum` distinct spots for forced bombs, drawn from the erased pieces with the
     // puzzle generator; the drawn pieces leave the list.
     static std::vector<Engine::Vec3> getForceCraeteBombPositions(std::vector<BlockItem*>& eraseList,

@@ -2,12 +2,29 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Session.h"
 #include "foundation/log/Debug.h"
 #include "foundation/random/XORShiftRandom.h"
+#include "puzzle/skills/SKillPhysicalBehaviorStop.h"
+#include "puzzle/skills/SkillAddCausingExpAttr.h"
+#include "puzzle/skills/SkillAppearBomb.h"
+#include "puzzle/skills/SkillCausingExplosion.h"
+#include "puzzle/skills/SkillChangeMostTypeToTarget.h"
+#include "puzzle/skills/SkillChangeToMostType.h"
+#include "puzzle/skills/SkillDelete.h"
+#include "puzzle/skills/SkillDeleteMostType.h"
+#include "puzzle/skills/SkillEasyBombCreate.h"
+#include "puzzle/skills/SkillEasyChain.h"
+#include "puzzle/skills/SkillEraseLeader.h"
+#include "puzzle/skills/SkillForceGrouping.h"
+#include "puzzle/skills/SkillRandomBomb.h"
+#include "puzzle/skills/SkillRandomPointRange.h"
+#include "puzzle/skills/SkillReCollect.h"
 #include "puzzle/skills/SkillServices.h"
+#include "puzzle/skills/SkillTypeChange.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 
 namespace Brevant::Scenes::Puzzle {
@@ -40,19 +57,65 @@ SkillPatternBuilder& SkillPatternBuilder::Instance() {
 }
 
 ISkillExecutor* SkillPatternBuilder::CreateSkillExecutor(const App::ClientData::ISkillDataHolder* holder,
-                                                         SkillBase::ScoreCalc /*scoreCalcFunc*/,
-                                                         SkillBase::MissionExc /*MissionExcFunc*/,
-                                                         std::function<void()> /*afterFunc*/) {
+                                                         SkillBase::ScoreCalc scoreCalcFunc,
+                                                         SkillBase::MissionExc MissionExcFunc,
+                                                         std::function<void()> afterFunc) {
     if (!holder || !holder->SkillConfig()) {
         Debug::LogError("[Error] スキルパラメータがnullです");
         return nullptr;
     }
-    makeSkillParam(holder);
+    const stSkillParam param = makeSkillParam(holder);
     if (static_cast<int32_t>(skillType) > kLastBoardKind) {
         Debug::LogError("SkillType : " + std::to_string(static_cast<int32_t>(skillType)) +
                         " is NotExsists...");
+        return nullptr;
     }
-    // The kinds' executors join the board kind by kind; until then a kind runs nothing.
+    const Callbacks callbacks{std::move(scoreCalcFunc), std::move(MissionExcFunc), std::move(afterFunc)};
+    using Kind = SkillDefine::ESkillType;
+    switch (skillType) {
+        case Kind::eDelete:
+            return &prepared<SkillDelete>(param, callbacks,
+                                          {.score = true, .mission = true, .grouping = true});
+        case Kind::eTypeChange:
+            return &prepared<SkillTypeChange>(param, callbacks, {.grouping = true});
+        case Kind::eToBombRandom:
+            return &prepared<SkillRandomBomb>(param, callbacks, {.grouping = true});
+        case Kind::eBombToSupplyTarget:
+            return &prepared<SkillAppearBomb>(param, callbacks, {});
+        case Kind::ePhysicsStop:
+            return &prepared<SKillPhysicalBehaviorStop>(param, callbacks, {.score = true});
+        case Kind::eReCollect:
+            return &prepared<SkillReCollect>(param, callbacks, {});
+        case Kind::eEraseLeader:
+        case Kind::eEraseLeadeDistraction: {
+            // Only kind 6 keeps the members from spawning; every other kind here erases them as they come.
+            auto& executor = prepared<SkillEraseLeader>(param, callbacks, {.score = true});
+            executor.modeType = static_cast<int32_t>(skillType == Kind::eEraseLeader
+                                                         ? SkillEraseLeader::EModeType::InvalidMember
+                                                         : SkillEraseLeader::EModeType::AutoErase);
+            return &executor;
+        }
+        case Kind::eEasyBombCreate:
+            return &prepared<SkillEasyBombCreate>(param, callbacks, {.board = false});
+        case Kind::eEasyChain:
+            return &prepared<SkillEasyChain>(param, callbacks, {.board = false});
+        case Kind::eForceGrouping:
+            return &prepared<SkillForceGrouping>(param, callbacks, {.grouping = true});
+        case Kind::eCausingExplosion:
+            return &prepared<SkillCausingExplosion>(param, callbacks, {});
+        case Kind::eAddCausingExpAttr:
+            return &prepared<SkillAddCausingExpAttr>(param, callbacks, {.fever = false});
+        case Kind::eRandomPointRange:
+            return &prepared<SkillRandomPointRange>(param, callbacks, {.score = true, .fever = false});
+        case Kind::eChangeToMostType:
+            return &prepared<SkillChangeToMostType>(param, callbacks, {});
+        case Kind::eDeleteMostType:
+            return &prepared<SkillDeleteMostType>(param, callbacks, {.score = true});
+        case Kind::eChangeMostTypeTarget:
+            return &prepared<SkillChangeMostTypeToTarget>(param, callbacks, {});
+        case Kind::eTimerGain:
+            break;
+    }
     return nullptr;
 }
 
@@ -100,6 +163,15 @@ stSkillParam SkillPatternBuilder::makeSkillParam(const App::ClientData::ISkillDa
     param.waitForAfter = d.afterWait;
     param.sortType = static_cast<PickupFilter::ESortType>(d.sortType);
     return param;
+}
+
+// The caller's after-action always; the other callbacks as the kind's row says, the rest left empty.
+void SkillPatternBuilder::wire(SkillBase& executor, const Callbacks& callbacks, Wiring wiring) const {
+    executor.ScoreCalcFunc = wiring.score ? callbacks.scoreCalc : nullptr;
+    executor.MissionExcFunc = wiring.mission ? callbacks.missionExc : nullptr;
+    executor.ForceEnterFeverFunc = wiring.fever ? ForceEnterFeverFunc : nullptr;
+    executor.GroupingFunc = wiring.grouping ? GroupingFunc : nullptr;
+    executor.OnFinish = callbacks.after;
 }
 
 void SkillPatternBuilder::Dispose() {

@@ -34,8 +34,8 @@ public:
     PickUpBlockModule::EPickUpType pickupType = PickUpBlockModule::EPickUpType::eRandom;
 
     // The wired executor of the skill's kind, or nothing: for a skill without a holder or a readable
-    // definition, for a kind above 16 (logged; the time bonus is the model's own) and for a kind whose
-    // executor the board does not run yet. Nothing means the after-action is never called.
+    // definition and for a kind above 16 (logged; the time bonus is the model's own). Nothing means
+    // the after-action is never called.
     ISkillExecutor* CreateSkillExecutor(const App::ClientData::ISkillDataHolder* holder,
                                         SkillBase::ScoreCalc scoreCalcFunc,
                                         SkillBase::MissionExc MissionExcFunc,
@@ -55,6 +55,31 @@ public:
     void OnDestroy() override;
 
 private:
+    struct Callbacks {
+        SkillBase::ScoreCalc scoreCalc;
+        SkillBase::MissionExc missionExc;
+        std::function<void()> after;
+    };
+    // Which of the builder's and the caller's callbacks a kind's executor takes.
+    struct Wiring {
+        bool board = true;
+        bool score = false;
+        bool mission = false;
+        bool fever = true;
+        bool grouping = false;
+    };
+
+    void wire(SkillBase& executor, const Callbacks& callbacks, Wiring wiring) const;
+    // The kind's executor bound to the board (unless the kind needs none), wired, with the record and
+    // the pick-up shape of this build.
+    template <class Executor>
+    Executor& prepared(const stSkillParam& param, const Callbacks& callbacks, Wiring wiring) {
+        Executor& executor = ExecutorOf<Executor>();
+        executor.Init(wiring.board ? blockMng : nullptr);
+        wire(executor, callbacks, wiring);
+        executor.SetParameter(pickupType, param);
+        return executor;
+    }
     std::vector<int32_t> targetMembers(const EffectData& definition) const;
     std::vector<int32_t> multiTargets(const std::vector<int32_t>& positions) const;
 };

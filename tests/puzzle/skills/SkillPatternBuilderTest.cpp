@@ -10,6 +10,9 @@
 #include "puzzle/skills/ISkillExecutor.h"
 #include "puzzle/skills/SkillBase.h"
 #include "puzzle/skills/SkillBoardFixture.h"
+#include "puzzle/skills/SkillDelete.h"
+#include "puzzle/skills/SkillEraseLeader.h"
+#include "puzzle/skills/SkillHolder.h"
 #include "puzzle/skills/SkillPatternBuilder.h"
 #include "puzzle/skills/SkillServices.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
@@ -22,26 +25,8 @@ namespace SkillBuilderTests {
 using namespace Brevant::Scenes::Puzzle;
 using Brevant::App::ClientData::ISkillDataHolder;
 using Kind = SkillDefine::ESkillType;
-
-class Holder : public ISkillDataHolder {
-public:
-    Holder(Kind kind, std::optional<EffectData> definition, std::string map = {})
-        : kind_(kind), definition_(std::move(definition)), map_(std::move(map)) {}
-    SkillDefine::Category Category() const override { return SkillDefine::Category::Tumbleon; }
-    SkillDefine::ESkillType SkillType() const override { return kind_; }
-    const std::optional<EffectData>& SkillConfig() const override { return definition_; }
-    std::string BinaryMap() const override { return map_; }
-    std::string Name() const override { return "test skill"; }
-
-private:
-    Kind kind_;
-    std::optional<EffectData> definition_;
-    std::string map_;
-};
-
-Holder fromText(Kind kind, const char* json, std::string map = {}) {
-    return Holder(kind, EffectData::Parse(json, 1), std::move(map));
-}
+using SkillTests::fromText;
+using SkillTests::Holder;
 
 // An executor whose run waits `steps` frames on its timer, counting them, then ends.
 class CountingExecutor : public SkillBase, public ISkillExecutor {
@@ -54,7 +39,6 @@ public:
 
     int32_t runs = 0;
     int32_t frames = 0;
-    Timer waitTimer{0.0f};
 
 private:
     Engine::Routine skillExecution() {
@@ -154,10 +138,10 @@ TEST_F(SkillPatternBuilderTest, APositionTheUnitDoesNotHoldEndsTheListWithTheNot
     EXPECT_TRUE(Param(fromText(Kind::eDelete, R"({"skillTarget":1})")).targetMember.empty());
 }
 
-TEST_F(SkillPatternBuilderTest, KindsWithoutAnExecutorBuildNothing) {
+TEST_F(SkillPatternBuilderTest, KindsPastTheBoardsBuildNothing) {
     SkillPatternBuilder& builder = SkillPatternBuilder::Instance();
     bool after = false;
-    for (const Kind kind : {Kind::eDelete, Kind::eEraseLeadeDistraction, Kind::eTimerGain}) {
+    for (const Kind kind : {Kind::eTimerGain, static_cast<Kind>(17)}) {
         const Holder holder = fromText(kind, "{}");
         EXPECT_EQ(builder.CreateSkillExecutor(&holder, nullptr, nullptr, [&after] { after = true; }),
                   nullptr);
@@ -174,6 +158,47 @@ TEST_F(SkillPatternBuilderTest, KindsWithoutAnExecutorBuildNothing) {
     EXPECT_EQ(builder.skillType, Kind::eTimerGain) << "a skill without a definition leaves the last kind";
     Frames(5, 1.0f / 60.0f);
     EXPECT_FALSE(after) << "no executor, no after-action: the caller must not wait for one";
+}
+
+TEST_F(SkillPatternBuilderTest, EachKindGetsItsExecutorWiredAsItsRowSays) {
+    SkillPatternBuilder& builder = SkillPatternBuilder::Instance();
+    builder.ForceEnterFeverFunc = [] {};
+    builder.GroupingFunc = [](const std::vector<int32_t>&) {};
+    const auto score = [](int32_t, int32_t) {};
+    const auto mission = [](const MissionMng::stMissionEventParam&) {};
+    const Holder leader = fromText(Kind::eEraseLeader, "{}");
+    auto* invalid =
+        dynamic_cast<SkillEraseLeader*>(builder.CreateSkillExecutor(&leader, score, mission, [] {}));
+    ASSERT_NE(invalid, nullptr);
+    EXPECT_EQ(invalid->modeType, static_cast<int32_t>(SkillEraseLeader::EModeType::InvalidMember));
+    EXPECT_TRUE(invalid->ScoreCalcFunc);
+    EXPECT_FALSE(invalid->MissionExcFunc) << "the row leaves the mission report out";
+    EXPECT_FALSE(invalid->GroupingFunc);
+    EXPECT_EQ(invalid->target, board);
+    const Holder distraction = fromText(Kind::eEraseLeadeDistraction, "{}");
+    auto* autoErase =
+        dynamic_cast<SkillEraseLeader*>(builder.CreateSkillExecutor(&distraction, score, mission, [] {}));
+    EXPECT_EQ(autoErase, invalid) << "one component serves both kinds";
+    EXPECT_EQ(autoErase->modeType, static_cast<int32_t>(SkillEraseLeader::EModeType::AutoErase));
+
+    const Holder erase = fromText(Kind::eDelete, R"({"pickupType":2})");
+    auto* deleting = dynamic_cast<SkillDelete*>(builder.CreateSkillExecutor(&erase, score, mission, [] {}));
+    ASSERT_NE(deleting, nullptr);
+    EXPECT_TRUE(deleting->MissionExcFunc);
+    EXPECT_TRUE(deleting->GroupingFunc);
+    EXPECT_TRUE(deleting->ForceEnterFeverFunc);
+    EXPECT_EQ(deleting->pickUpType, PickUpBlockModule::EPickUpType::eRange);
+
+    const Kind built[] = {Kind::eTypeChange,        Kind::eToBombRandom,        Kind::eBombToSupplyTarget,
+                          Kind::ePhysicsStop,       Kind::eReCollect,           Kind::eEasyBombCreate,
+                          Kind::eEasyChain,         Kind::eForceGrouping,       Kind::eCausingExplosion,
+                          Kind::eAddCausingExpAttr, Kind::eRandomPointRange,    Kind::eChangeToMostType,
+                          Kind::eDeleteMostType,    Kind::eChangeMostTypeTarget};
+    for (const Kind kind : built) {
+        const Holder holder = fromText(kind, "{}");
+        EXPECT_NE(builder.CreateSkillExecutor(&holder, score, mission, [] {}), nullptr)
+            << static_cast<int32_t>(kind);
+    }
 }
 
 TEST_F(SkillPatternBuilderTest, APausedRunGoesOnWhereItStoodAndTheExecutorIsReused) {

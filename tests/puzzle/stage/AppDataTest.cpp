@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/render/Sprite.h"
 #include "foundation/random/XORShiftRandom.h"
 #include "puzzle/stage/PuzzlePlayReset.h"
@@ -81,15 +83,15 @@ TEST_F(AppDataTest, ResetUndoesEveryEffectButKeepsPauseViewerAndEffectReferences
     LeaveEverySkillEffectOn();
     AppData::SetIsPause(true);
     AppData::SetIsSkillViewerMode(true);
-    const Engine::Sprite sprite(nullptr, Engine::Rect{});
-    AppData::SetExtraSprite(&sprite);
+    const auto sprite = std::make_shared<Engine::Sprite>(nullptr, Engine::Rect{});
+    AppData::SetExtraSprite(sprite);
     PuzzleOptions::Current().SetCausingRange(140.0f);
     AppData::Reset();
     ExpectPlainPlay();
     EXPECT_EQ(AppData::CausingRangeRadius(), 140.0f) << "read from the current options";
     EXPECT_TRUE(AppData::IsPause());
     EXPECT_TRUE(AppData::IsSkillViewerMode());
-    EXPECT_EQ(AppData::ExtraSprite(), &sprite);
+    EXPECT_EQ(AppData::ExtraSprite(), sprite);
 }
 
 TEST_F(AppDataTest, EachPlaysSetUpPutsBackWhatThePlayBeforeLeft) {

@@ -157,20 +157,22 @@ TEST_F(BoardTapTest, InducedExplosionTapsArePacedButBombsAreNot) {
     Board& board = NewBoard();
     AppData::SetIsCausingExplosion(true);
     PuzzleOptions::Current().SetTapIntervalCausing(0.5f);
-    const std::vector<Piece*> row = Row(101, 3, -300.0f, 0.0f);
+    // Far apart, so that the first induced explosion leaves the second piece on the board.
+    Piece* first = Row(101, 1, -300.0f, 0.0f)[0];
+    Piece* second = Row(102, 1, 300.0f, -300.0f)[0];
     Piece* bomb = Bomb(300.0f, 600.0f);
     int induced = 0;
     board.AtCausingScoreCalcFunc = [&] { ++induced; };
     Frames(30, 0.02f);
     board.Update_(0.01f);
-    EXPECT_TRUE(board.TapBlock(*row[0], nullptr)) << "the first tap of the skill passes at once";
-    EXPECT_FALSE(board.TapBlock(*row[1], nullptr));
+    EXPECT_TRUE(board.TapBlock(*first, nullptr)) << "the first tap of the skill passes at once";
+    EXPECT_FALSE(board.TapBlock(*second, nullptr));
     EXPECT_TRUE(board.TapBlock(*bomb, nullptr));
     for (int i = 0; i < 60; ++i) {
         Frames(1);
         board.Update_(1.0f / 60.0f);
     }
-    EXPECT_TRUE(board.TapBlock(*row[1], nullptr));
+    EXPECT_TRUE(board.TapBlock(*second, nullptr));
     EXPECT_EQ(induced, 2);
 }
 

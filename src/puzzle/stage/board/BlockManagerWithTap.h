@@ -197,6 +197,8 @@ public:
     static bool isCheckInvalidId(int32_t retMemberId, const std::vector<int32_t>* invalidIdList);
 
     const std::vector<BlockItem*>& Blocks() const { return blocks_; }
+    // Takes the piece out of `Blocks`; its group and its life are the caller's.
+    void removeFromBoard(BlockItem& piece);
     BlockGroupContainer& BlockGroups() { return groupContainer_; }
     // The skills' pick-up module bound to this board, made by the set-up.
     PickUpBlockModule* PickupModule() const { return pickupModule_.get(); }
@@ -237,7 +239,6 @@ private:
     void retireErased(BlockItem& block, int32_t chainDepth, int32_t blockNeighborsCount, bool isSkipCreate,
                       bool isLastBonus);
     void payOwedRefills(int32_t chainDepth);
-    void removeFromBoard(BlockItem& piece);
     void retireExplodedBomb(BlockItem& bomb);
     std::vector<BlockItem*> bombSpots(const std::vector<BlockItem*>& blast, const BlockItem& bomb) const;
     bool hitBlast(const std::vector<BlockItem*>& blast);

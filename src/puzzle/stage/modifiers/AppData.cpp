@@ -1,5 +1,7 @@
 #include "puzzle/stage/modifiers/AppData.h"
 
+#include <utility>
+
 #include "engine/core/Session.h"
 #include "player/skills/SkillViewerMode.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
@@ -32,8 +34,8 @@ struct AppDataState {
     bool afterDelete = false;
     bool selfEncore = false;
     SkillDefine::ESkillType viewerSkillType = SkillDefine::ESkillType::eDelete;
-    const Engine::Sprite* extraSprite = nullptr;
-    const Engine::Sprite* extraOutlineSprite = nullptr;
+    std::shared_ptr<Engine::Sprite> extraSprite;
+    std::shared_ptr<Engine::Sprite> extraOutlineSprite;
     const Engine::Template* extraPickupEfx = nullptr;
     const Engine::Template* extraDeleteEfx = nullptr;
     bool isAllCombo = false;
@@ -220,17 +222,17 @@ SkillDefine::ESkillType AppData::viewerSkillType() {
 void AppData::SetviewerSkillType(SkillDefine::ESkillType value) {
     appDataState().viewerSkillType = value;
 }
-const Engine::Sprite* AppData::ExtraSprite() {
+const std::shared_ptr<Engine::Sprite>& AppData::ExtraSprite() {
     return appDataState().extraSprite;
 }
-void AppData::SetExtraSprite(const Engine::Sprite* value) {
-    appDataState().extraSprite = value;
+void AppData::SetExtraSprite(std::shared_ptr<Engine::Sprite> value) {
+    appDataState().extraSprite = std::move(value);
 }
-const Engine::Sprite* AppData::ExtraOutlineSprite() {
+const std::shared_ptr<Engine::Sprite>& AppData::ExtraOutlineSprite() {
     return appDataState().extraOutlineSprite;
 }
-void AppData::SetExtraOutlineSprite(const Engine::Sprite* value) {
-    appDataState().extraOutlineSprite = value;
+void AppData::SetExtraOutlineSprite(std::shared_ptr<Engine::Sprite> value) {
+    appDataState().extraOutlineSprite = std::move(value);
 }
 const Engine::Template* AppData::ExtraPickupEfx() {
     return appDataState().extraPickupEfx;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/defines/SkillDefine.h"
@@ -69,10 +70,10 @@ public:
     static SkillDefine::ESkillType viewerSkillType();
     static void SetviewerSkillType(SkillDefine::ESkillType value);
     // Borrowed from the effect manager's objects; never owned here.
-    static const Engine::Sprite* ExtraSprite();
-    static void SetExtraSprite(const Engine::Sprite* value);
-    static const Engine::Sprite* ExtraOutlineSprite();
-    static void SetExtraOutlineSprite(const Engine::Sprite* value);
+    static const std::shared_ptr<Engine::Sprite>& ExtraSprite();
+    static void SetExtraSprite(std::shared_ptr<Engine::Sprite> value);
+    static const std::shared_ptr<Engine::Sprite>& ExtraOutlineSprite();
+    static void SetExtraOutlineSprite(std::shared_ptr<Engine::Sprite> value);
     static const Engine::Template* ExtraPickupEfx();
     static void SetExtraPickupEfx(const Engine::Template* value);
     static const Engine::Template* ExtraDeleteEfx();

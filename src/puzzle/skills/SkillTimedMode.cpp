@@ -1,0 +1,27 @@
+#include "puzzle/skills/SkillTimedMode.h"
+
+#include "puzzle/view/EffectSkillEssany.h"
+#include "puzzle/view/UIPopupPause.h"
+
+namespace Brevant::Scenes::Puzzle {
+
+void SkillTimedMode::openPlayClock() {
+    Timer::SetIsTimerUpdate(true);
+}
+
+Engine::Routine SkillTimedMode::skillExecution() {
+    startWait(param.waitForEffect);
+    while (!waitDone(!UIPopupPause::IsOpened())) {
+        co_yield nullptr;
+    }
+    enterFever();
+    modeOn();
+    startWait(param.efxTime);
+    while (!EffectSkillEssany::IsDiscardSkill() && !waitDone(Timer::IsTimerUpdateSupport())) {
+        co_yield nullptr;
+    }
+    modeOff();
+    finishRun();
+}
+
+}  // namespace Brevant::Scenes::Puzzle

@@ -1,0 +1,34 @@
+#include "puzzle/skills/SkillTypeChange.h"
+
+#include "puzzle/stage/board/BlockManagerWithTap.h"
+
+namespace Brevant::Scenes::Puzzle {
+
+Engine::Routine SkillTypeChange::skillExecution() {
+    clearHighlights();
+    enterFever();
+    PickUpBlockModule::Request request = shapedRequest();
+    request.filter = PickUpBlockModule::All;
+    const std::vector<BlockItem*> picked =
+        PickUpBlockModule(target).GetPickupList(request).value_or(PickupFilter::Pieces{});
+    startWait(param.waitForPickUp);
+    while (!waitDone()) {
+        co_yield nullptr;
+    }
+    if (picked.empty()) {
+        startWait(param.waitForAfter);
+        while (!waitDone()) {
+            co_yield nullptr;
+        }
+    } else {
+        const int32_t leader = target->Leader();
+        const Conversion toLeader = withExtraSprites(leader, param.skillValue);
+        for (Engine::Routine steps = convertPicked(picked, [toLeader] { return toLeader; });
+             steps.MoveNext();) {
+            co_yield nullptr;
+        }
+    }
+    endConversion();
+}
+
+}  // namespace Brevant::Scenes::Puzzle

@@ -1,0 +1,27 @@
+#include "puzzle/view/UIPopupPause.h"
+
+#include "engine/core/Session.h"
+
+namespace Brevant::Scenes::Puzzle {
+
+namespace {
+
+struct PopupState {
+    bool isOpened = false;
+};
+
+PopupState& popupState() {
+    return Engine::Session::Current().Get<PopupState>();
+}
+
+}  // namespace
+
+bool UIPopupPause::IsOpened() {
+    return popupState().isOpened;
+}
+
+void UIPopupPause::SetIsOpened(bool opened) {
+    popupState().isOpened = opened;
+}
+
+}  // namespace Brevant::Scenes::Puzzle

@@ -24,6 +24,8 @@ Commands (see server.py for the protocol):
       An account's data as stored (made from the sample when it has none yet).
   {"cmd": "player_set_tutorial", "userId": 100001, "process": 5, "isClear": false, "isStageClear": false}
   {"cmd": "player_clear"}    forgets every account's data
+  {"cmd": "player_sample_tutorial", "process": 6, "isClear": true, "isStageClear": true}
+      The tutorial of the accounts made from now on; the accounts made before keep theirs.
 """
 
 import json
@@ -90,6 +92,13 @@ class Players:
             self._db.executemany("INSERT INTO team_slot VALUES (?, ?, ?, ?)",
                                  [(user_id, team["team"], slot, member) for team in s["teams"]
                                   for slot, member in enumerate(team["members"])])
+
+    def set_sample_tutorial(self, process, is_clear, is_stage_clear):
+        if process not in sample_player.TUTORIAL_STEPS:
+            raise ValueError("tutorial process %d is no tutorial step" % process)
+        with self._lock:
+            self._sample = dict(self._sample, tutorial={"process": process, "isClear": is_clear,
+                                                        "isStageClear": is_stage_clear})
 
     def tutorial(self, user_id):
         with self._lock:
@@ -228,3 +237,6 @@ def register(router, commands, context):
         int(command["userId"]), int(command["process"]), bool(command.get("isClear", False)),
         bool(command.get("isStageClear", False))) or {}
     commands["player_clear"] = lambda command: players.clear() or {}
+    commands["player_sample_tutorial"] = lambda command: players.set_sample_tutorial(
+        int(command["process"]), bool(command.get("isClear", False)),
+        bool(command.get("isStageClear", False))) or {}

@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationGraph.h"
 #include "engine/animation/StateAnimator.h"
 #include "engine/assets/Resources.h"
+#include "engine/events/CanvasHitTest.h"
 #include "engine/layout/ScreenScaler.h"
 #include "engine/movie/MovieController.h"
 #include "engine/render/Camera.h"
@@ -161,6 +162,7 @@ void StartupScenes::buildTitle() {
     Engine::SceneObject* root = Engine::SceneObject::Create("SceneTitle");
     auto* canvas = root->AddComponent<Engine::Canvas>();
     canvas->SetRenderMode(Engine::CanvasRenderMode::ScreenOverlay);
+    root->AddComponent<Engine::CanvasHitTest>();
     auto* scene = root->AddComponent<SceneTitleController>();
     Engine::SceneObject* page = Engine::SceneObject::Create("Page_Main", root->GetTransform());
     stretched(page);
@@ -170,6 +172,11 @@ void StartupScenes::buildTitle() {
     pageController->controller = scene;
     scene->controller = pageController;
     buildTitleView(*view);
+    view->startButton->Clicked.Connect([start = Engine::Ref<PageMainSceneTitleController>(pageController)] {
+        if (start) {
+            start->OnStartButton();
+        }
+    });
     auto* topSet = root->AddComponent<PellamMC::MCSceneAssets>();
     topSet->DirectoryName = TitleTopDirectory;
     topSet->Assets = Scenes::Migration::MigrationTemplates::TopSet();
@@ -200,6 +207,10 @@ void StartupScenes::buildTitleView(PageMainSceneTitleView& view) {
     view.gpsButton = part("GPSButton")->AddComponent<Engine::ImageWidget>();
     view.applicationVarsionText = part("Version")->AddComponent<Engine::TextWidget>();
     view.userIdText = part("UserId")->AddComponent<Engine::TextWidget>();
+    // Last, over the page's parts, which have no places of their own yet: a tap anywhere starts.
+    Engine::SceneObject* start = part("StartButton");
+    start->AddComponent<Engine::ImageWidget>()->SetColor(Engine::Color{0, 0, 0, 0});
+    view.startButton = start->AddComponent<UI::UIButton>();
 }
 
 void StartupScenes::registerBootAssets() {

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "devtools/HeadlessPlayer.h"
 #include "engine/backend/sdl/WindowBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Session.h"
@@ -60,18 +61,17 @@ bool displayPresent() {
 }
 
 // A window when there is a display to open it on; headless when told to, without a display, or when
-// the window cannot be opened (the reason is logged).
+// the window cannot be opened (the reason is logged). Headless, nobody can tap: a stand-in player does.
 void chooseBackend(bool headless) {
-    if (headless || !displayPresent()) {
-        Engine::Log::Info("Running headless");
-        return;
+    if (!headless && displayPresent()) {
+        if (auto window = Engine::WindowBackend::Open()) {
+            Engine::Loop::SetBackend(std::move(window));
+            Engine::Log::Info("Drawing into a window");
+            return;
+        }
     }
-    if (auto window = Engine::WindowBackend::Open()) {
-        Engine::Loop::SetBackend(std::move(window));
-        Engine::Log::Info("Drawing into a window");
-    } else {
-        Engine::Log::Info("Running headless");
-    }
+    Engine::Log::Info("Running headless, with a stand-in player");
+    Brevant::Support::HeadlessPlayer::Start();
 }
 
 // The game's scenes, the root that the first scene load makes, and that first scene.
@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
     std::string screenshot;
     cli.add_option("--frames", maxFrames, "Stop after this many frames (0: run until told to quit)");
     cli.add_option("--settings", settingsFile, "Settings file to read in place of the default one");
-    cli.add_flag("--headless", headless, "Draw nothing and open no window, even with a display");
+    cli.add_flag("--headless", headless,
+                 "Draw nothing and open no window, even with a display; a stand-in player taps");
     cli.add_option("--screenshot", screenshot, "Write the last frame of a --frames run to this PNG file");
     CLI11_PARSE(cli, argc, argv);
 

@@ -29,6 +29,13 @@ if ! read -r -t 10 answer <&"${SERVER[0]}" || [[ "$answer" != *'"ok": true'* ]];
     exit 1
 fi
 export BREVANT_FOLDERS_STREAMING_ASSETS="$root/build/dev/content/streaming"
+# The tutorial's puzzle is not built yet, so the run's new accounts have played the tutorial and the
+# loading screen routes them to Home.
+printf '{"cmd": "player_sample_tutorial", "process": 6, "isClear": true, "isStageClear": true}\n' >&"${SERVER[1]}"
+if ! read -r -t 10 answer <&"${SERVER[0]}" || [[ "$answer" != *'"ok": true'* ]]; then
+    echo "run.sh: the local game server cannot start accounts past the tutorial: ${answer:-no answer}" >&2
+    exit 1
+fi
 
 status=0
 "$root/build/dev/app/brevant" "$@" || status=$?

@@ -30,6 +30,8 @@ Commands (see server.py for the protocol):
       An account's data as stored (made from the sample when it has none yet).
   {"cmd": "player_set_tutorial", "userId": 100001, "process": 5, "isClear": false, "isStageClear": false}
   {"cmd": "player_clear"}    forgets every account's data
+  {"cmd": "player_sample_tutorial", "process": 6, "isClear": true, "isStageClear": true}
+      The tutorial of the accounts made from now on; the accounts made before keep theirs.
 """
 
 import json
@@ -151,6 +153,13 @@ class Players:
         with self._db:
             self._db.execute("UPDATE account SET hearts = ? WHERE user_id = ?", (hearts, user_id))
             self._db.execute("UPDATE profile SET hearts_from = ? WHERE user_id = ?", (since, user_id))
+
+    def set_sample_tutorial(self, process, is_clear, is_stage_clear):
+        if process not in sample_player.TUTORIAL_STEPS:
+            raise ValueError("tutorial process %d is no tutorial step" % process)
+        with self._lock:
+            self._sample = dict(self._sample, tutorial={"process": process, "isClear": is_clear,
+                                                        "isStageClear": is_stage_clear})
 
     def tutorial(self, user_id):
         with self._lock:
@@ -522,3 +531,6 @@ def register(router, commands, context):
         int(command["userId"]), int(command["process"]), bool(command.get("isClear", False)),
         bool(command.get("isStageClear", False))) or {}
     commands["player_clear"] = lambda command: players.clear() or {}
+    commands["player_sample_tutorial"] = lambda command: players.set_sample_tutorial(
+        int(command["process"]), bool(command.get("isClear", False)),
+        bool(command.get("isStageClear", False))) or {}

@@ -33,6 +33,15 @@ class PlayersTest(unittest.TestCase):
         self.assertEqual(player["members"], [20001201, 20001202, 20001203])
         self.assertEqual(player["teams"], [{"team": 1, "members": [20001201, 20001202, 20001203]}])
 
+    def test_the_sample_tutorial_changes_the_accounts_made_after_it_alone(self):
+        self.store.player(100001)
+        self.store.set_sample_tutorial(6, True, True)
+        self.assertEqual(self.store.player(100002)["tutorial"], {"process": 6, "isClear": True, "isStageClear": True})
+        self.assertEqual(self.store.player(100001)["tutorial"]["process"], 0)
+        self.assertEqual(self.store.player(100002)["members"], [20001201, 20001202, 20001203])
+        with self.assertRaises(ValueError):
+            self.store.set_sample_tutorial(7, False, False)
+
     def test_an_update_is_kept_in_the_file_for_its_account_alone(self):
         answer = self.update({"sessionId": "s1", "userId": 100002, "payload": {"process": 5, "isClear": 0}}, None)
         self.assertEqual(answer, {"payload": {"updateUserTutorialData": True}})

@@ -12,6 +12,7 @@
 #include "engine/ui/TextWidget.h"
 #include "framework/scene/PageBaseView.h"
 #include "ui/picture/UIImageRootObject.h"
+#include "ui/widgets/UIButton.h"
 
 namespace Brevant::Core::Scene {
 
@@ -33,6 +34,8 @@ public:
     void SetSupportButtons(bool visible);
     void ShowSignedIn(bool signedIn);
 
+    // The whole screen: a tap on it starts.
+    Engine::Ref<UI::UIButton> startButton;
     Engine::Ref<Engine::TextWidget> applicationVarsionText;
     Engine::Ref<Engine::TextWidget> userIdText;
     // The sign-in button's picture, which shows signInImage or signOutImage.

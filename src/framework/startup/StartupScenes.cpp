@@ -4,9 +4,8 @@
 #include <memory>
 
 #include "assets/DataEntity.h"
-#include "engine/animation/AnimationGraph.h"
-#include "engine/animation/StateAnimator.h"
 #include "engine/assets/Resources.h"
+#include "engine/events/CanvasHitTest.h"
 #include "engine/layout/ScreenScaler.h"
 #include "engine/movie/MovieController.h"
 #include "engine/render/Camera.h"
@@ -156,6 +155,7 @@ void StartupScenes::buildTitle() {
     auto* canvas = root->AddComponent<Engine::Canvas>();
     canvas->SetRenderMode(Engine::CanvasRenderMode::ScreenOverlay);
     referenceScreen(*root);
+    root->AddComponent<Engine::CanvasHitTest>();
     auto* scene = root->AddComponent<SceneTitleController>();
     Engine::SceneObject* page = Engine::SceneObject::Create("Page_Main", root->GetTransform());
     StretchedRect(page);

@@ -116,7 +116,8 @@ void buildArt(PageMainSceneTitleView& view, Engine::Transform* page) {
 void buildStart(PageMainSceneTitleView& view, PageMainSceneTitleController& page, Engine::Transform* parent) {
     Engine::SceneObject* start = Engine::SceneObject::Create("StartButton", parent);
     StretchedRect(start);
-    button(start, kClear, TitlePopupColumn::Bound(&page, &PageMainSceneTitleController::OnStartButton));
+    view.startButton =
+        button(start, kClear, TitlePopupColumn::Bound(&page, &PageMainSceneTitleController::OnStartButton));
 
     Engine::SceneObject* animation = Engine::SceneObject::Create("TitleAnim", parent);
     StretchedRect(animation);

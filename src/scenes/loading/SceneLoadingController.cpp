@@ -30,6 +30,7 @@
 #include "scenes/tutorial/TutorialManager.h"
 #include "storage/kvs/KvsManager.h"
 #include "ui/dialogs/UIDialogOk.h"
+#include "ui/widgets/SceneChange.h"
 
 namespace Brevant::Scenes::Loading {
 namespace {
@@ -276,6 +277,10 @@ Engine::Routine SceneLoadingController::onReadyOk(Engine::Ref<SceneLoadingContro
     }
     if (LoadingTumbleonController* tumbleon = self ? self->tumbleonController.Get() : nullptr) {
         tumbleon->Save();
+    }
+    // The ready chain has just loaded the teams.
+    if (Engine::Ref<UI::SceneChange> curtain = UI::SceneChange::Instance()) {
+        curtain->ImageChange();
     }
     while (self && self->view && self->view->IsPlayMovie()) {
         co_yield nullptr;

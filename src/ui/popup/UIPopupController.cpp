@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/events/CanvasHitTest.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
@@ -21,6 +22,8 @@ void UIPopupController::OnCreate() {
     }
     if (!GetSceneObject()->GetComponentInParent<Engine::Canvas>()) {
         GetSceneObject()->AddComponent<Engine::Canvas>();
+        // Its frames' buttons take touches.
+        GetSceneObject()->AddComponent<Engine::CanvasHitTest>();
     }
     Engine::SceneObject* bg = Engine::SceneObject::Create("Bg", GetTransform());
     Engine::LayoutRect* cover = Engine::LayoutRect::Ensure(bg);

@@ -10,6 +10,8 @@
 #include "engine/scene/Transform.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "framework/scene/SceneLevelExtension.h"
+#include "player/DataManager.h"
+#include "puzzle/stage/modifiers/AppData.h"
 #include "ui/popup/UIPopupController.h"
 
 namespace Brevant::UI {
@@ -30,6 +32,14 @@ SceneChange::OnFinish inTurn(SceneChange::OnFinish first, SceneChange::OnFinish 
 
 double curtainNow() {
     return Engine::Time::ScaledTime();
+}
+
+// An empty place of a team has no icon.
+SceneChange::Member iconMember(const App::ClientData::Member* member) {
+    if (!member) {
+        return {};
+    }
+    return {member->PersonalId(), member->GroupId()};
 }
 
 }  // namespace
@@ -233,6 +243,7 @@ void SceneChange::onSceneLoaded(const std::string& sceneName, bool additive) {
     if (additive) {
         return;
     }
+    ImageChange();
     if (canvas && sceneName == Core::Scene::SceneLevelExtension::ToSceneName(
                                    Core::Scene::SceneSwitch::SceneLevel::Puzzle)) {
         canvas->SetRenderMode(Engine::CanvasRenderMode::ScreenOverlay);
@@ -252,6 +263,18 @@ void SceneChange::placeUnderPopupLayer() {
     canvas->SetSortingOrder(popupCanvas->SortingOrder() - 1);
     canvas->SetRenderMode(popupCanvas->RenderMode());
     canvas->SetWorldCamera(popupCanvas->WorldCamera());
+}
+
+void SceneChange::ImageChange() {
+    if (Scenes::Puzzle::AppData::IsSkillViewerMode()) {
+        return;
+    }
+    App::ClientData::Units& units = Core::Manager::DataManager::Instance().Units;
+    if (units.Count() == 0) {
+        return;
+    }
+    const App::ClientData::Unit& team = units.Current();
+    ImageChange({iconMember(team.Leader()), iconMember(team.Support1()), iconMember(team.Support2())});
 }
 
 void SceneChange::ImageChange(const Team& team) {

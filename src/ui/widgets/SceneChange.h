@@ -49,7 +49,10 @@ public:
     static void SetIsSceneChangeing(bool changing);
 
     bool IsClosed() const { return isClosed; }
-    // Puts the icons of the team's leader and two supports into the curtain's material.
+    // Puts the icons of the current team's leader and two supports into the curtain's material; nothing
+    // while the puzzle views skills or before the player has a team.
+    void ImageChange();
+    // The icons of this team's leader and two supports.
     void ImageChange(const Team& team);
     // A mask move alone: no sound, no flags.
     void maskReduce(OnFinish onFinish, bool isClose);

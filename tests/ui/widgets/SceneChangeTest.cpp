@@ -20,6 +20,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "player/DataManager.h"
+#include "player/Member.h"
+#include "player/teams/Units.h"
+#include "puzzle/stage/modifiers/AppData.h"
+#include "storage/master/MasterQueryFixture.h"
+#include "storage/master/MemberMasterTables.h"
 #include "support/EngineFixture.h"
 #include "ui/common/SceneChangeTemplate.h"
 #include "ui/popup/UIPopupController.h"
@@ -319,6 +325,86 @@ TEST_F(SceneChangeSoundTest, TheCurtainSoundsOnceAsItStartsToCloseAndOnceAsItSta
     Frames(5, kQuarter);
     SceneChange::SetEnable(false, nullptr);
     EXPECT_TRUE(newPlays().empty()) << "an open curtain does not open again";
+}
+
+// The curtain over a player whose teams name members of the master's characters: Orbetta's first,
+// Selvarra's fifth, Velloran's second and a collaboration character.
+class SceneChangeTeamTest : public MasterQueryTests::MasterQueryFixture {
+protected:
+    using Unit = Brevant::App::ClientData::Unit;
+    using Units = Brevant::App::ClientData::Units;
+    using Member = Brevant::App::ClientData::Member;
+
+    void SetUp() override {
+        MasterQueryFixture::SetUp();
+        std::vector<Brevant::Data::TypeMap::MasterData::PersonalMst> characters;
+        for (auto [id, group] : {std::pair{101, 1}, {205, 2}, {302, 3}, {501, 5}}) {
+            Brevant::Data::TypeMap::MasterData::PersonalMst row;
+            row.personalMstId = id;
+            row.groupId = group;
+            characters.push_back(row);
+        }
+        Fill(Brevant::Data::TypeMap::MasterData::MemberMasterTables::Current().personals, characters);
+        curtain = makeCurtain();
+        curtain->texturesOrbetta = someTextures(9);
+        curtain->texturesSelvarra = someTextures(9);
+        curtain->texturesVelloran = someTextures(3);
+        curtain->texturesQuillmere = someTextures(2);
+    }
+
+    static Units& teams() { return Brevant::Core::Manager::DataManager::Instance().Units; }
+
+    // A team of the given members; a null member leaves its place empty.
+    void addTeam(Member* leader, Member* support1, Member* support2) {
+        Unit unit;
+        unit.SetLeader(leader);
+        unit.SetSupport1(support1);
+        unit.SetSupport2(support2);
+        teams().Contents->push_back(std::move(unit));
+    }
+
+    std::shared_ptr<Engine::Texture> icon(size_t slot) const {
+        return curtain->materialTransition->GetTexture(SceneChange::IconProperties[slot]);
+    }
+
+    Member orbetta{10001101, 101};
+    Member selvarra{20001205, 205};
+    Member velloran{30001302, 302};
+    Member guest{50001501, 501};
+    Engine::Ref<SceneChange> curtain;
+};
+
+TEST_F(SceneChangeTeamTest, TheIconsAreThoseOfTheCurrentTeamAndRenewedAtEverySceneLoad) {
+    addTeam(&orbetta, &selvarra, &velloran);
+    addTeam(&guest, &orbetta, nullptr);
+    curtain->ImageChange();
+    EXPECT_EQ(icon(0), curtain->texturesOrbetta[0]);
+    EXPECT_EQ(icon(1), curtain->texturesSelvarra[4]);
+    EXPECT_EQ(icon(2), curtain->texturesVelloran[1]);
+
+    teams().UpdateCurrentIndex(1);
+    Engine::SceneManager::Register("Plain", [] { Engine::SceneObject::Create("Nothing"); });
+    Engine::SceneManager::LoadSceneAsync("Plain");
+    Frames(3);
+    EXPECT_EQ(icon(0), nullptr) << "a collaboration member has no icon";
+    EXPECT_EQ(icon(1), curtain->texturesOrbetta[0]);
+    EXPECT_EQ(icon(2), nullptr) << "an empty place has no icon";
+    EXPECT_FALSE(curtain->iconImages[2]->Enabled());
+}
+
+TEST_F(SceneChangeTeamTest, WithoutTeamsOrWhileSkillsAreViewedTheIconsStay) {
+    curtain->ImageChange(
+        {SceneChange::Member{102, 1}, SceneChange::Member{205, 2}, SceneChange::Member{302, 3}});
+    curtain->ImageChange();
+    EXPECT_EQ(icon(0), curtain->texturesOrbetta[1]) << "no team yet";
+
+    addTeam(&velloran, &velloran, &velloran);
+    Brevant::Scenes::Puzzle::AppData::SetIsSkillViewerMode(true);
+    curtain->ImageChange();
+    EXPECT_EQ(icon(0), curtain->texturesOrbetta[1]) << "the skill viewer's board is no team";
+    Brevant::Scenes::Puzzle::AppData::SetIsSkillViewerMode(false);
+    curtain->ImageChange();
+    EXPECT_EQ(icon(0), curtain->texturesVelloran[1]);
 }
 
 }  // namespace SceneChangeTests

@@ -1,0 +1,105 @@
+"""The client's own headless run from a fresh device against the local server, started as tools/run.sh
+starts it once the build is there (python3 -m unittest in this folder, with BREVANT_BUILD_DIR naming the
+dev build): the stand-in player taps through the title and its terms into the login."""
+
+import json
+import os
+import subprocess
+import tempfile
+import threading
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SERVER = os.path.join(HERE, "..", "server", "server.py")
+BUILD = os.environ.get("BREVANT_BUILD_DIR", os.path.join(HERE, "..", "..", "build", "dev"))
+CLIENT = os.path.join(BUILD, "app", "brevant")
+# The server needs the system's interpreter and its modules, as tools/run.sh starts it.
+PYTHON = "/usr/bin/python3"
+# The boot's logos, the opening and the login take well under this many seconds on a loaded machine.
+RUN_SECONDS = 120
+
+
+class Server:
+    def __init__(self):
+        self.process = subprocess.Popen([PYTHON, SERVER], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        text=True)
+        self.ready = json.loads(self.process.stdout.readline())
+
+    def command(self, **command):
+        self.process.stdin.write(json.dumps(command) + "\n")
+        self.process.stdin.flush()
+        answer = json.loads(self.process.stdout.readline())
+        if not answer["ok"]:
+            raise AssertionError("the server refused %s: %s" % (command["cmd"], answer.get("error")))
+        return answer
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait(timeout=30)
+        self.process.stdout.close()
+
+
+@unittest.skipUnless(os.path.exists(CLIENT), "the client is not built")
+class FrontDoorTest(unittest.TestCase):
+    def setUp(self):
+        self.device = tempfile.TemporaryDirectory()
+        self.server = Server()
+        self.server.command(cmd="content_root", root=os.path.join(BUILD, "content", "cdn"))
+        self.server.command(cmd="player_sample_tutorial", process=6, isClear=True, isStageClear=True)
+
+    def tearDown(self):
+        self.server.close()
+        self.device.cleanup()
+
+    def environment(self):
+        env = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        domain = "127.0.0.1:%d" % self.server.ready["port"]
+        env.update({
+            "BREVANT_TLS_CA_FILE": self.server.ready["ca_file"],
+            "BREVANT_ENVIRONMENT_PRODUCTION_GAME_SERVER_DOMAIN": domain,
+            "BREVANT_ENVIRONMENT_REVIEW_GAME_SERVER_DOMAIN": domain,
+            "BREVANT_FOLDERS_STREAMING_ASSETS": os.path.join(BUILD, "content", "streaming"),
+            "BREVANT_FOLDERS_PERSISTENT": os.path.join(self.device.name, "persistent"),
+            "BREVANT_FOLDERS_CACHE": os.path.join(self.device.name, "cache"),
+        })
+        return env
+
+    # The log lines of a run until one holds the mark, or all of them when none does.
+    def run_until(self, mark):
+        client = subprocess.Popen([CLIENT, "--headless", "--frames", str(RUN_SECONDS * 60)],
+                                  env=self.environment(), stderr=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                  text=True)
+        timer = threading.Timer(RUN_SECONDS, client.kill)
+        timer.start()
+        lines = []
+        try:
+            for line in client.stderr:
+                lines.append(line.rstrip("\n"))
+                if mark in line:
+                    break
+        finally:
+            timer.cancel()
+            client.kill()
+            client.wait()
+            client.stderr.close()
+        return lines
+
+    @staticmethod
+    def after(lines, prefix):
+        return [line.split(prefix, 1)[1] for line in lines if prefix in line]
+
+    def test_a_fresh_device_taps_through_the_title_and_its_terms_into_the_login(self):
+        lines = self.run_until("end https://127.0.0.1:%d/api/global/get_initial_data" % self.server.ready["port"])
+        log = "\n".join(lines)
+        scenes = [scene.split(" loaded")[0] for scene in self.after(lines, "] Scene ")]
+        self.assertEqual(scenes, ["SceneBoot", "SceneOpening", "SceneTitle"], log)
+        self.assertEqual(self.after(lines, "The headless player taps "), ["StartButton", "ButtonYes"],
+                         "the start, then the terms' Yes\n" + log)
+        status = self.server.command(cmd="maintenance_requests")["requests"]
+        self.assertIsNone(status[0]["playerId"], "a fresh device names no player")
+        self.assertTrue(status[0]["clientVersion"])
+        accounts = self.server.command(cmd="login_accounts")["accounts"]
+        self.assertEqual([account["logins"] for account in accounts], [1], "one new account, logged in once")
+
+if __name__ == "__main__":
+    unittest.main()

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
-#include "framework/scene/MCSceneAssets.h"
 #include "player/DataManager.h"
 #include "scenes/home/UIPopupWebviewController.h"
 #include "scenes/pregame/BoostRows.h"
+#include "scenes/pregame/PreGamePopupAssets.h"
 #include "scenes/pregame/PuzzleItem.h"
 #include "scenes/pregame/PuzzleItemList.h"
 #include "scenes/pregame/UIPopUpBoostItemTemplate.h"
@@ -49,10 +49,7 @@ class UIPopupPuzzleItemUseTest : public UITests::PopupFixture {
 protected:
     void SetUp() override {
         PopupFixture::SetUp();
-        auto* assets = Engine::SceneObject::Create("PreGameAssets")
-                           ->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
-        assets->DirectoryName = "PreGameScene/PopupPreGame";
-        assets->Assets = {UIPopUpBoostItemTemplate::Make()};
+        PreGameTests::RegisterPreGamePopup(UIPopUpBoostItemTemplate::Make());
         data().Tutorial().IsTutorialStageEnd = true;
         user().Gold = 1000;
     }
@@ -187,7 +184,8 @@ TEST_F(UIPopupPuzzleItemUseTest, TheLinksOpenTheGoldHistoryAndTheTransactionTerm
     auto* terms = Engine::SceneObject::FindComponentOfType<Brevant::UI::UIPopupWebviewController>();
     ASSERT_NE(terms, nullptr);
     EXPECT_EQ(terms->UrlType(), Brevant::Define::GameDefine::URLType::Legal);
-    EXPECT_EQ(terms->PageId(), static_cast<std::int64_t>(Brevant::Define::GameDefine::LegalType::TransactionTerms));
+    EXPECT_EQ(terms->PageId(),
+              static_cast<std::int64_t>(Brevant::Define::GameDefine::LegalType::TransactionTerms));
 }
 
 }  // namespace UIPopupPuzzleItemUseTests

@@ -18,6 +18,9 @@
 #include "scenes/pregame/UIPopupItemRoot.h"
 #include "scenes/pregame/UIPopupPuzzleItemUse.h"
 #include "scenes/shop/ShopController.h"
+#include "engine/layout/UiFixture.h"
+#include "engine/loop/Screen.h"
+#include "support/FrameStepping.h"
 #include "ui/PopupFixture.h"
 #include "ui/widgets/UIButton.h"
 
@@ -186,6 +189,26 @@ TEST_F(UIPopupPuzzleItemUseTest, TheLinksOpenTheGoldHistoryAndTheTransactionTerm
     EXPECT_EQ(terms->UrlType(), Brevant::Define::GameDefine::URLType::Legal);
     EXPECT_EQ(terms->PageId(),
               static_cast<std::int64_t>(Brevant::Define::GameDefine::LegalType::TransactionTerms));
+}
+
+// Fingers on the laid-out popup: a tap on the gold-history link opens it, a tap on Yes starts.
+TEST_F(UIPopupPuzzleItemUseTest, TapsOnTheLaidOutPopupOpenTheHistoryAndStart) {
+    Engine::Screen::SetSize(1000, 2000);
+    Layer()->GetSceneObject()->AddComponent<Engine::CanvasHitTest>();
+    auto* popup = UIPopupPuzzleItemUse::Create(PuzzleItemList{item(21, 300, 3, ConsumeType::Gold)}, 0);
+    ASSERT_NE(popup, nullptr);
+    int started = 0;
+    popup->EventOnClickYes = [&started] { ++started; };
+    Frames(60);
+    auto tap = [](const Engine::Component& target) {
+        UiTests::Tap(UiTests::WorldBox(target.GetTransform()->GetLayoutRect()).Center());
+    };
+    tap(link(*popup, "Links/GoldHistory"));
+    ASSERT_TRUE(TestSupport::StepFramesUntil([] { return Brevant::UI::ShopController::IsOpen(); }));
+    auto* frame = popup->GetSceneObject()->GetComponentInParent<Brevant::UI::UIPopupFramePrefab>();
+    ASSERT_NE(frame, nullptr);
+    tap(frame->ButtonYes());
+    ASSERT_TRUE(TestSupport::StepFramesUntil([&started] { return started == 1; }));
 }
 
 }  // namespace UIPopupPuzzleItemUseTests

@@ -31,7 +31,7 @@ class UIPopupHartBoostTest : public UITests::PopupFixture {
 protected:
     void SetUp() override {
         PopupFixture::SetUp();
-        PreGameTests::RegisterPreGamePopup(UIPopupHartBoostTemplate::Make());
+        PreGameTests::RegisterPreGamePopup({UIPopupHartBoostTemplate::Make()});
         auto event = std::make_shared<DataManager::EventCycleMst>();
         event->eventId = 77;
         event->komaName = "マカロン";

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/layout/UiFixture.h"
+#include "engine/loop/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "player/DataManager.h"
 #include "scenes/home/UIPopupWebviewController.h"
@@ -18,8 +20,6 @@
 #include "scenes/pregame/UIPopupItemRoot.h"
 #include "scenes/pregame/UIPopupPuzzleItemUse.h"
 #include "scenes/shop/ShopController.h"
-#include "engine/layout/UiFixture.h"
-#include "engine/loop/Screen.h"
 #include "support/FrameStepping.h"
 #include "ui/PopupFixture.h"
 #include "ui/widgets/UIButton.h"
@@ -52,7 +52,7 @@ class UIPopupPuzzleItemUseTest : public UITests::PopupFixture {
 protected:
     void SetUp() override {
         PopupFixture::SetUp();
-        PreGameTests::RegisterPreGamePopup(UIPopUpBoostItemTemplate::Make());
+        PreGameTests::RegisterPreGamePopup({UIPopUpBoostItemTemplate::Make()});
         data().Tutorial().IsTutorialStageEnd = true;
         user().Gold = 1000;
     }

@@ -14,9 +14,14 @@
 #include "engine/text/Font.h"
 #include "engine/ui/TextWidget.h"
 #include "player/DataManager.h"
+#include "scenes/pregame/BoostRows.h"
 #include "scenes/pregame/PreGamePopupAssets.h"
+#include "scenes/pregame/PuzzleItem.h"
+#include "scenes/pregame/PuzzleItemList.h"
+#include "scenes/pregame/UIPopUpBoostItemTemplate.h"
 #include "scenes/pregame/UIPopupHartBoostController.h"
 #include "scenes/pregame/UIPopupHartBoostTemplate.h"
+#include "scenes/pregame/UIPopupPuzzleItemUse.h"
 #include "support/FrameCapture.h"
 #include "support/ReferenceImage.h"
 #include "support/VirtualDisplay.h"
@@ -25,7 +30,7 @@
 #include "ui/popup/UIPopupFramePrefabBase.h"
 
 namespace {
-namespace UIPopupHartBoostPictures {
+namespace PreGamePopupPictures {
 
 using Brevant::App::PreGame::UIPopupHartBoostController;
 using Brevant::Core::Manager::DataManager;
@@ -34,8 +39,8 @@ constexpr int kWidth = 720;
 constexpr int kHeight = 1080;
 const std::string kFontPath = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 
-// The heart boost popup in a window over a dark camera, its texts in Noto Sans CJK.
-class UIPopupHartBoostPictureTest : public UITests::PopupFixture {
+// The pre-game's popups in a window over a dark camera, their texts in Noto Sans CJK.
+class PreGamePopupPictureTest : public UITests::PopupFixture {
 protected:
     void SetUp() override {
         if (!TestSupport::VirtualDisplay::Available() || !std::filesystem::exists(kFontPath)) {
@@ -51,7 +56,8 @@ protected:
         style.size = 24;
         style.color = Brevant::UI::UIPopupFramePrefabBase::TextColor;
         Layer()->textStyle = style;
-        PreGameTests::RegisterPreGamePopup(Brevant::App::PreGame::UIPopupHartBoostTemplate::Make());
+        PreGameTests::RegisterPreGamePopup({Brevant::App::PreGame::UIPopupHartBoostTemplate::Make(),
+                                            Brevant::App::PreGame::UIPopUpBoostItemTemplate::Make()});
     }
     void TearDown() override {
         if (display) {
@@ -62,7 +68,7 @@ protected:
         }
     }
 
-    ::testing::AssertionResult Shows(UIPopupHartBoostController& popup, const std::string& reference) {
+    ::testing::AssertionResult Shows(Engine::Component& popup, const std::string& reference) {
         for (auto* text : popup.GetSceneObject()->GetComponentsInChildren<Engine::TextWidget>()) {
             text->SetStyle(style);
         }
@@ -78,7 +84,7 @@ protected:
     std::optional<TestSupport::VirtualDisplay> display;
 };
 
-TEST_F(UIPopupHartBoostPictureTest, ThreeHeartsHeldAndTwoChosenOnATowerEvent) {
+TEST_F(PreGamePopupPictureTest, ThreeHeartsHeldAndTwoChosenOnATowerEvent) {
     auto event = std::make_shared<DataManager::EventCycleMst>();
     event->komaName = "マカロン";
     DataManager::Instance().SetEventCycleMst(event);
@@ -91,5 +97,25 @@ TEST_F(UIPopupHartBoostPictureTest, ThreeHeartsHeldAndTwoChosenOnATowerEvent) {
     EXPECT_TRUE(Shows(*popup, "pregame_heart_boost_popup.png"));
 }
 
-}  // namespace UIPopupHartBoostPictures
+TEST_F(PreGamePopupPictureTest, TheConfirmationOfAGoldItemAndAJewelItem) {
+    using Brevant::App::PreGame::PuzzleItem;
+    auto& user = DataManager::Instance().User();
+    DataManager::Instance().Tutorial().IsTutorialStageEnd = true;
+    user.Gold = 1000;
+    user.SetJewelFree(20);
+    user.SetJewel(100);
+    auto boost = [](std::int32_t id, PuzzleItem::ConsumeType payment) {
+        auto item = std::make_shared<PuzzleItem>(PreGameTests::BoostRow(id, 300, 30));
+        item->SetSelectTypePreferentially(payment);
+        return item;
+    };
+    auto* popup = Brevant::App::PreGame::UIPopupPuzzleItemUse::Create(
+        Brevant::App::PreGame::PuzzleItemList{boost(21, PuzzleItem::ConsumeType::Gold),
+                                              boost(22, PuzzleItem::ConsumeType::Jewel)},
+        0);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(Shows(*popup, "pregame_item_use_popup.png"));
+}
+
+}  // namespace PreGamePopupPictures
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/layout/RowLayout.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
 #include "scenes/pregame/UIPopupItemConsumeRoot.h"
 #include "scenes/pregame/UIPopupItemRoot.h"
@@ -29,6 +30,13 @@ Engine::TextWidget* boostPopupLabel(const char* name, Engine::Transform* parent,
 
 UI::UIImageRootObject* boostPopupPicture(const char* name, Engine::Transform* parent, float side) {
     return boostPopupPart(name, parent, side, side)->AddComponent<UI::UIImageRootObject>();
+}
+
+// A link drawn as a plate, which is also what a finger hits.
+UI::UIButton* boostPopupLink(const char* name, Engine::Transform* parent) {
+    Engine::SceneObject* link = boostPopupPart(name, parent, 260.0f, 40.0f);
+    link->AddComponent<Engine::ImageWidget>()->SetColor({0.9f, 0.86f, 0.8f, 1.0f});
+    return link->AddComponent<UI::UIButton>();
 }
 
 }  // namespace
@@ -89,15 +97,13 @@ std::shared_ptr<Engine::Template> UIPopUpBoostItemTemplate::Make() {
         Engine::Ref<UIPopupPuzzleItemUse> self(popup);
         Engine::SceneObject* links = boostPopupPart("Links", root.GetTransform(), BoostPopupWidth, 40.0f);
         links->AddComponent<Engine::RowLayout>();
-        auto* history =
-            boostPopupPart("GoldHistory", links->GetTransform(), 260.0f, 40.0f)->AddComponent<UI::UIButton>();
+        auto* history = boostPopupLink("GoldHistory", links->GetTransform());
         history->Clicked.Connect([self] {
             if (self) {
                 self->OnGoldHistoryButtonCliked();
             }
         });
-        auto* terms =
-            boostPopupPart("TransactionTerms", links->GetTransform(), 260.0f, 40.0f)->AddComponent<UI::UIButton>();
+        auto* terms = boostPopupLink("TransactionTerms", links->GetTransform());
         terms->Clicked.Connect([self] {
             if (self) {
                 self->OnTransactionTermsButtonClicked();

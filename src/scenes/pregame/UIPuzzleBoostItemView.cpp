@@ -1,6 +1,8 @@
 #include "scenes/pregame/UIPuzzleBoostItemView.h"
 
+#include "assets/soundmanager/SoundManager.h"
 #include "engine/scene/Transform.h"
+#include "foundation/defines/SoundDefine.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/text/LocalizeUtil.h"
 
@@ -66,6 +68,25 @@ void UIPuzzleBoostItemView::SetActiveTutorial(bool isActive) {
     objNoramlCover->SetActive(isActive);
     objTutorialBlock->SetActive(isActive);
     objNormalBlock->SetActive(!isActive);
+}
+
+void UIPuzzleBoostItemView::PlayAnimTutorial() {
+    if (isPlayerTutorialAnim) {
+        SetActiveTutorial(false);
+        return;
+    }
+    if (animTutorial) {
+        animTutorial->Reset();
+        animTutorial->PlayForward();
+    }
+    isPlayerTutorialAnim = true;
+    Core::Manager::SoundManager::PlayPreset(Define::SoundDefine::MainPreset::SeMissionClear);
+}
+
+void UIPuzzleBoostItemView::CheckTutorialAnim() {
+    if (isPlayerTutorialAnim) {
+        SetActiveTutorial(false);
+    }
 }
 
 void UIPuzzleBoostItemView::OnDestroy() {

@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/tween/TweenPlayer.h"
 #include "engine/ui/TextWidget.h"
 #include "foundation/defines/GameDefine.h"
 #include "scenes/pregame/PuzzleItem.h"
@@ -31,6 +32,9 @@ public:
     void SetVisible(bool isVisible);
     // Covers the strip while the tutorial leads the player through it.
     void SetActiveTutorial(bool isActive);
+    // The tutorial's pointer over the strip plays once per strip; later calls take the cover off.
+    void PlayAnimTutorial();
+    void CheckTutorialAnim();
 
     const SelectHandler& OnSelectItem() const { return onSelectItem; }
     void SetOnSelectItem(SelectHandler handler) { onSelectItem = std::move(handler); }
@@ -41,6 +45,7 @@ public:
     Engine::Ref<Engine::SceneObject> objNormalBlock;
     Engine::Ref<Engine::SceneObject> objNoramlCover;
     Engine::Ref<Engine::SceneObject> objTutorialBlock;
+    Engine::Ref<Engine::TweenPlayer> animTutorial;
     Engine::Ref<Engine::TextWidget> message;
     // A catalog key until the strip is first built, then its text.
     std::string defaultMessage;
@@ -53,6 +58,7 @@ private:
     void onClickItem(const std::shared_ptr<PuzzleItem>& item);
 
     SelectHandler onSelectItem;
+    bool isPlayerTutorialAnim = false;
 };
 
 }  // namespace Brevant::App::PreGame

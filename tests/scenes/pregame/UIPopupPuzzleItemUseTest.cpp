@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/layout/UiFixture.h"
+#include "engine/loop/Screen.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/scene/MCSceneAssets.h"
 #include "player/DataManager.h"
 #include "scenes/home/UIPopupWebviewController.h"
 #include "scenes/pregame/BoostRows.h"
+#include "scenes/pregame/PreGamePopupAssets.h"
 #include "scenes/pregame/PuzzleItem.h"
 #include "scenes/pregame/PuzzleItemList.h"
 #include "scenes/pregame/UIPopUpBoostItemTemplate.h"
@@ -18,6 +20,7 @@
 #include "scenes/pregame/UIPopupItemRoot.h"
 #include "scenes/pregame/UIPopupPuzzleItemUse.h"
 #include "scenes/shop/ShopController.h"
+#include "support/FrameStepping.h"
 #include "ui/PopupFixture.h"
 #include "ui/widgets/UIButton.h"
 
@@ -49,10 +52,7 @@ class UIPopupPuzzleItemUseTest : public UITests::PopupFixture {
 protected:
     void SetUp() override {
         PopupFixture::SetUp();
-        auto* assets = Engine::SceneObject::Create("PreGameAssets")
-                           ->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
-        assets->DirectoryName = "PreGameScene/PopupPreGame";
-        assets->Assets = {UIPopUpBoostItemTemplate::Make()};
+        PreGameTests::RegisterPreGamePopup({UIPopUpBoostItemTemplate::Make()});
         data().Tutorial().IsTutorialStageEnd = true;
         user().Gold = 1000;
     }
@@ -187,7 +187,28 @@ TEST_F(UIPopupPuzzleItemUseTest, TheLinksOpenTheGoldHistoryAndTheTransactionTerm
     auto* terms = Engine::SceneObject::FindComponentOfType<Brevant::UI::UIPopupWebviewController>();
     ASSERT_NE(terms, nullptr);
     EXPECT_EQ(terms->UrlType(), Brevant::Define::GameDefine::URLType::Legal);
-    EXPECT_EQ(terms->PageId(), static_cast<std::int64_t>(Brevant::Define::GameDefine::LegalType::TransactionTerms));
+    EXPECT_EQ(terms->PageId(),
+              static_cast<std::int64_t>(Brevant::Define::GameDefine::LegalType::TransactionTerms));
+}
+
+// Fingers on the laid-out popup: a tap on the gold-history link opens it, a tap on Yes starts.
+TEST_F(UIPopupPuzzleItemUseTest, TapsOnTheLaidOutPopupOpenTheHistoryAndStart) {
+    Engine::Screen::SetSize(1000, 2000);
+    Layer()->GetSceneObject()->AddComponent<Engine::CanvasHitTest>();
+    auto* popup = UIPopupPuzzleItemUse::Create(PuzzleItemList{item(21, 300, 3, ConsumeType::Gold)}, 0);
+    ASSERT_NE(popup, nullptr);
+    int started = 0;
+    popup->EventOnClickYes = [&started] { ++started; };
+    Frames(60);
+    auto tap = [](const Engine::Component& target) {
+        UiTests::Tap(UiTests::WorldBox(target.GetTransform()->GetLayoutRect()).Center());
+    };
+    tap(link(*popup, "Links/GoldHistory"));
+    ASSERT_TRUE(TestSupport::StepFramesUntil([] { return Brevant::UI::ShopController::IsOpen(); }));
+    auto* frame = popup->GetSceneObject()->GetComponentInParent<Brevant::UI::UIPopupFramePrefab>();
+    ASSERT_NE(frame, nullptr);
+    tap(frame->ButtonYes());
+    ASSERT_TRUE(TestSupport::StepFramesUntil([&started] { return started == 1; }));
 }
 
 }  // namespace UIPopupPuzzleItemUseTests

@@ -204,5 +204,31 @@ TEST_F(UIPuzzleBoostItemViewTest, TheHeaderPreviewsWhatIsLeftAndShowsZeroRatherT
     EXPECT_EQ(goldLabel->Text(), "0");
 }
 
+TEST_F(UIPuzzleBoostItemViewTest, TheTutorialPointerPlaysOnceAndTheNextCallTakesTheCoverOff) {
+    UIPuzzleBoostItemView& strip = *view->boostItemView;
+    Engine::Transform* parent = strip.GetTransform();
+    strip.objNormalBlock = Engine::SceneObject::Create("Normal", parent);
+    strip.objNoramlCover = Engine::SceneObject::Create("Cover", parent);
+    strip.objTutorialBlock = Engine::SceneObject::Create("Tutorial", parent);
+    strip.animTutorial = Engine::SceneObject::Create("Pointer", parent)->AddComponent<Engine::TweenPlayer>();
+    strip.animTutorial->SetRange(Engine::TweenPlayerProperty::LocalScale, {1, 1, 1}, {1.2f, 1.2f, 1});
+    build();
+    strip.SetActiveTutorial(true);
+
+    strip.CheckTutorialAnim();
+    EXPECT_TRUE(strip.objTutorialBlock->ActiveSelf()) << "the pointer has not played yet";
+    strip.PlayAnimTutorial();
+    EXPECT_TRUE(strip.animTutorial->IsPlaying());
+    EXPECT_TRUE(strip.objTutorialBlock->ActiveSelf()) << "the cover stays while the pointer plays";
+
+    strip.PlayAnimTutorial();
+    EXPECT_FALSE(strip.objTutorialBlock->ActiveSelf());
+    EXPECT_FALSE(strip.objNoramlCover->ActiveSelf());
+    EXPECT_TRUE(strip.objNormalBlock->ActiveSelf());
+    strip.SetActiveTutorial(true);
+    strip.CheckTutorialAnim();
+    EXPECT_FALSE(strip.objTutorialBlock->ActiveSelf()) << "once played, a check takes the cover off";
+}
+
 }  // namespace UIPuzzleBoostItemViewTests
 }  // namespace

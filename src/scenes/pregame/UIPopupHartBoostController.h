@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "scenes/pregame/ScenePreGameController.h"
+#include "scenes/pregame/UIPopupHartBoostView.h"
+
+namespace Brevant::App::PreGame {
+
+// The choice of the hearts a play spends, before its start: from 1 up to five or the hearts there are.
+// The choice is the data manager's heart use at once; the start button goes on with the start.
+class UIPopupHartBoostController : public Engine::Component {
+public:
+    using EFirstTargetUI = ScenePreGameController::Args::EFirstTargetUI;
+    static constexpr const char* ContentPath = "PreGameScene/PopupPreGame/UIPopupHartBoost";
+    static constexpr const char* TowerItemName = "イベントポイント";
+
+    // None when the contents cannot be loaded.
+    static UIPopupHartBoostController* Create(std::function<void()> onSuccess, EFirstTargetUI targetUI);
+
+    void Init(std::function<void()> onSuccess, EFirstTargetUI targetUI);
+    void OnClickUseHeart(std::int32_t heart);
+    void OnClickStart();
+
+    Engine::Ref<UIPopupHartBoostView> view;
+
+private:
+    std::function<void()> onSuccessStart;
+};
+
+}  // namespace Brevant::App::PreGame

@@ -39,7 +39,7 @@ class HomeData:
         made = self._players.account(user_id)["created"]
         host = (request.header("Host") if request else None) or "127.0.0.1"
         return {"getInitialData": {
-            "getResourceDomain": {"domainName": host, "isPermitAkamai": False},
+            "getResourceDomain": {"domainName": "https://" + host + "/contents/", "isPermitAkamai": False},
             "getSceneLoading": {"type": self._scene_loading["type"],
                                 "endTime": made + self._scene_loading["days"] * DAY_SECONDS}}}
 

@@ -65,7 +65,7 @@ class HomeDataTest(PlayerDataFixture):
         request = Request("POST", "/api/global/get_initial_data",
                           [("Host", "127.0.0.1:4431"), ("Cookie", "PHPSESSID=s1")], b"")
         answer = players.answering(self.home.initial_data)(None, request)["payload"]["getInitialData"]
-        self.assertEqual(answer["getResourceDomain"], {"domainName": "127.0.0.1:4431", "isPermitAkamai": False})
+        self.assertEqual(answer["getResourceDomain"], {"domainName": "https://127.0.0.1:4431/contents/", "isPermitAkamai": False})
         self.assertEqual(answer["getSceneLoading"]["type"], 2)
         made = self.store.account(100001)["created"]
         self.assertEqual(answer["getSceneLoading"]["endTime"], made + 3 * homedata.DAY_SECONDS)

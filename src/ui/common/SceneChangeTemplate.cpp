@@ -57,6 +57,7 @@ Engine::TextureWidget* icon(Engine::SceneObject& parent, int slot,
     rect->SetSize(SceneChangeTemplate::IconSize, SceneChangeTemplate::IconSize);
     rect->SetAnchoredPosition({(static_cast<float>(slot) - 1.0f) * kIconSpacing, 0.0f});
     auto* widget = object->AddComponent<Engine::TextureWidget>();
+    widget->SetHitTarget(false);
     widget->SetSharedMaterial(material);
     widget->SetEnabled(false);
     return widget;
@@ -70,6 +71,9 @@ void SceneChangeTemplate::Build(Engine::SceneObject& root) {
     std::shared_ptr<Engine::Material> material = curtainMaterial();
     Engine::SceneObject* pattern = stretchedChild("Transition", root);
     auto* image = pattern->AddComponent<Engine::ImageWidget>();
+    // The curtain only shows: it covers the whole screen even when open, and the touch gate is what
+    // refuses touches while it moves.
+    image->SetHitTarget(false);
     image->SetSprite(CommonPictures::Sprite("curtain_tile"));
     image->SetType(Engine::ImageType::Tiled);
     image->SetSharedMaterial(material);

@@ -187,12 +187,14 @@ BlockItem::MemberScoreFunc& BlockItem::MemberScore() {
 
 void BlockItem::setMemberInfo(int32_t memberId, bool isHighScore) {
     memberId_ = memberId;
-    const MemberScoreFunc& score = MemberScore();
-    if (AppData::IsSkillViewerMode() || memberId == InvalidMemberId || !score) {
+    if (AppData::IsSkillViewerMode() || memberId == InvalidMemberId) {
         baseScore_ = DefaultBaseScore;
         return;
     }
-    baseScore_ = score(memberId);
+    // Until the play binds its members' scores, a piece is worth the default, and a conversion still
+    // gives it the high-score attribute.
+    const MemberScoreFunc& score = MemberScore();
+    baseScore_ = score ? score(memberId) : DefaultBaseScore;
     if (isHighScore) {
         baseScore_ = static_cast<int32_t>(static_cast<float>(baseScore_) * HighScoreBlockRate);
         hasHighScoreAttr_ = true;

@@ -15,7 +15,8 @@ Engine::Ref<CardSkillManager> CardSkillManager::InitInstance() {
 void CardSkillManager::InitData(const App::ClientData::Unit* unit) {
     const App::ClientData::Member* leader = unit ? unit->Leader() : nullptr;
     gameValue = GameValue{};
-    gameValue.SkillGageMaxValue = leader ? leader->ActiveSkill().NeedNum() * EffectValue::GaugeUnitsPerPoint : 0;
+    gameValue.SkillGageMaxValue =
+        leader ? leader->ActiveSkill().NeedNum() * EffectValue::GaugeUnitsPerPoint : 0;
     bootTrigger_ = std::make_unique<BootTriggerContainer>(unit);
     valueContainer_ = std::make_unique<EffectValueContainer>(unit);
 }
@@ -80,7 +81,9 @@ bool CardSkillManager::BeforeExplodeBomb(BlockItem::E_BombType bombType) {
     return bootTrigger_ && bootTrigger_->BeforeExplodeBomb(bombType);
 }
 
-void CardSkillManager::OnUpdateSkillValueMax(int64_t skillMaxValue) { gameValue.SkillGageMaxValue = skillMaxValue; }
+void CardSkillManager::OnUpdateSkillValueMax(int64_t skillMaxValue) {
+    gameValue.SkillGageMaxValue = skillMaxValue;
+}
 
 void CardSkillManager::HookTrigger(bool ignoreSkill) {
     if (!bootTrigger_) {
@@ -105,7 +108,9 @@ void CardSkillManager::HookTriggerOnEraseBomb(float bombRange, float& addRange) 
     addRange = valueContainer_ ? valueContainer_->GetBombRange(bombRange) : 0.0f;
 }
 
-void CardSkillManager::HookTriggerOnCausingBomb() { bookBombCards(); }
+void CardSkillManager::HookTriggerOnCausingBomb() {
+    bookBombCards();
+}
 
 void CardSkillManager::OnPlayEnd() {
     if (!bootTrigger_) {
@@ -136,7 +141,8 @@ void CardSkillManager::fireCardSkill(FireOptions options) {
             OnTimePlus.Dispatch(bonus);
         }
     }
-    const bool holdSkill = (static_cast<int32_t>(options) & static_cast<int32_t>(FireOptions::IgnoreSkillValue)) != 0;
+    const bool holdSkill =
+        (static_cast<int32_t>(options) & static_cast<int32_t>(FireOptions::IgnoreSkillValue)) != 0;
     if (!holdSkill && effects.HasCategory(Category::Skill)) {
         if (const int32_t bonus = effects.GetSkill(gameValue.SkillGageMaxValue); bonus > 0) {
             OnSkillPlus.Dispatch(bonus);

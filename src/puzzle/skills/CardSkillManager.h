@@ -83,7 +83,8 @@ private:
 
     std::unique_ptr<BootTriggerContainer> bootTrigger_;
     std::unique_ptr<EffectValueContainer> valueContainer_;
-    static constexpr std::array<TriggerType, 2> excludeHookTriggerTypes{TriggerType::AtEnd, TriggerType::EraseBomb};
+    static constexpr std::array<TriggerType, 2> excludeHookTriggerTypes{TriggerType::AtEnd,
+                                                                        TriggerType::EraseBomb};
 };
 
 }  // namespace Brevant::Scenes::Puzzle

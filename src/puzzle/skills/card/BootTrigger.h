@@ -63,7 +63,8 @@ public:
     BootTrigger& operator=(const BootTrigger&) = delete;
 
     // Without a card an empty trigger; otherwise the trigger of the card's passive skill row.
-    static std::unique_ptr<BootTrigger> FromUserCard(const App::ClientData::UserCard* card, const UnitData& unit);
+    static std::unique_ptr<BootTrigger> FromUserCard(const App::ClientData::UserCard* card,
+                                                     const UnitData& unit);
     // A missing row or a condition outside 1 to 11 gives an empty trigger that never fires.
     static std::unique_ptr<BootTrigger> Generate(int32_t userCardId, std::shared_ptr<const Row> row,
                                                  const UnitData& unit);

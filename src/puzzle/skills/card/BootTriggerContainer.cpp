@@ -11,7 +11,9 @@ namespace {
 using App::ClientData::Member;
 using App::ClientData::Unit;
 
-int32_t memberIdOf(const Member* member) { return member ? member->MemberId() : 0; }
+int32_t memberIdOf(const Member* member) {
+    return member ? member->MemberId() : 0;
+}
 
 }  // namespace
 
@@ -21,7 +23,8 @@ BootTriggerContainer::BootTriggerContainer(const Unit* unit) {
     }
     const BootTrigger::UnitData data{memberIdOf(unit->Leader()), memberIdOf(unit->Support1()),
                                      memberIdOf(unit->Support2())};
-    for (const Unit::CardList* cards : {&unit->LeaderUserCard, &unit->Support1UserCard, &unit->Support2UserCard}) {
+    for (const Unit::CardList* cards :
+         {&unit->LeaderUserCard, &unit->Support1UserCard, &unit->Support2UserCard}) {
         if (!cards->has_value()) {
             continue;
         }
@@ -51,7 +54,8 @@ void BootTriggerContainer::OnUpdateCombo(int32_t combo) {
 
 void BootTriggerContainer::OnUpdateTime(float restTime) {
     const auto seconds = static_cast<int32_t>(std::ceil(restTime));
-    forWatching<BootTrigger::RemainingTime>(TriggerType::RemainingTime, [seconds](auto& t) { t.Update(seconds); });
+    forWatching<BootTrigger::RemainingTime>(TriggerType::RemainingTime,
+                                            [seconds](auto& t) { t.Update(seconds); });
 }
 
 void BootTriggerContainer::OnUseSkill() {
@@ -64,7 +68,8 @@ bool BootTriggerContainer::OnStartShowTime() {
 }
 
 void BootTriggerContainer::OnEraseChain(int32_t eraseChain) {
-    forWatching<BootTrigger::EraseChain>(TriggerType::EraseChain, [eraseChain](auto& t) { t.Update(eraseChain); });
+    forWatching<BootTrigger::EraseChain>(TriggerType::EraseChain,
+                                         [eraseChain](auto& t) { t.Update(eraseChain); });
 }
 
 bool BootTriggerContainer::BeforeExplodeBomb(BlockItem::E_BombType bombType) {
@@ -77,12 +82,13 @@ void BootTriggerContainer::OnEraseKibbo(const std::vector<BlockItem*>& blocks) {
 }
 
 void BootTriggerContainer::OnEraseKibbo(const BlockItem& block) {
-    forWatching<BootTrigger::EraseKibbo>(TriggerType::EraseKibbo, [&block](auto& t) {
-        t.Update(block.BlockType(), block.MemberID(), 1);
-    });
+    forWatching<BootTrigger::EraseKibbo>(
+        TriggerType::EraseKibbo, [&block](auto& t) { t.Update(block.BlockType(), block.MemberID(), 1); });
 }
 
-bool BootTriggerContainer::OnPuzzleEnd() { return standby(static_cast<int32_t>(TriggerType::AtEnd)); }
+bool BootTriggerContainer::OnPuzzleEnd() {
+    return standby(static_cast<int32_t>(TriggerType::AtEnd));
+}
 
 // Every trigger of the kind is visited, so each one whose condition holds is promoted.
 bool BootTriggerContainer::standby(int32_t type) {
@@ -112,7 +118,8 @@ bool BootTriggerContainer::HasStandby(std::span<const TriggerType> excludes) {
     return ready;
 }
 
-BootTriggerContainer::CardIds BootTriggerContainer::PopStandbyUesrCardIds(std::span<const TriggerType> excludes) {
+BootTriggerContainer::CardIds BootTriggerContainer::PopStandbyUesrCardIds(
+    std::span<const TriggerType> excludes) {
     CardIds ids;
     for (const int32_t type : keys_) {
         if (isExcluded(type, excludes)) {

@@ -18,15 +18,21 @@ void CardSkillValueView::show(const Engine::Ref<UICardSkillValue>& readout, cons
     }
 }
 
-void CardSkillValueView::OnScore(uint64_t value) { show(score, std::to_string(value)); }
+void CardSkillValueView::OnScore(uint64_t value) {
+    show(score, std::to_string(value));
+}
 
-void CardSkillValueView::OnGold(int64_t value) { show(gold, std::to_string(value)); }
+void CardSkillValueView::OnGold(int64_t value) {
+    show(gold, std::to_string(value));
+}
 
 void CardSkillValueView::OnTime(int32_t milliseconds) {
     show(playTime, DecimalPattern::Format(TimeFormat, milliseconds, 3));
 }
 
-void CardSkillValueView::OnSkill(int32_t units) { show(skillPoint, std::to_string(units / EffectValue::GaugeUnitsPerPoint)); }
+void CardSkillValueView::OnSkill(int32_t units) {
+    show(skillPoint, std::to_string(units / EffectValue::GaugeUnitsPerPoint));
+}
 
 void CardSkillValueView::OnShowtime(int32_t perMille) {
     show(showtime, DecimalPattern::Format("#.#", perMille, 1) + "%");

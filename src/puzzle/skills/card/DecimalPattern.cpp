@@ -27,7 +27,8 @@ uint64_t rescaled(uint64_t magnitude, int32_t scale, int32_t places) {
 std::string DecimalPattern::Format(std::string_view pattern, int64_t value, int32_t scale) {
     const size_t point = pattern.find('.');
     const std::string_view whole = pattern.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : pattern.substr(point + 1);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : pattern.substr(point + 1);
     const auto wholeZeros = static_cast<size_t>(std::count(whole.begin(), whole.end(), '0'));
     const auto fractionZeros = static_cast<size_t>(std::count(fraction.begin(), fraction.end(), '0'));
     const auto places = static_cast<int32_t>(fraction.size());

@@ -19,7 +19,15 @@ public:
     // One skill point fills a thousand gauge units.
     static constexpr int32_t GaugeUnitsPerPoint = 1000;
 
-    enum class EffectCategory : int32_t { Empty = 0, Score = 1, Gold = 2, Time = 3, Skill = 4, ShowTime = 5, BombRange = 6 };
+    enum class EffectCategory : int32_t {
+        Empty = 0,
+        Score = 1,
+        Gold = 2,
+        Time = 3,
+        Skill = 4,
+        ShowTime = 5,
+        BombRange = 6
+    };
     // A fixed amount, or per mille of a current value.
     enum class ValueType : int32_t { Invalid = 0, RealNumber = 1, Ratio = 2 };
 

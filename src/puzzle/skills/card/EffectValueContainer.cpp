@@ -11,7 +11,8 @@ EffectValueContainer::EffectValueContainer(const App::ClientData::Unit* unit) {
     if (!unit) {
         return;
     }
-    for (const Unit::CardList* cards : {&unit->LeaderUserCard, &unit->Support1UserCard, &unit->Support2UserCard}) {
+    for (const Unit::CardList* cards :
+         {&unit->LeaderUserCard, &unit->Support1UserCard, &unit->Support2UserCard}) {
         if (!cards->has_value()) {
             continue;
         }
@@ -25,7 +26,8 @@ EffectValueContainer::EffectValueContainer(const App::ClientData::Unit* unit) {
 
 void EffectValueContainer::AddStandbyId(const std::vector<int32_t>& ids) {
     for (const int32_t id : ids) {
-        if (effectValues_.contains(id) && std::find(standbyIds_.begin(), standbyIds_.end(), id) == standbyIds_.end()) {
+        if (effectValues_.contains(id) &&
+            std::find(standbyIds_.begin(), standbyIds_.end(), id) == standbyIds_.end()) {
             standbyIds_.push_back(id);
         }
     }
@@ -64,8 +66,8 @@ Sum EffectValueContainer::grant(EffectCategory category, Amount amount) {
 }
 
 uint64_t EffectValueContainer::GetScore(uint64_t totalScore) {
-    return grant<EffectValue::Score, uint64_t>(EffectCategory::Score,
-                                               [totalScore](const auto& e) { return e.GetValue(totalScore); });
+    return grant<EffectValue::Score, uint64_t>(
+        EffectCategory::Score, [totalScore](const auto& e) { return e.GetValue(totalScore); });
 }
 
 int64_t EffectValueContainer::GetGold(int64_t totalGold) {
@@ -86,8 +88,8 @@ int32_t EffectValueContainer::GetSkill(int64_t skillMaxValue) {
 }
 
 int32_t EffectValueContainer::GetShowTimeRate() {
-    return static_cast<int32_t>(
-        grant<EffectValue::ShowTime, int64_t>(EffectCategory::ShowTime, [](const auto& e) { return e.GetRate(); }));
+    return static_cast<int32_t>(grant<EffectValue::ShowTime, int64_t>(
+        EffectCategory::ShowTime, [](const auto& e) { return e.GetRate(); }));
 }
 
 float EffectValueContainer::GetBombRange(float range) {

@@ -33,7 +33,8 @@ uint64_t EffectValue::Score::GetValue(uint64_t totalScore) const {
         case ValueType::Ratio: {
             // The rate is widened with its sign and the share taken unsigned, as the score is.
             const auto rate = static_cast<uint64_t>(static_cast<int64_t>(Num()));
-            return static_cast<uint64_t>(static_cast<CardShareUnsigned>(totalScore) * rate / kCardRatePerMille);
+            return static_cast<uint64_t>(static_cast<CardShareUnsigned>(totalScore) * rate /
+                                         kCardRatePerMille);
         }
         case ValueType::RealNumber:
             return static_cast<uint64_t>(static_cast<int64_t>(Num()));
@@ -101,8 +102,12 @@ std::string EffectValue::Skill::GetValueText() const {
     }
 }
 
-std::string EffectValue::ShowTime::GetValueText() const { return ratioText(Num()); }
+std::string EffectValue::ShowTime::GetValueText() const {
+    return ratioText(Num());
+}
 
-std::string EffectValue::BombRange::GetValueText() const { return ratioText(Num()); }
+std::string EffectValue::BombRange::GetValueText() const {
+    return ratioText(Num());
+}
 
 }  // namespace Brevant::Scenes::Puzzle

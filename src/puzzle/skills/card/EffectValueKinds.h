@@ -36,7 +36,8 @@ public:
 // Play time in milliseconds.
 class EffectValue::Time final : public EffectValue {
 public:
-    explicit Time(std::shared_ptr<const Row> source) : EffectValue(std::move(source), ValueType::RealNumber) {}
+    explicit Time(std::shared_ptr<const Row> source)
+        : EffectValue(std::move(source), ValueType::RealNumber) {}
     EffectCategory Category() const override { return EffectCategory::Time; }
     std::string GetValueText() const override;
     int32_t GetValue() const { return Num(); }
@@ -63,7 +64,8 @@ public:
 // Extra bomb radius, per mille of the bomb's own.
 class EffectValue::BombRange final : public EffectValue {
 public:
-    explicit BombRange(std::shared_ptr<const Row> source) : EffectValue(std::move(source), ValueType::Ratio) {}
+    explicit BombRange(std::shared_ptr<const Row> source)
+        : EffectValue(std::move(source), ValueType::Ratio) {}
     EffectCategory Category() const override { return EffectCategory::BombRange; }
     std::string GetValueText() const override;
     float GetValue(float range) const { return static_cast<float>(Num()) * range / 1000.0f; }

@@ -40,13 +40,13 @@ TEST(BootTriggerGenerate, EachConditionGetsItsKindAndAnythingElseNeverFires) {
         Trigger type;
         bool always;
     };
-    const Case cases[] = {{1, Trigger::AtStart, true},        {2, Trigger::RemainingTime, false},
-                          {3, Trigger::AtEnd, true},          {4, Trigger::GetOverScore, false},
-                          {5, Trigger::GetOverGold, false},   {6, Trigger::GetOverCombo, false},
-                          {7, Trigger::UseSkill, false},      {8, Trigger::StartOnShowtime, false},
-                          {9, Trigger::EraseBomb, false},     {10, Trigger::EraseChain, false},
-                          {11, Trigger::EraseKibbo, false},   {0, Trigger::Empty, false},
-                          {12, Trigger::Empty, false},        {-1, Trigger::Empty, false}};
+    const Case cases[] = {{1, Trigger::AtStart, true},      {2, Trigger::RemainingTime, false},
+                          {3, Trigger::AtEnd, true},        {4, Trigger::GetOverScore, false},
+                          {5, Trigger::GetOverGold, false}, {6, Trigger::GetOverCombo, false},
+                          {7, Trigger::UseSkill, false},    {8, Trigger::StartOnShowtime, false},
+                          {9, Trigger::EraseBomb, false},   {10, Trigger::EraseChain, false},
+                          {11, Trigger::EraseKibbo, false}, {0, Trigger::Empty, false},
+                          {12, Trigger::Empty, false},      {-1, Trigger::Empty, false}};
     for (const Case& c : cases) {
         auto row = std::make_shared<Row>();
         row->conditionType = c.condition;
@@ -153,7 +153,7 @@ TEST_F(BootTriggerContainerTest, BombOptionsCountTheirKindOfBombAndNoTargetEvery
         Ids ids;
     };
     const Step steps[] = {{Bomb::eCoin, true, {1, 3}}, {Bomb::eTime, true, {4}}, {Bomb::eScore, true, {5}},
-                          {Bomb::eNormal, true, {2}}, {Bomb::eNon, false, {}}, {Bomb::eCoin, false, {}}};
+                          {Bomb::eNormal, true, {2}},  {Bomb::eNon, false, {}},  {Bomb::eCoin, false, {}}};
     for (const Step& step : steps) {
         EXPECT_EQ(container->BeforeExplodeBomb(step.bomb), step.ready) << static_cast<int>(step.bomb);
         EXPECT_EQ(Ready(Trigger::EraseBomb), step.ids) << static_cast<int>(step.bomb);
@@ -168,7 +168,8 @@ TEST_F(BootTriggerContainerTest, MemberFilterCountsThatMembersPiecesButNeverBomb
     container->OnEraseKibbo(Group(kSupport1Member, 4));
     container->OnEraseKibbo(*Piece(kSupport1Member, Piece::eBomb));
     container->OnEraseKibbo(std::vector<BlockItem*>{Piece(kSupport1Member, Piece::eMacaron)});
-    container->OnEraseKibbo(std::vector<BlockItem*>{Piece(kSupport1Member, Piece::eBomb), Piece(kSupport1Member)});
+    container->OnEraseKibbo(
+        std::vector<BlockItem*>{Piece(kSupport1Member, Piece::eBomb), Piece(kSupport1Member)});
     container->OnEraseKibbo(std::vector<BlockItem*>{});
     EXPECT_FALSE(container->HasStandby()) << "4 of support 1's pieces so far";
 

@@ -31,7 +31,9 @@ struct Bonus {
 };
 using Bonuses = std::vector<Bonus>;
 
-std::ostream& operator<<(std::ostream& out, const Bonus& b) { return out << b.event << " " << b.amount; }
+std::ostream& operator<<(std::ostream& out, const Bonus& b) {
+    return out << b.event << " " << b.amount;
+}
 
 WornCard worn(Trigger condition, int64_t target, Effect kind, Value value, int32_t num, int32_t option = 0,
               int32_t position = 0) {
@@ -49,7 +51,9 @@ protected:
     }
 
     void Listen(CardSkillManager& manager) {
-        manager.OnScorePlus.AddListener([this](uint64_t v) { bonuses.push_back({"score", static_cast<int64_t>(v)}); });
+        manager.OnScorePlus.AddListener([this](uint64_t v) {
+            bonuses.push_back({"score", static_cast<int64_t>(v)});
+        });
         manager.OnGoldPlus.AddListener([this](int64_t v) { bonuses.push_back({"gold", v}); });
         manager.OnTimePlus.AddListener([this](int32_t v) { bonuses.push_back({"time", v}); });
         manager.OnSkillPlus.AddListener([this](int32_t v) { bonuses.push_back({"skill", v}); });
@@ -116,8 +120,9 @@ TEST_F(CardSkillManagerTest, AShareThatComesToNothingIsSpentWithoutAnEvent) {
 }
 
 TEST_F(CardSkillManagerTest, ASkillBonusWaitsWhileTheButtonCannotBeUsed) {
-    CardSkillManager& manager = Start({worn(Trigger::UseSkill, 1, Effect::Skill, Value::RealNumber, 3),
-                                       worn(Trigger::UseSkill, 1, Effect::Time, Value::RealNumber, 1000, 0, 1)});
+    CardSkillManager& manager =
+        Start({worn(Trigger::UseSkill, 1, Effect::Skill, Value::RealNumber, 3),
+               worn(Trigger::UseSkill, 1, Effect::Time, Value::RealNumber, 1000, 0, 1)});
     manager.OnUseSkill();
     manager.HookTrigger(true);
     manager.HookTrigger(true);
@@ -152,8 +157,9 @@ TEST_F(CardSkillManagerTest, ABombCardWidensTheFirstReadyExplosionOnly) {
 }
 
 TEST_F(CardSkillManagerTest, ARangeWaitsForABombCardAndOtherEffectsOfABombCardComeWithTheNextFrame) {
-    CardSkillManager& manager = Start({worn(Trigger::AtStart, 0, Effect::BombRange, Value::Ratio, 200),
-                                       worn(Trigger::EraseBomb, 1, Effect::Score, Value::RealNumber, 700, 2)});
+    CardSkillManager& manager =
+        Start({worn(Trigger::AtStart, 0, Effect::BombRange, Value::Ratio, 200),
+               worn(Trigger::EraseBomb, 1, Effect::Score, Value::RealNumber, 700, 2)});
     manager.HookTrigger(false);
     EXPECT_TRUE(manager.IsBootedCardSkill(1));
     EXPECT_FALSE(manager.BeforeExplodeBomb(Bomb::eNormal)) << "option 2 counts coin bombs only";
@@ -170,8 +176,9 @@ TEST_F(CardSkillManagerTest, ARangeWaitsForABombCardAndOtherEffectsOfABombCardCo
 }
 
 TEST_F(CardSkillManagerTest, TimeAndShowtimeBonusesReadInSecondsAndPercent) {
-    CardSkillManager& manager = Start({worn(Trigger::RemainingTime, 30, Effect::Time, Value::RealNumber, 2500),
-                                       worn(Trigger::StartOnShowtime, 1, Effect::ShowTime, Value::Ratio, 100)});
+    CardSkillManager& manager =
+        Start({worn(Trigger::RemainingTime, 30, Effect::Time, Value::RealNumber, 2500),
+               worn(Trigger::StartOnShowtime, 1, Effect::ShowTime, Value::Ratio, 100)});
     manager.OnUpdateTime(30.1f);
     manager.HookTrigger(false);
     EXPECT_TRUE(bonuses.empty()) << "30.1 s left is still 31";
@@ -209,7 +216,8 @@ TEST_F(CardSkillManagerTest, BonusesOfOneFrameComeInTheirFixedOrder) {
                                        worn(Trigger::AtStart, 0, Effect::Gold, Value::RealNumber, 30),
                                        worn(Trigger::AtStart, 0, Effect::Score, Value::RealNumber, 20)});
     manager.HookTrigger(false);
-    EXPECT_EQ(bonuses, (Bonuses{{"score", 20}, {"gold", 30}, {"time", 500}, {"skill", 1000}, {"showtime", 50}}));
+    EXPECT_EQ(bonuses,
+              (Bonuses{{"score", 20}, {"gold", 30}, {"time", 500}, {"skill", 1000}, {"showtime", 50}}));
 }
 
 TEST_F(CardSkillManagerTest, DisposeDropsTheListenersAndTheNextPlayGetsANewManager) {
@@ -239,11 +247,17 @@ Bonuses scriptedPlay(CardSkillManager& manager, const Unit& team) {
     Bonuses fired;
     manager.InitData(&team);
     int32_t frame = 0;
-    manager.OnScorePlus.AddListener([&](uint64_t v) { fired.push_back({"score@" + std::to_string(frame), static_cast<int64_t>(v)}); });
+    manager.OnScorePlus.AddListener([&](uint64_t v) {
+        fired.push_back({"score@" + std::to_string(frame), static_cast<int64_t>(v)});
+    });
     manager.OnGoldPlus.AddListener([&](int64_t v) { fired.push_back({"gold@" + std::to_string(frame), v}); });
     manager.OnTimePlus.AddListener([&](int32_t v) { fired.push_back({"time@" + std::to_string(frame), v}); });
-    manager.OnSkillPlus.AddListener([&](int32_t v) { fired.push_back({"skill@" + std::to_string(frame), v}); });
-    manager.OnShowtimePlus.AddListener([&](int32_t v) { fired.push_back({"showtime@" + std::to_string(frame), v}); });
+    manager.OnSkillPlus.AddListener([&](int32_t v) {
+        fired.push_back({"skill@" + std::to_string(frame), v});
+    });
+    manager.OnShowtimePlus.AddListener([&](int32_t v) {
+        fired.push_back({"showtime@" + std::to_string(frame), v});
+    });
     XORShiftRandom::SetSeed();
     uint64_t score = 0;
     int64_t gold = 0;

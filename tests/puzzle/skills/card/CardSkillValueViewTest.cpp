@@ -24,10 +24,12 @@ TEST(DecimalPatternTest, OptionalPlacesDropZerosAndRequiredOnesKeepThem) {
         std::string text;
     };
     const Case cases[] = {
-        {"#.#", 2500, 3, "2.5"}, {"#.#", 3000, 3, "3"},    {"#.#", 500, 3, ".5"},    {"#.#", 0, 3, ""},
-        {"#.#", 1250, 3, "1.3"}, {"#.#", 1249, 3, "1.2"},  {"#.#", -1250, 3, "-1.3"}, {"#.#", -40, 3, ""},
-        {"0.0", 150, 1, "15.0"}, {"0.0", 5, 1, "0.5"},     {"0.0", 3000, 3, "3.0"},   {"0.0", 0, 1, "0.0"},
-        {"0.00", 5, 1, "0.50"},  {"00", 7, 0, "07"},       {"#", 1500, 3, "2"},       {"#.##", 1005, 3, "1.01"},
+        {"#.#", 2500, 3, "2.5"},   {"#.#", 3000, 3, "3"},   {"#.#", 500, 3, ".5"},
+        {"#.#", 0, 3, ""},         {"#.#", 1250, 3, "1.3"}, {"#.#", 1249, 3, "1.2"},
+        {"#.#", -1250, 3, "-1.3"}, {"#.#", -40, 3, ""},     {"0.0", 150, 1, "15.0"},
+        {"0.0", 5, 1, "0.5"},      {"0.0", 3000, 3, "3.0"}, {"0.0", 0, 1, "0.0"},
+        {"0.00", 5, 1, "0.50"},    {"00", 7, 0, "07"},      {"#", 1500, 3, "2"},
+        {"#.##", 1005, 3, "1.01"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DecimalPattern::Format(c.pattern, c.value, c.scale), c.text)
@@ -79,7 +81,8 @@ TEST_F(CardSkillValueViewTest, EachBonusShowsInItsOwnReadoutInItsUnit) {
 TEST_F(CardSkillValueViewTest, InitHidesEveryReadoutAndAnotherTimeFormatIsHonoured) {
     view->OnScore(1);
     view->Init();
-    for (const auto* readout : {&view->score, &view->gold, &view->skillPoint, &view->showtime, &view->playTime}) {
+    for (const auto* readout :
+         {&view->score, &view->gold, &view->skillPoint, &view->showtime, &view->playTime}) {
         EXPECT_FALSE((*readout)->IsShown());
         EXPECT_FLOAT_EQ((*readout)->label->GetColor().a, 0.0f);
     }

@@ -17,8 +17,8 @@ using namespace CardSkillTests;
 using Brevant::Scenes::Puzzle::EffectValueContainer;
 using Ids = std::vector<int32_t>;
 
-std::unique_ptr<EffectValue> effect(Effect kind, Value value, int32_t num, Trigger condition = Trigger::AtStart,
-                                    int64_t target = 0) {
+std::unique_ptr<EffectValue> effect(Effect kind, Value value, int32_t num,
+                                    Trigger condition = Trigger::AtStart, int64_t target = 0) {
     return EffectValue::Generate(SkillRow({condition, target, kind, value, num}));
 }
 
@@ -35,10 +35,14 @@ TEST(EffectValueGenerate, EachKindGetsItsClassAndTheValueTypeItKeeps) {
         Value kept;
     };
     const Case cases[] = {
-        {1, Value::Ratio, Effect::Score, Value::Ratio},         {2, Value::RealNumber, Effect::Gold, Value::RealNumber},
-        {3, Value::Ratio, Effect::Time, Value::RealNumber},      {4, Value::Ratio, Effect::Skill, Value::Ratio},
-        {5, Value::RealNumber, Effect::ShowTime, Value::Ratio},  {6, Value::RealNumber, Effect::BombRange, Value::Ratio},
-        {0, Value::Ratio, Effect::Empty, Value::RealNumber},     {7, Value::Ratio, Effect::Empty, Value::RealNumber},
+        {1, Value::Ratio, Effect::Score, Value::Ratio},
+        {2, Value::RealNumber, Effect::Gold, Value::RealNumber},
+        {3, Value::Ratio, Effect::Time, Value::RealNumber},
+        {4, Value::Ratio, Effect::Skill, Value::Ratio},
+        {5, Value::RealNumber, Effect::ShowTime, Value::Ratio},
+        {6, Value::RealNumber, Effect::BombRange, Value::Ratio},
+        {0, Value::Ratio, Effect::Empty, Value::RealNumber},
+        {7, Value::Ratio, Effect::Empty, Value::RealNumber},
     };
     for (const Case& c : cases) {
         auto row = std::make_shared<Row>();
@@ -69,8 +73,10 @@ TEST(EffectValueAmounts, FixedAmountsAndPerMilleSharesTruncate) {
     EXPECT_EQ(as<EffectValue::Skill>(effect(Effect::Skill, Value::Invalid, 250)).GetValue(4000), 0);
     EXPECT_EQ(as<EffectValue::Time>(effect(Effect::Time, Value::Ratio, 2500)).GetValue(), 2500);
     EXPECT_EQ(as<EffectValue::ShowTime>(effect(Effect::ShowTime, Value::RealNumber, 100)).GetRate(), 100);
-    EXPECT_FLOAT_EQ(as<EffectValue::BombRange>(effect(Effect::BombRange, Value::Ratio, 200)).GetValue(190.0f), 38.0f);
-    EXPECT_FLOAT_EQ(as<EffectValue::BombRange>(effect(Effect::BombRange, Value::Ratio, 500)).GetValue(190.0f), 95.0f);
+    EXPECT_FLOAT_EQ(as<EffectValue::BombRange>(effect(Effect::BombRange, Value::Ratio, 200)).GetValue(190.0f),
+                    38.0f);
+    EXPECT_FLOAT_EQ(as<EffectValue::BombRange>(effect(Effect::BombRange, Value::Ratio, 500)).GetValue(190.0f),
+                    95.0f);
 }
 
 TEST(EffectValueAmounts, ALargeTotalIsNeverWrappedIntoASmallShare) {
@@ -79,7 +85,8 @@ TEST(EffectValueAmounts, ALargeTotalIsNeverWrappedIntoASmallShare) {
               9'000'000'000'000'000'000u);
     const int64_t gold = std::numeric_limits<int64_t>::max();
     EXPECT_EQ(as<EffectValue::Gold>(effect(Effect::Gold, Value::Ratio, 1000)).GetValue(gold), gold);
-    EXPECT_EQ(as<EffectValue::Skill>(effect(Effect::Skill, Value::Ratio, 500)).GetValue(4'000'000'000), 2'000'000'000);
+    EXPECT_EQ(as<EffectValue::Skill>(effect(Effect::Skill, Value::Ratio, 500)).GetValue(4'000'000'000),
+              2'000'000'000);
 }
 
 class EffectValueTextTest : public CardSkillFixture {
@@ -94,10 +101,18 @@ TEST_F(EffectValueTextTest, ConditionTitlesFillTheThresholdGroupedInThousands) {
         std::string title;
     };
     const Case cases[] = {
-        {1, 5, "プレイ開始時"},       {2, 30, "残り時間30秒以下"},         {3, 5, "プレイ終了時"},
-        {4, 1'000'000, "スコア1,000,000"}, {5, 12'345, "コイン12,345"}, {6, 50, "50コンボ以上"},
-        {7, 3, "3回達成時"},          {8, 2, "2回達成時"},                 {10, 1'500, "1,500回達成時"},
-        {9, 4, "4個消去時"},          {11, 300, "300個消去時"},            {0, 5, "---"},
+        {1, 5, "プレイ開始時"},
+        {2, 30, "残り時間30秒以下"},
+        {3, 5, "プレイ終了時"},
+        {4, 1'000'000, "スコア1,000,000"},
+        {5, 12'345, "コイン12,345"},
+        {6, 50, "50コンボ以上"},
+        {7, 3, "3回達成時"},
+        {8, 2, "2回達成時"},
+        {10, 1'500, "1,500回達成時"},
+        {9, 4, "4個消去時"},
+        {11, 300, "300個消去時"},
+        {0, 5, "---"},
         {12, 5, "---"},
     };
     for (const Case& c : cases) {
@@ -117,16 +132,24 @@ TEST_F(EffectValueTextTest, ValueTextsShowPerMilleInPercentAndFixedAmountsByKind
         std::string text;
     };
     const Case cases[] = {
-        {Effect::Score, Value::Ratio, 150, "15.0%アップ"},    {Effect::Score, Value::RealNumber, 5000, "スコア5,000"},
-        {Effect::Score, Value::Invalid, 5000, "---"},         {Effect::Gold, Value::Ratio, 5, "0.5%アップ"},
-        {Effect::Gold, Value::RealNumber, 1200, "コイン1,200"}, {Effect::Gold, Value::Invalid, 1, "---"},
-        {Effect::Skill, Value::Ratio, 250, "25.0%アップ"},    {Effect::Skill, Value::RealNumber, 3, "スキルゲージ+3"},
-        {Effect::Skill, Value::Invalid, 3, "---"},            {Effect::Time, Value::RealNumber, 3000, "プレイ時間+3.0秒"},
-        {Effect::Time, Value::RealNumber, 2500, "プレイ時間+2.5秒"}, {Effect::Time, Value::RealNumber, 1250, "プレイ時間+1.3秒"},
-        {Effect::ShowTime, Value::Ratio, 100, "10.0%アップ"}, {Effect::BombRange, Value::Ratio, 500, "50.0%アップ"},
+        {Effect::Score, Value::Ratio, 150, "15.0%アップ"},
+        {Effect::Score, Value::RealNumber, 5000, "スコア5,000"},
+        {Effect::Score, Value::Invalid, 5000, "---"},
+        {Effect::Gold, Value::Ratio, 5, "0.5%アップ"},
+        {Effect::Gold, Value::RealNumber, 1200, "コイン1,200"},
+        {Effect::Gold, Value::Invalid, 1, "---"},
+        {Effect::Skill, Value::Ratio, 250, "25.0%アップ"},
+        {Effect::Skill, Value::RealNumber, 3, "スキルゲージ+3"},
+        {Effect::Skill, Value::Invalid, 3, "---"},
+        {Effect::Time, Value::RealNumber, 3000, "プレイ時間+3.0秒"},
+        {Effect::Time, Value::RealNumber, 2500, "プレイ時間+2.5秒"},
+        {Effect::Time, Value::RealNumber, 1250, "プレイ時間+1.3秒"},
+        {Effect::ShowTime, Value::Ratio, 100, "10.0%アップ"},
+        {Effect::BombRange, Value::Ratio, 500, "50.0%アップ"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(effect(c.kind, c.value, c.num)->GetValueText(), c.text) << static_cast<int>(c.kind) << " " << c.num;
+        EXPECT_EQ(effect(c.kind, c.value, c.num)->GetValueText(), c.text)
+            << static_cast<int>(c.kind) << " " << c.num;
     }
 }
 

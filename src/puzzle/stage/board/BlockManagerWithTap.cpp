@@ -615,8 +615,7 @@ float BlockManagerWithTap::rippleWait(int32_t blockNeighborsCount, bool isBombEx
     return isBombExp ? options.IntervalDeleteBlockExpBomb() : options.IntervalDeleteBlock();
 }
 
-// The far end of each unfollowed link is erased a wait later. The step is dropped when the piece has
-// since left the group it was scheduled in: erased already, or reused for a new piece by then.
+// The far end of each unfollowed link is erased a wait later.
 void BlockManagerWithTap::scheduleNeighbours(BlockItem& block, int32_t chainDepth,
                                              int32_t blockNeighborsCount, bool isBombExp, bool isLastBonus) {
     const std::shared_ptr<BlockGroup> group = block.Group();
@@ -626,18 +625,30 @@ void BlockManagerWithTap::scheduleNeighbours(BlockItem& block, int32_t chainDept
             continue;
         }
         line->IsDelete = true;
-        Engine::Ref<BlockItem> next = line->Other(&block);
-        std::weak_ptr<BlockGroup> scheduledIn = group;
-        UtilityCoroutine::Run::WaitFunc(
-            *this,
-            [this, next, scheduledIn, chainDepth, blockNeighborsCount, isBombExp, isLastBonus] {
-                BlockItem* piece = next.Get();
-                if (piece && piece->Group() && piece->Group() == scheduledIn.lock()) {
-                    deleteAndCreateBlockRecursivryWithWait(*piece, chainDepth, blockNeighborsCount, isBombExp,
-                                                           false, isLastBonus);
-                }
-            },
-            wait);
+        if (rippleRunning()) {
+            ripple_->Schedule({Engine::Ref<BlockItem>(line->Other(&block)), group, chainDepth,
+                               blockNeighborsCount, isBombExp, isLastBonus},
+                              wait);
+        }
+    }
+}
+
+// The steps wait as long as the routine that runs them: a board whose object went inactive drops them.
+bool BlockManagerWithTap::rippleRunning() {
+    if (!rippleRun_.IsRunning()) {
+        ripple_->Clear();
+        rippleRun_ = StartRoutine(ripple_);
+    }
+    return rippleRun_.IsRunning();
+}
+
+// The step is dropped when the piece has since left the group it was scheduled in: erased already, or
+// reused for a new piece by then.
+void BlockManagerWithTap::runRippleStep(const EraseRipple::Step& step) {
+    BlockItem* piece = step.piece.Get();
+    if (piece && piece->Group() && piece->Group() == step.group.lock()) {
+        deleteAndCreateBlockRecursivryWithWait(*piece, step.chainDepth, step.blockNeighborsCount, step.isBombExp,
+                                               false, step.isLastBonus);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "puzzle/stage/board/BlockItem.h"
 #include "puzzle/stage/board/BlockItemBaseAttr.h"
 #include "puzzle/stage/board/BlockMngBase.h"
+#include "puzzle/stage/board/EraseRipple.h"
 #include "puzzle/stage/counters/EraseBombConductor.h"
 #include "puzzle/stage/counters/ErasedTypeConductor.h"
 #include "puzzle/stage/timers/GameTimer.h"
@@ -235,6 +236,8 @@ private:
     void startGroupErase(BlockItem& block, const BlockItem::TapFunc& onTap);
     void scheduleNeighbours(BlockItem& block, int32_t chainDepth, int32_t blockNeighborsCount, bool isBombExp,
                             bool isLastBonus);
+    void runRippleStep(const EraseRipple::Step& step);
+    bool rippleRunning();
     float rippleWait(int32_t blockNeighborsCount, bool isBombExp) const;
     void retireErased(BlockItem& block, int32_t chainDepth, int32_t blockNeighborsCount, bool isSkipCreate,
                       bool isLastBonus);
@@ -267,6 +270,10 @@ private:
     // The running skill's executor, a component of the skill builder's object.
     ISkillExecutor* skillExec_ = nullptr;
     std::array<Engine::PhysicsShape*, 5> results_{};
+    // The ripple's waiting steps, on one routine of the board started by the first erase.
+    std::shared_ptr<EraseRipple> ripple_ =
+        std::make_shared<EraseRipple>([this](const EraseRipple::Step& step) { runRippleStep(step); });
+    Engine::RoutineHandle rippleRun_;
     // The fan draws from a generator of its own, seeded with the play, so the play's draws stay as
     // they are whether or not the fan is used.
     Engine::RandomGenerator fanRandom_{0};

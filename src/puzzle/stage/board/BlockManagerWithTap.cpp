@@ -16,9 +16,12 @@
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "assets/AssetManager.h"
+#include "assets/loaders/catalog/PuzzleEventTexture.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
 #include "foundation/random/XORShiftRandom.h"
+#include "player/DataManager.h"
 #include "player/skills/ISkillDataHolder.h"
 #include "puzzle/skills/SkillPatternBuilder.h"
 #include "puzzle/stage/StageServices.h"
@@ -65,7 +68,8 @@ void openPlayGates() {
 }  // namespace
 
 void BlockManagerWithTap::Init(const std::vector<int32_t>& team, std::vector<int32_t> reserve,
-                               bool isDecreaseType, const App::ClientData::ISkillDataHolder* leaderSkill) {
+                               bool isDecreaseType, const App::ClientData::ISkillDataHolder* leaderSkill,
+                               int32_t eventId) {
     const PuzzleOptions& options = PuzzleOptions::Current();
     openPlayGates();
     pickupModule_ = std::make_unique<PickUpBlockModule>(this);
@@ -88,6 +92,9 @@ void BlockManagerWithTap::Init(const std::vector<int32_t>& team, std::vector<int
     }
     if (!AppData::IsSkillViewerMode()) {
         BlockMemberPictures::Preload(enableUseMember_);
+    }
+    if (eventId != 0) {
+        loadMacaronSprite(eventId);
     }
     // The faces' generator starts from the play's seed as it stands, without a draw of its own, so that
     // one seed gives the same faces and the same fill.
@@ -142,6 +149,22 @@ void BlockManagerWithTap::commonSetUp() {
     deleteModule_ = std::make_unique<DeleteBlockModule>(this);
     editModule_ = std::make_unique<EditBlockModule>(this);
     bindPieceEffects();
+}
+
+void BlockManagerWithTap::loadMacaronSprite(int32_t eventId) {
+    const Engine::Ref<Core::Manager::AssetManager> assets = Core::Manager::AssetManager::SharedInstance();
+    if (!assets) {
+        return;
+    }
+    const bool bonusStage =
+        Core::Manager::DataManager::Instance().GameMode == Define::GameDefine::GameMode::MacaronBonusStage;
+    const int32_t pictureId = eventId + (bonusStage ? Define::GameDefine::MacaronBonusStageSub() : 0);
+    assets->PuzzleEvent()->LoadSprite(pictureId, [board = Engine::Ref<BlockManagerWithTap>(this)](
+                                                     const std::shared_ptr<Engine::Sprite>& sprite) {
+        if (BlockManagerWithTap* alive = board.Get()) {
+            alive->MacaronSprite = sprite;
+        }
+    });
 }
 
 void BlockManagerWithTap::tutorialInit(const std::vector<int32_t>& team, const std::vector<int32_t>& more) {

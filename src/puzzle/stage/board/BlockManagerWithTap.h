@@ -100,9 +100,10 @@ public:
     std::shared_ptr<Engine::Sprite> MacaronSprite;
 
     // The team's member ids (leader first) and the play's reserve members beside them; the leader's active
-    // skill chooses the marks the play's pieces may wear.
+    // skill chooses the marks the play's pieces may wear. A macaron event's id other than 0 asks for its
+    // piece picture, that of the next id in the macaron bonus stage.
     void Init(const std::vector<int32_t>& team, std::vector<int32_t> reserve, bool isDecreaseType,
-              const App::ClientData::ISkillDataHolder* leaderSkill = nullptr);
+              const App::ClientData::ISkillDataHolder* leaderSkill = nullptr, int32_t eventId = 0);
     // The marks a leader's active skill puts on pieces, as flags of the mark pool.
     static int32_t LeaderSkillMarks(const App::ClientData::ISkillDataHolder* leaderSkill);
     // The tutorial play's set-up: its three members and four more in use, no first fill, no pick-up
@@ -225,6 +226,7 @@ private:
     void refillOne(int32_t chainDepth);
     void topUp(int64_t present);
     void nameLayers();
+    void loadMacaronSprite(int32_t eventId);
     void bindPieceEffects();
     void commonSetUp();
     void sortPiecesByMember();

@@ -6,7 +6,8 @@
 // lone and within reach of its neighbours, beside a bare loop of the same squared-distance tests. Then the
 // frames of a tapped group's erase of 2, 11 and 25 pieces, from the tap until its last piece has gone,
 // beside steady frames of the same board with the group held in place. Every operator new of the program
-// is counted: a steady board frame should make none.
+// is counted: a steady board frame should make none, and once the board has erased a group of a size,
+// neither should the frames of the next erase of that size.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -218,6 +219,12 @@ void BM_BoardEraseFrames(benchmark::State& state) {
     Engine::Session session;
     BlockManagerWithTap& board = eraseBoard();
     const int count = static_cast<int>(state.range(0));
+    // One erase before the measured ones starts the routine the ripple's steps wait on and grows the
+    // lists an erase fills: from then on an erase of this size is the steady state.
+    board.TapBlock(*layGroup(board, count).front(), nullptr);
+    do {
+        frame(board);
+    } while (board.IsDeletingBlocks());
     size_t frames = 0;
     size_t allocations = 0;
     for (auto _ : state) {

@@ -1,8 +1,8 @@
 // The stage view's links and outlines beside the bare work they stand for, in the same run: the link pass
 // then the outline pass over 10 groups of 4 to 8 pieces, and over 512 visible links (64 groups of 9 in a
 // row), beside a bare loop that writes the same end points, colours, trigger sizes and outline values
-// into plain arrays. The view's pool is warmed first; every operator new of the program is counted, and
-// a steady pass should make none.
+// into plain arrays. The pieces lie still, as settled groups do between taps. The view's pool is warmed
+// first; every operator new of the program is counted, and a steady pass should make none.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

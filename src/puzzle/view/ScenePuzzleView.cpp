@@ -400,37 +400,50 @@ LineData& ScenePuzzleView::lineEntry(int32_t linkIndex) {
     return _lineDataList.back();
 }
 
-void ScenePuzzleView::layLine(const BlockGroup& group, const BlockLine& link, int32_t linkIndex, float texPos) {
+void ScenePuzzleView::layLine(const BlockGroup& group, const BlockLine& link, int32_t linkIndex, float texPos,
+                              float width) {
     LineData& entry = lineEntry(linkIndex);
     ++counterLine;
     Engine::WorldLine& line = *entry.lineRender;
-    const float width = PuzzleOptions::Current().LineWidth();
     line.SetStartWidth(width);
     line.SetEndWidth(width);
     posA = inFront(link.ElementA->Position());
     posB = inFront(link.ElementB->Position());
-    line.SetPosition(0, posA);
-    line.SetPosition(1, posB);
     if (!group.Blocks.empty() && !group.IsDeleting()) {
         const float fade = std::clamp(1.8f - BlockDefine::BlockLineLengthFactor * (posB - posA).Magnitude(), 0.0f, 1.0f);
         line.SetStartColor({texPos, fade, 0.0f, 0.0f});
         line.SetEndColor({texPos, fade, 0.0f, 0.0f});
     }
     pointMiddle = (posA + posB) * 0.5f;
+    // Most links lie still from frame to frame; one whose ends stayed keeps its node and trigger.
+    if (line.Positions()[0] != posA || line.Positions()[1] != posB) {
+        line.SetPosition(0, posA);
+        line.SetPosition(1, posB);
+        placeTrigger(entry, link);
+    }
+}
+
+void ScenePuzzleView::placeTrigger(const LineData& entry, const BlockLine& link) const {
     Engine::Transform& node = *entry.trans;
     node.SetPosition({pointMiddle.x, pointMiddle.y, node.Position().z});
-    const float length = (link.ElementB->LocalPosition() - link.ElementA->LocalPosition()).Magnitude();
-    entry.collider->SetOffset({0.0f, 0.0f});
-    if (length > 0.0f) {
-        entry.collider->SetSize({length, BlockDefine::LineColSize});
-    }
     const float angle = MyMathAtan::myAtan2(posB.y - posA.y, posB.x - posA.x) * kDegreesPerRadian;
     node.SetRotation(Engine::Quaternion::Euler({0.0f, 0.0f, angle}));
+    // A changed outline rebuilds the trigger in the physics world, so one that kept its size is left
+    // as it is.
+    if (entry.collider->Offset() != Engine::Vec2{}) {
+        entry.collider->SetOffset({});
+    }
+    const float length = (link.ElementB->LocalPosition() - link.ElementA->LocalPosition()).Magnitude();
+    const Engine::Vec2 box{length, BlockDefine::LineColSize};
+    if (length > 0.0f && entry.collider->Size() != box) {
+        entry.collider->SetSize(box);
+    }
 }
 
 void ScenePuzzleView::DrawChainLine(const BlockGroupContainer& groups) {
     countLineRender = static_cast<int32_t>(_lineDataList.size());
     counterLine = 0;
+    const float width = PuzzleOptions::Current().LineWidth();
     for (int32_t index = 0; index < groups.Count(); ++index) {
         const BlockGroup& group = *groups.Item(index);
         if (static_cast<int32_t>(group.Blocks.size()) < BlockDefine::EnableConnectNum) {
@@ -440,7 +453,7 @@ void ScenePuzzleView::DrawChainLine(const BlockGroupContainer& groups) {
         for (size_t link = 0; link < group.Lines.size(); ++link) {
             const BlockLine& line = *group.Lines[link];
             if (line.IsVisible && !line.IsDelete) {
-                layLine(group, line, static_cast<int32_t>(link), texPos);
+                layLine(group, line, static_cast<int32_t>(link), texPos, width);
             }
         }
     }

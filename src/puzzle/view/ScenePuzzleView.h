@@ -191,7 +191,8 @@ private:
     void showMissionArea(const InitArgs& args);
     void showEventPicture(int32_t eventId);
     LineData& lineEntry(int32_t linkIndex);
-    void layLine(const BlockGroup& group, const BlockLine& link, int32_t linkIndex, float texPos);
+    void layLine(const BlockGroup& group, const BlockLine& link, int32_t linkIndex, float texPos, float width);
+    void placeTrigger(const LineData& entry, const BlockLine& link) const;
 
     std::shared_ptr<const PuzzleParameter> puzzleParam;
     ChainLevelTiers tiers_;

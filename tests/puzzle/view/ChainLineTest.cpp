@@ -203,6 +203,15 @@ TEST_F(ChainLineTest, APointOnALinksMiddleFindsThatLinksTriggerAndASpareLineIsNe
     EXPECT_EQ(Engine::PhysicsWorld::OverlapPoint(middleOf(near), lines), view->LineDataList()[0].collider);
     EXPECT_EQ(Engine::PhysicsWorld::OverlapPoint({0.0f, 150.0f}, lines), nullptr) << "between the links";
 
+    const Engine::Vec2 before = middleOf(far);
+    far[0]->SetPos(200.0f, 500.0f);
+    far[1]->SetPos(300.0f, 520.0f);
+    view->DrawChainLine(groups);
+    Frames(1);
+    EXPECT_EQ(Engine::PhysicsWorld::OverlapPoint(middleOf(far), lines), view->LineDataList()[1].collider)
+        << "the trigger follows a link that moved";
+    EXPECT_EQ(Engine::PhysicsWorld::OverlapPoint(before, lines), nullptr);
+
     for (const auto& link : GroupOf(far[0]).Lines) {
         link->IsVisible = false;
     }

@@ -16,6 +16,7 @@
 #include "player/User.h"
 #include "player/prefs/GameOption.h"
 #include "player/stages/Music.h"
+#include "player/cards/UserCard.h"
 #include "player/teams/Unit.h"
 #include "puzzle/skills/SupportSkillManager.h"
 #include "puzzle/stage/StageServices.h"
@@ -678,6 +679,33 @@ void ScenePuzzleModel::EncoreSetting() {
 
 uint64_t ScenePuzzleModel::GetBoostScore() const {
     return HasItem(PuzzleDefine::EPuzzleItem::eScoreUp) ? GetScore() * kBoostScorePercent / 100 : 0;
+}
+
+std::vector<Data::TypeMap::Game::CardLogData> ScenePuzzleModel::GenerateCardLogDataList() const {
+    using Log = Data::TypeMap::Game::CardLogData;
+    std::vector<Log> logs;
+    if (!Unit) {
+        return logs;
+    }
+    const std::pair<Log::Position, const App::ClientData::Unit::CardList*> slots[] = {
+        {Log::Position::Leader, &Unit->LeaderUserCard},
+        {Log::Position::Support1, &Unit->Support1UserCard},
+        {Log::Position::Support2, &Unit->Support2UserCard},
+    };
+    for (const auto& [position, cards] : slots) {
+        for (const auto& card : cards->value_or(App::ClientData::UserCardList{})) {
+            if (!card) {
+                continue;
+            }
+            const bool fired = cardSkills.IsBootedCardSkill && cardSkills.IsBootedCardSkill(card->userCardId);
+            logs.push_back(Log::FromUserCard(position, *card, fired));
+        }
+    }
+    return logs;
+}
+
+std::vector<Data::TypeMap::Game::ChainCount> ScenePuzzleModel::GetChainCountArray() const {
+    return Data::TypeMap::Game::ChainCount::FromDictionary(_chainConductor.Values());
 }
 
 void ScenePuzzleModel::Pause(bool isResume) {

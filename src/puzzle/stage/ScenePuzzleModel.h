@@ -13,6 +13,7 @@
 #include "player/skills/CenterSkill.h"
 #include "player/skills/ISkillDataHolder.h"
 #include "puzzle/stage/ScoreResultGroup.h"
+#include "services/game/GameEndRequest.h"
 #include "puzzle/stage/board/BlockItem.h"
 #include "puzzle/stage/board/BlockMngBase.h"
 #include "puzzle/stage/counters/ChainConductor.h"
@@ -135,6 +136,9 @@ public:
     static EDispPattern GetScoreAttackEncore(bool useScoreItem, uint64_t weeklyHighScore, uint64_t score);
     void EncoreSetting();
     uint64_t GetBoostScore() const;
+    // The team's cards, leader's first, each with whether its card skill fired in the play.
+    std::vector<Data::TypeMap::Game::CardLogData> GenerateCardLogDataList() const;
+    std::vector<Data::TypeMap::Game::ChainCount> GetChainCountArray() const;
 
     bool HasItem(PuzzleDefine::EPuzzleItem item) const;
     int32_t LeaderMemberId() const;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/device/Vibration.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/LayoutRect.h"
@@ -384,6 +385,19 @@ TEST_F(ScenePuzzleModelTest, OneSeedAndOneTapListGiveTheSamePlayTwice) {
     const auto second = play();
     EXPECT_EQ(first, second);
     EXPECT_GT(std::get<1>(first), 0);
+}
+
+TEST_F(ScenePuzzleModelTest, TheGaugeVibratesTheDeviceOnceWhenItFills) {
+    Model& model = NewModel();
+    model.Skill().Init(nullptr, 1);
+    const int before = Engine::Vibration::PulseCount();
+
+    model.addSkillCounter(999, SkillConductor::AddMethodOption::None);
+    EXPECT_EQ(Engine::Vibration::PulseCount(), before);
+    model.addSkillCounter(1, SkillConductor::AddMethodOption::None);
+
+    EXPECT_TRUE(model.IsSkillEnable());
+    EXPECT_EQ(Engine::Vibration::PulseCount(), before + 1);
 }
 
 // The model's board seen through a camera over a canvas that covers it, so that touches reach it.

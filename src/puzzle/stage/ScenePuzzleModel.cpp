@@ -14,9 +14,9 @@
 #include "player/Helper.h"
 #include "player/Member.h"
 #include "player/User.h"
+#include "player/cards/UserCard.h"
 #include "player/prefs/GameOption.h"
 #include "player/stages/Music.h"
-#include "player/cards/UserCard.h"
 #include "player/teams/Unit.h"
 #include "puzzle/skills/SupportSkillManager.h"
 #include "puzzle/stage/StageServices.h"
@@ -66,7 +66,9 @@ void ScenePuzzleModel::Init(BlockManagerWithTap* tapBlockManager) {
                         [this](const MissionMng::stMissionEventParam& param) {
                             ActionExtension::SafeCall(MissionExcFunc, param);
                         });
-    _coinConductor.OnUpdateGold = [this](int32_t gold) { ActionExtension::SafeCall(cardSkills.OnUpdateGold, gold); };
+    _coinConductor.OnUpdateGold = [this](int32_t gold) {
+        ActionExtension::SafeCall(cardSkills.OnUpdateGold, gold);
+    };
     _comboConductor.Init(
         [this](int32_t combo) {
             ActionExtension::SafeCall(UpdateComboCounterFunc, combo);
@@ -74,12 +76,16 @@ void ScenePuzzleModel::Init(BlockManagerWithTap* tapBlockManager) {
                 ActionExtension::SafeCall(cardSkills.OnUpdateCombo, combo);
             }
         },
-        [this](const MissionMng::stMissionEventParam& param) { ActionExtension::SafeCall(MissionExcFunc, param); });
+        [this](const MissionMng::stMissionEventParam& param) {
+            ActionExtension::SafeCall(MissionExcFunc, param);
+        });
     _scoreConductor.Init();
     _scoreConductor.scoreDirectionEfxFunc = [this](const ScoreConductor::stAdditionalScoreParam& param) {
         ActionExtension::SafeCall(ScoreDirectionEfxFunc, param);
     };
-    _scoreConductor.OnUpdateScore = [this](uint64_t score) { ActionExtension::SafeCall(cardSkills.OnUpdateScore, score); };
+    _scoreConductor.OnUpdateScore = [this](uint64_t score) {
+        ActionExtension::SafeCall(cardSkills.OnUpdateScore, score);
+    };
     const int32_t musicId = Music ? Music->Id() : 0;
     _feverConductor.Init(musicId, LeaderMemberId(), nullptr);
     _feverConductor.OnEnterFever = [this] {
@@ -100,8 +106,9 @@ void ScenePuzzleModel::Init(BlockManagerWithTap* tapBlockManager) {
         };
     }
     const int32_t needed = LeaderSkill ? LeaderSkill->NeedNum() : 0;
-    _skillConductor.Init([this](float value, int64_t max) { ActionExtension::SafeCall(UpdateSkillCounterFunc, value, max); },
-                         needed);
+    _skillConductor.Init(
+        [this](float value, int64_t max) { ActionExtension::SafeCall(UpdateSkillCounterFunc, value, max); },
+        needed);
     _skillConductor.OnUpdateMaxValue = [this](int64_t max) {
         ActionExtension::SafeCall(cardSkills.OnUpdateSkillValueMax, max);
     };
@@ -143,7 +150,8 @@ int32_t ScenePuzzleModel::chainRowCount() const {
 BlockMngBase::stBombEffect ScenePuzzleModel::bombEffect() const {
     const PuzzleParameter* table =
         tapBlockMng && tapBlockMng->puzzleParams ? tapBlockMng->puzzleParams.get() : puzzleParam.get();
-    return table && !table->BombEfxParams.empty() ? table->BombEfxParams.front() : BlockMngBase::stBombEffect{};
+    return table && !table->BombEfxParams.empty() ? table->BombEfxParams.front()
+                                                  : BlockMngBase::stBombEffect{};
 }
 
 void ScenePuzzleModel::raiseMission(EActionType type, uint64_t value) const {
@@ -174,8 +182,9 @@ void ScenePuzzleModel::Combo(int32_t addCombo, bool isLastBonus) {
     }
 }
 
-void ScenePuzzleModel::CalcScore(E_ScoreCalcType type, Engine::Vec3 position, const std::vector<BlockItem*>& blocks,
-                                 BombType bombType, float bombRate, int32_t goldRandomMin, int32_t goldRandomMax) {
+void ScenePuzzleModel::CalcScore(E_ScoreCalcType type, Engine::Vec3 position,
+                                 const std::vector<BlockItem*>& blocks, BombType bombType, float bombRate,
+                                 int32_t goldRandomMin, int32_t goldRandomMax) {
     uint64_t base = 0;
     for (const BlockItem* piece : blocks) {
         base += static_cast<uint64_t>(std::max(piece->BaseScore(), 0));
@@ -218,8 +227,9 @@ void ScenePuzzleModel::CalcScore(E_ScoreCalcType type, Engine::Vec3 position, co
     bootSupportSkills(Timing::eTargetChain, count);
     const int32_t leader = LeaderMemberId();
     bootSupportSkills(Timing::eTargetchainLeader,
-                std::count_if(blocks.begin(), blocks.end(),
-                              [leader](const BlockItem* piece) { return piece->MemberID() == leader; }));
+                      std::count_if(blocks.begin(), blocks.end(), [leader](const BlockItem* piece) {
+                          return piece->MemberID() == leader;
+                      }));
     for (const BlockItem* piece : blocks) {
         if (piece->IsTreasureBoxKibbo()) {
             ActionExtension::SafeCall(OnDeleteTreasure);
@@ -228,7 +238,8 @@ void ScenePuzzleModel::CalcScore(E_ScoreCalcType type, Engine::Vec3 position, co
     }
     const auto mission = MissionMng::Instance().GetCurrentMusicMission();
     const EActionType missionType = mission ? mission->Type() : EActionType::None;
-    const int32_t bombItemOffset = BlockDefine::BombCreateChain - PuzzleOptions::Current().EnableBombCreateNum();
+    const int32_t bombItemOffset =
+        BlockDefine::BombCreateChain - PuzzleOptions::Current().EnableBombCreateNum();
     for (const ScoreResultGroup& group : getScoreResultGroups(blocks)) {
         ActionExtension::SafeCall(cardSkills.OnEraseKibbo, group.Elements);
         ActionExtension::SafeCall(cardSkills.OnEraseChain, group.Count + bombItemOffset);
@@ -255,8 +266,9 @@ void ScenePuzzleModel::groupMissionEvent(EActionType type, const ScoreResultGrou
             break;
         case EActionType::EraseLeader: {
             const int32_t leader = LeaderMemberId();
-            const auto leaders = std::count_if(group.Elements.begin(), group.Elements.end(),
-                                               [leader](const BlockItem* piece) { return piece->MemberID() == leader; });
+            const auto leaders =
+                std::count_if(group.Elements.begin(), group.Elements.end(),
+                              [leader](const BlockItem* piece) { return piece->MemberID() == leader; });
             if (leaders > 0) {
                 raiseMission(type, static_cast<uint64_t>(leaders));
             }
@@ -300,7 +312,8 @@ void ScenePuzzleModel::tapBlock(BlockItem* block) {
     if (block->IsBomb()) {
         if (!AppData::AfterDelete()) {
             if (block->BombType() == BombType::eCoin) {
-                _coinConductor.AddGotCoinTotal(effect.coin, CoinCondutor::AddMethodOption::EffectivePassiveSkill);
+                _coinConductor.AddGotCoinTotal(effect.coin,
+                                               CoinCondutor::AddMethodOption::EffectivePassiveSkill);
             } else if (block->BombType() == BombType::eTime) {
                 _Timer.AddTime(effect.time);
                 Timer::SetIsTimerUpdate(true);
@@ -372,8 +385,8 @@ void ScenePuzzleModel::onCalcScoreFromOnSkillButton(int32_t goldRandomMin, int32
                 }
             }
             if (!chain.empty()) {
-                CalcScore(E_ScoreCalcType::eNormal, chain.front()->Position(), chain, BombType::eMax, bombBonusRate,
-                          goldRandomMin, goldRandomMax);
+                CalcScore(E_ScoreCalcType::eNormal, chain.front()->Position(), chain, BombType::eMax,
+                          bombBonusRate, goldRandomMin, goldRandomMax);
             }
         }
         count = static_cast<int32_t>(pieces.size());
@@ -385,11 +398,12 @@ void ScenePuzzleModel::onCalcScoreFromOnSkillButton(int32_t goldRandomMin, int32
                 removed = true;
             }
         }
-        list.erase(std::remove_if(list.begin(), list.end(), [](const BlockItem* piece) { return piece->IsBomb(); }),
-                   list.end());
+        list.erase(
+            std::remove_if(list.begin(), list.end(), [](const BlockItem* piece) { return piece->IsBomb(); }),
+            list.end());
         const std::vector<BlockItem*> pieces = list;
-        CalcScore(E_ScoreCalcType::eNormal, Engine::Vec3{}, pieces, removed ? BombType::eNormal : BombType::eMax,
-                  bombBonusRate, goldRandomMin, goldRandomMax);
+        CalcScore(E_ScoreCalcType::eNormal, Engine::Vec3{}, pieces,
+                  removed ? BombType::eNormal : BombType::eMax, bombBonusRate, goldRandomMin, goldRandomMax);
         count = static_cast<int32_t>(pieces.size());
     }
     AddFeverCounter(count);
@@ -418,7 +432,8 @@ void ScenePuzzleModel::AddFeverCounter(int32_t count) {
     if (_feverConductor.IsFever()) {
         return;
     }
-    _feverConductor.AddFeverCounter(calcChainFeverBonus(count), FeverConductor::AddMethodOption::EffectivePassiveSkill);
+    _feverConductor.AddFeverCounter(calcChainFeverBonus(count),
+                                    FeverConductor::AddMethodOption::EffectivePassiveSkill);
 }
 
 int32_t ScenePuzzleModel::calcChainFeverBonus(int32_t delCount) const {
@@ -451,7 +466,8 @@ void ScenePuzzleModel::addSkillGuage(const std::vector<BlockItem*>& blocks) {
     }
     // Leader pieces worth nothing to the gauge earn no chain bonus either.
     if (sum != 0) {
-        addSkillCounter(sum + calcCenterChainSkillBonus(incompatible), SkillConductor::AddMethodOption::EffectivePassiveSkill);
+        addSkillCounter(sum + calcCenterChainSkillBonus(incompatible),
+                        SkillConductor::AddMethodOption::EffectivePassiveSkill);
     }
 }
 
@@ -468,8 +484,9 @@ int32_t ScenePuzzleModel::calcCenterChainSkillBonus(int32_t count) const {
 
 void ScenePuzzleModel::addSkillCounter(int32_t value, SkillConductor::AddMethodOption option) {
     _skillConductor.AddSkillCounter(value, option);
-    if (_skillConductor.IsSkillEnable() &&
-        Core::Manager::KvsManager::Instance().SafeGetDataSync<App::ClientData::Prefs::GameOption>().SkillVibration) {
+    if (_skillConductor.IsSkillEnable() && Core::Manager::KvsManager::Instance()
+                                               .SafeGetDataSync<App::ClientData::Prefs::GameOption>()
+                                               .SkillVibration) {
         Engine::Vibration::Pulse();
     }
 }
@@ -511,13 +528,15 @@ void ScenePuzzleModel::OnSpecialSkill(std::function<void()> onEnd) {
     ActionExtension::SafeCall(onEnd);
 }
 
-void ScenePuzzleModel::bootSkill(const App::ClientData::ISkillDataHolder* holder, std::function<void()> onEnd) {
+void ScenePuzzleModel::bootSkill(const App::ClientData::ISkillDataHolder* holder,
+                                 std::function<void()> onEnd) {
     if (!tapBlockMng) {
         ActionExtension::SafeCall(onEnd);
         return;
     }
     tapBlockMng->OnSkillButton(
-        holder, [this](int32_t low, int32_t high) { onCalcScoreFromOnSkillButton(low, high); }, MissionExcFunc,
+        holder, [this](int32_t low, int32_t high) { onCalcScoreFromOnSkillButton(low, high); },
+        MissionExcFunc,
         [this, onEnd = std::move(onEnd)] {
             ActionExtension::SafeCall(onEnd);
             tapBlockMng->ResetSkillExecutor();
@@ -546,8 +565,8 @@ bool ScenePuzzleModel::LastBonusExec(std::function<void(Engine::Vec3)> didEffect
     return false;
 }
 
-Engine::Routine ScenePuzzleModel::lastBonusRoutine(std::function<void(Engine::Vec3)> didEffect,
-                                                   std::function<void(std::function<void()>)> didSkillEffect) {
+Engine::Routine ScenePuzzleModel::lastBonusRoutine(
+    std::function<void(Engine::Vec3)> didEffect, std::function<void(std::function<void()>)> didSkillEffect) {
     tapBlockMng->AllBlockHighLightOff();
     const PuzzleOptions& options = PuzzleOptions::Current();
     for (auto bombs = tapBlockMng->GetBombArray(); !bombs.empty(); bombs = tapBlockMng->GetBombArray()) {
@@ -578,7 +597,8 @@ Engine::Routine ScenePuzzleModel::lastBonusRoutine(std::function<void(Engine::Ve
             _coinConductor.AddGotCoinTotal(effect.coin, CoinCondutor::AddMethodOption::EffectivePassiveSkill);
         }
         const std::vector<BlockItem*> list = tapBlockMng->GetDeleteList();
-        CalcScore(E_ScoreCalcType::eLastBonus, at, list, kind, kind == BombType::eScore ? effect.score : 1.0f, 0, 0);
+        CalcScore(E_ScoreCalcType::eLastBonus, at, list, kind, kind == BombType::eScore ? effect.score : 1.0f,
+                  0, 0);
         co_yield Engine::WaitForSeconds{options.LastBonusWaitAfterBombExp()};
     }
     if (_skillConductor.IsSkillEnable()) {
@@ -606,13 +626,15 @@ void ScenePuzzleModel::AddFeverScoreToScore() {
     _scoreConductor.AddFeverScoreToTotalScore();
 }
 
-ScenePuzzleModel::EDispPattern ScenePuzzleModel::GetScoreAttackEncore(bool useScoreItem, uint64_t weeklyHighScore,
+ScenePuzzleModel::EDispPattern ScenePuzzleModel::GetScoreAttackEncore(bool useScoreItem,
+                                                                      uint64_t weeklyHighScore,
                                                                       uint64_t score) {
     if (weeklyHighScore == 0) {
         return EDispPattern::eNon;
     }
     const uint64_t played = PuzzleDefine::CalcScore(score, useScoreItem, PuzzleDefine::CalcMode::Sum);
-    return played < weeklyHighScore * kWeeklyEncorePercent / 100 ? EDispPattern::eNon : EDispPattern::eOverWeeklyHighScore;
+    return played < weeklyHighScore * kWeeklyEncorePercent / 100 ? EDispPattern::eNon
+                                                                 : EDispPattern::eOverWeeklyHighScore;
 }
 
 ScenePuzzleModel::EDispPattern ScenePuzzleModel::IsNeedEncoreExec() const {
@@ -626,7 +648,8 @@ ScenePuzzleModel::EDispPattern ScenePuzzleModel::IsNeedEncoreExec() const {
     using Mode = Define::GameDefine::GameMode;
     switch (GameMode) {
         case Mode::ScoreAttack:
-            return GetScoreAttackEncore(scoreItem, Core::Manager::DataManager::Instance().User().WeekHighScore,
+            return GetScoreAttackEncore(scoreItem,
+                                        Core::Manager::DataManager::Instance().User().WeekHighScore,
                                         GetScore() + GetFeverScore());
         case Mode::Mission:
         case Mode::Secret:
@@ -640,23 +663,30 @@ ScenePuzzleModel::EDispPattern ScenePuzzleModel::IsNeedEncoreExec() const {
 }
 
 int32_t ScenePuzzleModel::costumeBonus() const {
-    const auto costume = [](const App::ClientData::Member* member) { return member ? member->CostumeId() : 0; };
+    const auto costume = [](const App::ClientData::Member* member) {
+        return member ? member->CostumeId() : 0;
+    };
     // No lent member leaves its costume slot empty.
     return Data::TypeMap::MasterData::StageMstExtension::GetCostumeBonus(
-        Music ? &Music->StageMst() : nullptr, Unit ? costume(Unit->Leader()) : 0, Unit ? costume(Unit->Support1()) : 0,
-        Unit ? costume(Unit->Support2()) : 0, Helper ? Helper->CostumeId() : 0);
+        Music ? &Music->StageMst() : nullptr, Unit ? costume(Unit->Leader()) : 0,
+        Unit ? costume(Unit->Support1()) : 0, Unit ? costume(Unit->Support2()) : 0,
+        Helper ? Helper->CostumeId() : 0);
 }
 
 int32_t ScenePuzzleModel::towerBoostBonus() const {
-    const auto memberId = [](const App::ClientData::Member* member) { return member ? member->MemberId() : 0; };
+    const auto memberId = [](const App::ClientData::Member* member) {
+        return member ? member->MemberId() : 0;
+    };
     // A lent member that is not there matches no boost.
-    const std::vector<int32_t> team{Unit ? memberId(Unit->Leader()) : 0, Unit ? memberId(Unit->Support1()) : 0,
+    const std::vector<int32_t> team{Unit ? memberId(Unit->Leader()) : 0,
+                                    Unit ? memberId(Unit->Support1()) : 0,
                                     Unit ? memberId(Unit->Support2()) : 0, Helper ? Helper->MemberId() : 0};
     int32_t bonus = 100;
     for (const auto& boost : Core::Manager::DataManager::Instance().GetMissions().GetActiveEventBoosts()) {
-        bonus += boost.effect * static_cast<int32_t>(std::count_if(team.begin(), team.end(), [&boost](int32_t id) {
-                     return id != 0 && id == boost.memberId;
-                 }));
+        bonus +=
+            boost.effect * static_cast<int32_t>(std::count_if(team.begin(), team.end(), [&boost](int32_t id) {
+                return id != 0 && id == boost.memberId;
+            }));
     }
     return bonus;
 }
@@ -666,8 +696,9 @@ ScenePuzzleModel::EDispPattern ScenePuzzleModel::missionEncore(bool scoreItem, i
     if (!mission || !mission->IsSatisfyLimitation()) {
         return EDispPattern::eNon;
     }
-    return mission->IsEncore(scoreItem, static_cast<uint64_t>(std::max(bonus, 0))) ? EDispPattern::eMissionNorma
-                                                                                   : EDispPattern::eNon;
+    return mission->IsEncore(scoreItem, static_cast<uint64_t>(std::max(bonus, 0)))
+               ? EDispPattern::eMissionNorma
+               : EDispPattern::eNon;
 }
 
 void ScenePuzzleModel::EncoreSetting() {
@@ -748,7 +779,8 @@ void ScenePuzzleModel::updateTap() {
         const Engine::Touch touch = Engine::Input::GetTouch(i);
         const bool candidate = enableRepeatTap ? gate.IsRepeat() : touch.phase == Engine::TouchPhase::Began;
         if (candidate && tapBlockMng &&
-            tapBlockMng->Tap(Engine::Vec3{touch.x, touch.y, 0.0f}, [this](BlockItem& block) { tapBlock(&block); })) {
+            tapBlockMng->Tap(Engine::Vec3{touch.x, touch.y, 0.0f},
+                             [this](BlockItem& block) { tapBlock(&block); })) {
             hitFingerId = touch.fingerId;
             hit = true;
         }
@@ -785,6 +817,10 @@ void ScenePuzzleModel::updateCounters() {
         }
         _comboConductor.ResetComboTimer();
         _scoreConductor.AddFeverScoreToTotalScore();
+    }
+    if (tapBlockMng && AppData::AutoEraseLeader()) {
+        tapBlockMng->DissapearAllTargetBlock(AppData::AutoEraseMemberId(),
+                                             [this] { onCalcScoreDissapearAllTargetBlock(); });
     }
 }
 

@@ -13,7 +13,6 @@
 #include "player/skills/CenterSkill.h"
 #include "player/skills/ISkillDataHolder.h"
 #include "puzzle/stage/ScoreResultGroup.h"
-#include "services/game/GameEndRequest.h"
 #include "puzzle/stage/board/BlockItem.h"
 #include "puzzle/stage/board/BlockMngBase.h"
 #include "puzzle/stage/counters/ChainConductor.h"
@@ -26,6 +25,7 @@
 #include "puzzle/stage/missions/MissionMng.h"
 #include "puzzle/stage/timers/GameTimer.h"
 #include "puzzle/stage/tuning/PuzzleDefine.h"
+#include "services/game/GameEndRequest.h"
 
 namespace Brevant::App::ClientData {
 class Unit;
@@ -156,7 +156,9 @@ public:
     int32_t GetMaxCombo() const { return _comboConductor.MaxComboCount(); }
     int32_t GetMaxChain() const { return _chainConductor.GetMaxChain(); }
     const std::map<int32_t, int32_t>& GetChainCounts() const { return _chainConductor.Values(); }
-    const std::map<int32_t, int32_t>& GetTreasureBoxCount() const { return _treasureBoxConductor.TotalTreasureBox(); }
+    const std::map<int32_t, int32_t>& GetTreasureBoxCount() const {
+        return _treasureBoxConductor.TotalTreasureBox();
+    }
     float BombBonusRate() const { return bombBonusRate; }
     SkillConductor& Skill() { return _skillConductor; }
     FeverConductor& Fever() { return _feverConductor; }

@@ -93,12 +93,13 @@ TEST_F(MissionMngTest, AMissionCompleteBeforeThePlayIsNoFirstClear) {
 
 TEST_F(MissionMngTest, AScoreMissionIsOfferedTheEncoreFromSeventyPercentToJustShort) {
     const std::vector<std::tuple<uint64_t, uint64_t, bool, bool>> table{
-        {6999, 100, false, false}, {7000, 100, false, true},  {9999, 100, false, true},
+        {6999, 100, false, false},  {7000, 100, false, true}, {9999, 100, false, true},
         {10000, 100, false, false}, {6364, 100, true, true},  {5000, 140, false, true},
     };
     for (const auto& [current, costume, item, offered] : table) {
-        EXPECT_EQ(MissionItemBase::IsMissionEncore(EActionType::Score, 0, current, 10000, item, costume, false),
-                  offered)
+        EXPECT_EQ(
+            MissionItemBase::IsMissionEncore(EActionType::Score, 0, current, 10000, item, costume, false),
+            offered)
             << current << " " << costume;
     }
     EXPECT_FALSE(MissionItemBase::IsMissionEncore(EActionType::Score, 0, 8000, 10000, false, 100, true));
@@ -107,9 +108,9 @@ TEST_F(MissionMngTest, AScoreMissionIsOfferedTheEncoreFromSeventyPercentToJustSh
 TEST_F(MissionMngTest, ABombCountsForTheMissionsThatCountItsKind) {
     using Bomb = BlockItem::E_BombType;
     const std::vector<std::tuple<EActionType, Bomb, bool>> table{
-        {EActionType::BombAll, Bomb::eTime, true},   {EActionType::EraseAll, Bomb::eNormal, true},
-        {EActionType::BombGold, Bomb::eCoin, true},  {EActionType::BombGold, Bomb::eTime, false},
-        {EActionType::BombTime, Bomb::eTime, true},  {EActionType::BombScore, Bomb::eScore, true},
+        {EActionType::BombAll, Bomb::eTime, true},  {EActionType::EraseAll, Bomb::eNormal, true},
+        {EActionType::BombGold, Bomb::eCoin, true}, {EActionType::BombGold, Bomb::eTime, false},
+        {EActionType::BombTime, Bomb::eTime, true}, {EActionType::BombScore, Bomb::eScore, true},
         {EActionType::Score, Bomb::eScore, false},
     };
     NewBoard();

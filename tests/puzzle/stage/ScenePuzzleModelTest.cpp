@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <utility>
-#include <memory>
 #include <vector>
 
 #include "engine/device/Vibration.h"
@@ -87,7 +87,8 @@ TEST_F(ScenePuzzleModelTest, FivePiecesAtComboThreeScoreTheChainRowAtTheComboRat
     XORShiftRandom::SetSeed();
     const int32_t coinsBefore = model.GetGold();
 
-    model.CalcScore(Model::E_ScoreCalcType::eNormal, {1.0f, 2.0f, 0.0f}, pieces, Piece::E_BombType::eMax, 1.0f, 0, 0);
+    model.CalcScore(Model::E_ScoreCalcType::eNormal, {1.0f, 2.0f, 0.0f}, pieces, Piece::E_BombType::eMax,
+                    1.0f, 0, 0);
 
     EXPECT_EQ(model.GetScore(), 904u);
     EXPECT_EQ(model.GetComboCount(), 4);
@@ -212,7 +213,8 @@ TEST_F(ScenePuzzleModelTest, ABombGroupRaisesNoChainEventAndCountsNoChain) {
 
 TEST_F(ScenePuzzleModelTest, FeverBonusFollowsTheChainRowsAndTheLastRowBeyondThem) {
     Model& model = NewModel();
-    const std::vector<std::pair<int32_t, int32_t>> table{{0, 0}, {1, 2}, {3, 6}, {5, 10}, {6, 45 + 5}, {9, 45 + 5}};
+    const std::vector<std::pair<int32_t, int32_t>> table{{0, 0},  {1, 2},      {3, 6},
+                                                         {5, 10}, {6, 45 + 5}, {9, 45 + 5}};
     for (const auto& [count, bonus] : table) {
         EXPECT_EQ(model.calcChainFeverBonus(count), bonus) << count;
     }
@@ -250,8 +252,10 @@ TEST_F(ScenePuzzleModelTest, TheBombItemAndTheTimeItemChangeThePlay) {
 TEST_F(ScenePuzzleModelTest, ScoreAttackEncoreStartsAtSeventyPercentOfTheWeeklyHigh) {
     using P = Model::EDispPattern;
     const std::vector<std::tuple<bool, uint64_t, uint64_t, P>> table{
-        {false, 1000, 700, P::eOverWeeklyHighScore}, {false, 1000, 699, P::eNon},
-        {true, 1000, 637, P::eOverWeeklyHighScore},  {false, 0, 5000, P::eNon},
+        {false, 1000, 700, P::eOverWeeklyHighScore},
+        {false, 1000, 699, P::eNon},
+        {true, 1000, 637, P::eOverWeeklyHighScore},
+        {false, 0, 5000, P::eNon},
     };
     for (const auto& [item, weekly, score, pattern] : table) {
         EXPECT_EQ(Model::GetScoreAttackEncore(item, weekly, score), pattern) << score;
@@ -369,15 +373,15 @@ TEST_F(ScenePuzzleModelTest, AFullGaugeAtTimeUpErasesTheLeadersPiecesAfterTheBom
 TEST_F(ScenePuzzleModelTest, OneSeedAndOneTapListGiveTheSamePlayTwice) {
     const auto play = [this] {
         Model& model = NewModel();
-        const auto rows = std::vector<std::vector<Piece*>>{Row(101, 5, -300.0f, 0.0f), Row(102, 3, -300.0f, 400.0f),
-                                                           Row(101, 4, -300.0f, 800.0f)};
+        const auto rows = std::vector<std::vector<Piece*>>{
+            Row(101, 5, -300.0f, 0.0f), Row(102, 3, -300.0f, 400.0f), Row(101, 4, -300.0f, 800.0f)};
         for (const auto& row : rows) {
             model.tapBlock(row[0]);
             board_->GetDeleteList().clear();
             model.CalcScore(Model::E_ScoreCalcType::eNormal, {}, row, Piece::E_BombType::eMax, 1.0f, 1, 9);
         }
-        return std::make_tuple(model.GetScore(), model.GetGold(), model.GetComboCount(), model.GetChainCounts(),
-                               XORShiftRandom::seed());
+        return std::make_tuple(model.GetScore(), model.GetGold(), model.GetComboCount(),
+                               model.GetChainCounts(), XORShiftRandom::seed());
     };
     const auto first = play();
     model_.reset();
@@ -398,6 +402,25 @@ TEST_F(ScenePuzzleModelTest, TheGaugeVibratesTheDeviceOnceWhenItFills) {
 
     EXPECT_TRUE(model.IsSkillEnable());
     EXPECT_EQ(Engine::Vibration::PulseCount(), before + 1);
+}
+
+TEST_F(ScenePuzzleModelTest, AutoErasedPiecesAreScoredOneByOne) {
+    Model& model = NewModel();
+    const auto pieces = Pieces(101, 3);
+    for (Piece* piece : pieces) {
+        board_->DeleteAppointRegister(*piece);
+    }
+    pieces[0]->SetAutoDeleted(true);
+    pieces[2]->SetAutoDeleted(true);
+
+    model.onCalcScoreDissapearAllTargetBlock();
+
+    ASSERT_EQ(popUps.size(), 2u);
+    EXPECT_EQ(popUps[0].delCount, 1);
+    EXPECT_EQ(popUps[1].delCount, 1);
+    EXPECT_FALSE(pieces[0]->AutoDeleted());
+    EXPECT_FALSE(pieces[2]->AutoDeleted());
+    EXPECT_EQ(model.GetComboCount(), 2);
 }
 
 // The model's board seen through a camera over a canvas that covers it, so that touches reach it.

@@ -72,7 +72,8 @@ void MissionMng::NoticeBombMission(const BlockItem& bomb, const MissionFunc& onM
         return;
     }
     const auto type = mission->Type();
-    const bool counts = MissionItemBase::IsIncludeBomb(bomb.BombType()) || type == MissionBase::EActionType::BombAll ||
+    const bool counts = MissionItemBase::IsIncludeBomb(bomb.BombType()) ||
+                        type == MissionBase::EActionType::BombAll ||
                         type == MissionBase::EActionType::EraseAll;
     if (counts) {
         Extensions::ActionExtension::SafeCall(onMission, stMissionEventParam(type, 1));

@@ -40,7 +40,9 @@ public:
     bool RegisterMissionData(std::shared_ptr<MissionItemBase> mission);
     void UnRegisterAllMissionData() { missionList.clear(); }
     std::shared_ptr<MissionItemBase> GetMissionData(uint32_t key) const;
-    std::shared_ptr<MissionItemBase> GetCurrentMusicMission() const { return GetMissionData(MusicMissionKey()); }
+    std::shared_ptr<MissionItemBase> GetCurrentMusicMission() const {
+        return GetMissionData(MusicMissionKey());
+    }
     void AddProgress(uint32_t key, const stMissionEventParam& param);
 
     // Tells the tracked stage mission of an exploded bomb when it counts bombs of that kind.

@@ -1,5 +1,7 @@
 #include "puzzle/view/PuzzlePresentationRecorder.h"
 
+#include "puzzle/stage/board/BlockGroupContainer.h"
+
 namespace Brevant::Scenes::Puzzle {
 
 void PuzzlePresentationRecorder::UpdateCoins(int32_t coins) {

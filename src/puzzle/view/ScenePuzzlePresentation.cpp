@@ -43,8 +43,8 @@ void ScenePuzzlePresentation::HideCountdown() {
 }
 
 void ScenePuzzlePresentation::PlayCardSkillValue(uint64_t bonus) {
-    if (UICardSkillValue* value = cardSkillValue_.Get()) {
-        value->PlayValue(bonus);
+    if (CardSkillValueView* value = cardSkillValue_.Get()) {
+        value->OnScore(bonus);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "puzzle/view/IPuzzlePresentation.h"
-#include "puzzle/view/hud/UICardSkillValue.h"
+#include "puzzle/skills/card/CardSkillValueView.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -11,7 +11,7 @@ namespace Brevant::Scenes::Puzzle {
 // pop-up are reached directly.
 class ScenePuzzlePresentation : public IPuzzlePresentation {
 public:
-    ScenePuzzlePresentation(Engine::Ref<ScenePuzzleView> view, Engine::Ref<UICardSkillValue> cardSkillValue)
+    ScenePuzzlePresentation(Engine::Ref<ScenePuzzleView> view, Engine::Ref<CardSkillValueView> cardSkillValue)
         : view_(std::move(view)), cardSkillValue_(std::move(cardSkillValue)) {}
 
     void UpdateCoins(int32_t coins) override;
@@ -70,7 +70,7 @@ public:
 
 private:
     Engine::Ref<ScenePuzzleView> view_;
-    Engine::Ref<UICardSkillValue> cardSkillValue_;
+    Engine::Ref<CardSkillValueView> cardSkillValue_;
 };
 
 }  // namespace Brevant::Scenes::Puzzle

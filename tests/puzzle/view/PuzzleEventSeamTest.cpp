@@ -10,7 +10,8 @@
 #include "engine/render/WorldLine.h"
 #include "puzzle/view/PuzzlePresentationRecorder.h"
 #include "puzzle/view/ScenePuzzlePresentation.h"
-#include "puzzle/view/hud/UICardSkillValue.h"
+#include "puzzle/skills/card/CardSkillValueView.h"
+#include "puzzle/view/UICardSkillValue.h"
 
 namespace {
 namespace SeamTests {
@@ -25,8 +26,10 @@ class PuzzleEventSeamTest : public ViewTests::ViewFixture {
 protected:
     void SetUp() override {
         ViewTests::ViewFixture::SetUp();
-        cardValue = Engine::SceneObject::Create("UICardSkillValue")->AddComponent<UICardSkillValue>();
-        shown = std::make_unique<ScenePuzzlePresentation>(view, cardValue);
+        Engine::SceneObject* readouts = Engine::SceneObject::Create("CardSkillValueView");
+        cardValues = readouts->AddComponent<CardSkillValueView>();
+        cardValues->score = Engine::SceneObject::Create("Score", readouts->GetTransform())->AddComponent<UICardSkillValue>();
+        shown = std::make_unique<ScenePuzzlePresentation>(view, cardValues);
     }
 
     // One event of the stage: what it raises on the seam, the operation the recorder keeps, and where
@@ -105,7 +108,7 @@ protected:
             {"special skill cool-down", [](auto& p) { p.UpdateSpSkillTimer(3.0f, 30.0f); }, "UpdateSpSkillTimer",
              Logged(hud, "UpdateSpSkillTimer", "3,30")},
             {"card skill bonus", [](auto& p) { p.PlayCardSkillValue(500); }, "PlayCardSkillValue",
-             Logged(cardValue->Calls(), "PlayValue", "500")},
+             [this] { return cardValues->score->Text() == "500" && cardValues->score->IsShown(); }},
             {"pause hook", [](auto& p) { p.SetPuzzlePauseFunc([](bool) {}); }, "SetPuzzlePauseFunc",
              [this] { return static_cast<bool>(main->PuzzlePauseFunc); }},
             {"event texts", [](auto& p) { p.SetEventTexts("Macaron", "3/10", 24, false); }, "SetEventTexts",
@@ -180,7 +183,7 @@ protected:
         };
     }
 
-    UICardSkillValue* cardValue = nullptr;
+    CardSkillValueView* cardValues = nullptr;
     std::unique_ptr<ScenePuzzlePresentation> shown;
 };
 

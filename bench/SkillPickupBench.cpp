@@ -9,16 +9,14 @@
 
 #include "engine/core/Session.h"
 #include "engine/loop/Loop.h"
-#include "engine/physics/CircleShape.h"
-#include "engine/physics/PhysicsBody.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Template.h"
 #include "foundation/random/XORShiftRandom.h"
 #include "foundation/time/DateTime.h"
 #include "foundation/time/ServerTime.h"
 #include "puzzle/skills/PickUpBlockModule.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
+#include "support/BenchBoard.h"
 
 namespace {
 
@@ -27,13 +25,7 @@ using Brevant::Scenes::Puzzle::BlockManagerWithTap;
 using Brevant::Scenes::Puzzle::PickUpBlockModule;
 using Type = PickUpBlockModule::EPickUpType;
 
-std::shared_ptr<const Engine::Template> benchPieceTemplate(const char* name) {
-    return std::make_shared<const Engine::Template>(name, [](Engine::SceneObject& root) {
-        root.AddComponent<Engine::PhysicsBody>();
-        root.AddComponent<Engine::CircleShape>()->SetRadius(52.5f);
-        root.AddComponent<BlockItem>();
-    });
-}
+using BenchSupport::benchPieceTemplate;
 
 // The pieces on a grid over the field, 15 to a row, the rows spread from its top to its bottom.
 BlockManagerWithTap& benchBoard(int pieces) {

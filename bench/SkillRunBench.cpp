@@ -21,7 +21,11 @@ using Brevant::Scenes::Puzzle::ISkillExecutor;
 using Brevant::Scenes::Puzzle::SkillPatternBuilder;
 using Kind = SkillTests::Holder::Kind;
 
-constexpr const char* kEraseRun = R"({"pickupType":2,"positionX":0,"positionY":0,"pickupRangeSize":220})";
+// The sample erase skill of the content: a circle picked, marked one by one from the centre out, erased
+// after its waits, with two forced bombs.
+constexpr const char* kEraseRun =
+    R"({"pickupType":2,"positionX":0,"positionY":-75.0,"pickupRangeSize":300,"sortType":16,)"
+    R"("pickupWait":2.0,"effectWait":0.4,"afterWait":0,"forceBombNum":2,"forceBombType":3})";
 constexpr const char* kLongWait = R"({"pickupType":2,"pickupRangeSize":220,"pickupWait":100000})";
 constexpr const char* kLongFreeze = R"({"skillTime":100000})";
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,10 @@
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/TextWidget.h"
 #include "foundation/config/LocalizeConfigManager.h"
+#include "player/Helper.h"
+#include "player/teams/Unit.h"
 #include "puzzle/skills/SupportSkillIcon.h"
+#include "puzzle/view/AnimStartDirectionSupport.h"
 #include "puzzle/view/AnimStartDirectionSupportSE.h"
 #include "puzzle/view/UISupportSkill.h"
 #include "support/EngineFixture.h"
@@ -161,6 +165,26 @@ TEST_F(SupportSkillIconTest, TheStripForwardsToTheIconOfThePositionWithItsLeftLi
     strip->SetAnimation(3, 0, Anim::Disactive);
     Seconds(1.1f);
     EXPECT_EQ(strip->icons[3]->currentState, State::Hidden);
+}
+
+TEST_F(SupportSkillIconTest, TheStartDirectionShowsTheFourMembersOnlyWithATeamAndALentMember) {
+    auto* direction = Engine::SceneObject::Create("direction")->AddComponent<AnimStartDirectionSupport>();
+    direction->icons = {MakeIcon(), MakeIcon(), MakeIcon(), MakeIcon()};
+    const Brevant::App::ClientData::Unit team;
+    direction->SetIconImage(&team, nullptr);
+    EXPECT_EQ(direction->icons[0]->memberId, 0) << "nothing without a lent member";
+
+    Brevant::App::ClientData::Helper::Record record;
+    record.memberId = 20002101;
+    record.memberLevel = 1;
+    const Brevant::App::ClientData::Helper helper(record, Brevant::App::ClientData::Helper::FollowBonusGold{});
+    direction->SetIconImage(&team, &helper);
+    const std::vector<int32_t> members{10001101, 10001102, 10001103, 20002101};
+    for (size_t i = 0; i < members.size(); ++i) {
+        EXPECT_EQ(direction->icons[i]->memberId, members[i]) << i;
+        EXPECT_EQ(direction->icons[i]->helperRoot->ActiveSelf(), i == 3) << i;
+        EXPECT_EQ(direction->icons[i]->supportSe->IsLeader(), i == 0) << i;
+    }
 }
 
 }  // namespace SupportSkillIconTests

@@ -1,7 +1,8 @@
 // The active skills' frames on a settled board of 45 pieces: the frames of an erase skill's whole run
-// (wait, marks, erase, refill), a run started again whenever one ends, and the frames while a run waits
-// before its pick and while the board freeze holds its 45 bodies still, each beside the same board's
-// steady frames without a skill. Every operator new is counted: a waiting frame should make none.
+// (wait, marks, erase, refill), a run started again whenever one ends, the frames while a run waits
+// before its pick, and those while the board freeze holds its 45 bodies still, without and with taps,
+// each beside the same board's steady frames without a skill. Every operator new is counted: a waiting
+// frame should make none.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -105,6 +106,29 @@ void BM_FreezeWaitingFrames(benchmark::State& state) {
     BenchSupport::ReportAllocationsPerFrame(state, meter);
 }
 BENCHMARK(BM_FreezeWaitingFrames)->Unit(benchmark::kMicrosecond);
+
+// The same freeze with a tap every tenth frame on the next piece of the board, which the freeze only
+// marks for its thaw.
+void BM_FreezeFramesWithTaps(benchmark::State& state) {
+    Engine::Session session;
+    SkillRun run(Kind::ePhysicsStop, kLongFreeze);
+    run.start();
+    for (int i = 0; i < 120; ++i) {
+        BenchSupport::frame(run.board);
+    }
+    TestSupport::AllocationMeter meter;
+    size_t frames = 0;
+    for (auto _ : state) {
+        if (++frames % 10 == 0) {
+            const auto& pieces = run.board.Blocks();
+            run.board.TapBlock(*pieces[(frames / 10) % pieces.size()], nullptr);
+        }
+        BenchSupport::frame(run.board);
+    }
+    BenchSupport::ReportAllocationsPerFrame(state, meter);
+    state.counters["pieces"] = static_cast<double>(run.board.Blocks().size());
+}
+BENCHMARK(BM_FreezeFramesWithTaps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -25,12 +25,12 @@
 
 namespace {
 
-using Brevant::Scenes::Puzzle::BlockItem;
-using Brevant::Scenes::Puzzle::BlockManagerWithTap;
 using BenchSupport::benchBoard;
 using BenchSupport::frame;
 using BenchSupport::kFrame;
 using BenchSupport::settle;
+using Brevant::Scenes::Puzzle::BlockItem;
+using Brevant::Scenes::Puzzle::BlockManagerWithTap;
 
 int32_t ropes(const BlockManagerWithTap& board) {
     int32_t count = 0;

@@ -39,7 +39,8 @@ struct SkillRun {
 
     void start() {
         ended = false;
-        executor = SkillPatternBuilder::Instance().CreateSkillExecutor(&holder, nullptr, nullptr, [this] { ended = true; });
+        executor = SkillPatternBuilder::Instance().CreateSkillExecutor(&holder, nullptr, nullptr,
+                                                                       [this] { ended = true; });
         executor->Execution();
     }
 
@@ -92,13 +93,18 @@ void BM_EraseSkillWaitingFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_EraseSkillWaitingFrames)->Unit(benchmark::kMicrosecond);
 
-void BM_FreezeWaitingFrames(benchmark::State& state) {
-    Engine::Session session;
-    SkillRun run(Kind::ePhysicsStop, kLongFreeze);
+// Past the freeze's first wait.
+void freezeSettled(SkillRun& run) {
     run.start();
     for (int i = 0; i < 120; ++i) {
         BenchSupport::frame(run.board);
     }
+}
+
+void BM_FreezeWaitingFrames(benchmark::State& state) {
+    Engine::Session session;
+    SkillRun run(Kind::ePhysicsStop, kLongFreeze);
+    freezeSettled(run);
     TestSupport::AllocationMeter meter;
     for (auto _ : state) {
         BenchSupport::frame(run.board);
@@ -112,10 +118,7 @@ BENCHMARK(BM_FreezeWaitingFrames)->Unit(benchmark::kMicrosecond);
 void BM_FreezeFramesWithTaps(benchmark::State& state) {
     Engine::Session session;
     SkillRun run(Kind::ePhysicsStop, kLongFreeze);
-    run.start();
-    for (int i = 0; i < 120; ++i) {
-        BenchSupport::frame(run.board);
-    }
+    freezeSettled(run);
     TestSupport::AllocationMeter meter;
     size_t frames = 0;
     for (auto _ : state) {

@@ -51,7 +51,8 @@ inline void wallIn(Engine::Transform* node) {
     }
 }
 
-inline BlockManagerWithTap& benchBoard(int pieces) {
+// Walled in unless told otherwise.
+inline BlockManagerWithTap& benchBoard(int pieces, bool walled = true) {
     Engine::Loop::BindMainThread();
     Solvane::Http::Util::ServerTime::SetNow(Solvane::DateTime(2026, 1, 1, Solvane::DateTimeKind::Utc));
     Brevant::Scenes::Puzzle::XORShiftRandom::SetSeed();
@@ -61,7 +62,9 @@ inline BlockManagerWithTap& benchBoard(int pieces) {
     board->_BlockPrefab = {benchPieceTemplate("Block"), benchPieceTemplate("Bomb"),
                            benchPieceTemplate("Macaron")};
     board->_targetParent = node->GetTransform();
-    wallIn(node->GetTransform());
+    if (walled) {
+        wallIn(node->GetTransform());
+    }
     board->Init({101, 102, 103}, {104, 105, 106}, false);
     return *board;
 }

@@ -41,8 +41,8 @@ Engine::Routine waitShared(std::weak_ptr<SupportSkillManager> manager) {
 
 }  // namespace
 
-void SupportSkillBoardRoutine::Start(const std::shared_ptr<SupportSkillManager>& manager, const Request& request,
-                                     std::function<void()> onComplete) {
+void SupportSkillBoardRoutine::Start(const std::shared_ptr<SupportSkillManager>& manager,
+                                     const Request& request, std::function<void()> onComplete) {
     if (!manager->target) {
         // Without a board there is nothing to change, and the play must not stay stopped.
         ActionExtension::SafeCall(onComplete);
@@ -115,7 +115,8 @@ std::vector<BlockItem*> SupportSkillBoardRoutine::pick(BlockManagerWithTap& boar
     } else {
         shape.targetMemberList = {board.Leader()};
     }
-    std::vector<BlockItem*> picked = PickUpBlockModule(&board).GetPickupList(shape).value_or(PickupFilter::Pieces{});
+    std::vector<BlockItem*> picked =
+        PickUpBlockModule(&board).GetPickupList(shape).value_or(PickupFilter::Pieces{});
     for (BlockItem* piece : picked) {
         board.EmitSkillEmphasisEffect(EffectManager::E_SkillEmphasisEffect::eRandomPickup, piece->Position(),
                                       request.kind == Kind::Bomb ? piece->GetTransform() : nullptr);

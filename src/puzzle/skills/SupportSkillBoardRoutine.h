@@ -27,7 +27,8 @@ public:
         int32_t countMin = 0;
         int32_t countMax = 0;
         BlockItem::E_BombType bombType = BlockItem::E_BombType::eNormal;
-        App::ClientData::SupportSkill::AttributeType attribute = App::ClientData::SupportSkill::AttributeType::Default;
+        App::ClientData::SupportSkill::AttributeType attribute =
+            App::ClientData::SupportSkill::AttributeType::Default;
         int32_t skillValue = 1000;
     };
 
@@ -42,9 +43,11 @@ private:
     static Engine::Routine run(std::weak_ptr<SupportSkillManager> manager, Request request,
                                std::function<void()> onComplete);
     static std::vector<BlockItem*> pick(BlockManagerWithTap& board, const Request& request);
-    static void change(SupportSkillManager& manager, const Request& request, const std::vector<BlockItem*>& picked);
+    static void change(SupportSkillManager& manager, const Request& request,
+                       const std::vector<BlockItem*>& picked);
     // The picked pieces still on the board, back to their plain state.
-    static std::vector<BlockItem*> release(const BlockManagerWithTap& board, const std::vector<BlockItem*>& picked);
+    static std::vector<BlockItem*> release(const BlockManagerWithTap& board,
+                                           const std::vector<BlockItem*>& picked);
 };
 
 }  // namespace Brevant::Scenes::Puzzle

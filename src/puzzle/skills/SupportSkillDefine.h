@@ -35,10 +35,10 @@ public:
     enum class EAnimState : int32_t { Disactive = 0, Active = 1 };
 
     static constexpr std::array<EffectType, 15> BootPriority{
-        EffectType::ComboJudgement, EffectType::ScorePlus,     EffectType::ChargeLeader,
-        EffectType::CoinUp,         EffectType::BombRange,     EffectType::ChainDistanceExp,
-        EffectType::ComboPlus,      EffectType::FeverPlus,     EffectType::SkillGagePlus,
-        EffectType::RandomErase,    EffectType::Metamorphose,  EffectType::CreateBomb,
+        EffectType::ComboJudgement, EffectType::ScorePlus,      EffectType::ChargeLeader,
+        EffectType::CoinUp,         EffectType::BombRange,      EffectType::ChainDistanceExp,
+        EffectType::ComboPlus,      EffectType::FeverPlus,      EffectType::SkillGagePlus,
+        EffectType::RandomErase,    EffectType::Metamorphose,   EffectType::CreateBomb,
         EffectType::CreateTimeBomb, EffectType::CreateCoinBomb, EffectType::CreateScoreBomb,
     };
 

@@ -40,13 +40,15 @@ void SupportSkillIcon::Init(int32_t member, std::optional<EffectType> skillType,
     memberId = member;
     showFace(false);
     if (charaImage) {
-        if (const Engine::Ref<Core::Manager::AssetManager> assets = Core::Manager::AssetManager::SharedInstance()) {
+        if (const Engine::Ref<Core::Manager::AssetManager> assets =
+                Core::Manager::AssetManager::SharedInstance()) {
             Engine::ImageWidget* face = charaImage;
-            assets->PuzzleCharactorFace()->LoadSprite(member, [face](const std::shared_ptr<Engine::Sprite>& sprite) {
-                if (sprite) {
-                    face->SetSprite(sprite);
-                }
-            });
+            assets->PuzzleCharactorFace()->LoadSprite(member,
+                                                      [face](const std::shared_ptr<Engine::Sprite>& sprite) {
+                                                          if (sprite) {
+                                                              face->SetSprite(sprite);
+                                                          }
+                                                      });
         }
     }
     type = skillType.value_or(EffectType::ComboJudgement);

@@ -42,11 +42,21 @@ public:
     static constexpr float MoveOutDelay = 0.5f;
     // By effect type - 1.
     static constexpr std::array<stSkillIconData, 15> paramTable{{
-        {"PassiveSkillInfo_0001", true},  {"PassiveSkillInfo_0002", false}, {"PassiveSkillInfo_0003", false},
-        {"PassiveSkillInfo_0004", true},  {"PassiveSkillInfo_0005", true},  {"PassiveSkillInfo_0006", true},
-        {"PassiveSkillInfo_0007", true},  {"PassiveSkillInfo_0008", true},  {"PassiveSkillInfo_0009", true},
-        {"PassiveSkillInfo_0010", true},  {"PassiveSkillInfo_0011", true},  {"PassiveSkillInfo_0012", false},
-        {"PassiveSkillInfo_0013", false}, {"PassiveSkillInfo_0014", false}, {"PassiveSkillInfo_0015", false},
+        {"PassiveSkillInfo_0001", true},
+        {"PassiveSkillInfo_0002", false},
+        {"PassiveSkillInfo_0003", false},
+        {"PassiveSkillInfo_0004", true},
+        {"PassiveSkillInfo_0005", true},
+        {"PassiveSkillInfo_0006", true},
+        {"PassiveSkillInfo_0007", true},
+        {"PassiveSkillInfo_0008", true},
+        {"PassiveSkillInfo_0009", true},
+        {"PassiveSkillInfo_0010", true},
+        {"PassiveSkillInfo_0011", true},
+        {"PassiveSkillInfo_0012", false},
+        {"PassiveSkillInfo_0013", false},
+        {"PassiveSkillInfo_0014", false},
+        {"PassiveSkillInfo_0015", false},
     }};
 
     AnimStartDirectionSupportSE* supportSe = nullptr;

@@ -73,7 +73,8 @@ public:
 
     // The rate is per mille as registered (1000 leaves the value as it is); an effect time of 0 or less
     // ends the effect BoardEffectTime after it started.
-    void SetParam(int32_t rate, int32_t createMin, int32_t createMax, float time, float rise, int32_t normaValue);
+    void SetParam(int32_t rate, int32_t createMin, int32_t createMax, float time, float rise,
+                  int32_t normaValue);
     // The parameters of a boot that runs its own effect.
     void ParamFirst();
     // Adds what `booted` brings to this running item's sums, from then on read by its handlers.

@@ -113,7 +113,8 @@ SupportSkillBoardRoutine::Request boardRequest(EffectType type) {
 }
 
 // A member's skill as its master row gives it; a skill without a motion record registers nothing.
-void registerSkillOf(SupportSkillManager& manager, int32_t posIdx, int32_t memberId, const SupportSkill& skill) {
+void registerSkillOf(SupportSkillManager& manager, int32_t posIdx, int32_t memberId,
+                     const SupportSkill& skill) {
     if (skill.Motion()) {
         manager.RegisterSupportSkill(posIdx, memberId, skill.Type(), *skill.Motion());
     }
@@ -372,8 +373,10 @@ void SupportSkillManager::registerSkillIfSame(const Item& item) {
         item->ParamFirst();
         item->IsOnlyEffect = false;
     }
-    item->dispPosIdx = static_cast<int32_t>(std::count_if(
-        executeItems.begin(), executeItems.end(), [](const Item& queued) { return queued->NowStatus != Status::Complete; }));
+    item->dispPosIdx =
+        static_cast<int32_t>(std::count_if(executeItems.begin(), executeItems.end(), [](const Item& queued) {
+            return queued->NowStatus != Status::Complete;
+        }));
     item->NowStatus = Status::Register;
     executeItems.push_back(item);
 }
@@ -439,7 +442,8 @@ void SupportSkillManager::ForceEndExecutingSkill(EBootTiming timing) {
     }
 }
 
-void SupportSkillManager::ForceEndExecutingSkill(EBootType bootType, std::initializer_list<EBootTiming> spared) {
+void SupportSkillManager::ForceEndExecutingSkill(EBootType bootType,
+                                                 std::initializer_list<EBootTiming> spared) {
     for (const Item& item : std::vector<Item>(skillItems)) {
         const bool isSpared = std::find(spared.begin(), spared.end(), item->bootTiming) != spared.end();
         if (item->bootType == bootType && item->IsBooted() && !isSpared) {
@@ -457,7 +461,8 @@ void SupportSkillManager::MomentSkillEffect(EBootTiming timing) {
 }
 
 bool SupportSkillManager::queueHolds(const std::function<bool(const SupportSkillItem&)>& test) const {
-    return std::any_of(executeItems.begin(), executeItems.end(), [&test](const Item& item) { return test(*item); });
+    return std::any_of(executeItems.begin(), executeItems.end(),
+                       [&test](const Item& item) { return test(*item); });
 }
 
 bool SupportSkillManager::IsPassiveSkillExecution() const {

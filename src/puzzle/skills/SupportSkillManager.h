@@ -83,7 +83,8 @@ public:
     const std::vector<Item>& ExecuteItems() const { return executeItems; }
 
 private:
-    Item newItem(int32_t posIdx, int32_t memberId, SupportSkillDefine::EffectType type, const Motion& motion) const;
+    Item newItem(int32_t posIdx, int32_t memberId, SupportSkillDefine::EffectType type,
+                 const Motion& motion) const;
     void registerTimedSkill(const Item& item, const Motion& motion);
     void registerBoardSkill(const Item& item, const Motion& motion);
     void setTimedHandlers(SupportSkillItem& item);

@@ -12,7 +12,8 @@ void AnimStartDirectionSupport::SetIconImage(const App::ClientData::Unit* team,
     if (!team || !helper) {
         return;
     }
-    const std::array<const App::ClientData::Member*, 3> members{team->Leader(), team->Support1(), team->Support2()};
+    const std::array<const App::ClientData::Member*, 3> members{team->Leader(), team->Support1(),
+                                                                team->Support2()};
     for (size_t i = 0; i < members.size(); ++i) {
         if (icons[i] && members[i]) {
             icons[i]->Init(members[i]->MemberId(), members[i]->PassiveSkill().Type(), false);

@@ -36,7 +36,8 @@ void UISupportSkill::MovePosition(int32_t posIdx, int32_t slot) const {
 }
 
 SupportSkillIcon* UISupportSkill::iconAt(int32_t posIdx) const {
-    return posIdx >= 0 && posIdx < static_cast<int32_t>(icons.size()) ? icons[static_cast<size_t>(posIdx)] : nullptr;
+    return posIdx >= 0 && posIdx < static_cast<int32_t>(icons.size()) ? icons[static_cast<size_t>(posIdx)]
+                                                                      : nullptr;
 }
 
 }  // namespace Brevant::Scenes::Puzzle

@@ -29,7 +29,8 @@ std::vector<Row> BuiltRows() {
                                        (Brevant::Data::RecordTable<Row>::Name() + ".msgpack");
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in) << path;
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
     return Solvane::Http::MsgPackSerializer::Unpack<std::vector<Row>>(std::span(bytes));
 }
 
@@ -46,11 +47,13 @@ Row FirstOfKind(int32_t kind, Level Row::*level) {
 using SupportMotion = Brevant::App::ClientData::SupportSkill::SupportMotion;
 
 // A support skill row's motion record; the conversion kind's record carries its attribute.
-inline std::shared_ptr<SupportMotion> MotionOf(const Brevant::Data::TypeMap::MasterData::SkillPassiveMst& row) {
+inline std::shared_ptr<SupportMotion> MotionOf(
+    const Brevant::Data::TypeMap::MasterData::SkillPassiveMst& row) {
     using Brevant::App::ClientData::SupportSkill;
     using Brevant::Extensions::JsonUtilityEx;
     if (static_cast<SupportSkill::EffectType>(row.type) == SupportSkill::EffectType::Metamorphose) {
-        return std::make_shared<SupportMotion::ChangeType>(JsonUtilityEx::FromJson<SupportMotion::ChangeType>(row.motionData));
+        return std::make_shared<SupportMotion::ChangeType>(
+            JsonUtilityEx::FromJson<SupportMotion::ChangeType>(row.motionData));
     }
     return std::make_shared<SupportMotion>(JsonUtilityEx::FromJson<SupportMotion>(row.motionData));
 }
@@ -61,12 +64,13 @@ inline std::shared_ptr<SupportMotion> SampleMotion(int32_t type) {
 }
 
 // The member's sample support skill at level 1: its effect type and motion.
-inline std::pair<Brevant::App::ClientData::SupportSkill::EffectType, std::shared_ptr<SupportMotion>> MemberSample(
-    int32_t memberId) {
+inline std::pair<Brevant::App::ClientData::SupportSkill::EffectType, std::shared_ptr<SupportMotion>>
+MemberSample(int32_t memberId) {
     using Row = Brevant::Data::TypeMap::MasterData::SkillPassiveMst;
     const std::vector<Row> rows = BuiltRows<Row>();
-    const auto found = std::find_if(rows.begin(), rows.end(),
-                                    [memberId](const Row& row) { return row.memberMstId == memberId && row.level == 1; });
+    const auto found = std::find_if(rows.begin(), rows.end(), [memberId](const Row& row) {
+        return row.memberMstId == memberId && row.level == 1;
+    });
     EXPECT_NE(found, rows.end()) << "no sample support skill for " << memberId;
     const Row row = found == rows.end() ? Row{} : *found;
     return {static_cast<Brevant::App::ClientData::SupportSkill::EffectType>(row.type), MotionOf(row)};

@@ -38,12 +38,13 @@ protected:
         Row(103, 10, -300.0f, 300.0f);
         EffectSkillEssany::StartLoop();
         const auto kind = static_cast<Kind>(row.type);
-        Brevant::Scenes::Puzzle::ISkillExecutor* run =
-            Start(std::make_unique<SkillTests::Holder>(kind, EffectData::Parse(row.effectData, rowId), row.binaryMap));
+        Brevant::Scenes::Puzzle::ISkillExecutor* run = Start(std::make_unique<SkillTests::Holder>(
+            kind, EffectData::Parse(row.effectData, rowId), row.binaryMap));
         Outcome outcome{Finish(run, 3000), board_->GetDeleteList().size(), scored, {}};
         for (const Piece* piece : board_->Blocks()) {
             const Engine::Vec3 at = piece->LocalPosition();
-            outcome.board.emplace_back(piece->MemberID(), piece->IsBomb(), static_cast<int>(std::lround(at.x)),
+            outcome.board.emplace_back(piece->MemberID(), piece->IsBomb(),
+                                       static_cast<int>(std::lround(at.x)),
                                        static_cast<int>(std::lround(at.y)));
         }
         return outcome;

@@ -29,9 +29,9 @@ protected:
                                               [member](const Piece* p) { return p->MemberID() == member; }));
     }
     int Reserved() const {
-        return static_cast<int>(std::count_if(board_->Blocks().begin(), board_->Blocks().end(), [](const Piece* p) {
-            return p->BlockState() == Piece::State::Reserved;
-        }));
+        return static_cast<int>(
+            std::count_if(board_->Blocks().begin(), board_->Blocks().end(),
+                          [](const Piece* p) { return p->BlockState() == Piece::State::Reserved; }));
     }
     bool Moving() const { return board_->Blocks().front()->Body()->Simulated(); }
 
@@ -148,8 +148,9 @@ TEST_F(SupportSkillBoardTest, BombKindsTurnFreePiecesButNoTreasureIntoTheirBombs
         Type type;
         BombKind bomb;
     };
-    for (const Case c : {Case{Type::CreateBomb, BombKind::eNormal}, Case{Type::CreateTimeBomb, BombKind::eTime},
-                         Case{Type::CreateCoinBomb, BombKind::eCoin}, Case{Type::CreateScoreBomb, BombKind::eScore}}) {
+    for (const Case c :
+         {Case{Type::CreateBomb, BombKind::eNormal}, Case{Type::CreateTimeBomb, BombKind::eTime},
+          Case{Type::CreateCoinBomb, BombKind::eCoin}, Case{Type::CreateScoreBomb, BombKind::eScore}}) {
         RestartSession();
         Wire();
         std::vector<Piece*> row = Row(102, 4, -300.0f, 0.0f);
@@ -164,8 +165,9 @@ TEST_F(SupportSkillBoardTest, BombKindsTurnFreePiecesButNoTreasureIntoTheirBombs
         });
         manager().UpdateBootConditions(Timing::eTimesByBegin, 0);
         ASSERT_TRUE(PlayUntil([&] { return lightened > 0; }));
-        const auto bombs = std::count_if(board_->Blocks().begin(), board_->Blocks().end(),
-                                         [&](const Piece* p) { return p->IsBomb() && p->BombType() == c.bomb; });
+        const auto bombs =
+            std::count_if(board_->Blocks().begin(), board_->Blocks().end(),
+                          [&](const Piece* p) { return p->IsBomb() && p->BombType() == c.bomb; });
         EXPECT_EQ(bombs, 1) << static_cast<int>(c.type) << ": the treasure pieces stay";
         EXPECT_EQ(Count(&Piece::IsBomb), 1);
     }
@@ -212,9 +214,9 @@ TEST_F(SupportSkillBoardTest, APlayWithAFixedSeedBootsTheSameSkillsInTheSameFram
         Wire();
         Rows();
         const std::vector<std::pair<int32_t, int32_t>> members{{Manager::PosLeader, 20001201},
-                                                                {Manager::PosSupport1, 20001202},
-                                                                {Manager::PosSupport2, 20001203},
-                                                                {Manager::PosHelper, 20002101}};
+                                                               {Manager::PosSupport1, 20001202},
+                                                               {Manager::PosSupport2, 20001203},
+                                                               {Manager::PosHelper, 20002101}};
         for (const auto& [pos, member] : members) {
             const auto [type, motion] = SkillTests::MemberSample(member);
             manager().RegisterSupportSkill(pos, member, type, *motion);

@@ -56,7 +56,9 @@ protected:
         NewBoard();
         Manager& m = manager();
         m.target = board_;
-        m.IconDispFunc = [this](int32_t pos, int32_t slot, Anim state) { icons.push_back({pos, slot, state, frame}); };
+        m.IconDispFunc = [this](int32_t pos, int32_t slot, Anim state) {
+            icons.push_back({pos, slot, state, frame});
+        };
         m.IconPackFunc = [this](int32_t pos, int32_t slot) { packs.emplace_back(pos, slot); };
         m.EffectFunc = [this](const auto& start) {
             dark = true;

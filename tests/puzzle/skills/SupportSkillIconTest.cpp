@@ -48,7 +48,8 @@ protected:
         icon->animator->SetGraph(std::make_shared<const Engine::AnimationGraph>(
             std::vector<Engine::AnimatorParameter>{{"animSup", Kind::Int, 0, 0}},
             std::vector<Engine::AnimatorLayer>{{"Base Layer", 1.0f, "", {{"Idle"}}, {}}}));
-        icon->charaImage = Engine::SceneObject::Create("face", root->GetTransform())->AddComponent<Engine::ImageWidget>();
+        icon->charaImage =
+            Engine::SceneObject::Create("face", root->GetTransform())->AddComponent<Engine::ImageWidget>();
         auto* label = Engine::SceneObject::Create("label", root->GetTransform());
         icon->skillBg = label->AddComponent<Engine::OpacityGroup>();
         icon->text = label->AddComponent<Engine::TextWidget>();
@@ -177,7 +178,8 @@ TEST_F(SupportSkillIconTest, TheStartDirectionShowsTheFourMembersOnlyWithATeamAn
     Brevant::App::ClientData::Helper::Record record;
     record.memberId = 20002101;
     record.memberLevel = 1;
-    const Brevant::App::ClientData::Helper helper(record, Brevant::App::ClientData::Helper::FollowBonusGold{});
+    const Brevant::App::ClientData::Helper helper(record,
+                                                  Brevant::App::ClientData::Helper::FollowBonusGold{});
     direction->SetIconImage(&team, &helper);
     const std::vector<int32_t> members{10001101, 10001102, 10001103, 20002101};
     for (size_t i = 0; i < members.size(); ++i) {

@@ -46,8 +46,8 @@ TEST_F(SupportSkillManagerTest, AComboSkillBootsAtEachMultipleOfItsNormaAndStart
         bool boots;
     };
     // 9 to 25 in one erase spends only the multiple 10; 26 passes 20; 27 waits for 30.
-    const std::vector<Case> cases{{9, false},  {10, true}, {11, false}, {19, false}, {20, true}, {5, false},
-                                  {10, true},  {9, false}, {25, true},  {26, true},  {27, false}, {30, true}};
+    const std::vector<Case> cases{{9, false}, {10, true}, {11, false}, {19, false}, {20, true},  {5, false},
+                                  {10, true}, {9, false}, {25, true},  {26, true},  {27, false}, {30, true}};
     for (const Case& c : cases) {
         manager().UpdateBootConditions(Timing::eTargetCombo, c.combo);
         EXPECT_EQ(item.IsBooted(), c.boots) << "combo " << c.combo;
@@ -229,7 +229,7 @@ TEST_F(SupportSkillManagerTest, TheQueueStartsByPriorityAndPacksTheIconsAsTheyLe
     EXPECT_EQ(icons.back().pos, Manager::PosLeader);
     EXPECT_EQ(icons.back().state, Anim::Disactive);
     EXPECT_EQ(packs, (std::vector<std::pair<int32_t, int32_t>>{{Manager::PosSupport1, 0},
-                                                                {Manager::PosSupport2, 1}}))
+                                                               {Manager::PosSupport2, 1}}))
         << "the remaining icons close up in the order of their slots";
 }
 

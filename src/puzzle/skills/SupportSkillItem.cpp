@@ -32,8 +32,8 @@ void SupportSkillItem::SetParam(int32_t rate, int32_t createMin, int32_t createM
     effectTimer = Timer(effectTime > 0.0f ? effectTime : BoardEffectTime);
 }
 
-bool SupportSkillItem::addsFraction() const {
-    switch (skillType) {
+bool SupportSkillItem::AddsFraction(EffectType type) {
+    switch (type) {
         case EffectType::ComboJudgement:
         case EffectType::FeverPlus:
         case EffectType::SkillGagePlus:
@@ -63,7 +63,7 @@ void SupportSkillItem::convertRate() {
 }
 
 void SupportSkillItem::ParamFirst() {
-    if (addsFraction()) {
+    if (AddsFraction(skillType)) {
         convertRate();
         sumRiseRate = riseRate;
     } else if (changesBoard()) {
@@ -75,7 +75,7 @@ void SupportSkillItem::ParamFirst() {
 }
 
 void SupportSkillItem::SameParamToSum(SupportSkillItem& booted) {
-    if (addsFraction()) {
+    if (AddsFraction(skillType)) {
         booted.convertRate();
         sumRiseRate += booted.riseRate;
     } else if (changesBoard()) {

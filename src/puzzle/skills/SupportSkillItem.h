@@ -89,9 +89,10 @@ public:
     void MomentSkillEffect();
     void Dispose();
 
-private:
     // The kinds whose rate is kept as the fraction it adds.
-    bool addsFraction() const;
+    static bool AddsFraction(EffectType type);
+
+private:
     bool changesBoard() const;
     // The per-mille rate turned into the fraction it adds, once.
     void convertRate();

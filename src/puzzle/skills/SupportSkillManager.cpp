@@ -52,20 +52,8 @@ void rateHandlers(SupportSkillItem& item, float (*get)(), void (*set)(float), fl
 }
 
 bool isTimedKind(EffectType type) {
-    switch (type) {
-        case EffectType::ComboJudgement:
-        case EffectType::FeverPlus:
-        case EffectType::SkillGagePlus:
-        case EffectType::ComboPlus:
-        case EffectType::ScorePlus:
-        case EffectType::ChargeLeader:
-        case EffectType::CoinUp:
-        case EffectType::BombRange:
-        case EffectType::ChainDistanceExp:
-            return true;
-        default:
-            return false;
-    }
+    return SupportSkillItem::AddsFraction(type) || type == EffectType::ComboPlus ||
+           type == EffectType::CoinUp;
 }
 
 bool isBoardKind(EffectType type) {

@@ -17,7 +17,7 @@
 #include "puzzle/stage/tuning/BlockDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
-#include "puzzle/view/effects/AnimStartDirectionSupport.h"
+#include "puzzle/view/AnimStartDirectionSupport.h"
 #include "puzzle/view/effects/DirectionAnimController.h"
 #include "puzzle/view/effects/StageBgView.h"
 #include "puzzle/view/hud/UIPuzzle.h"
@@ -137,8 +137,9 @@ void ScenePuzzleView::SetSuppoCharaImage(int32_t support1Group, int32_t support2
 
 void ScenePuzzleView::SetMemberToSupportSkillUI(const App::ClientData::Unit* unit,
                                                 const App::ClientData::Helper* helper) {
-    if (UISupportSkill* strip = _supportSkillUI.Get()) {
-        strip->Init(unit, helper);
+    UISupportSkill* strip = _supportSkillUI.Get();
+    if (strip && unit) {
+        strip->Init(*unit, helper);
     }
 }
 

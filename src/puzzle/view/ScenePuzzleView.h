@@ -18,7 +18,7 @@
 #include "puzzle/view/LineData.h"
 #include "puzzle/view/PuzzleCallLog.h"
 #include "puzzle/view/hud/UIGameMain.h"
-#include "puzzle/view/hud/UISupportSkill.h"
+#include "puzzle/view/UISupportSkill.h"
 
 namespace Engine {
 class Material;

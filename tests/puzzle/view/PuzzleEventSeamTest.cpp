@@ -21,6 +21,7 @@ using E_Effect = EffectManager::E_Effect;
 using Cue = Brevant::Define::SoundDefine::VoiceCuePreset;
 using Message = AnimStateReset::EMessageType;
 using Support = UISupportSkill::AnimationState;
+using IconState = SupportSkillIcon::State;
 
 class PuzzleEventSeamTest : public ViewTests::ViewFixture {
 protected:
@@ -98,9 +99,9 @@ protected:
             {"chain voice", [](auto& p) { p.PlayVoiceAndAnimation("voice/Member102.acb", Cue::CvChainB, Message::eChain, 102); },
              "PlayVoiceAndAnimation", voiced},
             {"support icon", [](auto& p) { p.SetSupportSkillUIAnimation(1, 0, Support::Active); },
-             "SetSupportSkillUIAnimation", Logged(supportSkill->Calls(), "SetAnimation", "1,0,1")},
+             "SetSupportSkillUIAnimation", [this] { return supportSkill->icons[1]->currentState == IconState::MoveIn; }},
             {"support icons packed", [](auto& p) { p.PackingSupportSkillUIIcon(2, 1); }, "PackingSupportSkillUIIcon",
-             Logged(supportSkill->Calls(), "MovePosition", "2,1")},
+             [this] { return supportSkill->icons[2]->leftLimit == UISupportSkill::LeftLimit; }},
             {"support effect", [](auto& p) { p.SwitchUIColorDark(true); }, "SwitchUIColorDark",
              Logged(hud, "SwitchUIColor", "true")},
             {"support voice", [](auto& p) { p.SetSupportSkillSdCharaAnimation(1, Support::Active); },
@@ -122,7 +123,7 @@ protected:
              "PlayVoiceAndAnimation", voiced},
             // The stage's calls by phase.
             {"scene start: support strip", [](auto& p) { p.SetMemberToSupportSkillUI(nullptr, nullptr); },
-             "SetMemberToSupportSkillUI", Logged(supportSkill->Calls(), "Init")},
+             "SetMemberToSupportSkillUI", [this] { return supportSkill->icons[1]->memberId == 0; }},
             {"scene start: timer", [](auto& p) { p.SetTimerValue(1.0f, 65.0f); }, "SetTimerValue",
              Logged(hud, "UpdateTimerValue", "1,65")},
             {"scene start: bonus stage", [](auto& p) { p.SetMacaronBonusMissionInit(30); }, "SetMacaronBonusMissionInit",

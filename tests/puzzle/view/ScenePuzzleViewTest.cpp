@@ -10,7 +10,7 @@
 #include "ViewFixture.h"
 #include "engine/render/Sprite.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
-#include "puzzle/view/effects/AnimStartDirectionSupport.h"
+#include "puzzle/view/AnimStartDirectionSupport.h"
 #include "puzzle/view/effects/DirectionAnimController.h"
 
 namespace {
@@ -245,7 +245,7 @@ TEST_F(ScenePuzzleViewTest, InitSetsUpTheEffectsTheDisplayAndTheDirectionInOrder
                                                "SetIntaractableUIButton(true)"}));
     EXPECT_TRUE(direction->ActiveSelf());
     EXPECT_EQ(view->GetDirectionAnimCom(), direction->GetComponent<DirectionAnimController>());
-    EXPECT_EQ(lineUp->Calls().Count("SetIconImage"), 1);
+    EXPECT_TRUE(view->IsBeginSupportAnimEnd()) << "without a team the line-up has nothing to wait for";
     EXPECT_FALSE(view->IsChainItemUse()) << "the bomb threshold is at its default";
 
     lineUp->SetAnimEndFlg(false);

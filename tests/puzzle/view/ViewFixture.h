@@ -18,7 +18,8 @@
 #include "puzzle/view/effects/StageBgView.h"
 #include "puzzle/view/hud/UIGameMain.h"
 #include "puzzle/view/hud/UIPuzzle.h"
-#include "puzzle/view/hud/UISupportSkill.h"
+#include "../skills/SupportSkillIcons.h"
+#include "puzzle/view/UISupportSkill.h"
 
 namespace ViewTests {
 
@@ -50,6 +51,9 @@ protected:
         puzzleUI = Engine::SceneObject::Create("UIPuzzle")->AddComponent<UIPuzzle>();
         stageBg = Engine::SceneObject::Create("StageBg")->AddComponent<StageBgView>();
         supportSkill = Engine::SceneObject::Create("UISupportSkill")->AddComponent<UISupportSkill>();
+        for (auto& icon : supportSkill->icons) {
+            icon = SupportSkillTests::MakeSupportSkillIcon();
+        }
         view->_mainUI = main;
         view->_effectManager = effects;
         view->_puzzleUI = puzzleUI;

@@ -31,8 +31,8 @@ void applyTutorial(const Parameter::Mission& reply) {
         return;
     }
     const auto& tutorial = *reply.tutorialData;
-    DataManager::Instance().Tutorial().SetTutorialStep(static_cast<ClientData::TutorialStep>(tutorial.process),
-                                                       tutorial.isClear, tutorial.isStageClear);
+    DataManager::Instance().Tutorial().SetTutorialStep(
+        static_cast<ClientData::TutorialStep>(tutorial.process), tutorial.isClear, tutorial.isStageClear);
 }
 
 // The reply kind's own effects on the model and on the play's flags.
@@ -108,9 +108,9 @@ std::shared_ptr<GameResult> GameResult::Create(Reply reply, const EraseCounts& e
     if (const auto* scoreAttack = std::get_if<Parameter::ScoreAttack>(&reply)) {
         data.User().TotalWeekHighScore = scoreAttack->scoreAttack.totalScore;
     }
-    return std::make_shared<GameResult>(std::move(reply), std::move(music), std::move(helper), std::move(missions),
-                                        std::move(preGameMembers), std::move(members), std::move(memberExp),
-                                        gameMode);
+    return std::make_shared<GameResult>(std::move(reply), std::move(music), std::move(helper),
+                                        std::move(missions), std::move(preGameMembers), std::move(members),
+                                        std::move(memberExp), gameMode);
 }
 
 std::int32_t GameResult::Star() const {

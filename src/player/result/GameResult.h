@@ -25,9 +25,10 @@ public:
     // Every member id of the board, with the pieces of it the play erased.
     using EraseCounts = std::map<std::int32_t, std::int32_t>;
 
-    GameResult(Reply reply, std::shared_ptr<ClientData::Music> music, std::shared_ptr<ClientData::Helper> helper,
-               App::GameResult::Missions missions, MemberList preGameMembers, MemberList members,
-               std::vector<std::int32_t> memberExp, Mode gameMode);
+    GameResult(Reply reply, std::shared_ptr<ClientData::Music> music,
+               std::shared_ptr<ClientData::Helper> helper, App::GameResult::Missions missions,
+               MemberList preGameMembers, MemberList members, std::vector<std::int32_t> memberExp,
+               Mode gameMode);
 
     // Applies the answer to the members, the teams, the tutorial and the weekly score, and builds the
     // record. The three member lists follow the answer's member records index by index; a member the

@@ -44,15 +44,18 @@ void forEachGrown(const UIPopupMemberLvUpController::MemberList& before,
 void UIPopupMemberLvUpController::CheckNewFace(const MemberList& before, const MemberList& after,
                                                Action onFinished) {
     std::string list;
-    forEachGrown(before, after, [&list](const App::ClientData::Member& was, const App::ClientData::Member& is) {
-        for (std::int32_t level : FaceLevels) {
-            if (passed(was, is, level)) {
-                list += is.PersonalName() + "(" + is.CostumeName() + ")\n";
-                return;
-            }
-        }
-    });
-    auto voices = [before, after, onFinished = std::move(onFinished)] { CheckNewVoice(before, after, onFinished); };
+    forEachGrown(before, after,
+                 [&list](const App::ClientData::Member& was, const App::ClientData::Member& is) {
+                     for (std::int32_t level : FaceLevels) {
+                         if (passed(was, is, level)) {
+                             list += is.PersonalName() + "(" + is.CostumeName() + ")\n";
+                             return;
+                         }
+                     }
+                 });
+    auto voices = [before, after, onFinished = std::move(onFinished)] {
+        CheckNewVoice(before, after, onFinished);
+    };
     if (list.empty()) {
         voices();
         return;
@@ -63,14 +66,15 @@ void UIPopupMemberLvUpController::CheckNewFace(const MemberList& before, const M
 void UIPopupMemberLvUpController::CheckNewVoice(const MemberList& before, const MemberList& after,
                                                 Action onFinished) {
     std::vector<NewVoiceRow> rows;
-    forEachGrown(before, after, [&rows](const App::ClientData::Member& was, const App::ClientData::Member& is) {
-        for (const VoiceLevel& voice : VoiceLevels) {
-            if (passed(was, is, voice.level)) {
-                rows.push_back({is.MemberId(), LocalizeUtil::GetString("UnitEdit_0035", voice.cue)});
-                return;
+    forEachGrown(
+        before, after, [&rows](const App::ClientData::Member& was, const App::ClientData::Member& is) {
+            for (const VoiceLevel& voice : VoiceLevels) {
+                if (passed(was, is, voice.level)) {
+                    rows.push_back({is.MemberId(), LocalizeUtil::GetString("UnitEdit_0035", voice.cue)});
+                    return;
+                }
             }
-        }
-    });
+        });
     if (rows.empty() ||
         !GameResult::ExpGainMember::UIPopupMemberNewVoiceController::Open(std::move(rows), onFinished)) {
         if (onFinished) {

@@ -61,7 +61,8 @@ Engine::Transform* pageRoot(Engine::SceneObject& root) {
 
 // A full-screen touch area that starts hidden.
 template <class Controller>
-Engine::SceneObject* touchArea(Engine::SceneObject& root, Controller* controller, void (Controller::*onTouch)()) {
+Engine::SceneObject* touchArea(Engine::SceneObject& root, Controller* controller,
+                               void (Controller::*onTouch)()) {
     Engine::SceneObject* area = block("TouchArea", root.GetTransform(), 750.0f, 1334.0f, ShadeColor);
     const Engine::Ref<Controller> owner(controller);
     area->AddComponent<UI::UIButton>()->Clicked.Connect([owner, onTouch] {
@@ -93,7 +94,8 @@ void buildItemAndScore(Engine::SceneObject& root) {
     view->textItemBounus = label("BonusValue", bonus->GetTransform(), 390.0f);
     Engine::SceneObject* coin = part("Coin", panel, PageWidth, RowHeight);
     coin->AddComponent<Engine::RowLayout>();
-    Engine::SceneObject* portal = block("CoinPortal", coin->GetTransform(), RowHeight, RowHeight, AccentColor);
+    Engine::SceneObject* portal =
+        block("CoinPortal", coin->GetTransform(), RowHeight, RowHeight, AccentColor);
     view->coinPortal = portal->AddComponent<UI::UICoinPortal>();
     view->coinPortal->IsEmit = true;
     view->textCoin = label("CoinValue", coin->GetTransform(), 300.0f);
@@ -219,7 +221,8 @@ void buildNewVoiceRow(Engine::SceneObject& root) {
     Engine::LayoutRect::Ensure(&root)->SetSize(520.0f, 80.0f);
     root.AddComponent<Engine::RowLayout>();
     auto* row = root.AddComponent<UIPopupMemberNewVoiceListPrefab>();
-    row->imageIcon = block("Icon", root.GetTransform(), 80.0f, 80.0f, AccentColor)->GetComponent<Engine::ImageWidget>();
+    row->imageIcon =
+        block("Icon", root.GetTransform(), 80.0f, 80.0f, AccentColor)->GetComponent<Engine::ImageWidget>();
     row->textVoice = label("Voice", root.GetTransform(), 440.0f);
 }
 

@@ -40,7 +40,8 @@ bool isStageMode(Mode mode) {
 
 template <class List>
 bool allComplete(const List& missions) {
-    return std::all_of(missions.begin(), missions.end(), [](const auto& mission) { return mission->IsComplete(); });
+    return std::all_of(missions.begin(), missions.end(),
+                       [](const auto& mission) { return mission->IsComplete(); });
 }
 
 void switchHome() {
@@ -79,8 +80,8 @@ void SceneGameResultController::Build() {
         set->Assets = assets;
     }
     auto* controller = root->AddComponent<SceneGameResultController>();
-    controller->sceneGameResultView =
-        Engine::SceneObject::Create("SceneGameResultView", root->GetTransform())->AddComponent<SceneGameResultView>();
+    controller->sceneGameResultView = Engine::SceneObject::Create("SceneGameResultView", root->GetTransform())
+                                          ->AddComponent<SceneGameResultView>();
 }
 
 void SceneGameResultController::init(int pageIndex, std::shared_ptr<Core::Scene::SceneArgs> args) {
@@ -90,7 +91,8 @@ void SceneGameResultController::init(int pageIndex, std::shared_ptr<Core::Scene:
     if (header) {
         header->UndispButtons();
     }
-    const Engine::Ref<Core::Manager::ApplicationManager> application = Core::Manager::ApplicationManager::Instance();
+    const Engine::Ref<Core::Manager::ApplicationManager> application =
+        Core::Manager::ApplicationManager::Instance();
     if (!application || !application->IsReady) {
         // Nothing of the player's data can be trusted before the ready chain: back to the title.
         Debug::LogError("通信処理の失敗");
@@ -146,7 +148,7 @@ void SceneGameResultController::openNextView() {
             return;
         default:
             Debug::LogError("SceneGameResult: no page " +
-                                    std::to_string(static_cast<std::int32_t>(scene->currentView)));
+                            std::to_string(static_cast<std::int32_t>(scene->currentView)));
     }
 }
 
@@ -164,10 +166,12 @@ bool SceneGameResultController::isMissionsPageEmpty() const {
     bool stageComplete = false;
     bool alreadyDone = false;
     if (mode == Mode::Mission && played.MusicMission()) {
-        stageComplete = allComplete(missions.GetMusicMissions(played.MusicMission()->MissionMst().StageId()).Missions);
+        stageComplete =
+            allComplete(missions.GetMusicMissions(played.MusicMission()->MissionMst().StageId()).Missions);
         alreadyDone = played.MusicMission()->IsComplete();
     } else if (mode == Mode::Extra && played.ExMission()) {
-        stageComplete = allComplete(missions.GetMusicMissions(played.ExMission()->MissionMst().StageId()).ExMissions);
+        stageComplete =
+            allComplete(missions.GetMusicMissions(played.ExMission()->MissionMst().StageId()).ExMissions);
         alreadyDone = played.ExMission()->IsComplete();
     } else if (mode == Mode::Secret) {
         stageComplete = missions.SecretMissionSet().IsAllClear();
@@ -194,8 +198,8 @@ void SceneGameResultController::reportStarProgress() {
     const std::int32_t stars = scene->Args->GameResult->Star();
     for (std::size_t i = 0; i < StarThresholds.size(); ++i) {
         if (stars >= StarThresholds[i]) {
-            Solvane::Social::SolvaneSocial::ReportProgress(Engine::Settings::Get(AchievementSettings[i]), 100.0,
-                                                           nullptr);
+            Solvane::Social::SolvaneSocial::ReportProgress(Engine::Settings::Get(AchievementSettings[i]),
+                                                           100.0, nullptr);
         }
     }
 }
@@ -203,8 +207,8 @@ void SceneGameResultController::reportStarProgress() {
 void SceneGameResultController::openItemAndScoreView() {
     const auto& args = *scene->Args;
     auto* page = ItemAndScore::UIItemAndScoreController::Create(header, args.GameResult, args.Score,
-                                                                 DataManager::Instance().User().WeekHighScore,
-                                                                 args.GameResult->Helper);
+                                                                DataManager::Instance().User().WeekHighScore,
+                                                                args.GameResult->Helper);
     if (!page) {
         openNextView();
         return;
@@ -303,9 +307,9 @@ void SceneGameResultController::requestPrepare() {
                                            homeOnError<GameService::GameTowerEventPrepareRes>());
             return;
         default:
-            GameService::Prepare(result.Music ? result.Music->Id() : 0, static_cast<std::int32_t>(scene->Args->stageType),
-                                 [onPrepared](const auto&) { onPrepared(); },
-                                 homeOnError<GameService::GamePrepareRes>());
+            GameService::Prepare(
+                result.Music ? result.Music->Id() : 0, static_cast<std::int32_t>(scene->Args->stageType),
+                [onPrepared](const auto&) { onPrepared(); }, homeOnError<GameService::GamePrepareRes>());
     }
 }
 

@@ -27,7 +27,8 @@ void SceneGameResultView::Init(Mode gameMode, const App::ClientData::Music& musi
     if (!assets) {
         return;
     }
-    auto show = [self = Engine::Ref<SceneGameResultView>(this)](const std::shared_ptr<Engine::Sprite>& sprite) {
+    auto show = [self =
+                     Engine::Ref<SceneGameResultView>(this)](const std::shared_ptr<Engine::Sprite>& sprite) {
         if (self && self->resultBg && sprite) {
             self->resultBg->SetSprite(sprite);
         }

@@ -54,15 +54,17 @@ protected:
                             Json without = Json::array()) {
         sample(path, {{"with", std::move(with)}, {"without", std::move(without)}});
         const auto heard = run<Response>([&](OnSuccess<Response> onSuccess, OnError<Response> onError) {
-            NetworkManager::Post<Response>(
-                path, NetworkManager::PayloadHandlers<Response>{.onSuccess = onSuccess, .onLogicalError = onError});
+            NetworkManager::Post<Response>(path, NetworkManager::PayloadHandlers<Response>{
+                                                     .onSuccess = onSuccess, .onLogicalError = onError});
         });
         EXPECT_TRUE(heard.answer) << path;
         return heard.answer.value_or(Response{});
     }
-    static std::shared_ptr<GameResult> create(Reply reply, Mode mode, std::shared_ptr<Helper> helper = nullptr) {
-        return GameResult::Create(std::move(reply), {{1001, 40}, {1004, 7}}, std::make_shared<Music>(Music::StageRow{}),
-                                  std::move(helper), Missions(), mode);
+    static std::shared_ptr<GameResult> create(Reply reply, Mode mode,
+                                              std::shared_ptr<Helper> helper = nullptr) {
+        return GameResult::Create(std::move(reply), {{1001, 40}, {1004, 7}},
+                                  std::make_shared<Music>(Music::StageRow{}), std::move(helper), Missions(),
+                                  mode);
     }
     static std::shared_ptr<Helper> helper(std::int32_t memberId, bool isFollow) {
         Helper::Record record;
@@ -84,9 +86,11 @@ TEST_F(GameResultTest, AMissionAnswerKeepsTheMemberListsAlignedAndUpdatesTheMode
 
     ASSERT_EQ(result->PreGameMembers.size(), 3u);
     ASSERT_EQ(result->Members.size(), 3u);
-    EXPECT_EQ(result->MemberExp, (std::vector<std::int32_t>{40, 7, 0})) << "a member the board never had erased 0";
+    EXPECT_EQ(result->MemberExp, (std::vector<std::int32_t>{40, 7, 0}))
+        << "a member the board never had erased 0";
     ASSERT_TRUE(result->PreGameMembers[0]);
-    EXPECT_EQ(result->PreGameMembers[0]->Source()->Level(), 10) << "the copy is taken before the answer lands";
+    EXPECT_EQ(result->PreGameMembers[0]->Source()->Level(), 10)
+        << "the copy is taken before the answer lands";
     EXPECT_FALSE(result->PreGameMembers[1]) << "member 1004 is not owned";
     EXPECT_EQ(result->Members[1]->MemberId(), 1004);
     EXPECT_EQ(result->Members[2]->Source()->Level(), 11);
@@ -140,9 +144,10 @@ TEST_F(GameResultTest, ATowerPlayClearsItsMissionOnlyAtTheLastStep) {
     for (const auto& [baseStep, cleared] : {std::pair{2, false}, std::pair{3, true}}) {
         const auto answer = decoded<ResultRes::Tower>(
             "/api/event/result_event_tower_mission",
-            {{"eventData", {{"member", Json::array({{{"effect", 1}}, {{"effect", 1}}, {{"effect", 1}}, {{"effect", 4}}})},
-                            {"missionId", 6},
-                            {"stage", {{"baseStep", baseStep}}}}},
+            {{"eventData",
+              {{"member", Json::array({{{"effect", 1}}, {{"effect", 1}}, {{"effect", 1}}, {{"effect", 4}}})},
+               {"missionId", 6},
+               {"stage", {{"baseStep", baseStep}}}}},
              {"member", Json::array({member(1001, 12), member(1004, 3), member(1003, 11)})}});
         const auto result = create(answer.resultEventTowerMission, Mode::Tower, helper(2001, false));
         EXPECT_EQ(result->Missions.isMusicMissionClear, cleared) << "base step " << baseStep;
@@ -159,16 +164,19 @@ TEST_F(GameResultTest, AMacaronPlaySetsTheBonusStageFromItsFirstResultOnly) {
     data().BonusStageMacaronNum = 9;
     const auto withBonus = decoded<ResultRes::Macaron>(
         "/api/event/result_event_mission",
-        {{"eventData", {{"member", Json::array({{{"effect", 10}}, {{"effect", 0}}, {{"effect", 5}}, {{"effect", 20}}})},
-                        {"bonusResult", Json::array({{{"isClear", true}, {"macaron", {{"after", 4}}}},
-                                                     {{"isClear", false}, {"macaron", {{"after", 8}}}}})}}}});
+        {{"eventData",
+          {{"member", Json::array({{{"effect", 10}}, {{"effect", 0}}, {{"effect", 5}}, {{"effect", 20}}})},
+           {"bonusResult", Json::array({{{"isClear", true}, {"macaron", {{"after", 4}}}},
+                                        {{"isClear", false}, {"macaron", {{"after", 8}}}}})}}}});
     const auto played = create(*withBonus.resultEventMission, Mode::MacaronBonusStage);
     EXPECT_TRUE(data().IsClearBonusStage);
     EXPECT_EQ(data().BonusStageMacaronNum, 4);
-    EXPECT_EQ(std::get<2>(played->GetSource()).eventData.member[3].memberMstId, 0) << "no helper names nobody";
+    EXPECT_EQ(std::get<2>(played->GetSource()).eventData.member[3].memberMstId, 0)
+        << "no helper names nobody";
 
     const auto without = decoded<ResultRes::Macaron>(
-        "/api/event/result_event_mission", {{"eventData", {{"member", Json::array()}, {"bonusResult", Json::array()}}}});
+        "/api/event/result_event_mission",
+        {{"eventData", {{"member", Json::array()}, {"bonusResult", Json::array()}}}});
     create(*without.resultEventMission, Mode::Macaron);
     EXPECT_FALSE(data().IsClearBonusStage);
     EXPECT_EQ(data().BonusStageMacaronNum, 4) << "an empty list keeps the count";

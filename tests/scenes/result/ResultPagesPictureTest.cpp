@@ -74,7 +74,8 @@ protected:
         for (const auto& [directory, assets] :
              {std::pair{ResultPageTemplates::PagesDirectory, ResultPageTemplates::Pages()},
               std::pair{ResultPageTemplates::MemberInfoDirectory, ResultPageTemplates::MemberInfo()}}) {
-            auto* set = Engine::SceneObject::Create(directory)->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
+            auto* set = Engine::SceneObject::Create(directory)
+                            ->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
             set->DirectoryName = directory;
             set->Assets = assets;
         }
@@ -136,12 +137,12 @@ TEST_F(ResultPagesPictureTest, ItemsAndScoreMidCoinFlight) {
     Engine::LayoutRect::Ensure(landing)->SetSize(40.0f, 40.0f);
     landing->GetComponent<Engine::LayoutRect>()->SetAnchoredPosition({280.0f, 600.0f});
     landing->AddComponent<Brevant::UI::UICoinPortal>();
-    auto result = std::make_shared<GameResult>(Parameter::ScoreAttack{}, std::make_shared<Music>(Music::StageRow{}),
-                                               helper(), Missions(), GameResult::MemberList{},
-                                               GameResult::MemberList{}, std::vector<std::int32_t>{}, Mode::ScoreAttack);
+    auto result = std::make_shared<GameResult>(
+        Parameter::ScoreAttack{}, std::make_shared<Music>(Music::StageRow{}), helper(), Missions(),
+        GameResult::MemberList{}, GameResult::MemberList{}, std::vector<std::int32_t>{}, Mode::ScoreAttack);
     auto score = std::make_shared<Score>(1234567, 0, 480, 1000000, result->GetSource());
-    auto* page = Brevant::Scenes::GameResult::ItemAndScore::UIItemAndScoreController::Create(nullptr, result, score,
-                                                                                          1000000, helper());
+    auto* page = Brevant::Scenes::GameResult::ItemAndScore::UIItemAndScoreController::Create(
+        nullptr, result, score, 1000000, helper());
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(ShowsAfter(*page, 70, "result_items_and_score.png"));
 }
@@ -152,7 +153,8 @@ TEST_F(ResultPagesPictureTest, TheExperiencePageAtALevelUp) {
     model->Members = {member(1001, 12), member(1002, 20), member(1004, 3)};
     model->MemberExp = {40, 12, 7};
     model->MembersBoostExpBlade = 20;
-    auto* page = Brevant::Scenes::GameResult::ExpGainMember::UIExpGainMemberController::Create(std::move(model));
+    auto* page =
+        Brevant::Scenes::GameResult::ExpGainMember::UIExpGainMemberController::Create(std::move(model));
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(ShowsAfter(*page, 150, "result_experience.png"));
 }

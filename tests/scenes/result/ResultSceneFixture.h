@@ -68,10 +68,12 @@ protected:
     void SetUp() override {
         ServiceFixture::SetUp();
         ArrivalController::arrivals.clear();
-        Engine::SceneManager::Register(SceneGameResultController::SceneName, SceneGameResultController::Build);
+        Engine::SceneManager::Register(SceneGameResultController::SceneName,
+                                       SceneGameResultController::Build);
         for (const char* name : {"PreGame", "Home"}) {
             Engine::SceneManager::Register(std::string("Scene") + name, [name] {
-                Engine::SceneObject::Create(std::string(name) + "Controller")->AddComponent<ArrivalController>(name);
+                Engine::SceneObject::Create(std::string(name) + "Controller")
+                    ->AddComponent<ArrivalController>(name);
             });
         }
         Brevant::Core::Manager::ApplicationManager::Instance()->IsReady = true;
@@ -82,9 +84,12 @@ protected:
 
     static constexpr const char* AfterPuzzlePath = "/api/home/get_basic_data_after_puzzle";
     static constexpr const char* BoostCountPath = "/api/cheering_boost/select_cheering_boost_count";
-    static constexpr std::array<const char*, 6> ReturnChainPaths{
-        AfterPuzzlePath, BoostCountPath, "/api/mission/prepare_puzzle", "/api/score_attack/prepare_puzzle",
-        "/api/event/get_holding_event", "/api/event/get_holding_event_tower"};
+    static constexpr std::array<const char*, 6> ReturnChainPaths{AfterPuzzlePath,
+                                                                 BoostCountPath,
+                                                                 "/api/mission/prepare_puzzle",
+                                                                 "/api/score_attack/prepare_puzzle",
+                                                                 "/api/event/get_holding_event",
+                                                                 "/api/event/get_holding_event_tower"};
 
     static std::shared_ptr<Helper> helper(bool isFollow, std::int32_t memberId = 2001) {
         Helper::Record record;
@@ -116,11 +121,12 @@ protected:
         }
     }
     static std::shared_ptr<SceneGameResultController::Args> argsOf(std::shared_ptr<GameResult> result,
-                                                                   std::uint64_t total = 1200, std::int32_t gold = 0,
+                                                                   std::uint64_t total = 1200,
+                                                                   std::int32_t gold = 0,
                                                                    std::uint64_t highScore = 1000) {
         auto score = std::make_shared<Score>(total, 0, gold, highScore, result->GetSource());
-        return std::make_shared<SceneGameResultController::Args>(std::move(result), std::move(score),
-                                                                 Brevant::Define::GameDefine::StageType::Normal);
+        return std::make_shared<SceneGameResultController::Args>(
+            std::move(result), std::move(score), Brevant::Define::GameDefine::StageType::Normal);
     }
     static std::shared_ptr<GameResult> resultOf(Mode mode, std::shared_ptr<Helper> lent,
                                                 std::shared_ptr<Music> music = stage(101)) {

@@ -36,8 +36,8 @@ protected:
                 }
                 for (auto* button : Engine::SceneObject::FindComponentsOfType<Brevant::UI::UIButton>()) {
                     const std::string& name = button->GetSceneObject()->Name();
-                    if ((name == "TouchArea" || name == "Close") && button->GetSceneObject()->ActiveInHierarchy() &&
-                        button->isEnabled()) {
+                    if ((name == "TouchArea" || name == "Close") &&
+                        button->GetSceneObject()->ActiveInHierarchy() && button->isEnabled()) {
                         button->Press();
                     }
                 }
@@ -61,8 +61,10 @@ protected:
 };
 
 TEST_F(SceneGameResultFlowTest, PagesFollowTheOrderOfTheMode) {
-    const std::vector<View> stagePages{View::Missions, View::ItemAndScore, View::MiniEvent, View::GainMemberExp};
-    const std::vector<View> scorePages{View::ItemAndScore, View::ScoreAll, View::MiniEvent, View::GainMemberExp};
+    const std::vector<View> stagePages{View::Missions, View::ItemAndScore, View::MiniEvent,
+                                       View::GainMemberExp};
+    const std::vector<View> scorePages{View::ItemAndScore, View::ScoreAll, View::MiniEvent,
+                                       View::GainMemberExp};
     for (Mode mode : {Mode::ScoreAttack, Mode::Mission, Mode::Secret, Mode::Macaron, Mode::Tower, Mode::Extra,
                       Mode::MacaronBonusStage}) {
         for (bool followed : {false, true}) {
@@ -124,7 +126,8 @@ TEST_F(SceneGameResultFlowTest, EveryModeReturnsToItsPreGameThroughTheChainInOrd
         EXPECT_EQ(args->Music->Id(), 101);
         EXPECT_TRUE(args->BoostList);
         ASSERT_TRUE(args->basicData);
-        EXPECT_EQ(DataManager::Instance().User().Star, args->basicData->star) << "the after-play stars are the player's";
+        EXPECT_EQ(DataManager::Instance().User().Star, args->basicData->star)
+            << "the after-play stars are the player's";
     }
 }
 
@@ -169,19 +172,25 @@ TEST_F(SceneGameResultFlowTest, StarTotalsReachedAreReportedOnlyAfterStagePlays)
 }
 
 TEST_F(SceneGameResultFlowTest, AFollowThatDidNotTakeEffectKeepsThePageAndASuccessEndsIt) {
-    answer("/api/friend/add_follow", {{"payload", {{"addFollow", {{"result", false}, {"num", 0}}}}}, {"times", 1}});
-    answer("/api/friend/add_follow", {{"payload", {{"addFollow", {{"result", true}, {"num", 1}}}}}, {"queue", true}});
+    answer("/api/friend/add_follow",
+           {{"payload", {{"addFollow", {{"result", false}, {"num", 0}}}}}, {"times", 1}});
+    answer("/api/friend/add_follow",
+           {{"payload", {{"addFollow", {{"result", true}, {"num", 1}}}}}, {"queue", true}});
     open(argsOf(resultOf(Mode::Mission, helper(false))));
     Brevant::Scenes::GameResult::Follow::UIFollowController* page = nullptr;
-    ASSERT_TRUE(until([&] {
-        for (auto* button : Engine::SceneObject::FindComponentsOfType<Brevant::UI::UIButton>()) {
-            if (button->GetSceneObject()->Name() == "TouchArea" && button->GetSceneObject()->ActiveInHierarchy()) {
-                button->Press();
+    ASSERT_TRUE(until(
+        [&] {
+            for (auto* button : Engine::SceneObject::FindComponentsOfType<Brevant::UI::UIButton>()) {
+                if (button->GetSceneObject()->Name() == "TouchArea" &&
+                    button->GetSceneObject()->ActiveInHierarchy()) {
+                    button->Press();
+                }
             }
-        }
-        page = Engine::SceneObject::FindComponentOfType<Brevant::Scenes::GameResult::Follow::UIFollowController>();
-        return page != nullptr;
-    }, 6000));
+            page = Engine::SceneObject::FindComponentOfType<
+                Brevant::Scenes::GameResult::Follow::UIFollowController>();
+            return page != nullptr;
+        },
+        6000));
     page->OnClickFollow();
     ASSERT_TRUE(until([] { return !DialogTexts().empty(); }));
     EXPECT_EQ(DialogTexts().back(), "フォローできませんでした");
@@ -205,8 +214,8 @@ TEST_F(SceneGameResultFlowTest, InjectedTouchesCarryADecodedEndAnswerToThePreGam
                                                      .onSuccess = onSuccess, .onLogicalError = onError});
     });
     ASSERT_TRUE(heard.answer);
-    auto result = GameResult::Create(*heard.answer->resultPuzzle, {{1001, 12}}, stage(101), helper(false), Missions(),
-                                     Mode::Mission);
+    auto result = GameResult::Create(*heard.answer->resultPuzzle, {{1001, 12}}, stage(101), helper(false),
+                                     Missions(), Mode::Mission);
     answer("/api/friend/add_follow", {{"payload", {{"addFollow", {{"result", true}, {"num", 1}}}}}});
     open(argsOf(result, 5000, 120));
     // A finger on the middle of the screen, lifted a frame later, again and again: it closes each page

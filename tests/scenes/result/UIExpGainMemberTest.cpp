@@ -43,9 +43,11 @@ protected:
         maxLevel.configData = "80";
         fill(MemberMasterTables::Current().configs, std::vector<BrevantConfigMst>{maxLevel});
         using Templates = Brevant::Scenes::GameResult::ResultPageTemplates;
-        for (const auto& [directory, assets] : {std::pair{Templates::PagesDirectory, Templates::Pages()},
-                                                std::pair{Templates::MemberInfoDirectory, Templates::MemberInfo()}}) {
-            auto* set = Engine::SceneObject::Create(directory)->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
+        for (const auto& [directory, assets] :
+             {std::pair{Templates::PagesDirectory, Templates::Pages()},
+              std::pair{Templates::MemberInfoDirectory, Templates::MemberInfo()}}) {
+            auto* set = Engine::SceneObject::Create(directory)
+                            ->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
             set->DirectoryName = directory;
             set->Assets = assets;
         }
@@ -65,7 +67,7 @@ protected:
         return std::make_shared<Member>(record, nullptr);
     }
     static UIExpGainMemberController* openPage(std::vector<std::shared_ptr<Member>> before,
-                                              std::vector<std::shared_ptr<Member>> after) {
+                                               std::vector<std::shared_ptr<Member>> after) {
         auto model = std::make_shared<UIExpGainMemberModel>();
         model->MembersPreGame = std::move(before);
         model->Members = std::move(after);

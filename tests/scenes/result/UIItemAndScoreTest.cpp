@@ -17,7 +17,8 @@ class UIItemAndScoreTest : public ResultSceneFixture {
 protected:
     void SetUp() override {
         ResultSceneFixture::SetUp();
-        auto* assets = Engine::SceneObject::Create("ResultAssets")->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
+        auto* assets = Engine::SceneObject::Create("ResultAssets")
+                           ->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
         assets->DirectoryName = Brevant::Scenes::GameResult::ResultPageTemplates::PagesDirectory;
         assets->Assets = Brevant::Scenes::GameResult::ResultPageTemplates::Pages();
         DataManager::Instance().User().Gold = 1000;
@@ -29,12 +30,15 @@ protected:
         return std::make_shared<Helper>(record, Helper::FollowBonusGold{reward, reward});
     }
     static UIItemAndScoreController* openPage(Mode mode, std::int32_t gold, std::uint64_t total,
-                                             std::uint64_t highScore, std::shared_ptr<Helper> lent = nullptr) {
+                                              std::uint64_t highScore,
+                                              std::shared_ptr<Helper> lent = nullptr) {
         auto result = resultOf(mode, lent);
         auto score = std::make_shared<Score>(total, 0, gold, highScore, result->GetSource());
         return UIItemAndScoreController::Create(nullptr, result, score, highScore, lent);
     }
-    static std::string text(const Engine::Ref<Engine::TextWidget>& widget) { return widget ? widget->Text() : ""; }
+    static std::string text(const Engine::Ref<Engine::TextWidget>& widget) {
+        return widget ? widget->Text() : "";
+    }
     static bool closable(UIItemAndScoreController* page) { return page->view->GetActivityTouchScreen(); }
 };
 

@@ -25,7 +25,8 @@ void UIExpGainMemberView::Init(UIExpGainMemberModel& pageModel) {
     SetActiveIfPresent(nodeWaitTouching, false);
     if (IsTutorialFirstMission()) {
         DataManager::Instance().Tutorial().OpenTutorialDialog(
-            App::ClientData::TutorialPopup::MissionStage1Result, [self = Engine::Ref<UIExpGainMemberView>(this)] {
+            App::ClientData::TutorialPopup::MissionStage1Result,
+            [self = Engine::Ref<UIExpGainMemberView>(this)] {
                 if (self) {
                     self->tweenAppearMembers();
                 }
@@ -49,10 +50,12 @@ void UIExpGainMemberView::setFolowerBoostNode() {
     SetActiveIfPresent(nodeExpBoostHeart, heart);
     if (heart) {
         if (textExpHeartCount) {
-            textExpHeartCount->SetText(LocalizeUtil::GetString("GameResult_0012", DataManager::Instance().HeartCount));
+            textExpHeartCount->SetText(
+                LocalizeUtil::GetString("GameResult_0012", DataManager::Instance().HeartCount));
         }
         if (textExpBoostHeart) {
-            textExpBoostHeart->SetText(LocalizeUtil::GetString("GameResult_0000", model->MembersBoostExpHeart));
+            textExpBoostHeart->SetText(
+                LocalizeUtil::GetString("GameResult_0000", model->MembersBoostExpHeart));
         }
     }
 }
@@ -62,7 +65,8 @@ void UIExpGainMemberView::tweenAppearMembers() {
     auto& data = DataManager::Instance();
     const auto* team = data.Units.Contents->empty() ? nullptr : &data.Units.Current();
     for (std::size_t i = 0; i < model->Members.size(); ++i) {
-        UIMemberElement* element = makeElement ? makeElement(gridMember ? gridMember->GetTransform() : nullptr) : nullptr;
+        UIMemberElement* element =
+            makeElement ? makeElement(gridMember ? gridMember->GetTransform() : nullptr) : nullptr;
         if (!element) {
             continue;
         }
@@ -79,12 +83,13 @@ void UIExpGainMemberView::tweenAppearMembers() {
         return;
     }
     for (std::size_t i = 0; i < members.size(); ++i) {
-        members[i]->TweenAppear(WaitTweenAppearFirstMember + WaitTweenAppearNextMember * static_cast<float>(i),
-                                [self = Engine::Ref<UIExpGainMemberView>(this)] {
-                                    if (self) {
-                                        self->onTweenAppearMembersFinish();
-                                    }
-                                });
+        members[i]->TweenAppear(
+            WaitTweenAppearFirstMember + WaitTweenAppearNextMember * static_cast<float>(i),
+            [self = Engine::Ref<UIExpGainMemberView>(this)] {
+                if (self) {
+                    self->onTweenAppearMembersFinish();
+                }
+            });
     }
 }
 
@@ -111,7 +116,8 @@ void UIExpGainMemberView::TweenDisappearMembers(Action onFinish) {
     IsTweening = true;
     SetActiveIfPresent(nodeWaitTouching, false);
     const float lastDelay = WaitTweenDisppearNextMember * static_cast<float>(members.size() - 1);
-    StartRoutine(afterSeconds(lastDelay + DurationTweenDisappearDown + DurationTweenDisappearUp, std::move(onFinish)));
+    StartRoutine(
+        afterSeconds(lastDelay + DurationTweenDisappearDown + DurationTweenDisappearUp, std::move(onFinish)));
 }
 
 Engine::Routine UIExpGainMemberView::afterSeconds(float seconds, Action onFinish) {

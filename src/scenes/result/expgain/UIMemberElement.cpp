@@ -52,8 +52,8 @@ void UIMemberElement::Init(std::shared_ptr<App::ClientData::Member> before,
     SetActiveIfPresent(imageBreakLimit, state == GrowthState::Limit);
     SetActiveIfPresent(objCardScore, false);
     if (memberPreGame->CardBonus > 0) {
-        UI::SetTextIfPresent(textCardScore,
-                "+" + Extensions::IntExtension::ToCammaSeparated(static_cast<std::int32_t>(memberPreGame->CardBonus)));
+        UI::SetTextIfPresent(textCardScore, "+" + Extensions::IntExtension::ToCammaSeparated(
+                                                      static_cast<std::int32_t>(memberPreGame->CardBonus)));
         SetActiveIfPresent(objCardScore, true);
     }
 }
@@ -64,7 +64,8 @@ void UIMemberElement::TweenAppear(float delay, Action onFinish) {
         OnFinishedAnimation();
         return;
     }
-    StartRoutine(firstStepAfter(Engine::Ref<UIMemberElement>(this), delay + DurationTweenAppear + WaitTweenExpBar));
+    StartRoutine(
+        firstStepAfter(Engine::Ref<UIMemberElement>(this), delay + DurationTweenAppear + WaitTweenExpBar));
 }
 
 Engine::Routine UIMemberElement::firstStepAfter(Engine::Ref<UIMemberElement> self, float delay) {

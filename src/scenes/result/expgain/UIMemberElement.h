@@ -62,7 +62,8 @@ protected:
 private:
     void setExpProgress(float value);
     void showEndState();
-    static Engine::Routine barStep(Engine::Ref<UIMemberElement> self, float to, std::int32_t level, bool more);
+    static Engine::Routine barStep(Engine::Ref<UIMemberElement> self, float to, std::int32_t level,
+                                   bool more);
     static Engine::Routine firstStepAfter(Engine::Ref<UIMemberElement> self, float delay);
     static Engine::Routine levelUpClip(Engine::Ref<UIMemberElement> self);
 

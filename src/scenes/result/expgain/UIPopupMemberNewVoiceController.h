@@ -10,7 +10,8 @@
 namespace Brevant::Scenes::GameResult::ExpGainMember {
 
 // A close-only popup listing the voices that level-ups just unlocked.
-class UIPopupMemberNewVoiceController : public UI::UIController<UI::UITouchCheck::Context, UIPopupMemberNewVoiceView> {
+class UIPopupMemberNewVoiceController
+    : public UI::UIController<UI::UITouchCheck::Context, UIPopupMemberNewVoiceView> {
 public:
     static constexpr const char* PrefabPath = "Common/MemberInfomation/UIPopupMemberNewVoice";
     static constexpr const char* TitleLabel = "メンバーボイス解放";

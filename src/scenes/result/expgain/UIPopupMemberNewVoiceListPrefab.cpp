@@ -15,12 +15,13 @@ void UIPopupMemberNewVoiceListPrefab::Init(std::int32_t memberId, const std::str
     if (!assets) {
         return;
     }
-    assets->PuzzleCharactorFace()->LoadSprite(
-        memberId, [self = Engine::Ref<UIPopupMemberNewVoiceListPrefab>(this)](const std::shared_ptr<Engine::Sprite>& sprite) {
-            if (self && self->imageIcon && sprite) {
-                self->imageIcon->SetSprite(sprite);
-            }
-        });
+    assets->PuzzleCharactorFace()->LoadSprite(memberId,
+                                              [self = Engine::Ref<UIPopupMemberNewVoiceListPrefab>(this)](
+                                                  const std::shared_ptr<Engine::Sprite>& sprite) {
+                                                  if (self && self->imageIcon && sprite) {
+                                                      self->imageIcon->SetSprite(sprite);
+                                                  }
+                                              });
 }
 
 }  // namespace Brevant::Scenes::GameResult::ExpGainMember

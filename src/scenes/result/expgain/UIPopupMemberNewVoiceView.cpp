@@ -16,8 +16,8 @@ Engine::Routine UIPopupMemberNewVoiceView::fill(Engine::Ref<UIPopupMemberNewVoic
         if (!self->objListPrefab) {
             break;
         }
-        Engine::SceneObject* copy =
-            self->objListPrefab->Instantiate(self->transGrid ? self->transGrid->GetTransform() : nullptr, true);
+        Engine::SceneObject* copy = self->objListPrefab->Instantiate(
+            self->transGrid ? self->transGrid->GetTransform() : nullptr, true);
         if (auto* made = copy->GetComponent<UIPopupMemberNewVoiceListPrefab>()) {
             made->Init(row.MemberId, row.VoiceName);
             self->rowsMade.emplace_back(made);

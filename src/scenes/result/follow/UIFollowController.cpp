@@ -29,8 +29,8 @@ void UIFollowController::init(std::shared_ptr<App::ClientData::Helper> helper) {
     view->Init(model);
     if (IsTutorialFirstMission()) {
         view->SetActiveTutorialArrow(true);
-        DataManager::Instance().Tutorial().OpenTutorialDialog(App::ClientData::TutorialPopup::MissionStage1ResultFollow,
-                                                              nullptr);
+        DataManager::Instance().Tutorial().OpenTutorialDialog(
+            App::ClientData::TutorialPopup::MissionStage1ResultFollow, nullptr);
     }
 }
 

@@ -6,9 +6,9 @@
 #include "assets/loaders/catalog/TitleIconTexture.h"
 #include "engine/ui/ImageWidget.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "ui/popup/PopUpAnimeParameter.h"
 #include "scenes/result/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
+#include "ui/popup/PopUpAnimeParameter.h"
 
 namespace Brevant::Scenes::GameResult::Follow {
 namespace {

@@ -122,12 +122,13 @@ std::string UIItemAndScoreController::getTweetText() const {
             case Mode::Tower:
             case Mode::MacaronBonusStage: {
                 const auto& cycle = DataManager::Instance().GetEventCycleMst();
-                return LocalizeUtil::GetString("GameResult_0014", cycle ? cycle->eventName : std::string(), total);
+                return LocalizeUtil::GetString("GameResult_0014", cycle ? cycle->eventName : std::string(),
+                                               total);
             }
             case Mode::Mission:
             case Mode::Secret:
-                return LocalizeUtil::GetString("GameResult_0009", music ? music->StageMst().stageName : std::string(),
-                                               total);
+                return LocalizeUtil::GetString("GameResult_0009",
+                                               music ? music->StageMst().stageName : std::string(), total);
             case Mode::ScoreAttack:
                 return LocalizeUtil::GetString("GameResult_0010", total);
             default:

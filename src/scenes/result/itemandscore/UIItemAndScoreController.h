@@ -34,8 +34,10 @@ public:
                                             std::shared_ptr<App::GameResult::Score> score,
                                             std::uint64_t weekHighScore,
                                             const std::shared_ptr<App::ClientData::Helper>& helper);
-    void init(Engine::Ref<UI::UIHeaderController> header, const std::shared_ptr<App::GameResult::GameResult>& result,
-              std::shared_ptr<App::GameResult::Score> score, const std::shared_ptr<App::ClientData::Helper>& helper);
+    void init(Engine::Ref<UI::UIHeaderController> header,
+              const std::shared_ptr<App::GameResult::GameResult>& result,
+              std::shared_ptr<App::GameResult::Score> score,
+              const std::shared_ptr<App::ClientData::Helper>& helper);
 
     void OnClickClose();
     // The text posted with the page's picture; empty when the mode has none or its message cannot be made.

@@ -5,9 +5,9 @@
 #include "engine/routine/WaitInstructions.h"
 #include "foundation/extensions/LongExtension.h"
 #include "player/DataManager.h"
-#include "ui/popup/PopUpAnimeParameter.h"
 #include "scenes/result/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
+#include "ui/popup/PopUpAnimeParameter.h"
 
 namespace Brevant::Scenes::GameResult::ItemAndScore {
 namespace {
@@ -22,8 +22,9 @@ void UIItemAndScoreView::Init(UIItemAndScoreModel& model) {
     ActivityTouchScreen(false);
     PlayEnter(nullptr);
     for (const auto& item : model.Items) {
-        if (UIRewardElement* row = makeRow ? makeRow(nodeItems ? nodeItems->GetTransform() : nullptr, item.IsHelperReward)
-                                           : nullptr) {
+        if (UIRewardElement* row =
+                makeRow ? makeRow(nodeItems ? nodeItems->GetTransform() : nullptr, item.IsHelperReward)
+                        : nullptr) {
             row->Init(item);
             items.emplace_back(row);
         }
@@ -38,7 +39,7 @@ void UIItemAndScoreView::Init(UIItemAndScoreModel& model) {
 void UIItemAndScoreView::SetActiveTwitterButton(Mode mode) {
     const bool macaron = mode == Mode::Macaron || mode == Mode::MacaronBonusStage;
     SetActiveIfPresent(objTwitterButton,
-              !macaron && !Core::Manager::DataManager::Instance().Tutorial().IsTutorialStagePlaying);
+                       !macaron && !Core::Manager::DataManager::Instance().Tutorial().IsTutorialStagePlaying);
 }
 
 void UIItemAndScoreView::SetActiveWeekHighScore(bool on) {
@@ -96,14 +97,15 @@ void UIItemAndScoreView::StartGetCoinAnim(std::int32_t gold, Action onFinish) {
         return;
     }
     isCoinFlying = true;
-    coinPortal->Emit(CoinsPerFlight, [self = Engine::Ref<UIItemAndScoreView>(this), onFinish = std::move(onFinish)] {
-        if (self) {
-            self->isCoinFlying = false;
-        }
-        if (onFinish) {
-            onFinish();
-        }
-    });
+    coinPortal->Emit(CoinsPerFlight,
+                     [self = Engine::Ref<UIItemAndScoreView>(this), onFinish = std::move(onFinish)] {
+                         if (self) {
+                             self->isCoinFlying = false;
+                         }
+                         if (onFinish) {
+                             onFinish();
+                         }
+                     });
 }
 
 void UIItemAndScoreView::ActivityTouchScreen(bool on) {

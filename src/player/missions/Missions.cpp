@@ -97,6 +97,29 @@ void Missions::UpdateDailyList(const std::vector<DailyMissionRecord>& records) {
     }
 }
 
+namespace {
+
+// The mission's progress before the play is saved on it before its copy is taken.
+template <class Kind>
+std::shared_ptr<Kind> cachedCopy(const std::shared_ptr<Kind>& mission) {
+    if (!mission) {
+        return nullptr;
+    }
+    mission->SavePreviousProgress();
+    return std::static_pointer_cast<Kind>(mission->Clone());
+}
+
+}  // namespace
+
+void Missions::Cache(const std::shared_ptr<Mission::MusicMission>& music,
+                     const std::shared_ptr<Mission::SecretMission>& secret,
+                     const std::shared_ptr<Mission::ExMission>& extra) {
+    CacheMusic = cachedCopy(music);
+    CacheSecret = cachedCopy(secret);
+    CacheExtra = cachedCopy(extra);
+    SaveCacheEventTower();
+}
+
 void Missions::merge(std::vector<StageMissionRecord>& held, const std::vector<StageMissionRecord>& records) {
     for (const StageMissionRecord& record : records) {
         const auto same =

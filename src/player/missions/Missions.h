@@ -95,6 +95,15 @@ public:
         }
     }
 
+    // The start of a play: each chosen mission saves its progress before the play and the store keeps a
+    // copy of it, empty where none was chosen, with a copy of the tower set.
+    void Cache(const std::shared_ptr<Mission::MusicMission>& music,
+               const std::shared_ptr<Mission::SecretMission>& secret,
+               const std::shared_ptr<Mission::ExMission>& extra);
+    std::shared_ptr<Mission::MusicMission> CacheMusic;
+    std::shared_ptr<Mission::SecretMission> CacheSecret;
+    std::shared_ptr<Mission::ExMission> CacheExtra;
+
     // The event sets as the start of a play copied them; none before the first copy.
     std::shared_ptr<EventMacaronMissions> CacheEventMacaron;
     std::shared_ptr<EventTowerMissions> CacheEventTower;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include "assets/sound/SoundResources.h"
 #include "assets/soundmanager/SoundManager.h"
 #include "engine/core/Base64.h"
+#include "engine/core/Ref.h"
 #include "engine/movie/MovieController.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -49,6 +51,8 @@ using Level = Brevant::Core::Scene::SceneSwitch::SceneLevel;
 const std::string BookPath = "/api/collection_book/get_collection_book_list";
 // The master pass downloads every sample table, each waited for frame by frame.
 constexpr int LoadingFrames = 20000;
+// Frames in which Home would open, were it not held by the movie.
+constexpr int HeldFrames = 1500;
 
 // What one loading run showed, frame by frame.
 struct Watched {
@@ -57,6 +61,8 @@ struct Watched {
     int movieFramesWithProgress = 0;  // of them, frames whose progress was past 0 and short of 100
     // Whether the device still held the movie as unseen once a download showed progress.
     std::optional<bool> firstTimeWhileDownloading;
+    // Whether the movie was still showing, held, when the ready chain had asked its last step.
+    bool heldThroughChain = false;
 };
 
 // A new account of the local server, logged in, whose content network holds the two main banks and
@@ -145,9 +151,8 @@ protected:
         Watched watched;
         ScreenTransitionManager::SwitchStart(Level::Loading, 1);
         EXPECT_TRUE(until([] { return Engine::SceneObject::FindComponentOfType<SceneLoadingView>(); }));
-        Engine::MovieController* movie = Engine::SceneObject::FindComponentOfType<Engine::MovieController>();
         const std::size_t booksBefore = requestsTo(BookPath);
-        bool held = false;
+        Engine::Ref<Engine::MovieController> held;
         const bool home = until(
             [&] {
                 SceneLoadingView* view = Engine::SceneObject::FindComponentOfType<SceneLoadingView>();
@@ -164,18 +169,32 @@ protected:
                 if (view->IsPlayMovie()) {
                     ++watched.movieFrames;
                     watched.movieFramesWithProgress += text != watched.texts.front() && text != "100%";
-                    if (!held && movie) {
-                        movie->Pause(true);
-                        held = true;
+                    // Asked every frame: a movie still being prepared does not take a pause.
+                    if (!watched.heldThroughChain) {
+                        held = Engine::SceneObject::FindComponentOfType<Engine::MovieController>();
+                        if (held) {
+                            held->Pause(true);
+                        }
                     }
-                    // Home must wait for the movie: once the chain has asked its last step and a good
-                    // while after, it lets the movie go on.
+                    // Home must wait for the movie: once the chain has asked its last step, the local
+                    // records and the switch get time enough to have opened Home, and then the movie
+                    // goes on.
                     if (held && requestsTo(BookPath) > booksBefore) {
-                        Frames(120);
-                        EXPECT_NE(Engine::SceneManager::ActiveSceneName(), SceneHomeController::SceneName)
+                        EXPECT_FALSE(until(
+                            [held] {
+                                if (held) {
+                                    held->Pause(true);
+                                }
+                                return Engine::SceneManager::ActiveSceneName() ==
+                                       SceneHomeController::SceneName;
+                            },
+                            HeldFrames))
                             << "Home opened under the movie";
-                        movie->Pause(false);
-                        held = false;
+                        if (held) {
+                            held->Pause(false);
+                        }
+                        held = nullptr;
+                        watched.heldThroughChain = true;
                     }
                 }
                 return false;
@@ -199,6 +218,8 @@ protected:
                 names.push_back(text.substr(prefix.size()));
             }
         }
+        // The packages download side by side, in no set order.
+        std::sort(names.begin(), names.end());
         return names;
     }
 
@@ -208,7 +229,8 @@ protected:
 };
 
 TEST_F(SceneLoadingControllerTest, TheFirstRunPlaysTheMovieOverTheDownloadsAndHomeWaitsForItsEnd) {
-    const std::vector<std::string> assets = publish(3);
+    std::vector<std::string> assets = publish(3);
+    std::sort(assets.begin(), assets.end());
     prepare();
     ASSERT_TRUE(firstTime());
 
@@ -216,6 +238,7 @@ TEST_F(SceneLoadingControllerTest, TheFirstRunPlaysTheMovieOverTheDownloadsAndHo
 
     EXPECT_GT(first.movieFrames, 0) << "the movie of the first run";
     EXPECT_GT(first.movieFramesWithProgress, 0) << "the downloads ran under it";
+    EXPECT_TRUE(first.heldThroughChain) << "the movie outlasted the ready chain";
     EXPECT_EQ(first.firstTimeWhileDownloading, false)
         << "a run cut short from the downloads on shows no movie";
     EXPECT_EQ(assetRequests(), assets);

@@ -48,6 +48,9 @@ class HomeDataTest(PlayerDataFixture):
         other = self.call(self.home.cards, session="s2")["payload"]["cardDataList"]
         self.assertFalse({c["userCardId"] for c in cards} & {c["userCardId"] for c in other},
                          "an owned card's id is the account's alone")
+        book = self.call(self.home.collection_book)["payload"]["getCollectionBookList"]
+        self.assertEqual(book, {"cardMstIdList": [10002010011, 10002020011, 10002030011],
+                                "nextCollectionRewardMstId": 1, "favoriteCardList": [], "ownedCount": 3})
 
         self.assertEqual(self.call(self.home.add_stage_id, {"stageId": 7})["payload"], {"addStageId": 1})
         self.assertEqual(self.call(self.home.add_stage_id, {"stageId": 7})["payload"], {"addStageId": 0})

@@ -124,7 +124,7 @@ TEST_F(ReadyChainTest, EachStepFollowsTheLastAndTheModelIsReadyBeforeTheCollecti
     EXPECT_NE(data().Musics, nullptr) << "the stage list is built before the player is ready";
     const auto book =
         KvsManager::Instance().SafeGetDataSync<Brevant::App::ClientData::Prefs::CardCollectionBookCache>();
-    EXPECT_EQ(book.cardMstIds, (std::vector<std::int32_t>{101, 102, 2050}));
+    EXPECT_EQ(book.cardMstIds, (std::vector<std::int64_t>{101, 102, 2050}));
     EXPECT_EQ(book.nextCollectionRewardMstId, 4);
     ASSERT_EQ(book.favoriteCards.size(), 2u);
     EXPECT_EQ(book.favoriteCards[1].cardMstId, 2050);

@@ -49,8 +49,10 @@ class HomeDataTest(PlayerDataFixture):
         self.assertFalse({c["userCardId"] for c in cards} & {c["userCardId"] for c in other},
                          "an owned card's id is the account's alone")
         book = self.call(self.home.collection_book)["payload"]["getCollectionBookList"]
-        self.assertEqual(book, {"cardMstIdList": [10002010011, 10002020011, 10002030011],
-                                "nextCollectionRewardMstId": 1, "favoriteCardList": [], "ownedCount": 3})
+        owned = sorted({card["cardMstId"] for card in cards})
+        self.assertIn(10002010044, owned, "the skill cards the sample team wears are in the book")
+        self.assertEqual(book, {"cardMstIdList": owned, "nextCollectionRewardMstId": 1, "favoriteCardList": [],
+                                "ownedCount": len(owned)})
 
         self.assertEqual(self.call(self.home.add_stage_id, {"stageId": 7})["payload"], {"addStageId": 1})
         self.assertEqual(self.call(self.home.add_stage_id, {"stageId": 7})["payload"], {"addStageId": 0})

@@ -214,6 +214,31 @@ TEST_F(SupportSkillManagerTest, TheModelStepsACoinSkillAndPaysItsBonusIntoThePla
     }
 }
 
+TEST_F(SupportSkillManagerTest, TheEndOfTheModelsShowtimeEndsTheSkillsThatLastThroughIt) {
+    ScenePuzzleModel model;
+    model.Init(board_);
+    Register(Manager::PosSupport1, Type::ScorePlus, [](Motion& m) {
+        m.trigger = static_cast<int32_t>(Timing::eBetweenFever);
+        m.rate = 1000;
+        m.value2 = 60;
+    });
+    model.Fever().ForcedFever();
+    ASSERT_TRUE(model.IsFeverMode());
+    manager().UpdateBootConditions(Timing::eBetweenFever, 1);
+    int frames = 0;
+    for (; model.IsFeverMode() && frames < 30 * 60; ++frames) {
+        model.OnUpdate(true);
+        Frames(1);
+        if (model.IsFeverMode()) {
+            ASSERT_FLOAT_EQ(AppData::ScoreRiseRate(), 1.2f) << frames;
+        }
+    }
+    ASSERT_FALSE(model.IsFeverMode());
+    EXPECT_LT(frames, 30 * 60);
+    EXPECT_FLOAT_EQ(AppData::ScoreRiseRate(), 1.0f) << "ended with the showtime, long before its 60 s";
+    model.Dispose();
+}
+
 TEST_F(SupportSkillManagerTest, ComboPlusCountsTheCombosWhileItRunsAndPaysThemAtItsEnd) {
     ComboConductor combo;
     combo.Init(nullptr, nullptr);

@@ -127,6 +127,19 @@ TEST_F(CardSkillPlayTest, ClosedFramesFireNothingAndThePlayEndGrantsTheEndCards)
     EXPECT_EQ(logs[1].comp, 1);
 }
 
+TEST_F(CardSkillPlayTest, ABombCaughtInAnInducedBlastBooksTheBombCardForTheNextFrame) {
+    // Option 2: coin bombs only.
+    ScenePuzzleModel& play = Play({worn(Trigger::EraseBomb, 1, Effect::Score, Value::RealNumber, 700, 2)});
+    play.exBombEffect(BlockItem::E_BombType::eNormal);
+    play.OnUpdate(true);
+    EXPECT_EQ(play.GetScore(), 0u);
+    play.exBombEffect(BlockItem::E_BombType::eCoin);
+    EXPECT_EQ(play.GetScore(), 0u) << "granted by the frame, not by the bomb";
+    play.OnUpdate(true);
+    EXPECT_EQ(play.GetScore(), 700u);
+    EXPECT_EQ(play.GenerateCardLogDataList().front().comp, 1);
+}
+
 TEST_F(CardSkillPlayTest, ABombCardWidensTheFirstBlastOfTheBoardOnly) {
     BlockManagerWithTap& board = Board();
     Play({worn(Trigger::EraseBomb, 1, Effect::BombRange, Value::Ratio, 500)}, &board);

@@ -22,6 +22,8 @@ struct LineData {
     Engine::Vec3 drawnB{};
     Engine::Color drawnColor{};
     float drawnWidth = -1.0f;
+    // The colour's fade is that of the drawn ends; a deleting group's line follows its pieces without it.
+    bool colourFollowsEnds = false;
     bool shown = false;
 };
 

@@ -397,7 +397,8 @@ LineData& ScenePuzzleView::addLine(int32_t linkIndex) {
     // No end point equals the unset one, so a new line always has its node and trigger placed.
     const float unset = std::numeric_limits<float>::quiet_NaN();
     _lineDataList.push_back({line, trigger, object->GetTransform(), {unset, unset, unset}, {unset, unset, unset},
-                             line->StartColor(), line->StartWidth(), line->Enabled() && trigger->Enabled()});
+                             line->StartColor(), line->StartWidth(), false,
+                             line->Enabled() && trigger->Enabled()});
     countLineRender = static_cast<int32_t>(_lineDataList.size());
     return _lineDataList.back();
 }
@@ -410,7 +411,10 @@ void ScenePuzzleView::layLine(LineData& entry, const BlockLine& link, const Link
         entry.lineRender->SetEndWidth(look.width);
         entry.drawnWidth = look.width;
     }
-    if (look.recolour) {
+    // Most links lie still from frame to frame; one whose ends stayed keeps its fade, node and trigger.
+    const bool endsStayed = entry.drawnA == a && entry.drawnB == b;
+    const bool colourStayed = endsStayed && entry.colourFollowsEnds && entry.drawnColor.r == look.texPos;
+    if (look.recolour && !colourStayed) {
         const float fade = std::clamp(1.8f - BlockDefine::BlockLineLengthFactor * (b - a).Magnitude(), 0.0f, 1.0f);
         const Engine::Color color{look.texPos, fade, 0.0f, 0.0f};
         if (!(entry.drawnColor == color)) {
@@ -419,8 +423,8 @@ void ScenePuzzleView::layLine(LineData& entry, const BlockLine& link, const Link
             entry.drawnColor = color;
         }
     }
-    // Most links lie still from frame to frame; one whose ends stayed keeps its node and trigger.
-    if (entry.drawnA != a || entry.drawnB != b) {
+    entry.colourFollowsEnds = look.recolour || (endsStayed && entry.colourFollowsEnds);
+    if (!endsStayed) {
         posA = a;
         posB = b;
         pointMiddle = (posA + posB) * 0.5f;

@@ -226,6 +226,22 @@ TEST_F(ChainLineTest, WhatChangesBetweenFramesReachesLinesAndOutlines) {
     }
 }
 
+TEST_F(ChainLineTest, ALineThatMovedUnrefreshedTakesTheFadeOfWhereItIsOnceRefreshed) {
+    std::vector<BlockItem*> pair = Row(101, 2, 0.0f, 0.0f, 8.0f);
+    MergeAll();
+    Draw();
+    BlockGroup& group = const_cast<BlockGroup&>(GroupOf(pair[0]));
+    const BlockGroup::EState normal = group.State;
+    group.State = BlockGroup::EState::Deleting;
+    pair[1]->SetPos(13.0f, 0.0f);
+    Draw();
+    const Engine::WorldLine& line = *view->LineDataList()[0].lineRender;
+    ASSERT_NEAR(line.StartColor().g, 1.0f, 1e-5f) << "kept while deleting";
+    group.State = normal;
+    Draw();
+    EXPECT_NEAR(line.StartColor().g, 0.5f, 1e-5f);
+}
+
 // The board finds a tap on a link through the physics point query on the "Line" layer.
 TEST_F(ChainLineTest, APointOnALinksMiddleFindsThatLinksTriggerAndASpareLineIsNeverHit) {
     std::vector<BlockItem*> near = Row(101, 2, -200.0f, 0.0f, 100.0f);

@@ -1,6 +1,7 @@
 #include "puzzle/view/ScenePuzzleView.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -381,10 +382,7 @@ float ScenePuzzleView::getEdgeLineSize(int32_t pieces) const {
     return ChainLevelTiers::Size(tiers_.EdgeSizeTier(calcChainCountBySkillAndItem(pieces)));
 }
 
-LineData& ScenePuzzleView::lineEntry(int32_t linkIndex) {
-    if (counterLine < countLineRender) {
-        return _lineDataList[static_cast<size_t>(counterLine)];
-    }
+LineData& ScenePuzzleView::addLine(int32_t linkIndex) {
     Engine::SceneObject* object = Engine::SceneObject::Create("Line_" + std::to_string(linkIndex));
     auto* line = object->AddComponent<Engine::WorldLine>();
     line->SetSharedMaterial(_lineMaterial);
@@ -396,31 +394,51 @@ LineData& ScenePuzzleView::lineEntry(int32_t linkIndex) {
     object->SetTag(std::string(Define::GameDefine::Tag::BlockLine));
     auto* trigger = object->AddComponent<Engine::BoxShape>();
     trigger->SetTrigger(true);
-    _lineDataList.push_back({line, trigger, object->GetTransform()});
+    // No end point equals the unset one, so a new line always has its node and trigger placed.
+    const float unset = std::numeric_limits<float>::quiet_NaN();
+    _lineDataList.push_back({line, trigger, object->GetTransform(), {unset, unset, unset}, {unset, unset, unset},
+                             line->StartColor(), line->StartWidth(), false,
+                             line->Enabled() && trigger->Enabled()});
     countLineRender = static_cast<int32_t>(_lineDataList.size());
     return _lineDataList.back();
 }
 
-void ScenePuzzleView::layLine(const BlockGroup& group, const BlockLine& link, int32_t linkIndex, float texPos,
-                              float width) {
-    LineData& entry = lineEntry(linkIndex);
-    ++counterLine;
-    Engine::WorldLine& line = *entry.lineRender;
-    line.SetStartWidth(width);
-    line.SetEndWidth(width);
-    posA = inFront(link.ElementA->Position());
-    posB = inFront(link.ElementB->Position());
-    if (!group.Blocks.empty() && !group.IsDeleting()) {
-        const float fade = std::clamp(1.8f - BlockDefine::BlockLineLengthFactor * (posB - posA).Magnitude(), 0.0f, 1.0f);
-        line.SetStartColor({texPos, fade, 0.0f, 0.0f});
-        line.SetEndColor({texPos, fade, 0.0f, 0.0f});
+void ScenePuzzleView::layLine(LineData& entry, const BlockLine& link, const LinkLook& look) {
+    const Engine::Vec3 a = inFront(link.ElementA->Position());
+    const Engine::Vec3 b = inFront(link.ElementB->Position());
+    if (entry.drawnWidth != look.width) {
+        entry.lineRender->SetStartWidth(look.width);
+        entry.lineRender->SetEndWidth(look.width);
+        entry.drawnWidth = look.width;
     }
-    pointMiddle = (posA + posB) * 0.5f;
-    // Most links lie still from frame to frame; one whose ends stayed keeps its node and trigger.
-    if (line.Positions()[0] != posA || line.Positions()[1] != posB) {
-        line.SetPosition(0, posA);
-        line.SetPosition(1, posB);
+    // Most links lie still from frame to frame; one whose ends stayed keeps its fade, node and trigger.
+    const bool endsStayed = entry.drawnA == a && entry.drawnB == b;
+    const bool colourStayed = endsStayed && entry.colourFollowsEnds && entry.drawnColor.r == look.texPos;
+    if (look.recolour && !colourStayed) {
+        const float fade = std::clamp(1.8f - BlockDefine::BlockLineLengthFactor * (b - a).Magnitude(), 0.0f, 1.0f);
+        const Engine::Color color{look.texPos, fade, 0.0f, 0.0f};
+        if (!(entry.drawnColor == color)) {
+            entry.lineRender->SetStartColor(color);
+            entry.lineRender->SetEndColor(color);
+            entry.drawnColor = color;
+        }
+    }
+    entry.colourFollowsEnds = look.recolour || (endsStayed && entry.colourFollowsEnds);
+    if (!endsStayed) {
+        posA = a;
+        posB = b;
+        pointMiddle = (posA + posB) * 0.5f;
+        entry.lineRender->SetPosition(0, posA);
+        entry.lineRender->SetPosition(1, posB);
+        entry.drawnA = posA;
+        entry.drawnB = posB;
         placeTrigger(entry, link);
+    }
+    if (!entry.shown) {
+        // Shown after its trigger is placed, so that the physics world builds the trigger once.
+        entry.lineRender->SetEnabled(true);
+        entry.collider->SetEnabled(true);
+        entry.shown = true;
     }
 }
 
@@ -444,39 +462,50 @@ void ScenePuzzleView::placeTrigger(const LineData& entry, const BlockLine& link)
 void ScenePuzzleView::DrawChainLine(const BlockGroupContainer& groups) {
     countLineRender = static_cast<int32_t>(_lineDataList.size());
     counterLine = 0;
-    const float width = PuzzleOptions::Current().LineWidth();
+    const PuzzleOptions& options = PuzzleOptions::Current();
+    const int32_t bombCreateNum = options.EnableBombCreateNum();
+    LinkLook look{0.0f, options.LineWidth(), false};
     for (int32_t index = 0; index < groups.Count(); ++index) {
         const BlockGroup& group = *groups.Item(index);
-        if (static_cast<int32_t>(group.Blocks.size()) < BlockDefine::EnableConnectNum) {
+        const auto pieces = static_cast<int32_t>(group.Blocks.size());
+        if (pieces < BlockDefine::EnableConnectNum) {
             continue;
         }
-        const float texPos = getLineTexPos(static_cast<int32_t>(group.Blocks.size()));
+        look.texPos = ChainLevelTiers::TexPos(tiers_.LineTier(tiers_.AdjustedCount(pieces, _isChainItemUse, bombCreateNum)));
+        look.recolour = !group.IsDeleting();
         for (size_t link = 0; link < group.Lines.size(); ++link) {
             const BlockLine& line = *group.Lines[link];
             if (line.IsVisible && !line.IsDelete) {
-                layLine(group, line, static_cast<int32_t>(link), texPos, width);
+                LineData& entry = counterLine < countLineRender ? _lineDataList[static_cast<size_t>(counterLine)]
+                                                                : addLine(static_cast<int32_t>(link));
+                layLine(entry, line, look);
+                ++counterLine;
             }
         }
     }
-    for (size_t entry = 0; entry < _lineDataList.size(); ++entry) {
-        const bool used = static_cast<int32_t>(entry) < counterLine;
-        _lineDataList[entry].lineRender->SetEnabled(used);
-        _lineDataList[entry].collider->SetEnabled(used);
+    for (size_t index = static_cast<size_t>(counterLine); index < _lineDataList.size(); ++index) {
+        LineData& spare = _lineDataList[index];
+        if (spare.shown) {
+            spare.lineRender->SetEnabled(false);
+            spare.collider->SetEnabled(false);
+            spare.shown = false;
+        }
     }
 }
 
 void ScenePuzzleView::DrawBlockEdge(const BlockGroupContainer& groups) {
     const int32_t low = tiers_.Threshold(0);
     const int32_t high = tiers_.Threshold(ChainLevelTiers::LevelCount - 1);
+    const int32_t bombCreateNum = PuzzleOptions::Current().EnableBombCreateNum();
     for (int32_t index = 0; index < groups.Count(); ++index) {
         const BlockGroup& group = *groups.Item(index);
         if (group.IsDeleting()) {
             continue;
         }
-        const auto pieces = static_cast<int32_t>(group.Blocks.size());
-        const int32_t count = calcChainCountBySkillAndItem(pieces);
-        float texPos = getEdgeLineTexPos(pieces);
-        float size = getEdgeLineSize(pieces);
+        const int32_t count =
+            tiers_.AdjustedCount(static_cast<int32_t>(group.Blocks.size()), _isChainItemUse, bombCreateNum);
+        float texPos = ChainLevelTiers::TexPos(tiers_.EdgeTexTier(count));
+        float size = ChainLevelTiers::Size(tiers_.EdgeSizeTier(count));
         if (count < low) {
             texPos = ChainLevelTiers::TexPos(0);
             size = ChainLevelTiers::Size(0);

@@ -190,8 +190,16 @@ private:
     void setMissionArea(const InitArgs& args);
     void showMissionArea(const InitArgs& args);
     void showEventPicture(int32_t eventId);
-    LineData& lineEntry(int32_t linkIndex);
-    void layLine(const BlockGroup& group, const BlockLine& link, int32_t linkIndex, float texPos, float width);
+    // A new pooled line, at the end of the list.
+    LineData& addLine(int32_t linkIndex);
+    // What every link of one group is drawn with.
+    struct LinkLook {
+        float texPos;
+        float width;
+        // A deleting group keeps the colours its lines had.
+        bool recolour;
+    };
+    void layLine(LineData& entry, const BlockLine& link, const LinkLook& look);
     void placeTrigger(const LineData& entry, const BlockLine& link) const;
 
     std::shared_ptr<const PuzzleParameter> puzzleParam;

@@ -185,6 +185,63 @@ TEST_F(ChainLineTest, WithTheBombUpItemLooksStepUpOnePieceEarlierFromTheFirstThr
     EXPECT_EQ(view->calcChainCountBySkillAndItem(19), 20);
 }
 
+// Still frames leave lines and outlines alone, so what changes between frames must still reach them.
+TEST_F(ChainLineTest, WhatChangesBetweenFramesReachesLinesAndOutlines) {
+    std::vector<BlockItem*> row = Row(101, 4, 0.0f, 0.0f);
+    MergeAll();
+    Draw();
+    Draw();
+    const LineData& first = view->LineDataList()[0];
+    EXPECT_FLOAT_EQ(Edge(row[0]).g, BlockDefine::EdgeLineSize::Lv1);
+
+    PuzzleOptions::Current().SetLineWidth(25.0f);
+    Draw();
+    EXPECT_FLOAT_EQ(first.lineRender->StartWidth(), 25.0f);
+    EXPECT_FLOAT_EQ(first.lineRender->EndWidth(), 25.0f);
+
+    Row(101, 2, 240.0f, 0.0f);
+    MergeAll();
+    ASSERT_EQ(GroupOf(row[0]).Blocks.size(), 6u);
+    Draw();
+    EXPECT_FLOAT_EQ(Edge(row[0]).g, BlockDefine::EdgeLineSize::Lv2) << "a grown group steps up";
+    EXPECT_FLOAT_EQ(first.lineRender->StartColor().r, BlockDefine::EdgeLineTexPos::Lv2);
+
+    auto* fresh = Engine::SceneObject::Create("Outline", row[1]->GetTransform())->AddComponent<Engine::WorldSprite>();
+    row[1]->sprites.outline = fresh;
+    Draw();
+    EXPECT_FLOAT_EQ(fresh->GetColor().g, BlockDefine::EdgeLineSize::Lv2) << "a new outline gets the edge";
+
+    for (const auto& link : GroupOf(row[0]).Lines) {
+        link->IsVisible = false;
+    }
+    Draw();
+    ASSERT_EQ(DrawnLines(), 0);
+    for (const auto& link : GroupOf(row[0]).Lines) {
+        link->IsVisible = true;
+    }
+    Draw();
+    EXPECT_EQ(DrawnLines(), static_cast<int32_t>(GroupOf(row[0]).Lines.size())) << "shown again";
+    for (const LineData& entry : view->LineDataList()) {
+        EXPECT_TRUE(entry.collider->Enabled());
+    }
+}
+
+TEST_F(ChainLineTest, ALineThatMovedUnrefreshedTakesTheFadeOfWhereItIsOnceRefreshed) {
+    std::vector<BlockItem*> pair = Row(101, 2, 0.0f, 0.0f, 8.0f);
+    MergeAll();
+    Draw();
+    BlockGroup& group = const_cast<BlockGroup&>(GroupOf(pair[0]));
+    const BlockGroup::EState normal = group.State;
+    group.State = BlockGroup::EState::Deleting;
+    pair[1]->SetPos(13.0f, 0.0f);
+    Draw();
+    const Engine::WorldLine& line = *view->LineDataList()[0].lineRender;
+    ASSERT_NEAR(line.StartColor().g, 1.0f, 1e-5f) << "kept while deleting";
+    group.State = normal;
+    Draw();
+    EXPECT_NEAR(line.StartColor().g, 0.5f, 1e-5f);
+}
+
 // The board finds a tap on a link through the physics point query on the "Line" layer.
 TEST_F(ChainLineTest, APointOnALinksMiddleFindsThatLinksTriggerAndASpareLineIsNeverHit) {
     std::vector<BlockItem*> near = Row(101, 2, -200.0f, 0.0f, 100.0f);

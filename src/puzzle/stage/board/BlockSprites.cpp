@@ -31,10 +31,12 @@ void BlockSprites::SetOutlineSprite(std::shared_ptr<Engine::Sprite> sprite) cons
     }
 }
 
-void BlockSprites::SetEdge(float texPos, float size) const {
-    if (outline) {
-        outline->SetColor({texPos, size, 0.0f, 0.0f});
+void BlockSprites::writeEdge(float texPos, float size) {
+    if (Engine::WorldSprite* sprite = outline.Get()) {
+        sprite->SetColor({texPos, size, 0.0f, 0.0f});
     }
+    edgeOutline_ = outline.lifeToken().get();
+    edge_ = {texPos, size};
 }
 
 void BlockSprites::SetTreasureBoxColor(Engine::Color color) const {

@@ -36,8 +36,15 @@ public:
     // The face object's scale on x and y: the size the face picture is drawn at.
     void SetFaceScale(float scale) const;
     void SetOutlineSprite(std::shared_ptr<Engine::Sprite> sprite) const;
-    // What the outline material reads: the row of its edge strip and the edge's size.
-    void SetEdge(float texPos, float size) const;
+    // What the outline material reads: the row of its edge strip and the edge's size. Written every
+    // frame for every piece, mostly with the values it already has; those are kept here, so that an
+    // unchanged edge reaches neither the handle's life nor the sprite.
+    void SetEdge(float texPos, float size) {
+        // A destroyed outline needs nothing either, so only another handle or other values go further.
+        if (outline.lifeToken().get() != edgeOutline_ || Engine::Vec2{texPos, size} != edge_) {
+            writeEdge(texPos, size);
+        }
+    }
     void SetTreasureBoxColor(Engine::Color color) const;
     void ShowTreasureBox(bool shown) const;
     // The overlay picture of a treasure kind; a kind without one keeps the picture it has.
@@ -45,6 +52,13 @@ public:
     void SetSortingGroupOrder(int32_t order) const;
     // A hidden piece draws neither face nor outline, nor its overlay.
     void SetDrawn(bool drawn) const;
+
+private:
+    void writeEdge(float texPos, float size);
+
+    // The outline the edge was last written to; a handle set to another object writes again.
+    const Engine::ObjectLife* edgeOutline_ = nullptr;
+    Engine::Vec2 edge_{};
 };
 
 }  // namespace Brevant::Scenes::Puzzle

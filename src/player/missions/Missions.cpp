@@ -333,16 +333,28 @@ std::vector<Missions::EventEffect> Missions::GetActiveEventBoosts() {
         return {};
     }
     const std::int32_t area = boostArea(event->eventType, mode);
-    auto row = tables.eventEffects.GetSingleData([eventId = event->eventId, area](const EventEffectMst& candidate) {
+    const auto rows = tables.eventEffects.GetData([eventId = event->eventId, area](const EventEffectMst& candidate) {
         return candidate.eventId == eventId && candidate.areaId == area &&
                ScheduleWindow::InForceNow(candidate.eventEffectStartTime, candidate.eventEffectEndTime);
     });
-    if (!row) {
+    if (rows.empty()) {
         return {};
     }
-    row->eventEffect = asJson(std::move(row->eventEffect));
-    cacheActiveEventBoosts = EventEffectMstExtension::parse(*row);
+    cacheActiveEventBoosts = parsedBoosts(*rows.front());
     return cacheActiveEventBoosts;
+}
+
+// The row's list is read again only when the row differs from the one read last, so every answer is
+// what a fresh reading of that row gives.
+const std::vector<Missions::EventEffect>& Missions::parsedBoosts(const EventEffectMst& row) {
+    if (!boostSource || boostSource->eventEffectMstId != row.eventEffectMstId ||
+        boostSource->eventEffect != row.eventEffect) {
+        boostSource = row;
+        EventEffectMst readable = row;
+        readable.eventEffect = asJson(std::move(readable.eventEffect));
+        boostParsed = EventEffectMstExtension::parse(readable);
+    }
+    return boostParsed;
 }
 
 }  // namespace Brevant::App::ClientData

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "services/basic/BasicDataRecords.h"
 #include "services/daily/DailyMissionRecord.h"
 #include "services/game/GamePrepareMessages.h"
+#include "storage/master/EventMasters.h"
 
 namespace Brevant::App::ClientData {
 
@@ -111,7 +113,8 @@ public:
     std::shared_ptr<Mission::DailyMission> GetCurrentDaily() const;
     std::int32_t GetDailyMissionIndex() const;
 
-    // Worked out afresh at every call; the answer is also kept until CleanEventCache.
+    // Looked up afresh at every call (an effect row already read is not read again); the answer is also
+    // kept until CleanEventCache.
     std::vector<EventEffect> GetActiveEventBoosts();
     const std::vector<EventEffect>& CacheActiveEventBoosts() const { return cacheActiveEventBoosts; }
     void CleanEventCache() { cacheActiveEventBoosts.clear(); }
@@ -123,6 +126,7 @@ private:
     using PositionIndex = std::unordered_map<std::uint64_t, std::size_t>;
 
     void indexStageMissions();
+    const std::vector<EventEffect>& parsedBoosts(const Data::TypeMap::MasterData::EventEffectMst& row);
     static void indexList(const MissionArray& list, PositionIndex& index);
 
     MissionArray missionList;
@@ -135,6 +139,8 @@ private:
     EventMacaronMissions eventMissions;
     EventTowerMissions eventTowerMissions;
     std::vector<EventEffect> cacheActiveEventBoosts;
+    std::optional<Data::TypeMap::MasterData::EventEffectMst> boostSource;
+    std::vector<EventEffect> boostParsed;
     DailyMissionCampaign dailyMissionCampaignData;
     std::vector<std::shared_ptr<DailyMissionRecord>> dailyMissionList;
 };

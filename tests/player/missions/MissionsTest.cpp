@@ -13,6 +13,7 @@
 #include "storage/master/EventMasterTables.h"
 #include "storage/master/MasterDBManager.h"
 #include "storage/master/MissionMasterTables.h"
+#include "storage/records/LocalDBManager.h"
 
 namespace MissionsTests {
 namespace {
@@ -124,6 +125,20 @@ TEST_F(MissionsTest, AnEffectTextWithArrowsReadsLikeOneWithColons) {
     EXPECT_EQ(boosts[0].effect, 30);
     EXPECT_EQ(boosts[0].icon, 2);
     EXPECT_TRUE(boosts[0].isPickup);
+}
+
+TEST_F(MissionsTest, AChangedEffectRowIsReadAgain) {
+    fillBoosts({boostRow(1, 5, 0, 50)});
+    DataManager::Instance().GameMode = GameMode::None;
+    EXPECT_EQ(boostedMembers(), std::vector<std::int32_t>{50});
+    std::vector<EventEffectMst> changed{boostRow(1, 5, 0, 70)};
+    changed[0].eventEffectStartTime = hoursFromNow(-5);
+    changed[0].eventEffectEndTime = hoursFromNow(5);
+    Brevant::Core::Manager::LocalDBManager::LocalInsertData(
+        changed, Brevant::Core::Manager::LocalDBManager::InsertType::OrReplace, nullptr);
+    EventMasterTables::Current().eventEffects.Expand(nullptr);
+    ASSERT_TRUE(Drain());
+    EXPECT_EQ(boostedMembers(), std::vector<std::int32_t>{70}) << "the same row with another list";
 }
 
 TEST_F(MissionsTest, AnEffectListThatDoesNotReadGivesNoBoosts) {

@@ -6,7 +6,8 @@
 // lone and within reach of its neighbours, beside a bare loop of the same squared-distance tests. Then the
 // frames of a tapped group's erase of 2, 11 and 25 pieces, from the tap until its last piece has gone,
 // beside steady frames of the same board with the group held in place. Every operator new of the program
-// is counted: a steady board frame should make none.
+// is counted: a steady board frame should make none, and once the board has erased a group of a size,
+// neither should the frames of the next erase of that size.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -15,79 +16,22 @@
 
 #include "engine/core/Session.h"
 #include "engine/loop/Loop.h"
-#include "engine/physics/BoxShape.h"
-#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsState.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Template.h"
-#include "engine/scene/Transform.h"
-#include "foundation/random/XORShiftRandom.h"
-#include "foundation/time/DateTime.h"
-#include "foundation/time/ServerTime.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
-#include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "support/AllocationReport.h"
+#include "support/BenchBoard.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
+using BenchSupport::benchBoard;
+using BenchSupport::frame;
+using BenchSupport::kFrame;
+using BenchSupport::settle;
 using Brevant::Scenes::Puzzle::BlockItem;
 using Brevant::Scenes::Puzzle::BlockManagerWithTap;
-
-std::shared_ptr<const Engine::Template> benchPieceTemplate(const char* name) {
-    return std::make_shared<const Engine::Template>(name, [](Engine::SceneObject& root) {
-        root.AddComponent<Engine::PhysicsBody>();
-        root.AddComponent<Engine::CircleShape>()->SetRadius(52.5f);
-        root.AddComponent<BlockItem>();
-    });
-}
-
-// A floor under the field and two walls high enough to take in the spawn band.
-void wallIn(Engine::Transform* node) {
-    struct Wall {
-        Engine::Vec2 center;
-        Engine::Vec2 size;
-    };
-    for (const Wall& wall :
-         {Wall{{0.0f, -510.0f}, {1000.0f, 100.0f}}, Wall{{-500.0f, 250.0f}, {100.0f, 1600.0f}},
-          Wall{{500.0f, 250.0f}, {100.0f, 1600.0f}}}) {
-        auto* object = Engine::SceneObject::Create("wall", node);
-        object->GetTransform()->SetLocalPosition({wall.center.x, wall.center.y, 0.0f});
-        object->AddComponent<Engine::PhysicsBody>()->SetType(Engine::BodyType::Static);
-        object->AddComponent<Engine::BoxShape>()->SetSize(wall.size);
-    }
-}
-
-BlockManagerWithTap& benchBoard(int pieces) {
-    Engine::Loop::BindMainThread();
-    Solvane::Http::Util::ServerTime::SetNow(Solvane::DateTime(2026, 1, 1, Solvane::DateTimeKind::Utc));
-    Brevant::Scenes::Puzzle::XORShiftRandom::SetSeed();
-    Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetCreateBlockNum(pieces);
-    auto* node = Engine::SceneObject::Create("board");
-    auto* board = node->AddComponent<BlockManagerWithTap>();
-    board->_BlockPrefab = {benchPieceTemplate("Block"), benchPieceTemplate("Bomb"),
-                           benchPieceTemplate("Macaron")};
-    board->_targetParent = node->GetTransform();
-    wallIn(node->GetTransform());
-    board->Init({101, 102, 103}, {104, 105, 106}, false);
-    return *board;
-}
-
-void frame(BlockManagerWithTap& board) {
-    Engine::Loop::Step(kFrame);
-    board.Update_(kFrame);
-}
-
-// Ten seconds, well past the first 2 s, so that the pieces have come to rest, their groups have merged
-// and their ropes hold: the frames measured after it are the board's steady frames.
-void settle(BlockManagerWithTap& board) {
-    for (int i = 0; i < 600; ++i) {
-        frame(board);
-    }
-}
 
 int32_t ropes(const BlockManagerWithTap& board) {
     int32_t count = 0;
@@ -218,6 +162,12 @@ void BM_BoardEraseFrames(benchmark::State& state) {
     Engine::Session session;
     BlockManagerWithTap& board = eraseBoard();
     const int count = static_cast<int>(state.range(0));
+    // One erase before the measured ones starts the routine the ripple's steps wait on and grows the
+    // lists an erase fills: from then on an erase of this size is the steady state.
+    board.TapBlock(*layGroup(board, count).front(), nullptr);
+    do {
+        frame(board);
+    } while (board.IsDeletingBlocks());
     size_t frames = 0;
     size_t allocations = 0;
     for (auto _ : state) {

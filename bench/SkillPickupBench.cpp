@@ -8,17 +8,9 @@
 #include <vector>
 
 #include "engine/core/Session.h"
-#include "engine/loop/Loop.h"
-#include "engine/physics/CircleShape.h"
-#include "engine/physics/PhysicsBody.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Template.h"
-#include "foundation/random/XORShiftRandom.h"
-#include "foundation/time/DateTime.h"
-#include "foundation/time/ServerTime.h"
 #include "puzzle/skills/PickUpBlockModule.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
-#include "puzzle/stage/tuning/PuzzleOptions.h"
+#include "support/BenchBoard.h"
 
 namespace {
 
@@ -27,26 +19,9 @@ using Brevant::Scenes::Puzzle::BlockManagerWithTap;
 using Brevant::Scenes::Puzzle::PickUpBlockModule;
 using Type = PickUpBlockModule::EPickUpType;
 
-std::shared_ptr<const Engine::Template> benchPieceTemplate(const char* name) {
-    return std::make_shared<const Engine::Template>(name, [](Engine::SceneObject& root) {
-        root.AddComponent<Engine::PhysicsBody>();
-        root.AddComponent<Engine::CircleShape>()->SetRadius(52.5f);
-        root.AddComponent<BlockItem>();
-    });
-}
-
 // The pieces on a grid over the field, 15 to a row, the rows spread from its top to its bottom.
 BlockManagerWithTap& benchBoard(int pieces) {
-    Engine::Loop::BindMainThread();
-    Solvane::Http::Util::ServerTime::SetNow(Solvane::DateTime(2026, 1, 1, Solvane::DateTimeKind::Utc));
-    Brevant::Scenes::Puzzle::XORShiftRandom::SetSeed();
-    Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetCreateBlockNum(pieces);
-    auto* node = Engine::SceneObject::Create("board");
-    auto* board = node->AddComponent<BlockManagerWithTap>();
-    board->_BlockPrefab = {benchPieceTemplate("Block"), benchPieceTemplate("Bomb"),
-                           benchPieceTemplate("Macaron")};
-    board->_targetParent = node->GetTransform();
-    board->Init({101, 102, 103}, {104, 105, 106}, false);
+    BlockManagerWithTap* board = &BenchSupport::benchBoard(pieces, false);
     const size_t rows = (board->Blocks().size() + 14) / 15;
     const float rowStep = 560.0f / static_cast<float>(rows);
     for (size_t i = 0; i < board->Blocks().size(); ++i) {

@@ -122,16 +122,24 @@ class TemplateTest(unittest.TestCase):
     ENTRIES = {("texture", "bg"): True, ("material", "m"): True,
                ("atlas", "faces"): {"sprites": [{"name": "a"}, {"name": "b"}]}}
 
-    def template(self, *components, parent=None):
+    def template(self, *components, parent=None, children=()):
         objects = [{"name": "Root", "parent": None, "components": [{"kind": "Transform"}]}]
         objects.append({"name": "Child", "parent": 0 if parent is None else parent, "components": list(components)})
-        return {"objects": objects}
+        return {"objects": objects + list(children)}
 
     def test_components_and_references_of_the_closed_lists_pass(self):
         templates.check_template("ok", self.template(
             {"kind": "Transform", "position": [0, 1, 2]},
             {"kind": "SpriteRenderer", "sprite": {"atlas": "faces", "index": 1}, "material": "m"},
             {"kind": "CircleCollider", "radius": 0.5}), self.ENTRIES)
+        templates.check_template("physics", self.template(
+            {"kind": "Rigidbody2D", "bodyType": "Static", "mass": 2, "gravityScale": 0},
+            {"kind": "BoxCollider", "size": [10, 20], "offset": [0, 5], "isTrigger": True},
+            {"kind": "Component", "type": "BlockItem",
+             "fields": {"blockSpriteRenderer": "Face", "faceChangeTimeMin": 2, "colorNotHighlightTest1": "#808080",
+                        "bombSprite": [{"atlas": "faces", "index": 1}, {"texture": "bg"}]}},
+            {"kind": "Component", "type": "BlockManagerWithTap", "fields": {"fanLeftRange": 4}},
+            children=[{"name": "Face", "parent": 1}]), self.ENTRIES)
         templates.check_material("m", {"shader": "Sprites/Default", "properties": {"_MainTex": {"texture": "bg"}}},
                                  self.ENTRIES)
 
@@ -145,6 +153,16 @@ class TemplateTest(unittest.TestCase):
             self.template({"kind": "Image", "material": "nothing"}),
             self.template({"kind": "Text"}, {"kind": "Text"}),
             self.template({"kind": "Text"}, parent=1),
+            self.template({"kind": "BoxCollider", "size": [1, 2, 3]}),
+            self.template({"kind": "Rigidbody2D", "bodyType": "Floating"}),
+            self.template({"kind": "Component", "type": "Ghost"}),
+            self.template({"kind": "Component", "type": "BlockItem", "fields": {"speed": 1}}),
+            self.template({"kind": "Component", "type": "BlockItem", "fields": {"faceChangeTimeMin": "3"}}),
+            self.template({"kind": "Component", "type": "BlockItem", "fields": {"colorNotHighlightTest1": "grey"}}),
+            self.template({"kind": "Component", "type": "BlockItem", "fields": {"blockSpriteRenderer": "Face"}}),
+            self.template({"kind": "Component", "type": "BlockItem",
+                           "fields": {"bombSprite": [{"atlas": "faces", "index": 5}]}}),
+            self.template({"kind": "Component", "type": "BlockItem"}, {"kind": "Component", "type": "BlockItem"}),
             {"objects": []},
         ]
         for case in cases:
@@ -197,6 +215,29 @@ class TreeTest(unittest.TestCase):
             files = {os.path.relpath(p, folder) for p in glob.glob(os.path.join(folder, "**"), recursive=True)
                      if os.path.isfile(p)}
             self.assertEqual(files, {name for name, _, _ in lists.decode(listed)} | {"v0"})
+
+    def test_the_puzzle_board_is_built_in_with_its_pieces_walls_and_tap_masks(self):
+        with open(os.path.join(self.out, "streaming", "scenes", "puzzleboard.dat"), "rb") as f:
+            entries = {(kind, name): body for kind, name, body in package.read(f.read())}
+        for name in ("PuzzleBoard", "Block", "Bomb", "Macaron"):
+            self.assertIn(("template", name), entries)
+        board = json.loads(entries[("template", "PuzzleBoard")])
+        masks = [obj for obj in board["objects"] if obj.get("tag") == "TapMask"]
+        self.assertTrue(masks)
+        walls = [obj for obj in board["objects"]
+                 if any(c.get("bodyType") == "Static" for c in obj.get("components", []))]
+        # The side walls reach above the spawn band, where new pieces appear (y 801 to 900).
+        for wall in walls:
+            place = next(c for c in wall["components"] if c["kind"] == "Transform")["position"]
+            size = next(c for c in wall["components"] if c["kind"] == "BoxCollider")["size"]
+            if size[1] > size[0]:
+                self.assertGreater(place[1] + size[1] / 2, 900)
+        self.assertEqual(len(json.loads(entries[("atlas", "bombs")])["sprites"]), 4)
+
+    def test_the_macaron_event_has_its_piece_picture(self):
+        names_listed = {name for name, _, _ in self.listed("v1.0.0.0")}
+        for plain in ("macaron00000101", "macaron00000102"):
+            self.assertIn(names.asset_name("macaron", plain, KEY), names_listed)
 
     def test_the_second_version_changes_one_package_and_drops_another(self):
         first = {name: digest for name, digest, _ in self.listed("v1.0.0.0")}

@@ -128,6 +128,22 @@ class BuiltTablesTest(unittest.TestCase):
                 if skill:
                     self.assertEqual(rows[skill]["skillLevel"], card["rarity"], card["cardMstId"])
 
+    def test_worn_cards_carry_passive_skills_of_every_condition_and_both_value_types(self):
+        passive = {row["cardPassiveSkillMstId"]: row for row in self.rows["CardPassiveSkillMst"]}
+        worn = [passive[card["passiveSkillMstId"]] for card in self.rows["CardMst"] if card["passiveSkillMstId"]]
+        self.assertEqual({row["conditionType"] for row in worn}, set(range(1, 12)))
+        self.assertEqual({row["effectType"] for row in worn}, set(range(1, 7)))
+        for kind in (1, 2, 4):
+            self.assertEqual({row["effectArithmeticType"] for row in worn if row["effectType"] == kind}, {1, 2}, kind)
+        by_skill = {}
+        for row in worn:
+            by_skill.setdefault(row["cardPassiveSkillMstId"] // 100, set()).add(row["skillLevel"])
+        self.assertTrue(all(len(levels) >= 3 for levels in by_skill.values()), by_skill)
+        for skill in range(1, len(by_skill) + 1):
+            amounts = [passive[skill * 100 + level]["effectNum"] for level in range(1, 11)]
+            self.assertEqual(amounts, sorted(amounts), skill)
+            self.assertLess(amounts[0], amounts[-1], skill)
+
     def test_the_skill_rows_hold_every_kind_shape_and_order_with_readable_maps(self):
         for table in ("SkillActiveMst", "CardSpecialSkillMst"):
             rows = self.rows[table]

@@ -28,6 +28,7 @@ from players import (CONTENT_ROOT, REQUEST_VALIDATION_ERROR, RequestError, int_f
                      serve_paths)
 
 ENCORE_PRICE = 5  # jewels
+BOOST_ITEM_CATEGORY = 3
 NO_CAMPAIGN = {"type": 0, "value": 0}
 BASE_HEART_BOOST_RATE = 100
 MACARON_EVENT = 1
@@ -64,8 +65,9 @@ class Plays:
         return {"actionNormal": account["hearts"], "actionNormalToTime": account["heart_seconds"]}
 
     def _boost_items(self, user_id):
+        """The boost items the account holds: each held one is a ticket the pre-game pays with."""
         return [{"itemMstId": i["itemId"], "itemCategory": i["itemCategory"], "itemNum": i["itemNum"]}
-                for i in self._players.items(user_id) if i["itemCategory"] == 5]
+                for i in self._players.items(user_id) if i["itemCategory"] == BOOST_ITEM_CATEGORY]
 
     def _best(self, user_id, stage_id, stage_type):
         return next((s["highScore"] for s in self._players.stage_scores(user_id)

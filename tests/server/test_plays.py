@@ -47,7 +47,8 @@ class PlaysTest(PlayerDataFixture):
         prepared = self.call(self.plays.prepare_mission, self.stage)["payload"]["preparePuzzle"]
         self.assertEqual(prepared["userData"]["actionNormal"], 5)
         self.assertEqual(prepared["stageScore"], 0)
-        self.assertEqual([item["itemMstId"] for item in prepared["puzzleItem"]], [501, 502])
+        self.assertEqual([(item["itemMstId"], item["itemNum"]) for item in prepared["puzzleItem"]], [(302, 2), (304, 1)],
+                         "the held boost items, not the level tickets")
         started = self.call(self.plays.start("mission", "pushStartButton"), {"heart": 2})["payload"]
         self.assertEqual(started["pushStartButton"]["userData"]["actionNormal"], 3)
         self.assertEqual(self.store.account(100002)["hearts"], 5, "the other account keeps its hearts")

@@ -21,8 +21,9 @@ def card_rows(game):
     while len(characters(game)) * sum(len(s["rarities"]) for s in series) < game.get("cardRowsAtLeast", 0):
         series.append(dict(cards["series"][len(series) % len(cards["series"])]))
     rows = []
-    for character in characters(game):
+    for index, character in enumerate(characters(game)):
         for number, s in enumerate(series, 1):
+            passive = _passive_of(s, index)
             base = character * 1000 + number
             for rarity in s["rarities"]:
                 rows.append({"cardMstId": CARD_ID_BASE + base * 10 + rarity, "cardBaseId": base,
@@ -32,10 +33,18 @@ def card_rows(game):
                              "maxRarity": s["rarities"][-1],
                              "score": cards["score"]["base"] + cards["score"]["perRarity"] * rarity,
                              "price": 100 * rarity, "incExperience": 100 * rarity,
-                             "passiveSkillMstId": skill_key(s["passive"], rarity) if "passive" in s else 0,
+                             "passiveSkillMstId": skill_key(passive, rarity) if passive else 0,
                              "specialSkillMstId": skill_key(s["special"], rarity) if "special" in s else 0,
                              "createdTime": 0, "updatedTime": 0})
     return rows
+
+
+def _passive_of(series, index):
+    """The passive skill of a series' cards: one for the whole series, or, for a series that lists
+    several, the one at the character's place in the list, round and round."""
+    if "passives" in series:
+        return series["passives"][index % len(series["passives"])]
+    return series.get("passive", 0)
 
 
 def named_card(game, which):
@@ -84,10 +93,16 @@ def _levels(game):
 
 
 def passive_skills(game, clock):
+    """Each skill at every level: its condition with the condition's option and threshold, its effect
+    as a fixed amount (arithmetic type 1) or per mille (2), the amount growing by a step a level; a
+    skill that names none of these fires at once for 5 a level."""
     return [{"cardPassiveSkillMstId": skill_key(s["id"], level), "skillLevel": level, "name": s["name"],
              "explanation": "%sレベル%d" % (s["name"], level), "conditionType": s["conditionType"],
-             "conditionTypeOption": 0, "conditionTarget": 0, "effectType": s["effectType"],
-             "effectArithmeticType": 1, "effectNum": 5 * level, "createdTime": 0, "updatedTime": 0}
+             "conditionTypeOption": s.get("conditionTypeOption", 0),
+             "conditionTarget": s.get("conditionTarget", 0), "effectType": s["effectType"],
+             "effectArithmeticType": s.get("effectArithmeticType", 1),
+             "effectNum": s.get("effectNum", 5) + s.get("effectNumPerLevel", 5) * (level - 1),
+             "createdTime": 0, "updatedTime": 0}
             for s in game["cards"]["passiveSkills"] for level in _levels(game)]
 
 

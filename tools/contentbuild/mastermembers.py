@@ -75,15 +75,18 @@ def growth_patterns(game, clock):
 
 
 def support_skills(game, clock):
+    """The members take the sample support skills in turn, so every effect type has rows; a skill that
+    raises a rate raises it a little more at each level, one that changes pieces keeps its counts."""
     s = game["memberSkills"]
+    members = member_ids(game)
     rows = []
     for number, (member, level) in enumerate(_member_levels(game, _skill_levels(game)), 1):
-        change = member // 1000 >= s["changeTypeFrom"]
-        motion = dict(s["support"], value1=s["support"]["value1"] + 10 * level, text="サポート")
-        if change:
-            motion.update(type=member % 1000 // 100, skillValue=level)
+        sample = s["supportSamples"][members.index(member) % len(s["supportSamples"])]
+        motion = dict(sample["motion"], text="サポート")
+        if motion["value1"] >= 1000:
+            motion["value1"] += s["supportLevelRise"] * (level - 1)
         rows.append({"skillPassiveMstId": number, "memberMstId": member, "level": level,
-                     "type": 3 if change else 1, "name": "サポートスキル", "explanation": "スコアアップ",
+                     "type": sample["type"], "name": sample["name"], "explanation": sample["name"],
                      "motionData": compact(motion)})
     return rows
 

@@ -12,6 +12,26 @@ COMPONENT_FIELDS = {
     "Text": {"key", "text", "font", "size", "color", "alignment"},
     "Button": {"interactable"},
     "CircleCollider": {"radius", "offset", "isTrigger"},
+    "BoxCollider": {"size", "offset", "isTrigger"},
+    "Rigidbody2D": {"bodyType", "mass", "drag", "angularDrag", "gravityScale", "fixedRotation"},
+    "Component": {"type", "fields"},
+}
+VECTOR2 = ("size", "offset")
+BODY_TYPES = ("Dynamic", "Kinematic", "Static")
+# The game's own component types a template may name, each with its fields: "child" names an object
+# below by its path, "sprites" is a list of sprites of the package, "colour" a "#rrggbb[aa]" text.
+GAME_COMPONENTS = {
+    "BlockItem": {
+        "blockSpriteRenderer": "child", "outlineRenderer": "child", "tresureBoxRender": "child",
+        "faceChangeTimeMin": "number", "faceChangeTimeMax": "number",
+        "colorNotHighlightTest1": "colour", "colorNotHighlightTest2": "colour",
+        "bombSprite": "sprites", "spriteTresureBox": "sprites",
+    },
+    "BlockManagerWithTap": dict(
+        {"pieces": "child"},
+        **{name: "number" for name in (
+            "fanForceTopYMax", "fanForceTopYMin", "fanForceTopXMax", "fanForceTopXMin", "fanForceBottomYMax",
+            "fanForceBottomYMin", "fanForceBottomXMax", "fanForceBottomXMin", "fanForceAngle", "fanLeftRange")}),
 }
 OBJECT_FIELDS = {"name", "parent", "active", "layer", "tag", "components"}
 SHADERS = ("Sprites/Default", "Sprites/Additive", "UI/Default")
@@ -42,7 +62,33 @@ def _check_sprite(where, sprite, entries):
         _fail(where, "a sprite names an atlas or a texture")
 
 
-def _check_component(where, component, entries):
+def _is_number(value):
+    return isinstance(value, (int, float)) and not isinstance(value, bool)
+
+
+def _check_game_component(where, component, entries, children):
+    kind = component.get("type")
+    if kind not in GAME_COMPONENTS:
+        _fail(where, "unknown game component type %r" % kind)
+    fields = GAME_COMPONENTS[kind]
+    for name, value in component.get("fields", {}).items():
+        shape = fields.get(name)
+        if shape is None:
+            _fail(where, "%s has no field %s" % (kind, name))
+        if shape == "number" and not _is_number(value):
+            _fail(where, "%s.%s is a number" % (kind, name))
+        if shape == "colour" and not (isinstance(value, str) and value.startswith("#") and len(value) in (7, 9)):
+            _fail(where, "%s.%s is a colour" % (kind, name))
+        if shape == "child" and value not in children:
+            _fail(where, "%s.%s names no object below it" % (kind, name))
+        if shape == "sprites":
+            if not isinstance(value, list) or not value:
+                _fail(where, "%s.%s is a list of sprites" % (kind, name))
+            for sprite in value:
+                _check_sprite(where, sprite, entries)
+
+
+def _check_component(where, component, entries, children=()):
     kind = component.get("kind")
     if kind not in COMPONENT_FIELDS:
         _fail(where, "unknown component kind %r" % kind)
@@ -59,6 +105,27 @@ def _check_component(where, component, entries):
         _fail(where, "no material %s in the package" % component["material"])
     if "alignment" in component and component["alignment"] not in ALIGNMENTS:
         _fail(where, "unknown alignment %r" % component["alignment"])
+    for field in VECTOR2:
+        if field in component and (len(component[field]) != 2 or not all(_is_number(v) for v in component[field])):
+            _fail(where, "%s.%s takes two numbers" % (kind, field))
+    if "bodyType" in component and component["bodyType"] not in BODY_TYPES:
+        _fail(where, "unknown body type %r" % component["bodyType"])
+    if kind == "Component":
+        _check_game_component(where, component, entries, children)
+
+
+def _children(objects, index):
+    """The paths of the objects below objects[index], as a text field names them."""
+    paths = {}
+    for i, obj in enumerate(objects):
+        parent = obj.get("parent")
+        if i == 0 or not isinstance(parent, int):
+            continue
+        if parent == index:
+            paths[i] = obj.get("name", "")
+        elif parent in paths:
+            paths[i] = paths[parent] + "/" + obj.get("name", "")
+    return set(paths.values())
 
 
 def check_template(name, template, entries):
@@ -76,11 +143,12 @@ def check_template(name, template, entries):
             _fail(where, "the first object is the root and has no parent")
         if index > 0 and (not isinstance(parent, int) or not 0 <= parent < index):
             _fail(where, "the parent is the index of an earlier object")
-        kinds = [component.get("kind") for component in obj.get("components", [])]
+        kinds = [(component.get("kind"), component.get("type")) for component in obj.get("components", [])]
         if len(kinds) != len(set(kinds)):
             _fail(where, "a component kind comes once per object")
+        children = _children(objects, index)
         for component in obj.get("components", []):
-            _check_component(where, component, entries)
+            _check_component(where, component, entries, children)
 
 
 def check_material(name, material, entries):

@@ -182,6 +182,24 @@ def build_movies(sources, manifest, out, ffmpeg):
     return built
 
 
+def build_builtin_packages(sources, manifest, out):
+    """Packages built into the application, such as the puzzle's scene data: plain names under the
+    built-in tree, streaming/<directory>/<name>.dat."""
+    for pattern in manifest.get("builtin_packages", []):
+        matches = sorted(glob.glob(sources.path(pattern)))
+        if not matches:
+            raise ContentError("no built-in package sources match %s" % pattern)
+        for path in matches:
+            with open(path, encoding="utf-8") as f:
+                group = json.load(f)
+            for recipe in group["packages"]:
+                try:
+                    data = package.write(package_entries(sources, recipe))
+                except (package.PackageError, templates.TemplateError, pictures.PictureError, KeyError) as error:
+                    raise ContentError("built-in package %s: %s" % (recipe["name"], error)) from None
+                _write(os.path.join(out, "streaming", group["directory"], recipe["name"] + ".dat"), data)
+
+
 def build_builtin_pictures(sources, out):
     """Every picture under builtin/ becomes a PNG of the same relative name in the built-in tree."""
     root = sources.path("builtin")
@@ -206,6 +224,7 @@ def build(source_root, out, key, msgfmt, ffmpeg="ffmpeg", reference=None, master
     except puzzletables.TableError as error:
         raise ContentError("puzzle tables: %s" % error) from None
     build_builtin_pictures(sources, out)
+    build_builtin_packages(sources, manifest, out)
     movie_files = build_movies(sources, manifest, out, ffmpeg)
     folders = [build_version(sources, manifest, version, out, key, compiled, movie_files)
                for version in manifest["versions"]]

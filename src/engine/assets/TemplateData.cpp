@@ -8,7 +8,10 @@
 #include <string_view>
 
 #include "engine/assets/AssetPackage.h"
+#include "engine/assets/TemplateComponents.h"
+#include "engine/physics/BoxShape.h"
 #include "engine/physics/CircleShape.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/WorldSprite.h"
 #include "engine/scene/SceneObject.h"
@@ -108,6 +111,73 @@ std::shared_ptr<Material> material(const Json& component, const AssetPackage& pa
     return found;
 }
 
+template <class T>
+std::optional<T> optionalField(const Json& object, const char* name, const std::string& where) {
+    if (!object.contains(name) || object[name].is_null()) {
+        return std::nullopt;
+    }
+    return field<T>(object, name, T{}, where);
+}
+
+Vec2 vector2(const Json& component, const char* field, Vec2 fallback, const std::string& where) {
+    if (!component.contains(field)) {
+        return fallback;
+    }
+    auto [x, y] = numbers<2>(component[field], where + "." + field);
+    return {x, y};
+}
+
+bool isSprite(const Json& value) {
+    return value.is_object() && (value.contains("texture") || value.contains("atlas"));
+}
+
+// A game component's field by the shape of its value; sprites are taken from the package now.
+TemplateFields::Value fieldValue(const Json& value, const AssetPackage& package, const std::string& where) {
+    if (value.is_boolean()) {
+        return value.get<bool>();
+    }
+    if (value.is_number()) {
+        return value.get<float>();
+    }
+    if (value.is_string()) {
+        return value.get<std::string>();
+    }
+    if (isSprite(value)) {
+        return TemplateFields::Sprites{sprite(value, package, where)};
+    }
+    if (value.is_array() && !value.empty() && isSprite(value.front())) {
+        TemplateFields::Sprites sprites;
+        for (const Json& each : value) {
+            sprites.push_back(sprite(each, package, where));
+        }
+        return sprites;
+    }
+    if (value.is_array()) {
+        std::vector<float> list;
+        for (const Json& each : value) {
+            list.push_back(number(each, where));
+        }
+        return list;
+    }
+    refuse(where, "a field is a number, a flag, a text, a sprite or a list of numbers or sprites");
+}
+
+TemplateFields gameFields(const Json& component, const AssetPackage& package, const std::string& where) {
+    TemplateFields fields;
+    if (!component.contains("fields")) {
+        return fields;
+    }
+    if (!component["fields"].is_object()) {
+        refuse(where + ".fields", "an object was expected");
+    }
+    for (const auto& [name, value] : component["fields"].items()) {
+        fields.Set(name, fieldValue(value, package, where + "." + name));
+    }
+    return fields;
+}
+
+constexpr std::array<std::string_view, 3> kBodyTypes{"Dynamic", "Kinematic", "Static"};
+
 }  // namespace TemplateDataParsing
 }  // namespace
 
@@ -174,6 +244,31 @@ std::shared_ptr<const TemplateData> TemplateData::parse(std::span<const std::uin
                 }
                 circle.trigger = field<bool>(component, "isTrigger", false, at);
                 object.circle = circle;
+            } else if (kind == "BoxCollider") {
+                object.box = Box{vector2(component, "size", {1.0f, 1.0f}, at), vector2(component, "offset", {}, at),
+                                 field<bool>(component, "isTrigger", false, at)};
+            } else if (kind == "Rigidbody2D") {
+                Body body{optionalField<std::string>(component, "bodyType", at),
+                          optionalField<float>(component, "mass", at),
+                          optionalField<float>(component, "drag", at),
+                          optionalField<float>(component, "angularDrag", at),
+                          optionalField<float>(component, "gravityScale", at),
+                          optionalField<bool>(component, "fixedRotation", at)};
+                if (body.bodyType &&
+                    std::find(kBodyTypes.begin(), kBodyTypes.end(), *body.bodyType) == kBodyTypes.end()) {
+                    refuse(at + ".bodyType", "not a body type of the format");
+                }
+                object.body = std::move(body);
+            } else if (kind == "Component") {
+                const std::string type = field<std::string>(component, "type", "", at);
+                if (!TemplateComponents::IsRegistered(type)) {
+                    refuse(at, "no component type \"" + type + "\" is registered");
+                }
+                if (std::any_of(object.components.begin(), object.components.end(),
+                                [&type](const GameComponent& made) { return made.type == type; })) {
+                    refuse(at, "a component type comes once per object");
+                }
+                object.components.push_back({type, gameFields(component, package, at + " " + type)});
             } else if (kind != "Image" && kind != "Text" && kind != "Button") {
                 refuse(at, "not a component kind of the format");
             }
@@ -205,6 +300,15 @@ void TemplateData::Build(SceneObject& root) const {
         fill(*target, object);
         made.push_back(target);
     }
+    // The game's components may look up their object's children, so they come once every object is
+    // there.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        for (const GameComponent& component : objects_[i].components) {
+            if (const TemplateComponents::Maker* maker = TemplateComponents::Find(component.type)) {
+                (*maker)(*made[i], component.fields);
+            }
+        }
+    }
     // Only once the whole tree exists, so that inactive branches still get their objects.
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         if (!objects_[i].active) {
@@ -234,6 +338,39 @@ void TemplateData::fill(SceneObject& target, const Object& data) {
             renderer->SetSortingLayerName(*data.drawing->sortingLayer);
         }
         renderer->SetSortingOrder(data.drawing->sortingOrder);
+    }
+    addPhysics(target, data);
+}
+
+void TemplateData::addPhysics(SceneObject& target, const Object& data) {
+    if (data.body) {
+        auto* body = target.AddComponent<PhysicsBody>();
+        if (data.body->bodyType) {
+            const auto at = std::find(TemplateDataParsing::kBodyTypes.begin(), TemplateDataParsing::kBodyTypes.end(),
+                                      *data.body->bodyType);
+            body->SetType(static_cast<BodyType>(at - TemplateDataParsing::kBodyTypes.begin()));
+        }
+        if (data.body->mass) {
+            body->SetMass(*data.body->mass);
+        }
+        if (data.body->drag) {
+            body->SetLinearDrag(*data.body->drag);
+        }
+        if (data.body->angularDrag) {
+            body->SetAngularDrag(*data.body->angularDrag);
+        }
+        if (data.body->gravityScale) {
+            body->SetGravityScale(*data.body->gravityScale);
+        }
+        if (data.body->fixedRotation) {
+            body->SetFixedRotation(*data.body->fixedRotation);
+        }
+    }
+    if (data.box) {
+        auto* shape = target.AddComponent<BoxShape>();
+        shape->SetSize(data.box->size);
+        shape->SetOffset(data.box->offset);
+        shape->SetTrigger(data.box->trigger);
     }
     if (data.circle) {
         auto* shape = target.AddComponent<CircleShape>();

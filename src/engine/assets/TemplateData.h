@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/TemplateFields.h"
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
@@ -21,8 +22,10 @@ class SceneObject;
 // as its parent, with components of a closed list of kinds. The sprites and materials it names are
 // taken from its package when it is read, so instances made after the package has been unloaded still
 // draw them. Of the kinds, those the engine has a component for are made: Transform, SpriteRenderer
-// (a WorldSprite) and CircleCollider (a CircleShape). Image, Text and Button are read and left out
-// until the engine has a component that shows them.
+// (a WorldSprite), Rigidbody2D (a PhysicsBody), CircleCollider (a CircleShape) and BoxCollider (a
+// BoxShape); a Component is one of the game's own types, made by the maker the game registered for it
+// (TemplateComponents) once the whole tree exists. Image, Text and Button are read and left out until
+// the engine has a component that shows them.
 class TemplateData {
 public:
     // Throws std::invalid_argument when the data does not follow the format or names a sprite or a
@@ -50,10 +53,28 @@ private:
         std::optional<std::string> sortingLayer;
         int sortingOrder = 0;
     };
+    // What the data leaves out keeps the body's own default.
+    struct Body {
+        std::optional<std::string> bodyType;
+        std::optional<float> mass;
+        std::optional<float> drag;
+        std::optional<float> angularDrag;
+        std::optional<float> gravityScale;
+        std::optional<bool> fixedRotation;
+    };
     struct Circle {
         std::optional<float> radius;
         Vec2 offset;
         bool trigger = false;
+    };
+    struct Box {
+        Vec2 size{1.0f, 1.0f};
+        Vec2 offset;
+        bool trigger = false;
+    };
+    struct GameComponent {
+        std::string type;
+        TemplateFields fields;
     };
     struct Object {
         std::string name;
@@ -63,12 +84,16 @@ private:
         std::string tag = "Untagged";
         std::optional<Placement> placement;
         std::optional<SpriteDrawing> drawing;
+        std::optional<Body> body;
         std::optional<Circle> circle;
+        std::optional<Box> box;
+        std::vector<GameComponent> components;
     };
 
     static std::shared_ptr<const TemplateData> parse(std::span<const std::uint8_t> json,
                                                      const AssetPackage& package);
     static void fill(SceneObject& object, const Object& data);
+    static void addPhysics(SceneObject& object, const Object& data);
 
     std::vector<Object> objects_;
 };

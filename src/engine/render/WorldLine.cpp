@@ -38,7 +38,8 @@ void WorldLine::Emit(DrawList& list, const DrawOrder& order) {
     }
     Affine2D place = worldSpace_ ? Affine2D::Identity() : WorldMatrix();
     float total = totalLength(place);
-    list.Begin(order, nullptr, DrawMaterial());
+    const Material* material = DrawMaterial();
+    list.Begin(order, material->MainTexture().get(), material);
     float travelled = 0.0f;
     for (size_t i = 0; i < count; ++i) {
         Vec2 p = pointAt(place, i);
@@ -57,8 +58,8 @@ void WorldLine::Emit(DrawList& list, const DrawOrder& order) {
         float keep = std::max(Vec2::Dot(direction, segment), kSharpestBend);
         Vec2 across = direction.Perpendicular() * (halfWidth / keep);
         Color32 color = Color32::From(Color::Lerp(startColor_, endColor_, t));
-        int left = list.AddVertex({p + across, color, {}});
-        list.AddVertex({p - across, color, {}});
+        int left = list.AddVertex({p + across, color, {t, 0.0f}});
+        list.AddVertex({p - across, color, {t, 1.0f}});
         if (i > 0) {
             list.AddTriangle(left - 2, left - 1, left + 1);
             list.AddTriangle(left - 2, left + 1, left);

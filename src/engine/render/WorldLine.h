@@ -10,7 +10,9 @@ namespace Engine {
 
 // A line through points, drawn as one strip of triangles whose width and colour change evenly along
 // its length from the start values to the end values. The points are in world units, or in the
-// object's own units when not in world space.
+// object's own units when not in world space. The material's main texture, when it has one, is
+// stretched over the strip: u runs from 0 at the first point to 1 at the last, v from 0 on the strip's
+// left side (seen from the first point) to 1 on its right.
 class WorldLine : public Renderer {
 public:
     const std::vector<Vec3>& Positions() const { return positions_; }

@@ -39,6 +39,7 @@
 #include "scenes/home/UIPopupContactController.h"
 #include "scenes/loading/SceneLoadingBuilder.h"
 #include "scenes/migration/MigrationTemplates.h"
+#include "scenes/result/SceneGameResultController.h"
 #include "ui/common/CardFaceTemplate.h"
 #include "ui/common/CommonPictures.h"
 #include "ui/common/DownloadSignTemplate.h"
@@ -108,6 +109,8 @@ void StartupScenes::Register(const std::string& streamingAssets) {
                                    [moviePath] { Scenes::Loading::SceneLoadingBuilder::Build(moviePath); });
     Engine::SceneManager::Register(Scenes::Home::SceneHomeController::SceneName,
                                    Scenes::Home::SceneHomeController::Build);
+    Engine::SceneManager::Register(Scenes::GameResult::SceneGameResultController::SceneName,
+                                   Scenes::GameResult::SceneGameResultController::Build);
     registerBootAssets();
     // The sound layer needs no set-up object of its own: the root is a plain object the sound manager
     // keeps under itself.

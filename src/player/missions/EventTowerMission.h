@@ -64,6 +64,8 @@ public:
     Mission::MissionWraper::PeriodType PeriodType() const {
         return static_cast<Mission::MissionWraper::PeriodType>(PeriodCount);
     }
+    // The puzzle reads the shortest chain of a chain-count goal from it.
+    const ActionTarget& ActionTarget1() const { return actionTarget1; }
 
     // The last step's reward, looked up once; 0 without a reward row.
     std::int32_t ItemMstId() const;

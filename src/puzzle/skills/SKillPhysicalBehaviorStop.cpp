@@ -105,7 +105,7 @@ void SKillPhysicalBehaviorStop::thaw() {
         refill(marked);
     }
     SupportSkillManager::Instance().UpdateBootConditions(SupportSkillDefine::EBootTiming::eAtCenterSkillBoot,
-                                                         0);
+                                                         App::ClientData::SupportSkill::BootGroup::Later, 0);
     finishRun();
 }
 

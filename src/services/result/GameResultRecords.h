@@ -150,7 +150,7 @@ struct Parameter::Mission : Parameter {
     GameResultRes::MissionPackage mission;
     std::int32_t missionEffectValue = 0;
     std::vector<GameResultRes::OpenSecretMission> openSecretMission;
-    GameResultRes::TutorialData tutorialData;
+    std::optional<GameResultRes::TutorialData> tutorialData;
     std::vector<TreasureResData> treasureList;
 
     static constexpr ResponseType Type() { return ResponseType::Mission; }

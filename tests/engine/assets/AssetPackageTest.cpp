@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "engine/assets/PackageBytes.h"
+#include "engine/assets/TemplateComponents.h"
+#include "engine/physics/BoxShape.h"
 #include "engine/physics/CircleShape.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/WorldSprite.h"
@@ -153,6 +156,75 @@ TEST_F(AssetPackageTest, ATemplateIsInstantiatedFromItsData) {
     EXPECT_EQ(label->ComponentCount(), 2u) << "the kinds without an engine component are left out";
 }
 
+// A game component of the test's own, with what its maker was given.
+class Marker : public Engine::Component {
+public:
+    Engine::TemplateFields fields;
+    Engine::Transform* face = nullptr;
+};
+
+const std::string kPhysicsTemplate =
+    R"({"objects":[)"
+    R"({"name":"Piece","components":[)"
+    R"({"kind":"Rigidbody2D","bodyType":"Dynamic","mass":2.5,"drag":0.3,"angularDrag":0.7,"gravityScale":4,)"
+    R"("fixedRotation":true},)"
+    R"({"kind":"CircleCollider","radius":50},)"
+    R"({"kind":"Component","type":"Marker","fields":{"wait":1.5,"shown":true,"tint":"#80808080",)"
+    R"("face":"Face","range":[1,2,3],"pictures":[{"atlas":"pieces","index":1},{"texture":"badge"}],)"
+    R"("picture":{"atlas":"pieces"}}}]},)"
+    R"({"name":"Face","parent":0},)"
+    R"({"name":"Wall","parent":0,"components":[)"
+    R"({"kind":"Transform","position":[-500,0,0]},{"kind":"Rigidbody2D","bodyType":"Kinematic"},)"
+    R"({"kind":"BoxCollider","size":[100,1600],"offset":[0,250],"isTrigger":true}]}]})";
+
+TEST_F(AssetPackageTest, ATemplateMakesBodiesBoxesAndTheGamesOwnComponents) {
+    Engine::TemplateComponents::Register("Marker", [](Engine::SceneObject& object,
+                                                      const Engine::TemplateFields& fields) {
+        auto* marker = object.AddComponent<Marker>();
+        marker->fields = fields;
+        marker->face = object.GetTransform()->Find(fields.Text("face"));
+    });
+    std::vector<Entry> entries = sampleEntries();
+    entries.push_back({Kind::Template, "Physics", Text(kPhysicsTemplate)});
+    std::shared_ptr<AssetPackage> package = open(PackageBytes::Write(entries));
+    ASSERT_TRUE(package);
+    Engine::SceneObject* root = package->LoadAsset<Engine::Template>("Physics")->Instantiate();
+
+    auto* body = root->GetComponent<Engine::PhysicsBody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->Type(), Engine::BodyType::Dynamic);
+    EXPECT_FLOAT_EQ(body->Mass(), 2.5f);
+    EXPECT_FLOAT_EQ(body->LinearDrag(), 0.3f);
+    EXPECT_FLOAT_EQ(body->AngularDrag(), 0.7f);
+    EXPECT_FLOAT_EQ(body->GravityScale(), 4.0f);
+    EXPECT_TRUE(body->FixedRotation());
+
+    auto* marker = root->GetComponent<Marker>();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->face, root->GetTransform()->GetChild(0)) << "made once its children were there";
+    EXPECT_FLOAT_EQ(marker->fields.Number("wait", 0.0f), 1.5f);
+    EXPECT_TRUE(marker->fields.Flag("shown", false));
+    EXPECT_EQ(marker->fields.Colour("tint", Engine::Color::White()).a, 128.0f / 255.0f);
+    EXPECT_EQ(marker->fields.Numbers("range"), (std::vector<float>{1.0f, 2.0f, 3.0f}));
+    const Engine::TemplateFields::Sprites pictures = marker->fields.SpriteList("pictures");
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures[0], package->LoadSprites("pieces")[1]);
+    EXPECT_EQ(pictures[1]->GetTexture(), package->LoadAsset<Engine::Texture>("badge"));
+    EXPECT_EQ(marker->fields.SpriteList("picture"),
+              (Engine::TemplateFields::Sprites{package->LoadSprites("pieces")[0]}));
+    EXPECT_FLOAT_EQ(marker->fields.Number("tint", 7.0f), 7.0f) << "another shape reads as the fallback";
+    EXPECT_FALSE(marker->fields.Flag("missing", false));
+
+    Engine::SceneObject* wallObject = root->GetTransform()->GetChild(1)->GetSceneObject();
+    ASSERT_NE(wallObject->GetComponent<Engine::PhysicsBody>(), nullptr);
+    EXPECT_EQ(wallObject->GetComponent<Engine::PhysicsBody>()->Type(), Engine::BodyType::Kinematic);
+    auto* wall = wallObject->GetComponent<Engine::BoxShape>();
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->Size(), (Engine::Vec2{100.0f, 1600.0f}));
+    EXPECT_EQ(wall->Offset(), (Engine::Vec2{0.0f, 250.0f}));
+    EXPECT_TRUE(wall->IsTrigger());
+}
+
 TEST_F(AssetPackageTest, UnloadingKeepsEveryAssetTakenOut) {
     TestSupport::TempDir folder;
     const Bytes bytes = PackageBytes::Write(sampleEntries());
@@ -218,6 +290,15 @@ TEST_F(AssetPackageTest, ADamagedPackageOpensAsNothing) {
          replaced(
              Kind::Template, "Piece",
              R"({"objects":[{"name":"a","components":[{"kind":"SpriteRenderer","sprite":{"atlas":"pieces","index":2}}]}]})")},
+        {"a game component type no one registered",
+         replaced(Kind::Template, "Piece",
+                  R"({"objects":[{"name":"a","components":[{"kind":"Component","type":"Ghost"}]}]})")},
+        {"a body type outside the list",
+         replaced(Kind::Template, "Piece",
+                  R"({"objects":[{"name":"a","components":[{"kind":"Rigidbody2D","bodyType":"Floating"}]}]})")},
+        {"a box of three numbers",
+         replaced(Kind::Template, "Piece",
+                  R"({"objects":[{"name":"a","components":[{"kind":"BoxCollider","size":[1,2,3]}]}]})")},
         {"a field of another type",
          replaced(Kind::Template, "Piece",
                   R"({"objects":[{"name":"a","components":[{"kind":"Transform","position":"up"}]}]})")},

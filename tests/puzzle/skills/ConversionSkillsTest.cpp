@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "puzzle/skills/SkillExecutorTestFixture.h"
@@ -100,6 +101,27 @@ TEST_F(ConversionSkillsTest, APauseInTheEffectWaitGoesOnWhereItStood) {
     Step(10);
     EXPECT_EQ(Members(101), 3);
     EXPECT_TRUE(Finish(run));
+}
+
+// The play's pause reaches the skill through the board, which keeps the executor it started.
+TEST_F(ConversionSkillsTest, TheBoardsPauseHoldsTheSkillItRunsAndItsResumeGoesOn) {
+    Row(102, 3, -300.0f, 0.0f);
+    holder = std::make_unique<SkillTests::Holder>(SkillTests::fromText(
+        Kind::eTypeChange, R"({"pickupType":6,"skillRandomMin":3,"skillRandomMax":3,"effectWait":1.0})"));
+    int ended = 0;
+    board_->OnSkillButton(holder.get(), nullptr, nullptr, [&ended] { ++ended; });
+    ASSERT_NE(board_->SkillExecutor(), nullptr);
+    Step(40);
+    board_->Pause(false);
+    Step(600);
+    EXPECT_EQ(Members(102), 3) << "held in its wait";
+    EXPECT_EQ(ended, 0);
+    board_->Pause(true);
+    for (int i = 0; i < 200 && ended == 0; ++i) {
+        Step();
+    }
+    EXPECT_EQ(Members(101), 3);
+    EXPECT_EQ(ended, 1);
 }
 
 }  // namespace ConversionSkillTests

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "puzzle/skills/ISkillExecutor.h"
@@ -44,8 +45,13 @@ protected:
     bool Run(Kind kind, const char* json, int limit = 2000) { return Finish(Start(kind, json), limit); }
 
     Brevant::Scenes::Puzzle::ISkillExecutor* Start(Kind kind, const char* json) {
+        return Start(std::make_unique<Holder>(fromText(kind, json)));
+    }
+
+    // Builds the row's executor and starts its run.
+    Brevant::Scenes::Puzzle::ISkillExecutor* Start(std::unique_ptr<Holder> row) {
         finished = false;
-        holder = std::make_unique<Holder>(fromText(kind, json));
+        holder = std::move(row);
         Brevant::Scenes::Puzzle::ISkillExecutor* executor =
             Brevant::Scenes::Puzzle::SkillPatternBuilder::Instance().CreateSkillExecutor(
                 holder.get(),

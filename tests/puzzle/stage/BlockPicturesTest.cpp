@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "assets/loaders/LoaderFixture.h"
 #include "engine/physics/CircleShape.h"
@@ -9,7 +10,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "player/DataManager.h"
 #include "puzzle/stage/board/BlockItem.h"
+#include "puzzle/stage/board/BlockManagerWithTap.h"
+#include "puzzle/stage/tuning/PuzzleOptions.h"
 
 namespace {
 namespace BlockPicturesTests {
@@ -60,6 +64,32 @@ TEST_F(BlockPicturesTest, ANewPieceShowsItsMembersFacesAndOutlineOnceTheyArrive)
     EXPECT_TRUE(special->Face().IsSpecial()) << "a fixed picture stays";
     EXPECT_EQ(special->Face().ShownIndex(), -1);
     EXPECT_FALSE(Drawn(*without)) << "a member without pictures keeps the template's";
+}
+
+TEST_F(BlockPicturesTest, AMacaronPlayTakesItsEventsPiecePictureAndTheBonusStageTheNextEvents) {
+    using Mode = Brevant::Define::GameDefine::GameMode;
+    installed("macaron", "macaron00000101");
+    installed("macaron", "macaron00000102");
+    struct Case {
+        int32_t eventId;
+        Mode mode;
+        std::string picture;
+    };
+    for (const Case& c : {Case{0, Mode::Macaron, ""}, Case{101, Mode::Macaron, "macaron"},
+                          Case{101, Mode::MacaronBonusStage, "macaron_bonus"}}) {
+        Brevant::Core::Manager::DataManager::Instance().GameMode = c.mode;
+        Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetCreateBlockNum(0);
+        auto* board = Engine::SceneObject::Create("board")->AddComponent<Brevant::Scenes::Puzzle::BlockManagerWithTap>();
+        board->_BlockPrefab = {template_, template_, template_};
+        board->Init({1, 2, 3}, {}, false, nullptr, c.eventId);
+        const bool arrived = until([&] { return board->MacaronSprite != nullptr; });
+        if (c.picture.empty()) {
+            EXPECT_FALSE(arrived) << "no event, no picture";
+        } else {
+            ASSERT_TRUE(arrived) << c.picture;
+            EXPECT_EQ(board->MacaronSprite->Name(), c.picture);
+        }
+    }
 }
 
 }  // namespace BlockPicturesTests

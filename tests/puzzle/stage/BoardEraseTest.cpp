@@ -183,6 +183,26 @@ TEST_F(BoardEraseTest, TapsThatEraseNothing) {
     EXPECT_EQ(Count(&Piece::IsNormal), 4);
 }
 
+// The ripple's steps wait on a routine of the board: an inactive board drops them, and the next erase
+// starts them again.
+TEST_F(BoardEraseTest, ARippleStopsWithItsBoardAndTheNextEraseRunsAgain) {
+    Board& board = NewBoard();
+    const std::vector<Piece*> first = Row(101, 3, -300.0f, 0.0f);
+    ASSERT_TRUE(board.TapBlock(*first[0], nullptr));
+    board.GetSceneObject()->SetActive(false);
+    Settle();
+    board.GetSceneObject()->SetActive(true);
+    Settle();
+    EXPECT_TRUE(OnBoard(first[1])) << "its step went with the routine";
+    EXPECT_TRUE(OnBoard(first[2]));
+    const std::vector<Piece*> second = Row(102, 3, -300.0f, 300.0f);
+    ASSERT_TRUE(board.TapBlock(*second[0], nullptr));
+    Settle();
+    for (const Piece* piece : second) {
+        EXPECT_FALSE(OnBoard(piece));
+    }
+}
+
 TEST_F(BoardEraseTest, TheBoardIsErasingWhileAnyRippleRuns) {
     Board& board = NewBoard();
     const std::vector<Piece*> first = Row(101, 3, -300.0f, 0.0f);

@@ -131,13 +131,16 @@ TEST_F(BoardTapTest, TheViewLaysATappableTriggerAlongEachDrawnLinkAndPutsAwayThe
     ASSERT_EQ(left->Group(), right->Group());
     auto* view = Engine::SceneObject::Create("view")->AddComponent<ScenePuzzleView>();
     view->DrawChainLine(board.BlockGroups());
-    ASSERT_EQ(view->ChainLines().size(), 1u) << "a lone piece has no link";
-    const Engine::SceneObject* laid = view->ChainLines()[0];
+    ASSERT_EQ(view->LineDataList().size(), 1u) << "a lone piece has no link";
+    const Engine::SceneObject* laid = view->LineDataList()[0].trans->GetSceneObject();
     EXPECT_EQ(laid->Tag(), "BlockLine");
     const std::vector<Engine::Vec3>& drawn = laid->GetComponent<Engine::WorldLine>()->Positions();
     ASSERT_EQ(drawn.size(), 2u);
-    EXPECT_TRUE((drawn[0] == left->Position() && drawn[1] == right->Position()) ||
-                (drawn[0] == right->Position() && drawn[1] == left->Position()))
+    // The line lies one unit in front of the pieces it joins.
+    const auto at = [](Engine::Vec3 end, const Piece* piece) {
+        return end == piece->Position() - Engine::Vec3{0.0f, 0.0f, 1.0f};
+    };
+    EXPECT_TRUE((at(drawn[0], left) && at(drawn[1], right)) || (at(drawn[0], right) && at(drawn[1], left)))
         << "from one piece to the other";
     Frames(1);
     const Engine::Vec3 middle = ScreenOf({0.0f, 20.0f, 0.0f});
@@ -148,7 +151,7 @@ TEST_F(BoardTapTest, TheViewLaysATappableTriggerAlongEachDrawnLinkAndPutsAwayThe
 
     view->DrawChainLine(board.BlockGroups());
     Frames(1);
-    EXPECT_FALSE(laid->ActiveSelf()) << "no link needs the line now";
+    EXPECT_FALSE(laid->GetComponent<Engine::WorldLine>()->Enabled()) << "no link needs the line now";
     EXPECT_FALSE(board.Tap(middle, nullptr));
     EXPECT_TRUE(OnBoard(lone));
 }

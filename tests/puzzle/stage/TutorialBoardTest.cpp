@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
+#include "player/DataManager.h"
 #include "foundation/config/LocalizeConfigManager.h"
 #include "player/PlayerRequests.h"
 #include "player/tutorial/Tutorial.h"
@@ -110,6 +112,36 @@ TEST_F(TutorialBoardTest, TheFirstStepLaysOutFifteenPiecesInSixGroupsAndOpensIts
     EXPECT_EQ(begun, 1);
     EXPECT_EQ(missionView_.Shown(), std::vector<Popup>{Popup::PazzulTap});
     EXPECT_EQ(buttons.back(), std::make_pair(true, true));
+}
+
+TEST_F(TutorialBoardTest, TheTeamsAreSetAsideAndTheCurrentOnePlaysWithTheTutorialsOwnMembers) {
+    using Brevant::App::ClientData::Member;
+    using Brevant::App::ClientData::Unit;
+    using Brevant::App::ClientData::Units;
+    Brevant::Core::Manager::DataManager& data = Brevant::Core::Manager::DataManager::Instance();
+    Member leader(101, 11);
+    Member support(102, 12);
+    Unit team;
+    team.Members = {&leader, &support, &support};
+    data.Units = Units(team);
+    NewTutorial();
+    EXPECT_EQ(data.TmpUnits.Count(), 1);
+    EXPECT_EQ(data.TmpUnits.Current().Members, (std::array<Member*, 3>{&leader, &support, &support}))
+        << "the player's team as it was";
+    const Unit& playing = data.Units.Current();
+    for (Member* member : playing.Members) {
+        ASSERT_NE(member, nullptr);
+        EXPECT_NE(member, &leader);
+        EXPECT_NE(member, &support);
+        EXPECT_TRUE(member->IsHave);
+        EXPECT_FALSE(member->IsNew());
+    }
+    EXPECT_NE(playing.Leader(), playing.Support1());
+    EXPECT_EQ(board_->Members(),
+              (std::vector<int32_t>{PuzzleDefine::TutorialMemberIdSorvi, PuzzleDefine::TutorialMemberIdVelisse,
+                                    PuzzleDefine::TutorialMemberIdEssany}));
+    // The play puts the teams back before its board goes.
+    data.Units = data.TmpUnits.Copy();
 }
 
 TEST_F(TutorialBoardTest, EmptyingTheFirstBoardEndsTheStepWithoutRefillsAndLaysOutTheSecond) {

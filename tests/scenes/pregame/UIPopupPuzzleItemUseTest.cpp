@@ -211,5 +211,37 @@ TEST_F(UIPopupPuzzleItemUseTest, TapsOnTheLaidOutPopupOpenTheHistoryAndStart) {
     ASSERT_TRUE(TestSupport::StepFramesUntil([&started] { return started == 1; }));
 }
 
+// The terms link and No, by finger: the terms open over the popup, No closes it without a start.
+TEST_F(UIPopupPuzzleItemUseTest, TapsOnTheTermsLinkOpenThemAndNoClosesWithoutAStart) {
+    Engine::Screen::SetSize(1000, 2000);
+    Layer()->GetSceneObject()->AddComponent<Engine::CanvasHitTest>();
+    auto* popup = UIPopupPuzzleItemUse::Create(PuzzleItemList{item(21, 300, 3, ConsumeType::Gold)}, 0);
+    ASSERT_NE(popup, nullptr);
+    int started = 0;
+    popup->EventOnClickYes = [&started] { ++started; };
+    Frames(60);
+    auto tap = [](const Engine::Component& target) {
+        UiTests::Tap(UiTests::WorldBox(target.GetTransform()->GetLayoutRect()).Center());
+    };
+    tap(link(*popup, "Links/TransactionTerms"));
+    ASSERT_TRUE(TestSupport::StepFramesUntil(
+        [] { return Engine::SceneObject::FindComponentOfType<Brevant::UI::UIPopupWebviewController>() != nullptr; }));
+    Engine::Ref<Brevant::UI::UIPopupWebviewController> terms(
+        Engine::SceneObject::FindComponentOfType<Brevant::UI::UIPopupWebviewController>());
+    EXPECT_EQ(terms->UrlType(), Brevant::Define::GameDefine::URLType::Legal);
+    Frames(30);
+    auto* termsFrame = terms->GetSceneObject()->GetComponentInParent<Brevant::UI::UIPopupFramePrefab>();
+    ASSERT_NE(termsFrame, nullptr);
+    tap(termsFrame->BottomClose());
+    ASSERT_TRUE(TestSupport::StepFramesUntil([&terms] { return !terms; }));
+
+    auto* frame = popup->GetSceneObject()->GetComponentInParent<Brevant::UI::UIPopupFramePrefab>();
+    ASSERT_NE(frame, nullptr);
+    Engine::Ref<UIPopupPuzzleItemUse> alive(popup);
+    tap(frame->ButtonNo());
+    ASSERT_TRUE(TestSupport::StepFramesUntil([&alive] { return !alive; }));
+    EXPECT_EQ(started, 0);
+}
+
 }  // namespace UIPopupPuzzleItemUseTests
 }  // namespace

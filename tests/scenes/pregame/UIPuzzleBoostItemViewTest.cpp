@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/CanvasHitTest.h"
+#include "engine/layout/UiFixture.h"
+#include "engine/loop/Screen.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextWidget.h"
 #include "foundation/defines/GameDefine.h"
@@ -228,6 +232,36 @@ TEST_F(UIPuzzleBoostItemViewTest, TheTutorialPointerPlaysOnceAndTheNextCallTakes
     strip.SetActiveTutorial(true);
     strip.CheckTutorialAnim();
     EXPECT_FALSE(strip.objTutorialBlock->ActiveSelf()) << "once played, a check takes the cover off";
+}
+
+// Fingers on the strip: a tap on an item's picture selects it, a second tap deselects it, a tap on another
+// item adds it. The scene's layout puts the buttons side by side; here the test does.
+TEST_F(UIPuzzleBoostItemViewTest, TapsOnTheStripSelectAndDeselect) {
+    Engine::Screen::SetSize(1000, 2000);
+    Engine::SceneObject* screen = view->GetSceneObject();
+    screen->AddComponent<Engine::Canvas>();
+    screen->AddComponent<Engine::CanvasHitTest>();
+    Engine::LayoutRect::Ensure(view->boostItemView->GetSceneObject());
+    build();
+    for (std::size_t i = 0; i < view->boostItemView->itemList.size(); ++i) {
+        button(i).GetTransform()->GetLayoutRect()->SetAnchoredPosition(
+            {static_cast<float>(i) * 200.0f - 300.0f, 0.0f});
+        button(i).image->Image()->SetEnabled(true);  // the item's picture has arrived: a finger hits it
+    }
+    Frames(2);
+    auto tap = [this](std::size_t index) {
+        UiTests::Tap(UiTests::WorldBox(button(index).imageButton->GetTransform()->GetLayoutRect()).Center());
+        Frames(2);  // the click reaches the button on the frame after the finger lifts
+    };
+    tap(0);
+    EXPECT_TRUE(items.Item(21));
+    EXPECT_EQ(view->boostItemView->message->Text(), "about 21");
+    tap(1);
+    EXPECT_TRUE(items.Item(22));
+    EXPECT_TRUE(items.Item(21)) << "a tap on one item leaves the others";
+    tap(0);
+    EXPECT_FALSE(items.Item(21));
+    EXPECT_TRUE(items.Item(22));
 }
 
 }  // namespace UIPuzzleBoostItemViewTests

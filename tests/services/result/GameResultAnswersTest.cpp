@@ -30,7 +30,7 @@ TEST_F(GameResultAnswersTest, AMissionResultDecodesWithItsNestedRecords) {
     EXPECT_EQ(played.mission.stage.missionNeed, std::int64_t{1} << 40);
     EXPECT_EQ(played.mission.daily.at(0).dailyStar, 1);
     EXPECT_EQ(played.openSecretMission.at(0).missionId, 9);
-    EXPECT_TRUE(played.tutorialData.isStageClear);
+    EXPECT_TRUE(played.tutorialData->isStageClear);
     EXPECT_EQ(played.treasureList.at(0).itemName, "gem");
 }
 

@@ -130,7 +130,11 @@ void BlockGroup::rebuildRopes() {
 bool BlockGroup::BlockRemove(BlockItem* piece) {
     // The leaving piece may hold the last reference to this group.
     const std::shared_ptr<BlockGroup> self = shared_from_this();
-    std::vector<BlockItem*> neighbours;
+    // Kept between calls, and the links that go are reused for the ones that close the gap: the erase
+    // ripple removes a piece at every step, and once warm it allocates nothing.
+    static thread_local std::vector<BlockItem*> neighbours;
+    static thread_local std::vector<std::shared_ptr<BlockLine>> spare;
+    neighbours.clear();
     for (auto line = Lines.begin(); line != Lines.end();) {
         if (!(*line)->Touches(piece)) {
             ++line;
@@ -138,6 +142,9 @@ bool BlockGroup::BlockRemove(BlockItem* piece) {
         }
         (*line)->IsDelete = true;
         BlockItem* other = (*line)->Other(piece);
+        if (line->use_count() == 1) {
+            spare.push_back(std::move(*line));
+        }
         line = Lines.erase(line);
         piece->Disconnect(other, true);
         neighbours.push_back(other);
@@ -150,12 +157,20 @@ bool BlockGroup::BlockRemove(BlockItem* piece) {
                 nearest = neighbours[i];
             }
         }
-        auto link = std::make_shared<BlockLine>(first, nearest);
+        std::shared_ptr<BlockLine> link;
+        if (spare.empty()) {
+            link = std::make_shared<BlockLine>(first, nearest);
+        } else {
+            link = std::move(spare.back());
+            spare.pop_back();
+            *link = BlockLine(first, nearest);
+        }
         link->IsVisible = !IsDeleting();
         Lines.push_back(std::move(link));
         first->Connect(*nearest);
         neighbours.erase(neighbours.begin());
     }
+    spare.clear();
     piece->SetGroup(nullptr);
     Blocks.erase(std::remove(Blocks.begin(), Blocks.end(), piece), Blocks.end());
     return Blocks.empty();

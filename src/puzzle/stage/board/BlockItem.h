@@ -113,8 +113,11 @@ public:
     std::shared_ptr<const PuzzleParameter> puzzleParam;
     std::shared_ptr<const BlockParameter> blockParam;
     SdCharaFunc ActionPlaySdChara;
-    // Tint of a piece whose group a tap cannot erase.
+    // Tint of a piece whose group a tap cannot erase: the template's tint of plays other than score
+    // attack, or of score attack plays, as the play's set-up chooses.
     Engine::Color colorNotHighlight = Engine::Color::White();
+    Engine::Color colorNotHighlightTest1 = Engine::Color::White();
+    Engine::Color colorNotHighlightTest2 = Engine::Color::White();
     // The drawn parts and the idle face-change bounds, as the piece's template gives them.
     BlockSprites sprites;
     BlockFace::ChangeTimes faceChangeTimes;

@@ -16,9 +16,12 @@
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "assets/AssetManager.h"
+#include "assets/loaders/catalog/PuzzleEventTexture.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
 #include "foundation/random/XORShiftRandom.h"
+#include "player/DataManager.h"
 #include "player/skills/ISkillDataHolder.h"
 #include "puzzle/skills/SkillPatternBuilder.h"
 #include "puzzle/stage/StageServices.h"
@@ -65,7 +68,8 @@ void openPlayGates() {
 }  // namespace
 
 void BlockManagerWithTap::Init(const std::vector<int32_t>& team, std::vector<int32_t> reserve,
-                               bool isDecreaseType, const App::ClientData::ISkillDataHolder* leaderSkill) {
+                               bool isDecreaseType, const App::ClientData::ISkillDataHolder* leaderSkill,
+                               int32_t eventId) {
     const PuzzleOptions& options = PuzzleOptions::Current();
     openPlayGates();
     pickupModule_ = std::make_unique<PickUpBlockModule>(this);
@@ -88,6 +92,9 @@ void BlockManagerWithTap::Init(const std::vector<int32_t>& team, std::vector<int
     }
     if (!AppData::IsSkillViewerMode()) {
         BlockMemberPictures::Preload(enableUseMember_);
+    }
+    if (eventId != 0) {
+        loadMacaronSprite(eventId);
     }
     // The faces' generator starts from the play's seed as it stands, without a draw of its own, so that
     // one seed gives the same faces and the same fill.
@@ -142,6 +149,22 @@ void BlockManagerWithTap::commonSetUp() {
     deleteModule_ = std::make_unique<DeleteBlockModule>(this);
     editModule_ = std::make_unique<EditBlockModule>(this);
     bindPieceEffects();
+}
+
+void BlockManagerWithTap::loadMacaronSprite(int32_t eventId) {
+    const Engine::Ref<Core::Manager::AssetManager> assets = Core::Manager::AssetManager::SharedInstance();
+    if (!assets) {
+        return;
+    }
+    const bool bonusStage =
+        Core::Manager::DataManager::Instance().GameMode == Define::GameDefine::GameMode::MacaronBonusStage;
+    const int32_t pictureId = eventId + (bonusStage ? Define::GameDefine::MacaronBonusStageSub() : 0);
+    assets->PuzzleEvent()->LoadSprite(pictureId, [board = Engine::Ref<BlockManagerWithTap>(this)](
+                                                     const std::shared_ptr<Engine::Sprite>& sprite) {
+        if (BlockManagerWithTap* alive = board.Get()) {
+            alive->MacaronSprite = sprite;
+        }
+    });
 }
 
 void BlockManagerWithTap::tutorialInit(const std::vector<int32_t>& team, const std::vector<int32_t>& more) {
@@ -615,8 +638,7 @@ float BlockManagerWithTap::rippleWait(int32_t blockNeighborsCount, bool isBombEx
     return isBombExp ? options.IntervalDeleteBlockExpBomb() : options.IntervalDeleteBlock();
 }
 
-// The far end of each unfollowed link is erased a wait later. The step is dropped when the piece has
-// since left the group it was scheduled in: erased already, or reused for a new piece by then.
+// The far end of each unfollowed link is erased a wait later.
 void BlockManagerWithTap::scheduleNeighbours(BlockItem& block, int32_t chainDepth,
                                              int32_t blockNeighborsCount, bool isBombExp, bool isLastBonus) {
     const std::shared_ptr<BlockGroup> group = block.Group();
@@ -626,18 +648,30 @@ void BlockManagerWithTap::scheduleNeighbours(BlockItem& block, int32_t chainDept
             continue;
         }
         line->IsDelete = true;
-        Engine::Ref<BlockItem> next = line->Other(&block);
-        std::weak_ptr<BlockGroup> scheduledIn = group;
-        UtilityCoroutine::Run::WaitFunc(
-            *this,
-            [this, next, scheduledIn, chainDepth, blockNeighborsCount, isBombExp, isLastBonus] {
-                BlockItem* piece = next.Get();
-                if (piece && piece->Group() && piece->Group() == scheduledIn.lock()) {
-                    deleteAndCreateBlockRecursivryWithWait(*piece, chainDepth, blockNeighborsCount, isBombExp,
-                                                           false, isLastBonus);
-                }
-            },
-            wait);
+        if (rippleRunning()) {
+            ripple_->Schedule({Engine::Ref<BlockItem>(line->Other(&block)), group, chainDepth,
+                               blockNeighborsCount, isBombExp, isLastBonus},
+                              wait);
+        }
+    }
+}
+
+// The steps wait as long as the routine that runs them: a board whose object went inactive drops them.
+bool BlockManagerWithTap::rippleRunning() {
+    if (!rippleRun_.IsRunning()) {
+        ripple_->Clear();
+        rippleRun_ = StartRoutine(ripple_);
+    }
+    return rippleRun_.IsRunning();
+}
+
+// The step is dropped when the piece has since left the group it was scheduled in: erased already, or
+// reused for a new piece by then.
+void BlockManagerWithTap::runRippleStep(const EraseRipple::Step& step) {
+    BlockItem* piece = step.piece.Get();
+    if (piece && piece->Group() && piece->Group() == step.group.lock()) {
+        deleteAndCreateBlockRecursivryWithWait(*piece, step.chainDepth, step.blockNeighborsCount, step.isBombExp,
+                                               false, step.isLastBonus);
     }
 }
 

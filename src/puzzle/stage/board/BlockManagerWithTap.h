@@ -19,6 +19,7 @@
 #include "puzzle/stage/board/BlockItem.h"
 #include "puzzle/stage/board/BlockItemBaseAttr.h"
 #include "puzzle/stage/board/BlockMngBase.h"
+#include "puzzle/stage/board/EraseRipple.h"
 #include "puzzle/stage/counters/EraseBombConductor.h"
 #include "puzzle/stage/counters/ErasedTypeConductor.h"
 #include "puzzle/stage/timers/GameTimer.h"
@@ -99,9 +100,10 @@ public:
     std::shared_ptr<Engine::Sprite> MacaronSprite;
 
     // The team's member ids (leader first) and the play's reserve members beside them; the leader's active
-    // skill chooses the marks the play's pieces may wear.
+    // skill chooses the marks the play's pieces may wear. A macaron event's id other than 0 asks for its
+    // piece picture, that of the next id in the macaron bonus stage.
     void Init(const std::vector<int32_t>& team, std::vector<int32_t> reserve, bool isDecreaseType,
-              const App::ClientData::ISkillDataHolder* leaderSkill = nullptr);
+              const App::ClientData::ISkillDataHolder* leaderSkill = nullptr, int32_t eventId = 0);
     // The marks a leader's active skill puts on pieces, as flags of the mark pool.
     static int32_t LeaderSkillMarks(const App::ClientData::ISkillDataHolder* leaderSkill);
     // The tutorial play's set-up: its three members and four more in use, no first fill, no pick-up
@@ -224,6 +226,7 @@ private:
     void refillOne(int32_t chainDepth);
     void topUp(int64_t present);
     void nameLayers();
+    void loadMacaronSprite(int32_t eventId);
     void bindPieceEffects();
     void commonSetUp();
     void sortPiecesByMember();
@@ -235,6 +238,8 @@ private:
     void startGroupErase(BlockItem& block, const BlockItem::TapFunc& onTap);
     void scheduleNeighbours(BlockItem& block, int32_t chainDepth, int32_t blockNeighborsCount, bool isBombExp,
                             bool isLastBonus);
+    void runRippleStep(const EraseRipple::Step& step);
+    bool rippleRunning();
     float rippleWait(int32_t blockNeighborsCount, bool isBombExp) const;
     void retireErased(BlockItem& block, int32_t chainDepth, int32_t blockNeighborsCount, bool isSkipCreate,
                       bool isLastBonus);
@@ -267,6 +272,10 @@ private:
     // The running skill's executor, a component of the skill builder's object.
     ISkillExecutor* skillExec_ = nullptr;
     std::array<Engine::PhysicsShape*, 5> results_{};
+    // The ripple's waiting steps, on one routine of the board started by the first erase.
+    std::shared_ptr<EraseRipple> ripple_ =
+        std::make_shared<EraseRipple>([this](const EraseRipple::Step& step) { runRippleStep(step); });
+    Engine::RoutineHandle rippleRun_;
     // The fan draws from a generator of its own, seeded with the play, so the play's draws stay as
     // they are whether or not the fan is used.
     Engine::RandomGenerator fanRandom_{0};

@@ -18,6 +18,8 @@ public:
     static constexpr float BlockScaleLuckey = 1.6f;
     static constexpr float BlockScaleFactorTap = 0.75f;
     static constexpr float LineWidth = 68.0f;
+    // The height of the tap trigger along a drawn link.
+    static constexpr float LineColSize = 68.0f;
     static constexpr float MacaronImageScale = 110.0f;
     static constexpr float MacaronCollRadius = 52.5f;
     static constexpr float MacaronAnimScale = 1.5f;

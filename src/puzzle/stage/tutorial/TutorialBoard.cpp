@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/extensions/ActionExtension.h"
+#include "player/DataManager.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 #include "puzzle/stage/counters/ComboConductor.h"
@@ -56,6 +57,9 @@ constexpr TutorialRow kTutorialSecondBoard[] = {
     {Tiberra, 3, -200, 1100, 100}, {Brindel, 3, -200, 1250, 100}, {Essany, 3, -200, 1250, 100},
     {Sorvi, 4, -200, 1400, 100},   {Ivolet, 2, -200, 1400, 100},  {Oppeline, 3, 200, 1550, 100}};
 
+// Leader first, as the team holds them.
+constexpr std::array<int32_t, 3> kTutorialTeam{Sorvi, Velisse, Essany};
+
 TutorialPopupKind tutorialStepPopup(int32_t subStep) {
     return static_cast<TutorialPopupKind>(subStep + 1);
 }
@@ -64,6 +68,22 @@ TutorialPopupKind tutorialStepPopup(int32_t subStep) {
 
 TutorialBoard::TutorialBoard(BlockManagerWithTap& board, App::ClientData::Tutorial& tutorial)
     : board_(board), tutorial_(tutorial) {}
+
+void TutorialBoard::swapInTutorialTeam() {
+    Core::Manager::DataManager& data = Core::Manager::DataManager::Instance();
+    data.TmpUnits = data.Units.Copy();
+    for (size_t i = 0; i < kTutorialTeam.size(); ++i) {
+        // From the member master, owned and not new, whatever the player has.
+        tutorialTeam_[i] = std::make_unique<App::ClientData::Member>(kTutorialTeam[i], false);
+    }
+    if (data.Units.Count() == 0) {
+        return;
+    }
+    App::ClientData::Unit& team = data.Units.Current();
+    for (size_t i = 0; i < kTutorialTeam.size(); ++i) {
+        team.Members[i] = tutorialTeam_[i].get();
+    }
+}
 
 void TutorialBoard::tutorialInit() {
     GameTimer::SetIsTutorial(true);
@@ -81,7 +101,8 @@ void TutorialBoard::tutorialInit() {
             }
         };
     }
-    board_.tutorialInit({Sorvi, Velisse, Essany}, {Tiberra, Ivolet, Oppeline, Brindel});
+    swapInTutorialTeam();
+    board_.tutorialInit({kTutorialTeam.begin(), kTutorialTeam.end()}, {Tiberra, Ivolet, Oppeline, Brindel});
     showTip();
     if (tutorialView) {
         tutorialView->InitList();

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/text/TextStyle.h"
+#include "foundation/defines/GameDefine.h"
+#include "player/Member.h"
 #include "player/tutorial/Tutorial.h"
 
 namespace Brevant::Scenes::Puzzle {
@@ -22,6 +26,8 @@ public:
     static constexpr int32_t FinalStep = 5;
 
     TutorialBoard(BlockManagerWithTap& board, App::ClientData::Tutorial& tutorial);
+    TutorialBoard(const TutorialBoard&) = delete;
+    TutorialBoard& operator=(const TutorialBoard&) = delete;
 
     // Pause button enabled, fan button enabled.
     std::function<void(bool, bool)> BtnEnableFunc;
@@ -37,7 +43,8 @@ public:
     bool isStepCompleted = false;
     bool IsTutorialEnd() const { return tutorial_.TutorialSubStep > FinalStep; }
 
-    // The tutorial play's set-up, in place of the board's own.
+    // The tutorial play's set-up, in place of the board's own. The player's teams are set aside and the
+    // current one plays with the tutorial's three members.
     void tutorialInit();
     void TutorialBegin(std::function<void()> didEnd);
     // The help dialog of a tutorial stage, chosen by the stage's music mission.
@@ -52,6 +59,7 @@ public:
     void updateArrow();
 
 private:
+    void swapInTutorialTeam();
     void layOutFirstBoard();
     void layOutSecondBoard();
     void row(int32_t member, int32_t count, float x, float y, float dx);
@@ -72,6 +80,9 @@ private:
     std::function<void()> popupEnd_;
     // Game touch comes back a moment after a step's dialog closes.
     float touchWait_ = -1.0f;
+    // The members the current team plays with while the teams are set aside; none before the set-up.
+    // The play puts the teams back from `DataManager.TmpUnits` when it ends, before this board goes.
+    std::array<std::unique_ptr<App::ClientData::Member>, Define::GameDefine::TeamMemberNum> tutorialTeam_;
 };
 
 }  // namespace Brevant::Scenes::Puzzle

@@ -1,0 +1,871 @@
+#include "puzzle/stage/ScenePuzzleModel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/device/Vibration.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Time.h"
+#include "engine/routine/WaitInstructions.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/log/Debug.h"
+#include "foundation/random/XORShiftRandom.h"
+#include "player/DataManager.h"
+#include "player/Helper.h"
+#include "player/Member.h"
+#include "player/User.h"
+#include "player/cards/UserCard.h"
+#include "player/prefs/GameOption.h"
+#include "player/stages/Music.h"
+#include "player/teams/Unit.h"
+#include "puzzle/skills/SupportSkillManager.h"
+#include "puzzle/stage/StageServices.h"
+#include "puzzle/stage/board/BlockManagerWithTap.h"
+#include "puzzle/stage/input/PuzzleTapManager.h"
+#include "puzzle/stage/modifiers/AppData.h"
+#include "puzzle/stage/tuning/BlockDefine.h"
+#include "puzzle/stage/tuning/PuzzleOptions.h"
+#include "puzzle/stage/tuning/PuzzleParameter.h"
+#include "storage/kvs/KvsManager.h"
+#include "storage/master/queries/StageMstExtension.h"
+
+namespace Brevant::Scenes::Puzzle {
+
+namespace {
+
+using Extensions::ActionExtension;
+using EActionType = MissionBase::EActionType;
+using Timing = SupportSkillDefine::EBootTiming;
+
+// A chain beyond the balance table gives the meter this much on top of the last row's bonus.
+constexpr int32_t kFeverBonusBeyondTable = 45;
+// The score item's share of the total score, in percent.
+constexpr uint64_t kBoostScorePercent = 10;
+constexpr uint64_t kWeeklyEncorePercent = 70;
+
+uint64_t truncatedScore(float value) {
+    return value <= 0.0f ? 0 : static_cast<uint64_t>(value);
+}
+
+bool isExplodingBomb(BlockItem::E_BombType type) {
+    return type == BlockItem::E_BombType::eNormal || type == BlockItem::E_BombType::eCoin ||
+           type == BlockItem::E_BombType::eTime || type == BlockItem::E_BombType::eScore;
+}
+
+void bootSupportSkills(Timing timing, int64_t value) {
+    SupportSkillManager::Instance().UpdateBootConditions(timing, value);
+}
+
+}  // namespace
+
+ScenePuzzleModel::ScenePuzzleModel() = default;
+
+void ScenePuzzleModel::Init(BlockManagerWithTap* tapBlockManager) {
+    tapBlockMng = tapBlockManager;
+    _coinConductor.Init([this](int32_t coins) { ActionExtension::SafeCall(UpdateCoinCounterFunc, coins); },
+                        [this](const MissionMng::stMissionEventParam& param) {
+                            ActionExtension::SafeCall(MissionExcFunc, param);
+                        });
+    _coinConductor.OnUpdateGold = [this](int32_t gold) {
+        ActionExtension::SafeCall(cardSkills.OnUpdateGold, gold);
+    };
+    _comboConductor.Init(
+        [this](int32_t combo) {
+            ActionExtension::SafeCall(UpdateComboCounterFunc, combo);
+            if (combo > 0) {
+                ActionExtension::SafeCall(cardSkills.OnUpdateCombo, combo);
+            }
+        },
+        [this](const MissionMng::stMissionEventParam& param) {
+            ActionExtension::SafeCall(MissionExcFunc, param);
+        });
+    _scoreConductor.Init();
+    _scoreConductor.scoreDirectionEfxFunc = [this](const ScoreConductor::stAdditionalScoreParam& param) {
+        ActionExtension::SafeCall(ScoreDirectionEfxFunc, param);
+    };
+    _scoreConductor.OnUpdateScore = [this](uint64_t score) {
+        ActionExtension::SafeCall(cardSkills.OnUpdateScore, score);
+    };
+    const int32_t musicId = Music ? Music->Id() : 0;
+    _feverConductor.Init(musicId, LeaderMemberId(), nullptr);
+    _feverConductor.OnEnterFever = [this] {
+        PuzzleTapManager::Instance().SetIsFever(true);
+        ActionExtension::SafeCall(cardSkills.OnStartShowTime);
+    };
+    _feverConductor.OnEndFever = [] { PuzzleTapManager::Instance().SetIsFever(false); };
+    const auto mission = MissionMng::Instance().GetCurrentMusicMission();
+    _chainConductor.Init(mission ? static_cast<int64_t>(mission->LowerLimit) : 0);
+    if (tapBlockMng) {
+        tapBlockMng->exBombEfxFunc = [this](BombType kind) { exBombEffect(kind); };
+        tapBlockMng->AtCausingScoreCalcFunc = [this] {
+            auto& list = tapBlockMng->GetDeleteList();
+            const Engine::Vec3 at = list.empty() ? Engine::Vec3{} : list.front()->Position();
+            const std::vector<BlockItem*> pieces = list;
+            CalcScore(E_ScoreCalcType::eNormal, at, pieces, BombType::eMax, bombBonusRate, 0, 0);
+            afterErase(pieces, static_cast<int32_t>(pieces.size()));
+        };
+    }
+    const int32_t needed = LeaderSkill ? LeaderSkill->NeedNum() : 0;
+    _skillConductor.Init(
+        [this](float value, int64_t max) { ActionExtension::SafeCall(UpdateSkillCounterFunc, value, max); },
+        needed);
+    _skillConductor.OnUpdateMaxValue = [this](int64_t max) {
+        ActionExtension::SafeCall(cardSkills.OnUpdateSkillValueMax, max);
+    };
+    // The bomb item lets one piece fewer leave a bomb.
+    PuzzleOptions::Current().SetEnableBombCreateNum(BlockDefine::BombCreateChain -
+                                                    (HasItem(PuzzleDefine::EPuzzleItem::eBombUp) ? 1 : 0));
+    const bool longPlay = GameTimer::IsTutorial() || AppData::IsSkillViewerMode();
+    const float plus = HasItem(PuzzleDefine::EPuzzleItem::eTimePlus)
+                           ? static_cast<float>(PuzzleOptions::Current().PuzzleItemTimePlusSeconds())
+                           : 0.0f;
+    _Timer.Set(longPlay ? 999.0f : PuzzleOptions::Current().GameTime() + plus, false);
+    _treasureBoxConductor.Init();
+    IsPause = false;
+}
+
+bool ScenePuzzleModel::HasItem(PuzzleDefine::EPuzzleItem item) const {
+    return std::find(Items.begin(), Items.end(), item) != Items.end();
+}
+
+int32_t ScenePuzzleModel::LeaderMemberId() const {
+    if (tapBlockMng) {
+        return tapBlockMng->Leader();
+    }
+    return Unit && Unit->Leader() ? Unit->Leader()->MemberId() : BlockItem::InvalidMemberId;
+}
+
+BlockMngBase::stChainScore ScenePuzzleModel::chainRow(int32_t count) const {
+    return BlockMngBase::GetChainScore(count, tapBlockMng && tapBlockMng->puzzleParams
+                                                  ? tapBlockMng->puzzleParams.get()
+                                                  : puzzleParam.get());
+}
+
+int32_t ScenePuzzleModel::chainRowCount() const {
+    const PuzzleParameter* table =
+        tapBlockMng && tapBlockMng->puzzleParams ? tapBlockMng->puzzleParams.get() : puzzleParam.get();
+    return table ? static_cast<int32_t>(table->ChainPrams.size()) : 0;
+}
+
+BlockMngBase::stBombEffect ScenePuzzleModel::bombEffect() const {
+    const PuzzleParameter* table =
+        tapBlockMng && tapBlockMng->puzzleParams ? tapBlockMng->puzzleParams.get() : puzzleParam.get();
+    return table && !table->BombEfxParams.empty() ? table->BombEfxParams.front()
+                                                  : BlockMngBase::stBombEffect{};
+}
+
+void ScenePuzzleModel::raiseMission(EActionType type, uint64_t value) const {
+    ActionExtension::SafeCall(MissionExcFunc, MissionMng::stMissionEventParam(type, value));
+}
+
+void ScenePuzzleModel::noticeBomb(BlockItem& bomb) {
+    MissionMng::NoticeBombMission(bomb, MissionExcFunc);
+    ActionExtension::SafeCall(cardSkills.OnEraseKibbo, std::vector<BlockItem*>{&bomb});
+}
+
+void ScenePuzzleModel::Combo(int32_t addCombo, bool isLastBonus) {
+    if (!ComboConductor::IsEnableAddCounter()) {
+        return;
+    }
+    if (isLastBonus) {
+        _comboConductor.AddCombCount(1);
+    } else {
+        if (_comboConductor.IsFirstCombo() || !_comboConductor.IsTimerEnd()) {
+            _comboConductor.AddCombCount(addCombo);
+        }
+        _comboConductor.ResetComboTimer();
+        bootSupportSkills(Timing::eTargetCombo, _comboConductor.ComboCount());
+    }
+    const auto mission = MissionMng::Instance().GetCurrentMusicMission();
+    if (mission && mission->Type() == EActionType::Combo) {
+        raiseMission(EActionType::Combo, static_cast<uint64_t>(_comboConductor.ComboCount()));
+    }
+}
+
+void ScenePuzzleModel::CalcScore(E_ScoreCalcType type, Engine::Vec3 position,
+                                 const std::vector<BlockItem*>& blocks, BombType bombType, float bombRate,
+                                 int32_t goldRandomMin, int32_t goldRandomMax) {
+    uint64_t base = 0;
+    for (const BlockItem* piece : blocks) {
+        base += static_cast<uint64_t>(std::max(piece->BaseScore(), 0));
+    }
+    // The bomb that set the erase off counts as one piece of the chain.
+    const int32_t count = static_cast<int32_t>(blocks.size()) + (isExplodingBomb(bombType) ? 1 : 0);
+    if (type == E_ScoreCalcType::eNormal) {
+        Combo(AppData::IsAllCombo() ? count : 1, false);
+    } else if (type == E_ScoreCalcType::eLastBonus) {
+        Combo(1, true);
+    }
+    const float rate = BlockMngBase::GetComboRate(_comboConductor.ComboCount());
+    const BlockMngBase::stChainScore row = chainRow(count);
+    uint64_t total = truncatedScore(rate * (static_cast<float>(base + row.chainScore) * bombRate));
+    uint64_t chain = truncatedScore(rate * (static_cast<float>(row.chainScore) * bombRate));
+    uint64_t chainBonus = truncatedScore(static_cast<float>(row.chainScore) * bombRate);
+    const bool fever = _feverConductor.IsFever();
+    if (type == E_ScoreCalcType::eNormal && fever) {
+        total *= 3;
+        chain *= 3;
+        chainBonus *= 3;
+    }
+    bombBonusRate = 1.0f;
+    const uint64_t scoreAdded = truncatedScore(static_cast<float>(total) * AppData::ScoreRiseRate());
+    const uint64_t chainAdded = truncatedScore(static_cast<float>(chain) * AppData::ScoreRiseRate());
+    ScoreConductor::stAdditionalScoreParam popUp;
+    popUp.score = scoreAdded;
+    popUp.scoreChain = chainAdded;
+    popUp.chainBonus = chainBonus;
+    popUp.delCount = count;
+    popUp.position = position;
+    popUp.bombType = bombType;
+    popUp.isFever = fever;
+    _scoreConductor.EmitChainScoreDirectionEffect(popUp);
+    // The roll draws from the play's generator even when it can only give 0, so every play draws alike.
+    const int32_t rolled = XORShiftRandom::GetRandom(goldRandomMin, goldRandomMax);
+    // The generator answers one below an empty range; an empty range pays its bound.
+    const int32_t extra = goldRandomMax > goldRandomMin ? rolled : goldRandomMin;
+    _coinConductor.AddGotCoinTotal(row.coins + extra, CoinCondutor::AddMethodOption::EffectivePassiveSkill);
+    bootSupportSkills(Timing::eTargetChain, count);
+    const int32_t leader = LeaderMemberId();
+    bootSupportSkills(Timing::eTargetchainLeader,
+                      std::count_if(blocks.begin(), blocks.end(), [leader](const BlockItem* piece) {
+                          return piece->MemberID() == leader;
+                      }));
+    for (const BlockItem* piece : blocks) {
+        if (piece->IsTreasureBoxKibbo()) {
+            ActionExtension::SafeCall(OnDeleteTreasure);
+            _treasureBoxConductor.AddTreasureKibboTotal(1, piece->TreasureId());
+        }
+    }
+    const auto mission = MissionMng::Instance().GetCurrentMusicMission();
+    const EActionType missionType = mission ? mission->Type() : EActionType::None;
+    const int32_t bombItemOffset =
+        BlockDefine::BombCreateChain - PuzzleOptions::Current().EnableBombCreateNum();
+    for (const ScoreResultGroup& group : getScoreResultGroups(blocks)) {
+        ActionExtension::SafeCall(cardSkills.OnEraseKibbo, group.Elements);
+        ActionExtension::SafeCall(cardSkills.OnEraseChain, group.Count + bombItemOffset);
+        if (group.IsBomb()) {
+            continue;
+        }
+        groupMissionEvent(missionType, group);
+        _chainConductor.AddChainCount(group.Count);
+    }
+    if (fever) {
+        _scoreConductor.AddFeverScore(scoreAdded);
+    } else {
+        _scoreConductor.AddTotalScore(scoreAdded);
+    }
+    raiseMission(EActionType::Score, scoreAdded);
+}
+
+void ScenePuzzleModel::groupMissionEvent(EActionType type, const ScoreResultGroup& group) const {
+    switch (type) {
+        case EActionType::Chain:
+        case EActionType::ChainCount:
+        case EActionType::EraseAll:
+            raiseMission(type, static_cast<uint64_t>(group.Count));
+            break;
+        case EActionType::EraseLeader: {
+            const int32_t leader = LeaderMemberId();
+            const auto leaders =
+                std::count_if(group.Elements.begin(), group.Elements.end(),
+                              [leader](const BlockItem* piece) { return piece->MemberID() == leader; });
+            if (leaders > 0) {
+                raiseMission(type, static_cast<uint64_t>(leaders));
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+std::vector<ScoreResultGroup> ScenePuzzleModel::getScoreResultGroups(const std::vector<BlockItem*>& blocks) {
+    std::vector<ScoreResultGroup> groups;
+    for (BlockItem* piece : blocks) {
+        auto found = std::find_if(groups.begin(), groups.end(), [piece](const ScoreResultGroup& group) {
+            return group.PreGroupId == piece->PreGroupId();
+        });
+        if (found == groups.end()) {
+            groups.push_back({piece->MemberID(), piece->BlockType(), piece->PreGroupId(), {piece}, 0});
+            found = std::prev(groups.end());
+        } else if (piece->IsNormal()) {
+            found->Elements.push_back(piece);
+        }
+        ++found->Count;
+    }
+    // Stable, so that one erase always feeds the card skills and missions in the same order.
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const ScoreResultGroup& a, const ScoreResultGroup& b) { return a.Count > b.Count; });
+    return groups;
+}
+
+void ScenePuzzleModel::afterErase(const std::vector<BlockItem*>& blocks, int32_t count) {
+    AddFeverCounter(count);
+    addSkillGuage(blocks);
+}
+
+void ScenePuzzleModel::tapBlock(BlockItem* block) {
+    if (!block || IsGameEnd()) {
+        return;
+    }
+    const BlockMngBase::stBombEffect effect = bombEffect();
+    if (block->IsBomb()) {
+        if (!AppData::AfterDelete()) {
+            if (block->BombType() == BombType::eCoin) {
+                _coinConductor.AddGotCoinTotal(effect.coin,
+                                               CoinCondutor::AddMethodOption::EffectivePassiveSkill);
+            } else if (block->BombType() == BombType::eTime) {
+                _Timer.AddTime(effect.time);
+                Timer::SetIsTimerUpdate(true);
+            }
+        }
+        bootSupportSkills(Timing::eAtBombExplosion, 1);
+        noticeBomb(*block);
+    }
+    if (AppData::AfterDelete()) {
+        const auto& group = block->Group();
+        const int32_t size = group ? static_cast<int32_t>(group->Blocks.size()) : 1;
+        Combo(AppData::IsAllCombo() ? size : 1, false);
+        return;
+    }
+    if (!tapBlockMng) {
+        return;
+    }
+    if (block->IsNormal()) {
+        if (const auto& group = block->Group()) {
+            const std::vector<BlockItem*> members = group->Blocks;
+            for (BlockItem* piece : members) {
+                tapBlockMng->DeleteAppointRegister(*piece);
+            }
+        } else {
+            tapBlockMng->DeleteAppointRegister(*block);
+        }
+    }
+    const std::vector<BlockItem*> list = tapBlockMng->GetDeleteList();
+    if (list.empty()) {
+        return;
+    }
+    const float rate = block->BombType() == BombType::eScore ? effect.score : 1.0f;
+    CalcScore(E_ScoreCalcType::eNormal, block->Position(), list, block->BombType(), rate, 0, 0);
+    afterErase(list, static_cast<int32_t>(list.size()));
+}
+
+void ScenePuzzleModel::showBombPopUp(const BlockItem& bomb) const {
+    ScoreConductor::stAdditionalScoreParam popUp;
+    popUp.position = bomb.Position();
+    popUp.bombType = bomb.BombType();
+    popUp.ShowType = ScoreConductor::EffectShowType::BombType;
+    _scoreConductor.EmitChainScoreDirectionEffect(popUp);
+}
+
+void ScenePuzzleModel::onCalcScoreFromOnSkillButton(int32_t goldRandomMin, int32_t goldRandomMax) {
+    if (!tapBlockMng) {
+        return;
+    }
+    bombBonusRate = 1.0f;
+    std::vector<BlockItem*>& list = tapBlockMng->GetDeleteList();
+    for (BlockItem* piece : std::vector<BlockItem*>(list)) {
+        if (piece->IsBomb()) {
+            exBombEffect(piece->BombType());
+        }
+    }
+    int32_t count = 0;
+    if (SkillConductor::ChainDivide()) {
+        const std::vector<BlockItem*> pieces = list;
+        for (const ScoreResultGroup& group : getScoreResultGroups(pieces)) {
+            std::vector<BlockItem*> chain;
+            for (BlockItem* piece : pieces) {
+                if (piece->PreGroupId() != group.PreGroupId) {
+                    continue;
+                }
+                if (piece->IsBomb()) {
+                    showBombPopUp(*piece);
+                } else {
+                    chain.push_back(piece);
+                }
+            }
+            if (!chain.empty()) {
+                CalcScore(E_ScoreCalcType::eNormal, chain.front()->Position(), chain, BombType::eMax,
+                          bombBonusRate, goldRandomMin, goldRandomMax);
+            }
+        }
+        count = static_cast<int32_t>(pieces.size());
+    } else {
+        bool removed = false;
+        for (const BlockItem* piece : list) {
+            if (piece->IsBomb()) {
+                showBombPopUp(*piece);
+                removed = true;
+            }
+        }
+        list.erase(
+            std::remove_if(list.begin(), list.end(), [](const BlockItem* piece) { return piece->IsBomb(); }),
+            list.end());
+        const std::vector<BlockItem*> pieces = list;
+        CalcScore(E_ScoreCalcType::eNormal, Engine::Vec3{}, pieces,
+                  removed ? BombType::eNormal : BombType::eMax, bombBonusRate, goldRandomMin, goldRandomMax);
+        count = static_cast<int32_t>(pieces.size());
+    }
+    AddFeverCounter(count);
+    addSkillGuage(tapBlockMng->GetDeleteList());
+}
+
+void ScenePuzzleModel::onCalcScoreDissapearAllTargetBlock() {
+    if (!tapBlockMng) {
+        return;
+    }
+    int32_t scored = 0;
+    for (BlockItem* piece : std::vector<BlockItem*>(tapBlockMng->GetDeleteList())) {
+        if (!piece->AutoDeleted()) {
+            continue;
+        }
+        const std::vector<BlockItem*> one{piece};
+        CalcScore(E_ScoreCalcType::eNormal, piece->Position(), one, BombType::eMax, 1.0f, 0, 0);
+        addSkillGuage(one);
+        piece->SetAutoDeleted(false);
+        ++scored;
+    }
+    AddFeverCounter(scored);
+}
+
+void ScenePuzzleModel::AddFeverCounter(int32_t count) {
+    if (_feverConductor.IsFever()) {
+        return;
+    }
+    _feverConductor.AddFeverCounter(calcChainFeverBonus(count),
+                                    FeverConductor::AddMethodOption::EffectivePassiveSkill);
+}
+
+int32_t ScenePuzzleModel::calcChainFeverBonus(int32_t delCount) const {
+    const int32_t rows = chainRowCount();
+    if (delCount <= 0 || rows == 0) {
+        return 0;
+    }
+    if (delCount < rows) {
+        return delCount + chainRow(delCount).feverBonus;
+    }
+    ::Debug::LogWarning("[calcChainFeverBonus()] delCountが範囲外のため最大値を返します");
+    return kFeverBonusBeyondTable + chainRow(rows - 1).feverBonus;
+}
+
+void ScenePuzzleModel::addSkillGuage(const std::vector<BlockItem*>& blocks) {
+    if (_skillConductor.IsSkillEnable() || blocks.empty()) {
+        return;
+    }
+    const int32_t leader = AppData::IsSkillViewerMode() || !GameTimer::IsTutorial()
+                               ? LeaderMemberId()
+                               : PuzzleDefine::TutorialMemberIdSorvi;
+    int32_t sum = 0;
+    int32_t incompatible = 0;
+    for (const BlockItem* piece : blocks) {
+        if (piece->MemberID() != leader) {
+            continue;
+        }
+        sum += piece->AddSkillValue();
+        incompatible += piece->IsCompatible() ? 0 : 1;
+    }
+    // Leader pieces worth nothing to the gauge earn no chain bonus either.
+    if (sum != 0) {
+        addSkillCounter(sum + calcCenterChainSkillBonus(incompatible),
+                        SkillConductor::AddMethodOption::EffectivePassiveSkill);
+    }
+}
+
+int32_t ScenePuzzleModel::calcCenterChainSkillBonus(int32_t count) const {
+    const int32_t rows = chainRowCount();
+    if (count <= 0 || rows == 0) {
+        return 0;
+    }
+    if (count >= rows) {
+        ::Debug::LogWarning("[clacCenterSkillBonus()] delCountが範囲外のため最大値を返します");
+    }
+    return chainRow(std::min(count, rows - 1)).skillBonus * SkillConductor::GuageExpand;
+}
+
+void ScenePuzzleModel::addSkillCounter(int32_t value, SkillConductor::AddMethodOption option) {
+    _skillConductor.AddSkillCounter(value, option);
+    if (_skillConductor.IsSkillEnable() && Core::Manager::KvsManager::Instance()
+                                               .SafeGetDataSync<App::ClientData::Prefs::GameOption>()
+                                               .SkillVibration) {
+        Engine::Vibration::Pulse();
+    }
+}
+
+void ScenePuzzleModel::exBombEffect(BombType bombType) {
+    if (!isExplodingBomb(bombType)) {
+        return;
+    }
+    const BlockMngBase::stBombEffect effect = bombEffect();
+    if (bombType == BombType::eCoin) {
+        _coinConductor.AddGotCoinTotal(effect.coin, CoinCondutor::AddMethodOption::EffectivePassiveSkill);
+    } else if (bombType == BombType::eTime) {
+        _Timer.AddTime(effect.time);
+    } else if (bombType == BombType::eScore) {
+        bombBonusRate = effect.score;
+    }
+    if (cardSkills.BeforeExplodeBomb && cardSkills.BeforeExplodeBomb(bombType)) {
+        ActionExtension::SafeCall(cardSkills.HookTriggerOnCausingBomb);
+    }
+}
+
+void ScenePuzzleModel::OnBtnSkill(std::function<void()> didAct) {
+    if (!_skillConductor.IsSkillEnable()) {
+        return;
+    }
+    _skillConductor.AddSkillBootCount();
+    _skillConductor.ResetCounter();
+    ActionExtension::SafeCall(cardSkills.OnUseSkill);
+    raiseMission(EActionType::Skill, 1);
+    bootSkill(AppData::IsSkillViewerMode() ? nullptr : LeaderSkill, std::move(didAct));
+}
+
+void ScenePuzzleModel::OnSpecialSkill(std::function<void()> onEnd) {
+    ++SpSkillUseCount;
+    if (!AppData::IsSkillViewerMode() && !GameTimer::IsTutorial() && SpecialSkill) {
+        bootSkill(SpecialSkill, std::move(onEnd));
+        return;
+    }
+    ActionExtension::SafeCall(onEnd);
+}
+
+void ScenePuzzleModel::bootSkill(const App::ClientData::ISkillDataHolder* holder,
+                                 std::function<void()> onEnd) {
+    if (!tapBlockMng) {
+        ActionExtension::SafeCall(onEnd);
+        return;
+    }
+    tapBlockMng->OnSkillButton(
+        holder, [this](int32_t low, int32_t high) { onCalcScoreFromOnSkillButton(low, high); },
+        MissionExcFunc,
+        [this, onEnd = std::move(onEnd)] {
+            ActionExtension::SafeCall(onEnd);
+            tapBlockMng->ResetSkillExecutor();
+        });
+}
+
+bool ScenePuzzleModel::IsNeedLastBonusExec() const {
+    return (tapBlockMng && !tapBlockMng->GetBombArray().empty()) || _skillConductor.IsSkillEnable();
+}
+
+bool ScenePuzzleModel::LastBonusExec(std::function<void(Engine::Vec3)> didEffect,
+                                     std::function<void(std::function<void()>)> didSkillEffect) {
+    if (_isLastBonusBegin) {
+        return _isLastBonusEnd;
+    }
+    if (_feverConductor.IsFever()) {
+        _feverConductor.EndFever();
+    }
+    _isLastBonusBegin = true;
+    if (!tapBlockMng) {
+        _isLastBonusEnd = true;
+        return false;
+    }
+    tapBlockMng->AllBlockHighLightOff();
+    tapBlockMng->StartRoutine(lastBonusRoutine(std::move(didEffect), std::move(didSkillEffect)));
+    return false;
+}
+
+Engine::Routine ScenePuzzleModel::lastBonusRoutine(
+    std::function<void(Engine::Vec3)> didEffect, std::function<void(std::function<void()>)> didSkillEffect) {
+    tapBlockMng->AllBlockHighLightOff();
+    const PuzzleOptions& options = PuzzleOptions::Current();
+    for (auto bombs = tapBlockMng->GetBombArray(); !bombs.empty(); bombs = tapBlockMng->GetBombArray()) {
+        BlockItem& bomb = *bombs.front();
+        const float range = bomb.GetDetonationRange();
+        bomb.HighLight(true);
+        for (BlockItem* piece : tapBlockMng->GetAroundBlockList(bomb, range)) {
+            if (piece->IsBomb() || piece->IsMacaron()) {
+                continue;
+            }
+            if (const auto& group = piece->Group()) {
+                for (BlockItem* member : group->Blocks) {
+                    member->HighLight(true);
+                }
+            } else {
+                piece->HighLight(true);
+            }
+        }
+        co_yield Engine::WaitForSeconds{options.LastBonusWaitAfterHighlight()};
+        const Engine::Vec3 at = bomb.Position();
+        const BombType kind = bomb.BombType();
+        ActionExtension::SafeCall(didEffect, at);
+        co_yield Engine::WaitForSeconds{options.LastBonusWaitAfterBombEfx()};
+        noticeBomb(bomb);
+        tapBlockMng->ExplosionBomb(bomb, true, range);
+        const BlockMngBase::stBombEffect effect = bombEffect();
+        if (kind == BombType::eCoin) {
+            _coinConductor.AddGotCoinTotal(effect.coin, CoinCondutor::AddMethodOption::EffectivePassiveSkill);
+        }
+        const std::vector<BlockItem*> list = tapBlockMng->GetDeleteList();
+        CalcScore(E_ScoreCalcType::eLastBonus, at, list, kind, kind == BombType::eScore ? effect.score : 1.0f,
+                  0, 0);
+        co_yield Engine::WaitForSeconds{options.LastBonusWaitAfterBombExp()};
+    }
+    if (_skillConductor.IsSkillEnable()) {
+        StageServices::PlayPreset(Define::SoundDefine::MainPuzzle::SeLastBonusSkill);
+        _skillConductor.ResetCounter();
+        ActionExtension::SafeCall(didSkillEffect, [this] {
+            tapBlockMng->DissapearAllTargetBlock({LeaderMemberId()}, [this] {
+                const std::vector<BlockItem*> list = tapBlockMng->GetDeleteList();
+                CalcScore(E_ScoreCalcType::eLastBonus, Engine::Vec3{}, list, BombType::eMax, 1.0f, 0, 0);
+                AddFeverCounter(static_cast<int32_t>(list.size()));
+            });
+        });
+        co_yield Engine::WaitForSeconds{PuzzleDefine::AfterLastSkillInterval};
+    }
+    _isLastBonusEnd = true;
+}
+
+void ScenePuzzleModel::ForceEndFever() {
+    if (_feverConductor.IsFever()) {
+        _feverConductor.EndFever();
+    }
+}
+
+void ScenePuzzleModel::AddFeverScoreToScore() {
+    _scoreConductor.AddFeverScoreToTotalScore();
+}
+
+ScenePuzzleModel::EDispPattern ScenePuzzleModel::GetScoreAttackEncore(bool useScoreItem,
+                                                                      uint64_t weeklyHighScore,
+                                                                      uint64_t score) {
+    if (weeklyHighScore == 0) {
+        return EDispPattern::eNon;
+    }
+    const uint64_t played = PuzzleDefine::CalcScore(score, useScoreItem, PuzzleDefine::CalcMode::Sum);
+    return played < weeklyHighScore * kWeeklyEncorePercent / 100 ? EDispPattern::eNon
+                                                                 : EDispPattern::eOverWeeklyHighScore;
+}
+
+ScenePuzzleModel::EDispPattern ScenePuzzleModel::IsNeedEncoreExec() const {
+    if (AppData::SelfEncore()) {
+        return EDispPattern::eSelfEncore;
+    }
+    if (PuzzleOptions::IsEncoreEnter) {
+        return EDispPattern::eDebug;
+    }
+    const bool scoreItem = HasItem(PuzzleDefine::EPuzzleItem::eScoreUp);
+    using Mode = Define::GameDefine::GameMode;
+    switch (GameMode) {
+        case Mode::ScoreAttack:
+            return GetScoreAttackEncore(scoreItem,
+                                        Core::Manager::DataManager::Instance().User().WeekHighScore,
+                                        GetScore() + GetFeverScore());
+        case Mode::Mission:
+        case Mode::Secret:
+        case Mode::Extra:
+            return missionEncore(scoreItem, costumeBonus());
+        case Mode::Tower:
+            return missionEncore(scoreItem, towerBoostBonus());
+        default:
+            return EDispPattern::eNon;
+    }
+}
+
+int32_t ScenePuzzleModel::costumeBonus() const {
+    const auto costume = [](const App::ClientData::Member* member) {
+        return member ? member->CostumeId() : 0;
+    };
+    // No lent member leaves its costume slot empty.
+    return Data::TypeMap::MasterData::StageMstExtension::GetCostumeBonus(
+        Music ? &Music->StageMst() : nullptr, Unit ? costume(Unit->Leader()) : 0,
+        Unit ? costume(Unit->Support1()) : 0, Unit ? costume(Unit->Support2()) : 0,
+        Helper ? Helper->CostumeId() : 0);
+}
+
+int32_t ScenePuzzleModel::towerBoostBonus() const {
+    const auto memberId = [](const App::ClientData::Member* member) {
+        return member ? member->MemberId() : 0;
+    };
+    // A lent member that is not there matches no boost.
+    const std::vector<int32_t> team{Unit ? memberId(Unit->Leader()) : 0,
+                                    Unit ? memberId(Unit->Support1()) : 0,
+                                    Unit ? memberId(Unit->Support2()) : 0, Helper ? Helper->MemberId() : 0};
+    int32_t bonus = 100;
+    for (const auto& boost : Core::Manager::DataManager::Instance().GetMissions().GetActiveEventBoosts()) {
+        bonus +=
+            boost.effect * static_cast<int32_t>(std::count_if(team.begin(), team.end(), [&boost](int32_t id) {
+                return id != 0 && id == boost.memberId;
+            }));
+    }
+    return bonus;
+}
+
+ScenePuzzleModel::EDispPattern ScenePuzzleModel::missionEncore(bool scoreItem, int32_t bonus) const {
+    const auto mission = MissionMng::Instance().GetCurrentMusicMission();
+    if (!mission || !mission->IsSatisfyLimitation()) {
+        return EDispPattern::eNon;
+    }
+    return mission->IsEncore(scoreItem, static_cast<uint64_t>(std::max(bonus, 0)))
+               ? EDispPattern::eMissionNorma
+               : EDispPattern::eNon;
+}
+
+void ScenePuzzleModel::EncoreSetting() {
+    _Timer.AddTime(PuzzleDefine::EncoreAddTimeValue);
+    _isLastBonusBegin = false;
+    _isLastBonusEnd = false;
+    UsedEncore = true;
+}
+
+uint64_t ScenePuzzleModel::GetBoostScore() const {
+    return HasItem(PuzzleDefine::EPuzzleItem::eScoreUp) ? GetScore() * kBoostScorePercent / 100 : 0;
+}
+
+std::vector<Data::TypeMap::Game::CardLogData> ScenePuzzleModel::GenerateCardLogDataList() const {
+    using Log = Data::TypeMap::Game::CardLogData;
+    std::vector<Log> logs;
+    if (!Unit) {
+        return logs;
+    }
+    const std::pair<Log::Position, const App::ClientData::Unit::CardList*> slots[] = {
+        {Log::Position::Leader, &Unit->LeaderUserCard},
+        {Log::Position::Support1, &Unit->Support1UserCard},
+        {Log::Position::Support2, &Unit->Support2UserCard},
+    };
+    for (const auto& [position, cards] : slots) {
+        for (const auto& card : cards->value_or(App::ClientData::UserCardList{})) {
+            if (!card) {
+                continue;
+            }
+            const bool fired = cardSkills.IsBootedCardSkill && cardSkills.IsBootedCardSkill(card->userCardId);
+            logs.push_back(Log::FromUserCard(position, *card, fired));
+        }
+    }
+    return logs;
+}
+
+std::vector<Data::TypeMap::Game::ChainCount> ScenePuzzleModel::GetChainCountArray() const {
+    return Data::TypeMap::Game::ChainCount::FromDictionary(_chainConductor.Values());
+}
+
+void ScenePuzzleModel::Pause(bool isResume) {
+    IsPause = !isResume;
+    if (tapBlockMng) {
+        tapBlockMng->Pause(isResume);
+    }
+}
+
+void ScenePuzzleModel::OnBtnFan() {
+    if (!tapBlockMng) {
+        return;
+    }
+    StageServices::PlayPreset(Define::SoundDefine::MainPuzzle::SeShuffle);
+    tapBlockMng->OnFunButton();
+}
+
+void ScenePuzzleModel::updateTap() {
+    PuzzleTapManager& gate = PuzzleTapManager::Instance();
+    if (!gate.IsTouch() || gate.IsCoolTime()) {
+        return;
+    }
+    enableRepeatTap = AppData::EnableRepeatTap();
+    const int touches = Engine::Input::TouchCount();
+    for (int i = 0; i < touches; ++i) {
+        const Engine::Touch touch = Engine::Input::GetTouch(i);
+        if (touch.fingerId == hitFingerId &&
+            (touch.phase == Engine::TouchPhase::Ended || touch.phase == Engine::TouchPhase::Canceled)) {
+            hitFingerId = -1;
+            return;
+        }
+    }
+    if ((enableRepeatTap && gate.IsRepeat()) || touches == 0) {
+        hitFingerId = -1;
+    } else if (hitFingerId != -1) {
+        return;
+    }
+    bool hit = false;
+    for (int i = 0; i < touches && !hit; ++i) {
+        const Engine::Touch touch = Engine::Input::GetTouch(i);
+        const bool candidate = enableRepeatTap ? gate.IsRepeat() : touch.phase == Engine::TouchPhase::Began;
+        if (candidate && tapBlockMng &&
+            tapBlockMng->Tap(Engine::Vec3{touch.x, touch.y, 0.0f},
+                             [this](BlockItem& block) { tapBlock(&block); })) {
+            hitFingerId = touch.fingerId;
+            hit = true;
+        }
+    }
+    if (!enableRepeatTap && hit) {
+        gate.SetTimer(true);
+    }
+}
+
+void ScenePuzzleModel::enterFever() {
+    if (tapBlockMng) {
+        tapBlockMng->SetIsFever(true);
+    }
+    _scoreConductor.ResetFeverScore();
+    _Timer.AddTime(Define::GameDefine::FeverModeAddTime);
+    _feverConductor.SetIsForceFever(false);
+    raiseMission(EActionType::ShowTime, 1);
+    bootSupportSkills(Timing::eAtFeverEnter, 1);
+    bootSupportSkills(Timing::eBetweenFever, 1);
+}
+
+void ScenePuzzleModel::updateCounters() {
+    if (!PuzzleOptions::DebugTimerStop && !GameTimer::IsTutorial()) {
+        _Timer.Update();
+    }
+    if (!_feverConductor.IsFever()) {
+        if (!tapBlockMng || !tapBlockMng->IsDeletingBlocks()) {
+            _comboConductor.UpdateTimer();
+        }
+        _feverConductor.UpdateFeverSubTimer();
+    } else if (_feverConductor.UpdateFeverTimer()) {
+        if (tapBlockMng) {
+            tapBlockMng->SetIsFever(false);
+        }
+        _comboConductor.ResetComboTimer();
+        _scoreConductor.AddFeverScoreToTotalScore();
+    }
+    if (tapBlockMng && AppData::AutoEraseLeader()) {
+        tapBlockMng->DissapearAllTargetBlock(AppData::AutoEraseMemberId(),
+                                             [this] { onCalcScoreDissapearAllTargetBlock(); });
+    }
+}
+
+void ScenePuzzleModel::OnUpdate(bool enableUpdate) {
+    if (tapBlockMng) {
+        tapBlockMng->Update_(Engine::Time::DeltaTime());
+    }
+    if (enableUpdate) {
+        if (tapBlockMng && AppData::EnableHilightBlock()) {
+            tapBlockMng->HighLightChainBlocks();
+        }
+        updateTap();
+    }
+    if (!_isLastBonusBegin) {
+        const bool forced = _feverConductor.IsForceFever();
+        if (!IsGameEnd() && (_feverConductor.IsFeverEnter() || forced)) {
+            enterFever();
+        }
+        if (_comboConductor.IsTimerEnd()) {
+            _comboConductor.ResetComboCount();
+        }
+    }
+    if (enableUpdate) {
+        updateCounters();
+    }
+}
+
+void ScenePuzzleModel::Dispose() {
+    _feverConductor.Dispose();
+    _coinConductor.Dispose();
+    _comboConductor.Dispose();
+    _skillConductor.Dispose();
+    _scoreConductor.Dispose();
+    _chainConductor.Dispose();
+    _treasureBoxConductor.Dispose();
+    if (tapBlockMng) {
+        tapBlockMng->Dispose();
+    }
+    OnDeleteTreasure = nullptr;
+    MissionExcFunc = nullptr;
+    UpdateCoinCounterFunc = nullptr;
+    UpdateComboCounterFunc = nullptr;
+    UpdateSkillCounterFunc = nullptr;
+    ScoreDirectionEfxFunc = nullptr;
+    PlayChainVoFunc = nullptr;
+}
+
+}  // namespace Brevant::Scenes::Puzzle

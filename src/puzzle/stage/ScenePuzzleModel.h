@@ -1,0 +1,201 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/routine/Routine.h"
+#include "foundation/defines/GameDefine.h"
+#include "player/skills/CenterSkill.h"
+#include "player/skills/ISkillDataHolder.h"
+#include "puzzle/stage/ScoreResultGroup.h"
+#include "puzzle/stage/board/BlockItem.h"
+#include "puzzle/stage/board/BlockMngBase.h"
+#include "puzzle/stage/counters/ChainConductor.h"
+#include "puzzle/stage/counters/CoinCondutor.h"
+#include "puzzle/stage/counters/ComboConductor.h"
+#include "puzzle/stage/counters/FeverConductor.h"
+#include "puzzle/stage/counters/ScoreConductor.h"
+#include "puzzle/stage/counters/SkillConductor.h"
+#include "puzzle/stage/counters/TreasureBoxCondutor.h"
+#include "puzzle/stage/missions/MissionMng.h"
+#include "puzzle/stage/timers/GameTimer.h"
+#include "puzzle/stage/tuning/PuzzleDefine.h"
+#include "services/game/GameEndRequest.h"
+
+namespace Brevant::App::ClientData {
+class Unit;
+class Helper;
+class Music;
+}  // namespace Brevant::App::ClientData
+
+namespace Brevant::Scenes::Puzzle {
+
+class BlockManagerWithTap;
+
+// The rules of one play: the play's counters bound to the board, the frame order, taps turned into
+// erases and erases into score, coins, combo, gauges and mission events, and the end of the play up to
+// the encore decision.
+class ScenePuzzleModel {
+public:
+    // The encore offers the popup tells apart.
+    enum class EDispPattern : int32_t {
+        eMissionNorma = 0,
+        eWeeklyHighScore = 1,
+        eOverWeeklyHighScore = 2,
+        eSelfEncore = 3,
+        eDebug = 4,
+        eNon = 5,
+    };
+    enum class E_ScoreCalcType : int32_t { eNormal = 0, eLastBonus = 1, eMax = 2 };
+    using MissionFunc = MissionMng::MissionFunc;
+    using BombType = BlockItem::E_BombType;
+
+    // What the card skills of the team hear of the play. Each is optional: unbound, the play goes on as
+    // a team without card skills would.
+    struct CardSkillHooks {
+        std::function<void(int32_t gold)> OnUpdateGold;
+        std::function<void(int32_t combo)> OnUpdateCombo;
+        std::function<void(uint64_t score)> OnUpdateScore;
+        std::function<void(int64_t max)> OnUpdateSkillValueMax;
+        std::function<void()> OnStartShowTime;
+        std::function<void(const std::vector<BlockItem*>& pieces)> OnEraseKibbo;
+        std::function<void(int32_t chain)> OnEraseChain;
+        std::function<bool(BombType kind)> BeforeExplodeBomb;
+        std::function<void()> HookTriggerOnCausingBomb;
+        std::function<void()> OnUseSkill;
+        std::function<bool(int32_t userCardId)> IsBootedCardSkill;
+    };
+
+    bool IsPause = false;
+
+    MissionFunc MissionExcFunc;
+    std::function<void(int32_t)> UpdateCoinCounterFunc;
+    std::function<void(int32_t)> UpdateComboCounterFunc;
+    std::function<void(float, int64_t)> UpdateSkillCounterFunc;
+    std::function<void(const ScoreConductor::stAdditionalScoreParam&)> ScoreDirectionEfxFunc;
+    std::function<void(int32_t, int32_t, int32_t)> PlayChainVoFunc;
+
+    std::shared_ptr<App::ClientData::Unit> Unit;
+    std::shared_ptr<App::ClientData::Helper> Helper;
+    std::shared_ptr<App::ClientData::Music> Music;
+    // The kinds of the boost items chosen before the play.
+    std::vector<PuzzleDefine::EPuzzleItem> Items;
+    Define::GameDefine::GameMode GameMode = Define::GameDefine::GameMode::None;
+    Define::GameDefine::StageType stageType = Define::GameDefine::StageType::Normal;
+    std::shared_ptr<const PuzzleParameter> puzzleParam;
+    bool UsedEncore = false;
+    int32_t SpSkillUseCount = 0;
+    std::function<void()> OnDeleteTreasure;
+    // The leader's active skill for the skill button; none in the skill viewer.
+    const App::ClientData::CenterSkill* LeaderSkill = nullptr;
+    // The special-skill card's skill; none when the leader slot holds no such card.
+    const App::ClientData::ISkillDataHolder* SpecialSkill = nullptr;
+    CardSkillHooks cardSkills;
+
+    ScenePuzzleModel();
+
+    // Binds the counters and the board's hooks; the board has been set up by the scene.
+    void Init(BlockManagerWithTap* tapBlockManager);
+    void OnUpdate(bool enableUpdate);
+    void Dispose();
+    void Pause(bool isResume);
+    void OnBtnFan();
+
+    void tapBlock(BlockItem* block);
+    void CalcScore(E_ScoreCalcType type, Engine::Vec3 position, const std::vector<BlockItem*>& blocks,
+                   BombType bombType, float bombRate, int32_t goldRandomMin, int32_t goldRandomMax);
+    void Combo(int32_t addCombo, bool isLastBonus);
+    void onCalcScoreFromOnSkillButton(int32_t goldRandomMin, int32_t goldRandomMax);
+    void onCalcScoreDissapearAllTargetBlock();
+    static std::vector<ScoreResultGroup> getScoreResultGroups(const std::vector<BlockItem*>& blocks);
+
+    void AddFeverCounter(int32_t count);
+    int32_t calcChainFeverBonus(int32_t delCount) const;
+    void addSkillGuage(const std::vector<BlockItem*>& blocks);
+    int32_t calcCenterChainSkillBonus(int32_t count) const;
+    void addSkillCounter(int32_t value, SkillConductor::AddMethodOption option);
+    void exBombEffect(BombType bombType);
+
+    void OnBtnSkill(std::function<void()> didAct);
+    void OnSpecialSkill(std::function<void()> onEnd);
+    void bootSkill(const App::ClientData::ISkillDataHolder* holder, std::function<void()> onEnd);
+
+    bool IsNeedLastBonusExec() const;
+    // Called every frame of the last bonus; true once it has run through.
+    bool LastBonusExec(std::function<void(Engine::Vec3)> didEffect,
+                       std::function<void(std::function<void()>)> didSkillEffect);
+    void ForceEndFever();
+    void AddFeverScoreToScore();
+
+    EDispPattern IsNeedEncoreExec() const;
+    static EDispPattern GetScoreAttackEncore(bool useScoreItem, uint64_t weeklyHighScore, uint64_t score);
+    void EncoreSetting();
+    uint64_t GetBoostScore() const;
+    // The team's cards, leader's first, each with whether its card skill fired in the play.
+    std::vector<Data::TypeMap::Game::CardLogData> GenerateCardLogDataList() const;
+    std::vector<Data::TypeMap::Game::ChainCount> GetChainCountArray() const;
+
+    bool HasItem(PuzzleDefine::EPuzzleItem item) const;
+    int32_t LeaderMemberId() const;
+    bool IsGameEnd() const { return _Timer.End(); }
+    float GameTimerPastTime() const { return _Timer.Max() - _Timer.Rest(); }
+    GameTimer& Timer() { return _Timer; }
+    bool IsFeverMode() const { return _feverConductor.IsFever(); }
+    int32_t GetFeverCount() const { return _feverConductor.TotalFeverCount(); }
+    bool IsSkillEnable() const { return _skillConductor.IsSkillEnable(); }
+    int32_t GetSkillCount() const { return _skillConductor.TotalSkillCount(); }
+    uint64_t GetScore() const { return _scoreConductor.TotalScore(); }
+    uint64_t GetFeverScore() const { return _scoreConductor.FeverScore(); }
+    int32_t GetGold() const { return _coinConductor.TotalCoins(); }
+    int32_t GetComboCount() const { return _comboConductor.ComboCount(); }
+    int32_t GetMaxCombo() const { return _comboConductor.MaxComboCount(); }
+    int32_t GetMaxChain() const { return _chainConductor.GetMaxChain(); }
+    const std::map<int32_t, int32_t>& GetChainCounts() const { return _chainConductor.Values(); }
+    const std::map<int32_t, int32_t>& GetTreasureBoxCount() const {
+        return _treasureBoxConductor.TotalTreasureBox();
+    }
+    float BombBonusRate() const { return bombBonusRate; }
+    SkillConductor& Skill() { return _skillConductor; }
+    FeverConductor& Fever() { return _feverConductor; }
+    ComboConductor& ComboCounter() { return _comboConductor; }
+
+private:
+    BlockMngBase::stBombEffect bombEffect() const;
+    BlockMngBase::stChainScore chainRow(int32_t count) const;
+    int32_t chainRowCount() const;
+    int32_t costumeBonus() const;
+    int32_t towerBoostBonus() const;
+    EDispPattern missionEncore(bool scoreItem, int32_t bonus) const;
+    void raiseMission(MissionBase::EActionType type, uint64_t value) const;
+    void noticeBomb(BlockItem& bomb);
+    void groupMissionEvent(MissionBase::EActionType type, const ScoreResultGroup& group) const;
+    void afterErase(const std::vector<BlockItem*>& blocks, int32_t count);
+    void showBombPopUp(const BlockItem& bomb) const;
+    void updateTap();
+    void enterFever();
+    void updateCounters();
+    Engine::Routine lastBonusRoutine(std::function<void(Engine::Vec3)> didEffect,
+                                     std::function<void(std::function<void()>)> didSkillEffect);
+
+    BlockManagerWithTap* tapBlockMng = nullptr;
+    GameTimer _Timer{0.0f};
+    SkillConductor _skillConductor;
+    ScoreConductor _scoreConductor;
+    float bombBonusRate = 1.0f;
+    CoinCondutor _coinConductor;
+    ComboConductor _comboConductor;
+    FeverConductor _feverConductor;
+    ChainConductor _chainConductor;
+    TreasureBoxCondutor _treasureBoxConductor;
+    bool _isLastBonusBegin = false;
+    bool _isLastBonusEnd = false;
+    int32_t hitFingerId = -1;
+    bool enableRepeatTap = false;
+};
+
+}  // namespace Brevant::Scenes::Puzzle

@@ -1,0 +1,39 @@
+#include "scenes/result/follow/UIFollowLogic.h"
+
+#include <optional>
+#include <utility>
+
+#include "network/wire/DorroResError.h"
+#include "services/calls/FriendService.h"
+
+namespace Brevant::Scenes::GameResult::Follow {
+
+void UIFollowLogic::ApiAddFollow(std::int64_t userId, std::function<void(const FollowAnswer&)> onReceived,
+                                 std::function<void()> onError) const {
+    using Data::Service::Friend::FriendService;
+    FriendService::RequestFollow(
+        static_cast<std::uint32_t>(userId),
+        [onReceived = std::move(onReceived), onError](const std::optional<FollowAnswer>& answer) {
+            if (!answer) {
+                if (onError) {
+                    onError();
+                }
+                return;
+            }
+            if (onReceived) {
+                onReceived(*answer);
+            }
+        },
+        [onError](const Solvane::Http::DorroResError&, const std::optional<FollowAnswer>&) {
+            if (onError) {
+                onError();
+            }
+        },
+        [onError] {
+            if (onError) {
+                onError();
+            }
+        });
+}
+
+}  // namespace Brevant::Scenes::GameResult::Follow

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "scenes/result/ResultSceneFixture.h"
+#include "scenes/result/expgain/UIExpGainMemberController.h"
+#include "scenes/result/expgain/UIPopupMemberNewVoiceController.h"
+#include "storage/master/MemberMasterTables.h"
+#include "storage/records/LocalDBManager.h"
+
+namespace ResultSceneTests {
+namespace {
+
+using Brevant::App::ClientData::Member;
+using Brevant::Core::Manager::LocalDBManager;
+using Brevant::Data::TypeMap::MasterData::BrevantConfigMst;
+using Brevant::Data::TypeMap::MasterData::MemberExperienceMst;
+using Brevant::Data::TypeMap::MasterData::MemberMasterTables;
+using Brevant::Data::TypeMap::Member::ServerMemberData;
+using Brevant::Scenes::GameResult::ExpGainMember::UIExpGainMemberController;
+using Brevant::Scenes::GameResult::ExpGainMember::UIExpGainMemberModel;
+using Brevant::Scenes::GameResult::ExpGainMember::UIPopupMemberNewVoiceController;
+
+// Levels 1 to 45 at 100 experience a level and a top level of 80; the page's templates registered.
+class UIExpGainMemberTest : public ResultSceneFixture {
+protected:
+    void SetUp() override {
+        ResultSceneFixture::SetUp();
+        std::vector<MemberExperienceMst> levels;
+        for (std::int32_t level = 1; level <= 45; ++level) {
+            MemberExperienceMst row;
+            row.memberExperienceMstId = level;
+            row.level = level;
+            row.experience = level * 100;
+            levels.push_back(row);
+        }
+        fill(MemberMasterTables::Current().experiences, levels);
+        BrevantConfigMst maxLevel;
+        maxLevel.brevantConfigMstId = 1;
+        maxLevel.configName = "maxValue_MemberLevel";
+        maxLevel.configData = "80";
+        fill(MemberMasterTables::Current().configs, std::vector<BrevantConfigMst>{maxLevel});
+        using Templates = Brevant::Scenes::GameResult::ResultPageTemplates;
+        for (const auto& [directory, assets] :
+             {std::pair{Templates::PagesDirectory, Templates::Pages()},
+              std::pair{Templates::MemberInfoDirectory, Templates::MemberInfo()}}) {
+            auto* set = Engine::SceneObject::Create(directory)
+                            ->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
+            set->DirectoryName = directory;
+            set->Assets = assets;
+        }
+    }
+    template <class Table, class Row>
+    static void fill(Table& table, std::vector<Row> rows) {
+        LocalDBManager::LocalInsertData(rows, LocalDBManager::InsertType::Default, nullptr);
+        table.Expand(nullptr);
+        ASSERT_TRUE(until([&] { return table.GetCount() == static_cast<int>(rows.size()); }));
+    }
+    static std::shared_ptr<Member> member(std::int32_t id, std::int32_t level, std::int32_t exp = 0) {
+        ServerMemberData record;
+        record.memberId = id;
+        record.memberLevel = level;
+        record.experience = exp;
+        record.limitLevel = 80;
+        return std::make_shared<Member>(record, nullptr);
+    }
+    static UIExpGainMemberController* openPage(std::vector<std::shared_ptr<Member>> before,
+                                               std::vector<std::shared_ptr<Member>> after) {
+        auto model = std::make_shared<UIExpGainMemberModel>();
+        model->MembersPreGame = std::move(before);
+        model->Members = std::move(after);
+        model->MemberExp = std::vector<std::int32_t>(model->Members.size(), 30);
+        return UIExpGainMemberController::Create(std::move(model));
+    }
+    static bool closable(UIExpGainMemberController* page) {
+        return !page->view->IsTweening && page->view->nodeWaitTouching->ActiveSelf();
+    }
+};
+
+TEST_F(UIExpGainMemberTest, LevelsCountUpOneByOneAndAnUnownedMemberEndsAtOnce) {
+    auto* page = openPage({member(1001, 10, 1050), nullptr}, {member(1001, 13, 1350), member(1004, 3)});
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->view->members.size(), 2u);
+    auto levelled = page->view->members[0];
+    EXPECT_TRUE(page->view->members[1]->levelNoHave->ActiveSelf());
+    EXPECT_FALSE(page->view->members[1]->haveView->ActiveSelf());
+    std::vector<std::int32_t> shown;
+    ASSERT_TRUE(until([&] {
+        if (shown.empty() || shown.back() != levelled->ShownLevel()) {
+            shown.push_back(levelled->ShownLevel());
+        }
+        return closable(page);
+    })) << "the level-up clip ends the element even without its end event";
+    EXPECT_EQ(shown, (std::vector<std::int32_t>{10, 11, 12, 13}));
+    EXPECT_EQ(levelled->LevelUpSounds(), 3);
+    EXPECT_TRUE(levelled->nodeLvup->ActiveSelf());
+    EXPECT_TRUE(levelled->nodeScoreLvup->ActiveSelf());
+
+    bool ended = false;
+    page->EventOnEnd = [&ended] { ended = true; };
+    page->OnTouchScreen();
+    page->OnTouchScreen();
+    ASSERT_TRUE(until([&] { return ended; }));
+}
+
+TEST_F(UIExpGainMemberTest, NewFacesAreToldBeforeNewVoices) {
+    auto* page = openPage({member(1001, 18), member(1002, 4), nullptr},
+                          {member(1001, 21), member(1002, 6), member(1003, 25)});
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(until([] { return !DialogTexts().empty(); }));
+    EXPECT_EQ(DialogTexts().back(), "新しい表情:\n()\n") << "one line for the member that passed 20 only";
+    EXPECT_EQ(Engine::SceneObject::FindComponentOfType<UIPopupMemberNewVoiceController>(), nullptr);
+    EXPECT_FALSE(closable(page));
+    Dialogs().back()->BottomClose().Press();
+    ASSERT_TRUE(until([] {
+        return Engine::SceneObject::FindComponentOfType<UIPopupMemberNewVoiceController>() != nullptr;
+    }));
+    auto* voices = Engine::SceneObject::FindComponentOfType<UIPopupMemberNewVoiceController>();
+    ASSERT_TRUE(until([&] { return voices->view->rowsMade.size() == 1u; }));
+    EXPECT_EQ(voices->view->rowsMade[0]->textVoice->Text(), "ボイス CvComboA");
+    EXPECT_FALSE(closable(page)) << "the page waits for the voices";
+    Dialogs().back()->BottomClose().Press();
+    ASSERT_TRUE(until([&] { return closable(page); }));
+}
+
+}  // namespace
+}  // namespace ResultSceneTests

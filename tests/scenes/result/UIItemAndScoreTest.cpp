@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "scenes/result/ResultSceneFixture.h"
+#include "scenes/result/itemandscore/UIItemAndScoreController.h"
+
+namespace ResultSceneTests {
+namespace {
+
+using Brevant::Scenes::GameResult::ItemAndScore::UIItemAndScoreController;
+
+// The page alone, with its templates where the result scene keeps them.
+class UIItemAndScoreTest : public ResultSceneFixture {
+protected:
+    void SetUp() override {
+        ResultSceneFixture::SetUp();
+        auto* assets = Engine::SceneObject::Create("ResultAssets")
+                           ->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
+        assets->DirectoryName = Brevant::Scenes::GameResult::ResultPageTemplates::PagesDirectory;
+        assets->Assets = Brevant::Scenes::GameResult::ResultPageTemplates::Pages();
+        DataManager::Instance().User().Gold = 1000;
+    }
+    static std::shared_ptr<Helper> paidHelper(std::int32_t reward) {
+        Helper::Record record;
+        record.userId = 88;
+        record.memberId = 2001;
+        return std::make_shared<Helper>(record, Helper::FollowBonusGold{reward, reward});
+    }
+    static UIItemAndScoreController* openPage(Mode mode, std::int32_t gold, std::uint64_t total,
+                                              std::uint64_t highScore,
+                                              std::shared_ptr<Helper> lent = nullptr) {
+        auto result = resultOf(mode, lent);
+        auto score = std::make_shared<Score>(total, 0, gold, highScore, result->GetSource());
+        return UIItemAndScoreController::Create(nullptr, result, score, highScore, lent);
+    }
+    static std::string text(const Engine::Ref<Engine::TextWidget>& widget) {
+        return widget ? widget->Text() : "";
+    }
+    static bool closable(UIItemAndScoreController* page) { return page->view->GetActivityTouchScreen(); }
+};
+
+TEST_F(UIItemAndScoreTest, TheGoldIsCreditedOnceTheScoreIsShownAndThenATouchCloses) {
+    struct Case {
+        std::int32_t gold;
+        std::uint64_t after;
+    };
+    for (const Case& c : {Case{0, 1000}, Case{250, 1250}}) {
+        DataManager::Instance().User().Gold = 1000;
+        auto* page = openPage(Mode::Mission, c.gold, 5000, 0);
+        ASSERT_TRUE(page);
+        bool ended = false;
+        page->EventOnEnd = [&ended] { ended = true; };
+        page->OnClickClose();
+        EXPECT_FALSE(page->isSkipPossible) << "a touch area not yet shown closes nothing";
+        ASSERT_TRUE(until([&] { return closable(page); }));
+        EXPECT_EQ(DataManager::Instance().User().Gold, c.after) << c.gold;
+        EXPECT_EQ(text(page->view->textScore), "5,000");
+        page->OnClickClose();
+        ASSERT_TRUE(until([&] { return ended; })) << c.gold;
+    }
+}
+
+TEST_F(UIItemAndScoreTest, TheHelpersShareIsShownApartFromThePlaysGold) {
+    auto* page = openPage(Mode::Mission, 300, 10, 0, paidHelper(200));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(text(page->view->textCoin), "100");
+    EXPECT_EQ(text(page->view->textFriendBonusCoin), "+200");
+    EXPECT_TRUE(page->view->coinFriendBonus->ActiveSelf());
+    EXPECT_EQ(page->view->items.size(), 5u);
+    EXPECT_TRUE(page->view->items.back()->nodeHelper) << "the last row is the helper's";
+
+    auto* alone = openPage(Mode::Mission, 300, 10, 0);
+    EXPECT_EQ(text(alone->view->textCoin), "300");
+    EXPECT_FALSE(alone->view->coinFriendBonus->ActiveSelf()) << "no friend bonus keeps the template's state";
+}
+
+TEST_F(UIItemAndScoreTest, OnlyAScoreAttackShowsTheWeeksBestAndItsNewRecordMark) {
+    struct Case {
+        Mode mode;
+        std::uint64_t total, highScore;
+        bool block, mark;
+        std::string best;
+    };
+    for (const Case& c : {Case{Mode::ScoreAttack, 900, 1000, true, false, "1,000"},
+                          Case{Mode::ScoreAttack, 1500, 1000, true, true, "1,500"},
+                          Case{Mode::ScoreAttack, 1000, 1000, true, false, "1,000"},
+                          Case{Mode::Mission, 1500, 1000, false, false, "1,500"}}) {
+        auto* page = openPage(c.mode, 0, c.total, c.highScore);
+        ASSERT_TRUE(until([&] { return closable(page); }));
+        EXPECT_EQ(page->view->objWeekHighScoreBlock->ActiveSelf(), c.block) << c.total;
+        EXPECT_EQ(page->view->highScore->ActiveSelf(), c.mark) << c.total;
+        EXPECT_EQ(page->view->titleTop->ActiveSelf(), !c.mark) << c.total;
+        EXPECT_EQ(text(page->view->textWeekHighScore), c.best) << c.total;
+        Engine::Destroy(page->GetSceneObject());
+        Frames(1);
+    }
+}
+
+TEST_F(UIItemAndScoreTest, ATouchBeforeTheGoldStepCreditsAtOnce) {
+    auto framesUntilCredited = [this](bool touch) {
+        DataManager::Instance().User().Gold = 0;
+        auto* page = openPage(Mode::Mission, 40, 10, 0);
+        if (touch) {
+            Frames(2);
+            Engine::Input::InjectTouchDown(0, 540.0f, 960.0f);
+            Frames(1);
+            Engine::Input::InjectTouchUp(0, 540.0f, 960.0f);
+        }
+        int frames = 0;
+        EXPECT_TRUE(until([&] {
+            ++frames;
+            return DataManager::Instance().User().Gold == 40;
+        }));
+        Engine::Destroy(page->GetSceneObject());
+        Frames(1);
+        return frames;
+    };
+    const int waited = framesUntilCredited(false);
+    const int skipped = framesUntilCredited(true);
+    EXPECT_LT(skipped + 50, waited) << "the one second of the gold step was dropped";
+}
+
+TEST_F(UIItemAndScoreTest, TheShareTextFollowsTheModeAndAnExtraMissionHasNone) {
+    struct Case {
+        Mode mode;
+        std::string text;
+    };
+    for (const Case& c : {Case{Mode::ScoreAttack, "スコアアタックで12,345点!"}, Case{Mode::Extra, ""},
+                          Case{Mode::None, ""}}) {
+        auto* page = openPage(c.mode, 0, 12345, 0);
+        EXPECT_EQ(page->getTweetText(), c.text) << static_cast<int>(c.mode);
+    }
+}
+
+}  // namespace
+}  // namespace ResultSceneTests

@@ -39,11 +39,12 @@ struct BareMemberList {
     MSGPACK_DEFINE(list)
 };
 struct BareFavorite {
-    std::int32_t favoriteId, cardMstId;
+    std::int32_t favoriteId;
+    std::int64_t cardMstId;
     MSGPACK_DEFINE(favoriteId, cardMstId)
 };
 struct BareBook {
-    std::vector<std::int32_t> cardMstIds;
+    std::vector<std::int64_t> cardMstIds;
     std::int32_t nextCollectionRewardMstId;
     std::vector<BareFavorite> favoriteCards;
     MSGPACK_DEFINE(cardMstIds, nextCollectionRewardMstId, favoriteCards)

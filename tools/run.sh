@@ -21,21 +21,28 @@ export BREVANT_TLS_CA_FILE="$(field ca_file)"
 export BREVANT_ENVIRONMENT_PRODUCTION_GAME_SERVER_DOMAIN="127.0.0.1:$(field port)"
 export BREVANT_ENVIRONMENT_REVIEW_GAME_SERVER_DOMAIN="$BREVANT_ENVIRONMENT_PRODUCTION_GAME_SERVER_DOMAIN"
 echo "run.sh: local game server at $(field base_url)"
-# The content network serves the built content, and the files built into the application are the
-# client's streaming assets.
-printf '{"cmd": "content_root", "root": "%s"}\n' "$root/build/dev/content/cdn" >&"${SERVER[1]}"
-if ! read -r -t 10 answer <&"${SERVER[0]}" || [[ "$answer" != *'"ok": true'* ]]; then
-    echo "run.sh: the local game server cannot serve the content: ${answer:-no answer}" >&2
-    exit 1
-fi
+# Sends one command to the server and prints its answer; a refusal ends the run.
+ask() {
+    printf '%s\n' "$1" >&"${SERVER[1]}"
+    local answer=""
+    if ! read -r -t 30 answer <&"${SERVER[0]}" || [[ "$answer" != *'"ok": true'* ]]; then
+        echo "run.sh: the local game server refused $1: ${answer:-no answer}" >&2
+        exit 1
+    fi
+    printf '%s\n' "$answer"
+}
+# The content network serves the built content, every answer announces its newest resource version
+# (a fresh device holds none, so the loading screen downloads it), and the master tables are served
+# from the built sample tables. The files built into the application are the client's streaming assets.
+served="$(ask "{\"cmd\": \"content_root\", \"root\": \"$root/build/dev/content/cdn\"}")"
+newest="$(/usr/bin/python3 -c 'import json, sys; print(json.loads(sys.argv[1])["versions"][-1])' "$served")"
+ask "{\"cmd\": \"api_versions\", \"versions\": {\"RESOURCE\": \"$newest\"}}" >/dev/null
+ask "{\"cmd\": \"master_serve\", \"root\": \"$root/build/dev/content/master\"}" >/dev/null
+echo "run.sh: serving resource version $newest and the sample master tables"
 export BREVANT_FOLDERS_STREAMING_ASSETS="$root/build/dev/content/streaming"
 # The tutorial's puzzle is not built yet, so the run's new accounts have played the tutorial and the
 # loading screen routes them to Home.
-printf '{"cmd": "player_sample_tutorial", "process": 6, "isClear": true, "isStageClear": true}\n' >&"${SERVER[1]}"
-if ! read -r -t 10 answer <&"${SERVER[0]}" || [[ "$answer" != *'"ok": true'* ]]; then
-    echo "run.sh: the local game server cannot start accounts past the tutorial: ${answer:-no answer}" >&2
-    exit 1
-fi
+ask '{"cmd": "player_sample_tutorial", "process": 6, "isClear": true, "isStageClear": true}' >/dev/null
 
 status=0
 "$root/build/dev/app/brevant" "$@" || status=$?

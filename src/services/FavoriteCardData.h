@@ -12,7 +12,7 @@ struct FavoriteCardData {
     static constexpr std::int32_t MaxRegister = 3;
 
     std::int32_t favoriteId = 0;  // the slot, 1 to MaxRegister
-    std::int32_t cardMstId = 0;
+    std::int64_t cardMstId = 0;  // card ids run past 32 bits
 
     SOLVANE_RECORD(FavoriteCardData, favoriteId, cardMstId)
 };

@@ -9,7 +9,7 @@ import unittest
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 
-from contentbuild import player  # noqa: E402
+from contentbuild import mastercards, mastermembers, player  # noqa: E402
 
 
 class SamplePlayerTest(unittest.TestCase):
@@ -24,6 +24,20 @@ class SamplePlayerTest(unittest.TestCase):
         self.assertEqual(len(sample["members"]), 3)
         self.assertEqual(sample["hearts"]["count"], sample["hearts"]["max"])
         self.assertNotIn("note", sample)
+
+    def test_the_first_team_wears_a_skill_card_of_each_members_own_character(self):
+        sample = player.make(self.source)
+        with open(os.path.join(ROOT, "content", "master", "game.json"), encoding="utf-8") as f:
+            game = json.load(f)
+        rows = {row["cardMstId"]: row for row in mastercards.card_rows(game)}
+        characters = {row["memberMstId"]: row["personalMstId"] for row in mastermembers.members(game, None)}
+        worn = sorted(sample["cardDeck"], key=lambda placement: placement["position"])
+        self.assertEqual([placement["position"] for placement in worn], [0, 1, 2])
+        for placement, member in zip(worn, sample["teams"][0]["members"]):
+            with self.subTest(position=placement["position"]):
+                row = rows[placement["card"]]
+                self.assertNotEqual(row["passiveSkillMstId"], 0)
+                self.assertEqual(row["cardPersonalId"], characters[member])
 
     def test_a_slip_in_the_source_is_named(self):
         def changed(path, value):
@@ -46,6 +60,11 @@ class SamplePlayerTest(unittest.TestCase):
             ("a card id of zero", changed(["cards"], [0]), "card id"),
             ("an item without its count", changed(["items"], [{"itemId": 501, "itemCategory": 5}]), "itemNum"),
             ("an empty name", changed(["name"], ""), "name"),
+            ("a card worn by a team the player lacks", changed(["cardDeck", 0, "team"], 2), "does not have"),
+            ("a card worn at a fourth position", changed(["cardDeck", 0, "position"], 3), "no place"),
+            ("a card worn in a fourth slot", changed(["cardDeck", 0, "slot"], 4), "no place"),
+            ("a slot filled twice", changed(["cardDeck", 1], dict(self.source["cardDeck"][0])), "twice"),
+            ("a worn card not owned", changed(["cards"], self.source["cards"][:3]), "more often"),
         ]
         for name, source, message in cases:
             with self.subTest(name):

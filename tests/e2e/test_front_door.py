@@ -1,6 +1,7 @@
 """The client's own headless run from a fresh device against the local server, started as tools/run.sh
 starts it once the build is there (python3 -m unittest in this folder, with BREVANT_BUILD_DIR naming the
-dev build): the stand-in player taps through the title and its terms into the login."""
+dev build): the stand-in player taps through the title and its terms into the login, and the loading
+screen downloads the content and the master tables and opens Home."""
 
 import json
 import os
@@ -15,8 +16,13 @@ BUILD = os.environ.get("BREVANT_BUILD_DIR", os.path.join(HERE, "..", "..", "buil
 CLIENT = os.path.join(BUILD, "app", "brevant")
 # The server needs the system's interpreter and its modules, as tools/run.sh starts it.
 PYTHON = "/usr/bin/python3"
-# The boot's logos, the opening and the login take well under this many seconds on a loaded machine.
-RUN_SECONDS = 120
+# The boot's logos, the opening, the login, the downloads and the intro movie take well under this many
+# seconds on a loaded machine.
+RUN_SECONDS = 240
+# The ready chain's requests after the master tables, in the order it makes them.
+READY_STEPS = ["/api/tutorial/get_user_tutorial_data", "/api/home/get_basic_data_first", "/api/card/card_data_list",
+               "/api/team_formation/get_scene_team_formation", "/api/team_formation/get_helper_member",
+               "/api/collection_book/get_collection_book_list"]
 
 
 class Server:
@@ -44,7 +50,10 @@ class FrontDoorTest(unittest.TestCase):
     def setUp(self):
         self.device = tempfile.TemporaryDirectory()
         self.server = Server()
-        self.server.command(cmd="content_root", root=os.path.join(BUILD, "content", "cdn"))
+        served = self.server.command(cmd="content_root", root=os.path.join(BUILD, "content", "cdn"))
+        self.version = served["versions"][-1]
+        self.server.command(cmd="api_versions", versions={"RESOURCE": self.version})
+        self.tables = self.server.command(cmd="master_serve", root=os.path.join(BUILD, "content", "master"))["paths"]
         self.server.command(cmd="player_sample_tutorial", process=6, isClear=True, isStageClear=True)
 
     def tearDown(self):
@@ -100,6 +109,55 @@ class FrontDoorTest(unittest.TestCase):
         self.assertTrue(status[0]["clientVersion"])
         accounts = self.server.command(cmd="login_accounts")["accounts"]
         self.assertEqual([account["logins"] for account in accounts], [1], "one new account, logged in once")
+
+    def test_the_loading_screen_downloads_under_the_first_run_movie_and_opens_home(self):
+        lines = self.run_until("Scene SceneHome loaded")
+        log = "\n".join(lines)
+        scenes = [scene.split(" loaded")[0] for scene in self.after(lines, "] Scene ")]
+        self.assertEqual(scenes, ["SceneBoot", "SceneOpening", "SceneTitle", "SceneLoading", "SceneHome"], log)
+        self.assertEqual(self.after(lines, "The headless player taps "), ["StartButton", "ButtonYes", "ButtonYes"],
+                         "the start, the terms' Yes, then the download size's Yes\n" + log)
+
+        shown = self.after(lines, "Loading shows ")
+        self.assertEqual((shown[0], shown[-1]), ("0%", "100%"), log)
+        self.assertTrue(set(shown) - {"0%", "100%"}, "the downloads show their progress on the way\n" + log)
+        movie = [index for index, line in enumerate(lines) if "The intro movie" in line]
+        self.assertEqual(len(movie), 2, log)
+        self.assertIn("plays", lines[movie[0]])
+        under = self.after(lines[movie[0]:movie[1]], "Loading shows ")
+        self.assertTrue(set(under) - {"0%", "100%"}, "the downloads ran under the movie\n" + log)
+        self.assertIn("Scene SceneHome loaded", lines[-1])
+        self.assertGreater(len(lines) - 1, movie[1], "Home waited for the movie's end")
+
+        fetched = self.server.command(cmd="content_requests")["requests"]
+        sound_list, asset_list = "v%s/Sound/v0" % self.version, "v%s/Android/v0" % self.version
+        self.assertIn(sound_list, fetched)
+        self.assertIn(asset_list, fetched)
+        self.assertLess(fetched.index(sound_list), fetched.index(asset_list), "the sound banks come first")
+        for folder in ("Sound", "Android"):
+            files = [path for path in fetched if path.startswith("v%s/%s/" % (self.version, folder))]
+            self.assertGreater(len(files), 1, "%s: the list and files it names\n%s" % (folder, fetched))
+
+        asked = [request["path"] for request in self.server.command(cmd="api_requests")["requests"]]
+        after_login = asked[asked.index("/api/global/get_initial_data"):]
+        self.assertEqual(after_login[1], "/api/master/check_master_table_version", asked)
+        downloaded = [path for path in after_login if path.startswith("/api/master/get_")]
+        self.assertEqual(downloaded, [self.tables[name] for name in sorted(self.tables)],
+                         "every table once, in the order the check listed them")
+        steps = [path for path in after_login if path in READY_STEPS]
+        self.assertEqual(steps, READY_STEPS, asked)
+
+        # The same device again: the content is there, and the movie was for the first run only.
+        again = self.run_until("Scene SceneHome loaded")
+        log = "\n".join(again)
+        self.assertEqual([scene.split(" loaded")[0] for scene in self.after(again, "] Scene ")][-2:],
+                         ["SceneLoading", "SceneHome"], log)
+        self.assertFalse([line for line in again if "The intro movie" in line], log)
+        self.assertEqual(self.after(again, "Loading shows ")[-1], "100%", log)
+        refetched = self.server.command(cmd="content_requests")["requests"][len(fetched):]
+        self.assertEqual([path for path in refetched if not path.endswith("/v0")], [],
+                         "nothing is downloaded twice")
+
 
 if __name__ == "__main__":
     unittest.main()

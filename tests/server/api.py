@@ -24,6 +24,10 @@ Commands (see server.py for the protocol):
       {"$bytes": base64}), "keys" and "payload_keys" the order of the container's and the payload's
       keys, "error" why the body could not be read.
   {"cmd": "api_clear"}
+  {"cmd": "api_versions", "versions": {"RESOURCE": "1.0.1.0"}}
+      Every API answer from now on carries these version headers, as the game server announces the
+      current versions on each answer; a script's own "versions" wins for its categories. An empty map
+      announces none again. "api_clear" keeps them.
 """
 
 import base64
@@ -67,7 +71,7 @@ def read_request(body, signature):
     return record
 
 
-def build_answer(script):
+def build_answer(script, versions=None):
     if "body_base64" in script:
         body = base64.b64decode(script["body_base64"])
     else:
@@ -86,7 +90,7 @@ def build_answer(script):
         headers.append(("X-ACTION-TOKEN", script["action_token"]))
     if script.get("action_finished"):
         headers.append(("X-ACTION-FINISHED", "1"))
-    for category, version in (script.get("versions") or {}).items():
+    for category, version in dict(versions or {}, **(script.get("versions") or {})).items():
         headers.append(("X-%s-VERSION" % category, version))
     return Answer(status=int(script.get("http_status", 200)), headers=headers, body=body,
                   delay=float(script.get("delay", 0)))
@@ -97,6 +101,7 @@ class Api:
         self._lock = threading.Lock()
         self._scripts = {}  # path -> [[remaining or None, script], ...]
         self._served = {}  # path -> callable (request container or None, request) -> script
+        self._versions = {}  # category -> version every answer announces
         self.received = RequestRecords()
 
     def serve(self, path, answer):
@@ -112,13 +117,14 @@ class Api:
         with self._lock:
             script = self._take_script(request.path)
             served = self._served.get(request.path)
+            versions = dict(self._versions)
         if record["error"] is not None:
             return Answer(status=400, headers=[("Content-Type", "text/plain")], body=record["error"].encode())
         if script is None and served is not None:
             script = served(record["container"], request)
         if script is None:
             return Answer(status=404, headers=[("Content-Type", "text/plain")], body=b"no answer scripted")
-        return build_answer(script)
+        return build_answer(script, versions)
 
     def scripted(self, request):
         """A path a test has scripted is answered here even where another module serves it (the login)."""
@@ -147,6 +153,14 @@ class Api:
             entries.append(entry)
         return {}
 
+    def announce(self, command):
+        versions = command["versions"]
+        if not all(isinstance(value, str) for value in versions.values()):
+            raise ValueError("a version is a text: %r" % versions)
+        with self._lock:
+            self._versions = dict(versions)
+        return {}
+
     def clear(self, command):
         with self._lock:
             self._scripts.clear()
@@ -162,3 +176,4 @@ def register(router, commands, context):
     commands["api_answer"] = api.script
     commands["api_requests"] = api.received.command
     commands["api_clear"] = api.clear
+    commands["api_versions"] = api.announce

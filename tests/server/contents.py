@@ -5,8 +5,9 @@ folder; a test hands the client the domain "<base_url>/contents/", so that "v1.0
 the served tree answers at "/contents/v1.0.0.0/Android/v0". The query (an access token) is ignored.
 
 Commands (see server.py for the protocol):
-  {"cmd": "content_root", "root": "<folder>"}
-      Serves that folder, such as the content builder's <out>/cdn, from now on.
+  {"cmd": "content_root", "root": "<folder>"} -> {"versions": ["1.0.0.0", "1.0.1.0"]}
+      Serves that folder, such as the content builder's <out>/cdn, from now on; the answer lists the
+      resource versions it holds (its "v<version>" folders), oldest first.
   {"cmd": "content_publish", "folder": "v1.0.0.0/Android",
    "files": [{"name": "item/3d07...", "size": 100}, {"name": "x/y", "body_base64": "..."}, ...]}
       -> {"root": "<folder>", "hashes": {"<name>": "<SHA-256>", ...}}
@@ -35,6 +36,7 @@ Commands (see server.py for the protocol):
 import base64
 import hashlib
 import os
+import re
 import shutil
 import threading
 
@@ -98,6 +100,13 @@ def faulted(fault, body):
     return answer
 
 
+def resource_versions(root):
+    """The versions of a tree's "v<digits.digits...>" folders, oldest first."""
+    versions = [name[1:] for name in os.listdir(root)
+                if re.fullmatch(r"v\d+(\.\d+)*", name) and os.path.isdir(os.path.join(root, name))]
+    return sorted(versions, key=lambda version: [int(part) for part in version.split(".")])
+
+
 def inside(root, relative):
     """The file of a path below the root, or None for a path that leaves it."""
     parts = relative.split("/")
@@ -148,7 +157,7 @@ class Contents:
             raise FileNotFoundError("no folder %s" % root)
         with self._lock:
             self._root = root
-        return {}
+        return {"versions": resource_versions(root)}
 
     def publish(self, command):
         folder = command["folder"].strip("/")

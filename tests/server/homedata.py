@@ -17,6 +17,8 @@ Paths:
   /api/stage_play/add_stage_id                payload {"stageId"} -> 1 when newly listed, else 0
   /api/content_open/get_content_type_list     -> the contents announced, as a JSON text of numbers
   /api/content_open/add_content_type          payload {"contentType"} -> the type
+  /api/collection_book/get_collection_book_list -> the cards the account owns, each card once, no
+      favourites, and the first collection reward still to come
 """
 
 import json
@@ -26,6 +28,8 @@ from players import int_field, payload_of, serve_paths
 STAGES_PLAYED = "stage"
 CONTENTS_ANNOUNCED = "content"
 DAY_SECONDS = 86400
+# No account of this server has received a collection reward yet.
+FIRST_COLLECTION_REWARD = 1
 
 
 class HomeData:
@@ -93,6 +97,11 @@ class HomeData:
         user_id = self._api.user(container, request)
         return {"cardDataList": [dict(card, level=1, experience=0) for card in self._players.cards(user_id)]}
 
+    def collection_book(self, container, request):
+        owned = sorted({card["cardMstId"] for card in self._players.cards(self._api.user(container, request))})
+        return {"getCollectionBookList": {"cardMstIdList": owned, "nextCollectionRewardMstId": FIRST_COLLECTION_REWARD,
+                                          "favoriteCardList": [], "ownedCount": len(owned)}}
+
     def stage_ids(self, container, request):
         played = self._players.listed(self._api.user(container, request), STAGES_PLAYED)
         return {"getStageIdList": json.dumps([str(stage) for stage in played]), "total": len(played)}
@@ -126,6 +135,7 @@ def register(router, commands, context):
                           ("/api/home/get_basic_data_after_puzzle", home.basic_after_puzzle),
                           ("/api/home/get_basic_data_item", home.basic_item),
                           ("/api/card/card_data_list", home.cards),
+                          ("/api/collection_book/get_collection_book_list", home.collection_book),
                           ("/api/stage_play/get_stage_id_list", home.stage_ids),
                           ("/api/stage_play/add_stage_id", home.add_stage_id),
                           ("/api/content_open/get_content_type_list", home.content_types),

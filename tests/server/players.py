@@ -1,13 +1,13 @@
-"""Each account's player data, kept by the local server in one SQLite file (players.sqlite3 in the
-server's temporary folder), one set of rows per account. An account's rows are made at its first request
-from the sample player that the content builder makes from content/player/ (tools/contentbuild/player.py):
-the tutorial before its start, the three starting members in the first team with a card each, the gold of
-the first draw, a few jewels, full hearts and some boost items. A request is tied to its account by the
-session its login opened (the container's session id, or for the empty request, which sends no container,
-the login's session cookie), never by the user id it names; a request without such a session is refused
-with USER_NOT_FOUND (14), and one whose payload is missing a value with REQUEST_VALIDATION_ERROR (12). A
-path a test has scripted is answered from the script instead (api.py). homedata.py and plays.py answer the
-loading, home and play paths from the same data.
+"""Each account's player data, kept by the local server in one SQLite file (players.sqlite3 in the server's
+temporary folder), one set of rows per account. An account's rows are made at its first request from the
+sample player that the content builder makes from content/player/ (tools/contentbuild/player.py): the tutorial
+before its start, the three starting members in the first team with a card each and a card with a passive
+skill worn at each position, the gold of the first draw, a few jewels, full hearts and some boost items. A
+request is tied to its account by the session its login opened (the container's session id, or for the empty
+request, which sends no container, the login's session cookie), never by the user id it names; a request
+without such a session is refused with USER_NOT_FOUND (14), and one whose payload is missing a value with
+REQUEST_VALIDATION_ERROR (12). A path a test has scripted is answered from the script instead (api.py).
+homedata.py and plays.py answer the loading, home and play paths from the same data.
 
 Paths answered here:
   /api/tutorial/get_user_tutorial_data      -> {"getUserTutorialData": {"process", "isClear", "isStageClear"}}
@@ -80,6 +80,10 @@ CREATE TABLE IF NOT EXISTS profile (user_id INTEGER PRIMARY KEY REFERENCES accou
                                     hearts_from INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS card (user_card_id INTEGER PRIMARY KEY AUTOINCREMENT,
                                  user_id INTEGER NOT NULL REFERENCES account(user_id), card_mst_id INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS card_deck (user_id INTEGER NOT NULL REFERENCES account(user_id),
+                                      team INTEGER NOT NULL, position INTEGER NOT NULL, slot INTEGER NOT NULL,
+                                      user_card_id INTEGER NOT NULL REFERENCES card(user_card_id),
+                                      PRIMARY KEY (user_id, team, position, slot));
 CREATE TABLE IF NOT EXISTS item (user_id INTEGER NOT NULL REFERENCES account(user_id), item_id INTEGER NOT NULL,
                                  category INTEGER NOT NULL, num INTEGER NOT NULL, PRIMARY KEY (user_id, item_id));
 CREATE TABLE IF NOT EXISTS listed (user_id INTEGER NOT NULL REFERENCES account(user_id), list TEXT NOT NULL,
@@ -99,8 +103,8 @@ CREATE TABLE IF NOT EXISTS play (user_id INTEGER PRIMARY KEY REFERENCES account(
                                  stage_id INTEGER NOT NULL, stage_type INTEGER NOT NULL, started INTEGER NOT NULL,
                                  encores INTEGER NOT NULL);
 """
-TABLES = ("play", "helper", "team_name", "draw_count", "stage_score", "listed", "item", "card", "profile", "team_slot", "member",
-          "tutorial", "account")
+TABLES = ("play", "helper", "team_name", "draw_count", "stage_score", "listed", "item", "card_deck", "card",
+          "profile", "team_slot", "member", "tutorial", "account")
 
 
 class RequestError(Exception):
@@ -134,10 +138,19 @@ class Players:
                                   for slot, member in enumerate(team["members"])])
             now = int(self._clock())
             self._db.execute("INSERT INTO profile VALUES (?, ?, ?, ?, ?)", (user_id, s["name"], s["jewel"], now, now))
-            self._db.executemany("INSERT INTO card (user_id, card_mst_id) VALUES (?, ?)",
-                                 [(user_id, card) for card in s["cards"]])
+            self._add_sample_cards(user_id)
             self._db.executemany("INSERT INTO item VALUES (?, ?, ?, ?)",
                                  [(user_id, i["itemId"], i["itemCategory"], i["itemNum"]) for i in s["items"]])
+
+    def _add_sample_cards(self, user_id):
+        """The sample's cards, and its placements of them each on the first of its owned copies not yet placed."""
+        copies = {}
+        for card in self._sample["cards"]:
+            row = self._db.execute("INSERT INTO card (user_id, card_mst_id) VALUES (?, ?)", (user_id, card))
+            copies.setdefault(card, []).append(row.lastrowid)
+        self._db.executemany("INSERT INTO card_deck VALUES (?, ?, ?, ?, ?)",
+                             [(user_id, p["team"], p["position"], p["slot"], copies[p["card"]].pop(0))
+                              for p in self._sample["cardDeck"]])
 
     def _settle_hearts(self, user_id):
         """Adds the hearts recovered since the last count, one every HEART_SECONDS below the maximum."""
@@ -326,6 +339,35 @@ class Players:
                     self._db.executemany("INSERT INTO team_slot VALUES (?, ?, ?, ?)",
                                          [(user_id, team["team"], slot, member)
                                           for slot, member in enumerate(team["members"])])
+
+    def card_deck(self, user_id):
+        """The account's card placements as the client keeps them, in team, position and slot order."""
+        with self._lock:
+            self._ensure(user_id)
+            return [{"teamNo": team, "positionId": position, "slotId": slot, "userCardId": card}
+                    for team, position, slot, card in self._db.execute(
+                        "SELECT team, position, slot, user_card_id FROM card_deck WHERE user_id = ? "
+                        "ORDER BY team, position, slot", (user_id,))]
+
+    def set_card_deck(self, user_id, entries):
+        """Each {"team", "position", "slot", "card"} given fills its slot with the owned card, or with None
+        empties it; every card must be owned, else nothing changes."""
+        with self._lock:
+            self._ensure(user_id)
+            owned = {row[0] for row in self._db.execute("SELECT user_card_id FROM card WHERE user_id = ?",
+                                                        (user_id,))}
+            for entry in entries:
+                if entry["card"] is not None and entry["card"] not in owned:
+                    raise RequestError(NOT_OWNED, "deckList", "team %d names a card not owned" % entry["team"])
+            with self._db:
+                for entry in entries:
+                    place = (user_id, entry["team"], entry["position"], entry["slot"])
+                    if entry["card"] is None:
+                        self._db.execute("DELETE FROM card_deck WHERE user_id = ? AND team = ? AND position = ? "
+                                         "AND slot = ?", place)
+                    else:
+                        self._db.execute("INSERT OR REPLACE INTO card_deck VALUES (?, ?, ?, ?, ?)",
+                                         place + (entry["card"],))
 
     def helper(self, user_id):
         """The member the account lends to other players: the one it chose, else its first."""

@@ -3,7 +3,14 @@ tied to its account by its session; a path a test has scripted is answered from 
 
 Paths:
   /api/team_formation/get_scene_team_formation  -> the teams in number order with their names, the members
-                                                   in id order at level 1, no cards placed
+                                                   in id order at level 1, and in "cardDeck" the cards placed
+                                                   ({"teamNo", "positionId", "slotId", "userCardId"}) in team,
+                                                   position and slot order
+  /api/team_formation/set_member_card           payload {"deckList": [{"teamNo", "positionId" (0 to 2),
+                                                "slotId" (1 to 3), "userCardId", "takeOffFlag"}]}
+                                                -> {"result": true}; a placement fills its slot with the
+                                                card, a take-off empties it; a card not owned is refused
+                                                with NOT_OWNED (6001) and no placement changes
   /api/team_formation/change_user_member        payload {"teamList": [{"teamNo", "centerId", "support1Id",
                                                 "support2Id"}]} -> {"result": true}; a member not owned is
                                                 refused with NOT_OWNED (6001) and no team changes
@@ -17,6 +24,8 @@ Paths:
 from players import REQUEST_VALIDATION_ERROR, RequestError, int_field, payload_of, serve_paths
 
 TEAM_NAME_LIMIT = 10  # characters
+POSITIONS = range(3)  # leader, first support, second support
+CARD_SLOTS = range(1, 4)
 
 
 class Teams:
@@ -33,7 +42,7 @@ class Teams:
                       "centerId": team["members"][0], "support1Id": team["members"][1],
                       "support2Id": team["members"][2]} for team in player["teams"]],
             "member": [{"memberId": member, "memberLevel": 1} for member in sorted(player["members"])],
-            "cardDeck": []}}
+            "cardDeck": self._players.card_deck(user_id)}}
 
     def change_members(self, container, request):
         user_id = self._api.user(container, request)
@@ -44,6 +53,14 @@ class Teams:
                   "members": [int_field(entry, name) for name in ("centerId", "support1Id", "support2Id")]}
                  for entry in listed]
         self._players.set_teams(user_id, teams)
+        return {"result": True}
+
+    def set_cards(self, container, request):
+        user_id = self._api.user(container, request)
+        listed = (payload_of(container) or {}).get("deckList")
+        if not isinstance(listed, list) or not listed:
+            raise RequestError(REQUEST_VALIDATION_ERROR, "deckList", "deckList must list the slots changed")
+        self._players.set_card_deck(user_id, [_placement(entry) for entry in listed])
         return {"result": True}
 
     def change_name(self, container, request):
@@ -66,10 +83,25 @@ class Teams:
         return {"setHelperMember": True}
 
 
+def _placement(entry):
+    """A deckList entry as the player data keeps it: its place, and its card or None for a take-off."""
+    position = int_field(entry, "positionId")
+    slot = int_field(entry, "slotId")
+    if position not in POSITIONS or slot not in CARD_SLOTS:
+        raise RequestError(REQUEST_VALIDATION_ERROR, "deckList",
+                           "position %d slot %d is no place of a team" % (position, slot))
+    take_off = entry.get("takeOffFlag", False)
+    if not isinstance(take_off, bool):
+        raise RequestError(REQUEST_VALIDATION_ERROR, "takeOffFlag", "takeOffFlag must be true or false")
+    return {"team": int_field(entry, "teamNo"), "position": position, "slot": slot,
+            "card": None if take_off else int_field(entry, "userCardId")}
+
+
 def register(router, commands, context):
     teams = Teams(context.player_api)
     serve_paths(context, (("/api/team_formation/get_scene_team_formation", teams.formation),
                           ("/api/team_formation/change_user_member", teams.change_members),
+                          ("/api/team_formation/set_member_card", teams.set_cards),
                           ("/api/team_formation/change_team_name", teams.change_name),
                           ("/api/team_formation/get_helper_member", teams.get_helper),
                           ("/api/team_formation/set_helper_member", teams.set_helper)))

@@ -50,6 +50,13 @@ class ContentsTest(unittest.TestCase):
         self.assertEqual(len(get(self.server, "v1.0.0.0/Sound/main/MainHome.acb").body), 40,
                          "a file of another folder is there, and not listed")
 
+    def test_a_served_folder_names_its_resource_versions_in_version_order(self):
+        root = os.path.join(self.temp_dir, "cdn")
+        for name in ("v1.0.10.0", "v1.0.9.0", "v2", "vnext", "notes"):
+            os.makedirs(os.path.join(root, name))
+        open(os.path.join(root, "v3.0.0.0"), "w").close()
+        self.assertEqual(self.server.set_root({"root": root}), {"versions": ["1.0.9.0", "1.0.10.0", "2"]})
+
     def test_paths_outside_the_tree_or_not_in_it_are_not_found(self):
         for relative in ("v1.0.0.0/Android/item/none", "v1.0.0.0/Android/../Android/v0", "v1.0.0.0//Android/v0",
                          "", "v1.0.0.0/Android"):

@@ -43,11 +43,16 @@ class HomeDataTest(PlayerDataFixture):
 
     def test_the_owned_cards_and_the_id_lists_are_the_accounts_own(self):
         cards = self.call(self.home.cards)["payload"]["cardDataList"]
-        self.assertEqual([card["cardMstId"] for card in cards], [10002010011, 10002020011, 10002030011])
-        self.assertEqual(len({card["userCardId"] for card in cards}), 3)
+        self.assertEqual([card["cardMstId"] for card in cards][:3], [10002010011, 10002020011, 10002030011])
+        self.assertEqual(len({card["userCardId"] for card in cards}), len(cards))
         other = self.call(self.home.cards, session="s2")["payload"]["cardDataList"]
         self.assertFalse({c["userCardId"] for c in cards} & {c["userCardId"] for c in other},
                          "an owned card's id is the account's alone")
+        book = self.call(self.home.collection_book)["payload"]["getCollectionBookList"]
+        owned = sorted({card["cardMstId"] for card in cards})
+        self.assertIn(10002010044, owned, "the skill cards the sample team wears are in the book")
+        self.assertEqual(book, {"cardMstIdList": owned, "nextCollectionRewardMstId": 1, "favoriteCardList": [],
+                                "ownedCount": len(owned)})
 
         self.assertEqual(self.call(self.home.add_stage_id, {"stageId": 7})["payload"], {"addStageId": 1})
         self.assertEqual(self.call(self.home.add_stage_id, {"stageId": 7})["payload"], {"addStageId": 0})

@@ -7,6 +7,8 @@ import teams
 from test_plays import PlayerDataFixture
 
 SAMPLE_TEAM = [20001201, 20001202, 20001203]
+SAMPLE_WORN = [10002010044, 10002020044, 10002030044]  # the skill cards of the team's own characters
+SPARE_CARD = 10002040043
 
 
 class TeamsTest(PlayerDataFixture):
@@ -54,6 +56,58 @@ class TeamsTest(PlayerDataFixture):
                 answer = self.call(self.teams.change_name, {"teamNo": 1, "teamName": name})["payload"]
                 self.assertEqual(answer, {"changeTeamName": "ErrorChange"})
         self.assertEqual(self.formation()["team"][0]["teamName"], "")
+
+    def owned(self, user_id=100001):
+        """The account's user card ids by master id."""
+        return {card["cardMstId"]: card["userCardId"] for card in self.store.cards(user_id)}
+
+    def deck(self, session="s1"):
+        return [(row["teamNo"], row["positionId"], row["slotId"], row["userCardId"])
+                for row in self.formation(session)["cardDeck"]]
+
+    def set_cards(self, *entries, session="s1"):
+        listed = [{"teamNo": team, "positionId": position, "slotId": slot, "userCardId": card or 0,
+                   "takeOffFlag": card is None} for team, position, slot, card in entries]
+        return self.call(self.teams.set_cards, {"deckList": listed}, session)
+
+    def test_the_formation_places_the_samples_skill_cards_one_per_position_of_the_first_team(self):
+        owned = self.owned()
+        self.assertEqual(self.deck(), [(1, position, 1, owned[card]) for position, card in enumerate(SAMPLE_WORN)])
+        other = self.owned(100002)
+        self.assertEqual(self.deck("s2"), [(1, position, 1, other[card]) for position, card in enumerate(SAMPLE_WORN)],
+                         "each account wears its own copies")
+
+    def test_a_card_save_fills_and_empties_slots_and_the_formation_answers_it(self):
+        owned = self.owned()
+        answer = self.set_cards((1, 0, 2, owned[SPARE_CARD]), (1, 2, 1, None), (2, 1, 3, owned[10002010011]))
+        self.assertEqual(answer["payload"], {"result": True})
+        self.assertEqual(self.deck(), [(1, 0, 1, owned[SAMPLE_WORN[0]]), (1, 0, 2, owned[SPARE_CARD]),
+                                       (1, 1, 1, owned[SAMPLE_WORN[1]]), (2, 1, 3, owned[10002010011])])
+        self.set_cards((1, 0, 1, owned[SAMPLE_WORN[2]]))
+        self.assertEqual(self.deck()[0], (1, 0, 1, owned[SAMPLE_WORN[2]]), "a filled slot takes the new card")
+        self.set_cards((1, 1, 2, None))
+        self.assertEqual(len(self.deck()), 4, "emptying an empty slot changes nothing")
+        self.assertEqual(len(self.deck("s2")), 3, "the other account's placements stay")
+
+    def test_a_card_save_naming_what_the_account_lacks_or_no_place_changes_nothing(self):
+        owned = self.owned()
+        others_card = self.owned(100002)[SPARE_CARD]
+        before = self.deck()
+        cases = [
+            ("another account's card beside an owned one", [(1, 0, 2, owned[SPARE_CARD]), (1, 1, 2, others_card)],
+             players.NOT_OWNED),
+            ("a card id nobody owns", [(1, 0, 2, 999999)], players.NOT_OWNED),
+            ("a fourth position", [(1, 3, 1, owned[SPARE_CARD])], players.REQUEST_VALIDATION_ERROR),
+            ("slot zero", [(1, 0, 0, owned[SPARE_CARD])], players.REQUEST_VALIDATION_ERROR),
+            ("a fourth slot", [(1, 0, 4, owned[SPARE_CARD])], players.REQUEST_VALIDATION_ERROR),
+            ("nothing listed", [], players.REQUEST_VALIDATION_ERROR),
+        ]
+        for name, entries, code in cases:
+            with self.subTest(name):
+                self.assertEqual(self.set_cards(*entries)["errors"][0]["code"], code)
+        broken = {"deckList": [{"teamNo": 1, "positionId": 0, "slotId": 1, "userCardId": 0, "takeOffFlag": 1}]}
+        self.assertEqual(self.error_code(self.teams.set_cards, broken), players.REQUEST_VALIDATION_ERROR)
+        self.assertEqual(self.deck(), before)
 
     def test_the_lent_member_is_the_one_chosen_else_the_lowest_owned(self):
         lent = self.call(self.teams.get_helper)["payload"]["getHelperMember"]

@@ -119,6 +119,23 @@ class ScriptedAnswerTest(unittest.TestCase):
         self.assertEqual(self._answer(server), ("ok", 0.0))
         self.assertIsNone(self._answer(server))
 
+    def test_announced_versions_go_on_scripted_and_served_answers_and_a_script_wins_its_own(self):
+        server = api.Api()
+        server.announce({"versions": {"RESOURCE": "1.0.1.0", "MASTER": "1.0.0.0"}})
+        server.script({"path": "/api/x", "payload": {}, "versions": {"MASTER": "2.0.0.0"}})
+        server.serve("/api/y", lambda container, request: {"payload": {}})
+
+        def versions(path):
+            answer = server.handle(Request("POST", path, [], b"\x00"))
+            return {name: value for name, value in answer.headers if name.endswith("-VERSION")}
+
+        self.assertEqual(versions("/api/x"), {"X-RESOURCE-VERSION": "1.0.1.0", "X-MASTER-VERSION": "2.0.0.0"})
+        self.assertEqual(versions("/api/y"), {"X-RESOURCE-VERSION": "1.0.1.0", "X-MASTER-VERSION": "1.0.0.0"})
+        server.announce({"versions": {}})
+        self.assertEqual(versions("/api/y"), {})
+        with self.assertRaises(ValueError):
+            server.announce({"versions": {"RESOURCE": 1}})
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -7,6 +7,7 @@ import os
 
 TUTORIAL_STEPS = range(-1, 7)  # None .. End
 TEAM_SIZE = 3
+CARD_SLOTS = range(1, 4)  # each position of a team holds up to three cards
 
 
 class PlayerError(Exception):
@@ -47,6 +48,34 @@ def _teams(source, members):
     return teams
 
 
+def _card_deck(source, teams, cards):
+    """The cards placed in the teams, each {"team", "position", "slot", "card"} naming an owned card by its
+    master id; a card is placed no more often than it is owned."""
+    team_numbers = {team["team"] for team in teams}
+    unplaced = list(cards)
+    seen = set()
+    deck = []
+    for entry in source:
+        if not isinstance(entry, dict):
+            raise PlayerError("a card placement must be an object")
+        team = _int(entry.get("team"), "cardDeck team", 1)
+        position = _int(entry.get("position"), "cardDeck position", 0)
+        slot = _int(entry.get("slot"), "cardDeck slot", 1)
+        card = _int(entry.get("card"), "cardDeck card", 1)
+        if team not in team_numbers:
+            raise PlayerError("cardDeck names team %d, which the player does not have" % team)
+        if position >= TEAM_SIZE or slot not in CARD_SLOTS:
+            raise PlayerError("cardDeck position %d slot %d is no place of a team" % (position, slot))
+        if (team, position, slot) in seen:
+            raise PlayerError("cardDeck fills team %d position %d slot %d twice" % (team, position, slot))
+        if card not in unplaced:
+            raise PlayerError("cardDeck places card %d more often than the player owns it" % card)
+        seen.add((team, position, slot))
+        unplaced.remove(card)
+        deck.append({"team": team, "position": position, "slot": slot, "card": card})
+    return deck
+
+
 def make(source):
     """The checked sample player of a parsed source."""
     members = [_int(m, "member id", 1) for m in source.get("members", [])]
@@ -61,11 +90,13 @@ def make(source):
     if not isinstance(name, str) or not name:
         raise PlayerError("name must be a text")
     loading = source.get("sceneLoading") or {"type": 0, "days": 0}
+    teams = _teams(source.get("teams", []), members)
+    cards = [_int(card, "card id", 1) for card in source.get("cards", [])]
     return {"tutorial": _tutorial(source.get("tutorial")), "name": name,
             "gold": _int(source.get("gold"), "gold", 0), "jewel": _int(source.get("jewel", 0), "jewel", 0),
             "hearts": {"count": count, "max": maximum}, "members": members,
-            "teams": _teams(source.get("teams", []), members),
-            "cards": [_int(card, "card id", 1) for card in source.get("cards", [])],
+            "teams": teams,
+            "cards": cards, "cardDeck": _card_deck(source.get("cardDeck", []), teams, cards),
             "items": [_item(item) for item in source.get("items", [])],
             "sceneLoading": {"type": _int(loading.get("type"), "sceneLoading.type", 0),
                              "days": _int(loading.get("days"), "sceneLoading.days", 0)}}

@@ -2,7 +2,9 @@
 
 #include <msgpack.hpp>
 
+#include <array>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -13,6 +15,7 @@
 #include <tuple>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/TypeName.h"
@@ -245,23 +248,63 @@ private:
     static void readRecord(const msgpack::object& object, T& value) {
         expect(object, msgpack::type::MAP, "a map");
         Zero(value);
-        const msgpack::object_map& map = object.via.map;
-        for (std::uint32_t i = 0; i < map.size; ++i) {
-            const msgpack::object& key = map.ptr[i].key;
-            if (key.type != msgpack::type::STR) {
-                continue;
+        constexpr std::size_t count = FieldCount<T>();
+        if constexpr (count > 0) {
+            // Not constant for every record: a few name their fields at run time.
+            static const std::array<std::string_view, count> names = fieldNames<T>();
+            constexpr std::array<FieldReader<T>, count> readers =
+                fieldReaders<T>(std::make_index_sequence<count>{});
+            // Keys mostly come in the order the fields are declared, so the search for a key starts at the
+            // field after the one matched last and goes round once: a large table's rows then cost one
+            // comparison a key instead of one for each field before it.
+            std::size_t next = 0;
+            const msgpack::object_map& map = object.via.map;
+            for (std::uint32_t i = 0; i < map.size; ++i) {
+                const msgpack::object& key = map.ptr[i].key;
+                if (key.type != msgpack::type::STR) {
+                    continue;
+                }
+                const std::string_view name(key.via.str.ptr, key.via.str.size);
+                for (std::size_t tried = 0; tried < count; ++tried) {
+                    std::size_t at = next + tried;
+                    if (at >= count) {
+                        at -= count;
+                    }
+                    if (names[at] == name) {
+                        readers[at](map.ptr[i].val, value);
+                        next = at + 1;
+                        break;
+                    }
+                }
             }
-            const std::string_view name(key.via.str.ptr, key.via.str.size);
-            ForEachField<T>([&](const auto& field) {
-                if (field.name != name) {
-                    return;
-                }
-                try {
-                    read(map.ptr[i].val, value.*field.pointer);
-                } catch (const MsgPackFormatError& error) {
-                    throw MsgPackFormatError(std::string(field.name) + nested(error));
-                }
-            });
+        }
+    }
+
+    template <Record T>
+    using FieldReader = void (*)(const msgpack::object&, T&);
+
+    template <Record T>
+    static constexpr std::array<std::string_view, FieldCount<T>()> fieldNames() {
+        return std::apply(
+            [](const auto&... field) {
+                return std::array<std::string_view, sizeof...(field)>{field.name...};
+            },
+            T::RecordFields());
+    }
+
+    template <Record T, std::size_t... Index>
+    static constexpr std::array<FieldReader<T>, sizeof...(Index)> fieldReaders(
+        std::index_sequence<Index...>) {
+        return {&readField<T, Index>...};
+    }
+
+    template <Record T, std::size_t Index>
+    static void readField(const msgpack::object& object, T& value) {
+        static const auto field = std::get<Index>(T::RecordFields());
+        try {
+            read(object, value.*field.pointer);
+        } catch (const MsgPackFormatError& error) {
+            throw MsgPackFormatError(std::string(field.name) + nested(error));
         }
     }
 

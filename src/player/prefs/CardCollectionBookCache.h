@@ -13,7 +13,7 @@ namespace Brevant::App::ClientData::Prefs {
 // The last collection book list, for the collection book without a connection and the character screens.
 class CardCollectionBookCache : public Common::Utility::StoredValueBase {
 public:
-    std::vector<std::int32_t> cardMstIds;  // the cards entered in the book
+    std::vector<std::int64_t> cardMstIds;  // the cards entered in the book
     std::int32_t nextCollectionRewardMstId = 0;
     std::vector<Data::Record::Profile::FavoriteCardData> favoriteCards;  // the profile's favourite slots
 

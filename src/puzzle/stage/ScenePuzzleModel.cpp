@@ -18,6 +18,7 @@
 #include "player/prefs/GameOption.h"
 #include "player/stages/Music.h"
 #include "player/teams/Unit.h"
+#include "puzzle/skills/CardSkillManager.h"
 #include "puzzle/skills/SupportSkillManager.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
@@ -60,6 +61,19 @@ void bootSupportSkills(Timing timing, int64_t value) {
 
 ScenePuzzleModel::ScenePuzzleModel() = default;
 
+// The play's card skills hear the call; before the set-up and once their manager has been torn down,
+// nobody does.
+template <class Call>
+void ScenePuzzleModel::toCardSkills(Call&& call) const {
+    if (CardSkillManager* cards = cardSkills.Get()) {
+        call(*cards);
+    }
+}
+
+ScenePuzzleModel::~ScenePuzzleModel() {
+    unbindCardSkills();
+}
+
 void ScenePuzzleModel::Init(BlockManagerWithTap* tapBlockManager) {
     tapBlockMng = tapBlockManager;
     _coinConductor.Init([this](int32_t coins) { ActionExtension::SafeCall(UpdateCoinCounterFunc, coins); },
@@ -67,13 +81,13 @@ void ScenePuzzleModel::Init(BlockManagerWithTap* tapBlockManager) {
                             ActionExtension::SafeCall(MissionExcFunc, param);
                         });
     _coinConductor.OnUpdateGold = [this](int32_t gold) {
-        ActionExtension::SafeCall(cardSkills.OnUpdateGold, gold);
+        toCardSkills([gold](CardSkillManager& cards) { cards.OnUpdateGold(gold); });
     };
     _comboConductor.Init(
         [this](int32_t combo) {
             ActionExtension::SafeCall(UpdateComboCounterFunc, combo);
             if (combo > 0) {
-                ActionExtension::SafeCall(cardSkills.OnUpdateCombo, combo);
+                toCardSkills([combo](CardSkillManager& cards) { cards.OnUpdateCombo(combo); });
             }
         },
         [this](const MissionMng::stMissionEventParam& param) {
@@ -84,44 +98,107 @@ void ScenePuzzleModel::Init(BlockManagerWithTap* tapBlockManager) {
         ActionExtension::SafeCall(ScoreDirectionEfxFunc, param);
     };
     _scoreConductor.OnUpdateScore = [this](uint64_t score) {
-        ActionExtension::SafeCall(cardSkills.OnUpdateScore, score);
+        toCardSkills([score](CardSkillManager& cards) { cards.OnUpdateScore(score); });
     };
     const int32_t musicId = Music ? Music->Id() : 0;
     _feverConductor.Init(musicId, LeaderMemberId(), nullptr);
     _feverConductor.OnEnterFever = [this] {
         PuzzleTapManager::Instance().SetIsFever(true);
-        ActionExtension::SafeCall(cardSkills.OnStartShowTime);
+        toCardSkills([](CardSkillManager& cards) { cards.OnStartShowTime(); });
     };
     _feverConductor.OnEndFever = [] { PuzzleTapManager::Instance().SetIsFever(false); };
     const auto mission = MissionMng::Instance().GetCurrentMusicMission();
     _chainConductor.Init(mission ? static_cast<int64_t>(mission->LowerLimit) : 0);
     if (tapBlockMng) {
         tapBlockMng->exBombEfxFunc = [this](BombType kind) { exBombEffect(kind); };
-        tapBlockMng->AtCausingScoreCalcFunc = [this] {
-            auto& list = tapBlockMng->GetDeleteList();
-            const Engine::Vec3 at = list.empty() ? Engine::Vec3{} : list.front()->Position();
-            const std::vector<BlockItem*> pieces = list;
-            CalcScore(E_ScoreCalcType::eNormal, at, pieces, BombType::eMax, bombBonusRate, 0, 0);
-            afterErase(pieces, static_cast<int32_t>(pieces.size()));
-        };
+        tapBlockMng->AtCausingScoreCalcFunc = [this] { scoreDeleteList(true, bombBonusRate); };
     }
     const int32_t needed = LeaderSkill ? LeaderSkill->NeedNum() : 0;
     _skillConductor.Init(
         [this](float value, int64_t max) { ActionExtension::SafeCall(UpdateSkillCounterFunc, value, max); },
         needed);
     _skillConductor.OnUpdateMaxValue = [this](int64_t max) {
-        ActionExtension::SafeCall(cardSkills.OnUpdateSkillValueMax, max);
+        toCardSkills([max](CardSkillManager& cards) { cards.OnUpdateSkillValueMax(max); });
     };
     // The bomb item lets one piece fewer leave a bomb.
     PuzzleOptions::Current().SetEnableBombCreateNum(BlockDefine::BombCreateChain -
                                                     (HasItem(PuzzleDefine::EPuzzleItem::eBombUp) ? 1 : 0));
+    bindSupportSkills();
     const bool longPlay = GameTimer::IsTutorial() || AppData::IsSkillViewerMode();
     const float plus = HasItem(PuzzleDefine::EPuzzleItem::eTimePlus)
                            ? static_cast<float>(PuzzleOptions::Current().PuzzleItemTimePlusSeconds())
                            : 0.0f;
     _Timer.Set(longPlay ? 999.0f : PuzzleOptions::Current().GameTime() + plus, false);
     _treasureBoxConductor.Init();
+    bindCardSkills();
     IsPause = false;
+}
+
+void ScenePuzzleModel::bindSupportSkills() {
+    SupportSkillManager& support = SupportSkillManager::Instance();
+    support.target = tapBlockMng;
+    support.AddBonusCoins = [this] { _coinConductor.AddBonusCoins(); };
+    support.AddBonusCombo = [this](int32_t posIdx) { _comboConductor.AddBonusCombo(posIdx); };
+    support.ScoreCalcFunc = [this] { scoreDeleteList(false, 1.0f); };
+    if (!AppData::IsSkillViewerMode() && Unit) {
+        support.Init(*Unit, Helper.get());
+    }
+}
+
+// A fresh manager for the team, whose five bonuses this play applies.
+void ScenePuzzleModel::bindCardSkills() {
+    unbindCardSkills();
+    cardSkills = CardSkillManager::InitInstance();
+    CardSkillManager& cards = *cardSkills;
+    cards.InitData(Unit.get());
+    cards.OnScorePlus.AddListener({this, &ScenePuzzleModel::onCardScorePlus});
+    cards.OnGoldPlus.AddListener({this, &ScenePuzzleModel::onCardGoldPlus});
+    cards.OnTimePlus.AddListener({this, &ScenePuzzleModel::onCardTimePlus});
+    cards.OnSkillPlus.AddListener({this, &ScenePuzzleModel::onCardSkillPlus});
+    cards.OnShowtimePlus.AddListener({this, &ScenePuzzleModel::onCardShowtimePlus});
+}
+
+// Through the weak handle only: a model may outlive the session its manager lived in.
+void ScenePuzzleModel::unbindCardSkills() {
+    toCardSkills([this](CardSkillManager& cards) {
+        cards.OnScorePlus.RemoveListener({this, &ScenePuzzleModel::onCardScorePlus});
+        cards.OnGoldPlus.RemoveListener({this, &ScenePuzzleModel::onCardGoldPlus});
+        cards.OnTimePlus.RemoveListener({this, &ScenePuzzleModel::onCardTimePlus});
+        cards.OnSkillPlus.RemoveListener({this, &ScenePuzzleModel::onCardSkillPlus});
+        cards.OnShowtimePlus.RemoveListener({this, &ScenePuzzleModel::onCardShowtimePlus});
+    });
+    cardSkills = nullptr;
+}
+
+void ScenePuzzleModel::onCardScorePlus(uint64_t score) {
+    _scoreConductor.AddTotalScore(score);
+}
+
+// The coin counter counts in 32 bits; the bonus keeps its low ones.
+void ScenePuzzleModel::onCardGoldPlus(int64_t gold) {
+    _coinConductor.AddGotCoinTotal(static_cast<int32_t>(gold), CoinCondutor::AddMethodOption::None);
+}
+
+void ScenePuzzleModel::onCardTimePlus(int32_t milliseconds) {
+    _Timer.AddTime(static_cast<float>(milliseconds) * 0.001f);
+}
+
+void ScenePuzzleModel::onCardSkillPlus(int32_t units) {
+    addSkillCounter(units, SkillConductor::AddMethodOption::None);
+}
+
+void ScenePuzzleModel::onCardShowtimePlus(int32_t rate) {
+    _feverConductor.AddShowtimeGauge(rate);
+}
+
+void ScenePuzzleModel::scoreDeleteList(bool atFirstPiece, float rate) {
+    if (!tapBlockMng) {
+        return;
+    }
+    const std::vector<BlockItem*> pieces = tapBlockMng->GetDeleteList();
+    const Engine::Vec3 at = atFirstPiece && !pieces.empty() ? pieces.front()->Position() : Engine::Vec3{};
+    CalcScore(E_ScoreCalcType::eNormal, at, pieces, BombType::eMax, rate, 0, 0);
+    afterErase(pieces, static_cast<int32_t>(pieces.size()));
 }
 
 bool ScenePuzzleModel::HasItem(PuzzleDefine::EPuzzleItem item) const {
@@ -160,7 +237,7 @@ void ScenePuzzleModel::raiseMission(EActionType type, uint64_t value) const {
 
 void ScenePuzzleModel::noticeBomb(BlockItem& bomb) {
     MissionMng::NoticeBombMission(bomb, MissionExcFunc);
-    ActionExtension::SafeCall(cardSkills.OnEraseKibbo, std::vector<BlockItem*>{&bomb});
+    toCardSkills([&bomb](CardSkillManager& cards) { cards.OnEraseKibbo(bomb); });
 }
 
 void ScenePuzzleModel::Combo(int32_t addCombo, bool isLastBonus) {
@@ -241,8 +318,10 @@ void ScenePuzzleModel::CalcScore(E_ScoreCalcType type, Engine::Vec3 position,
     const int32_t bombItemOffset =
         BlockDefine::BombCreateChain - PuzzleOptions::Current().EnableBombCreateNum();
     for (const ScoreResultGroup& group : getScoreResultGroups(blocks)) {
-        ActionExtension::SafeCall(cardSkills.OnEraseKibbo, group.Elements);
-        ActionExtension::SafeCall(cardSkills.OnEraseChain, group.Count + bombItemOffset);
+        toCardSkills([&group, bombItemOffset](CardSkillManager& cards) {
+            cards.OnEraseKibbo(group.Elements);
+            cards.OnEraseChain(group.Count + bombItemOffset);
+        });
         if (group.IsBomb()) {
             continue;
         }
@@ -503,9 +582,11 @@ void ScenePuzzleModel::exBombEffect(BombType bombType) {
     } else if (bombType == BombType::eScore) {
         bombBonusRate = effect.score;
     }
-    if (cardSkills.BeforeExplodeBomb && cardSkills.BeforeExplodeBomb(bombType)) {
-        ActionExtension::SafeCall(cardSkills.HookTriggerOnCausingBomb);
-    }
+    toCardSkills([bombType](CardSkillManager& cards) {
+        if (cards.BeforeExplodeBomb(bombType)) {
+            cards.HookTriggerOnCausingBomb();
+        }
+    });
 }
 
 void ScenePuzzleModel::OnBtnSkill(std::function<void()> didAct) {
@@ -514,7 +595,7 @@ void ScenePuzzleModel::OnBtnSkill(std::function<void()> didAct) {
     }
     _skillConductor.AddSkillBootCount();
     _skillConductor.ResetCounter();
-    ActionExtension::SafeCall(cardSkills.OnUseSkill);
+    toCardSkills([](CardSkillManager& cards) { cards.OnUseSkill(); });
     raiseMission(EActionType::Skill, 1);
     bootSkill(AppData::IsSkillViewerMode() ? nullptr : LeaderSkill, std::move(didAct));
 }
@@ -613,6 +694,7 @@ Engine::Routine ScenePuzzleModel::lastBonusRoutine(
         });
         co_yield Engine::WaitForSeconds{PuzzleDefine::AfterLastSkillInterval};
     }
+    SupportSkillManager::Instance().ForceEndExecutingSkill(Timing::eBetweenLastBonus);
     _isLastBonusEnd = true;
 }
 
@@ -728,7 +810,10 @@ std::vector<Data::TypeMap::Game::CardLogData> ScenePuzzleModel::GenerateCardLogD
             if (!card) {
                 continue;
             }
-            const bool fired = cardSkills.IsBootedCardSkill && cardSkills.IsBootedCardSkill(card->userCardId);
+            bool fired = false;
+            toCardSkills([&fired, &card](const CardSkillManager& cards) {
+                fired = cards.IsBootedCardSkill(card->userCardId);
+            });
             logs.push_back(Log::FromUserCard(position, *card, fired));
         }
     }
@@ -817,6 +902,7 @@ void ScenePuzzleModel::updateCounters() {
         }
         _comboConductor.ResetComboTimer();
         _scoreConductor.AddFeverScoreToTotalScore();
+        SupportSkillManager::Instance().ForceEndExecutingSkill(Timing::eBetweenFever);
     }
     if (tapBlockMng && AppData::AutoEraseLeader()) {
         tapBlockMng->DissapearAllTargetBlock(AppData::AutoEraseMemberId(),
@@ -825,6 +911,8 @@ void ScenePuzzleModel::updateCounters() {
 }
 
 void ScenePuzzleModel::OnUpdate(bool enableUpdate) {
+    // The last bonus stops the play's clocks, yet the support skills booted by it run on.
+    SupportSkillManager::Instance().UpdateSkill(enableUpdate || SupportSkillManager::IsLastBonusEnter());
     if (tapBlockMng) {
         tapBlockMng->Update_(Engine::Time::DeltaTime());
     }
@@ -845,7 +933,21 @@ void ScenePuzzleModel::OnUpdate(bool enableUpdate) {
     }
     if (enableUpdate) {
         updateCounters();
+        updateCardSkills();
     }
+}
+
+// After the clock's step, so that a card waiting for a remaining time sees this frame's.
+void ScenePuzzleModel::updateCardSkills() {
+    const float restTime = GameTimerPastTime();
+    toCardSkills([restTime](CardSkillManager& cards) {
+        cards.OnUpdateTime(restTime);
+        cards.HookTrigger(!SkillConductor::IsSkillBtnUseEnable());
+    });
+}
+
+void ScenePuzzleModel::OnPlayEnd() {
+    toCardSkills([](CardSkillManager& cards) { cards.OnPlayEnd(); });
 }
 
 void ScenePuzzleModel::Dispose() {
@@ -856,6 +958,11 @@ void ScenePuzzleModel::Dispose() {
     _scoreConductor.Dispose();
     _chainConductor.Dispose();
     _treasureBoxConductor.Dispose();
+    SupportSkillManager::Instance().Dispose();
+    if (CardSkillManager* cards = cardSkills.Get()) {
+        unbindCardSkills();
+        cards->Dispose();
+    }
     if (tapBlockMng) {
         tapBlockMng->Dispose();
     }

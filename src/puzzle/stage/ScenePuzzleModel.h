@@ -12,6 +12,7 @@
 #include "foundation/defines/GameDefine.h"
 #include "player/skills/CenterSkill.h"
 #include "player/skills/ISkillDataHolder.h"
+#include "puzzle/skills/CardSkillManager.h"
 #include "puzzle/stage/ScoreResultGroup.h"
 #include "puzzle/stage/board/BlockItem.h"
 #include "puzzle/stage/board/BlockMngBase.h"
@@ -55,22 +56,6 @@ public:
     using MissionFunc = MissionMng::MissionFunc;
     using BombType = BlockItem::E_BombType;
 
-    // What the card skills of the team hear of the play. Each is optional: unbound, the play goes on as
-    // a team without card skills would.
-    struct CardSkillHooks {
-        std::function<void(int32_t gold)> OnUpdateGold;
-        std::function<void(int32_t combo)> OnUpdateCombo;
-        std::function<void(uint64_t score)> OnUpdateScore;
-        std::function<void(int64_t max)> OnUpdateSkillValueMax;
-        std::function<void()> OnStartShowTime;
-        std::function<void(const std::vector<BlockItem*>& pieces)> OnEraseKibbo;
-        std::function<void(int32_t chain)> OnEraseChain;
-        std::function<bool(BombType kind)> BeforeExplodeBomb;
-        std::function<void()> HookTriggerOnCausingBomb;
-        std::function<void()> OnUseSkill;
-        std::function<bool(int32_t userCardId)> IsBootedCardSkill;
-    };
-
     bool IsPause = false;
 
     MissionFunc MissionExcFunc;
@@ -95,14 +80,19 @@ public:
     const App::ClientData::CenterSkill* LeaderSkill = nullptr;
     // The special-skill card's skill; none when the leader slot holds no such card.
     const App::ClientData::ISkillDataHolder* SpecialSkill = nullptr;
-    CardSkillHooks cardSkills;
-
     ScenePuzzleModel();
+    ScenePuzzleModel(const ScenePuzzleModel&) = delete;
+    ScenePuzzleModel& operator=(const ScenePuzzleModel&) = delete;
+    // Leaves the card skills' bonus events, which outlive a model that was never disposed.
+    ~ScenePuzzleModel();
 
     // Binds the counters and the board's hooks; the board has been set up by the scene.
     void Init(BlockManagerWithTap* tapBlockManager);
     void OnUpdate(bool enableUpdate);
     void Dispose();
+    // The play is over without a further encore: the cards that fire at the end, and every card still
+    // ready, are granted.
+    void OnPlayEnd();
     void Pause(bool isResume);
     void OnBtnFan();
 
@@ -179,6 +169,18 @@ private:
     void updateTap();
     void enterFever();
     void updateCounters();
+    void updateCardSkills();
+    void scoreDeleteList(bool atFirstPiece, float rate);
+    template <class Call>
+    void toCardSkills(Call&& call) const;
+    void bindCardSkills();
+    void unbindCardSkills();
+    void bindSupportSkills();
+    void onCardScorePlus(uint64_t score);
+    void onCardGoldPlus(int64_t gold);
+    void onCardTimePlus(int32_t milliseconds);
+    void onCardSkillPlus(int32_t units);
+    void onCardShowtimePlus(int32_t rate);
     Engine::Routine lastBonusRoutine(std::function<void(Engine::Vec3)> didEffect,
                                      std::function<void(std::function<void()>)> didSkillEffect);
 
@@ -196,6 +198,8 @@ private:
     bool _isLastBonusEnd = false;
     int32_t hitFingerId = -1;
     bool enableRepeatTap = false;
+    // The card-skill manager of this play, bound by Init.
+    Engine::Ref<CardSkillManager> cardSkills;
 };
 
 }  // namespace Brevant::Scenes::Puzzle

@@ -16,7 +16,7 @@ inline constexpr std::int32_t NoRewardLeft = -1;
 
 // Every card the player has ever owned, the reward to come and the favourite cards.
 struct CollectionBookDataRecord {
-    std::vector<std::int32_t> cardMstIdList;
+    std::vector<std::int64_t> cardMstIdList;
     std::int32_t nextCollectionRewardMstId = 0;  // NoRewardLeft when all are received
     std::vector<Record::Profile::FavoriteCardData> favoriteCardList;
 

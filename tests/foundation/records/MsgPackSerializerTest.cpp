@@ -310,6 +310,45 @@ TEST(MsgPackSerializerTest, MissingKeysStayZeroAndUnknownKeysAreSkipped) {
     EXPECT_EQ(holder.v.label, "");
 }
 
+// Readers may look for the next key where the last one matched; keys in any order must land all the same.
+TEST(MsgPackSerializerTest, KeysInAnyOrderRepeatedOrUnknownLandInTheirFields) {
+    struct Case {
+        const char* what;
+        PackedBytes bytes;
+        std::int32_t id;
+        std::string name;
+        std::int32_t hidden;
+    };
+    const std::vector<Case> cases = {
+        {"in order", PackedBytes{0x83}.Text("id")({0x01}).Text("name")({0xa1, 'a'}).Text("hidden")({0x02}), 1,
+         "a", 2},
+        {"reversed", PackedBytes{0x83}.Text("hidden")({0x02}).Text("name")({0xa1, 'a'}).Text("id")({0x01}), 1,
+         "a", 2},
+        {"the last field, then the first", PackedBytes{0x82}.Text("hidden")({0x03}).Text("id")({0x04}), 4, "",
+         3},
+        {"a repeated key: the later wins",
+         PackedBytes{0x84}
+             .Text("name")({0xa1, 'x'})
+             .Text("id")({0x05})
+             .Text("name")({0xa1, 'y'})
+             .Text("id")({0x06}),
+         6, "y", 0},
+        {"unknown and non-text keys between",
+         PackedBytes{0x85}({0x07, 0x01})
+             .Text("name")({0xa1, 'n'})
+             .Text("nam")({0x01})
+             .Text("idx")({0x02})
+             .Text("id")({0x09}),
+         9, "n", 0},
+    };
+    for (const Case& c : cases) {
+        const auto read = MsgPackSerializer::Unpack<Fixture::Sample>(c.bytes);
+        EXPECT_EQ(read.id, c.id) << c.what;
+        EXPECT_EQ(read.name, c.name) << c.what;
+        EXPECT_EQ(read.Hidden(), c.hidden) << c.what;
+    }
+}
+
 TEST(MsgPackSerializerTest, InterfaceFieldsOnlyTakeListedTypes) {
     auto circle = std::make_shared<Fixture::Circle>();
     circle->radius = 0.5f;

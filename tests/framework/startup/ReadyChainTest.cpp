@@ -124,7 +124,7 @@ TEST_F(ReadyChainTest, EachStepFollowsTheLastAndTheModelIsReadyBeforeTheCollecti
     EXPECT_NE(data().Musics, nullptr) << "the stage list is built before the player is ready";
     const auto book =
         KvsManager::Instance().SafeGetDataSync<Brevant::App::ClientData::Prefs::CardCollectionBookCache>();
-    EXPECT_EQ(book.cardMstIds, (std::vector<std::int32_t>{101, 102, 2050}));
+    EXPECT_EQ(book.cardMstIds, (std::vector<std::int64_t>{101, 102, 2050}));
     EXPECT_EQ(book.nextCollectionRewardMstId, 4);
     ASSERT_EQ(book.favoriteCards.size(), 2u);
     EXPECT_EQ(book.favoriteCards[1].cardMstId, 2050);
@@ -215,6 +215,12 @@ TEST_F(ReadyChainTest, TheScriptedAnswersOfEachStepLandInTheModelTheFilesAndTheS
     EXPECT_EQ(data().MemberList().CurrentHelperId, First);
     ASSERT_EQ(data().Units.Count(), 1);
     EXPECT_EQ(data().Units.Current().Leader(), data().MemberList().FindById(Third));
+    const auto& leaderCards = data().Units.Current().LeaderUserCard;
+    ASSERT_TRUE(leaderCards.has_value());
+    ASSERT_EQ(leaderCards->size(), 1u) << "the placed card reaches the leader's position";
+    EXPECT_EQ(leaderCards->front()->userCardId, 501);
+    EXPECT_EQ(leaderCards->front()->slotId, 1);
+    EXPECT_TRUE(data().Units.Current().Support1UserCard->empty()) << "no other position wears it";
 
     using Brevant::Core::Manager::LocalDBManager;
     EXPECT_EQ(LocalDBManager::GetDataSync<Brevant::Data::TypeMap::Member::ServerTeamData>().size(), 1u);

@@ -6,6 +6,7 @@
 #include "foundation/random/XORShiftRandom.h"
 #include "player/teams/Unit.h"
 #include "puzzle/skills/SupportSkillFixture.h"
+#include "puzzle/stage/ScenePuzzleModel.h"
 #include "puzzle/stage/counters/ComboConductor.h"
 #include "puzzle/stage/modifiers/AppData.h"
 
@@ -180,6 +181,62 @@ TEST_F(SupportSkillManagerTest, CoinUpRaisesTheCoinRateAndPaysItsBonusAtItsEndAn
     EXPECT_EQ(coinPayouts, 2) << "and the end pays what came since";
     manager().MomentSkillEffect(Timing::eTimesForEnd);
     EXPECT_EQ(coinPayouts, 2) << "no rate, no payout";
+}
+
+TEST_F(SupportSkillManagerTest, TheModelStepsACoinSkillAndPaysItsBonusIntoThePlay) {
+    struct Case {
+        const char* name;
+        bool open;
+        bool lastBonus;
+        int32_t paid;
+    };
+    for (const Case c : {Case{"open frames", true, false, 300}, Case{"the last bonus", false, true, 300},
+                         Case{"closed frames", false, false, 0}}) {
+        Wire();
+        ScenePuzzleModel model;
+        model.Init(board_);
+        Register(Manager::PosLeader, Type::CoinUp, Timing::eTimesForEnd);
+        manager().UpdateBootConditions(Timing::eTimesForEnd, 0);
+        ASSERT_EQ(AppData::CoinRiseRate(), 300) << c.name;
+        // An empty erase whose coin roll pays its bound of 1000, at the raised rate.
+        model.CalcScore(ScenePuzzleModel::E_ScoreCalcType::eNormal, {}, {}, BlockItem::E_BombType::eMax, 1.0f,
+                        1000, 1000);
+        const int32_t before = model.GetGold();
+        ASSERT_EQ(before, 1000) << c.name;
+        Manager::SetIsLastBonusEnter(c.lastBonus);
+        for (int i = 0; i < 11 * 60; ++i) {
+            model.OnUpdate(c.open);
+            Frames(1);
+        }
+        EXPECT_EQ(model.GetGold() - before, c.paid) << c.name;
+        model.Dispose();
+        Manager::SetIsLastBonusEnter(false);
+    }
+}
+
+TEST_F(SupportSkillManagerTest, TheEndOfTheModelsShowtimeEndsTheSkillsThatLastThroughIt) {
+    ScenePuzzleModel model;
+    model.Init(board_);
+    Register(Manager::PosSupport1, Type::ScorePlus, [](Motion& m) {
+        m.trigger = static_cast<int32_t>(Timing::eBetweenFever);
+        m.rate = 1000;
+        m.value2 = 60;
+    });
+    model.Fever().ForcedFever();
+    ASSERT_TRUE(model.IsFeverMode());
+    manager().UpdateBootConditions(Timing::eBetweenFever, 1);
+    int frames = 0;
+    for (; model.IsFeverMode() && frames < 30 * 60; ++frames) {
+        model.OnUpdate(true);
+        Frames(1);
+        if (model.IsFeverMode()) {
+            ASSERT_FLOAT_EQ(AppData::ScoreRiseRate(), 1.2f) << frames;
+        }
+    }
+    ASSERT_FALSE(model.IsFeverMode());
+    EXPECT_LT(frames, 30 * 60);
+    EXPECT_FLOAT_EQ(AppData::ScoreRiseRate(), 1.0f) << "ended with the showtime, long before its 60 s";
+    model.Dispose();
 }
 
 TEST_F(SupportSkillManagerTest, ComboPlusCountsTheCombosWhileItRunsAndPaysThemAtItsEnd) {

@@ -14,6 +14,7 @@
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/random/XORShiftRandom.h"
+#include "puzzle/skills/CardSkillManager.h"
 #include "puzzle/stage/PlacedBoardFixture.h"
 #include "puzzle/stage/ScenePuzzleModel.h"
 #include "puzzle/stage/input/PuzzleTapManager.h"
@@ -286,6 +287,61 @@ TEST_F(ScenePuzzleModelTest, TheBoostScoreIsTenPercentWithTheScoreItemOnly) {
     EXPECT_EQ(plain.GetBoostScore(), 0u);
     plain.Items = {PuzzleDefine::EPuzzleItem::eScoreUp};
     EXPECT_EQ(plain.GetBoostScore(), plain.GetScore() / 10);
+}
+
+TEST_F(ScenePuzzleModelTest, EachCardSkillBonusLandsOnItsCounter) {
+    struct Reading {
+        uint64_t score;
+        int32_t gold;
+        float rest;
+        int64_t gauge;
+        float meter;
+    };
+    const auto read = [](Model& model) {
+        return Reading{model.GetScore(), model.GetGold(), model.GameTimerPastTime(), model.Skill().SkillCounter(),
+                       model.Fever().FeverCount()};
+    };
+    struct Case {
+        const char* name;
+        std::function<void(CardSkillManager&)> grant;
+        Reading added;
+    };
+    for (const Case& c : {
+             Case{"score", [](CardSkillManager& m) { m.OnScorePlus.Dispatch(5000); }, {5000, 0, 0.0f, 0, 0.0f}},
+             // The coin counter keeps the low 32 bits of a bonus.
+             Case{"gold", [](CardSkillManager& m) { m.OnGoldPlus.Dispatch((int64_t{1} << 32) + 7); },
+                  {0, 7, 0.0f, 0, 0.0f}},
+             Case{"time", [](CardSkillManager& m) { m.OnTimePlus.Dispatch(2500); }, {0, 0, 2.5f, 0, 0.0f}},
+             Case{"skill", [](CardSkillManager& m) { m.OnSkillPlus.Dispatch(3000); }, {0, 0, 0.0f, 3000, 0.0f}},
+         }) {
+        Model& model = NewModel();
+        model.Skill().Init(nullptr, 10);
+        SkillConductor::SetIsEnableAddGuage(true);
+        const Reading before = read(model);
+        c.grant(*CardSkillManager::Instance());
+        const Reading after = read(model);
+        EXPECT_EQ(after.score - before.score, c.added.score) << c.name;
+        EXPECT_EQ(after.gold - before.gold, c.added.gold) << c.name;
+        EXPECT_FLOAT_EQ(after.rest - before.rest, c.added.rest) << c.name;
+        EXPECT_EQ(after.gauge - before.gauge, c.added.gauge) << c.name;
+        model.Dispose();
+    }
+    Model& model = NewModel();
+    CardSkillManager::Instance()->OnShowtimePlus.Dispatch(100);
+    EXPECT_GT(model.Fever().FeverCount(), 0.0f) << "a tenth of the meter";
+}
+
+TEST_F(ScenePuzzleModelTest, ADroppedModelNoLongerHearsTheCardSkills) {
+    NewModel();
+    model_.reset();
+    Model& next = NewModel();
+    CardSkillManager::Instance()->OnScorePlus.Dispatch(700);
+    EXPECT_EQ(next.GetScore(), 700u);
+    next.Dispose();
+    Frames(1);
+    EXPECT_FALSE(CardSkillManager::Instance());
+    next.OnPlayEnd();
+    EXPECT_EQ(next.GenerateCardLogDataList().size(), 0u);
 }
 
 TEST_F(ScenePuzzleModelTest, LeaderPiecesWorthNothingAddNothingToTheGauge) {

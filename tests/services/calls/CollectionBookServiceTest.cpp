@@ -51,7 +51,7 @@ TEST_F(CollectionBookServiceTest, TheBookListIsAskedWithoutALeadingSlashAndWitho
     EXPECT_TRUE(sentEmpty(served));
     ASSERT_TRUE(listed.answer);
     const CollectionBookDataRecord& book = listed.answer->getCollectionBookList;
-    EXPECT_EQ(book.cardMstIdList, (std::vector<std::int32_t>{101, 102, 2050}));
+    EXPECT_EQ(book.cardMstIdList, (std::vector<std::int64_t>{101, 102, 2050}));
     EXPECT_EQ(book.nextCollectionRewardMstId, 4);
     ASSERT_EQ(book.favoriteCardList.size(), 2u);
     EXPECT_EQ(book.favoriteCardList[1].favoriteId, 3);

@@ -23,6 +23,7 @@
 #include "foundation/random/XORShiftRandom.h"
 #include "player/DataManager.h"
 #include "player/skills/ISkillDataHolder.h"
+#include "puzzle/skills/CardSkillManager.h"
 #include "puzzle/skills/SkillPatternBuilder.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/board/BlockMemberPictures.h"
@@ -758,8 +759,19 @@ void BlockManagerWithTap::AllBlockHighLightOff() {
     }
 }
 
+// A bomb card ready for this bomb widens a blast of the play; the last bonus keeps the radius it shows.
+float BlockManagerWithTap::detonationRadius(const BlockItem& bomb) {
+    const float radius = bomb.GetDetonationRange();
+    float addRange = 0.0f;
+    if (const Engine::Ref<CardSkillManager> cards = CardSkillManager::Instance();
+        cards && cards->BeforeExplodeBomb(bomb.BombType())) {
+        cards->HookTriggerOnEraseBomb(radius, addRange);
+    }
+    return radius + addRange;
+}
+
 void BlockManagerWithTap::ExplosionBomb(BlockItem& blockBomb, bool isLastBonus, float lastBonusDetonation) {
-    const float radius = isLastBonus ? lastBonusDetonation : blockBomb.GetDetonationRange();
+    const float radius = isLastBonus ? lastBonusDetonation : detonationRadius(blockBomb);
     const std::vector<BlockItem*> blast = GetAroundBlockList(blockBomb, radius);
     delAppointList_.insert(delAppointList_.end(), blast.begin(), blast.end());
     StageServices::PlayPreset(Define::SoundDefine::MainPuzzle::SeBomb);

@@ -235,6 +235,7 @@ private:
     std::optional<Engine::Vec2> boardPoint(Engine::Vec3 screenPos) const;
     bool tapLine(Engine::Vec2 at, const BlockItem::TapFunc& onTap);
     bool paceCausingTap(const BlockItem& block);
+    static float detonationRadius(const BlockItem& bomb);
     void startGroupErase(BlockItem& block, const BlockItem::TapFunc& onTap);
     void scheduleNeighbours(BlockItem& block, int32_t chainDepth, int32_t blockNeighborsCount, bool isBombExp,
                             bool isLastBonus);

@@ -146,6 +146,9 @@ class FrontDoorTest(unittest.TestCase):
                          "every table once, in the order the check listed them")
         steps = [path for path in after_login if path in READY_STEPS]
         self.assertEqual(steps, READY_STEPS, asked)
+        accounts = self.server.command(cmd="login_accounts")["accounts"]
+        self.assertEqual(self.after(lines, "Push tag 37-userId = "), [str(accounts[0]["userId"])],
+                         "the push service addresses the logged-in player\n" + log)
 
         # The same device again: the content is there, and the movie was for the first run only.
         again = self.run_until("Scene SceneHome loaded")

@@ -1,13 +1,20 @@
 #include "framework/ApplicationManager.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <variant>
 
 #include "assets/contents/ResourceDownloadManager.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/device/ApplicationFolders.h"
 #include "framework/FrameworkFixture.h"
+#include "network/NetworkManager.h"
+#include "network/wire/DorroUserInfo.h"
+#include "platform/push/LocalPushService.h"
+#include "platform/push/PushService.h"
 
 namespace {
 
@@ -39,6 +46,21 @@ TEST_F(ApplicationManagerTest, StartRemovesTheStaleTemporaryFilesOfDownloadsAndN
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_TRUE(fs::exists(finished)) << "the file beside it stays";
     EXPECT_TRUE(fs::exists(persistent)) << "only the download folder is swept";
+}
+
+TEST_F(ApplicationManagerTest, TheStartedGameTagsThePushChoicesAndEachLoginsUserId) {
+    auto push = std::make_shared<Platform::LocalPushService>();
+    Platform::PushService::Install(push);
+
+    Boot();
+    EXPECT_EQ(std::get<std::int32_t>(push->Tags().at("37-news")), 1);
+    EXPECT_FALSE(push->Tags().contains("37-userId")) << "no login yet";
+
+    for (const std::uint32_t userId : {4000000123u, 17u}) {
+        Solvane::Http::DorroUserInfo::SetUserId(userId);
+        Brevant::Core::Manager::NetworkManager::OnLoginComplete().Dispatch();
+        EXPECT_EQ(std::get<std::string>(push->Tags().at("37-userId")), std::to_string(userId));
+    }
 }
 
 }  // namespace

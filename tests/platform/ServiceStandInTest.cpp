@@ -17,6 +17,7 @@
 #include "platform/webview/WebView.h"
 #include "platform/webview/WebViewFactory.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -51,6 +52,7 @@ protected:
 };
 
 TEST_F(ServiceStandInTest, PushServiceKeepsTheLatestTagValueAndReachesTheCurrentListeners) {
+    TestSupport::LogCapture log;
     Platform::LocalPushService push;
     std::vector<std::string> heard;
     push.DeliverToken("lost");
@@ -67,6 +69,8 @@ TEST_F(ServiceStandInTest, PushServiceKeepsTheLatestTagValueAndReachesTheCurrent
     EXPECT_EQ(std::get<std::int32_t>(push.Tags().at("a")), 0);
     EXPECT_EQ(std::get<std::string>(push.Tags().at("b")), "x");
     EXPECT_EQ(heard, (std::vector<std::string>{"token t", "error e", "push p"}));
+    EXPECT_EQ(log.At(Engine::LogLevel::Info),
+              (std::vector<std::string>{"Push tag a = 1", "Push tag a = 0", "Push tag b = x"}));
 }
 
 TEST_F(ServiceStandInTest, TrackerStartsOnceWithTheSettingsItHeldWhenFirstEnabled) {

@@ -14,8 +14,8 @@ namespace Platform {
 
 // The local stand-in of the remote push service: it reaches no server. It keeps the app's code, whether
 // the device is registered and the tags as the service would hold them (a tag set again takes the new
-// value), and every call in order. Tests play the service's side: a token, a failed registration or an
-// arriving notification goes to the listeners set at that moment.
+// value), and every call in order; each tag set is logged. Tests play the service's side: a token, a
+// failed registration or an arriving notification goes to the listeners set at that moment.
 class LocalPushService : public IPushService {
 public:
     using TagValue = std::variant<std::int32_t, std::string>;
@@ -38,6 +38,8 @@ public:
     bool IsRegistered() const { return registered_; }
 
 private:
+    static void announceTag(const std::string& name, const std::string& value);
+
     std::vector<NativeCall> calls_;
     std::map<std::string, TagValue> tags_;
     PushListeners listeners_;

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/contents/ResourceDownloadManager.h"
@@ -23,13 +25,16 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextWidget.h"
 #include "foundation/data/Crypto.h"
+#include "foundation/defines/SoundDefine.h"
 #include "framework/ScreenTransitionManager.h"
 #include "framework/startup/StartupScenes.h"
 #include "network/config/BrevantGlobalDefine.h"
 #include "network/config/EnvironmentDefine.h"
 #include "network/url/ResourceType.h"
+#include "network/wire/DorroUserInfo.h"
 #include "platform/quenta/LocalPaymentPlugin.h"
 #include "platform/quenta/Payment.h"
+#include "player/PlayerRequests.h"
 #include "player/prefs/MovieCache.h"
 #include "scenes/home/SceneHomeController.h"
 #include "scenes/loading/SceneLoadingView.h"
@@ -99,9 +104,9 @@ protected:
             std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     }
 
-    // The two main banks of the built content, and an asset list naming `packages` packages; the asset
-    // names.
-    static std::vector<std::string> publish(int packages) {
+    // The two main banks of the built content with the further `banks` (packages of a few bytes), and
+    // an asset list naming `packages` packages; the asset names.
+    static std::vector<std::string> publish(int packages, const std::vector<std::string>& banks = {}) {
         Json files = Json::array();
         for (const char* bank : {"main/MainHome.acb", "main/MainPuzzle.acb"}) {
             std::ifstream in(std::string(BREVANT_CONTENT_DIR) + "/cdn/v1.0.0.0/Sound/" + bank,
@@ -109,6 +114,9 @@ protected:
             files.push_back({{"name", bank},
                              {"body_base64", base64({std::istreambuf_iterator<char>(in),
                                                      std::istreambuf_iterator<char>()})}});
+        }
+        for (const std::string& bank : banks) {
+            files.push_back({{"name", bank}, {"size", 512}});
         }
         std::vector<std::string> assets;
         for (int index = 0; index < packages; ++index) {
@@ -259,6 +267,77 @@ TEST_F(SceneLoadingControllerTest, TheFirstRunPlaysTheMovieOverTheDownloadsAndHo
     for (const std::string& text : later.texts) {
         EXPECT_TRUE(text == "0%" || text == "100%") << text << ": nothing was downloading";
     }
+}
+
+// At BeginTutorial the loading screen opens the tutorial's first puzzle, not Home: after the start
+// dialog, once the stage's music and all nine voices are on the device. Two voices are held back so that
+// they come last and in the reverse of the order they were asked for.
+TEST_F(SceneLoadingControllerTest, BeginTutorialOpensThePuzzleOnlyOnceEveryTutorialBankIsIn) {
+    using Brevant::Core::Manager::SoundManager;
+    using Brevant::Define::SoundDefine;
+    const std::vector<std::int32_t> voices{20001201, 20001202, 20001203, 20001204, 20001205,
+                                           20001206, 20001207, 20001208, 20001209};
+    std::vector<std::string> banks{SoundDefine::ToAcbName(SoundDefine::SoundType::Puzzle, 20002001)};
+    for (const std::int32_t voice : voices) {
+        banks.push_back(SoundDefine::ToAcbName(SoundDefine::SoundType::Member, voice));
+    }
+    server().Command({{"cmd", "player_set_tutorial"},
+                      {"userId", Solvane::Http::DorroUserInfo::UserId()},
+                      {"process", 1},
+                      {"isClear", false},
+                      {"isStageClear", false}});
+    publish(1, banks);
+    for (const auto& [voice, seconds] : {std::pair{voices.front(), 3.0}, std::pair{voices.back(), 1.5}}) {
+        server().Command({{"cmd", "content_fault"},
+                          {"path", folder(ResourceType::Sound) + "/" +
+                                       SoundDefine::ToAcbName(SoundDefine::SoundType::Member, voice)},
+                          {"fault", "delay"},
+                          {"seconds", seconds}});
+    }
+    MovieCache seen;
+    seen.IsFirstTime = false;
+    KvsManager::Instance().SetData(seen);
+    Engine::SceneManager::Register("ScenePuzzle", [] { Engine::SceneObject::Create("TutorialPuzzle"); });
+    prepare();
+    payment->ScriptAnswer("queryBalance", {{"balance_free_gem", 40}, {"balance_charge_gem", 2}});
+
+    int startDialogs = 0;
+    Brevant::App::ClientData::PlayerRequests::Current().openTutorialHelp =
+        [&startDialogs](bool, auto, std::function<void()> onQuit) {
+            ++startDialogs;
+            onQuit();
+        };
+    ScreenTransitionManager::SwitchStart(Level::Loading, 1);
+    ASSERT_TRUE(until([] {
+        return Engine::SceneObject::FindComponentOfType<SceneLoadingView>() &&
+               !ScreenTransitionManager::IsSwitching();
+    }));
+    // The voices on the device, in the order they came, and those there when the switch began.
+    std::vector<std::int32_t> arrived;
+    std::optional<std::vector<std::int32_t>> atSwitch;
+    const bool puzzle = until(
+        [&] {
+            for (const std::int32_t voice : voices) {
+                if (std::find(arrived.begin(), arrived.end(), voice) == arrived.end() &&
+                    !SoundManager::IsNeedDownload(SoundDefine::SoundType::Member, voice)) {
+                    arrived.push_back(voice);
+                }
+            }
+            if (!atSwitch && ScreenTransitionManager::IsSwitching()) {
+                atSwitch = arrived;
+            }
+            return Engine::SceneManager::ActiveSceneName() == "ScenePuzzle";
+        },
+        LoadingFrames);
+
+    ASSERT_TRUE(puzzle) << "the tutorial puzzle did not open";
+    EXPECT_EQ(startDialogs, 1);
+    ASSERT_TRUE(atSwitch.has_value());
+    EXPECT_EQ(atSwitch->size(), voices.size()) << "the switch to the puzzle began with voices missing";
+    ASSERT_GE(arrived.size(), 2u);
+    EXPECT_EQ(std::vector(arrived.end() - 2, arrived.end()), (std::vector{voices.back(), voices.front()}))
+        << "the held voices came last, the later asked first";
+    EXPECT_EQ(Engine::SceneObject::FindComponentOfType<SceneHomeController>(), nullptr);
 }
 
 }  // namespace SceneLoadingControllerTests

@@ -111,6 +111,9 @@ void ScenePuzzleModel::Init(BlockManagerWithTap* tapBlockManager) {
     _chainConductor.Init(mission ? static_cast<int64_t>(mission->LowerLimit) : 0);
     if (tapBlockMng) {
         tapBlockMng->exBombEfxFunc = [this](BombType kind) { exBombEffect(kind); };
+        tapBlockMng->MissionExcFunc = [this](const MissionMng::stMissionEventParam& event) {
+            ActionExtension::SafeCall(MissionExcFunc, event);
+        };
         tapBlockMng->AtCausingScoreCalcFunc = [this] { scoreDeleteList(true, bombBonusRate); };
     }
     const int32_t needed = LeaderSkill ? LeaderSkill->NeedNum() : 0;
@@ -237,7 +240,6 @@ void ScenePuzzleModel::raiseMission(EActionType type, uint64_t value) const {
 
 void ScenePuzzleModel::noticeBomb(BlockItem& bomb) {
     MissionMng::NoticeBombMission(bomb, MissionExcFunc);
-    toCardSkills([&bomb](CardSkillManager& cards) { cards.OnEraseKibbo(bomb); });
 }
 
 void ScenePuzzleModel::Combo(int32_t addCombo, bool isLastBonus) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "puzzle/stage/PlacedBoardFixture.h"
+#include "puzzle/stage/missions/MissionItemBase.h"
+#include "puzzle/stage/missions/MissionMng.h"
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/view/ScenePuzzleView.h"
@@ -212,12 +215,21 @@ TEST_F(BoardTapTest, AnInducedExplosionTakesInBombsInItsRadiusOnlyWhenAllowedAnd
         }
         std::vector<Piece::E_BombType> exploded;
         board.exBombEfxFunc = [&](Piece::E_BombType kind) { exploded.push_back(kind); };
+        // A bomb mission is the play's stage mission: every bomb taken in counts for it.
+        auto bombs = std::make_shared<MissionItemBase>(11, MissionBase::EActionType::BombAll, "bombs", 10, 0, 0);
+        MissionMng::SetMusicMissionKey(bombs->Key());
+        MissionMng::Instance().RegisterMissionData(bombs);
+        size_t counted = 0;
+        board.MissionExcFunc = [&counted](const MissionMng::stMissionEventParam& event) {
+            counted += event.type == MissionBase::EActionType::BombAll ? event.value : 0;
+        };
         Frames(40, 0.02f);
         board.Update_(0.01f);
         ASSERT_TRUE(board.TapBlock(*lone, nullptr));
         EXPECT_EQ(exploded, std::vector<Piece::E_BombType>(c.taken, Piece::E_BombType::eNormal))
             << c.bombCausing << c.skill;
         EXPECT_EQ(board.GetEraseBombCount(Piece::E_BombType::eMax), static_cast<int32_t>(c.taken));
+        EXPECT_EQ(counted, c.taken) << "the stage mission hears every bomb taken in";
     }
 }
 

@@ -24,6 +24,7 @@
 #include "player/DataManager.h"
 #include "player/skills/ISkillDataHolder.h"
 #include "puzzle/skills/CardSkillManager.h"
+#include "puzzle/stage/missions/MissionMng.h"
 #include "puzzle/skills/SkillPatternBuilder.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/board/BlockMemberPictures.h"
@@ -964,6 +965,7 @@ void BlockManagerWithTap::causingExplosion(BlockItem& block) {
     deleteModule_->DeleteBlocks(taken, false);
     for (const BlockItem* piece : taken) {
         if (piece->IsBomb()) {
+            MissionMng::NoticeBombMission(*piece, MissionExcFunc);
             eraseBombConductor_.AddCounter(piece->BombType(), 1);
             Extensions::ActionExtension::SafeCall(exBombEfxFunc, piece->BombType());
         }

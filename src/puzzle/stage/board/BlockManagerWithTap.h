@@ -70,6 +70,8 @@ public:
     // A bomb an induced explosion took in, and the induced explosion's scoring.
     std::function<void(BlockItem::E_BombType)> exBombEfxFunc;
     std::function<void()> AtCausingScoreCalcFunc;
+    // The play's in-stage mission events, which the bombs an induced explosion takes in count for.
+    SkillBase::MissionExc MissionExcFunc;
     // Whether the piece was the leader's, where, and the erase's size.
     std::function<void(bool, Engine::Vec3, int32_t)> LightSphereEfxFunc;
     std::function<void(EffectManager::E_SkillEmphasisEffect, Engine::Vec3, Engine::Transform*)>

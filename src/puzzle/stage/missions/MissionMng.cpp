@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
+#include "puzzle/skills/CardSkillManager.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -67,16 +68,18 @@ void MissionMng::AddProgress(uint32_t key, const stMissionEventParam& param) {
 }
 
 void MissionMng::NoticeBombMission(const BlockItem& bomb, const MissionFunc& onMission) {
-    const auto mission = Instance().GetCurrentMusicMission();
-    if (!mission) {
-        return;
+    if (const auto mission = Instance().GetCurrentMusicMission()) {
+        const auto type = mission->Type();
+        const bool counts = MissionItemBase::IsIncludeBomb(bomb.BombType()) ||
+                            type == MissionBase::EActionType::BombAll ||
+                            type == MissionBase::EActionType::EraseAll;
+        if (counts) {
+            Extensions::ActionExtension::SafeCall(onMission, stMissionEventParam(type, 1));
+        }
     }
-    const auto type = mission->Type();
-    const bool counts = MissionItemBase::IsIncludeBomb(bomb.BombType()) ||
-                        type == MissionBase::EActionType::BombAll ||
-                        type == MissionBase::EActionType::EraseAll;
-    if (counts) {
-        Extensions::ActionExtension::SafeCall(onMission, stMissionEventParam(type, 1));
+    // Whatever the mission, an exploded bomb is one erased piece to the card skills.
+    if (const Engine::Ref<CardSkillManager> cards = CardSkillManager::Instance()) {
+        cards->OnEraseKibbo(bomb);
     }
 }
 

@@ -161,8 +161,8 @@ TEST_F(DataManagerTest, TheFirstAnswerRebuildsTheModelAndKeepsTheAccountFromBefo
     EXPECT_EQ(data().stages[0].missionId, 2);
     ASSERT_EQ(data().ExMissions.size(), 1u);
     EXPECT_EQ(data().ExMissions[0].stageId, 9);
-    ASSERT_EQ(data().GetMissions().DailyList().size(), 1u);
-    EXPECT_EQ(data().GetMissions().DailyList()[0]->userDailyMissionDataId, 70);
+    ASSERT_EQ(data().GetMissions().DailyMissionList().size(), 1u);
+    EXPECT_EQ(data().GetMissions().DailyMissionList()[0]->userDailyMissionDataId, 70);
     EXPECT_NE(data().SendHeartFlags()->GetSingleByPrimaryKey(55), nullptr);
 }
 
@@ -217,7 +217,7 @@ TEST_F(DataManagerTest, AFirstAnswerWithoutAPartTheModelNeedsChangesNothing) {
         EXPECT_FALSE(data().UpdateFromFirstResponse(answer));
         EXPECT_EQ(data().User().UserName, "Mio");
         EXPECT_EQ(data().User().TitleMstId, 17);
-        EXPECT_EQ(data().GetMissions().DailyList().size(), 1u);
+        EXPECT_EQ(data().GetMissions().DailyMissionList().size(), 1u);
     }
 }
 

@@ -106,6 +106,8 @@ protected:
         boosts.eventId = 7;
         boosts.eventEffect = R"([{"memberId":1,"skillLv":2,"effect":20,"icon":1},)"
                              R"({"memberId":3,"skillLv":2,"effect":30,"icon":2}])";
+        boosts.eventEffectStartTime = hoursFromNow(-1);
+        boosts.eventEffectEndTime = hoursFromNow(1);
         Fill(EventMasterTables::Current().eventEffects, std::vector<EventEffectMst>{boosts});
     }
 
@@ -229,7 +231,7 @@ TEST_F(HelpersTest, ActiveBoostsAreNoneInABonusStage) {
     EXPECT_EQ(data().GetMissions().GetActiveEventBoosts().size(), 2u);
     data().GameMode = GameMode::MacaronBonusStage;
     EXPECT_TRUE(data().GetMissions().GetActiveEventBoosts().empty());
-    EXPECT_TRUE(data().GetMissions().CacheActiveEventBoosts().empty()) << "the last answer is kept";
+    EXPECT_EQ(data().GetMissions().CacheActiveEventBoosts().size(), 2u) << "the last list found is kept";
 }
 
 }  // namespace

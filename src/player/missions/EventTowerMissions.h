@@ -2,25 +2,48 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <vector>
+
+#include "player/missions/EventMissionSequence.h"
+#include "player/missions/EventTowerMission.h"
+#include "services/game/GamePrepareMessages.h"
+#include "services/result/EventData.h"
+#include "storage/master/EventMasters.h"
 
 namespace Brevant::App::ClientData {
 
-// The tower event's missions, with the mission being played; the start of a play keeps a copy.
-class EventTowerMissions {
+// The tower event's missions of every area and hard area, the one the pre-game chose, and the end
+// answer of the last tower play.
+class EventTowerMissions
+    : public EventMissionSequence<EventTowerMission, Data::TypeMap::GameResult::EventData::Tower> {
 public:
-    struct TowerMission {
-        std::int32_t MissionId = 0;
-        std::int32_t AreaId = 0;
-    };
+    using Prepare = Data::TypeMap::Game::GameTowerEventPrepareRes;
+    using EventData = Data::TypeMap::GameResult::EventData;
+    // Pictures are owned by the tower page's view; the set only hands them on.
+    using StepIcons = std::vector<const void*>;
 
-    // None while no mission is chosen.
-    const std::optional<TowerMission>& CurrentMission() const { return currentMission; }
-    void SetCurrentMission(std::optional<TowerMission> mission) { currentMission = mission; }
-    std::shared_ptr<EventTowerMissions> Clone() const { return std::make_shared<EventTowerMissions>(*this); }
+    static constexpr std::int32_t HARD_MODE_BASE_NUM = 100;
+
+    std::int32_t CurrentArea = 0;
+    bool IsHard = false;
+    StepIcons spriteStepIconBig;
+    StepIcons spriteStepIcon;
+
+    // None while nothing is chosen or the choice matched no mission.
+    std::shared_ptr<EventTowerMission> CurrentMission() const { return missionAtCurrent(); }
+
+    // The list afresh from the event's rows with the answer's progress; the current index stays.
+    void CreateMissionList(const Prepare& response);
+    // No match leaves no current mission.
+    void UpdateCurrentMission(std::int32_t missionId, std::int32_t areaId, bool isHard);
+    void SetClearInfo(const EventData::Tower& response);
+    std::shared_ptr<EventTowerMissions> Clone() const;
 
 private:
-    std::optional<TowerMission> currentMission;
+    void applyUserMissions(const std::vector<Prepare::UserMission>& entries);
+    void applyHardModeMissions(const std::vector<Prepare::HardModeMission>& entries);
+
+    Data::TypeMap::MasterData::EventMissionTowerMstTable::List towerMst;
 };
 
 }  // namespace Brevant::App::ClientData

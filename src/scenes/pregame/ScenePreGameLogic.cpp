@@ -19,7 +19,7 @@ using Data::TypeMap::Game::GameStartRequest;
 using Extensions::ActionExtension;
 using FirstTarget = ScenePreGameController::Args::EFirstTargetUI;
 
-constexpr std::int32_t BonusStageEventType = 4;
+constexpr std::int32_t BonusStageEventType = ClientData::EventMacaronMissions::BonusStageEventType;
 
 // Whether what is held pays the price; a price below 0 costs nothing.
 bool covers(std::uint64_t held, std::int32_t price) {

@@ -174,7 +174,7 @@ bool SceneGameResultController::isMissionsPageEmpty() const {
             allComplete(missions.GetMusicMissions(played.ExMission()->MissionMst().StageId()).ExMissions);
         alreadyDone = played.ExMission()->IsComplete();
     } else if (mode == Mode::Secret) {
-        stageComplete = missions.SecretMissionSet().IsAllClear();
+        stageComplete = missions.SecretMissions().IsAllClear();
         alreadyDone = played.SecretMission() && played.SecretMission()->IsComplete();
     }
     return stageComplete || (!played.isMusicMissionClear && alreadyDone);

@@ -111,9 +111,9 @@ TEST_F(MusicMissionsTest, ThePreparedStagesSecretMissionsAreSharedByEverySet) {
         {.stageId = 7, .missionId = 2, .actionData = "4", .isOpen = 1},
         {.stageId = 7, .missionId = 3, .actionData = "4", .isOpen = 0},
     });
-    EXPECT_EQ(store().SecretMissionSet().ClearCount, 2) << "a row the tables lack counts as complete";
-    EXPECT_EQ(store().SecretMissionSet().GetSecretMission(2)->ProgressCurrent(), 4);
-    EXPECT_EQ(store().SecretMissionSet().GetSecretMission(5), nullptr);
+    EXPECT_EQ(store().SecretMissions().ClearCount, 2) << "a row the tables lack counts as complete";
+    EXPECT_EQ(store().SecretMissions().GetSecretMission(2)->ProgressCurrent(), 4);
+    EXPECT_EQ(store().SecretMissions().GetSecretMission(5), nullptr);
 
     for (std::int32_t stage : {7, 8}) {
         MusicMissions set = store().GetMusicMissions(stage);

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "puzzle/stage/PlacedBoardFixture.h"
 #include "puzzle/stage/missions/MissionItemBaseTower.h"
 #include "puzzle/stage/missions/MissionMng.h"
+#include "storage/master/EventMasters.h"
+#include "support/TestCatalogs.h"
 
 namespace {
 namespace MissionMngTests {
@@ -19,6 +22,9 @@ using Level = MissionItemBase::ClearLevel;
 
 class MissionMngTest : public StageTests::PlacedBoardFixture {
 protected:
+    // A tower mission's title is its third step's goal text, worded through the game's catalog.
+    TestSupport::ScopedTestCatalogs catalogs{BREVANT_CONTENT_DIR "/streaming/locales"};
+
     // Tracks the mission as the play's stage mission.
     static std::shared_ptr<MissionItemBase> Track(std::shared_ptr<MissionItemBase> mission) {
         MissionMng::SetMusicMissionKey(mission->Key());
@@ -38,17 +44,30 @@ protected:
         }
     }
 
-    static Brevant::App::ClientData::EventTowerMission TowerMission(int32_t step) {
-        Brevant::App::ClientData::EventTowerMission mission;
-        mission.MissionId = 3;
-        mission.EventId = 12;
-        mission.NecessaryCount1 = 100;
-        mission.NecessaryCount2 = 200;
-        mission.NecessaryCount3 = 300;
-        mission.Step = step;
-        mission.ProgressNow = 150;
-        mission.actionTarget.value.score = 300;
-        return mission;
+    using TowerRow = Brevant::Data::TypeMap::MasterData::EventMissionTowerMst;
+
+    // A score mission of three steps at 100, 200 and 300.
+    static TowerRow ScoreTowerRow() {
+        TowerRow row;
+        row.towerMissionMstId = 8;
+        row.eventId = 12;
+        row.areaId = 1;
+        row.missionId = 3;
+        row.comment = "reach {0}";
+        row.actionTarget1 = R"({"value":{"score":100}})";
+        row.actionTarget2 = R"({"value":{"score":200}})";
+        row.actionTarget3 = R"({"value":{"score":300}})";
+        return row;
+    }
+
+    // The row read as the store reads it, standing at 150 with a team that meets its rules.
+    static Brevant::App::ClientData::EventTowerMission TowerMission(int32_t step,
+                                                                     const TowerRow& row = ScoreTowerRow()) {
+        auto mission = Brevant::App::ClientData::EventTowerMission::FromMst(row);
+        mission->Step = step;
+        mission->ProgressNow = 150;
+        mission->IsSatisfyLimitation = true;
+        return *mission;
     }
 };
 
@@ -130,6 +149,11 @@ TEST_F(MissionMngTest, ABombCountsForTheMissionsThatCountItsKind) {
 
 TEST_F(MissionMngTest, ATowerMissionPassingItsThirdCountAtOnceReachesThird) {
     auto tower = std::make_shared<MissionItemBase::Tower>(TowerMission(1));
+    EXPECT_EQ(tower->Key(), 3u);
+    EXPECT_EQ(tower->Type(), EActionType::Score);
+    EXPECT_EQ(tower->ProgressMax(), 300u);
+    EXPECT_EQ(tower->MissionTitle(), tower->data.StepComment3());
+    EXPECT_NE(tower->MissionTitle().find("300"), std::string::npos) << "the third step's goal";
     EXPECT_EQ(tower->CurrentProgress(), 150u);
     EXPECT_EQ(tower->CurrentLevel(), Level::First);
     EXPECT_TRUE(tower->IsFirstClear);
@@ -142,7 +166,7 @@ TEST_F(MissionMngTest, ATowerMissionPassingItsThirdCountAtOnceReachesThird) {
 
 TEST_F(MissionMngTest, ATowerMissionCountsOnlyForATeamThatMeetsItsRules) {
     auto mission = TowerMission(0);
-    mission.teamValid = false;
+    mission.IsSatisfyLimitation = false;
     MissionItemBase::Tower tower(mission);
     tower.AddProgress(500);
     EXPECT_EQ(tower.CurrentProgress(), 150u);
@@ -157,9 +181,24 @@ TEST_F(MissionMngTest, ATowerEncoreLooksAtEveryStepNotYetReached) {
     far.ProgressNow = 10;
     EXPECT_FALSE(MissionItemBase::Tower(far).IsEncore(false, 100));
     // A mission counted per play starts from nothing, a finished one from its last count.
-    far.periodCount = Brevant::App::ClientData::Mission::MissionWraper::PeriodType::Play;
+    far.PeriodCount = static_cast<int32_t>(Brevant::App::ClientData::Mission::MissionWraper::PeriodType::Play);
     EXPECT_EQ(MissionItemBase::Tower(far).CurrentProgress(), 0u);
     EXPECT_EQ(MissionItemBase::Tower(TowerMission(3)).CurrentProgress(), 300u);
+}
+
+TEST_F(MissionMngTest, ATowerChainMissionCountsOnlyChainsOfItsFirstStepsLength) {
+    TowerRow row = ScoreTowerRow();
+    row.actionTarget1 = R"({"value":{"chainCount":{"chain":5,"count":2}}})";
+    row.actionTarget2 = R"({"value":{"chainCount":{"chain":5,"count":4}}})";
+    row.actionTarget3 = R"({"value":{"chainCount":{"chain":5,"count":6}}})";
+    auto mission = TowerMission(0, row);
+    mission.ProgressNow = 0;
+    auto tower = Track(std::make_shared<MissionItemBase::Tower>(mission));
+    EXPECT_EQ(tower->Type(), EActionType::ChainCount);
+    EXPECT_EQ(tower->LowerLimit, 5u);
+    Feed(tower, EActionType::ChainCount, {4, 5, 7});
+    EXPECT_EQ(tower->CurrentProgress(), 2u);
+    EXPECT_EQ(tower->CurrentLevel(), Level::First);
 }
 
 }  // namespace MissionMngTests

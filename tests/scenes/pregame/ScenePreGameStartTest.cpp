@@ -22,6 +22,8 @@
 #include "scenes/pregame/SelectablePuzzleItems.h"
 #include "services/ServiceFixture.h"
 #include "services/calls/GameService.h"
+#include "storage/master/MasterDBManager.h"
+#include "storage/records/LocalDBManager.h"
 
 namespace {
 namespace ScenePreGameStartTests {
@@ -62,6 +64,29 @@ protected:
         data().Tutorial().IsTutorialStageEnd = true;
     }
     static DataManager& data() { return DataManager::Instance(); }
+
+    // The tower event's set with mission 5 of area 2 chosen, copied as a play's start copies it.
+    static void chooseTowerMission() {
+        using namespace Brevant::Data::TypeMap::MasterData;
+        EventMissionTowerMst row;
+        row.towerMissionMstId = 1;
+        row.eventId = 3;
+        row.areaId = 2;
+        row.missionId = 5;
+        auto& table = Brevant::Core::Manager::MasterDBManager::Instance().Get<EventMissionTowerMstTable>();
+        std::vector<EventMissionTowerMst> rows{row};
+        Brevant::Core::Manager::LocalDBManager::LocalInsertData(
+            rows, Brevant::Core::Manager::LocalDBManager::InsertType::Default, nullptr);
+        table.Expand(nullptr);
+        ASSERT_TRUE(until([&table] { return table.GetCount() == 1; }));
+        Brevant::Data::TypeMap::Game::GameTowerEventPrepareRes prepared;
+        prepared.getHoldingEventTower.emplace().eventId = 3;
+        auto& tower = data().GetMissions().EventTower();
+        tower.CreateMissionList(prepared);
+        tower.UpdateCurrentMission(5, 2, false);
+        data().GetMissions().SaveCacheEventTower();
+    }
+
     static Units teams(std::initializer_list<std::int32_t> ids) {
         Units units;
         for (std::int32_t id : ids) {
@@ -127,8 +152,7 @@ struct PathCase {
 
 TEST_F(ScenePreGameStartTest, EachPanelSendsItsStartWithTheTeamHeartsAndEmptyItemLists) {
     data().GetMissions().CacheEventMacaron = std::make_shared<EventMacaronMissions>();
-    data().GetMissions().CacheEventTower = std::make_shared<EventTowerMissions>();
-    data().GetMissions().CacheEventTower->SetCurrentMission(EventTowerMissions::TowerMission{5, 2});
+    chooseTowerMission();
     for (const PathCase& panel : {
              PathCase{Args::EFirstTargetUI::PreGame,
                       GameService::UrlStart,
@@ -193,7 +217,7 @@ TEST_F(ScenePreGameStartTest, ABonusStageStartMarksTheCopiedMacaronMissionsAndSe
     sample(GameService::UrlStartEvent);
     ScenePreGameLogic logic(argsFor(Args::EFirstTargetUI::EventMacaronBonusStage));
     EXPECT_EQ(startAndWait(logic).state, State::ItemNone);
-    EXPECT_EQ(data().GetMissions().CacheEventMacaron->EventType(), 4);
+    EXPECT_TRUE(data().GetMissions().CacheEventMacaron->IsBonusStage);
     EXPECT_EQ(sentPayload(GameService::UrlStartEvent)["eventType"], 4);
 }
 

@@ -36,8 +36,8 @@ protected:
         EXPECT_EQ(data().PresentBoxCountCache, 1);
         EXPECT_EQ(data().User().UserName, "kept");
         EXPECT_EQ(data().GetMissions().DailyCampaign().Type(), 3);
-        ASSERT_EQ(data().GetMissions().DailyList().size(), 1u);
-        EXPECT_EQ(data().GetMissions().DailyList()[0]->userDailyMissionDataId, 70);
+        ASSERT_EQ(data().GetMissions().DailyMissionList().size(), 1u);
+        EXPECT_EQ(data().GetMissions().DailyMissionList()[0]->userDailyMissionDataId, 70);
     }
     // The call, answered with the path's sample less one part, ends in onError with the client's error.
     template <class Response>
@@ -72,7 +72,7 @@ TEST_F(BasicDataServiceTest, TheFirstAnswerIsAppliedBeforeTheCallerHears) {
     EXPECT_FALSE(heard.error);
     EXPECT_EQ(nameWhenHeard, "Mio");
     EXPECT_EQ(data().stages.size(), 2u);
-    EXPECT_EQ(data().GetMissions().DailyList().size(), 2u);
+    EXPECT_EQ(data().GetMissions().DailyMissionList().size(), 2u);
     EXPECT_EQ(data().GetClearMissionCount(2, false, DataManager::StageType::Extra), 1);
 }
 
@@ -86,8 +86,8 @@ TEST_F(BasicDataServiceTest, AVisitReplacesTheCampaignAndKeepsTheDailyListTheAns
     EXPECT_FALSE(heard.error);
     EXPECT_EQ(data().PresentBoxCountCache, 6);
     EXPECT_EQ(data().GetMissions().DailyCampaign().Type(), 2);
-    ASSERT_EQ(data().GetMissions().DailyList().size(), 1u) << "no userDailyMission in the answer";
-    EXPECT_EQ(data().GetMissions().DailyList()[0]->userDailyMissionDataId, 70);
+    ASSERT_EQ(data().GetMissions().DailyMissionList().size(), 1u) << "no userDailyMission in the answer";
+    EXPECT_EQ(data().GetMissions().DailyMissionList()[0]->userDailyMissionDataId, 70);
     EXPECT_EQ(sentPayload(GetBasicDataEverytimeService::Url),
               Json({{"accessToken", nullptr}, {"accessTokenSecret", nullptr}}))
         << "no token pair is linked";
@@ -103,8 +103,8 @@ TEST_F(BasicDataServiceTest, AVisitWithTodaysMissionsReplacesTheDailyList) {
         GetBasicDataEverytimeService::GetBasicDataEverytime(onSuccess, onError);
     });
     ASSERT_FALSE(heard.error);
-    ASSERT_EQ(data().GetMissions().DailyList().size(), 2u);
-    EXPECT_EQ(data().GetMissions().DailyList()[1]->userDailyMissionDataId, 8);
+    ASSERT_EQ(data().GetMissions().DailyMissionList().size(), 2u);
+    EXPECT_EQ(data().GetMissions().DailyMissionList()[1]->userDailyMissionDataId, 8);
 }
 
 TEST_F(BasicDataServiceTest, AfterAPlayTheCampaignPresentCountAndClearCountsAreReplaced) {

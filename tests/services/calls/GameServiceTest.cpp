@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -18,6 +19,9 @@
 #include "services/ServiceFixture.h"
 #include "services/calls/GameService.h"
 #include "services/calls/ServicePost.h"
+#include "storage/master/MasterDBManager.h"
+#include "storage/master/MissionMasterTables.h"
+#include "storage/records/LocalDBManager.h"
 
 namespace {
 namespace GameServiceTests {
@@ -47,6 +51,70 @@ protected:
         std::int32_t leftTime = 0;
         data().User().GetHeartAndRecoverLeftTime(stamina, leftTime);
         return stamina;
+    }
+
+    template <class Table, class Row>
+    static void fill(Table& table, std::vector<Row> rows) {
+        Brevant::Core::Manager::LocalDBManager::LocalInsertData(
+            rows, Brevant::Core::Manager::LocalDBManager::InsertType::Default, nullptr);
+        table.Expand(nullptr);
+        ASSERT_TRUE(until([&] { return table.GetCount() == static_cast<int>(rows.size()); }));
+    }
+
+    // The mission rows the sample answers name: stage 1's three stage missions and two extra ones,
+    // stage 4's first, stage 5's second secret one, the macaron event's sixth and the tower event's
+    // fourth mission with its hard copy in area 103.
+    static void missionRows() {
+        using namespace Brevant::Data::TypeMap::MasterData;
+        auto& tables = MissionMasterTables::Current();
+        const auto stageRow = [](std::int32_t stage, std::int32_t mission) {
+            MissionStageMst row;
+            row.missionStageMstId = stage * 10 + mission;
+            row.stageId = stage;
+            row.missionId = mission;
+            row.actionTarget = R"({"value":{"score":10}})";
+            return row;
+        };
+        fill(tables.stageMissions, std::vector<MissionStageMst>{stageRow(1, 1), stageRow(1, 2), stageRow(1, 3),
+                                                                stageRow(4, 1)});
+        std::vector<MissionExtraMst> extras;
+        for (std::int32_t mission : {2, 3}) {
+            MissionExtraMst row;
+            row.missionExtraMstId = mission;
+            row.stageId = 1;
+            row.missionId = mission;
+            row.actionTarget = R"({"value":{"score":10}})";
+            extras.push_back(row);
+        }
+        fill(tables.extraMissions, extras);
+        MissionSecretMst secret;
+        secret.missionSecretMstId = 1;
+        secret.stageId = 5;
+        secret.missionId = 2;
+        fill(tables.secretMissions, std::vector<MissionSecretMst>{secret});
+        EventMissionMacaronMst macaron;
+        macaron.eventMissionMacaronMstId = 1;
+        macaron.eventId = 77;
+        macaron.missionId = 6;
+        fill(Brevant::Core::Manager::MasterDBManager::Instance().Get<EventMissionMacaronMstTable>(),
+             std::vector<EventMissionMacaronMst>{macaron});
+        EventMissionTowerMst tower;
+        tower.towerMissionMstId = 1;
+        tower.eventId = 78;
+        tower.areaId = 1;
+        tower.missionId = 4;
+        EventMissionTowerMst hard = tower;
+        hard.towerMissionMstId = 2;
+        hard.areaId = 103;
+        fill(Brevant::Core::Manager::MasterDBManager::Instance().Get<EventMissionTowerMstTable>(),
+             std::vector<EventMissionTowerMst>{tower, hard});
+        data().GetMissions().MakeMissionList();
+    }
+
+    // How many of a stage's missions of one kind carry the server's progress.
+    static std::size_t played(const std::vector<std::shared_ptr<Brevant::App::ClientData::Mission::MissionBase>>& missions) {
+        return static_cast<std::size_t>(
+            std::count_if(missions.begin(), missions.end(), [](const auto& mission) { return !mission->IsFirstPlay(); }));
     }
 
     // A model that a refused answer must leave as it is.
@@ -176,6 +244,7 @@ TEST_F(GameServiceTest, TheStageTypeOfAPrepareDecidesWhichMissionListItsStagesUp
         std::size_t stageMissions;
         std::size_t extraMissions;
     };
+    missionRows();
     // In turn on one model: the lists hold what the prepares before left in them.
     for (const Case& stage : {Case{3, 0, 0}, Case{2, 0, 2}, Case{1, 2, 2}}) {
         SCOPED_TRACE(stage.stageType);
@@ -189,10 +258,10 @@ TEST_F(GameServiceTest, TheStageTypeOfAPrepareDecidesWhichMissionListItsStagesUp
                                                               {"accessToken", nullptr},
                                                               {"accessTokenSecret", nullptr}}));
         auto& missions = data().GetMissions();
-        EXPECT_EQ(missions.UserMissions().size(), stage.stageMissions);
-        EXPECT_EQ(missions.UserExMissions().size(), stage.extraMissions);
-        ASSERT_EQ(missions.SecretMissions().size(), 1u);
-        EXPECT_EQ(missions.SecretMissions()[0].missionId, 2);
+        EXPECT_EQ(played(missions.GetStageMissions(1)), stage.stageMissions);
+        EXPECT_EQ(played(missions.GetStageExMissions(1)), stage.extraMissions);
+        ASSERT_EQ(missions.SecretMissions().Missions.size(), 1u);
+        EXPECT_EQ(missions.SecretMissions().Missions[0]->MissionId(), 2);
         EXPECT_EQ(missions.DailyCampaign().Type(), 2);
         EXPECT_EQ(hearts(), 4);
         EXPECT_EQ(data().BaseHeartBoostRate, 150);
@@ -201,6 +270,9 @@ TEST_F(GameServiceTest, TheStageTypeOfAPrepareDecidesWhichMissionListItsStagesUp
 }
 
 TEST_F(GameServiceTest, AStageMissionUpdateReplacesTheMissionOfTheSameStageAndIdInPlace) {
+    missionRows();
+    const auto untouched = data().GetMissions().GetStageMission(1, 0);
+    const auto stageFour = data().GetMissions().GetStageMission(4, 0);
     sample(GameService::UrlPrepare);
     run<GamePrepareRes>([](auto onSuccess, auto onError) { GameService::Prepare(1, 1, onSuccess, onError); });
     sample(
@@ -209,15 +281,18 @@ TEST_F(GameServiceTest, AStageMissionUpdateReplacesTheMissionOfTheSameStageAndId
           {{"stage", Json::array({{{"stageId", 1}, {"missionId", 3}, {"actionData", "1/1"}, {"isClear", 1}},
                                   {{"stageId", 4}, {"missionId", 1}}})}}}});
     run<GamePrepareRes>([](auto onSuccess, auto onError) { GameService::Prepare(1, 1, onSuccess, onError); });
-    const auto& missions = data().GetMissions().UserMissions();
+    const auto missions = data().GetMissions().GetStageMissions(1);
     ASSERT_EQ(missions.size(), 3u);
-    EXPECT_EQ(missions[0].actionData, "3/5");
-    EXPECT_EQ(missions[1].actionData, "1/1");
-    EXPECT_TRUE(missions[1].IsClear());
-    EXPECT_EQ(missions[2].stageId, 4);
+    EXPECT_EQ(missions[0], untouched) << "a mission no answer names keeps its object";
+    EXPECT_EQ(missions[1]->MissionId(), 2);
+    EXPECT_EQ(missions[1]->ProgressCurrent(), 3) << "the first answer's progress stays";
+    EXPECT_EQ(missions[2]->MissionId(), 3) << "replaced at its own position";
+    EXPECT_EQ(missions[2]->ProgressCurrent(), 1);
+    EXPECT_NE(data().GetMissions().GetStageMission(4, 0), stageFour) << "stage 4's mission took its record";
 }
 
 TEST_F(GameServiceTest, TheEventPreparesKeepTheirEventAndAskForItsBackgroundBeforeTheCallerHears) {
+    missionRows();
     const Backgrounds loaders = notingBackgrounds();
     std::vector<int> askedWhenHeard;
     sample(GameService::UrlEventPrepare);
@@ -237,8 +312,9 @@ TEST_F(GameServiceTest, TheEventPreparesKeepTheirEventAndAskForItsBackgroundBefo
     EXPECT_TRUE(bonus.isAppearing);
     EXPECT_EQ(bonus.missionMax, 5);
     EXPECT_EQ(Brevant::Extensions::DateTimeExtension::ToUnixTime(bonus.missionNextTime), 1'700'003'600u);
-    ASSERT_TRUE(data().GetMissions().MacaronEvent());
-    EXPECT_EQ(data().GetMissions().MacaronEvent()->userMission.actionData, "2/4");
+    ASSERT_NE(data().GetMissions().EventMacaron().CurrentMision(), nullptr);
+    EXPECT_EQ(data().GetMissions().EventMacaron().CurrentMision()->MissionId, 6);
+    EXPECT_EQ(data().GetMissions().EventMacaron().MissionCount, 2);
     EXPECT_EQ(data().GetMissions().DailyCampaign().Type(), 2);
 
     sample(GameService::UrlTowerEventPrepare);
@@ -246,8 +322,10 @@ TEST_F(GameServiceTest, TheEventPreparesKeepTheirEventAndAskForItsBackgroundBefo
     ASSERT_TRUE(tower.answer);
     EXPECT_EQ(loaders.tower->asked, std::vector<int>{78});
     EXPECT_EQ(data().TotalEventPoint, 420);
-    ASSERT_TRUE(data().GetMissions().TowerEvent());
-    EXPECT_EQ(data().GetMissions().TowerEvent()->userMissionList.at(0).step, 7);
+    const auto& towerMissions = data().GetMissions().EventTower().EventMissionList();
+    ASSERT_EQ(towerMissions.size(), 2u);
+    EXPECT_EQ(towerMissions[0]->Step, 7);
+    EXPECT_EQ(towerMissions[1]->StepNumMaxHard, 9) << "the hard record of area 3";
 }
 
 TEST_F(GameServiceTest, AScoreAttackPrepareTakesTheWeeksTotal) {

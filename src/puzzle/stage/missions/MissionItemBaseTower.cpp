@@ -11,12 +11,16 @@ using TowerPeriod = App::ClientData::Mission::MissionWraper::PeriodType;
 
 constexpr int32_t kTowerSteps = 3;
 
+uint64_t towerCount(int64_t count) {
+    return static_cast<uint64_t>(count);
+}
+
 uint64_t towerStartProgress(const App::ClientData::EventTowerMission& mission) {
     if (mission.Step >= kTowerSteps) {
-        return mission.NecessaryCount3;
+        return towerCount(mission.NecessaryCount3);
     }
     // A mission counted per play starts every play from nothing.
-    return mission.periodCount == TowerPeriod::Play ? 0 : mission.ProgressNow;
+    return mission.PeriodType() == TowerPeriod::Play ? 0 : towerCount(mission.ProgressNow);
 }
 
 uint64_t towerChainLimit(const TowerTarget& target) {
@@ -26,9 +30,9 @@ uint64_t towerChainLimit(const TowerTarget& target) {
 }  // namespace
 
 MissionItemBase::Tower::Tower(App::ClientData::EventTowerMission mission)
-    : MissionItemBase(static_cast<uint32_t>(mission.MissionId), mission.actionTarget.ToType(),
-                      mission.StepComment3, mission.NecessaryCount3, towerStartProgress(mission),
-                      towerChainLimit(mission.actionTarget)),
+    : MissionItemBase(static_cast<uint32_t>(mission.MissionId), mission.ActionType, mission.StepComment3(),
+                      towerCount(mission.NecessaryCount3), towerStartProgress(mission),
+                      towerChainLimit(mission.ActionTarget1())),
       data(std::move(mission)) {
     currentClearLevel = static_cast<ClearLevel>(std::clamp(data.Step, 0, kTowerSteps));
     isClear = data.Step >= kTowerSteps;
@@ -36,11 +40,11 @@ MissionItemBase::Tower::Tower(App::ClientData::EventTowerMission mission)
 }
 
 std::vector<uint64_t> MissionItemBase::Tower::ClearBorders() const {
-    return {data.NecessaryCount1, data.NecessaryCount2, data.NecessaryCount3};
+    return {towerCount(data.NecessaryCount1), towerCount(data.NecessaryCount2), towerCount(data.NecessaryCount3)};
 }
 
 void MissionItemBase::Tower::AddProgress(uint64_t value) {
-    if (!data.IsSatisfyLimitation()) {
+    if (!data.IsSatisfyLimitation) {
         return;
     }
     MissionItemBase::AddProgress(value);

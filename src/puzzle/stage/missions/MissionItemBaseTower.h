@@ -17,7 +17,7 @@ public:
     bool IsClear() const override { return isClear; }
     ClearLevel CurrentLevel() const override { return currentClearLevel; }
     std::vector<uint64_t> ClearBorders() const override;
-    bool IsSatisfyLimitation() const override { return data.IsSatisfyLimitation(); }
+    bool IsSatisfyLimitation() const override { return data.IsSatisfyLimitation; }
     void AddProgress(uint64_t value) override;
     bool IsEncore(bool useScoreItem, uint64_t costumeBonus) const override;
 };

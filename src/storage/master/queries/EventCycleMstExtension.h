@@ -28,6 +28,9 @@ public:
         return table.GetSingleData(
             [stageMstId](const EventCycleMst& row) { return row.stageMstId == stageMstId && playing(row); });
     }
+    static std::shared_ptr<EventCycleMst> FindByEventId(const EventCycleMstTable& table, std::int32_t eventId) {
+        return table.GetSingleData([eventId](const EventCycleMst& row) { return row.eventId == eventId; });
+    }
     static std::shared_ptr<EventCycleMst> GetCurrentBonus(const EventCycleMstTable& table) {
         return table.GetSingleData(
             [](const EventCycleMst& row) { return row.eventType == BonusEventType && playing(row); });

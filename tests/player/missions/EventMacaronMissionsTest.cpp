@@ -48,7 +48,7 @@ protected:
     static EventMacaronMissions preparedAt(std::int32_t missionId, bool isClear, std::string count = "0",
                                            std::vector<Prepare::Reward> normal = {}) {
         Prepare response;
-        auto& holding = response.getHoldingEvent.emplace();
+        auto& holding = *(response.getHoldingEvent = Prepare::Parameter{});
         holding.eventId = 6;
         holding.userMission = {.missionId = missionId, .actionData = std::move(count), .isClear = isClear};
         holding.rewardList.normalReward = std::move(normal);

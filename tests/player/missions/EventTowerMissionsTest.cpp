@@ -61,7 +61,7 @@ protected:
     static Prepare prepare(std::vector<Prepare::UserMission> progress,
                            std::vector<Prepare::HardModeMission> hard = {}, std::int32_t points = 0) {
         Prepare response;
-        auto& holding = response.getHoldingEventTower.emplace();
+        auto& holding = *(response.getHoldingEventTower = Prepare::Parameter{});
         holding.eventId = 5;
         holding.userMissionList = std::move(progress);
         holding.hardModeMissionList = std::move(hard);

@@ -296,10 +296,11 @@ TEST_F(MissionStoreTest, EventCopiesAreTakenAtEveryPlayAndDroppedWithoutACurrent
          std::vector<EventMissionMacaronMst>{macaronRow});
 
     TowerPrepare tower;
-    tower.getHoldingEventTower.emplace().eventId = 5;
+    // Assigned rather than emplaced: clang judges the record not default-constructible there.
+    (*(tower.getHoldingEventTower = TowerPrepare::Parameter{})).eventId = 5;
     store().SetServerTowerEventMission(tower);
     MacaronPrepare macaron;
-    macaron.getHoldingEvent.emplace().eventId = 6;
+    (*(macaron.getHoldingEvent = MacaronPrepare::Parameter{})).eventId = 6;
     macaron.getHoldingEvent->userMission.missionId = 1;
     store().SetServerEventMission(macaron);
 

@@ -79,6 +79,10 @@ protected:
     static Brevant::UI::UIButton& link(const UIPopupPuzzleItemUse& popup, const std::string& path) {
         return *popup.GetTransform()->Find(path)->GetComponent<Brevant::UI::UIButton>();
     }
+    // A finger put down and lifted at the middle of the laid-out target.
+    static void tapOn(const Engine::Component& target) {
+        UiTests::Tap(UiTests::WorldBox(target.GetTransform()->GetLayoutRect()).Center());
+    }
     static std::vector<std::string> costs(const UIPopupPuzzleItemUse& popup) {
         std::vector<std::string> shown;
         for (const auto& row : popup.uiPopupItemRootList) {
@@ -200,14 +204,11 @@ TEST_F(UIPopupPuzzleItemUseTest, TapsOnTheLaidOutPopupOpenTheHistoryAndStart) {
     int started = 0;
     popup->EventOnClickYes = [&started] { ++started; };
     Frames(60);
-    auto tap = [](const Engine::Component& target) {
-        UiTests::Tap(UiTests::WorldBox(target.GetTransform()->GetLayoutRect()).Center());
-    };
-    tap(link(*popup, "Links/GoldHistory"));
+    tapOn(link(*popup, "Links/GoldHistory"));
     ASSERT_TRUE(TestSupport::StepFramesUntil([] { return Brevant::UI::ShopController::IsOpen(); }));
     auto* frame = popup->GetSceneObject()->GetComponentInParent<Brevant::UI::UIPopupFramePrefab>();
     ASSERT_NE(frame, nullptr);
-    tap(frame->ButtonYes());
+    tapOn(frame->ButtonYes());
     ASSERT_TRUE(TestSupport::StepFramesUntil([&started] { return started == 1; }));
 }
 
@@ -220,10 +221,7 @@ TEST_F(UIPopupPuzzleItemUseTest, TapsOnTheTermsLinkOpenThemAndNoClosesWithoutASt
     int started = 0;
     popup->EventOnClickYes = [&started] { ++started; };
     Frames(60);
-    auto tap = [](const Engine::Component& target) {
-        UiTests::Tap(UiTests::WorldBox(target.GetTransform()->GetLayoutRect()).Center());
-    };
-    tap(link(*popup, "Links/TransactionTerms"));
+    tapOn(link(*popup, "Links/TransactionTerms"));
     ASSERT_TRUE(TestSupport::StepFramesUntil(
         [] { return Engine::SceneObject::FindComponentOfType<Brevant::UI::UIPopupWebviewController>() != nullptr; }));
     Engine::Ref<Brevant::UI::UIPopupWebviewController> terms(
@@ -232,13 +230,13 @@ TEST_F(UIPopupPuzzleItemUseTest, TapsOnTheTermsLinkOpenThemAndNoClosesWithoutASt
     Frames(30);
     auto* termsFrame = terms->GetSceneObject()->GetComponentInParent<Brevant::UI::UIPopupFramePrefab>();
     ASSERT_NE(termsFrame, nullptr);
-    tap(termsFrame->BottomClose());
+    tapOn(termsFrame->BottomClose());
     ASSERT_TRUE(TestSupport::StepFramesUntil([&terms] { return !terms; }));
 
     auto* frame = popup->GetSceneObject()->GetComponentInParent<Brevant::UI::UIPopupFramePrefab>();
     ASSERT_NE(frame, nullptr);
     Engine::Ref<UIPopupPuzzleItemUse> alive(popup);
-    tap(frame->ButtonNo());
+    tapOn(frame->ButtonNo());
     ASSERT_TRUE(TestSupport::StepFramesUntil([&alive] { return !alive; }));
     EXPECT_EQ(started, 0);
 }

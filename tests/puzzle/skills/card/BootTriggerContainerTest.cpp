@@ -20,7 +20,7 @@ using Piece = BlockItem::EBlockType;
 using Status = BootTrigger::BootStatus;
 
 WornCard card(Trigger condition, int64_t target, int32_t option = 0, int32_t position = 0) {
-    return WornCard{position, SkillSpec{condition, target, Effect::Score, Value::RealNumber, 100, option}};
+    return WornCard{position, SkillTerms{condition, target, Effect::Score, Value::RealNumber, 100, option}};
 }
 
 class BootTriggerContainerTest : public CardSkillFixture {

@@ -32,7 +32,7 @@ inline constexpr int32_t kLeaderMember = 10001101;
 inline constexpr int32_t kSupport1Member = 10001102;
 inline constexpr int32_t kSupport2Member = 10001103;
 
-struct SkillSpec {
+struct SkillTerms {
     Trigger condition = Trigger::AtStart;
     int64_t target = 0;
     Effect effect = Effect::Score;
@@ -41,22 +41,22 @@ struct SkillSpec {
     int32_t option = 0;
 };
 
-inline std::shared_ptr<const Row> SkillRow(const SkillSpec& spec) {
+inline std::shared_ptr<const Row> SkillRow(const SkillTerms& terms) {
     auto row = std::make_shared<Row>();
     row->cardPassiveSkillMstId = 1;
-    row->conditionType = static_cast<int32_t>(spec.condition);
-    row->conditionTypeOption = spec.option;
-    row->conditionTarget = spec.target;
-    row->effectType = static_cast<int32_t>(spec.effect);
-    row->effectArithmeticType = static_cast<int32_t>(spec.value);
-    row->effectNum = spec.num;
+    row->conditionType = static_cast<int32_t>(terms.condition);
+    row->conditionTypeOption = terms.option;
+    row->conditionTarget = terms.target;
+    row->effectType = static_cast<int32_t>(terms.effect);
+    row->effectArithmeticType = static_cast<int32_t>(terms.value);
+    row->effectNum = terms.num;
     return row;
 }
 
 // One card the team wears: its position (0 leader, 1 and 2 the supports) and its skill, if any.
 struct WornCard {
     int32_t position = 0;
-    std::optional<SkillSpec> skill;
+    std::optional<SkillTerms> skill;
 };
 
 // Cards with passive skills worn by the made-up team, read through the card master as the player's

@@ -37,7 +37,7 @@ std::ostream& operator<<(std::ostream& out, const Bonus& b) {
 
 WornCard worn(Trigger condition, int64_t target, Effect kind, Value value, int32_t num, int32_t option = 0,
               int32_t position = 0) {
-    return WornCard{position, SkillSpec{condition, target, kind, value, num, option}};
+    return WornCard{position, SkillTerms{condition, target, kind, value, num, option}};
 }
 
 class CardSkillManagerTest : public CardSkillFixture {

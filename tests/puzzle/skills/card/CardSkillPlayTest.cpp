@@ -32,7 +32,7 @@ struct PieceTemplates : StageTests::PlacedBoardFixture {
 };
 
 WornCard worn(Trigger condition, int64_t target, Effect kind, Value value, int32_t num, int32_t option = 0) {
-    return WornCard{0, SkillSpec{condition, target, kind, value, num, option}};
+    return WornCard{0, SkillTerms{condition, target, kind, value, num, option}};
 }
 
 // A play of the team wearing the cards, set up by the model as a puzzle's start does.

@@ -163,7 +163,7 @@ protected:
 };
 
 WornCard worn(Effect kind, Value value, int32_t num, int32_t position = 0) {
-    return WornCard{position, SkillSpec{Trigger::AtStart, 0, kind, value, num}};
+    return WornCard{position, SkillTerms{Trigger::AtStart, 0, kind, value, num}};
 }
 
 TEST_F(EffectValueContainerTest, AGrantTakesEveryWaitingCardOfItsKindOnceAndLeavesTheOthers) {

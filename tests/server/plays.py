@@ -6,7 +6,8 @@ is answered from the script instead.
 A start without a prepared play of its mode, and an encore or a result without a started one, is refused
 with NO_PLAY (5002); a start whose hearts the account lacks with HEART_SHORT (5001); a start of fewer than
 one heart, or a request missing a value, with REQUEST_VALIDATION_ERROR (12). An encore the jewels cannot
-pay is answered {"encore": false} and spends nothing.
+pay is answered {"encore": false} and spends nothing. Every end and encore request is first read key by key
+(play_ends.py) and refused with REQUEST_VALIDATION_ERROR when it is not the record of its mode.
 
 Paths, by mode (prepare, start, result):
   mission       /api/mission/prepare_puzzle (payload "stageId", "stageType"), /api/mission/push_start_button,
@@ -22,8 +23,8 @@ Paths, by mode (prepare, start, result):
 
 import json
 import os
-import re
 
+from play_ends import check_encore, check_end
 from players import (CONTENT_ROOT, REQUEST_VALIDATION_ERROR, RequestError, int_field, payload_of,
                      serve_paths)
 
@@ -34,7 +35,6 @@ BASE_HEART_BOOST_RATE = 100
 MACARON_EVENT = 1
 TOWER_EVENT = 2
 ENCORE_MODES = {1: "score_attack", 2: "mission", 3: "event", 4: "tower"}
-MACARONS = re.compile(r'^\s*\{\s*"macaron"\s*:\s*(-?\d+)\s*\}\s*$')
 
 
 def mode_stages(content_root):
@@ -117,14 +117,13 @@ class Plays:
 
     def encore(self, container, request):
         user_id = self._api.user(container, request)
-        mode = ENCORE_MODES.get(int_field(payload_of(container), "mode"))
-        if mode is None:
-            raise RequestError(REQUEST_VALIDATION_ERROR, "mode", "no such play mode")
+        mode = ENCORE_MODES[check_encore(payload_of(container))]
         granted = self._players.encore(user_id, mode, ENCORE_PRICE)
         return {"encore": granted, "jewel": self._players.account(user_id)["jewel"]}
 
     def _end(self, mode, container, request):
         user_id = self._api.user(container, request)
+        check_end(mode, payload_of(container))
         score = int_field(payload_of(container), "score")
         play, before = self._players.end_play(user_id, mode, score)
         return play, before, score
@@ -144,12 +143,8 @@ class Plays:
                                                  "scoreReward": []}}}
 
     def result_event(self, container, request):
-        payload = payload_of(container)
-        found = MACARONS.match(payload.get("eventData", "") if isinstance(payload, dict) else "")
-        if found is None:
-            raise RequestError(REQUEST_VALIDATION_ERROR, "eventData", "eventData names no macaron count")
         self._end("event", container, request)
-        macarons = int(found.group(1))
+        macarons = check_end("event", payload_of(container))
         return {"resultEventMission": {
             "eventData": {"member": [], "macaron": {"memberBonus": 0, "baseMacaron": macarons,
                                                      "resultMacaron": macarons, "isExtraPeriod": False},

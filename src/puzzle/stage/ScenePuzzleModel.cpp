@@ -27,6 +27,7 @@
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 #include "puzzle/stage/input/PuzzleTapManager.h"
 #include "puzzle/stage/macaron/MacaronManager.h"
+#include "puzzle/stage/missions/MissionItemBaseTower.h"
 #include "puzzle/stage/modes/ScenePuzzleModeConductor.h"
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
@@ -112,6 +113,7 @@ void ScenePuzzleModel::Init(BlockManagerWithTap* tapBlockManager) {
         toCardSkills([](CardSkillManager& cards) { cards.OnStartShowTime(); });
     };
     _feverConductor.OnEndFever = [] { PuzzleTapManager::Instance().SetIsFever(false); };
+    registerMissions();
     const auto mission = MissionMng::Instance().GetCurrentMusicMission();
     _chainConductor.Init(mission ? static_cast<int64_t>(mission->LowerLimit) : 0);
     if (tapBlockMng) {
@@ -852,7 +854,57 @@ int32_t ScenePuzzleModel::GetMacaronCount() const {
     return macarons ? macarons->DestroyCount() : 0;
 }
 
-void ScenePuzzleModel::registerMissions() {}
+void ScenePuzzleModel::registerMissions() {
+    if (!Music || !StageServices::IsTutorialEnd()) {
+        return;
+    }
+    using Mode = Define::GameDefine::GameMode;
+    std::shared_ptr<MissionItemBase> item;
+    switch (GameMode) {
+        case Mode::Mission: item = stageMissionItem(Missions.MusicMission()); break;
+        case Mode::Secret: {
+            const auto& secret = Core::Manager::DataManager::Instance().GetMissions().CacheSecret;
+            if (secret && secret->IsStartableFromPuzzle()) {
+                item = stageMissionItem(secret);
+            }
+            break;
+        }
+        case Mode::Extra: item = stageMissionItem(Missions.ExMission()); break;
+        case Mode::Tower: {
+            const auto& tower = Core::Manager::DataManager::Instance().GetMissions().CacheEventTower;
+            if (const auto current = tower ? tower->CurrentMission() : nullptr) {
+                MissionMng::SetMusicMissionKey(static_cast<uint32_t>(current->MissionId));
+                item = std::make_shared<MissionItemBase::Tower>(*current);
+            }
+            break;
+        }
+        default: break;
+    }
+    if (item) {
+        MissionMng::Instance().RegisterMissionData(std::move(item));
+    }
+}
+
+// A cumulative mission goes on from where the player stood; a one-play mission starts from nothing.
+std::shared_ptr<MissionItemBase> ScenePuzzleModel::stageMissionItem(
+    const std::shared_ptr<App::ClientData::Mission::MissionBase>& mission) {
+    if (!mission) {
+        return nullptr;
+    }
+    using Period = App::ClientData::Mission::MissionWraper::PeriodType;
+    const auto target = static_cast<uint64_t>(std::max<int64_t>(mission->ProgressMax(), 0));
+    uint64_t current = 0;
+    if (mission->IsComplete()) {
+        current = target;
+    } else if (mission->PeriodType() == Period::Total) {
+        current = static_cast<uint64_t>(std::max<int64_t>(mission->ProgressCurrent(), 0));
+    }
+    const auto key = static_cast<uint32_t>(mission->MissionId());
+    MissionMng::SetMusicMissionKey(key);
+    return std::make_shared<MissionItemBase>(key, mission->MissionMst().Target().ToType(), mission->Description(),
+                                             target, current,
+                                             static_cast<uint64_t>(std::max(mission->LowerLimit(), 0)));
+}
 
 std::vector<Data::TypeMap::Game::CardLogData> ScenePuzzleModel::GenerateCardLogDataList() const {
     using Log = Data::TypeMap::Game::CardLogData;

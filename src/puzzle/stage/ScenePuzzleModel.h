@@ -31,6 +31,10 @@
 #include "puzzle/stage/tuning/PuzzleDefine.h"
 #include "services/game/GameEndRequest.h"
 
+namespace Brevant::App::ClientData::Mission {
+class MissionBase;
+}  // namespace Brevant::App::ClientData::Mission
+
 namespace Brevant::App::ClientData {
 class Unit;
 class Helper;
@@ -180,6 +184,8 @@ private:
     int32_t towerBoostBonus() const;
     void requestResultBackground() const;
     void useTutorialMissionStage();
+    static std::shared_ptr<MissionItemBase> stageMissionItem(
+        const std::shared_ptr<App::ClientData::Mission::MissionBase>& mission);
     EDispPattern missionEncore(bool scoreItem, int32_t bonus) const;
     void raiseMission(MissionBase::EActionType type, uint64_t value) const;
     void noticeBomb(BlockItem& bomb);

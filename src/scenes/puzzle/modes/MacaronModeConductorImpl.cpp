@@ -11,7 +11,7 @@
 namespace Brevant::Scenes::Puzzle {
 namespace {
 
-std::shared_ptr<App::ClientData::EventMacaronMission> currentMission() {
+std::shared_ptr<App::ClientData::EventMacaronMission> currentMacaronMission() {
     const auto& cached = Core::Manager::DataManager::Instance().GetMissions().CacheEventMacaron;
     return cached ? cached->CurrentMision() : nullptr;
 }
@@ -25,7 +25,7 @@ std::int32_t reportedEventId() {
             return bonus->eventId;
         }
     }
-    const auto mission = currentMission();
+    const auto mission = currentMacaronMission();
     return mission ? mission->EventId : 0;
 }
 
@@ -38,7 +38,7 @@ bool MacaronModeConductorImpl::IsNeedUpdateProgress() const { return false; }
 // The server reads the two ids the other way round: the mission id goes where the event id is named.
 void MacaronModeConductorImpl::ExecuteEncore(OnEncore onExecute, std::function<void()> onCancel,
                                              std::function<void()> onError) {
-    const auto mission = currentMission();
+    const auto mission = currentMacaronMission();
     auto callbacks = ModeServiceCallbacks::ForEncore(std::move(onExecute), std::move(onCancel), std::move(onError));
     ModeServiceCallbacks::Service::EncoreEvent(stageMstId(), mission ? mission->MissionId : 0,
                                                mission ? mission->EventId : 0, std::move(callbacks.granted),

@@ -1,5 +1,7 @@
 #include "scenes/puzzle/modes/MissionModeConductorImpl.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "player/stages/Music.h"
@@ -27,7 +29,8 @@ std::int32_t secretMissionId(const ScenePuzzleModel& model) {
     return model.Music ? model.Music->SecretMissionId() : 0;
 }
 
-// The tracked item's progress as the server counts it: a score goal with the score item's bonus.
+// The tracked item's progress as the server counts it: a score goal with the score item's bonus. A
+// progress beyond the 32 bits the mission keeps stays at their largest value rather than wrapping.
 std::int32_t trackedProgress(const ScenePuzzleModel& model) {
     const auto item = MissionMng::Instance().GetCurrentMusicMission();
     if (!item) {
@@ -38,7 +41,8 @@ std::int32_t trackedProgress(const ScenePuzzleModel& model) {
         progress = PuzzleDefine::CalcScore(progress, model.HasItem(PuzzleDefine::EPuzzleItem::eScoreUp),
                                            PuzzleDefine::CalcMode::Sum);
     }
-    return static_cast<std::int32_t>(static_cast<uint32_t>(progress));
+    return static_cast<std::int32_t>(
+        std::min<uint64_t>(progress, static_cast<uint64_t>(std::numeric_limits<std::int32_t>::max())));
 }
 
 // The mission of the mode: the extra, the secret or the stage mission; none without missions.

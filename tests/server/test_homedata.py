@@ -8,7 +8,7 @@ import homedata
 import players
 import plays
 from routes import Request
-from test_plays import PlayerDataFixture
+from test_plays import PlayerDataFixture, end_payload
 
 
 class HomeDataTest(PlayerDataFixture):
@@ -29,7 +29,7 @@ class HomeDataTest(PlayerDataFixture):
         game = plays.Plays(self.api, plays.mode_stages(players.CONTENT_ROOT))
         self.call(game.prepare_mission, {"stageId": 20001001, "stageType": 2})
         self.call(game.start("mission", "pushStartButton"), {"heart": 2})
-        self.call(game.result_mission, {"score": 700})
+        self.call(game.result_mission, end_payload("mission", score=700, stageType=2))
         self.call(self.home.add_stage_id, {"stageId": 20001001})
         after = self.call(self.home.basic_after_puzzle)["payload"]["getBasicDataAfterPuzzle"]
         self.assertEqual(after["userMission"]["clearCountList"]["ex"], [{"stageId": 20001001, "clearNum": 1}])

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "puzzle/stage/ScenePuzzleModel.h"
 #include "puzzle/stage/input/PuzzleTapManager.h"
 #include "puzzle/stage/missions/MissionMng.h"
+#include "puzzle/stage/modes/GameModeConductorImpl.h"
+#include "puzzle/stage/modes/ScenePuzzleModeConductor.h"
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
@@ -477,6 +480,146 @@ TEST_F(ScenePuzzleModelTest, AutoErasedPiecesAreScoredOneByOne) {
     EXPECT_FALSE(pieces[0]->AutoDeleted());
     EXPECT_FALSE(pieces[2]->AutoDeleted());
     EXPECT_EQ(model.GetComboCount(), 2);
+}
+
+// A mode that reports the play's common part and holds the scene's result callbacks for the test to
+// answer.
+class HeldEndConductor : public GameModeConductorImpl {
+public:
+    bool IsOnePlayMission() const override { return false; }
+    bool IsNeedUpdateProgress() const override { return false; }
+    void ExecuteEncore(OnEncore, std::function<void()>, std::function<void()>) override {}
+    void RequestResult(OnResult onSuccess, OnFailure onFailure) override {
+        ++requests;
+        success = std::move(onSuccess);
+        failure = std::move(onFailure);
+    }
+    GameEndRequest Common() const { return createBaseRequest<GameEndRequest>(); }
+
+    int requests = 0;
+    OnResult success;
+    OnFailure failure;
+};
+
+// The parts of an end request two plays are compared by.
+auto EndValues(const Brevant::Data::TypeMap::Game::GameEndRequest& sent) {
+    std::vector<std::pair<int32_t, int32_t>> chains;
+    for (const auto& entry : sent.chainCount) {
+        chains.emplace_back(entry.chain, entry.count);
+    }
+    return std::make_tuple(sent.memberList, sent.eraseList, sent.eraseAll, sent.eraseLeader, sent.score, sent.gold,
+                           sent.chain, sent.combo, chains, sent.bombAll);
+}
+
+TEST_F(ScenePuzzleModelTest, APlayWithoutBombsOrChainsSendsZerosAndEmptyLists) {
+    Model& model = NewModel();
+    HeldEndConductor conductor;
+    conductor.Init(&model, board_);
+
+    const auto sent = conductor.Common();
+
+    EXPECT_EQ(sent.memberList, (std::vector<int32_t>{101, 102, 103}));
+    EXPECT_EQ(sent.eraseList, (std::vector<int32_t>{0, 0, 0}));
+    EXPECT_EQ(std::tie(sent.bombAll, sent.bombTime, sent.bombGold, sent.bombScore), std::make_tuple(0, 0, 0, 0));
+    EXPECT_TRUE(sent.chainCount.empty());
+    EXPECT_TRUE(sent.cardList.empty()) << "a play without a team has no cards";
+    EXPECT_EQ(std::tie(sent.eraseTarget, sent.teamNo, sent.isEncore, sent.cardSpecialSkill),
+              std::make_tuple(0, 0, 0, 0));
+    EXPECT_EQ(sent.clientVersion, "master-7");
+    EXPECT_EQ(conductor.createEraseDict(), (std::map<int32_t, int32_t>{{101, 0}, {102, 0}, {103, 0}}));
+}
+
+TEST_F(ScenePuzzleModelTest, OneSeedAndOneTapListGiveTheSameEndRequestTwice) {
+    const auto play = [this] {
+        Model& model = NewModel();
+        const auto rows = std::vector<std::vector<Piece*>>{Row(101, 5, -300.0f, 0.0f), Row(102, 3, -300.0f, 400.0f),
+                                                           Row(101, 4, -300.0f, 800.0f)};
+        for (const auto& row : rows) {
+            model.tapBlock(row[0]);
+            board_->GetDeleteList().clear();
+        }
+        // The ripples count each piece as it goes.
+        Frames(200, 0.01f);
+        model.EncoreSetting();
+        model.OnSpecialSkill(nullptr);
+        HeldEndConductor conductor;
+        conductor.Init(&model, board_);
+        const auto sent = conductor.Common();
+        EXPECT_EQ(sent.isEncore, 1);
+        EXPECT_EQ(sent.cardSpecialSkill, 1);
+        EXPECT_EQ(conductor.createEraseDict(), (std::map<int32_t, int32_t>{{101, 9}, {102, 3}, {103, 0}}));
+        return EndValues(sent);
+    };
+    const auto first = play();
+    model_.reset();
+    RestartSession();
+    const auto second = play();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(std::get<1>(first), (std::vector<int32_t>{9, 3, 0}));
+    EXPECT_EQ(std::get<2>(first), 12) << "every member's pieces";
+    EXPECT_EQ(std::get<3>(first), 9) << "the leader's are the first";
+    EXPECT_GT(std::get<4>(first), 0u);
+}
+
+TEST_F(ScenePuzzleModelTest, TheResultHandOverScoresThePlayOrReportsTheFailedEnd) {
+    Model& model = NewModel({PuzzleDefine::EPuzzleItem::eScoreUp, PuzzleDefine::EPuzzleItem::eBombUp});
+    for (const auto& row : {Row(101, 5, -300.0f, 0.0f), Row(102, 4, -300.0f, 400.0f)}) {
+        model.tapBlock(row[0]);
+        board_->GetDeleteList().clear();
+    }
+    ASSERT_EQ(PuzzleOptions::Current().EnableBombCreateNum(), BlockDefine::BombCreateChain - 1);
+    ScenePuzzleModeConductor modes(&model, board_);
+    auto held = std::make_unique<HeldEndConductor>();
+    HeldEndConductor& conductor = *held;
+    conductor.Init(&model, board_);
+    modes.conductorImpl = std::move(held);
+    model.modeConductor = &modes;
+    int results = 0;
+    int failures = 0;
+    std::optional<Brevant::App::GameResult::Score> scored;
+    const auto onResult = [&](std::shared_ptr<Brevant::App::GameResult::GameResult>,
+                              const Brevant::App::GameResult::Score& score) {
+        ++results;
+        scored = score;
+    };
+
+    model.TransmitGameResult(onResult, [&failures] { ++failures; });
+    ASSERT_EQ(conductor.requests, 1);
+    EXPECT_EQ(PuzzleOptions::Current().EnableBombCreateNum(), BlockDefine::BombCreateChain)
+        << "the bomb item's lowered count is put back";
+    conductor.success(Brevant::App::GameResult::Reply{}, nullptr);
+    ASSERT_EQ(results, 1);
+    EXPECT_EQ(scored->ItemBonus, model.GetScore() / 10);
+    EXPECT_EQ(scored->Gold, model.GetGold());
+
+    model.TransmitGameResult(onResult, [&failures] { ++failures; });
+    conductor.failure();
+    EXPECT_EQ(std::make_pair(results, failures), std::make_pair(1, 1)) << "a failed end scores nothing";
+
+    model.modeConductor = nullptr;
+    model.TransmitGameResult(onResult, [&failures] { ++failures; });
+    EXPECT_EQ(failures, 2) << "a play without a conductor fails at once";
+}
+
+TEST_F(ScenePuzzleModelTest, AModeWithoutAnImplementationEndsEveryRequestInItsFailure) {
+    Model& model = NewModel();
+    model.GameMode = Brevant::Define::GameDefine::GameMode::Tower;
+    ScenePuzzleModeConductor::BindImplMaker(nullptr);
+    ScenePuzzleModeConductor modes(&model, board_);
+    ASSERT_EQ(modes.conductorImpl, nullptr);
+    EXPECT_EQ(modes.currentMode, Brevant::Define::GameDefine::GameMode::Tower);
+
+    int executed = 0;
+    int cancelled = 0;
+    int errors = 0;
+    int failures = 0;
+    modes.ExecuteEncore([&executed](const auto&) { ++executed; }, [&cancelled] { ++cancelled; },
+                        [&errors] { ++errors; });
+    modes.RequestResult([](const auto&, auto) { FAIL() << "no success without a server"; },
+                        [&failures] { ++failures; });
+    EXPECT_EQ(std::make_tuple(executed, cancelled, errors, failures), std::make_tuple(0, 0, 1, 1));
+    EXPECT_FALSE(modes.IsOnePlayMission());
+    EXPECT_FALSE(modes.IsNeedUpdateProgress());
 }
 
 // The model's board seen through a camera over a canvas that covers it, so that touches reach it.

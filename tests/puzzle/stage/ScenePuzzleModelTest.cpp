@@ -15,6 +15,9 @@
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/random/XORShiftRandom.h"
+#include "player/missions/MusicMission.h"
+#include "player/result/Missions.h"
+#include "player/stages/Music.h"
 #include "puzzle/skills/CardSkillManager.h"
 #include "puzzle/stage/PlacedBoardFixture.h"
 #include "puzzle/stage/ScenePuzzleModel.h"
@@ -40,7 +43,9 @@ using PopUp = ScoreConductor::stAdditionalScoreParam;
 // pop-ups and mission events.
 class ScenePuzzleModelTest : public StageTests::PlacedBoardFixture {
 protected:
-    Model& NewModel(std::vector<PuzzleDefine::EPuzzleItem> items = {}) {
+    // `before` sets the play's inputs the scene fills before Init.
+    Model& NewModel(std::vector<PuzzleDefine::EPuzzleItem> items = {},
+                    const std::function<void(Model&)>& before = nullptr) {
         Board& board = NewBoard();
         auto table = std::make_shared<PuzzleParameter>(*Table());
         table->ChainPrams = {{0, 0, 0, 0, 0},   {1, 10, 0, 1, 0},  {2, 50, 1, 2, 1},
@@ -51,6 +56,9 @@ protected:
         model_->Items = std::move(items);
         model_->ScoreDirectionEfxFunc = [this](const PopUp& popUp) { popUps.push_back(popUp); };
         model_->MissionExcFunc = [this](const Event& event) { events.push_back(event); };
+        if (before) {
+            before(*model_);
+        }
         model_->Init(&board);
         return *model_;
     }
@@ -599,6 +607,56 @@ TEST_F(ScenePuzzleModelTest, TheResultHandOverScoresThePlayOrReportsTheFailedEnd
     model.modeConductor = nullptr;
     model.TransmitGameResult(onResult, [&failures] { ++failures; });
     EXPECT_EQ(failures, 2) << "a play without a conductor fails at once";
+}
+
+TEST_F(ScenePuzzleModelTest, TheStageMissionIsTrackedFromWhereItsPeriodLetsItStart) {
+    using Period = Brevant::App::ClientData::Mission::MissionWraper::PeriodType;
+    struct Case {
+        const char* name;
+        Period period;
+        int64_t progress;
+        bool tutorialOver;
+        Brevant::Define::GameDefine::GameMode mode;
+        std::optional<uint64_t> tracked;  // none: nothing registered
+    };
+    using Mode = Brevant::Define::GameDefine::GameMode;
+    const std::vector<Case> cases = {
+        {"a cumulative mission goes on", Period::Total, 4, true, Mode::Mission, 4},
+        {"a one-play mission starts over", Period::Play, 4, true, Mode::Mission, 0},
+        {"a complete mission stays complete", Period::Play, 12, true, Mode::Mission, 10},
+        {"no mission during the beginner tutorial", Period::Total, 4, false, Mode::Mission, std::nullopt},
+        {"the score attack tracks none", Period::Total, 4, true, Mode::ScoreAttack, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RestartSession();
+        tutorialEnded = c.tutorialOver;
+        Brevant::Data::TypeMap::MasterData::MissionStageMst row;
+        row.missionStageMstId = 31;
+        row.stageId = 101;
+        row.missionId = 31;
+        row.periodCount = static_cast<int32_t>(c.period);
+        row.actionTarget = R"({"value":{"score":10}})";
+        auto mission = Brevant::App::ClientData::Mission::MusicMission::FromMst(row);
+        ASSERT_NE(mission, nullptr);
+        mission->SetProgressCurrent(c.progress);
+        NewModel({}, [&](Model& model) {
+            model.GameMode = c.mode;
+            Brevant::Data::TypeMap::MasterData::StageMst stage;
+            stage.stageMstId = 101;
+            model.Music = std::make_shared<Brevant::App::ClientData::Music>(stage);
+            model.Missions = Brevant::App::GameResult::Missions(mission, nullptr, nullptr, false);
+        });
+        const auto tracked = MissionMng::Instance().GetMissionData(31);
+        ASSERT_EQ(tracked != nullptr, c.tracked.has_value());
+        if (tracked) {
+            EXPECT_EQ(MissionMng::MusicMissionKey(), 31u);
+            EXPECT_EQ(tracked->CurrentProgress(), *c.tracked);
+            EXPECT_EQ(tracked->ProgressMax(), 10u);
+            EXPECT_EQ(tracked->Type(), EActionType::Score);
+        }
+        model_.reset();
+    }
 }
 
 TEST_F(ScenePuzzleModelTest, AModeWithoutAnImplementationEndsEveryRequestInItsFailure) {

@@ -129,9 +129,11 @@ protected:
         return *heard;
     }
 
-    // The stage's mission 4, its extra mission 6 and secret mission 12 as the play's copies.
-    void chooseMissions() {
+    // The stage's mission 4 (of the period type given), its extra mission 6 and secret mission 12 as the
+    // play's copies.
+    void chooseMissions(std::int32_t stagePeriod = 0) {
         Master::MissionStageMst stage;
+        stage.periodCount = stagePeriod;
         stage.missionStageMstId = 4;
         stage.stageId = Stage;
         stage.missionId = 4;
@@ -152,8 +154,10 @@ protected:
     }
 
     // The cached tower set with its mission of the event, area and id chosen, as a play's start leaves it.
-    static void chooseTowerMission(std::int32_t eventId, std::int32_t areaId, std::int32_t missionId) {
+    static void chooseTowerMission(std::int32_t eventId, std::int32_t areaId, std::int32_t missionId,
+                                   std::int32_t periodCount = 0) {
         Master::EventMissionTowerMst row;
+        row.periodCount = periodCount;
         row.towerMissionMstId = 1;
         row.eventId = eventId;
         row.areaId = areaId;
@@ -294,6 +298,36 @@ TEST_F(ModeConductorImplsTest, TheStageMissionReportsTheTrackedProgressWithTheSc
         EXPECT_TRUE(end(modes).succeeded);
         EXPECT_EQ(model.Missions.MusicMission()->ProgressCurrent(), play.reported);
     }
+}
+
+TEST_F(ModeConductorImplsTest, TheOnePlayRuleAndTheProgressFollowTheModesMission) {
+    model.GameMode = Mode::Mission;
+    ScenePuzzleModeConductor missionless(&model, nullptr);
+    EXPECT_FALSE(missionless.IsOnePlayMission()) << "no missions, no one-play mission";
+    EXPECT_FALSE(missionless.IsNeedUpdateProgress());
+
+    chooseMissions(1);
+    struct Case {
+        Mode mode;
+        bool onePlay;
+    };
+    for (const Case& play : {Case{Mode::Mission, true}, Case{Mode::Extra, false}, Case{Mode::Secret, false}}) {
+        model.GameMode = play.mode;
+        ScenePuzzleModeConductor modes(&model, nullptr);
+        EXPECT_EQ(modes.IsOnePlayMission(), play.onePlay) << static_cast<int>(play.mode);
+    }
+
+    model.GameMode = Mode::Tower;
+    ScenePuzzleModeConductor tower(&model, nullptr);
+    EXPECT_FALSE(tower.IsOnePlayMission()) << "no tower missions";
+    chooseTowerMission(12, 2, 3, 1);
+    EXPECT_TRUE(tower.IsOnePlayMission());
+    MissionMng::Instance().UnRegisterAllMissionData();
+    EXPECT_FALSE(tower.IsNeedUpdateProgress()) << "without its tracked item";
+    MissionMng::SetMusicMissionKey(3);
+    MissionMng::Instance().RegisterMissionData(
+        std::make_shared<MissionItemBase>(3, MissionItemBase::EActionType::Score, "", 10, 0, 0));
+    EXPECT_TRUE(tower.IsNeedUpdateProgress());
 }
 
 TEST_F(ModeConductorImplsTest, EachEncoreOutcomeReachesItsOwnCallback) {

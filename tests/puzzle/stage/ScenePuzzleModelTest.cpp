@@ -15,9 +15,11 @@
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/random/XORShiftRandom.h"
+#include "player/DataManager.h"
 #include "player/missions/MusicMission.h"
 #include "player/result/Missions.h"
 #include "player/stages/Music.h"
+#include "player/tutorial/Tutorial.h"
 #include "puzzle/skills/CardSkillManager.h"
 #include "puzzle/stage/PlacedBoardFixture.h"
 #include "puzzle/stage/ScenePuzzleModel.h"
@@ -656,6 +658,22 @@ TEST_F(ScenePuzzleModelTest, TheStageMissionIsTrackedFromWhereItsPeriodLetsItSta
             EXPECT_EQ(tracked->Type(), EActionType::Score);
         }
         model_.reset();
+    }
+}
+
+TEST_F(ScenePuzzleModelTest, TheTutorialStageReportsAsTheTutorialsMissionStageKeepingItsMission) {
+    Model& model = NewModel();
+    Brevant::Data::TypeMap::MasterData::StageMst stage;
+    stage.stageMstId = 101;
+    model.Music = std::make_shared<Brevant::App::ClientData::Music>(stage);
+    model.Music->SetMusicMissionId(7);
+    auto& tutorial = Brevant::Core::Manager::DataManager::Instance().Tutorial();
+    for (const bool playing : {false, true}) {
+        SCOPED_TRACE(playing);
+        tutorial.IsTutorialStagePlaying = playing;
+        model.TransmitGameResult(nullptr, nullptr);
+        EXPECT_EQ(model.Music->Id(), playing ? Brevant::App::ClientData::Tutorial::TutorialMissionStageId : 101);
+        EXPECT_EQ(model.Music->MusicMissionId(), 7);
     }
 }
 

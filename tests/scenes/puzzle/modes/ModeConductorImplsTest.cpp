@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "player/DataManager.h"
+#include "player/missions/EventMacaronMissions.h"
 #include "player/missions/EventTowerMissions.h"
 #include "player/missions/ExMission.h"
 #include "player/missions/MusicMission.h"
@@ -23,7 +25,9 @@
 #include "scenes/puzzle/modes/ModeConductorImpls.h"
 #include "services/ServiceFixture.h"
 #include "services/calls/GameService.h"
+#include "storage/master/EventMasters.h"
 #include "storage/master/MasterDBManager.h"
+#include "storage/master/queries/EventCycleMstExtension.h"
 #include "storage/records/LocalDBManager.h"
 
 namespace {
@@ -153,6 +157,17 @@ protected:
             Missions::ExMission::FromMst(extra), false);
     }
 
+    // The master rows as the table's only ones, expanded for the queries.
+    template <class Table, class Row>
+    static void storeRows(std::vector<Row> rows) {
+        auto& table = Brevant::Core::Manager::MasterDBManager::Instance().Get<Table>();
+        const auto count = rows.size();
+        Brevant::Core::Manager::LocalDBManager::LocalInsertData(
+            rows, Brevant::Core::Manager::LocalDBManager::InsertType::Default, nullptr);
+        table.Expand(nullptr);
+        ASSERT_TRUE(until([&table, count] { return static_cast<std::size_t>(table.GetCount()) == count; }));
+    }
+
     // The cached tower set with its mission of the event, area and id chosen, as a play's start leaves it.
     static void chooseTowerMission(std::int32_t eventId, std::int32_t areaId, std::int32_t missionId,
                                    std::int32_t periodCount = 0) {
@@ -162,12 +177,7 @@ protected:
         row.eventId = eventId;
         row.areaId = areaId;
         row.missionId = missionId;
-        auto& table = Brevant::Core::Manager::MasterDBManager::Instance().Get<Master::EventMissionTowerMstTable>();
-        std::vector<Master::EventMissionTowerMst> rows{row};
-        Brevant::Core::Manager::LocalDBManager::LocalInsertData(
-            rows, Brevant::Core::Manager::LocalDBManager::InsertType::Default, nullptr);
-        table.Expand(nullptr);
-        ASSERT_TRUE(until([&table] { return table.GetCount() == 1; }));
+        storeRows<Master::EventMissionTowerMstTable>(std::vector{row});
         Brevant::Data::TypeMap::Game::GameTowerEventPrepareRes prepared;
         (*(prepared.getHoldingEventTower = Brevant::Data::TypeMap::Game::GameTowerEventPrepareRes::Parameter{}))
             .eventId = eventId;
@@ -262,6 +272,28 @@ TEST_F(ModeConductorImplsTest, ATowerEncoreSendsTheMissionIdWhereTheEventIdIsNam
               std::make_tuple(Json(12), Json(2), Json(3), Json(0)))
         << "the end names them the right way round";
     EXPECT_EQ(sent["treasureList"], Json(nullptr));
+}
+
+TEST_F(ModeConductorImplsTest, ABonusStageReportsTheRunningBonusCyclesEvent) {
+    Master::EventCycleMst bonus;
+    bonus.eventCycleMstId = 1;
+    bonus.eventId = 55;
+    bonus.eventType = Master::EventCycleMstExtension::BonusEventType;
+    bonus.eventStartTime = Solvane::DateTime(2000, 1, 1, Solvane::DateTimeKind::Utc);
+    bonus.eventEndTime = Solvane::DateTime(2100, 1, 1, Solvane::DateTimeKind::Utc);
+    storeRows<Master::EventCycleMstTable>(std::vector{bonus});
+    auto macarons = std::make_shared<Brevant::App::ClientData::EventMacaronMissions>();
+    DataManager::Instance().GetMissions().CacheEventMacaron = macarons;
+    for (const bool bonusStage : {true, false}) {
+        SCOPED_TRACE(bonusStage);
+        macarons->IsBonusStage = bonusStage;
+        model.GameMode = bonusStage ? Mode::MacaronBonusStage : Mode::Macaron;
+        startPlay(model.GameMode);
+        ScenePuzzleModeConductor modes(&model, nullptr);
+        EXPECT_TRUE(end(modes).succeeded);
+        EXPECT_EQ(sentPayload(GameService::UrlResultMacaron)["eventId"], bonusStage ? 55 : 0)
+            << "an ordinary play names its mission's event, none here";
+    }
 }
 
 TEST_F(ModeConductorImplsTest, TheMacaronEventNeverOffersAnEncoreNorCountsProgress) {

@@ -62,8 +62,8 @@ def tower_missions(game, clock):
             area = e["towerAreas"] if hard else min((mission - 1) // per_area + 1, e["towerAreas"])
             rows.append({"towerMissionMstId": len(rows) + 1, "eventId": e["eventId"], "areaId": area,
                          "missionId": mission, "comment": "タワー%d" % mission, "periodCount": 1,
-                         "limitationType": "", "actionTarget1": compact({"score": 1000 * mission}), "rewardId1": 7,
-                         "actionTarget2": compact({"combo": 20 + mission % 50}), "rewardId2": 2,
+                         "limitationType": "", "actionTarget1": compact({"value": {"score": 1000 * mission}}), "rewardId1": 7,
+                         "actionTarget2": compact({"value": {"combo": 20 + mission % 50}}), "rewardId2": 2,
                          "actionTarget3": "", "rewardId3": 0, "isTreasure": mission % 10 == 0,
                          "releaseStartTime": start, "releaseEndTime": end})
     return rows

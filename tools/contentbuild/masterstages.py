@@ -26,14 +26,14 @@ def seasons(game, clock):
 
 def _limitation(mission):
     """Every fifth mission asks for a team whose leader is of group 1; the others leave the team free."""
-    return compact({"Leader": {"group": [1]}}) if mission % 5 == 0 else NO_LIMITATION
+    return compact({"Leader": {"Group": [1]}}) if mission % 5 == 0 else NO_LIMITATION
 
 
 def _mission(game, stage, mission):
     area = (mission - 1) // AREA_SIZE + 1
-    target = {"score": 1000 * mission} if mission % 2 else {"combo": 10 + mission // 2}
+    goal = {"score": 1000 * mission} if mission % 2 else {"combo": 10 + mission // 2}
     return {"stageId": stage, "missionId": mission, "contents": "ミッション%d" % mission, "periodCount": area,
-            "limitationType": _limitation(mission), "actionTarget": compact(target), "itemCategory": 2,
+            "limitationType": _limitation(mission), "actionTarget": compact({"value": goal}), "itemCategory": 2,
             "itemMstId": item_id(game, game["stages"]["missionRewardItem"], "MissionStageMst"),
             "itemNum": 100 * area}
 
@@ -73,7 +73,7 @@ def secret_missions(game, clock):
     secret = game["stages"]["secretMissions"]
     return _missions(game, clock, secret["stage"], secret["count"], lambda mission, area: {
         "missionSecretMstId": mission, "releasePeriodCount": 1,
-        "releaseSecretAction": compact({"chain": 5 + mission}),
+        "releaseSecretAction": compact({"value": {"highestChain": 5 + mission}}),
         "releaseStartTime": clock.day(-365), "releaseEndTime": clock.day(365)})
 
 

@@ -104,12 +104,7 @@ private:
             if (!json.is_object()) {
                 throw nlohmann::json::type_error::create(302, "a record needs an object", &json);
             }
-            Solvane::ForEachField<M>([&](const auto& field) {
-                auto found = json.find(std::string(field.name));
-                if (found != json.end() && !found->is_null()) {
-                    read(*found, member.*field.pointer);
-                }
-            });
+            readFields(json, member);
         } else if constexpr (IsList<M>::value) {
             if (!json.is_array()) {
                 throw nlohmann::json::type_error::create(302, "a list needs an array", &json);
@@ -135,6 +130,38 @@ private:
         } else {
             json.get_to(member);
         }
+    }
+
+    // Master texts set one or two of a record's many fields: walking the text's few members costs less
+    // than a lookup per field, which is kept for texts that set most of them.
+    template <Solvane::Record M>
+    static void readFields(const nlohmann::json& json, M& member) {
+        constexpr std::size_t fieldCount = Solvane::FieldCount<M>();
+        if (json.size() * 4 < fieldCount) {
+            for (auto item = json.begin(); item != json.end(); ++item) {
+                if (!item->is_null()) {
+                    readField(item.key(), *item, member);
+                }
+            }
+            return;
+        }
+        Solvane::ForEachField<M>([&](const auto& field) {
+            auto found = json.find(field.name);
+            if (found != json.end() && !found->is_null()) {
+                read(*found, member.*field.pointer);
+            }
+        });
+    }
+
+    template <Solvane::Record M>
+    static void readField(std::string_view key, const nlohmann::json& value, M& member) {
+        bool done = false;
+        Solvane::ForEachField<M>([&](const auto& field) {
+            if (!done && field.name == key) {
+                done = true;
+                read(value, member.*field.pointer);
+            }
+        });
     }
 
     // The reader's own conversion of a number that does not fit the field is undefined behaviour, so

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "HudFixture.h"
+#include "engine/scene/LayoutRect.h"
+#include "engine/ui/OpacityGroup.h"
 #include "puzzle/stage/counters/SkillConductor.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
+#include "puzzle/view/UICardSkillValue.h"
 
 namespace {
 namespace HudMeters {
@@ -249,6 +252,43 @@ TEST_F(HudMetersTest, TheSpecialSkillMeterFollowsItsCoolDownAndTheLeaderFaceCome
     seam->SetLeaderTypeSprite(101);
     EXPECT_EQ(SizeOf(skillMeter->skillCharImage->GetSprite()), 101.0f);
     EXPECT_EQ(faceRequests, std::vector<int32_t>{101});
+}
+
+TEST_F(HudMetersTest, ACardSkillReadoutShowsItsFormatInAFrameThatWidensWithTheValue) {
+    StageServices::Links links;
+    int32_t lookups = 0;
+    links.catalogText = [&lookups](std::string_view key) {
+        ++lookups;
+        return key == "CardSkill_Score" ? std::string("+{0}点") : std::string(key);
+    };
+    StageServices::Bind(links);
+    Engine::SceneObject* root = Engine::SceneObject::Create("Readout");
+    auto* readout = root->AddComponent<UICardSkillValue>();
+    readout->canvasGroup = root->AddComponent<Engine::OpacityGroup>();
+    readout->objectRoot = root->AddComponent<Engine::LayoutRect>();
+    readout->objectRoot->SetSize(40.0f, 30.0f);
+    readout->label = Part<Engine::TextWidget>("Text", root);
+    Engine::TextStyle style = readout->label->Style();
+    style.size = 20;
+    readout->label->SetStyle(style);
+    readout->valueFormatLabel = "CardSkill_Score";
+
+    readout->Hide();
+    EXPECT_EQ(readout->canvasGroup->Alpha(), 0.0f);
+    struct Row {
+        const char* value;
+        const char* text;
+        float width;
+    };
+    for (const Row& row : {Row{"500", "+500点", 100.0f}, {"12", "+12点", 80.0f}, {"1.5", "+1.5点", 100.0f}}) {
+        readout->PlayValue(row.value);
+        EXPECT_EQ(TextOf(readout->label), row.text);
+        EXPECT_EQ(readout->objectRoot->Size().x, row.width)
+            << "the size at Hide and one font size a character";
+        EXPECT_EQ(readout->objectRoot->Size().y, 30.0f);
+        EXPECT_EQ(readout->canvasGroup->Alpha(), 1.0f);
+    }
+    EXPECT_EQ(lookups, 1) << "the format is looked up once";
 }
 
 }  // namespace HudMeters

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "player/missions/EventMissionSequence.h"
 #include "player/missions/EventTowerMission.h"
 #include "services/game/GamePrepareMessages.h"
@@ -19,8 +20,8 @@ class EventTowerMissions
 public:
     using Prepare = Data::TypeMap::Game::GameTowerEventPrepareRes;
     using EventData = Data::TypeMap::GameResult::EventData;
-    // Pictures are owned by the tower page's view; the set only hands them on.
-    using StepIcons = std::vector<const void*>;
+    // The tower page's pictures, which the set hands on to the play's mission panel.
+    using StepIcons = std::vector<std::shared_ptr<Engine::Sprite>>;
 
     static constexpr std::int32_t HARD_MODE_BASE_NUM = 100;
 

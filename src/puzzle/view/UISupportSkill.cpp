@@ -8,29 +8,33 @@
 namespace Brevant::Scenes::Puzzle {
 
 void UISupportSkill::Init(const App::ClientData::Unit& team, const App::ClientData::Helper* helper) {
-    const auto member = [this](Position at, const App::ClientData::Member* one) {
-        if (SupportSkillIcon* icon = iconAt(static_cast<int32_t>(at)); icon && one) {
-            icon->Init(one->MemberId(), one->PassiveSkill().Type(), false);
+    const std::array<const App::ClientData::Member*, 3> members{team.Support1(), team.Leader(),
+                                                                team.Support2()};
+    for (int32_t at = 0; at < static_cast<int32_t>(Position::Length); ++at) {
+        SupportSkillIcon* icon = iconAt(at);
+        const bool isHelper = at == static_cast<int32_t>(Position::Support);
+        const App::ClientData::Member* member = isHelper ? nullptr : members[static_cast<size_t>(at)];
+        if (!icon || (isHelper ? !helper : !member)) {
+            return;
         }
-    };
-    member(Position::Left, team.Support1());
-    member(Position::Center, team.Leader());
-    member(Position::Right, team.Support2());
-    if (SupportSkillIcon* icon = iconAt(static_cast<int32_t>(Position::Support)); icon && helper) {
-        icon->Init(helper->MemberId(), helper->PassiveSkill().Type(), true);
+        if (isHelper) {
+            icon->Init(helper->MemberId(), helper->PassiveSkill().Type(), true);
+        } else {
+            icon->Init(member->MemberId(), member->PassiveSkill().Type(), false);
+        }
     }
 }
 
 void UISupportSkill::SetAnimation(int32_t posIdx, int32_t slot, SupportSkillDefine::EAnimState state) const {
     if (SupportSkillIcon* icon = iconAt(posIdx)) {
-        icon->SetLeftLimit(LeftLimit);
+        icon->SetLeftLimit(iconLeftLimit);
         icon->SetAnimation(state, slot);
     }
 }
 
 void UISupportSkill::MovePosition(int32_t posIdx, int32_t slot) const {
     if (SupportSkillIcon* icon = iconAt(posIdx)) {
-        icon->SetLeftLimit(LeftLimit);
+        icon->SetLeftLimit(iconLeftLimit);
         icon->SetMove(slot, 0.0f);
     }
 }

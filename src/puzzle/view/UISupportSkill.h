@@ -19,14 +19,17 @@ class SupportSkillIcon;
 // display slots as the support-skill manager shows, hides and re-packs them.
 class UISupportSkill : public Engine::Component {
 public:
-    enum class Position : int32_t { Left = 0, Center = 1, Right = 2, Support = 3 };
+    enum class Position : int32_t { Left = 0, Center = 1, Right = 2, Support = 3, Length = 4 };
     using AnimationState = SupportSkillDefine::EAnimState;
     static constexpr float LeftLimit = -550.0f;
 
-    // By position; a missing icon is skipped.
+    // By position.
     std::array<SupportSkillIcon*, 4> icons{};
+    // How far left an icon may move along the strip.
+    float iconLeftLimit = LeftLimit;
 
-    // Each present member's icon; the lent member's wears the helper mark.
+    // Each member's icon in position order, the lent member's with the helper mark, up to the first
+    // position without an icon or without a member.
     void Init(const App::ClientData::Unit& team, const App::ClientData::Helper* helper);
     void SetAnimation(int32_t posIdx, int32_t slot, SupportSkillDefine::EAnimState state) const;
     void MovePosition(int32_t posIdx, int32_t slot) const;

@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/text/TextStyle.h"
 #include "foundation/defines/GameDefine.h"
 #include "puzzle/view/PuzzleCallLog.h"
+#include "puzzle/view/hud/HudPictures.h"
 
 namespace Engine {
 class Sprite;
-}
+class StateAnimator;
+}  // namespace Engine
 
 namespace Brevant::App::ClientData {
 class Music;
@@ -22,13 +25,22 @@ class Music;
 namespace Brevant::Scenes::Puzzle {
 
 class MissionItemBase;
+class UICoin;
+class UICombo;
+class UICountdownTimer;
+class UIFever;
+class UIMission;
+class UIMissionMacaronBonus;
+class UIScore;
+class UISkillMeter;
+class UITimeGauge;
 
 // Where a text sits in its box: the engine's own anchors.
 using TextAnchor = Engine::TextAlignment;
 
-// The root of the puzzle's heads-up display: its buttons, meters, counters and mission area. Until
-// the display itself is drawn it keeps what it was asked to show, in order, so that the stage's and the
-// view's forwarding can be seen; it holds the settings it is given and keeps no completion.
+// The root of the puzzle's heads-up display: its buttons, meters, counters and mission area. It hands
+// each update to the meter, counter or panel that shows it, and keeps what it was asked, in order, so
+// that the stage's and the view's forwarding can be seen.
 class UIGameMain : public Engine::Component {
 public:
     using GameMode = Define::GameDefine::GameMode;
@@ -45,53 +57,64 @@ public:
     // Told to resume (true) or pause (false) the play.
     std::function<void(bool)> PuzzlePauseFunc;
 
-    void Init(StageType stageType) { calls_.Add("Init", stageType); }
-    void SetLeaderSpriteForSkillBtn(int32_t memberId) { calls_.Add("SetLeaderSpriteForSkillBtn", memberId); }
-    void UpdateTimerValue(float rate, float fullTime) { calls_.Add("UpdateTimerValue", rate, fullTime); }
+    void Init(StageType stageType);
+    void SetLeaderSpriteForSkillBtn(int32_t memberId);
+    void UpdateTimerValue(float rate, float fullTime);
     void SetTutorialButtonInteractable(bool interactable) {
         calls_.Add("SetTutorialButtonInteractable", interactable);
     }
-    void UpdateFeverMeater(float value, bool isFever) { calls_.Add("UpdateFeverMeater", value, isFever); }
-    void UpdateSkillMeater(float value, int64_t maximum) { calls_.Add("UpdateSkillMeater", value, maximum); }
-    void UpdateCoinCounter(int32_t coins) { calls_.Add("UpdateCoinCounter", coins); }
-    void UpdateComboCounter(int32_t combo) { calls_.Add("UpdateComboCounter", combo); }
-    void UpdateScoreCounter(uint64_t score, int32_t delCount) { calls_.Add("UpdateScoreCounter", score, delCount); }
-    void UpdateFeverScoreApointment(bool on) { calls_.Add("UpdateFeverScoreApointment", on); }
-    void UpdateFeverScoreValue(uint64_t score) { calls_.Add("UpdateFeverScoreValue", score); }
+    void UpdateFeverMeater(float value, bool isFever);
+    void UpdateSkillMeater(float value, int64_t maximum);
+    void UpdateCoinCounter(int32_t coins);
+    // Not shown in a macaron bonus stage.
+    void UpdateComboCounter(int32_t combo);
+    void UpdateScoreCounter(uint64_t score, int32_t delCount);
+    // A score of no chain: showtime's total as it reaches the main score.
+    void UpdateScoreCounter(uint64_t score) { UpdateScoreCounter(score, 1); }
+    void UpdateFeverScoreApointment(bool on);
+    void UpdateFeverScoreValue(uint64_t score);
     void UpdateMissionDisp(const MissionItemBase* item, bool isInitial, const std::vector<int32_t>& memberIds,
-                           const std::vector<int32_t>& targetMemberIds) {
-        calls_.Add("UpdateMissionDisp", item != nullptr, isInitial, memberIds, targetMemberIds);
-    }
-    void HydeMissionArea() { calls_.Add("HydeMissionArea"); }
-    void SetActiveMacaronBonusMission(bool active) { calls_.Add("SetActiveMacaronBonusMission", active); }
-    void SetFreeImageForMissionArea(const std::shared_ptr<Engine::Sprite>& picture, int32_t slot) {
-        calls_.Add("SetFreeImageForMissionArea", picture != nullptr, slot);
-    }
-    void SetFreeTextForMissionArea(const std::string& text, TextAnchor anchor, int32_t fontSize, bool isCleared) {
-        calls_.Add("SetFreeTextForMissionArea", text, anchor, fontSize, isCleared);
-    }
+                           const std::vector<int32_t>& targetMemberIds);
+    void HydeMissionArea();
+    void SetActiveMacaronBonusMission(bool active);
+    void SetFreeImageForMissionArea(const std::shared_ptr<Engine::Sprite>& picture, int32_t slot);
+    void SetFreeTextForMissionArea(const std::string& text, TextAnchor anchor, int32_t fontSize,
+                                   bool isCleared);
     // The two-line form of the event modes: a title over the progress.
     void SetFreeTextForMissionArea(const std::string& title, const std::string& progress, int32_t fontSize,
-                                   bool isCleared) {
-        calls_.Add("SetFreeTextsForMissionArea", title, progress, fontSize, isCleared);
-    }
-    void ShowFeverLight(bool on, const std::function<void()>& onEnd) {
-        calls_.Add("ShowFeverLight", on, static_cast<bool>(onEnd));
-    }
-    void ShowTiemUpFrame(bool shown, float remainingSeconds) { calls_.Add("ShowTiemUpFrame", shown, remainingSeconds); }
-    void HideCountdown() { calls_.Add("HideCountdown"); }
+                                   bool isCleared);
+    // Without a completion, showtime's total goes into the main score.
+    void ShowFeverLight(bool on, const std::function<void(uint64_t)>& onEnd);
+    void ShowTiemUpFrame(bool shown, float remainingSeconds);
+    void HideCountdown();
     void SetActiveEncoreBtn(bool active) { calls_.Add("SetActiveEncoreBtn", active); }
     void SwitchUIColor(bool dark) { calls_.Add("SwitchUIColor", dark); }
     void SetIntaractableUIButton(bool interactable) { calls_.Add("SetIntaractableUIButton", interactable); }
     void SetBtnEnable(bool pause, bool fan) { calls_.Add("SetBtnEnable", pause, fan); }
-    void SetSkillBtnEnableColor(bool enabled) { calls_.Add("SetSkillBtnEnableColor", enabled); }
+    void SetSkillBtnEnableColor(bool enabled);
     void HideSpecialSkillButton() { calls_.Add("HideSpecialSkillButton"); }
-    void UpdateSpSkillTimer(float elapsed, float coolTime) { calls_.Add("UpdateSpSkillTimer", elapsed, coolTime); }
-    void SetMacaronBonusMissionInit(int32_t achievement) { calls_.Add("SetMacaronBonusMissionInit", achievement); }
-    void SetMacaronBonusMissionPogress(int32_t destroyed) { calls_.Add("SetMacaronBonusMissionPogress", destroyed); }
+    void UpdateSpSkillTimer(float elapsed, float coolTime);
+    void SetMacaronBonusMissionInit(int32_t achievement);
+    void SetMacaronBonusMissionPogress(int32_t destroyed);
     void OnPauseBtnPrs() { calls_.Add("OnPauseBtnPrs"); }
 
     const PuzzleCallLog& Calls() const { return calls_; }
+
+    // The meters, counters and mission panel it forwards to; each may be missing.
+    Engine::Ref<UITimeGauge> _uiTimeGauge;
+    Engine::Ref<UIMission> _uiMission;
+    Engine::Ref<UIMissionMacaronBonus> _uiMissionMacaronBonus;
+    Engine::Ref<UICombo> _uiCombo;
+    Engine::Ref<UICoin> _uiCoin;
+    Engine::Ref<UIScore> _uiScore;
+    Engine::Ref<UIFever> _uiFever;
+    Engine::Ref<UISkillMeter> _uiSkillMeter;
+    Engine::Ref<UISkillMeter> uiSpecialSkillMater;
+    Engine::Ref<Engine::StateAnimator> _TimeUpLight;
+    Engine::Ref<UICountdownTimer> _timeUpCount;
+    // The leader's face on the skill button; the asset manager's loader unless replaced.
+    HudPictures::Loader loadFacePicture = &HudPictures::LoadFace;
+    StageType StageTypeValue() const { return stageType_; }
 
 private:
     PuzzleCallLog calls_;
@@ -99,6 +122,7 @@ private:
     const App::ClientData::Music* music_ = nullptr;
     bool isSkillBoot_ = false;
     bool isSpSkillButtonEnable_ = true;
+    StageType stageType_ = StageType::Normal;
 };
 
 }  // namespace Brevant::Scenes::Puzzle

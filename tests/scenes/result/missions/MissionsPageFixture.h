@@ -1,0 +1,75 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "framework/scene/MCSceneAssets.h"
+#include "scenes/result/ResultPageTemplates.h"
+#include "scenes/result/ResultSceneFixture.h"
+#include "storage/master/ItemMasters.h"
+#include "storage/master/MasterDBManager.h"
+#include "storage/records/LocalDBManager.h"
+
+namespace ResultSceneTests {
+
+// The result pages' templates where the result scene keeps them, and master rows put in place.
+class MissionsPageFixture : public ResultSceneFixture {
+protected:
+    using ItemMst = Brevant::Data::TypeMap::MasterData::ItemMst;
+    using RewardMst = Brevant::Data::TypeMap::MasterData::RewardMst;
+
+    void SetUp() override {
+        ResultSceneFixture::SetUp();
+        using Templates = Brevant::Scenes::GameResult::ResultPageTemplates;
+        auto* set = Engine::SceneObject::Create("ResultAssets")->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
+        set->DirectoryName = Templates::PagesDirectory;
+        set->Assets = Templates::Pages();
+    }
+    template <class Table, class Row>
+    static void fill(Table& table, std::vector<Row> rows) {
+        using Brevant::Core::Manager::LocalDBManager;
+        LocalDBManager::LocalInsertData(rows, LocalDBManager::InsertType::OrReplace, nullptr);
+        table.Expand(nullptr);
+        ASSERT_TRUE(until([&] { return table.GetCount() == static_cast<int>(rows.size()); }));
+    }
+    template <class Table>
+    static Table& master() {
+        return Brevant::Core::Manager::MasterDBManager::Instance().Get<Table>();
+    }
+    // Reward lines, each of one item, with their items named "Item <id>".
+    static void fillRewards(const std::vector<RewardMst>& lines) {
+        std::vector<ItemMst> items;
+        for (const RewardMst& line : lines) {
+            ItemMst item;
+            item.itemMstId = line.itemMstId;
+            item.itemName = "Item " + std::to_string(line.itemMstId);
+            if (std::none_of(items.begin(), items.end(), [&](const ItemMst& each) { return each.itemMstId == item.itemMstId; })) {
+                items.push_back(item);
+            }
+        }
+        fill(master<Brevant::Data::TypeMap::MasterData::RewardMstTable>(), lines);
+        fill(master<Brevant::Data::TypeMap::MasterData::ItemMstTable>(), items);
+    }
+    static RewardMst rewardLine(std::int32_t key, std::int32_t rewardId, std::int32_t itemId, std::int32_t num) {
+        RewardMst line;
+        line.primaryKey = key;
+        line.rewardId = rewardId;
+        line.itemMstId = itemId;
+        line.num = num;
+        return line;
+    }
+    static std::string text(const Engine::Ref<Engine::TextWidget>& widget) { return widget ? widget->Text() : ""; }
+    static void tap() {
+        Engine::Input::InjectTouchDown(0, 10.0f, 10.0f);
+        Frames(1);
+        Engine::Input::InjectTouchUp(0, 10.0f, 10.0f);
+        Frames(1);
+    }
+};
+
+}  // namespace ResultSceneTests

@@ -225,8 +225,14 @@ void descriptionParts(UIMissionMusic& widget, Engine::Transform* parent) {
     widget.textNotEnoughRank = text("NotEnoughRank", parent, WidgetWidth);
     widget.missingGroup = missing;
     widget.missionAllClearGroup = text("AllClear", parent, WidgetWidth, "ALL CLEAR")->GetSceneObject();
-    widget.tweetButton = filled("Share", parent, 200.0f, LineHeight, MarkColor);
-    text("ShareLabel", widget.tweetButton->GetTransform(), 200.0f, "SHARE");
+    Engine::SceneObject* share = filled("Share", parent, 200.0f, LineHeight, MarkColor);
+    text("ShareLabel", share->GetTransform(), 200.0f, "SHARE");
+    share->AddComponent<UI::UIButton>()->Clicked.Connect([owner = Engine::Ref<UIMissionMusic>(&widget)] {
+        if (owner) {
+            owner->OnClickShareTwitter();
+        }
+    });
+    widget.tweetButton = share;
 }
 
 template <class Widget>

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "assets/soundmanager/SoundManager.h"
+#include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "player/DataManager.h"
 #include "player/missions/ExMission.h"
@@ -11,6 +12,8 @@
 #include "scenes/result/SetActiveIfPresent.h"
 #include "scenes/result/missions/ShareText.h"
 #include "scenes/result/missions/UIMissionMusicBonusMemeberPrefab.h"
+#include "scenes/social/SNSLinkManager.h"
+#include "scenes/social/Screenshot.h"
 #include "storage/master/MissionMasterTables.h"
 #include "ui/dialogs/SetTextIfPresent.h"
 
@@ -199,6 +202,27 @@ std::string UIMissionMusic::getShareText() const {
     return Scenes::GameResult::ShareText::Format(
         "GameResult_0008",
         {getStageName(mission->MissionMst().StageId()), std::to_string(mission->MissionId()), mission->Description()});
+}
+
+void UIMissionMusic::OnClickShareTwitter() {
+    if (!mission) {
+        return;
+    }
+    using Scenes::Social::Screenshot;
+    Screenshot::Load(Screenshot::RectFullScreen, [self = Engine::Ref<UIMissionMusic>(this), text = getShareText()](
+                                                     const std::shared_ptr<Engine::Texture>& picture,
+                                                     const std::string& path) {
+        if (!picture) {
+            Debug::LogWarning("SS読み込みに失敗しました");
+            return;
+        }
+        Scenes::Social::SNSLinkManager::ShareSheet().Post(
+            text, std::nullopt, path, [self](Scenes::Social::ShareTarget, bool success) {
+                if (self) {
+                    self->onPosted(success);
+                }
+            });
+    });
 }
 
 void UIMissionMusic::setReceivableReward() {

@@ -29,6 +29,8 @@ public:
     static std::string getStageName(std::int32_t stageId);
     // The catalog's share text with the stage's name, the mission id and the description.
     std::string getShareText() const;
+    // Captures the screen and posts it with the share text; nothing without a mission or a picture.
+    void OnClickShareTwitter();
     void setReceivableReward() override;
     bool IsAllClear() const { return isAllClear; }
 

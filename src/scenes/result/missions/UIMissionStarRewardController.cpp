@@ -8,6 +8,7 @@
 #include "foundation/time/DateTime.h"
 #include "framework/input/TouchManager.h"
 #include "scenes/result/missions/ShareText.h"
+#include "scenes/social/SNSLinkManager.h"
 
 namespace Brevant::Scenes::GameResult::StarReward {
 
@@ -63,7 +64,12 @@ std::string UIMissionStarRewardController::getShareText() {
 }
 
 void UIMissionStarRewardController::OnClickShareTwitter() {
-    // Posting comes with the device share sheet.
+    Social::SNSLinkManager::ShareSheet().Post(
+        getShareText(), [self = Engine::Ref<UIMissionStarRewardController>(this)](Social::ShareTarget, bool success) {
+            if (self) {
+                self->onPosted(success);
+            }
+        });
 }
 
 void UIMissionStarRewardController::onPosted(bool success) {

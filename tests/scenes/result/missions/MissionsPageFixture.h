@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "framework/base/CoroutineManager.h"
+#include "platform/attribution/AttributionService.h"
+#include "platform/share/ShareSheet.h"
 #include "framework/scene/MCSceneAssets.h"
 #include "scenes/result/ResultPageTemplates.h"
 #include "scenes/result/ResultSceneFixture.h"
@@ -30,6 +33,18 @@ protected:
         set->DirectoryName = Templates::PagesDirectory;
         set->Assets = Templates::Pages();
     }
+    // A share sheet and an attribution service that keep what they were handed, and the routine host
+    // that screen captures run on.
+    void installSharing() {
+        Engine::SceneObject::Create("Root")->AddComponent<Brevant::Core::Manager::CoroutineManager>();
+        sheet = std::make_shared<Platform::LocalShareSheet>();
+        Platform::ShareSheet::Install(sheet);
+        attribution = std::make_shared<Platform::LocalAttributionService>();
+        Platform::AttributionService::Install(attribution);
+    }
+
+    std::shared_ptr<Platform::LocalShareSheet> sheet;
+    std::shared_ptr<Platform::LocalAttributionService> attribution;
     template <class Table, class Row>
     static void fill(Table& table, std::vector<Row> rows) {
         using Brevant::Core::Manager::LocalDBManager;

@@ -95,5 +95,18 @@ TEST_F(UIMissionStarRewardTest, ShareTextsFillWhatTheyHaveAndKeepTheRest) {
         << "the star page fills the date alone";
 }
 
+TEST_F(UIMissionStarRewardTest, TheShareCarriesTheDateAndCountsOnce) {
+    installSharing();
+    auto* page = openPage();
+    ASSERT_TRUE(page);
+    page->OnClickShareTwitter();
+    page->OnClickShareTwitter();
+    ASSERT_EQ(sheet->Outbox().size(), 2u);
+    ASSERT_TRUE(sheet->Outbox()[0].text);
+    EXPECT_EQ(*sheet->Outbox()[0].text, UIMissionStarRewardController::getShareText());
+    EXPECT_FALSE(sheet->Outbox()[0].picturePath);
+    EXPECT_EQ(attribution->Events().size(), 1u);
+}
+
 }  // namespace
 }  // namespace ResultSceneTests

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -342,6 +343,34 @@ TEST_F(UIMissionsPageTest, AScoreAttackWithoutARewardClosesRightAfterItsWalk) {
     EXPECT_TRUE(page->view->scoreAttack->ClearGroup->ActiveSelf()) << "no tier this week";
     page->OnClickClose();
     ASSERT_TRUE(until([&] { return ends == 1; }, 120));
+}
+
+TEST_F(UIMissionsPageTest, AClearedMissionSharesTheCaptureAndCountsOneSharedGame) {
+    installSharing();
+    auto* page = openPage({});
+    ASSERT_TRUE(page);
+    auto* widget = page->view->stageWidget();
+    EXPECT_TRUE(widget->tweetButton->ActiveSelf());
+    for (int share = 0; share < 2; ++share) {
+        widget->OnClickShareTwitter();
+        ASSERT_TRUE(until([&] { return sheet->Outbox().size() == static_cast<std::size_t>(share + 1); }, 10));
+    }
+    const auto& posted = sheet->Outbox().front();
+    EXPECT_EQ(posted.text, " ミッション1「Score 1」クリア!") << "stage name, mission id and description";
+    ASSERT_TRUE(posted.picturePath);
+    EXPECT_TRUE(std::filesystem::exists(*posted.picturePath));
+    EXPECT_FALSE(posted.address);
+    EXPECT_EQ(attribution->Events().size(), 1u) << "one shared game per widget";
+    EXPECT_TRUE(widget->IsShared());
+}
+
+TEST_F(UIMissionsPageTest, TheTutorialStageHidesTheShareOfAClear) {
+    DataManager::Instance().Tutorial().IsTutorialStagePlaying = true;
+    auto* page = openPage({});
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->view->stageWidget()->IsClear());
+    EXPECT_FALSE(page->view->stageWidget()->tweetButton->ActiveSelf());
+    DataManager::Instance().Tutorial().IsTutorialStagePlaying = false;
 }
 
 }  // namespace

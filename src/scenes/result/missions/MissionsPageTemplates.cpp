@@ -190,7 +190,12 @@ void clearParts(UIMissionBase& widget, Engine::Transform* parent) {
     auto* flight = star->AddComponent<UIMissionMusicClearAnim>();
     flight->coinPortal = portal;
     widget.clearAnim = flight;
-    Engine::SceneObject* landing = filled("StarLanding", marks->GetTransform(), 40.0f, 40.0f, TrackColor);
+}
+
+// Where the clear's star lands: the widget's top right corner.
+void starLanding(Engine::Transform* root) {
+    Engine::SceneObject* landing = filled("StarLanding", root, 40.0f, 40.0f, TrackColor);
+    Engine::LayoutRect::Ensure(landing)->SetAnchoredPosition({WidgetWidth / 2.0f - 40.0f, 280.0f});
     landing->AddComponent<UI::UICoinPortal>()->GroupNo = MissionsPageTemplates::ClearCoinGroup;
 }
 
@@ -247,6 +252,7 @@ void buildStageWidget(Engine::SceneObject& root) {
     bonusArea(*widget, at);
     progressParts(*widget, at);
     clearParts(*widget, at);
+    starLanding(root.GetTransform());
     widget->tresureView = treasurePanel(root.GetTransform());
 }
 

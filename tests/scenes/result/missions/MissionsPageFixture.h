@@ -14,7 +14,9 @@
 #include "framework/scene/MCSceneAssets.h"
 #include "scenes/result/ResultPageTemplates.h"
 #include "scenes/result/ResultSceneFixture.h"
+#include "player/missions/SecretMission.h"
 #include "storage/master/ItemMasters.h"
+#include "storage/master/MissionMasterTables.h"
 #include "storage/master/MasterDBManager.h"
 #include "storage/records/LocalDBManager.h"
 
@@ -77,6 +79,24 @@ protected:
         line.itemMstId = itemId;
         line.num = num;
         return line;
+    }
+    // Opened secret missions of the stage, known to the store, each opened by three plays.
+    static void openSecretMissions(std::int32_t stageId, const std::vector<std::int32_t>& ids) {
+        namespace Master = Brevant::Data::TypeMap::MasterData;
+        std::vector<Master::MissionSecretMst> rows;
+        std::vector<Brevant::App::ClientData::Mission::SecretMission::ServerRecord> records;
+        for (std::int32_t id : ids) {
+            Master::MissionSecretMst row;
+            row.missionSecretMstId = id;
+            row.stageId = stageId;
+            row.missionId = id;
+            row.actionTarget = R"({"value":{"score":10}})";
+            row.releaseSecretAction = R"({"value":{"playCount":3}})";
+            rows.push_back(row);
+            records.push_back({.stageId = stageId, .missionId = id, .isOpen = 1});
+        }
+        fill(Master::MissionMasterTables::Current().secretMissions, rows);
+        DataManager::Instance().GetMissions().SetServerSecretMission(records);
     }
     static std::string text(const Engine::Ref<Engine::TextWidget>& widget) { return widget ? widget->Text() : ""; }
     static void tap() {

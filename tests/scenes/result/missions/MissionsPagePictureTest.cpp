@@ -154,19 +154,7 @@ TEST_F(MissionsPagePictureTest, TheStarRewardPage) {
 }
 
 TEST_F(MissionsPagePictureTest, TheSecretMissionPopup) {
-    std::vector<Master::MissionSecretMst> rows;
-    for (std::int32_t id : {3, 4}) {
-        Master::MissionSecretMst row;
-        row.missionSecretMstId = id;
-        row.stageId = StageId;
-        row.missionId = id;
-        row.actionTarget = R"({"value":{"score":10}})";
-        row.releaseSecretAction = R"({"value":{"playCount":3}})";
-        rows.push_back(row);
-    }
-    fill(Master::MissionMasterTables::Current().secretMissions, rows);
-    DataManager::Instance().GetMissions().SetServerSecretMission(
-        {{.stageId = StageId, .missionId = 3, .isOpen = 1}, {.stageId = StageId, .missionId = 4, .isOpen = 1}});
+    openSecretMissions(StageId, {3, 4});
     ASSERT_TRUE(PopUpSecretMissionOpenController::Open({{StageId, 3}, {StageId, 4}}, nullptr));
     EXPECT_TRUE(ShowsAfter(40, "result_secret_mission_popup.png", true));
 }

@@ -293,20 +293,8 @@ TEST_F(UIMissionsPageTest, TapsSkipTheEntryThenDoNothingUntilCloseAndTreasureTak
 }
 
 TEST_F(UIMissionsPageTest, TheSecretPopupListsEachOpenedMissionOnceWithItsNumberAndRelease) {
-    std::vector<Master::MissionSecretMst> rows;
-    for (std::int32_t id : {5, 6}) {
-        Master::MissionSecretMst row;
-        row.missionSecretMstId = id;
-        row.stageId = StageId;
-        row.missionId = id;
-        row.actionTarget = R"({"value":{"score":10}})";
-        row.releaseSecretAction = R"({"value":{"playCount":3}})";
-        rows.push_back(row);
-    }
-    fill(Master::MissionMasterTables::Current().secretMissions, rows);
+    openSecretMissions(StageId, {5, 6});
     auto& store = DataManager::Instance().GetMissions();
-    store.SetServerSecretMission({{.stageId = StageId, .missionId = 5, .isOpen = 1},
-                                  {.stageId = StageId, .missionId = 6, .isOpen = 1}});
     // Mission 9 is not among the store's: its row is left out.
     auto* page = openPage({.cleared = false,
                            .stars = 145,

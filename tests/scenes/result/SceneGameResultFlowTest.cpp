@@ -30,8 +30,8 @@ class SceneGameResultFlowTest : public ResultSceneFixture {
 protected:
     // The missions page's close, taken whenever the page allows it.
     static void closeMissionsPage() {
-        if (auto* missions =
-                Engine::SceneObject::FindComponentOfType<Brevant::Scenes::GameResult::Missions::UIMissionsController>()) {
+        if (auto* missions = Engine::SceneObject::FindComponentOfType<
+                Brevant::Scenes::GameResult::Missions::UIMissionsController>()) {
             missions->OnClickClose();
         }
     }

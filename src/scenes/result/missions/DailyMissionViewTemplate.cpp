@@ -26,7 +26,8 @@ constexpr Engine::Color RewardUpColor{0.9f, 0.3f, 0.35f, 1.0f};
 
 using Parts = Scenes::GameResult::TemplateParts;
 
-Engine::SceneObject* dailyPart(const std::string& name, Engine::Transform* parent, float width, float height) {
+Engine::SceneObject* dailyPart(const std::string& name, Engine::Transform* parent, float width,
+                               float height) {
     return Parts::Sized(name, parent, width, height);
 }
 
@@ -48,7 +49,8 @@ void clearMarks(DailyMissionView& view, Engine::Transform* parent) {
     stack<Engine::RowLayout>(*marks);
     for (int i = 0; i < DailyMissionViewTemplate::ClearMarks; ++i) {
         // The slot stays while its mark hides, so the marks keep their places.
-        Engine::SceneObject* slot = dailyPart("Slot" + std::to_string(i), marks->GetTransform(), MarkSide, MarkSide);
+        Engine::SceneObject* slot =
+            dailyPart("Slot" + std::to_string(i), marks->GetTransform(), MarkSide, MarkSide);
         slot->AddComponent<Engine::ImageWidget>()->SetColor(SlotColor);
         Engine::SceneObject* mark = dailyPart("Clear", slot->GetTransform(), MarkSide, MarkSide);
         mark->AddComponent<Engine::ImageWidget>()->SetColor(MarkColor);

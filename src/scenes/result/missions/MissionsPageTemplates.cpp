@@ -64,8 +64,8 @@ Engine::SceneObject* stacked(Engine::SceneObject* part) {
 }
 
 // A row that starts hidden and shows a label and a value.
-Engine::SceneObject* hiddenLine(const std::string& name, Engine::Transform* parent, const std::string& caption,
-                                Engine::Ref<Engine::TextWidget>& value) {
+Engine::SceneObject* hiddenLine(const std::string& name, Engine::Transform* parent,
+                                const std::string& caption, Engine::Ref<Engine::TextWidget>& value) {
     Engine::SceneObject* line = stacked<Engine::RowLayout>(node(name, parent, WidgetWidth, LineHeight));
     text("Caption", line->GetTransform(), 300.0f, caption);
     value = text("Value", line->GetTransform(), 340.0f);
@@ -118,7 +118,8 @@ void buildBonusRow(Engine::SceneObject& root) {
     Engine::LayoutRect::Ensure(&root)->SetSize(110.0f, 70.0f);
     stacked<Engine::ColumnLayout>(&root);
     auto* row = root.AddComponent<UIMissionMusicBonusMemeberPrefab>();
-    row->memberIcon = filled("Icon", root.GetTransform(), 40.0f, 40.0f, IconColor)->AddComponent<UI::UIImageRootObject>();
+    row->memberIcon =
+        filled("Icon", root.GetTransform(), 40.0f, 40.0f, IconColor)->AddComponent<UI::UIImageRootObject>();
     row->textBonus = text("Bonus", root.GetTransform(), 110.0f);
     Engine::SceneObject* helper = text("Helper", root.GetTransform(), 110.0f, "FRIEND")->GetSceneObject();
     helper->SetActive(false);
@@ -129,29 +130,35 @@ void buildTreasureRow(Engine::SceneObject& root) {
     Engine::LayoutRect::Ensure(&root)->SetSize(WidgetWidth, LineHeight);
     stacked<Engine::RowLayout>(&root);
     auto* row = root.AddComponent<UIMissionMusicTresureItemPrefab>();
-    row->icon = filled("Icon", root.GetTransform(), LineHeight, LineHeight, IconColor)->AddComponent<UI::UIImageRootObject>();
+    row->icon = filled("Icon", root.GetTransform(), LineHeight, LineHeight, IconColor)
+                    ->AddComponent<UI::UIImageRootObject>();
     row->textItem = text("Name", root.GetTransform(), 380.0f);
     row->textItemNum = text("Count", root.GetTransform(), 200.0f);
 }
 
 UIMissionMusicTresure* treasurePanel(Engine::Transform* parent) {
-    Engine::SceneObject* panel = stacked<Engine::ColumnLayout>(filled("Tresure", parent, WidgetWidth, 420.0f, WidgetColor));
+    Engine::SceneObject* panel =
+        stacked<Engine::ColumnLayout>(filled("Tresure", parent, WidgetWidth, 420.0f, WidgetColor));
     auto* group = panel->AddComponent<Engine::OpacityGroup>();
     auto* treasure = panel->AddComponent<UIMissionMusicTresure>();
     treasure->popUpAnim = slideAnimator(*panel, group);
-    Engine::SceneObject* title = text("Title", panel->GetTransform(), WidgetWidth, "TREASURE")->GetSceneObject();
+    Engine::SceneObject* title =
+        text("Title", panel->GetTransform(), WidgetWidth, "TREASURE")->GetSceneObject();
     title->SetActive(false);
     treasure->objTitle = title;
-    Engine::SceneObject* boxes = stacked<Engine::RowLayout>(node("Boxes", panel->GetTransform(), WidgetWidth, LineHeight));
+    Engine::SceneObject* boxes =
+        stacked<Engine::RowLayout>(node("Boxes", panel->GetTransform(), WidgetWidth, LineHeight));
     text("Caption", boxes->GetTransform(), 300.0f, "BOXES");
     treasure->textDeedBoxNum = text("Count", boxes->GetTransform(), 300.0f);
     boxes->SetActive(false);
     treasure->objTresure = boxes;
-    Engine::SceneObject* items = stacked<Engine::ColumnLayout>(node("Items", panel->GetTransform(), WidgetWidth, 240.0f));
+    Engine::SceneObject* items =
+        stacked<Engine::ColumnLayout>(node("Items", panel->GetTransform(), WidgetWidth, 240.0f));
     treasure->objItem = items->AddComponent<Engine::OpacityGroup>();
     treasure->objItem->SetAlpha(0.0f);
     treasure->transItemGrid = items->GetTransform();
-    treasure->objItemListPrefab = std::make_shared<Engine::Template>("UIMissionMusicTresureItem", buildTreasureRow);
+    treasure->objItemListPrefab =
+        std::make_shared<Engine::Template>("UIMissionMusicTresureItem", buildTreasureRow);
     // Unseen until the panel moves in.
     group->SetAlpha(0.0f);
     return treasure;
@@ -161,14 +168,17 @@ UIMissionMusicTresure* treasurePanel(Engine::Transform* parent) {
 void bonusArea(UIMissionBase& widget, Engine::Transform* parent) {
     Engine::SceneObject* area = stacked<Engine::RowLayout>(node("Bonus", parent, WidgetWidth, 70.0f));
     widget.objBonusGrid = area;
-    widget.transBonusGridTeam = stacked<Engine::RowLayout>(node("Team", area->GetTransform(), 340.0f, 70.0f))->GetTransform();
+    widget.transBonusGridTeam =
+        stacked<Engine::RowLayout>(node("Team", area->GetTransform(), 340.0f, 70.0f))->GetTransform();
     Engine::SceneObject* plus = text("Plus", area->GetTransform(), 40.0f, "+")->GetSceneObject();
     plus->SetActive(false);
     widget.objMemberPlus = plus;
-    Engine::SceneObject* helper = stacked<Engine::RowLayout>(node("Helper", area->GetTransform(), 120.0f, 70.0f));
+    Engine::SceneObject* helper =
+        stacked<Engine::RowLayout>(node("Helper", area->GetTransform(), 120.0f, 70.0f));
     helper->SetActive(false);
     widget.transBonusGridHelper = helper->GetTransform();
-    widget.objListBonusPreab = std::make_shared<Engine::Template>("UIMissionMusicBonusMemeber", buildBonusRow);
+    widget.objListBonusPreab =
+        std::make_shared<Engine::Template>("UIMissionMusicBonusMemeber", buildBonusRow);
 }
 
 // The clear mark, the banner and the star that flies to the corner at a clear.
@@ -179,10 +189,12 @@ void clearParts(UIMissionBase& widget, Engine::Transform* parent) {
     mark->SetActive(false);
     widget.nodeClear = mark;
     widget.nodeClearEffect = animatorWith(*mark, "Reward", Engine::AnimatorParameterKind::Int);
-    Engine::SceneObject* banner = text("Banner", marks->GetTransform(), 300.0f, "MISSION CLEAR")->GetSceneObject();
+    Engine::SceneObject* banner =
+        text("Banner", marks->GetTransform(), 300.0f, "MISSION CLEAR")->GetSceneObject();
     banner->SetActive(false);
     widget.missionCleaar = banner;
-    widget.missionCleaarEffect = animatorWith(*banner, "MissionClear", Engine::AnimatorParameterKind::Trigger);
+    widget.missionCleaarEffect =
+        animatorWith(*banner, "MissionClear", Engine::AnimatorParameterKind::Trigger);
     Engine::SceneObject* star = filled("Star", marks->GetTransform(), 40.0f, 40.0f, MarkColor);
     auto* portal = star->AddComponent<UI::UICoinPortal>();
     portal->IsEmit = true;
@@ -204,14 +216,16 @@ void progressParts(UIMissionBase& widget, Engine::Transform* parent) {
     widget.objResultBonus = hiddenLine("ResultBonus", parent, "BONUS", widget.textBonusResult);
     Engine::SceneObject* all = stacked<Engine::ColumnLayout>(node("ResultAll", parent, WidgetWidth, 70.0f));
     widget.sliderProgress = bar(all->GetTransform());
-    Engine::SceneObject* counts = stacked<Engine::RowLayout>(node("Counts", all->GetTransform(), WidgetWidth, LineHeight));
+    Engine::SceneObject* counts =
+        stacked<Engine::RowLayout>(node("Counts", all->GetTransform(), WidgetWidth, LineHeight));
     widget.textSliderProgressCount = text("SliderCount", counts->GetTransform(), 200.0f);
     widget.textProgressCount = text("Count", counts->GetTransform(), 200.0f);
     widget.textProgressMax = text("Max", counts->GetTransform(), 200.0f);
     all->SetActive(false);
     widget.objResultAll = all;
     Engine::SceneObject* reward = stacked<Engine::RowLayout>(node("Reward", parent, WidgetWidth, LineHeight));
-    widget.imageReward = filled("Icon", reward->GetTransform(), LineHeight, LineHeight, IconColor)->AddComponent<UI::UIImageRootObject>();
+    widget.imageReward = filled("Icon", reward->GetTransform(), LineHeight, LineHeight, IconColor)
+                             ->AddComponent<UI::UIImageRootObject>();
     widget.textRewardItemName = text("Name", reward->GetTransform(), 360.0f);
     widget.textRewardCount = text("Count", reward->GetTransform(), 200.0f);
     reward->SetActive(false);
@@ -224,7 +238,8 @@ void descriptionParts(UIMissionMusic& widget, Engine::Transform* parent) {
     Engine::SceneObject* normal = node("MissionGroup", parent, WidgetWidth, LineHeight);
     widget.textDescriptionClear = text("Description", normal->GetTransform(), WidgetWidth);
     widget.missionGroup = normal;
-    Engine::SceneObject* missing = stacked<Engine::RowLayout>(node("MissingGroup", parent, WidgetWidth, LineHeight));
+    Engine::SceneObject* missing =
+        stacked<Engine::RowLayout>(node("MissingGroup", parent, WidgetWidth, LineHeight));
     widget.attentionIcon = filled("Attention", missing->GetTransform(), 30.0f, 30.0f, IconColor);
     widget.textDescriptionNoClear = text("Description", missing->GetTransform(), 600.0f);
     widget.textNotEnoughRank = text("NotEnoughRank", parent, WidgetWidth);
@@ -244,7 +259,8 @@ template <class Widget>
 void buildStageWidget(Engine::SceneObject& root) {
     Engine::LayoutRect::Ensure(&root)->SetSize(WidgetWidth, 640.0f);
     auto* widget = root.AddComponent<Widget>();
-    Engine::SceneObject* mission = stacked<Engine::ColumnLayout>(filled("Mission", root.GetTransform(), WidgetWidth, 640.0f, WidgetColor));
+    Engine::SceneObject* mission = stacked<Engine::ColumnLayout>(
+        filled("Mission", root.GetTransform(), WidgetWidth, 640.0f, WidgetColor));
     widget->canvasGroup = mission->AddComponent<Engine::OpacityGroup>();
     widget->popUpAnim = slideAnimator(*mission, widget->canvasGroup.Get());
     Engine::Transform* at = mission->GetTransform();
@@ -259,7 +275,8 @@ void buildStageWidget(Engine::SceneObject& root) {
 void buildScoreAttack(Engine::SceneObject& root) {
     Engine::LayoutRect::Ensure(&root)->SetSize(WidgetWidth, 400.0f);
     auto* widget = root.AddComponent<UIScoreAttack>();
-    Engine::SceneObject* group = stacked<Engine::ColumnLayout>(filled("Group", root.GetTransform(), WidgetWidth, 400.0f, WidgetColor));
+    Engine::SceneObject* group =
+        stacked<Engine::ColumnLayout>(filled("Group", root.GetTransform(), WidgetWidth, 400.0f, WidgetColor));
     widget->canvasGroup = group;
     widget->popUpAnim = slideAnimator(*group, group->AddComponent<Engine::OpacityGroup>());
     Engine::Transform* at = group->GetTransform();
@@ -267,8 +284,10 @@ void buildScoreAttack(Engine::SceneObject& root) {
     widget->totalScoreText = text("Total", at, WidgetWidth);
     Engine::SceneObject* progress = stacked<Engine::ColumnLayout>(node("Progress", at, WidgetWidth, 170.0f));
     widget->sliderScore = bar(progress->GetTransform());
-    Engine::SceneObject* reward = stacked<Engine::RowLayout>(node("Reward", progress->GetTransform(), WidgetWidth, LineHeight));
-    widget->rewardIcon = filled("Icon", reward->GetTransform(), LineHeight, LineHeight, IconColor)->AddComponent<UI::UIImageRootObject>();
+    Engine::SceneObject* reward =
+        stacked<Engine::RowLayout>(node("Reward", progress->GetTransform(), WidgetWidth, LineHeight));
+    widget->rewardIcon = filled("Icon", reward->GetTransform(), LineHeight, LineHeight, IconColor)
+                             ->AddComponent<UI::UIImageRootObject>();
     widget->textItemName = text("Name", reward->GetTransform(), 360.0f);
     widget->rewardCountText = text("Count", reward->GetTransform(), 200.0f);
     widget->nextScoreText = text("Next", progress->GetTransform(), WidgetWidth);
@@ -283,12 +302,13 @@ Engine::Transform* pageColumn(Engine::SceneObject& root) {
     UI::ScreenCanvas::Add(root);
     root.AddComponent<Engine::CanvasHitTest>();
     root.AddComponent<UI::UITouchCheck>();
-    return stacked<Engine::ColumnLayout>(node("Column", root.GetTransform(), 700.0f, 1100.0f))->GetTransform();
+    return stacked<Engine::ColumnLayout>(node("Column", root.GetTransform(), 700.0f, 1100.0f))
+        ->GetTransform();
 }
 
 template <class Controller>
-void button(const std::string& name, Engine::Transform* parent, const std::string& caption, Controller* controller,
-            void (Controller::*onClick)()) {
+void button(const std::string& name, Engine::Transform* parent, const std::string& caption,
+            Controller* controller, void (Controller::*onClick)()) {
     Engine::SceneObject* made = filled(name, parent, 220.0f, 56.0f, MarkColor);
     text("Label", made->GetTransform(), 220.0f, caption);
     const Engine::Ref<Controller> owner(controller);
@@ -320,7 +340,8 @@ void buildStarRewardItem(Engine::SceneObject& root) {
     auto* item = root.AddComponent<StarReward::UIStarRewardItem>();
     Engine::SceneObject* back = filled("CostumeBg", root.GetTransform(), 100.0f, 100.0f, TrackColor);
     item->costumeBg = back->AddComponent<UI::UIImageRootObject>();
-    item->itemImage = filled("Item", back->GetTransform(), 90.0f, 90.0f, IconColor)->AddComponent<UI::UIImageRootObject>();
+    item->itemImage =
+        filled("Item", back->GetTransform(), 90.0f, 90.0f, IconColor)->AddComponent<UI::UIImageRootObject>();
     item->itemValue = text("Count", root.GetTransform(), 150.0f);
     animatorWith(root, "Reward", Engine::AnimatorParameterKind::Int);
 }
@@ -331,15 +352,20 @@ void buildStarReward(Engine::SceneObject& root) {
     auto* view = root.AddComponent<StarReward::UIMissionStarRewardView>();
     auto* controller = root.AddComponent<UIMissionStarRewardController>();
     controller->view = view;
-    Engine::SceneObject* panel = stacked<Engine::ColumnLayout>(filled("Panel", column, WidgetWidth, 500.0f, WidgetColor));
+    Engine::SceneObject* panel =
+        stacked<Engine::ColumnLayout>(filled("Panel", column, WidgetWidth, 500.0f, WidgetColor));
     view->popUpAnim = slideAnimator(*panel, panel->AddComponent<Engine::OpacityGroup>());
     text("Title", panel->GetTransform(), WidgetWidth, "STAR REWARD");
     view->testStarNum = text("Stars", panel->GetTransform(), WidgetWidth);
-    view->animatorStarReward = animatorWith(*panel, "MissionStarReward", Engine::AnimatorParameterKind::Trigger);
-    view->bonusBgGroup = stacked<Engine::RowLayout>(node("Items", panel->GetTransform(), WidgetWidth, 160.0f))->GetTransform();
+    view->animatorStarReward =
+        animatorWith(*panel, "MissionStarReward", Engine::AnimatorParameterKind::Trigger);
+    view->bonusBgGroup =
+        stacked<Engine::RowLayout>(node("Items", panel->GetTransform(), WidgetWidth, 160.0f))->GetTransform();
     view->itemPrefab = std::make_shared<Engine::Template>("UIStarRewardItem", buildStarRewardItem);
-    Engine::SceneObject* hide = stacked<Engine::RowLayout>(node("Buttons", panel->GetTransform(), WidgetWidth, 60.0f));
-    button("Share", hide->GetTransform(), "SHARE", controller, &UIMissionStarRewardController::OnClickShareTwitter);
+    Engine::SceneObject* hide =
+        stacked<Engine::RowLayout>(node("Buttons", panel->GetTransform(), WidgetWidth, 60.0f));
+    button("Share", hide->GetTransform(), "SHARE", controller,
+           &UIMissionStarRewardController::OnClickShareTwitter);
     button("Close", hide->GetTransform(), "CLOSE", controller, &UIMissionStarRewardController::OnClickClose);
     hide->SetActive(false);
     view->nodeHide = hide;
@@ -360,7 +386,8 @@ void buildMissionOpen(Engine::SceneObject& root) {
     stacked<Engine::ColumnLayout>(&root);
     auto* view = root.AddComponent<Secret::PopUpSecretMissionOpenView>();
     root.AddComponent<Secret::PopUpSecretMissionOpenController>()->view = view;
-    view->content = stacked<Engine::ColumnLayout>(node("Content", root.GetTransform(), 520.0f, 260.0f))->GetTransform();
+    view->content =
+        stacked<Engine::ColumnLayout>(node("Content", root.GetTransform(), 520.0f, 260.0f))->GetTransform();
     view->rowPrefab = std::make_shared<Engine::Template>("ListMissionOpen", buildMissionOpenRow);
 }
 

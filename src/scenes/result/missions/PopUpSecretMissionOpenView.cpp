@@ -17,7 +17,8 @@ void PopUpSecretMissionOpenView::SetRows(const PopUpSecretMissionOpenModel& mode
         const auto mission = secrets.GetSecretMission(opened.missionId);
         if (!mission) {
             // A row without its mission would announce nothing the player can find.
-            Debug::LogWarning("PopUpSecretMissionOpen: no secret mission " + std::to_string(opened.missionId));
+            Debug::LogWarning("PopUpSecretMissionOpen: no secret mission " +
+                              std::to_string(opened.missionId));
             continue;
         }
         Engine::SceneObject* made = rowPrefab->Instantiate(content.Get());

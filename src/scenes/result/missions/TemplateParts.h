@@ -14,7 +14,8 @@ namespace Brevant::Scenes::GameResult {
 class TemplateParts {
 public:
     // A child of the given size under the parent.
-    static Engine::SceneObject* Sized(const std::string& name, Engine::Transform* parent, float width, float height) {
+    static Engine::SceneObject* Sized(const std::string& name, Engine::Transform* parent, float width,
+                                      float height) {
         Engine::SceneObject* made = Engine::SceneObject::Create(name, parent);
         Engine::LayoutRect::Ensure(made)->SetSize(width, height);
         return made;
@@ -29,7 +30,8 @@ public:
         return part;
     }
     // A track whose fill spans from its start to the value, 0 to 1.
-    static Engine::SliderWidget* Gauge(Engine::Transform* parent, float width, Engine::Color back, Engine::Color fill) {
+    static Engine::SliderWidget* Gauge(Engine::Transform* parent, float width, Engine::Color back,
+                                       Engine::Color fill) {
         Engine::SceneObject* track = Sized("Gauge", parent, width, 20.0f);
         track->AddComponent<Engine::ImageWidget>()->SetColor(back);
         Engine::SceneObject* bar = Engine::SceneObject::Create("Fill", track->GetTransform());

@@ -66,7 +66,8 @@ void UIMissionBase::setPlayResult(std::int64_t value) {
 }
 
 void UIMissionBase::setMusicBonus(std::int32_t value) {
-    SetTextIfPresent(textBonusResult, "+" + LongExtension::ToCammaSeparated(static_cast<std::int64_t>(value)));
+    SetTextIfPresent(textBonusResult,
+                     "+" + LongExtension::ToCammaSeparated(static_cast<std::int64_t>(value)));
     missionEffectValue = value;
 }
 
@@ -92,7 +93,8 @@ void UIMissionBase::setProgressSlider(float progress) {
     if (sliderProgress) {
         sliderProgress->SetValue(progress);
     }
-    SetTextIfPresent(textSliderProgressCount, LongExtension::ToCammaSeparated(currentProgress() + missionEffectValue));
+    SetTextIfPresent(textSliderProgressCount,
+                     LongExtension::ToCammaSeparated(currentProgress() + missionEffectValue));
 }
 
 void UIMissionBase::setActiveTitleMusic(bool isMusic) {
@@ -180,8 +182,8 @@ void UIMissionBase::MoveOut(bool isGoTresure, Action checkPage, Action onFinish)
         return;
     }
     PopUpAnimStep::Play(popUpAnim, PopUpAnimStep::AnimType::Out,
-                        [self = Engine::Ref<UIMissionBase>(this), isGoTresure, checkPage = std::move(checkPage),
-                         onFinish = std::move(onFinish)] {
+                        [self = Engine::Ref<UIMissionBase>(this), isGoTresure,
+                         checkPage = std::move(checkPage), onFinish = std::move(onFinish)] {
                             if (self && isGoTresure) {
                                 self->MoveInTresure(checkPage);
                             } else if (onFinish) {
@@ -216,9 +218,9 @@ Engine::Routine UIMissionBase::reveal(Engine::Ref<UIMissionBase> self, Action on
         const float target =
             shown.ProgressMax() <= 0 || need <= 0
                 ? 1.0f
-                : std::min(1.0f, static_cast<float>(static_cast<double>(self->currentProgress() +
-                                                                        self->missionEffectValue) /
-                                                    static_cast<double>(need)));
+                : std::min(1.0f, static_cast<float>(
+                                     static_cast<double>(self->currentProgress() + self->missionEffectValue) /
+                                     static_cast<double>(need)));
         const float start = self->isAnimSkip ? shown.ProgressRate() : shown.PreviousProgressRate();
         if (shown.PeriodType() == PeriodType::Total && self->currentProgress() > shown.PreviousProgress()) {
             SoundManager::PlayPreset(Preset::SeGaugeUp);

@@ -149,7 +149,8 @@ bool UIMissionMusic::isStageAllClear(const StageMission& shown) const {
 void UIMissionMusic::setDescription(const StageMission& shown) {
     isAllClear = isStageAllClear(shown);
     if (!shown.IsReleaseUserRank()) {
-        setAttentionUserStar(Localizer::LocalizeUtil::GetString("GameResult_0007", shown.GetReleaseUserRank()));
+        setAttentionUserStar(
+            Localizer::LocalizeUtil::GetString("GameResult_0007", shown.GetReleaseUserRank()));
         setActiveText(textDescriptionNoClear, false);
         setChangeMissionGroup(false);
         return;
@@ -200,8 +201,8 @@ std::string UIMissionMusic::getShareText() const {
         return {};
     }
     return Scenes::GameResult::ShareText::Format(
-        "GameResult_0008",
-        {getStageName(mission->MissionMst().StageId()), std::to_string(mission->MissionId()), mission->Description()});
+        "GameResult_0008", {getStageName(mission->MissionMst().StageId()),
+                            std::to_string(mission->MissionId()), mission->Description()});
 }
 
 void UIMissionMusic::OnClickShareTwitter() {
@@ -209,20 +210,20 @@ void UIMissionMusic::OnClickShareTwitter() {
         return;
     }
     using Scenes::Social::Screenshot;
-    Screenshot::Load(Screenshot::RectFullScreen, [self = Engine::Ref<UIMissionMusic>(this), text = getShareText()](
-                                                     const std::shared_ptr<Engine::Texture>& picture,
-                                                     const std::string& path) {
-        if (!picture) {
-            Debug::LogWarning("SS読み込みに失敗しました");
-            return;
-        }
-        Scenes::Social::SNSLinkManager::ShareSheet().Post(
-            text, std::nullopt, path, [self](Scenes::Social::ShareTarget, bool success) {
-                if (self) {
-                    self->onPosted(success);
-                }
-            });
-    });
+    Screenshot::Load(Screenshot::RectFullScreen,
+                     [self = Engine::Ref<UIMissionMusic>(this), text = getShareText()](
+                         const std::shared_ptr<Engine::Texture>& picture, const std::string& path) {
+                         if (!picture) {
+                             Debug::LogWarning("SS読み込みに失敗しました");
+                             return;
+                         }
+                         Scenes::Social::SNSLinkManager::ShareSheet().Post(
+                             text, std::nullopt, path, [self](Scenes::Social::ShareTarget, bool success) {
+                                 if (self) {
+                                     self->onPosted(success);
+                                 }
+                             });
+                     });
 }
 
 void UIMissionMusic::setReceivableReward() {

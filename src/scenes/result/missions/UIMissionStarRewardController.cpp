@@ -65,7 +65,8 @@ std::string UIMissionStarRewardController::getShareText() {
 
 void UIMissionStarRewardController::OnClickShareTwitter() {
     Social::SNSLinkManager::ShareSheet().Post(
-        getShareText(), [self = Engine::Ref<UIMissionStarRewardController>(this)](Social::ShareTarget, bool success) {
+        getShareText(),
+        [self = Engine::Ref<UIMissionStarRewardController>(this)](Social::ShareTarget, bool success) {
             if (self) {
                 self->onPosted(success);
             }

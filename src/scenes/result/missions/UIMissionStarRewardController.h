@@ -15,7 +15,8 @@ namespace Brevant::Scenes::GameResult::StarReward {
 
 // The star reward page over the missions page: the new star total, the rewards opened one by one, a
 // share, and on close control goes back to the missions page.
-class UIMissionStarRewardController : public UI::UIController<UI::UITouchCheck::Context, UIMissionStarRewardView> {
+class UIMissionStarRewardController
+    : public UI::UIController<UI::UITouchCheck::Context, UIMissionStarRewardView> {
 public:
     using Action = std::function<void()>;
     static constexpr const char* PrefabPath = "GameResult/UIMissionStarReward";

@@ -19,18 +19,19 @@ constexpr const char* RewardTrigger = "MissionStarReward";
 
 void UIMissionStarRewardView::Init(const App::GameResult::GameResult& result, Action onAnimFinish) {
     isOpenItem = false;
-    UI::SetTextIfPresent(testStarNum,
-                         Extensions::LongExtension::ToCammaSeparated(static_cast<std::int64_t>(result.Star())));
+    UI::SetTextIfPresent(
+        testStarNum, Extensions::LongExtension::ToCammaSeparated(static_cast<std::int64_t>(result.Star())));
     SetActiveIfPresent(nodeHide, false);
-    PopUpAnimStep::Play(popUpAnim, PopUpAnimStep::AnimType::In,
-                        [self = Engine::Ref<UIMissionStarRewardView>(this), onAnimFinish = std::move(onAnimFinish)] {
-                            if (onAnimFinish) {
-                                onAnimFinish();
-                            }
-                            if (self) {
-                                SetActiveIfPresent(self->nodeHide, true);
-                            }
-                        });
+    PopUpAnimStep::Play(
+        popUpAnim, PopUpAnimStep::AnimType::In,
+        [self = Engine::Ref<UIMissionStarRewardView>(this), onAnimFinish = std::move(onAnimFinish)] {
+            if (onAnimFinish) {
+                onAnimFinish();
+            }
+            if (self) {
+                SetActiveIfPresent(self->nodeHide, true);
+            }
+        });
     if (const auto* rewardIds = result.StarUpRewardItem()) {
         addItems(*rewardIds);
     }
@@ -41,8 +42,9 @@ void UIMissionStarRewardView::addItems(const std::vector<std::int32_t>& rewardId
     if (!itemPrefab) {
         return;
     }
-    const auto& lines =
-        Core::Manager::MasterDBManager::Instance().Get<Data::TypeMap::MasterData::RewardMstTable>().GetAllList();
+    const auto& lines = Core::Manager::MasterDBManager::Instance()
+                            .Get<Data::TypeMap::MasterData::RewardMstTable>()
+                            .GetAllList();
     for (const std::int32_t rewardId : rewardIds) {
         for (const auto* line : lines) {
             if (line->rewardId != rewardId) {

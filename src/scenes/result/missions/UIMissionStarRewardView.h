@@ -33,7 +33,9 @@ public:
     bool IsOpenItem() const { return isOpenItem; }
     bool IsAnimSkip() const { return isAnimSkip; }
     const std::vector<Engine::Ref<UIStarRewardItem>>& Items() const { return items; }
-    const std::vector<Engine::Ref<Engine::StateAnimator>>& OpenItemAnimList() const { return openItemAnimList; }
+    const std::vector<Engine::Ref<Engine::StateAnimator>>& OpenItemAnimList() const {
+        return openItemAnimList;
+    }
 
     Engine::Ref<Engine::SceneObject> nodeHide;
     Engine::Ref<UI::PopUpAnimeParameter> popUpAnim;

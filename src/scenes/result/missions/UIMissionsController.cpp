@@ -23,7 +23,8 @@ namespace Master = Data::TypeMap::MasterData;
 
 // A configured star total; none when the row is missing or not a number.
 std::optional<std::int32_t> configuredStars(std::string_view name) {
-    const auto row = Master::BrevantConfigMstExtension::GetByName(Master::MemberMasterTables::Current().configs, name);
+    const auto row =
+        Master::BrevantConfigMstExtension::GetByName(Master::MemberMasterTables::Current().configs, name);
     if (!row) {
         return std::nullopt;
     }
@@ -37,7 +38,10 @@ std::optional<std::int32_t> configuredStars(std::string_view name) {
 }
 
 bool hasExtraMissions() {
-    return !Core::Manager::MasterDBManager::Instance().Get<Master::MissionExtraMstTable>().GetAllList().empty();
+    return !Core::Manager::MasterDBManager::Instance()
+                .Get<Master::MissionExtraMstTable>()
+                .GetAllList()
+                .empty();
 }
 
 // The unlock tutorial of a new star total that equals a configured one.
@@ -56,12 +60,11 @@ std::optional<TutorialPopup> unlockTutorialFor(std::int32_t stars) {
 
 }  // namespace
 
-UIMissionsController* UIMissionsController::Create(Engine::Ref<UI::UIHeaderController> header,
-                                                   std::shared_ptr<App::GameResult::GameResult> result,
-                                                   std::shared_ptr<App::GameResult::Score> score,
-                                                   App::GameResult::Missions missions, OpenedList openSecretMission,
-                                                   bool isSecret,
-                                                   std::optional<GameResultRes::ScoreAttackResult> scoreAttack) {
+UIMissionsController* UIMissionsController::Create(
+    Engine::Ref<UI::UIHeaderController> header, std::shared_ptr<App::GameResult::GameResult> result,
+    std::shared_ptr<App::GameResult::Score> score, App::GameResult::Missions missions,
+    OpenedList openSecretMission, bool isSecret,
+    std::optional<GameResultRes::ScoreAttackResult> scoreAttack) {
     auto* controller = instantiate<UIMissionsController>(PrefabPath, SortingPriority);
     if (!controller || !result) {
         return controller;
@@ -127,7 +130,8 @@ void UIMissionsController::openStarUpView() {
         }
     };
     if (rewards && !rewards->empty() &&
-        StarReward::UIMissionStarRewardController::Create(result, [] {}, next)) {
+        StarReward::UIMissionStarRewardController::Create(
+            result, [] {}, next)) {
         return;
     }
     next();
@@ -157,8 +161,8 @@ void UIMissionsController::showSecretMissionPopup() {
         return;
     }
     isOpenSecretMission = true;
-    const auto* popup =
-        Secret::PopUpSecretMissionOpenController::Open(model->OpenSecretMission, [self = Engine::Ref<UIMissionsController>(this)] {
+    const auto* popup = Secret::PopUpSecretMissionOpenController::Open(
+        model->OpenSecretMission, [self = Engine::Ref<UIMissionsController>(this)] {
             if (self) {
                 self->isPopupProccessing = false;
             }

@@ -31,8 +31,9 @@ public:
     // None when the page's template is missing.
     static UIMissionsController* Create(Engine::Ref<UI::UIHeaderController> header,
                                         std::shared_ptr<App::GameResult::GameResult> result,
-                                        std::shared_ptr<App::GameResult::Score> score, App::GameResult::Missions missions,
-                                        OpenedList openSecretMission, bool isSecret,
+                                        std::shared_ptr<App::GameResult::Score> score,
+                                        App::GameResult::Missions missions, OpenedList openSecretMission,
+                                        bool isSecret,
                                         std::optional<GameResultRes::ScoreAttackResult> scoreAttack);
 
     void OnClickClose();

@@ -7,8 +7,8 @@
 #include "assets/soundmanager/SoundManager.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/extensions/LongExtension.h"
-#include "foundation/time/DateUtil.h"
 #include "foundation/text/LocalizeUtil.h"
+#include "foundation/time/DateUtil.h"
 #include "scenes/pregame/UIPopupScoreRewardController.h"
 #include "scenes/result/SetActiveIfPresent.h"
 #include "scenes/result/missions/PopUpAnimStep.h"
@@ -35,7 +35,8 @@ float ratio(std::uint64_t value, std::uint64_t of) {
 void UIScoreAttack::Init(const ScoreAttackResult& result) {
     scoreAttackRes = result;
     rewardList.clear();
-    for (const auto* tier : Core::Manager::MasterDBManager::Instance().Get<Master::WeeklyTotalScoreRewardMstTable>()
+    for (const auto* tier : Core::Manager::MasterDBManager::Instance()
+                                .Get<Master::WeeklyTotalScoreRewardMstTable>()
                                 .GetAllList()) {
         if (Common::Utility::DateUtil::IsRange(tier->startTime, tier->endTime)) {
             rewardList.push_back(*tier);
@@ -51,8 +52,9 @@ void UIScoreAttack::Init(const ScoreAttackResult& result) {
         showCleared();
         return;
     }
-    SetTextIfPresent(nextScoreText, Localizer::LocalizeUtil::GetString(
-                                        "あと{0}", LongExtension::ToCammaSeparated(first.next->totalScore - total)));
+    SetTextIfPresent(nextScoreText,
+                     Localizer::LocalizeUtil::GetString(
+                         "あと{0}", LongExtension::ToCammaSeparated(first.next->totalScore - total)));
     setNextScoreEnabled(false);
     const Step bar = stepFor(targetScore);
     const std::uint64_t next = bar.next->totalScore;
@@ -93,7 +95,8 @@ void UIScoreAttack::showReward(const Tier& tier) {
         rewardIcon->ReplaceTexture(TextureType::ItemIcon, line->itemMstId);
     }
     SetTextIfPresent(textItemName, item ? item->itemName : std::string());
-    SetTextIfPresent(rewardCountText, "×" + LongExtension::ToCammaSeparated(static_cast<std::int64_t>(line->num)));
+    SetTextIfPresent(rewardCountText,
+                     "×" + LongExtension::ToCammaSeparated(static_cast<std::int64_t>(line->num)));
 }
 
 void UIScoreAttack::setNextScoreEnabled(bool on) {

@@ -24,8 +24,8 @@ void UIStarRewardItem::Init(const Data::TypeMap::MasterData::RewardMst& row) {
             itemImage->ReplaceTexture(TextureType::SprawlPict, row.memberMstId);
         }
     }
-    UI::SetTextIfPresent(itemValue,
-                         "×" + Extensions::LongExtension::ToCammaSeparated(static_cast<std::int64_t>(row.num)));
+    UI::SetTextIfPresent(
+        itemValue, "×" + Extensions::LongExtension::ToCammaSeparated(static_cast<std::int64_t>(row.num)));
 }
 
 }  // namespace Brevant::Scenes::GameResult::StarReward

@@ -9,15 +9,15 @@
 
 #include "engine/input/Input.h"
 #include "framework/base/CoroutineManager.h"
+#include "framework/scene/MCSceneAssets.h"
 #include "platform/attribution/AttributionService.h"
 #include "platform/share/ShareSheet.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "player/missions/SecretMission.h"
 #include "scenes/result/ResultPageTemplates.h"
 #include "scenes/result/ResultSceneFixture.h"
-#include "player/missions/SecretMission.h"
 #include "storage/master/ItemMasters.h"
-#include "storage/master/MissionMasterTables.h"
 #include "storage/master/MasterDBManager.h"
+#include "storage/master/MissionMasterTables.h"
 #include "storage/records/LocalDBManager.h"
 
 namespace ResultSceneTests {
@@ -31,7 +31,8 @@ protected:
     void SetUp() override {
         ResultSceneFixture::SetUp();
         using Templates = Brevant::Scenes::GameResult::ResultPageTemplates;
-        auto* set = Engine::SceneObject::Create("ResultAssets")->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
+        auto* set = Engine::SceneObject::Create("ResultAssets")
+                        ->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
         set->DirectoryName = Templates::PagesDirectory;
         set->Assets = Templates::Pages();
     }
@@ -65,14 +66,16 @@ protected:
             ItemMst item;
             item.itemMstId = line.itemMstId;
             item.itemName = "Item " + std::to_string(line.itemMstId);
-            if (std::none_of(items.begin(), items.end(), [&](const ItemMst& each) { return each.itemMstId == item.itemMstId; })) {
+            if (std::none_of(items.begin(), items.end(),
+                             [&](const ItemMst& each) { return each.itemMstId == item.itemMstId; })) {
                 items.push_back(item);
             }
         }
         fill(master<Brevant::Data::TypeMap::MasterData::RewardMstTable>(), lines);
         fill(master<Brevant::Data::TypeMap::MasterData::ItemMstTable>(), items);
     }
-    static RewardMst rewardLine(std::int32_t key, std::int32_t rewardId, std::int32_t itemId, std::int32_t num) {
+    static RewardMst rewardLine(std::int32_t key, std::int32_t rewardId, std::int32_t itemId,
+                                std::int32_t num) {
         RewardMst line;
         line.primaryKey = key;
         line.rewardId = rewardId;
@@ -98,7 +101,9 @@ protected:
         fill(Master::MissionMasterTables::Current().secretMissions, rows);
         DataManager::Instance().GetMissions().SetServerSecretMission(records);
     }
-    static std::string text(const Engine::Ref<Engine::TextWidget>& widget) { return widget ? widget->Text() : ""; }
+    static std::string text(const Engine::Ref<Engine::TextWidget>& widget) {
+        return widget ? widget->Text() : "";
+    }
     static void tap() {
         Engine::Input::InjectTouchDown(0, 10.0f, 10.0f);
         Frames(1);

@@ -100,15 +100,18 @@ protected:
         reply.treasureList = std::move(treasure);
         Missions missions(mission, nullptr, nullptr, false);
         missions.isMusicMissionClear = cleared;
-        auto result = std::make_shared<GameResult>(reply, stage(StageId), nullptr, missions, GameResult::MemberList{},
-                                                   GameResult::MemberList{}, std::vector<std::int32_t>{}, Mode::Mission);
+        auto result = std::make_shared<GameResult>(reply, stage(StageId), nullptr, missions,
+                                                   GameResult::MemberList{}, GameResult::MemberList{},
+                                                   std::vector<std::int32_t>{}, Mode::Mission);
         auto score = std::make_shared<Score>(1200, 0, 0, 1000, result->GetSource());
         score->MissionEffectValue = 2;
-        return UIMissionsController::Create(nullptr, result, score, result->Missions, {}, false, std::nullopt);
+        return UIMissionsController::Create(nullptr, result, score, result->Missions, {}, false,
+                                            std::nullopt);
     }
 
     // Steps the given frames with every text in the test's font, then compares.
-    ::testing::AssertionResult ShowsAfter(int frames, const std::string& reference, bool onPopupFrame = false) {
+    ::testing::AssertionResult ShowsAfter(int frames, const std::string& reference,
+                                          bool onPopupFrame = false) {
         Engine::TextStyle shown = style;
         if (onPopupFrame) {
             shown.color = Brevant::UI::UIPopupFramePrefabBase::TextColor;
@@ -147,8 +150,9 @@ TEST_F(MissionsPagePictureTest, TheStarRewardPage) {
     Parameter::Mission reply;
     reply.result.star = 150;
     reply.result.starUpRewardItem = {77};
-    auto result = std::make_shared<GameResult>(reply, stage(StageId), nullptr, Missions(), GameResult::MemberList{},
-                                               GameResult::MemberList{}, std::vector<std::int32_t>{}, Mode::Mission);
+    auto result =
+        std::make_shared<GameResult>(reply, stage(StageId), nullptr, Missions(), GameResult::MemberList{},
+                                     GameResult::MemberList{}, std::vector<std::int32_t>{}, Mode::Mission);
     ASSERT_TRUE(UIMissionStarRewardController::Create(result, nullptr, nullptr));
     EXPECT_TRUE(ShowsAfter(150, "result_star_reward.png"));
 }
@@ -176,7 +180,9 @@ TEST_F(MissionsPagePictureTest, TheScoreAttackWidgetMidWalk) {
     fillRewards(lines);
     Engine::SceneObject* page = Engine::SceneObject::Create("Page");
     Brevant::UI::ScreenCanvas::Add(*page);
-    auto* widget = MissionsPageTemplates::ScoreAttack()->Instantiate(page->GetTransform())->GetComponent<UIScoreAttack>();
+    auto* widget = MissionsPageTemplates::ScoreAttack()
+                       ->Instantiate(page->GetTransform())
+                       ->GetComponent<UIScoreAttack>();
     GameResultRes::ScoreAttackResult result;
     result.totalScore = 250000;
     result.score = 180000;

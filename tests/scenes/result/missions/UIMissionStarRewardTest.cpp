@@ -25,9 +25,11 @@ protected:
         Parameter::Mission reply;
         reply.result.star = 1500;
         reply.result.starUpRewardItem = {77, 78};
-        result = std::make_shared<GameResult>(reply, stage(101), nullptr, Missions(), GameResult::MemberList{},
-                                              GameResult::MemberList{}, std::vector<std::int32_t>{}, Mode::Mission);
-        return UIMissionStarRewardController::Create(result, [this] { ++entered; }, [this] { ++closed; });
+        result = std::make_shared<GameResult>(reply, stage(101), nullptr, Missions(),
+                                              GameResult::MemberList{}, GameResult::MemberList{},
+                                              std::vector<std::int32_t>{}, Mode::Mission);
+        return UIMissionStarRewardController::Create(
+            result, [this] { ++entered; }, [this] { ++closed; });
     }
     static std::vector<int> opened(const UIMissionStarRewardController& page) {
         std::vector<int> flags;
@@ -86,9 +88,11 @@ TEST_F(UIMissionStarRewardTest, ShareTextsFillWhatTheyHaveAndKeepTheRest) {
         std::vector<std::string> args;
         const char* filled;
     };
-    for (const Case& c : {Case{"{0} ミッション{1}「{2}」", {"2026/12/30 10:00:00"}, "2026/12/30 10:00:00 ミッション{1}「{2}」"},
-                          Case{"{0}/{1}/{2}", {"a", "b", "c"}, "a/b/c"},
-                          Case{"{x} {0} {", {"a"}, "{x} a {"}, Case{"{}{-1}{99}", {"a"}, "{}{-1}{99}"}}) {
+    for (const Case& c : {Case{"{0} ミッション{1}「{2}」",
+                               {"2026/12/30 10:00:00"},
+                               "2026/12/30 10:00:00 ミッション{1}「{2}」"},
+                          Case{"{0}/{1}/{2}", {"a", "b", "c"}, "a/b/c"}, Case{"{x} {0} {", {"a"}, "{x} a {"},
+                          Case{"{}{-1}{99}", {"a"}, "{}{-1}{99}"}}) {
         EXPECT_EQ(ShareText::Fill(c.text, c.args), c.filled) << c.text;
     }
     EXPECT_EQ(UIMissionStarRewardController::getShareText().find("ミッション{1}「{2}」クリア!"), 20u)

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "player/PlayerRequests.h"
-#include "player/missions/ReleaseActionExtension.h"
 #include "player/missions/MusicMission.h"
+#include "player/missions/ReleaseActionExtension.h"
 #include "player/teams/Unit.h"
 #include "player/teams/Units.h"
 #include "scenes/result/missions/MissionsPageFixture.h"
 #include "scenes/result/missions/PopUpSecretMissionOpenController.h"
-#include "scenes/result/missions/UIMissionStarRewardController.h"
 #include "scenes/result/missions/UIMissionMusicBonusMemeberPrefab.h"
+#include "scenes/result/missions/UIMissionStarRewardController.h"
 #include "scenes/result/missions/UIMissionsController.h"
 #include "storage/master/MemberMasterTables.h"
 #include "storage/master/MissionMasterTables.h"
@@ -104,15 +104,16 @@ protected:
         reply.openSecretMission = play.opened;
         Missions missions(playedMission(play.before, play.missionIndex), nullptr, nullptr, false);
         missions.isMusicMissionClear = play.cleared;
-        return std::make_shared<GameResult>(reply, stage(StageId), play.lent, missions, GameResult::MemberList{},
-                                            GameResult::MemberList{}, std::vector<std::int32_t>{}, Mode::Mission);
+        return std::make_shared<GameResult>(reply, stage(StageId), play.lent, missions,
+                                            GameResult::MemberList{}, GameResult::MemberList{},
+                                            std::vector<std::int32_t>{}, Mode::Mission);
     }
     UIMissionsController* openPage(const Play& play, std::int32_t bonus = 0) {
         auto result = resultOf(play);
         auto score = std::make_shared<Score>(1200, 0, 0, 1000, result->GetSource());
         score->MissionEffectValue = bonus;
-        auto* page = UIMissionsController::Create(nullptr, result, score, result->Missions, play.opened, false,
-                                                  std::nullopt);
+        auto* page = UIMissionsController::Create(nullptr, result, score, result->Missions, play.opened,
+                                                  false, std::nullopt);
         if (page) {
             page->EventOnEnd = [this] { ++ends; };
         }
@@ -130,7 +131,8 @@ protected:
     }
     // Whether the close button shows and a press is taken.
     static bool closable(UIMissionsController* page) {
-        return page->view->hideTarget->ActiveSelf() && !page->view->IsTweening() && !page->IsPopupProccessing();
+        return page->view->hideTarget->ActiveSelf() && !page->view->IsTweening() &&
+               !page->IsPopupProccessing();
     }
 
     int tutorials = 0;
@@ -215,15 +217,18 @@ TEST_F(UIMissionsPageTest, TheBarStopsFullWhileTheCountShowsTheWholeSum) {
         bool cleared;
         std::string count;
     };
-    for (const Case& c : {Case{"past the need", 0, 8, 10, 5, false, "13"}, Case{"inside the need", 0, 6, 10, 1, false, "7"},
-                          Case{"no goal at all", 3, 0, 0, 0, true, "0"}}) {
+    for (const Case& c :
+         {Case{"past the need", 0, 8, 10, 5, false, "13"}, Case{"inside the need", 0, 6, 10, 1, false, "7"},
+          Case{"no goal at all", 3, 0, 0, 0, true, "0"}}) {
         SCOPED_TRACE(c.name);
-        auto* page = openPage({.after = c.after, .cleared = c.cleared, .missionIndex = c.missionIndex, .need = c.need},
-                              c.bonus);
+        auto* page =
+            openPage({.after = c.after, .cleared = c.cleared, .missionIndex = c.missionIndex, .need = c.need},
+                     c.bonus);
         ASSERT_TRUE(page);
         ASSERT_TRUE(until([&] { return !page->view->IsTweening(); }, 400));
         const auto* widget = page->view->stageWidget();
-        const float expected = c.need == 0 ? 1.0f : std::min(1.0f, static_cast<float>(c.after + c.bonus) / c.need);
+        const float expected =
+            c.need == 0 ? 1.0f : std::min(1.0f, static_cast<float>(c.after + c.bonus) / c.need);
         EXPECT_NEAR(widget->sliderProgress->Value(), expected, 1e-4f);
         EXPECT_EQ(text(widget->textSliderProgressCount), c.count);
         EXPECT_EQ(text(widget->textBonusResult), "+" + std::to_string(c.bonus));
@@ -259,7 +264,8 @@ TEST_F(UIMissionsPageTest, MembersInTheStagesCostumeGetARowEachAndTheHelperItsOw
     EXPECT_TRUE(widget->transBonusGridHelper->GetSceneObject()->ActiveSelf());
     for (Engine::Transform* grid : {widget->transBonusGridTeam.Get(), widget->transBonusGridHelper.Get()}) {
         for (int i = 0; i < grid->ChildCount(); ++i) {
-            auto* row = grid->GetChild(i)->GetSceneObject()
+            auto* row = grid->GetChild(i)
+                            ->GetSceneObject()
                             ->GetComponent<Brevant::UI::GameResult::UIMissionMusicBonusMemeberPrefab>();
             EXPECT_EQ(text(row->textBonus), "+10%");
             EXPECT_EQ(row->objHelper->ActiveSelf(), grid == widget->transBonusGridHelper.Get());
@@ -285,7 +291,8 @@ TEST_F(UIMissionsPageTest, TapsSkipTheEntryThenDoNothingUntilCloseAndTreasureTak
     EXPECT_EQ(ends, 0) << "taps on a settled page do nothing";
     EXPECT_TRUE(closable(page));
     page->OnClickClose();
-    ASSERT_TRUE(until([&] { return closable(page); }, 120)) << "the treasure panel makes way for a second close";
+    ASSERT_TRUE(until([&] { return closable(page); }, 120))
+        << "the treasure panel makes way for a second close";
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(widget->GetViewMode(), Brevant::UI::GameResult::UIMissionBase::ViewMode::Tresure);
     page->OnClickClose();
@@ -296,18 +303,19 @@ TEST_F(UIMissionsPageTest, TheSecretPopupListsEachOpenedMissionOnceWithItsNumber
     openSecretMissions(StageId, {5, 6});
     auto& store = DataManager::Instance().GetMissions();
     // Mission 9 is not among the store's: its row is left out.
-    auto* page = openPage({.cleared = false,
-                           .stars = 145,
-                           .opened = {{StageId, 6}, {StageId, 9}, {StageId, 5}}});
+    auto* page =
+        openPage({.cleared = false, .stars = 145, .opened = {{StageId, 6}, {StageId, 9}, {StageId, 5}}});
     ASSERT_TRUE(page);
-    ASSERT_TRUE(until([] { return Engine::SceneObject::FindComponentOfType<PopUpSecretMissionOpenController>(); },
-                      300));
-    const auto& rowsShown = Engine::SceneObject::FindComponentOfType<PopUpSecretMissionOpenController>()->view->Rows();
+    ASSERT_TRUE(until(
+        [] { return Engine::SceneObject::FindComponentOfType<PopUpSecretMissionOpenController>(); }, 300));
+    const auto& rowsShown =
+        Engine::SceneObject::FindComponentOfType<PopUpSecretMissionOpenController>()->view->Rows();
     ASSERT_EQ(rowsShown.size(), 2u);
     EXPECT_EQ(text(rowsShown[0]->missionNo), "ミッション6");
     EXPECT_EQ(text(rowsShown[1]->missionNo), "ミッション5");
-    const std::string release = Brevant::App::ClientData::Mission::ReleaseActionExtension::GetReleaseRequirements(
-        &store.SecretMissions().GetSecretMission(6)->MissionMst());
+    const std::string release =
+        Brevant::App::ClientData::Mission::ReleaseActionExtension::GetReleaseRequirements(
+            &store.SecretMissions().GetSecretMission(6)->MissionMst());
     EXPECT_FALSE(release.empty());
     EXPECT_EQ(text(rowsShown[0]->missionInfo), release);
     EXPECT_TRUE(page->IsOpenSecretMission());
@@ -322,7 +330,8 @@ TEST_F(UIMissionsPageTest, AScoreAttackWithoutARewardClosesRightAfterItsWalk) {
     GameResultRes::ScoreAttackResult scoreAttack;
     scoreAttack.totalScore = 500;
     scoreAttack.score = 500;
-    auto* page = UIMissionsController::Create(nullptr, result, nullptr, result->Missions, {}, false, scoreAttack);
+    auto* page =
+        UIMissionsController::Create(nullptr, result, nullptr, result->Missions, {}, false, scoreAttack);
     ASSERT_TRUE(page);
     page->EventOnEnd = [this] { ++ends; };
     EXPECT_FALSE(page->IsPopupProccessing());

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/time/ServerTime.h"
 #include "scenes/result/missions/MissionsPageFixture.h"
 #include "scenes/result/missions/MissionsPageTemplates.h"
 #include "scenes/result/missions/UIScoreAttack.h"
-#include "foundation/time/ServerTime.h"
 #include "storage/master/EventMasters.h"
 
 namespace ResultSceneTests {
@@ -24,7 +24,8 @@ class UIScoreAttackTest : public MissionsPageFixture {
 protected:
     void SetUp() override {
         MissionsPageFixture::SetUp();
-        Solvane::Http::Util::ServerTime::SetNow(Solvane::DateTime{2026, 3, 15, 12, 0, 0, Solvane::DateTimeKind::Utc});
+        Solvane::Http::Util::ServerTime::SetNow(
+            Solvane::DateTime{2026, 3, 15, 12, 0, 0, Solvane::DateTimeKind::Utc});
     }
     static constexpr std::uint32_t Tiers[] = {1000, 2000, 3000, 3000000000u, 4000000000u};
 
@@ -100,8 +101,8 @@ TEST_F(UIScoreAttackTest, TheWalkPassesExactlyTheTiersTheNewTotalReaches) {
         {"two tiers passed", 2500, 2000, 2, 2500.0f / 3000.0f, "あと500", "Item 902"},
         {"a tier reached exactly counts as passed", 2000, 500, 1, 2000.0f / 3000.0f, "あと1,000", "Item 902"},
         // A single-precision total would read 3,999,999,999 as the next tier itself.
-        {"one short of a tier above 2^31", 3999999999ull, 1000000000, 1, 3999999999.0f / 4000000000.0f, "あと1",
-         "Item 904"},
+        {"one short of a tier above 2^31", 3999999999ull, 1000000000, 1, 3999999999.0f / 4000000000.0f,
+         "あと1", "Item 904"},
     };
     fillTiers({std::begin(Tiers), std::end(Tiers)});
     for (const Case& c : cases) {

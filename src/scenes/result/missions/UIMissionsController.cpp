@@ -6,6 +6,7 @@
 
 #include "framework/input/TouchManager.h"
 #include "player/DataManager.h"
+#include "player/PlayerRequests.h"
 #include "player/tutorial/TutorialPopup.h"
 #include "scenes/result/missions/PopUpSecretMissionOpenController.h"
 #include "scenes/result/missions/UIMissionStarRewardController.h"
@@ -141,7 +142,9 @@ void UIMissionsController::openTutorialPopup() {
     const std::int32_t stars = result->Star();
     auto& data = DataManager::Instance();
     const auto tutorial = data.User().Star >= stars ? std::nullopt : unlockTutorialFor(stars);
-    if (!tutorial) {
+    // A tutorial that cannot open would never call back and the page could never close.
+    if (!tutorial || App::ClientData::Tutorial::IsOpend() ||
+        !App::ClientData::PlayerRequests::Current().openTutorialHelp) {
         showSecretMissionPopup();
         return;
     }

@@ -179,6 +179,16 @@ TEST_F(UIMissionsPageTest, AClearThatReachesAnUnlockTotalShowsTheStarPageThenThe
     }
 }
 
+TEST_F(UIMissionsPageTest, AnUnlockTutorialThatCannotOpenDoesNotHoldThePage) {
+    setRelease("release_ScoreMode", 150);
+    PlayerRequests::Current().openTutorialHelp = nullptr;
+    auto* page = openPage({});
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(until([&] { return closable(page); }, 400));
+    page->OnClickClose();
+    ASSERT_TRUE(until([&] { return ends == 1; }, 120));
+}
+
 TEST_F(UIMissionsPageTest, AMissionDoneBeforeShowsOnlyTheTreasurePanelAndClosesOnce) {
     auto* page = openPage({.before = 10,
                            .after = 10,

@@ -63,6 +63,10 @@ void bindPuzzleSounds() {
             player->PlayVoice(voiceBank, Define::SoundDefine::ToVoiceCueName(cue), priority, nullptr);
         }
     };
+    links.isPlayingVoice = [] {
+        const SoundPlayer* player = SoundManager::Player();
+        return player && player->IsPlayingVoice();
+    };
     Scenes::Puzzle::StageServices::Bind(std::move(links));
 }
 

@@ -34,7 +34,8 @@ void build(const SkillAnimationPreview::Content& content) {
     Engine::SceneObject* canvas = Engine::SceneObject::Create("Canvas");
     canvas->AddComponent<Engine::Canvas>();
     canvas->AddComponent<Engine::CanvasHitTest>();
-    Engine::SceneObject* button = Engine::SceneObject::Create(SkillAnimationPreview::ButtonName, canvas->GetTransform());
+    Engine::SceneObject* button =
+        Engine::SceneObject::Create(SkillAnimationPreview::ButtonName, canvas->GetTransform());
     button->AddComponent<Engine::ImageWidget>();
     Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(button);
     rect->SetAnchorMin({0.5f, 0.0f});

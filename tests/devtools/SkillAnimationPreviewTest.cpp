@@ -10,9 +10,9 @@
 #include "engine/animation/TrackAnimator.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/SoundClip.h"
-#include "engine/loop/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Loop.h"
+#include "engine/loop/Screen.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -54,7 +54,8 @@ std::shared_ptr<const Engine::Template> skillTemplate(std::shared_ptr<Engine::So
         Engine::SceneObject::Create("figure", root.GetTransform())
             ->AddComponent<Engine::TrackAnimator>()
             ->SetSkeleton(std::make_shared<Engine::TrackSkeleton>(
-                std::vector<Engine::TrackPart>{}, std::vector<std::shared_ptr<const Engine::KeyframeClip>>{still}));
+                std::vector<Engine::TrackPart>{},
+                std::vector<std::shared_ptr<const Engine::KeyframeClip>>{still}));
     });
 }
 

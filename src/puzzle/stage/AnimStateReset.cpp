@@ -17,7 +17,8 @@ void showImage(Engine::ImageWidget* image, bool shown) {
     }
 }
 
-void setPicture(const Engine::Ref<Engine::ImageWidget>& image, const std::shared_ptr<Engine::Sprite>& picture) {
+void setPicture(const Engine::Ref<Engine::ImageWidget>& image,
+                const std::shared_ptr<Engine::Sprite>& picture) {
     if (Engine::ImageWidget* target = image.Get(); target && picture) {
         target->SetSprite(picture);
     }

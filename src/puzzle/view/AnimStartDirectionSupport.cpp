@@ -44,7 +44,6 @@ void AnimStartDirectionSupport::SetIconImage(const App::ClientData::Unit* team,
     }
 }
 
-
 void AnimStartDirectionSupport::SupportSkillStartAnim() {
     isAnimEnd_ = false;
     ResetAnim();
@@ -60,8 +59,9 @@ Engine::Routine AnimStartDirectionSupport::lineUp() {
     options.delay = arrangeAnimDelay;
     options.time = arrangeTime;
     options.ease = Engine::Ease::OutExpo;
-    Engine::Tweens::Value(GetSceneObject(), arrangeStart, arrangeEnd,
-                          [this](float spacing) { horizonSpaceChange(spacing); }, options);
+    Engine::Tweens::Value(
+        GetSceneObject(), arrangeStart, arrangeEnd, [this](float spacing) { horizonSpaceChange(spacing); },
+        options);
 }
 
 void AnimStartDirectionSupport::ResetAnim() {

@@ -89,7 +89,8 @@ void EffectSkillEssany::Pause(bool isResume) {
         return;
     }
     pauseParts(isResume, *controller);
-    for (ParticleAlphaController* fade : GetSceneObject()->GetComponentsInChildren<ParticleAlphaController>()) {
+    for (ParticleAlphaController* fade :
+         GetSceneObject()->GetComponentsInChildren<ParticleAlphaController>()) {
         if (fade->IsActiveAndEnabled()) {
             fade->SetEnableUpdate(isResume);
             break;
@@ -105,7 +106,8 @@ void EffectSkillEssany::OnUpdate() {
     if (Engine::StateAnimator* animator = controller->Animator()) {
         preStateInfo = stateInfo;
         stateInfo = animator->GetCurrentState(0);
-        if (stateInfo.shortNameHash == nameHashLoop() && heldForSupport(preStateInfo.shortNameHash == nameHash())) {
+        if (stateInfo.shortNameHash == nameHashLoop() &&
+            heldForSupport(preStateInfo.shortNameHash == nameHash())) {
             return;
         }
     }

@@ -30,15 +30,21 @@ using ::ViewTests::EventClip;
 using Sound = Brevant::Define::SoundDefine;
 
 std::shared_ptr<const Engine::AnimationGraph> Graph(std::vector<Engine::AnimatorParameter> parameters,
-                                                   Engine::AnimatorLayer layer) {
-    return std::make_shared<Engine::AnimationGraph>(std::move(parameters), std::vector<Engine::AnimatorLayer>{layer});
+                                                    Engine::AnimatorLayer layer) {
+    return std::make_shared<Engine::AnimationGraph>(std::move(parameters),
+                                                    std::vector<Engine::AnimatorLayer>{layer});
 }
 
 // An icon of the line-up: waiting until "supStartAnim" is 1, then its last state of 0.3 s.
 std::shared_ptr<const Engine::AnimationGraph> IconGraph() {
     Engine::AnimatorLayer layer;
     layer.states = {{"Wait", nullptr}, {"AnimStartSup05Out", EventClip("out", 0.3f, false)}};
-    layer.transitions = {{"Wait", "AnimStartSup05Out", {{"supStartAnim", Engine::ConditionMode::Equals, 1.0f}}, false, 1.0f, 0.0f}};
+    layer.transitions = {{"Wait",
+                          "AnimStartSup05Out",
+                          {{"supStartAnim", Engine::ConditionMode::Equals, 1.0f}},
+                          false,
+                          1.0f,
+                          0.0f}};
     return Graph({{"supStartAnim", Engine::AnimatorParameterKind::Int}}, layer);
 }
 
@@ -50,7 +56,8 @@ std::shared_ptr<const Engine::AnimationGraph> DirectionGraph(bool withLastBonus 
     if (withLastBonus) {
         layer.states.push_back({"direction_lastbonus", EventClip("lastbonus", 0.5f, false)});
     }
-    return Graph({{"animSkip", Engine::AnimatorParameterKind::Bool}, {"animSkipStart", Engine::AnimatorParameterKind::Bool}},
+    return Graph({{"animSkip", Engine::AnimatorParameterKind::Bool},
+                  {"animSkipStart", Engine::AnimatorParameterKind::Bool}},
                  layer);
 }
 
@@ -67,7 +74,8 @@ protected:
 
         lineUp = Engine::SceneObject::Create("line-up")->AddComponent<AnimStartDirectionSupport>();
         for (int i = 0; i < 3; ++i) {
-            auto* icon = Engine::SceneObject::Create("icon", lineUp->GetTransform())->AddComponent<Engine::StateAnimator>();
+            auto* icon = Engine::SceneObject::Create("icon", lineUp->GetTransform())
+                             ->AddComponent<Engine::StateAnimator>();
             icon->SetGraph(IconGraph());
             lineUp->animator.emplace_back(icon);
         }
@@ -104,8 +112,10 @@ TEST_F(DirectionsTest, TheLineUpStartsItsIconsOneIntervalApartThenClosesUpAfterI
         bool closing;
     };
     // From the frame the routine first runs: icons at 0, 0.2 and 0.4 s, the tween from 0.6 + 0.1 s.
-    const std::vector<Moment> moments{{0.1f, {1, 0, 0}, false}, {0.3f, {1, 1, 0}, false},
-                                      {0.5f, {1, 1, 1}, false}, {0.68f, {1, 1, 1}, false},
+    const std::vector<Moment> moments{{0.1f, {1, 0, 0}, false},
+                                      {0.3f, {1, 1, 0}, false},
+                                      {0.5f, {1, 1, 1}, false},
+                                      {0.68f, {1, 1, 1}, false},
                                       {0.8f, {1, 1, 1}, true}};
     float elapsed = 0.0f;
     Frames(1);
@@ -139,10 +149,9 @@ TEST_F(DirectionsTest, OnlyTheLeadersIconPlaysThePanelSounds) {
             EXPECT_TRUE(Engine::SendAnimationEvent(*icon->GetSceneObject(), call, "icon"));
         }
     }
-    EXPECT_EQ(presets, (std::vector<Sound::MainPuzzle>{Sound::MainPuzzle::SeGameStartComaA,
-                                                        Sound::MainPuzzle::SeGameStartComaB,
-                                                        Sound::MainPuzzle::SeGameStartComaC,
-                                                        Sound::MainPuzzle::SeGameStartComaD}));
+    EXPECT_EQ(presets, (std::vector<Sound::MainPuzzle>{
+                           Sound::MainPuzzle::SeGameStartComaA, Sound::MainPuzzle::SeGameStartComaB,
+                           Sound::MainPuzzle::SeGameStartComaC, Sound::MainPuzzle::SeGameStartComaD}));
 }
 
 TEST_F(DirectionsTest, AnEncoreReadyGoSkipsTheLineUpAndOnlyTheFirstDirectionIsNotRestarted) {
@@ -280,7 +289,8 @@ TEST_F(SdCharaTest, ACrossVoiceIsNeverInterruptedByANormalOrAForcedReaction) {
     view->PlaySdCharCrossVoiceAnim(2, 0);
     EXPECT_TRUE(view->isPlayingCrossVoice());
     EXPECT_EQ(chara->sdCharImageCenter->GetSprite(), pictures[10001101]);
-    EXPECT_EQ(chara->sdCharImageSupport->GetSprite(), pictures[10001103]) << "position 2 is the second support";
+    EXPECT_EQ(chara->sdCharImageSupport->GetSprite(), pictures[10001103])
+        << "position 2 is the second support";
     view->PlaySdCharAnim(Message::eFin, 0, true);
     view->PlayVoiceAndAnimation("voice/Member101.acb", Sound::VoiceCuePreset::CvShowtime, Message::eChain, 0);
     EXPECT_TRUE(view->isPlayingCrossVoice());
@@ -322,7 +332,8 @@ TEST_F(SdCharaTest, SupportIconsPopUpOnlyForTheTwoSupportsFramedByTheirGroup) {
     }
     view->supportIconObj = icons;
     view->SetSuppoCharaImage(static_cast<int32_t>(Brevant::Define::GameDefine::Group::Orbetta),
-                             static_cast<int32_t>(Brevant::Define::GameDefine::Group::Velloran), 30003101, -1);
+                             static_cast<int32_t>(Brevant::Define::GameDefine::Group::Velloran), 30003101,
+                             -1);
     EXPECT_EQ(requested, (std::vector<int32_t>{30003101}));
     EXPECT_EQ(icons->stateSupport1.imageChara->GetSprite(), pictures[30003101]);
     EXPECT_EQ(icons->stateSupport1.imageBg->GetSprite(), frames[0]);

@@ -34,13 +34,15 @@ using Sound = Brevant::Define::SoundDefine;
 
 constexpr int kSize = 64;
 
-Engine::ClipCurve curve(const char* path, Engine::ClipProperty property, float from, float to, float seconds) {
+Engine::ClipCurve curve(const char* path, Engine::ClipProperty property, float from, float to,
+                        float seconds) {
     return {path, property, "", Engine::Curve::Linear({{0.0f, from}, {seconds, to}})};
 }
 
 std::shared_ptr<const Engine::AnimationGraph> graph(std::vector<Engine::AnimatorParameter> parameters,
-                                                   Engine::AnimatorLayer layer) {
-    return std::make_shared<Engine::AnimationGraph>(std::move(parameters), std::vector<Engine::AnimatorLayer>{layer});
+                                                    Engine::AnimatorLayer layer) {
+    return std::make_shared<Engine::AnimationGraph>(std::move(parameters),
+                                                    std::vector<Engine::AnimatorLayer>{layer});
 }
 
 // Over a dark camera of one world unit per 100 pixels, an overlay canvas of one unit per pixel, on a
@@ -67,8 +69,8 @@ protected:
         }
     }
 
-    Engine::ImageWidget* Image(Engine::Transform* parent, const char* name, Engine::Vec2 at, Engine::Vec2 size,
-                               Engine::Color color) const {
+    Engine::ImageWidget* Image(Engine::Transform* parent, const char* name, Engine::Vec2 at,
+                               Engine::Vec2 size, Engine::Color color) const {
         auto* image = Engine::SceneObject::Create(name, parent)->AddComponent<Engine::ImageWidget>();
         Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(image->GetSceneObject());
         rect->SetSizeDelta(size);
@@ -133,25 +135,33 @@ TEST_F(PresentationPictureTest, TheReadyGoWithTheLineUp) {
     Engine::SceneObject* direction = Engine::SceneObject::Create("direction", canvas->GetTransform());
     Image(direction->GetTransform(), "Banner", {0, 18}, {52, 12}, {1.0f, 0.85f, 0.2f, 1.0f});
     direction->AddComponent<Engine::StateAnimator>()->SetGraph(
-        graph({{"animSkip", Engine::AnimatorParameterKind::Bool}, {"animSkipStart", Engine::AnimatorParameterKind::Bool}},
+        graph({{"animSkip", Engine::AnimatorParameterKind::Bool},
+               {"animSkipStart", Engine::AnimatorParameterKind::Bool}},
               directionLayer));
     direction->AddComponent<DirectionAnimController>();
     direction->SetActive(false);
     view->_DirectionAnimator = direction;
 
-    auto* lineUp = Engine::SceneObject::Create("line-up", canvas->GetTransform())->AddComponent<AnimStartDirectionSupport>();
-    const Engine::Color colours[] = {{0.9f, 0.3f, 0.3f, 1.0f}, {0.3f, 0.85f, 0.4f, 1.0f}, {0.35f, 0.5f, 1.0f, 1.0f}};
+    auto* lineUp = Engine::SceneObject::Create("line-up", canvas->GetTransform())
+                       ->AddComponent<AnimStartDirectionSupport>();
+    const Engine::Color colours[] = {
+        {0.9f, 0.3f, 0.3f, 1.0f}, {0.3f, 0.85f, 0.4f, 1.0f}, {0.35f, 0.5f, 1.0f, 1.0f}};
     for (int i = 0; i < 3; ++i) {
         Engine::ImageWidget* icon =
-            Image(lineUp->GetTransform(), "icon", {-18.0f + 18.0f * static_cast<float>(i), -8.0f}, {14, 14}, colours[i]);
+            Image(lineUp->GetTransform(), "icon", {-18.0f + 18.0f * static_cast<float>(i), -8.0f}, {14, 14},
+                  colours[i]);
         auto grow = std::make_shared<Engine::KeyframeClip>("grow", 0.3f, false);
         grow->AddCurve(curve("", Engine::ClipProperty::ScaleY, 0.0f, 1.0f, 0.3f));
         auto hidden = std::make_shared<Engine::KeyframeClip>("hidden", 0.1f, false);
         hidden->AddCurve(curve("", Engine::ClipProperty::ScaleY, 0.0f, 0.0f, 0.1f));
         Engine::AnimatorLayer iconLayer;
         iconLayer.states = {{"Wait", hidden}, {"AnimStartSup05Out", grow}};
-        iconLayer.transitions = {
-            {"Wait", "AnimStartSup05Out", {{"supStartAnim", Engine::ConditionMode::Equals, 1.0f}}, false, 1.0f, 0.0f}};
+        iconLayer.transitions = {{"Wait",
+                                  "AnimStartSup05Out",
+                                  {{"supStartAnim", Engine::ConditionMode::Equals, 1.0f}},
+                                  false,
+                                  1.0f,
+                                  0.0f}};
         auto* animator = icon->GetSceneObject()->AddComponent<Engine::StateAnimator>();
         animator->SetGraph(graph({{"supStartAnim", Engine::AnimatorParameterKind::Int}}, iconLayer));
         lineUp->animator.emplace_back(animator);
@@ -178,7 +188,8 @@ TEST_F(PresentationPictureTest, TheCornerCharacterWithASpeechPicture) {
     chara->animator->SetGraph(graph({{"animParamSd", Engine::AnimatorParameterKind::Int},
                                      {"animParamSdEnforce", Engine::AnimatorParameterKind::Int}},
                                     layer));
-    chara->sdCharImage = Image(corner->GetTransform(), "chara", {-16, -16}, {24, 24}, {1.0f, 0.6f, 0.75f, 1.0f});
+    chara->sdCharImage =
+        Image(corner->GetTransform(), "chara", {-16, -16}, {24, 24}, {1.0f, 0.6f, 0.75f, 1.0f});
     for (size_t slot = 0; slot < chara->messageImage.size(); ++slot) {
         const float shade = 0.2f + 0.1f * static_cast<float>(slot);
         chara->messageImage[slot] =

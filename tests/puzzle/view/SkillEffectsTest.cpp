@@ -44,12 +44,12 @@ protected:
     }
 
     void InstallPlaySound() {
-        SkillAnimController::SetPlaySoundFunc(
-            [this](int number, SoundType type, SkillSoundType skillType) -> std::optional<SoundSource> {
-                played.push_back({number, type, skillType});
-                const bool voice = skillType == SkillSoundType::SkillCV || skillType == SkillSoundType::SPSkillCV;
-                return SoundSource::Start(player, "skill", voice ? "cv" : "se", nullptr);
-            });
+        SkillAnimController::SetPlaySoundFunc([this](int number, SoundType type,
+                                                     SkillSoundType skillType) -> std::optional<SoundSource> {
+            played.push_back({number, type, skillType});
+            const bool voice = skillType == SkillSoundType::SkillCV || skillType == SkillSoundType::SPSkillCV;
+            return SoundSource::Start(player, "skill", voice ? "cv" : "se", nullptr);
+        });
     }
 
     // A cut-in put on its object as the effect manager puts it, and initialised at `level`.

@@ -15,8 +15,9 @@
 namespace ViewTests {
 
 // A clip of `seconds` whose events fire at the given times.
-inline std::shared_ptr<Engine::KeyframeClip> EventClip(const std::string& name, float seconds, bool loop,
-                                                      std::vector<std::pair<float, std::string>> events = {}) {
+inline std::shared_ptr<Engine::KeyframeClip> EventClip(
+    const std::string& name, float seconds, bool loop,
+    std::vector<std::pair<float, std::string>> events = {}) {
     auto clip = std::make_shared<Engine::KeyframeClip>(name, seconds, loop);
     for (auto& [time, event] : events) {
         Engine::AnimationEvent fired;
@@ -71,7 +72,8 @@ struct SkillObject {
     }
 };
 
-inline SkillObject MakeSkillObject(const std::string& name, std::shared_ptr<const Engine::AnimationGraph> graph) {
+inline SkillObject MakeSkillObject(const std::string& name,
+                                   std::shared_ptr<const Engine::AnimationGraph> graph) {
     SkillObject skill;
     skill.root = Engine::SceneObject::Create(name);
     skill.animator = skill.root->AddComponent<Engine::StateAnimator>();

@@ -8,7 +8,8 @@ namespace Brevant::Scenes::Puzzle {
 
 namespace {
 
-void setSprite(const Engine::Ref<Engine::ImageWidget>& image, const std::shared_ptr<Engine::Sprite>& picture) {
+void setSprite(const Engine::Ref<Engine::ImageWidget>& image,
+               const std::shared_ptr<Engine::Sprite>& picture) {
     if (Engine::ImageWidget* target = image.Get()) {
         target->SetSprite(picture);
     }

@@ -29,7 +29,8 @@ public:
 
     // Set only when a picture is given.
     void SetUIChara(const std::shared_ptr<Engine::Sprite>& picture) const;
-    void SetUIFrame(const std::shared_ptr<Engine::Sprite>& backdrop, const std::shared_ptr<Engine::Sprite>& frame) const;
+    void SetUIFrame(const std::shared_ptr<Engine::Sprite>& backdrop,
+                    const std::shared_ptr<Engine::Sprite>& frame) const;
     void SetAnim() const;
     void SetUIComment(const std::shared_ptr<Engine::Sprite>& picture) const;
 };
@@ -54,8 +55,12 @@ public:
 
     // Every group but Orbetta is framed as Selvarra.
     void SetUIFrame(int32_t group1, int32_t group2) const;
-    void SetUICharaSuppo1(const std::shared_ptr<Engine::Sprite>& picture) const { stateSupport1.SetUIChara(picture); }
-    void SetUICharaSuppo2(const std::shared_ptr<Engine::Sprite>& picture) const { stateSupport2.SetUIChara(picture); }
+    void SetUICharaSuppo1(const std::shared_ptr<Engine::Sprite>& picture) const {
+        stateSupport1.SetUIChara(picture);
+    }
+    void SetUICharaSuppo2(const std::shared_ptr<Engine::Sprite>& picture) const {
+        stateSupport2.SetUIChara(picture);
+    }
     // Only Active does anything: the left position pops the first icon, the right the second.
     void SetAnim(AnimState state, int32_t position) const;
     // A comment picture drawn at random; an empty list leaves the icon's comment as it is.

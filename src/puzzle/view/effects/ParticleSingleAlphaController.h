@@ -18,7 +18,9 @@ public:
     // Written by the animation.
     float alpha = 1.0f;
 
-    const std::vector<Engine::Ref<Engine::ParticleEmitter>>& ParticleSystems() const { return particleSystemList; }
+    const std::vector<Engine::Ref<Engine::ParticleEmitter>>& ParticleSystems() const {
+        return particleSystemList;
+    }
 
 protected:
     void OnStart() override;

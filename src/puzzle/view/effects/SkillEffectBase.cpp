@@ -27,7 +27,8 @@ void SkillEffectBase::pauseParts(bool isResume, SkillAnimController& controller)
         animator->SetEnabled(isResume);
         animator->SetSpeed(speed);
     }
-    for (Engine::TrackAnimator* skeleton : GetSceneObject()->GetComponentsInChildren<Engine::TrackAnimator>()) {
+    for (Engine::TrackAnimator* skeleton :
+         GetSceneObject()->GetComponentsInChildren<Engine::TrackAnimator>()) {
         skeleton->SetEnabled(isResume);
     }
     for (auto& [ref, subEmittersWereOn] : particleSystems) {

@@ -34,7 +34,8 @@ StageBgView::StageBgView()
     : loadStageBg(fromAssetManager(&Core::Manager::AssetManager::StageBg)),
       loadStageBgEffect(fromAssetManager(&Core::Manager::AssetManager::StageBgEffect)) {}
 
-Engine::StateAnimator* StageBgView::place(const std::shared_ptr<Engine::Template>& loaded, Engine::Transform* root) {
+Engine::StateAnimator* StageBgView::place(const std::shared_ptr<Engine::Template>& loaded,
+                                          Engine::Transform* root) {
     if (!loaded) {
         return nullptr;
     }
@@ -46,23 +47,24 @@ void StageBgView::Load(const App::ClientData::Music* music) {
     if (!music || !loadStageBg) {
         return;
     }
-    loadStageBg(music->Id(), [view = Engine::Ref<StageBgView>(this)](const std::shared_ptr<Engine::Template>& bg) {
-        if (StageBgView* self = view.Get()) {
-            self->animator = place(bg, self->stageBgRoot.Get());
-        }
-    });
+    loadStageBg(music->Id(),
+                [view = Engine::Ref<StageBgView>(this)](const std::shared_ptr<Engine::Template>& bg) {
+                    if (StageBgView* self = view.Get()) {
+                        self->animator = place(bg, self->stageBgRoot.Get());
+                    }
+                });
 }
 
 void StageBgView::LoadEffect(const App::ClientData::Music* music) {
     if (!music || !loadStageBgEffect) {
         return;
     }
-    loadStageBgEffect(music->Id(),
-                      [view = Engine::Ref<StageBgView>(this)](const std::shared_ptr<Engine::Template>& effect) {
-                          if (StageBgView* self = view.Get()) {
-                              self->animatorEffect = place(effect, self->stageBgEffectRoot.Get());
-                          }
-                      });
+    loadStageBgEffect(music->Id(), [view = Engine::Ref<StageBgView>(this)](
+                                       const std::shared_ptr<Engine::Template>& effect) {
+        if (StageBgView* self = view.Get()) {
+            self->animatorEffect = place(effect, self->stageBgEffectRoot.Get());
+        }
+    });
 }
 
 void StageBgView::SetAnimation(int32_t state) {

@@ -53,7 +53,8 @@ public:
 
 private:
     // Places what arrives under `root`; none when nothing came or the view has gone.
-    static Engine::StateAnimator* place(const std::shared_ptr<Engine::Template>& loaded, Engine::Transform* root);
+    static Engine::StateAnimator* place(const std::shared_ptr<Engine::Template>& loaded,
+                                        Engine::Transform* root);
 
     AnimationStateEffect animStateEffect = AnimationStateEffect::Normal;
 };

@@ -531,7 +531,7 @@ void ScenePuzzleView::PlayVoiceAndAnimation(const std::string& voiceBank, Define
         return;
     }
     played_.push_back({voiceBank, cue, message, memberId});
-    StageServices::PlayVoice(voiceBank, cue, -1);
+    StageServices::PlayPuzzleVoice(voiceBank, cue, -1);
     PlaySdCharAnim(message, memberId, false);
 }
 

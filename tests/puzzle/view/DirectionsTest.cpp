@@ -261,8 +261,8 @@ protected:
 TEST_F(SdCharaTest, AVoiceWithItsReactionIsDroppedWholeWhileAVoiceOrAReactionPlays) {
     EXPECT_FALSE(chara->sdCharImage->GetSceneObject()->ActiveSelf()) << "switched off when it starts";
     view->PlayVoiceAndAnimation("voice/Member101.acb", Sound::VoiceCuePreset::CvShowtime, Message::eChain, 0);
-    ASSERT_EQ(memberVoices.size(), 1u);
-    EXPECT_EQ(std::get<2>(memberVoices[0]), -1);
+    ASSERT_EQ(puzzleVoices.size(), 1u);
+    EXPECT_EQ(std::get<2>(puzzleVoices[0]), -1);
     EXPECT_TRUE(view->isPlayingNormal());
     EXPECT_EQ(requested, (std::vector<int32_t>{10001101})) << "member 0 is the leader";
     EXPECT_EQ(chara->sdCharImage->GetSprite(), pictures[10001101]);
@@ -272,16 +272,16 @@ TEST_F(SdCharaTest, AVoiceWithItsReactionIsDroppedWholeWhileAVoiceOrAReactionPla
     EXPECT_EQ(Messages(), chain);
 
     view->PlayVoiceAndAnimation("voice/Member101.acb", Sound::VoiceCuePreset::CvShowtime, Message::eScore, 0);
-    EXPECT_EQ(memberVoices.size(), 1u) << "not even the voice while a reaction is on screen";
+    EXPECT_EQ(puzzleVoices.size(), 1u) << "not even the voice while a reaction is on screen";
     EXPECT_EQ(Messages(), chain);
 
     chara->SetAnimType(SdAnim::None);
     voicePlaying = true;
     view->PlayVoiceAndAnimation("voice/Member101.acb", Sound::VoiceCuePreset::CvShowtime, Message::eScore, 0);
-    EXPECT_EQ(memberVoices.size(), 1u) << "another voice holds the slot";
+    EXPECT_EQ(puzzleVoices.size(), 1u) << "another voice holds the slot";
     voicePlaying = false;
     view->PlayVoiceAndAnimation("voice/Member101.acb", Sound::VoiceCuePreset::CvShowtime, Message::eCount, 0);
-    EXPECT_EQ(memberVoices.size(), 2u);
+    EXPECT_EQ(puzzleVoices.size(), 2u);
     EXPECT_EQ(Messages(), std::vector<bool>(8, false)) << "eCount shows no picture";
 }
 
@@ -294,7 +294,7 @@ TEST_F(SdCharaTest, ACrossVoiceIsNeverInterruptedByANormalOrAForcedReaction) {
     view->PlaySdCharAnim(Message::eFin, 0, true);
     view->PlayVoiceAndAnimation("voice/Member101.acb", Sound::VoiceCuePreset::CvShowtime, Message::eChain, 0);
     EXPECT_TRUE(view->isPlayingCrossVoice());
-    EXPECT_TRUE(memberVoices.empty());
+    EXPECT_TRUE(puzzleVoices.empty());
     EXPECT_EQ(chara->animator->GetInteger("animParamSdEnforce"), 0);
 
     chara->SetAnimType(SdAnim::None);

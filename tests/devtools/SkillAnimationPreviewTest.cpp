@@ -32,7 +32,7 @@ std::shared_ptr<Engine::SoundClip> sine(const char* name, double seconds) {
     return Engine::SoundClip::FromBytes(name, TestSupport::SineWav(seconds));
 }
 
-// A skill object whose one clip asks for its pattern at 0.1 s and, with no special pattern, so ends.
+// A skill object whose one clip asks for its pattern at 0.1 s and, with neither extra pattern, so ends.
 std::shared_ptr<const Engine::Template> skillTemplate(std::shared_ptr<Engine::SoundClip> voice) {
     return std::make_shared<const Engine::Template>("skill", [voice](Engine::SceneObject& root) {
         auto clip = std::make_shared<Engine::KeyframeClip>("skill", 0.5f, false);
@@ -101,7 +101,7 @@ TEST_F(SkillAnimationPreviewTest, ATapPlaysTheSkillWithItsVoiceUntilItsEndFlag) 
     EXPECT_TRUE(preview->SoundSE()->IsPlaying());
 
     Frames(8);
-    EXPECT_FALSE(preview->SkillObject()->ActiveSelf()) << "no special pattern: ended at the first ask";
+    EXPECT_FALSE(preview->SkillObject()->ActiveSelf()) << "no extra pattern: ended at the first ask";
     EXPECT_FALSE(preview->Enabled());
     EXPECT_FALSE(preview->SkillController()->endFlag);
 }
@@ -123,7 +123,7 @@ TEST_F(SkillAnimationPreviewTest, TheFirstResetRestartsNoTrackAndLaterOnesRestar
 
     controller->animPattern2 = true;
     controller->animPlayFlag();
-    EXPECT_FALSE(controller->endFlag) << "a special pattern plays on";
+    EXPECT_FALSE(controller->endFlag) << "an extra pattern plays on";
     EXPECT_TRUE(controller->_animator->GetBool("Pattern2"));
 }
 

@@ -33,7 +33,7 @@ struct PlayedSound {
 };
 
 // Skill objects with the stage's play-sound function installed: it plays a long cue of a sample bank,
-// the member's for the member's sounds and the special skill's for its own, and notes each request.
+// the member's for the member's sounds and the card skill's for its own, and notes each request.
 class SkillEffectTest : public CueTests::CueFixture {
 protected:
     void SetUp() override {

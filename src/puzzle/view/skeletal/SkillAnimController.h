@@ -15,7 +15,8 @@ class TrackAnimator;
 namespace Brevant::Scenes::Puzzle::SkeletalComponent {
 
 // The preview's controller of a skill object built on the skeletal figure: the key frames of its clips
-// call it by name to choose a special pattern, reset or clear the figure's track and mark the end.
+// call it by name to choose one of its two extra patterns, reset or clear the figure's track and mark the
+// end.
 class SkillAnimController : public Engine::Component, public Engine::IAnimationEvents {
 public:
     // The figure is its own animation state: its tracks.

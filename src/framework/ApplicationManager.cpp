@@ -64,6 +64,16 @@ void bindPuzzleSounds() {
             player->PlayVoice(voiceBank, Define::SoundDefine::ToVoiceCueName(cue), priority, nullptr);
         }
     };
+    links.playPuzzleVoice = [](const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
+                               std::int32_t priority) {
+        if (SoundPlayer* player = SoundManager::Player()) {
+            player->PlayPuzzleVoice(voiceBank, Define::SoundDefine::ToVoiceCueName(cue), priority, nullptr);
+        }
+    };
+    links.isPlayingVoice = [] {
+        const SoundPlayer* player = SoundManager::Player();
+        return player && player->IsPlayingVoice();
+    };
     Scenes::Puzzle::StageServices::Bind(std::move(links));
 }
 

@@ -27,7 +27,7 @@ bool AudioPlayer::Play() {
     AudioState& audio = AudioState::Current();
     audio.Stop(play_);
     paused_ = false;
-    play_ = audio.Play(clip_, PlaySettings{volume_, priority_, loop_, group_});
+    play_ = audio.Play(clip_, PlaySettings{volume_, priority_, loop_, group_, startTime_});
     return IsPlaying();
 }
 

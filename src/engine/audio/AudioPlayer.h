@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -26,9 +27,12 @@ public:
     const std::string& Group() const { return group_; }
     void SetGroup(std::string group);
 
-    // Starts the clip from its beginning, ending this player's play under way; false, with nothing
-    // playing, when there is no clip or the pool refuses the play.
+    // Starts the clip from its beginning (or the start time), ending this player's play under way;
+    // false, with nothing playing, when there is no clip or the pool refuses the play.
     bool Play();
+    // Where the next Play begins, in seconds into the clip, for a play that does not loop; a looping
+    // play always begins at the start. Clamped to the clip's length.
+    void SetStartTime(double seconds) { startTime_ = std::max(0.0, seconds); }
     void Stop();
     void Pause();
     void UnPause();
@@ -55,6 +59,7 @@ private:
     int priority_ = 0;
     std::string group_;
     bool paused_ = false;
+    double startTime_ = 0.0;
     ChannelHandle play_;
 };
 

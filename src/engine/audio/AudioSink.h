@@ -13,7 +13,8 @@ class AudioSink {
 public:
     virtual ~AudioSink() = default;
 
-    // Starts the channel's play from its beginning at the volume heard; false when it cannot.
+    // Starts the channel's play from its position (its beginning, unless it was given a start) at the
+    // volume heard; false when it cannot.
     virtual bool Start(int index, const AudioChannel& channel, float audibleVolume) = 0;
     virtual void Stop(int index) = 0;
     virtual void StopAll() = 0;

@@ -68,6 +68,9 @@ ChannelHandle AudioState::Play(std::shared_ptr<SoundClip> clip, const PlaySettin
     play.volume = std::clamp(settings.volume, 0.0f, 1.0f);
     play.priority = settings.priority;
     play.loop = settings.loop;
+    if (!settings.loop && settings.startTime > 0.0) {
+        play.position = std::min(settings.startTime, play.clip->Length());
+    }
     const ChannelHandle handle = pool_.Begin(index, std::move(play));
     const AudioChannel& started = pool_.At(index);
     if (!sink().Start(index, started, AudibleVolume(started))) {

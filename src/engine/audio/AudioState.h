@@ -22,6 +22,7 @@ struct PlaySettings {
     int priority = 0;
     bool loop = false;
     std::string_view group;  // empty for none
+    double startTime = 0.0;  // seconds into the clip where a play that does not loop begins
 };
 
 // The session's sound: the channel pool, the volume groups, the output the plays are heard through

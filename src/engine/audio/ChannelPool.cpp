@@ -40,7 +40,6 @@ ChannelHandle ChannelPool::Begin(int index, AudioChannel play) {
     AudioChannel& channel = At(index);
     busy_ += channel.Busy() ? 0 : 1;
     play.play = ++lastPlay_;
-    play.position = 0.0;
     channel = std::move(play);
     if (index == freeFrom_) {
         freeFrom_ = firstFree();

@@ -21,7 +21,8 @@ public:
     // equals, which the caller stops; -1 when none.
     int Pick(int priority) const;
 
-    // Marks the channel as holding a new play and returns its handle.
+    // Marks the channel as holding a new play, from the position the play was given, and returns its
+    // handle.
     ChannelHandle Begin(int index, AudioChannel play);
     void Free(int index);
 

@@ -41,6 +41,9 @@ std::unique_ptr<MixerAudioSink> MixerAudioSink::Open(int channelCount) {
 
 MixerAudioSink::~MixerAudioSink() {
     StopAll();
+    for (size_t index = 0; index < tails_.size(); ++index) {
+        releaseTail(static_cast<int>(index));
+    }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -50,6 +53,14 @@ bool MixerAudioSink::Start(int index, const AudioChannel& channel, float audible
     if (!chunk) {
         return false;
     }
+    Mix_HaltChannel(index);
+    releaseTail(index);
+    if (channel.position > 0.0) {
+        chunk = tail(index, chunk, channel.position);
+        if (!chunk) {
+            return true;  // nothing is left to hear; the pool ends the play at its length
+        }
+    }
     Mix_Volume(index, mixerVolume(audibleVolume));
     if (Mix_PlayChannel(index, chunk, channel.loop ? -1 : 0) < 0) {
         Log::Error("sound clip '" + channel.clip->Name() + "' cannot be played: " + Mix_GetError());
@@ -58,12 +69,42 @@ bool MixerAudioSink::Start(int index, const AudioChannel& channel, float audible
     return true;
 }
 
+Mix_Chunk* MixerAudioSink::tail(int index, Mix_Chunk* chunk, double seconds) {
+    const int bytesPerFrame = SDL_AUDIO_BITSIZE(format_.format) / 8 * format_.channels;
+    const auto frames = static_cast<Uint32>(seconds * format_.frequency);
+    const Uint32 offset = frames * static_cast<Uint32>(bytesPerFrame);
+    if (offset >= chunk->alen) {
+        return nullptr;
+    }
+    Mix_Chunk* part = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
+    if (part) {
+        part->volume = chunk->volume;
+        if (tails_.size() <= static_cast<size_t>(index)) {
+            tails_.resize(static_cast<size_t>(index) + 1, nullptr);
+        }
+        tails_[static_cast<size_t>(index)] = part;
+    }
+    return part;
+}
+
+void MixerAudioSink::releaseTail(int index) {
+    if (static_cast<size_t>(index) < tails_.size() && tails_[static_cast<size_t>(index)]) {
+        // A quickly loaded chunk owns none of its samples: freeing it frees only itself.
+        Mix_FreeChunk(tails_[static_cast<size_t>(index)]);
+        tails_[static_cast<size_t>(index)] = nullptr;
+    }
+}
+
 void MixerAudioSink::Stop(int index) {
     Mix_HaltChannel(index);
+    releaseTail(index);
 }
 
 void MixerAudioSink::StopAll() {
     Mix_HaltChannel(-1);
+    for (size_t index = 0; index < tails_.size(); ++index) {
+        releaseTail(static_cast<int>(index));
+    }
 }
 
 void MixerAudioSink::SetVolume(int index, float audibleVolume) {

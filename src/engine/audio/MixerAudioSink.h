@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+struct Mix_Chunk;
 
 #include "engine/audio/AudioSink.h"
 
@@ -27,8 +30,12 @@ public:
 
 private:
     explicit MixerAudioSink(MixerFormat format) : format_(format) {}
+    // The part of a chunk from a play's start; it borrows the chunk's samples.
+    Mix_Chunk* tail(int index, Mix_Chunk* chunk, double seconds);
+    void releaseTail(int index);
 
     MixerFormat format_;
+    std::vector<Mix_Chunk*> tails_;  // per channel, the tail its play runs on, if any
 };
 
 }  // namespace Engine

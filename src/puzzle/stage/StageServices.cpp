@@ -40,6 +40,16 @@ void StageServices::PlayVoice(const std::string& voiceBank, Define::SoundDefine:
     Extensions::ActionExtension::SafeCall(stageLinks().playVoice, voiceBank, cue, priority);
 }
 
+void StageServices::PlayPuzzleVoice(const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
+                                    int32_t priority) {
+    Extensions::ActionExtension::SafeCall(stageLinks().playPuzzleVoice, voiceBank, cue, priority);
+}
+
+bool StageServices::IsPlayingVoice() {
+    const auto& isPlaying = stageLinks().isPlayingVoice;
+    return isPlaying && isPlaying();
+}
+
 std::optional<int32_t> StageServices::ConfigInt(std::string_view name) {
     const auto& lookup = stageLinks().configInt;
     return lookup ? lookup(name) : std::nullopt;

@@ -47,6 +47,12 @@ public:
         std::function<void(const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
                            int32_t priority)>
             playVoice;
+        // A leader's milestone voice through the puzzle's voice slot.
+        std::function<void(const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
+                           int32_t priority)>
+            playPuzzleVoice;
+        // Whether a character voice is playing in the one voice slot.
+        std::function<bool()> isPlayingVoice;
     };
 
     static void Bind(Links links);
@@ -56,6 +62,10 @@ public:
     static void PlayMusic(int32_t musicId, Define::SoundDefine::PuzzleBGMType part);
     static void PlayVoice(const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
                           int32_t priority);
+    static void PlayPuzzleVoice(const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
+                                int32_t priority);
+    // Unbound, none is.
+    static bool IsPlayingVoice();
     static std::optional<int32_t> ConfigInt(std::string_view name);
     static bool IsTutorialEnd();
     static std::string StoredMasterVersion();

@@ -34,6 +34,26 @@ TEST_F(AudioPlayerTest, APlayEndsWhenItsClipsLengthHasPassed) {
     EXPECT_EQ(AudioOutput::PlayingChannelCount(), 0);
 }
 
+// A play given a start begins there and ends when the rest of its clip has passed; a looping one
+// ignores it.
+TEST_F(AudioPlayerTest, AStartTimeBeginsAPlayIntoItsClip) {
+    auto* player = Player(Sine("music", 0.5));
+    player->SetStartTime(0.25);
+    ASSERT_TRUE(player->Play());
+    EXPECT_DOUBLE_EQ(player->Time(), 0.25);
+    Frames(1, kStep);
+    EXPECT_TRUE(player->IsPlaying());
+    Frames(1, kStep);
+    EXPECT_FALSE(player->IsPlaying()) << "the rest of the clip has played";
+    player->SetStartTime(9.0);
+    ASSERT_TRUE(player->Play());
+    EXPECT_DOUBLE_EQ(player->Time(), 0.5) << "no further than its length";
+    player->SetLoop(true);
+    player->SetStartTime(0.25);
+    ASSERT_TRUE(player->Play());
+    EXPECT_EQ(player->Time(), 0.0);
+}
+
 TEST_F(AudioPlayerTest, ALoopWrapsAtItsLengthAndGoesOn) {
     auto* player = Player(Sine("hum", 0.5));
     player->SetLoop(true);

@@ -63,6 +63,7 @@ void bindPuzzleSounds() {
             player->PlayVoice(voiceBank, Define::SoundDefine::ToVoiceCueName(cue), priority, nullptr);
         }
     };
+    links.startGlobalRoutine = [](Engine::Enumerator routine) { CoroutineManager::Coroutine(std::move(routine)); };
     Scenes::Puzzle::StageServices::Bind(std::move(links));
 }
 

@@ -40,6 +40,15 @@ void StageServices::PlayVoice(const std::string& voiceBank, Define::SoundDefine:
     Extensions::ActionExtension::SafeCall(stageLinks().playVoice, voiceBank, cue, priority);
 }
 
+bool StageServices::StartGlobalRoutine(Engine::Enumerator routine) {
+    const auto& start = stageLinks().startGlobalRoutine;
+    if (!start) {
+        return false;
+    }
+    start(std::move(routine));
+    return true;
+}
+
 std::optional<int32_t> StageServices::ConfigInt(std::string_view name) {
     const auto& lookup = stageLinks().configInt;
     return lookup ? lookup(name) : std::nullopt;

@@ -64,6 +64,10 @@ void bindPuzzleSounds() {
         }
     };
     links.startGlobalRoutine = [](Engine::Enumerator routine) { CoroutineManager::Coroutine(std::move(routine)); };
+    links.isPlayingVoice = [] {
+        const SoundPlayer* player = SoundManager::Player();
+        return player && player->IsPlayingVoice();
+    };
     Scenes::Puzzle::StageServices::Bind(std::move(links));
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
@@ -14,6 +17,10 @@ struct Particle {
     Color startColor;
     float age = 0.0f;
     float lifetime = 1.0f;
+    // Custom data written by the game over the emitter's curves, a bit per stream; a new particle has
+    // none and follows the curves.
+    std::array<std::array<float, 4>, 2> writtenCustom{};
+    uint8_t customWritten = 0;
 };
 
 }  // namespace Engine

@@ -263,6 +263,7 @@ void ParticleEmitter::emitAt(int count, const Vec2* at) {
         p.rotation = main_.startRotation.Pick(random_);
         p.startColor = main_.startColor.Pick(random_);
         p.age = 0.0f;
+        p.customWritten = 0;
         ++emitted_;
         born(p);
     }
@@ -281,6 +282,9 @@ void ParticleEmitter::died(const Particle& particle) {
 }
 
 void ParticleEmitter::triggerSubEmitters(SubEmitterTrigger trigger, Vec2 position) {
+    if (!subEmitters_.enabled) {
+        return;
+    }
     bool converted = false;
     Vec2 world;
     for (const SubEmitter& sub : subEmitters_.emitters) {
@@ -298,15 +302,36 @@ void ParticleEmitter::triggerSubEmitters(SubEmitterTrigger trigger, Vec2 positio
 
 void ParticleEmitter::GetCustomParticleData(int stream, std::vector<std::array<float, 4>>& out) const {
     out.assign(alive_, {0.0f, 0.0f, 0.0f, 0.0f});
-    if (!customData_.enabled || stream < 0 || stream > 1) {
+    if (stream < 0 || stream > 1) {
         return;
     }
-    const auto& curves = customData_.streams[static_cast<size_t>(stream)];
+    const auto slot = static_cast<size_t>(stream);
+    const auto& curves = customData_.streams[slot];
     for (size_t i = 0; i < alive_; ++i) {
+        if (particles_[i].customWritten & (1u << slot)) {
+            out[i] = particles_[i].writtenCustom[slot];
+            continue;
+        }
+        if (!customData_.enabled) {
+            continue;
+        }
         const float share = lifeShare(particles_[i]);
         for (size_t k = 0; k < 4; ++k) {
             out[i][k] = curves[k].Evaluate(share);
         }
+    }
+}
+
+void ParticleEmitter::SetCustomParticleData(int stream, std::span<const std::array<float, 4>> values) {
+    if (stream < 0 || stream > 1) {
+        Log::Error("ParticleEmitter: there is no custom data stream " + std::to_string(stream));
+        return;
+    }
+    const auto slot = static_cast<size_t>(stream);
+    const size_t count = std::min(values.size(), alive_);
+    for (size_t i = 0; i < count; ++i) {
+        particles_[i].writtenCustom[slot] = values[i];
+        particles_[i].customWritten = static_cast<uint8_t>(particles_[i].customWritten | (1u << slot));
     }
 }
 

@@ -71,7 +71,11 @@ public:
     // Seconds into the current cycle.
     float Time() const { return static_cast<float>(time_); }
     // Each live particle's values of a custom data stream (0 or 1), as Particles() orders them.
+    // A particle whose values were written reads them instead of the curves' until it dies.
     void GetCustomParticleData(int stream, std::vector<std::array<float, 4>>& out) const;
+    // Writes the values of a stream (0 or 1) to the live particles in the order Particles() gives,
+    // as many as both have; the custom data module need not be enabled.
+    void SetCustomParticleData(int stream, std::span<const std::array<float, 4>> values);
 
     void Emit(DrawList& list, const DrawOrder& order) override;
 

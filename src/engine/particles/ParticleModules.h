@@ -126,8 +126,10 @@ struct SubEmitter {
     int count = 1;
 };
 
+// Switched off, the sub-emitters stay listed and emit nothing.
 struct SubEmittersModule {
     std::vector<SubEmitter> emitters;
+    bool enabled = true;
 };
 
 // Two streams of four values per particle, each a curve over its age over its lifetime, for the game's

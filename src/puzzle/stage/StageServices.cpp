@@ -49,6 +49,11 @@ bool StageServices::StartGlobalRoutine(Engine::Enumerator routine) {
     return true;
 }
 
+bool StageServices::IsPlayingVoice() {
+    const auto& isPlaying = stageLinks().isPlayingVoice;
+    return isPlaying && isPlaying();
+}
+
 std::optional<int32_t> StageServices::ConfigInt(std::string_view name) {
     const auto& lookup = stageLinks().configInt;
     return lookup ? lookup(name) : std::nullopt;

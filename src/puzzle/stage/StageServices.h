@@ -50,6 +50,8 @@ public:
             playVoice;
         // Runs a routine on the game's global host, which outlives the screen part that started it.
         std::function<void(Engine::Enumerator)> startGlobalRoutine;
+        // Whether a character voice is playing in the one voice slot.
+        std::function<bool()> isPlayingVoice;
     };
 
     static void Bind(Links links);
@@ -59,6 +61,8 @@ public:
     static void PlayMusic(int32_t musicId, Define::SoundDefine::PuzzleBGMType part);
     static void PlayVoice(const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
                           int32_t priority);
+    // Unbound, none is.
+    static bool IsPlayingVoice();
     static std::optional<int32_t> ConfigInt(std::string_view name);
     static bool IsTutorialEnd();
     static std::string StoredMasterVersion();

@@ -1,15 +1,24 @@
 #pragma once
 
+#include "engine/animation/IAnimationEvents.h"
 #include "engine/scene/Component.h"
 
 namespace Brevant::Scenes::Puzzle {
 
-// The object whose animation events play the start direction's panel sounds; only the one marked as
-// the leader's plays them, so the four panels sound once.
-class AnimStartDirectionSupportSE : public Engine::Component {
+// Sits on each icon of the start direction, whose animation calls the panel sounds by name; only the
+// leader's icon plays them, so the four panels sound once.
+class AnimStartDirectionSupportSE : public Engine::Component, public Engine::IAnimationEvents {
 public:
-    void SetLeader(bool on) { isLeader = on; }
+    // The icon's own SetLeader forwards here.
+    void SetLeader(bool isOn) { isLeader = isOn; }
     bool IsLeader() const { return isLeader; }
+
+    void PlatSeComaA() const;
+    void PlatSeComaB() const;
+    void PlatSeComaC() const;
+    void PlatSeComaD() const;
+
+    bool OnAnimationEvent(const Engine::AnimationEvent& event) override;
 
 private:
     bool isLeader = false;

@@ -25,12 +25,15 @@
 #include "player/DataManager.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/modifiers/AppData.h"
+#include "puzzle/skills/SkillExtraData.h"
 #include "puzzle/stage/tuning/PuzzleDefine.h"
+#include "puzzle/view/EffectSkillEssany.h"
 #include "puzzle/view/effects/EffectBlockDessapear.h"
 #include "puzzle/view/effects/EffectChainCount.h"
 #include "puzzle/view/effects/EffectItem.h"
 #include "puzzle/view/effects/EffectLightSphere.h"
 #include "puzzle/view/effects/EffectScore.h"
+#include "puzzle/view/effects/EffectSkillBasic.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -549,26 +552,96 @@ void EffectManager::HideSkillName() {
     }
 }
 
+namespace {
+
+template <class Effect>
+SkillEffectBase& getOrAdd(Engine::SceneObject& object) {
+    if (Effect* found = object.GetComponent<Effect>()) {
+        return *found;
+    }
+    Effect* added = object.AddComponent<Effect>();
+    added->SetDontDestroy(true);
+    return *added;
+}
+
+SkillEffectBase& effectOf(EffectManager::SkillComponentType type, Engine::SceneObject& object) {
+    return type == EffectManager::SkillComponentType::EffectSkillEssany ? getOrAdd<EffectSkillEssany>(object)
+                                                                        : getOrAdd<EffectSkillBasic>(object);
+}
+
+// The skill's own faces, outline, pick-up and erase effects, for the board and the skills to use.
+void publishExtras(const Engine::SceneObject& skill) {
+    const SkillExtraData* extra = skill.GetComponent<SkillExtraData>();
+    AppData::SetExtraSprite(extra ? extra->ExtraSprite : nullptr);
+    AppData::SetExtraOutlineSprite(extra ? extra->ExtraOutlineSprite : nullptr);
+    AppData::SetExtraPickupEfx(extra ? extra->PickupEfx.get() : nullptr);
+    AppData::SetExtraDeleteEfx(extra ? extra->DeleteEfx.get() : nullptr);
+}
+
+std::string leaderSkillName() {
+    App::ClientData::Units& units = Core::Manager::DataManager::Instance().Units;
+    if (units.Count() == 0 || !units.Current().Leader()) {
+        return std::string();
+    }
+    return units.Current().Leader()->ActiveSkill().Name();
+}
+
+}  // namespace
+
+void EffectManager::showBelts(bool shown) {
+    for (const Engine::Ref<Engine::SceneObject>* belt : {&objSkillEffectBeltTop, &objSkillEffectBeltBottom}) {
+        if (Engine::SceneObject* object = belt->Get()) {
+            object->SetActive(shown);
+        }
+    }
+}
+
 void EffectManager::CreateSKillBootEffect(E_Effect effect, SkillComponentType comType, Engine::Vec3 position,
                                           int32_t level, const DidAct& didAct) {
     record("CreateSKillBootEffect", effect, comType, position, level, static_cast<bool>(didAct));
     if (!inRange(effect)) {
         return;
     }
-    if (!cutinEfx || !skillEfx) {
+    Engine::SceneObject* cutin = cutinEfx.Get();
+    if (!cutin || !skillEfx) {
         Debug::LogWarning("スキル演出の読み込みに失敗しています。");
         Extensions::ActionExtension::SafeCall(didAct);
         return;
     }
-    Extensions::ActionExtension::SafeCall(didAct);
+    if (AppData::IsSkillViewerMode()) {
+        comType = GetSkillComponentType(AppData::viewerSkillType());
+    }
+    publishExtras(*skillEfx);
+    if (isSkillViewSupport) {
+        showBelts(true);
+    }
+    cutin->SetActive(true);
+    DisplaySkillName(AppData::IsSkillViewerMode() ? std::string("ここにスキル名が入ります") : leaderSkillName());
+    SkillEffectBase& cut = getOrAdd<EffectSkillBasic>(*cutin);
+    cut.SetAction([this, comType, level, didAct] {
+        HideSkillName();
+        Engine::SceneObject* skill = skillEfx.Get();
+        if (skill) {
+            skill->SetActive(true);
+            effectOf(comType, *skill).Init(_skillLayerParent.Get(), SkillEfxEmitPosition,
+                                           level < SkillDefine::SkillEfxExpandLevel ? 1 : 2, false, nullptr);
+        }
+        Extensions::ActionExtension::SafeCall(didAct);
+        showBelts(false);
+    });
+    cut.Init(_skillLayerParent.Get(), SkillEfxEmitPosition, 0, true, nullptr);
 }
 
 bool EffectManager::PlaySpecialSkill(SkillComponentType comType, int32_t skillLevel, const DidAct& onEndIntro) {
     record("PlaySpecialSkill", comType, skillLevel, static_cast<bool>(onEndIntro));
-    if (!efxSpSkill) {
+    Engine::SceneObject* special = efxSpSkill.Get();
+    if (!special) {
         Debug::LogWarning("スキル演出の読み込みに失敗している");
         return false;
     }
+    publishExtras(*special);
+    special->SetActive(true);
+    effectOf(comType, *special).Init(_skillLayerParent.Get(), SkillEfxEmitPosition, skillLevel, false, onEndIntro);
     return true;
 }
 

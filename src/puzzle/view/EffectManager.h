@@ -161,6 +161,7 @@ private:
     Engine::SceneObject* instantiate(const Engine::Template* made, Engine::Transform* parent) const;
 
     void fitSkillLayer();
+    void showBelts(bool shown);
     void loadSkillEffects();
     void fillPools();
     EffectData makeEffectData(Engine::SceneObject* instance, bool searchChildren) const;

@@ -7,18 +7,31 @@
 
 #include "assets/AssetManager.h"
 #include "assets/loaders/catalog/PuzzleEventTexture.h"
+#include "assets/loaders/catalog/PuzzleSdChara.h"
+#include "engine/animation/NameHash.h"
+#include "engine/animation/StateAnimator.h"
 #include "engine/physics/BoxShape.h"
 #include "engine/render/WorldLine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/ImageWidget.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/log/Debug.h"
+#include "player/Member.h"
+#include "player/prefs/GameOption.h"
+#include "player/skills/SkillViewerMode.h"
+#include "player/teams/Unit.h"
+#include "storage/kvs/KvsManager.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/board/BlockGroupContainer.h"
 #include "puzzle/stage/board/BlockItem.h"
 #include "puzzle/stage/math/MyMathAtan.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
+#include "puzzle/stage/timers/UtilityCoroutine.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
 #include "puzzle/view/AnimStartDirectionSupport.h"
+#include "puzzle/view/effects/AnimStateSupportMember.h"
 #include "puzzle/view/effects/DirectionAnimController.h"
 #include "puzzle/view/effects/StageBgView.h"
 #include "puzzle/view/hud/UIPuzzle.h"
@@ -42,11 +55,21 @@ void loadFromAssetManager(int32_t eventId, std::function<void(const std::shared_
     assets->PuzzleEvent()->LoadSprite(static_cast<std::int64_t>(eventId), std::move(onLoad));
 }
 
+void loadSdCharaFromAssetManager(int32_t memberId,
+                                 std::function<void(const std::shared_ptr<Engine::Sprite>&)> onLoad) {
+    Engine::Ref<Core::Manager::AssetManager> assets = Core::Manager::AssetManager::SharedInstance();
+    if (!assets) {
+        return;
+    }
+    assets->SDCharaImage()->LoadSprite(static_cast<std::int64_t>(memberId), std::move(onLoad));
+}
+
 Engine::Vec3 inFront(Engine::Vec3 position) { return {position.x, position.y, position.z - kLineInFront}; }
 
 }  // namespace
 
-ScenePuzzleView::ScenePuzzleView() : loadEventPicture(&loadFromAssetManager) {
+ScenePuzzleView::ScenePuzzleView()
+    : loadEventPicture(&loadFromAssetManager), loadSdCharaPicture(&loadSdCharaFromAssetManager) {
     _lineDataList.reserve(kLinePoolCapacity);
 }
 
@@ -79,6 +102,13 @@ void ScenePuzzleView::Init(const InitArgs& args) {
     _mainUI->SetIntaractableUIButton(true);
     if (AnimStartDirectionSupport* lineUp = _suportAnimator.Get()) {
         lineUp->SetIconImage(args.unit, args.helper);
+    }
+    unit_ = args.unit;
+    if (StageBgView* background = _stageBg.Get()) {
+        background->Load(args.music);
+        if (args.gameMode == GameMode::MacaronBonusStage) {
+            background->LoadEffect(args.music);
+        }
     }
 }
 
@@ -134,6 +164,27 @@ void ScenePuzzleView::SetLeaderTypeSprite(int32_t memberId) { _mainUI->SetLeader
 void ScenePuzzleView::SetSuppoCharaImage(int32_t support1Group, int32_t support2Group, int32_t support1MemberId,
                                          int32_t support2MemberId) {
     calls_.Add("SetSuppoCharaImage", support1Group, support2Group, support1MemberId, support2MemberId);
+    if (App::ClientData::SkillViewerMode::Current().on) {
+        return;
+    }
+    const Engine::Ref<ScenePuzzleView> view(this);
+    const auto load = [this, view](int32_t memberId, void (AnimStateSupportMember::*hand)(
+                                                         const std::shared_ptr<Engine::Sprite>&) const) {
+        if (memberId == -1 || !loadSdCharaPicture) {
+            return;
+        }
+        loadSdCharaPicture(memberId, [view, hand](const std::shared_ptr<Engine::Sprite>& picture) {
+            ScenePuzzleView* self = view.Get();
+            if (const AnimStateSupportMember* icons = self ? self->supportIconObj.Get() : nullptr) {
+                (icons->*hand)(picture);
+            }
+        });
+    };
+    load(support1MemberId, &AnimStateSupportMember::SetUICharaSuppo1);
+    load(support2MemberId, &AnimStateSupportMember::SetUICharaSuppo2);
+    if (const AnimStateSupportMember* icons = supportIconObj.Get()) {
+        icons->SetUIFrame(support1Group, support2Group);
+    }
 }
 
 void ScenePuzzleView::SetMemberToSupportSkillUI(const App::ClientData::Unit* unit,
@@ -271,10 +322,11 @@ void ScenePuzzleView::SetFeverMode(bool isFever) {
         board->SetFeverMode(isFever);
     }
     if (StageBgView* background = _stageBg.Get()) {
-        background->SetAnimation(isFever);
+        const auto state = static_cast<int32_t>(isFever ? StageBgView::AnimationState::ShowTime
+                                                        : StageBgView::AnimationState::Normal);
+        background->SetAnimation(state);
         if (_mainUI->GameModeType() == GameMode::MacaronBonusStage) {
-            background->SetAnimationEffect(isFever ? StageBgView::EffectState::ShowTime
-                                                   : StageBgView::EffectState::Normal);
+            background->SetAnimationEffect(state);
         }
     }
 }
@@ -308,13 +360,13 @@ void ScenePuzzleView::PackingSupportSkillUIIcon(int32_t iconPosition, int32_t di
 
 void ScenePuzzleView::PlayAnimMacaronGuageMax() {
     if (StageBgView* background = _stageBg.Get()) {
-        background->SetAnimationEffect(StageBgView::EffectState::GuageMax);
+        background->SetAnimationEffect(static_cast<int32_t>(StageBgView::AnimationStateEffect::GuageMax));
     }
 }
 
 bool ScenePuzzleView::IsBeginSupportAnimEnd() const {
     const AnimStartDirectionSupport* lineUp = _suportAnimator.Get();
-    return !lineUp || lineUp->AnimEndFlg();
+    return !lineUp || lineUp->IsAnimEnd();
 }
 
 void ScenePuzzleView::OnBtnSkill(const Action& onEnd) {
@@ -336,32 +388,246 @@ void ScenePuzzleView::Dispose() {
 
 // --- directions and the small character ---
 
-void ScenePuzzleView::PlaySdCharAnim(AnimStateReset::EMessageType message, int32_t memberId, bool forced) {
-    calls_.Add("PlaySdCharAnim", message, memberId, forced);
+// --- directions and the small character ---
+
+namespace {
+
+constexpr const char* kAnimSkip = "animSkip";
+constexpr const char* kAnimSkipStart = "animSkipStart";
+constexpr const char* kLastBonus = "LastBouns";
+
+const char* messageName(AnimStateReset::EMessageType message) {
+    using Message = AnimStateReset::EMessageType;
+    switch (message) {
+        case Message::eStart: return "eStart";
+        case Message::eFin: return "eFin";
+        case Message::eShowTime: return "eShowTime";
+        case Message::eClear: return "eClear";
+        case Message::eChain: return "eChain";
+        case Message::eCombo: return "eCombo";
+        case Message::eScore: return "eScore";
+        case Message::eGold: return "eGold";
+        case Message::eCount: return "eCount";
+        case Message::eNon: return "eNon";
+    }
+    return "?";
 }
 
-void ScenePuzzleView::PlaySdCharCrossVoiceAnim(int32_t subPosition, int32_t memberId) {
-    calls_.Add("PlaySdCharCrossVoiceAnim", subPosition, memberId);
+bool isSkillViewer() {
+    return App::ClientData::SkillViewerMode::Current().on;
 }
 
-void ScenePuzzleView::SetSupportSkillSdCharaAnimation(int32_t position, UISupportSkill::AnimationState state) {
-    calls_.Add("SetSupportSkillSdCharaAnimation", position, state);
+// The length of the controller's first clip; none, no wait.
+float firstClipLength(const Engine::StateAnimator& animator) {
+    if (const auto& graph = animator.Graph()) {
+        for (const auto& layer : graph->Layers()) {
+            for (const Engine::AnimatorState& state : layer.source.states) {
+                if (state.clip) {
+                    return state.clip->Length();
+                }
+            }
+        }
+    }
+    return 0.0f;
 }
 
-void ScenePuzzleView::PlayDirectionAnimReadyGo(bool skipSupport, const Action& onEnd) {
-    calls_.Add("PlayDirectionAnimReadyGo", skipSupport, static_cast<bool>(onEnd));
+}  // namespace
+
+Engine::StateAnimator* ScenePuzzleView::directionAnimator() const {
+    Engine::SceneObject* direction = _DirectionAnimator.Get();
+    return direction ? direction->GetComponent<Engine::StateAnimator>() : nullptr;
+}
+
+int32_t ScenePuzzleView::leaderMemberId() const {
+    const App::ClientData::Member* leader = unit_ ? unit_->Leader() : nullptr;
+    return leader ? leader->MemberId() : 0;
+}
+
+void ScenePuzzleView::PlayDirectionAnimReadyGo(bool isEncore, const Action& onEnd) {
+    calls_.Add("PlayDirectionAnimReadyGo", isEncore, static_cast<bool>(onEnd));
+    if (DirectionAnimController* flag = directionAnimCom.Get()) {
+        flag->ResetAnimEndFlg();
+    }
+    const bool skip = isEncore || Core::Manager::KvsManager::Instance()
+                                      .SafeGetDataSync<App::ClientData::Prefs::GameOption>()
+                                      .SkipSupportDirection;
+    Engine::StateAnimator* animator = directionAnimator();
+    if (animator) {
+        animator->SetBool(kAnimSkip, skip);
+    }
+    if (!skip) {
+        if (AnimStartDirectionSupport* lineUp = _suportAnimator.Get()) {
+            lineUp->SupportSkillStartAnim();
+        }
+    }
+    if (animator) {
+        animator->SetBool(kAnimSkipStart, true);
+    }
+    StartRoutine(directionRoutine("direction_ready", onEnd));
 }
 
 void ScenePuzzleView::PlayDirectionAnimTimeUp(const Action& onEnd) {
     calls_.Add("PlayDirectionAnimTimeUp", static_cast<bool>(onEnd));
+    StartRoutine(directionRoutine("direction_timeup", onEnd));
 }
 
 void ScenePuzzleView::PlayDirectionAnimLastBonus(const Action& onEnd) {
     calls_.Add("PlayDirectionAnimLastBonus", static_cast<bool>(onEnd));
+    StartRoutine(directionRoutine("direction_lastbonus", onEnd));
+}
+
+void ScenePuzzleView::HideDirectionAnim() {
+    if (Engine::SceneObject* direction = _DirectionAnimator.Get()) {
+        direction->SetActive(false);
+    }
+}
+
+Engine::Routine ScenePuzzleView::directionRoutine(std::string stateName, Action onEnd) {
+    const int32_t state = Engine::NameHash(stateName);
+    Engine::StateAnimator* animator = directionAnimator();
+    // A direction the content lacks must not hold the stage forever.
+    if (!animator || !animator->Graph() || animator->Graph()->StateIndex(0, state) < 0) {
+        ::Debug::LogError("ScenePuzzleView: the direction has no state " + stateName);
+        Extensions::ActionExtension::SafeCall(onEnd);
+        co_return;
+    }
+    if (DirectionAnimController* flag = directionAnimCom.Get()) {
+        flag->ResetAnimEndFlg();
+    }
+    if (!_isFirstBoot) {
+        animator->Play(state, 0, 0.0f);
+    }
+    _isFirstBoot = false;
+    co_yield nullptr;
+    for (;;) {
+        animator = directionAnimator();
+        if (!animator) {
+            break;
+        }
+        const Engine::AnimatorStateInfo current = animator->GetCurrentState(0);
+        if (current.shortNameHash == state && current.normalizedTime >= 1.0f) {
+            break;
+        }
+        co_yield nullptr;
+    }
+    Extensions::ActionExtension::SafeCall(onEnd);
 }
 
 void ScenePuzzleView::LastBonusSpotAnimation(const std::shared_ptr<Engine::Sprite>& picture, const Action& onEnd) {
     calls_.Add("LastBonusSpotAnimation", picture != nullptr, static_cast<bool>(onEnd));
+    Engine::StateAnimator* spot = _lastBonusAnim.Get();
+    if (spot && !spot->GetBool(kLastBonus)) {
+        if (Engine::ImageWidget* image = _lastBonusCharSprite.Get()) {
+            image->SetSprite(picture);
+        }
+        spot->SetBool(kLastBonus, true);
+    }
+    UtilityCoroutine::Run::WaitFunc(*this, onEnd, spot ? firstClipLength(*spot) : 0.0f);
+}
+
+void ScenePuzzleView::PlayVoiceAndAnimation(const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
+                                            AnimStateReset::EMessageType message, int32_t memberId) {
+    if (StageServices::IsPlayingVoice() || isPlayingNormal() || isPlayingCrossVoice()) {
+        return;
+    }
+    played_.push_back({voiceBank, cue, message, memberId});
+    StageServices::PlayVoice(voiceBank, cue, -1);
+    PlaySdCharAnim(message, memberId, false);
+}
+
+void ScenePuzzleView::PlaySdCharAnim(AnimStateReset::EMessageType message, int32_t memberId, bool forced) {
+    calls_.Add("PlaySdCharAnim", message, memberId, forced);
+    const int32_t member = memberId == 0 ? leaderMemberId() : memberId;
+    ::Debug::Log(std::string("PlaySdCharAnim Start >>> ") + messageName(message));
+    SetSdCharImage(member, message, forced);
+}
+
+void ScenePuzzleView::SetSdCharImage(int32_t memberId, AnimStateReset::EMessageType message, bool forced) {
+    if (isSkillViewer() || !loadSdCharaPicture) {
+        return;
+    }
+    loadSdCharaPicture(memberId, [view = Engine::Ref<ScenePuzzleView>(this), message,
+                                  forced](const std::shared_ptr<Engine::Sprite>& picture) {
+        ScenePuzzleView* self = view.Get();
+        AnimStateReset* chara = self ? self->_sdCharObj.Get() : nullptr;
+        if (!chara) {
+            return;
+        }
+        if (forced) {
+            chara->SetSdAnim(AnimStateReset::ESdAnimType::NormalEnforcement);
+            chara->SetSdImage(picture);
+            chara->SetMessage(message);
+            return;
+        }
+        // Picture and message first: both are refused once the reaction plays.
+        chara->SetSdImage(picture);
+        chara->SetMessage(message);
+        chara->SetSdAnim(AnimStateReset::ESdAnimType::NormalComment);
+    });
+}
+
+void ScenePuzzleView::PlaySdCharCrossVoiceAnim(int32_t subPosition, int32_t memberId) {
+    calls_.Add("PlaySdCharCrossVoiceAnim", subPosition, memberId);
+    const App::ClientData::Member* support = nullptr;
+    int32_t partner = 0;
+    switch (subPosition) {
+        case 3:
+            partner = memberId;
+            break;
+        case 2:
+            support = unit_ ? unit_->Support2() : nullptr;
+            break;
+        case 1:
+            support = unit_ ? unit_->Support1() : nullptr;
+            break;
+        default:
+            return;
+    }
+    if (support) {
+        partner = support->MemberId();
+    } else if (subPosition != 3) {
+        return;
+    }
+    SetSdCharImageCrossVoice(leaderMemberId(), partner);
+}
+
+void ScenePuzzleView::SetSdCharImageCrossVoice(int32_t leaderMemberId, int32_t partnerMemberId) {
+    if (isSkillViewer() || !loadSdCharaPicture) {
+        return;
+    }
+    const Engine::Ref<ScenePuzzleView> view(this);
+    loadSdCharaPicture(leaderMemberId, [view, partnerMemberId](const std::shared_ptr<Engine::Sprite>& leader) {
+        ScenePuzzleView* self = view.Get();
+        if (!self || !self->loadSdCharaPicture) {
+            return;
+        }
+        self->loadSdCharaPicture(partnerMemberId, [view, leader](const std::shared_ptr<Engine::Sprite>& partner) {
+            ScenePuzzleView* viewNow = view.Get();
+            AnimStateReset* chara = viewNow ? viewNow->_sdCharObj.Get() : nullptr;
+            if (!chara) {
+                return;
+            }
+            chara->SetSdImageCrossVoice(leader, partner);
+            chara->SetSdAnim(AnimStateReset::ESdAnimType::CrossVoice);
+        });
+    });
+}
+
+bool ScenePuzzleView::isPlayingNormal() const {
+    const AnimStateReset* chara = _sdCharObj.Get();
+    return chara && chara->isPlayingNormal();
+}
+
+bool ScenePuzzleView::isPlayingCrossVoice() const {
+    const AnimStateReset* chara = _sdCharObj.Get();
+    return chara && chara->isPlayingCrossVoice();
+}
+
+void ScenePuzzleView::SetSupportSkillSdCharaAnimation(int32_t position, UISupportSkill::AnimationState state) {
+    calls_.Add("SetSupportSkillSdCharaAnimation", position, state);
+    if (const AnimStateSupportMember* icons = supportIconObj.Get()) {
+        icons->SetAnim(state, position);
+    }
 }
 
 // --- links and outlines ---

@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "foundation/defines/GameDefine.h"
 #include "foundation/defines/SoundDefine.h"
@@ -21,8 +22,10 @@
 #include "puzzle/view/UISupportSkill.h"
 
 namespace Engine {
+class ImageWidget;
 class Material;
 class Sprite;
+class StateAnimator;
 class Transform;
 class WorldLine;
 class BoxShape;
@@ -37,6 +40,7 @@ class Unit;
 namespace Brevant::Scenes::Puzzle {
 
 class AnimStartDirectionSupport;
+class AnimStateSupportMember;
 class BlockGroup;
 class BlockGroupContainer;
 class BlockLine;
@@ -151,22 +155,38 @@ public:
     void OnBtnSkill(const Action& onEnd);
     void Dispose();
 
-    // Directions, the small character's voices and animations and the support members' icons. Until
-    // they are drawn the view keeps what it is asked to play.
-    void PlayVoiceAndAnimation(const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
-                               AnimStateReset::EMessageType message, int32_t memberId) {
-        played_.push_back({voiceBank, cue, message, memberId});
-    }
-    const std::vector<VoicePlay>& Played() const { return played_; }
-    void PlaySdCharAnim(AnimStateReset::EMessageType message, int32_t memberId, bool forced);
-    void PlaySdCharCrossVoiceAnim(int32_t subPosition, int32_t memberId);
-    void SetSupportSkillSdCharaAnimation(int32_t position, UISupportSkill::AnimationState state);
-    void PlayDirectionAnimReadyGo(bool skipSupport, const Action& onEnd);
+    // Directions, the small character's voices and animations and the support members' icons. Each
+    // request is also kept, in order, in Calls(); the voices started in Played().
+    void PlayDirectionAnimReadyGo(bool isEncore, const Action& onEnd);
     void PlayDirectionAnimTimeUp(const Action& onEnd);
     void PlayDirectionAnimLastBonus(const Action& onEnd);
+    void HideDirectionAnim();
+    // A second picture does not replace the first, but still waits a clip's length.
     void LastBonusSpotAnimation(const std::shared_ptr<Engine::Sprite>& picture, const Action& onEnd);
-    // The directions and voices asked for, in order.
+    // Dropped whole, the voice too, while a voice plays or the small character reacts.
+    void PlayVoiceAndAnimation(const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
+                               AnimStateReset::EMessageType message, int32_t memberId);
+    // Member 0 is the team's leader.
+    void PlaySdCharAnim(AnimStateReset::EMessageType message, int32_t memberId, bool forced);
+    void SetSdCharImage(int32_t memberId, AnimStateReset::EMessageType message, bool forced);
+    // The leader with the partner at the position: 1 and 2 the supports, 3 the lent member.
+    void PlaySdCharCrossVoiceAnim(int32_t subPosition, int32_t memberId);
+    void SetSdCharImageCrossVoice(int32_t leaderMemberId, int32_t partnerMemberId);
+    bool isPlayingNormal() const;
+    bool isPlayingCrossVoice() const;
+    void SetSupportSkillSdCharaAnimation(int32_t position, UISupportSkill::AnimationState state);
+    const std::vector<VoicePlay>& Played() const { return played_; }
     const PuzzleCallLog& Calls() const { return calls_; }
+
+    // Scene references of the directions and the small character.
+    Engine::Ref<Engine::StateAnimator> _lastBonusAnim;
+    Engine::Ref<Engine::ImageWidget> _lastBonusCharSprite;
+    Engine::Ref<AnimStateReset> _sdCharObj;
+    Engine::Ref<AnimStateSupportMember> supportIconObj;
+    // A member's small-character picture; the asset manager's loader unless replaced.
+    using SdCharaLoader =
+        std::function<void(int32_t memberId, std::function<void(const std::shared_ptr<Engine::Sprite>&)>)>;
+    SdCharaLoader loadSdCharaPicture;
 
     // The links and outlines of the pieces, each frame, in this order.
     void DrawChainLine(const BlockGroupContainer& groups);
@@ -213,7 +233,16 @@ private:
     std::vector<LineData> _lineDataList;
     bool _isFever = false;
     bool _isChainItemUse = false;
+    // Plays the direction's state from its start (all but the first of a play) and runs the end
+    // action once the state has played through.
+    Engine::Routine directionRoutine(std::string stateName, Action onEnd);
+    Engine::Routine lastBonusWait(Action onEnd);
+    Engine::StateAnimator* directionAnimator() const;
+    int32_t leaderMemberId() const;
+
     Engine::Ref<DirectionAnimController> directionAnimCom;
+    bool _isFirstBoot = true;
+    const App::ClientData::Unit* unit_ = nullptr;
     std::vector<VoicePlay> played_;
     PuzzleCallLog calls_;
 };

@@ -263,6 +263,56 @@ TEST_F(ParticleEmitterTest, CustomDataFollowsEachParticlesAge) {
     EXPECT_EQ(values[0][0], 0.0f);
 }
 
+// The game's writes win over the curves until the particle dies; a newborn particle follows the curves
+// again, and a write reaches only as many particles as are alive.
+TEST_F(ParticleEmitterTest, WrittenCustomDataHoldsUntilTheParticleDies) {
+    ParticleEmitter* emitter = quietEmitter("written", nullptr, 1.0f);
+    Engine::CustomDataModule custom;
+    custom.enabled = true;
+    custom.streams[0][0] = Engine::Curve::Constant(0.5f);
+    emitter->SetCustomData(custom);
+    emitter->Emit(2);
+    Frames(1);
+    const std::vector<std::array<float, 4>> faded{{0.75f, 0, 0, 0}, {0.75f, 0, 0, 0}, {0.75f, 0, 0, 0}};
+    emitter->SetCustomParticleData(0, faded);
+    emitter->Emit(1);
+    Frames(1);
+    std::vector<std::array<float, 4>> values;
+    emitter->GetCustomParticleData(0, values);
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_EQ(values[0][0], 0.75f);
+    EXPECT_EQ(values[1][0], 0.75f);
+    EXPECT_EQ(values[2][0], 0.5f) << "born after the write";
+    emitter->GetCustomParticleData(1, values);
+    EXPECT_EQ(values[0][0], 0.0f) << "the other stream is untouched";
+    Frames(60);
+    emitter->Emit(1);
+    Frames(1);
+    emitter->GetCustomParticleData(0, values);
+    ASSERT_EQ(values.size(), 1u);
+    EXPECT_EQ(values[0][0], 0.5f) << "a reused slot forgets the write";
+    TestSupport::LogCapture log;
+    emitter->SetCustomParticleData(2, faded);
+    EXPECT_EQ(log.Count("stream 2"), 1u);
+}
+
+// Switched off, sub-emitters emit nothing; switched back on they emit again.
+TEST_F(ParticleEmitterTest, DisabledSubEmittersEmitNothing) {
+    ParticleEmitter* parent = quietEmitter("parent");
+    ParticleEmitter* onBirth = quietEmitter("births", parent->GetTransform());
+    Engine::SubEmittersModule subs{{{onBirth, Engine::SubEmitterTrigger::Birth, 1}}};
+    subs.enabled = false;
+    parent->SetSubEmitters(subs);
+    parent->Emit(3);
+    Frames(1);
+    EXPECT_EQ(onBirth->ParticleCount(), 0u);
+    subs.enabled = true;
+    parent->SetSubEmitters(subs);
+    parent->Emit(2);
+    Frames(1);
+    EXPECT_EQ(onBirth->ParticleCount(), 2u);
+}
+
 class ParticleDrawingTest : public RenderTests::RenderFixture {};
 
 // Two still particles a third of the picture apart, drawn with the second tile of a two-tile texture;

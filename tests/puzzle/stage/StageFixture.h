@@ -49,6 +49,7 @@ protected:
         links.playVoice = [this](const std::string& bank, Sound::VoiceCuePreset cue, int32_t priority) {
             memberVoices.emplace_back(bank, cue, priority);
         };
+        links.isPlayingVoice = [this] { return voicePlaying; };
         Brevant::Scenes::Puzzle::StageServices::Bind(std::move(links));
     }
 
@@ -90,6 +91,8 @@ protected:
     std::vector<Sound::MainPuzzle> presets;
     std::vector<Sound::MainPreset> mainPresets;
     std::vector<std::tuple<std::string, Sound::VoiceCuePreset, int32_t>> memberVoices;
+    // What the voice slot answers.
+    bool voicePlaying = false;
     std::vector<std::pair<int32_t, Sound::PuzzleBGMType>> music;
     std::map<std::string, int32_t> configRows;
     bool tutorialEnded = true;

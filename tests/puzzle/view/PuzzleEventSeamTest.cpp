@@ -117,7 +117,7 @@ protected:
             {"macaron progress", [](auto& p) { p.SetMacaronBonusMissionPogress(7); }, "SetMacaronBonusMissionPogress",
              Logged(hud, "SetMacaronBonusMissionPogress", "7")},
             {"macaron gauge full", [](auto& p) { p.PlayAnimMacaronGuageMax(); }, "PlayAnimMacaronGuageMax",
-             Logged(stageBg->Calls(), "SetAnimationEffect", "2")},
+             [this] { return BgEffectAnim() == 2; }},
             // Relays of the model.
             {"showtime voice", [](auto& p) { p.PlayVoiceAndAnimation("voice/Member101.acb", Cue::CvShowtime, Message::eShowTime, 101); },
              "PlayVoiceAndAnimation", voiced},

@@ -122,16 +122,20 @@ TEST_F(ScenePuzzleViewTest, ShowtimeSwitchesTheDisplayTheBoardAndTheBackgroundAn
     EXPECT_TRUE(view->IsFever());
     EXPECT_EQ(main->Calls().Last("ShowFeverLight"), "true,false");
     EXPECT_EQ(puzzleUI->Calls().Last("SetFeverMode"), "true");
-    EXPECT_EQ(stageBg->Calls().Last("SetAnimation"), "true");
-    EXPECT_EQ(stageBg->Calls().Count("SetAnimationEffect"), 0) << "only the macaron bonus stage";
+    EXPECT_EQ(BgAnim(), 1);
+    EXPECT_EQ(BgEffectAnim(), 0) << "only the macaron bonus stage";
 
     main->SetGameModeType(GameMode::MacaronBonusStage);
     view->SetFeverMode(true);
-    EXPECT_EQ(stageBg->Calls().Last("SetAnimationEffect"), "1");
+    EXPECT_EQ(BgEffectAnim(), 1);
     view->SetFeverMode(false);
-    EXPECT_EQ(stageBg->Calls().Last("SetAnimationEffect"), "0");
+    EXPECT_EQ(BgAnim(), 0);
+    EXPECT_EQ(BgEffectAnim(), 0);
     view->PlayAnimMacaronGuageMax();
-    EXPECT_EQ(stageBg->Calls().Last("SetAnimationEffect"), "2");
+    EXPECT_EQ(BgEffectAnim(), 2);
+    view->SetFeverMode(true);
+    EXPECT_EQ(BgEffectAnim(), 2) << "gauge full stays";
+    EXPECT_EQ(BgAnim(), 1);
 }
 
 TEST_F(ScenePuzzleViewTest, TheTimeUpFrameIsLitInTheLastFiveSeconds) {
@@ -248,7 +252,7 @@ TEST_F(ScenePuzzleViewTest, InitSetsUpTheEffectsTheDisplayAndTheDirectionInOrder
     EXPECT_TRUE(view->IsBeginSupportAnimEnd()) << "without a team the line-up has nothing to wait for";
     EXPECT_FALSE(view->IsChainItemUse()) << "the bomb threshold is at its default";
 
-    lineUp->SetAnimEndFlg(false);
+    lineUp->SetIsAnimEnd(false);
     EXPECT_FALSE(view->IsBeginSupportAnimEnd());
     view->_suportAnimator = nullptr;
     EXPECT_TRUE(view->IsBeginSupportAnimEnd()) << "no line-up, nothing to wait for";

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/animation/StateAnimator.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/WorldSprite.h"
 #include "engine/scene/Layers.h"
@@ -51,6 +52,8 @@ protected:
         effects->RecordCalls(true);
         puzzleUI = Engine::SceneObject::Create("UIPuzzle")->AddComponent<UIPuzzle>();
         stageBg = Engine::SceneObject::Create("StageBg")->AddComponent<StageBgView>();
+        stageBg->animator = BgAnimator("background");
+        stageBg->animatorEffect = BgAnimator("background effect");
         supportSkill = Engine::SceneObject::Create("UISupportSkill")->AddComponent<UISupportSkill>();
         for (auto& icon : supportSkill->icons) {
             icon = SupportSkillTests::MakeSupportSkillIcon();
@@ -66,6 +69,19 @@ protected:
         view->_lineObjTrans = Engine::SceneObject::Create("Lines", root->GetTransform())->GetTransform();
         view->SetPuzzleParam(SixLevels());
     }
+
+    // A loaded background's state machine: one still state and the integer "bgAnim".
+    static Engine::StateAnimator* BgAnimator(const char* name) {
+        Engine::AnimatorLayer layer;
+        layer.states = {{"Normal", nullptr}};
+        auto* animator = Engine::SceneObject::Create(name)->AddComponent<Engine::StateAnimator>();
+        animator->SetGraph(std::make_shared<Engine::AnimationGraph>(
+            std::vector<Engine::AnimatorParameter>{{"bgAnim", Engine::AnimatorParameterKind::Int}},
+            std::vector<Engine::AnimatorLayer>{layer}));
+        return animator;
+    }
+    int BgAnim() const { return stageBg->animator->GetInteger("bgAnim"); }
+    int BgEffectAnim() const { return stageBg->animatorEffect->GetInteger("bgAnim"); }
 
     static Engine::Transform* Target(const char* name, Engine::Vec3 at) {
         Engine::Transform* target = Engine::SceneObject::Create(name)->GetTransform();

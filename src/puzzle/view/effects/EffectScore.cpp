@@ -5,6 +5,7 @@
 
 #include "engine/animation/NameHash.h"
 #include "engine/animation/StateAnimator.h"
+#include "engine/loop/Time.h"
 #include "engine/render/WorldSprite.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/SceneObject.h"
@@ -148,28 +149,34 @@ bool EffectScore::animationDone() const {
 
 namespace {
 
-// Held by the global host, which outlives the pop-up: a pop-up gone before its end is never told.
-Engine::Routine watch(Engine::Ref<EffectScore> popup, std::function<bool(const EffectScore&)> done,
-                      std::function<void(EffectScore&)> finish) {
+// Held by the global host, which outlives the pop-up: a pop-up gone before its end is never told. One
+// watch serves every use of its pop-up, so that a reuse starts nothing new.
+Engine::Routine watch(Engine::Ref<EffectScore> popup, std::function<void(EffectScore&)> check) {
     while (true) {
         co_yield nullptr;
         EffectScore* alive = popup.Get();
         if (!alive || alive->GetSceneObject()->IsDestroyRequested()) {
             co_return;
         }
-        if (done(*alive)) {
-            finish(*alive);
-            co_return;
-        }
+        check(*alive);
     }
 }
 
 }  // namespace
 
 void EffectScore::startWatch() {
-    Engine::Routine routine = watch(
-        this, [](const EffectScore& popup) { return popup.animationDone(); },
-        [](EffectScore& popup) { popup.finish(); });
+    watchFrom_ = Engine::Time::FrameCount() + 1;
+    watching_ = true;
+    if (watchStarted_) {
+        return;
+    }
+    watchStarted_ = true;
+    Engine::Routine routine = watch(this, [](EffectScore& popup) {
+        if (popup.watching_ && Engine::Time::FrameCount() >= popup.watchFrom_ && popup.animationDone()) {
+            popup.watching_ = false;
+            popup.finish();
+        }
+    });
     if (!StageServices::StartGlobalRoutine(routine)) {
         StartRoutine(routine);
     }

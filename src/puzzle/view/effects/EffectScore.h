@@ -66,6 +66,9 @@ private:
     void startWatch();
 
     int32_t showParameter = 0;
+    int64_t watchFrom_ = 0;
+    bool watching_ = false;
+    bool watchStarted_ = false;
     Completion onDeactive;
     std::optional<AnimatorParam> _animatorParam;
 };

@@ -46,8 +46,9 @@ EffectManager* readyEffects() {
 void BM_FortyFiveExplosionsInOneFrame(benchmark::State& state) {
     BenchSupport::HeadlessRun run;
     EffectManager* effects = readyEffects();
-    const E_Effect kinds[] = {E_Effect::eExplosion_Normal, E_Effect::eExplosion_Normal2, E_Effect::eExplosion_Normal3,
-                              E_Effect::eExplosion_Normal4, E_Effect::eExplosion_Normal5};
+    const E_Effect kinds[] = {E_Effect::eExplosion_Normal, E_Effect::eExplosion_Normal2,
+                              E_Effect::eExplosion_Normal3, E_Effect::eExplosion_Normal4,
+                              E_Effect::eExplosion_Normal5};
     const TestSupport::AllocationMeter meter;
     for (auto _ : state) {
         for (int i = 0; i < 45; ++i) {
@@ -114,11 +115,14 @@ struct FullBoard {
 
 FullBoard boundBoard() {
     ChainEffectManager& chain = ChainEffectManager::Instance();
-    chain.pickUpEffectPrefab = std::make_shared<const Engine::Template>("Flare", [](Engine::SceneObject& root) {
-        auto* flare = root.AddComponent<EffectSkillPickUp>();
-        flare->particleFlare1 = AddBurst(*Engine::SceneObject::Create("Flare1", root.GetTransform()), 1000.0f);
-        flare->particleFlare2 = AddBurst(*Engine::SceneObject::Create("Flare2", root.GetTransform()), 1000.0f);
-    });
+    chain.pickUpEffectPrefab =
+        std::make_shared<const Engine::Template>("Flare", [](Engine::SceneObject& root) {
+            auto* flare = root.AddComponent<EffectSkillPickUp>();
+            flare->particleFlare1 =
+                AddBurst(*Engine::SceneObject::Create("Flare1", root.GetTransform()), 1000.0f);
+            flare->particleFlare2 =
+                AddBurst(*Engine::SceneObject::Create("Flare2", root.GetTransform()), 1000.0f);
+        });
     auto* level = Engine::SceneObject::Create("Level");
     chain.flareList.push_back({AddBurst(*Engine::SceneObject::Create("f1", level->GetTransform()), 1000.0f),
                                AddBurst(*Engine::SceneObject::Create("f2", level->GetTransform()), 1000.0f)});
@@ -159,8 +163,8 @@ void BM_FlaresAndOverlaysFollowTheirPieces(benchmark::State& state) {
         extra.UpdatePosition();
     }
     BenchSupport::ReportAllocationsPerFrame(state, meter);
-    state.counters["followers"] = static_cast<double>(chain.pickupSkillEffectList.size() +
-                                                      extra.highPointEffectList.size() * 3);
+    state.counters["followers"] =
+        static_cast<double>(chain.pickupSkillEffectList.size() + extra.highPointEffectList.size() * 3);
 }
 BENCHMARK(BM_FlaresAndOverlaysFollowTheirPieces)->Unit(benchmark::kMicrosecond);
 
@@ -173,7 +177,8 @@ void BM_BareFollowWrites(benchmark::State& state) {
         writes.emplace_back(container.effect->GetTransform(), container.parent.Get());
     }
     ExtraEffectManager& extra = ExtraEffectManager::Instance();
-    for (const auto* list : {&extra.highPointEffectList, &extra.inducedExplodeEffectList, &extra.diffConnectedEffectList}) {
+    for (const auto* list :
+         {&extra.highPointEffectList, &extra.inducedExplodeEffectList, &extra.diffConnectedEffectList}) {
         for (const auto& container : *list) {
             writes.emplace_back(container.effect->GetTransform(), container.parent.Get());
         }
@@ -238,7 +243,8 @@ void BM_BusyPlayDrawn(benchmark::State& state) {
     camera->GetTransform()->SetPosition({0, 0, -10});
     camera->AddComponent<Engine::Camera>()->SetOrthographicSize(kDrawnHeight / 2.0f);
     const auto face = std::make_shared<Engine::Sprite>(
-        std::make_shared<Engine::Texture>(64, 64, Engine::Color32{240, 210, 170, 255}), Engine::Rect{0, 0, 64, 64});
+        std::make_shared<Engine::Texture>(64, 64, Engine::Color32{240, 210, 170, 255}),
+        Engine::Rect{0, 0, 64, 64});
     for (int i = 0; i < kPieces; ++i) {
         auto* piece = Engine::SceneObject::Create("piece")->AddComponent<Engine::WorldSprite>();
         piece->SetSprite(face);
@@ -263,7 +269,8 @@ void BM_BusyPlayDrawn(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         RequestBusyFrame(*effects, frame++);
         Engine::Loop::Step(kFrame);
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         state.PauseTiming();
         quads += aliveParticles(emitters) + kPieces;
         state.ResumeTiming();
@@ -301,7 +308,8 @@ void BM_RawSdlQuads(benchmark::State& state) {
             SDL_RenderCopyEx(renderer, texture, nullptr, &place, 0.0, nullptr, SDL_FLIP_NONE);
         }
         SDL_RenderFlush(renderer);
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["quads"] = count;
     reportPercentile(state, micros);

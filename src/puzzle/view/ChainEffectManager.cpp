@@ -42,7 +42,8 @@ ChainEffectManager::SkillPickUpContainer* ChainEffectManager::find(Engine::Trans
     if (!pickUpEffectPrefab) {
         return PieceBoundEffects::Bound(pickupSkillEffectList, piece);
     }
-    return PieceBoundEffects::Take(pickupSkillEffectList, piece, [this]() -> SkillPickUpContainer& { return create(); });
+    return PieceBoundEffects::Take(pickupSkillEffectList, piece,
+                                   [this]() -> SkillPickUpContainer& { return create(); });
 }
 
 void ChainEffectManager::Play(Engine::Transform* piece, int32_t chainLevel) {

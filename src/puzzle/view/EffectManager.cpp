@@ -23,9 +23,9 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
 #include "player/DataManager.h"
+#include "puzzle/skills/SkillExtraData.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/modifiers/AppData.h"
-#include "puzzle/skills/SkillExtraData.h"
 #include "puzzle/stage/tuning/PuzzleDefine.h"
 #include "puzzle/view/EffectSkillEssany.h"
 #include "puzzle/view/effects/EffectBlockDessapear.h"
@@ -52,7 +52,8 @@ constexpr size_t kQueueRoom = 64;
 // The sum of the start lifetimes of the instance's active particle systems: how long it shows.
 float lifeOf(const Engine::SceneObject& instance) {
     float sum = 0.0f;
-    for (const Engine::ParticleEmitter* emitter : instance.GetComponentsInChildren<Engine::ParticleEmitter>(false)) {
+    for (const Engine::ParticleEmitter* emitter :
+         instance.GetComponentsInChildren<Engine::ParticleEmitter>(false)) {
         sum += emitter->Main().startLifetime.max;
     }
     return sum;
@@ -122,7 +123,8 @@ const Engine::Template* EffectManager::templateOf(E_Effect effect) const {
     return inRange(effect) ? _Effects[static_cast<size_t>(effect)].get() : nullptr;
 }
 
-Engine::SceneObject* EffectManager::instantiate(const Engine::Template* made, Engine::Transform* parent) const {
+Engine::SceneObject* EffectManager::instantiate(const Engine::Template* made,
+                                                Engine::Transform* parent) const {
     return made ? made->Instantiate(parent) : nullptr;
 }
 
@@ -191,24 +193,27 @@ void EffectManager::loadSkillEffects() {
         Engine::SceneObject* instance = made->Instantiate(nullptr, false);
         alive->*slot = instance;
     };
-    assets->SkillCenterCutin()->LoadAsset(memberId % 1000, [self, inactive, assets, memberId](const auto& made) {
-        inactive(made, &EffectManager::cutinEfx);
-        if (!self) {
-            return;
-        }
-        assets->SkillCutinImageA()->LoadSprite(memberId, [self](const std::shared_ptr<Engine::Sprite>& sprite) {
-            if (self) {
-                setCutinSprite(self->cutinEfx, "Unit/UnitImage/CutinA", sprite);
+    assets->SkillCenterCutin()->LoadAsset(
+        memberId % 1000, [self, inactive, assets, memberId](const auto& made) {
+            inactive(made, &EffectManager::cutinEfx);
+            if (!self) {
+                return;
             }
+            assets->SkillCutinImageA()->LoadSprite(
+                memberId, [self](const std::shared_ptr<Engine::Sprite>& sprite) {
+                    if (self) {
+                        setCutinSprite(self->cutinEfx, "Unit/UnitImage/CutinA", sprite);
+                    }
+                });
+            assets->SkillCutinImageB()->LoadSprite(
+                memberId, [self](const std::shared_ptr<Engine::Sprite>& sprite) {
+                    if (self) {
+                        setCutinSprite(self->cutinEfx, "Unit/UnitImage/CutinB", sprite);
+                    }
+                });
         });
-        assets->SkillCutinImageB()->LoadSprite(memberId, [self](const std::shared_ptr<Engine::Sprite>& sprite) {
-            if (self) {
-                setCutinSprite(self->cutinEfx, "Unit/UnitImage/CutinB", sprite);
-            }
-        });
-    });
-    assets->SkillCenterMain()->LoadAsset(memberId,
-                                         [inactive](const auto& made) { inactive(made, &EffectManager::skillEfx); });
+    assets->SkillCenterMain()->LoadAsset(
+        memberId, [inactive](const auto& made) { inactive(made, &EffectManager::skillEfx); });
     App::ClientData::Units& units = Core::Manager::DataManager::Instance().Units;
     if (units.Count() == 0) {
         return;
@@ -255,7 +260,8 @@ void EffectManager::fillPools() {
     }
 }
 
-EffectManager::EffectData EffectManager::makeEffectData(Engine::SceneObject* instance, bool searchChildren) const {
+EffectManager::EffectData EffectManager::makeEffectData(Engine::SceneObject* instance,
+                                                        bool searchChildren) const {
     EffectData data;
     data.effect = searchChildren ? instance->GetComponentInChildren<Engine::ParticleEmitter>(true)
                                  : instance->GetComponent<Engine::ParticleEmitter>();
@@ -290,7 +296,8 @@ void EffectManager::InitEventExplosion(Define::GameDefine::GameMode mode) {
         if (!current) {
             return;
         }
-        eventId = current->EventId + (mode == Mode::MacaronBonusStage ? Define::GameDefine::MacaronBonusStageSub() : 0);
+        eventId = current->EventId +
+                  (mode == Mode::MacaronBonusStage ? Define::GameDefine::MacaronBonusStageSub() : 0);
     } else {
         const auto current = missions.EventTower().CurrentMission();
         if (!current || current->ActionType != decltype(current->ActionType)::Macaron) {
@@ -363,8 +370,7 @@ void EffectManager::queueOn(E_Effect effect, Engine::Vec3 position) {
     }
 }
 
-void EffectManager::emitOneShot(const Engine::Template* made, Engine::Vec3 position,
-                                bool resetScale) {
+void EffectManager::emitOneShot(const Engine::Template* made, Engine::Vec3 position, bool resetScale) {
     Engine::SceneObject* instance = instantiate(made, _efxParent.Get());
     if (!instance) {
         return;
@@ -385,8 +391,8 @@ void EffectManager::emitSkillDelete(E_Effect effect, Engine::Vec3 position) {
     instance->GetTransform()->SetLocalScale(Engine::Vec3::One());
 }
 
-void EffectManager::CreateEffect(E_Effect effect, Engine::Vec3 position, Engine::Transform* parent, bool bySkill,
-                                 const DidAct& didAct) {
+void EffectManager::CreateEffect(E_Effect effect, Engine::Vec3 position, Engine::Transform* parent,
+                                 bool bySkill, const DidAct& didAct) {
     record("CreateEffect", effect, position, parent != nullptr, bySkill, static_cast<bool>(didAct));
     if (!inRange(effect)) {
         Debug::LogWarning(kUnsupported);
@@ -412,7 +418,8 @@ void EffectManager::CreateEffect(E_Effect effect, Engine::Vec3 position, Engine:
             emitOneShot(templateOf(effect), position, false);
             return;
         case E_Effect::eSkillWatering: {
-            const Engine::Template* made = AppData::ExtraPickupEfx() ? AppData::ExtraPickupEfx() : templateOf(effect);
+            const Engine::Template* made =
+                AppData::ExtraPickupEfx() ? AppData::ExtraPickupEfx() : templateOf(effect);
             if (!made) {
                 Debug::LogErrorFormat("ピックアップエフェクトのインスタンスに失敗しました。\n{0}",
                                       std::string("no template"));
@@ -501,7 +508,8 @@ void EffectManager::CreateScoreEffect(E_Effect effect, const ScoreConductor::stA
     EffectScore* popup = nullptr;
     if (!_scoreEfxQueue.Empty()) {
         popup = _scoreEfxQueue.Dequeue();
-    } else if (Engine::SceneObject* made = instantiate(templateOf(E_Effect::eScore), _scoreLayerParent.Get())) {
+    } else if (Engine::SceneObject* made =
+                   instantiate(templateOf(E_Effect::eScore), _scoreLayerParent.Get())) {
         made->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
         popup = made->GetComponent<EffectScore>();
         pooledObjects_.emplace_back(made);
@@ -616,15 +624,17 @@ void EffectManager::CreateSKillBootEffect(E_Effect effect, SkillComponentType co
         showBelts(true);
     }
     cutin->SetActive(true);
-    DisplaySkillName(AppData::IsSkillViewerMode() ? std::string("ここにスキル名が入ります") : leaderSkillName());
+    DisplaySkillName(AppData::IsSkillViewerMode() ? std::string("ここにスキル名が入ります")
+                                                  : leaderSkillName());
     SkillEffectBase& cut = getOrAdd<EffectSkillBasic>(*cutin);
     cut.SetAction([this, comType, level, didAct] {
         HideSkillName();
         Engine::SceneObject* skill = skillEfx.Get();
         if (skill) {
             skill->SetActive(true);
-            effectOf(comType, *skill).Init(_skillLayerParent.Get(), SkillEfxEmitPosition,
-                                           level < SkillDefine::SkillEfxExpandLevel ? 1 : 2, false, nullptr);
+            effectOf(comType, *skill)
+                .Init(_skillLayerParent.Get(), SkillEfxEmitPosition,
+                      level < SkillDefine::SkillEfxExpandLevel ? 1 : 2, false, nullptr);
         }
         Extensions::ActionExtension::SafeCall(didAct);
         showBelts(false);
@@ -632,7 +642,8 @@ void EffectManager::CreateSKillBootEffect(E_Effect effect, SkillComponentType co
     cut.Init(_skillLayerParent.Get(), SkillEfxEmitPosition, 0, true, nullptr);
 }
 
-bool EffectManager::PlaySpecialSkill(SkillComponentType comType, int32_t skillLevel, const DidAct& onEndIntro) {
+bool EffectManager::PlaySpecialSkill(SkillComponentType comType, int32_t skillLevel,
+                                     const DidAct& onEndIntro) {
     record("PlaySpecialSkill", comType, skillLevel, static_cast<bool>(onEndIntro));
     Engine::SceneObject* special = efxSpSkill.Get();
     if (!special) {
@@ -641,7 +652,8 @@ bool EffectManager::PlaySpecialSkill(SkillComponentType comType, int32_t skillLe
     }
     publishExtras(*special);
     special->SetActive(true);
-    effectOf(comType, *special).Init(_skillLayerParent.Get(), SkillEfxEmitPosition, skillLevel, false, onEndIntro);
+    effectOf(comType, *special)
+        .Init(_skillLayerParent.Get(), SkillEfxEmitPosition, skillLevel, false, onEndIntro);
     return true;
 }
 

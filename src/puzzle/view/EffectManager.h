@@ -100,14 +100,15 @@ public:
     void CreateEffect(E_Effect effect, Engine::Vec3 position, Engine::Transform* parent, bool bySkill,
                       const DidAct& didAct);
     // A light sphere flying from `from` to `to`; tweenWaitTime is not used.
-    void CreateEffect(E_Effect effect, Engine::Vec3 from, Engine::Vec3 to, float tweenTime, float tweenWaitTime);
-    void CreateScoreEffect(E_Effect effect, const ScoreConductor::stAdditionalScoreParam& param, int32_t chainLevel,
-                           int32_t chainSize, int32_t scoreSize);
+    void CreateEffect(E_Effect effect, Engine::Vec3 from, Engine::Vec3 to, float tweenTime,
+                      float tweenWaitTime);
+    void CreateScoreEffect(E_Effect effect, const ScoreConductor::stAdditionalScoreParam& param,
+                           int32_t chainLevel, int32_t chainSize, int32_t scoreSize);
     // No kind is supported: within range it logs the unsupported kind and makes nothing.
-    void CreateMiniBlockEffect(E_Effect effect, const std::shared_ptr<Engine::Sprite>& sprite, Engine::Vec3 from,
-                               Engine::Vec3 to, float rotation, float tweenTime);
-    void CreateSKillBootEffect(E_Effect effect, SkillComponentType comType, Engine::Vec3 position, int32_t level,
-                               const DidAct& didAct);
+    void CreateMiniBlockEffect(E_Effect effect, const std::shared_ptr<Engine::Sprite>& sprite,
+                               Engine::Vec3 from, Engine::Vec3 to, float rotation, float tweenTime);
+    void CreateSKillBootEffect(E_Effect effect, SkillComponentType comType, Engine::Vec3 position,
+                               int32_t level, const DidAct& didAct);
     bool PlaySpecialSkill(SkillComponentType comType, int32_t skillLevel, const DidAct& onEndIntro);
 
     void RecordCalls(bool on) { recordCalls_ = on; }

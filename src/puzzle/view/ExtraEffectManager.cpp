@@ -26,7 +26,8 @@ ExtraEffectManager& ExtraEffectManager::Instance() {
 
 ExtraEffectManager::~ExtraEffectManager() = default;
 
-ExtraEffectManager::OneShotEffectContainer& ExtraEffectManager::create(List& list, const Engine::Template& prefab) {
+ExtraEffectManager::OneShotEffectContainer& ExtraEffectManager::create(List& list,
+                                                                       const Engine::Template& prefab) {
     Engine::SceneObject* made = prefab.Instantiate(effectRoot);
     list.push_back({made->GetComponent<OneShotEffect>(), nullptr});
     return list.back();
@@ -39,7 +40,8 @@ void ExtraEffectManager::Init(int32_t mask) {
         return;
     }
     const int32_t count = total / 2;
-    const auto fill = [&](EEffectType type, List& list, const std::shared_ptr<const Engine::Template>& prefab) {
+    const auto fill = [&](EEffectType type, List& list,
+                          const std::shared_ptr<const Engine::Template>& prefab) {
         if (!has(mask, type) || !prefab) {
             return;
         }
@@ -56,7 +58,8 @@ void ExtraEffectManager::Init(int32_t mask) {
 void ExtraEffectManager::play(List& list, const std::shared_ptr<const Engine::Template>& prefab,
                               Engine::Transform* piece) {
     OneShotEffectContainer* container =
-        prefab ? PieceBoundEffects::Take(list, piece, [&]() -> OneShotEffectContainer& { return create(list, *prefab); })
+        prefab ? PieceBoundEffects::Take(list, piece,
+                                         [&]() -> OneShotEffectContainer& { return create(list, *prefab); })
                : PieceBoundEffects::Bound(list, piece);
     if (!container || !container->effect) {
         return;
@@ -107,20 +110,34 @@ void ExtraEffectManager::Play(Engine::Transform* piece, EEffectType type) {
         playing_.push_back({piece, type});
     }
     switch (type) {
-        case EEffectType::HighPoint: PlayHighPoint(piece); break;
-        case EEffectType::Induced: PlayInducedExplode(piece); break;
-        case EEffectType::DiffConnexted: PlayDiffConnected(piece); break;
-        case EEffectType::None: break;
+        case EEffectType::HighPoint:
+            PlayHighPoint(piece);
+            break;
+        case EEffectType::Induced:
+            PlayInducedExplode(piece);
+            break;
+        case EEffectType::DiffConnexted:
+            PlayDiffConnected(piece);
+            break;
+        case EEffectType::None:
+            break;
     }
 }
 
 void ExtraEffectManager::Stop(Engine::Transform* piece, EEffectType type) {
     std::erase_if(playing_, [&](const Mark& mark) { return mark.piece == piece && mark.type == type; });
     switch (type) {
-        case EEffectType::HighPoint: StopHighPoint(piece); break;
-        case EEffectType::Induced: StopInducedExplode(piece); break;
-        case EEffectType::DiffConnexted: StopDiffConneced(piece); break;
-        case EEffectType::None: break;
+        case EEffectType::HighPoint:
+            StopHighPoint(piece);
+            break;
+        case EEffectType::Induced:
+            StopInducedExplode(piece);
+            break;
+        case EEffectType::DiffConnexted:
+            StopDiffConneced(piece);
+            break;
+        case EEffectType::None:
+            break;
     }
 }
 

@@ -17,12 +17,13 @@ void EffectBlockDessapear::Init(Engine::Transform* parent, Engine::Vec3 position
     EffectItem::Init(parent, position, 0.0f);
     onDeactive = std::move(completion);
     SetActiveEffect(effect);
-    UtilityCoroutine::Run::WaitFunc(*this, [this] { finish(); }, lifeTime);
+    UtilityCoroutine::Run::WaitFunc(
+        *this, [this] { finish(); }, lifeTime);
 }
 
 void EffectBlockDessapear::SetActiveEffect(E_Effect effect) {
-    const std::array<Engine::SceneObject*, 5> looks{effect1.Get(), effect2.Get(), effect3.Get(), effect4.Get(),
-                                                    effect5.Get()};
+    const std::array<Engine::SceneObject*, 5> looks{effect1.Get(), effect2.Get(), effect3.Get(),
+                                                    effect4.Get(), effect5.Get()};
     for (Engine::SceneObject* look : looks) {
         if (!look) {
             return;

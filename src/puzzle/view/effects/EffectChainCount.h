@@ -23,7 +23,8 @@ class EffectChainCount : public EffectItem {
 public:
     using Completion = std::function<void(EffectChainCount*)>;
 
-    void Init(Engine::Transform* parent, std::shared_ptr<Move> tweenMove, Completion completion, bool isBombEfx);
+    void Init(Engine::Transform* parent, std::shared_ptr<Move> tweenMove, Completion completion,
+              bool isBombEfx);
     using EffectItem::Init;
     void SetChainCount(int32_t chain);
     bool IsBombEfx() const { return _isBomb; }

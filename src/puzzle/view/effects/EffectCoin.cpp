@@ -17,7 +17,8 @@ void EffectCoin::Init(Engine::Transform* parent, Engine::Vec3 position, Completi
     placed->SetPosition({position.x, position.y, position.z - 10.0f});
     placed->SetLocalScale(Engine::Vec3::One());
     onDeactive = std::move(completion);
-    UtilityCoroutine::Run::WaitFunc(*this, [this] { finish(); }, lifeTime);
+    UtilityCoroutine::Run::WaitFunc(
+        *this, [this] { finish(); }, lifeTime);
 }
 
 void EffectCoin::finish() {

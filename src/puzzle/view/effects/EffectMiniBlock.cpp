@@ -18,7 +18,8 @@ void EffectMiniBlock::Init(Engine::Transform* parent, float lifeTime, Engine::Ve
     EffectItem::Init(parent, from, -1.0f);
     GetTransform()->SetLocalScale(Engine::Vec3::One());
     onDeactive = std::move(completion);
-    tweenMove = MoveWorld::Create(GetSceneObject(), lifeTime, from, to, &Easing::QuadOut, 0.0f, [this] { finish(); });
+    tweenMove =
+        MoveWorld::Create(GetSceneObject(), lifeTime, from, to, &Easing::QuadOut, 0.0f, [this] { finish(); });
 }
 
 void EffectMiniBlock::SetImage(std::shared_ptr<Engine::Sprite> sprite) {

@@ -21,7 +21,8 @@ class EffectMiniBlock : public EffectItem {
 public:
     using Completion = std::function<void(EffectMiniBlock*)>;
 
-    void Init(Engine::Transform* parent, float lifeTime, Engine::Vec3 from, Engine::Vec3 to, Completion completion);
+    void Init(Engine::Transform* parent, float lifeTime, Engine::Vec3 from, Engine::Vec3 to,
+              Completion completion);
     using EffectItem::Init;
     void SetImage(std::shared_ptr<Engine::Sprite> sprite);
     // Degrees about the forward axis.

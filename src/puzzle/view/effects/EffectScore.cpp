@@ -32,8 +32,8 @@ bool within(const std::vector<std::shared_ptr<Engine::Material>>& fonts, int32_t
 }
 
 // A level past the fonts leaves the text's font as it was.
-void setFont(const Engine::Ref<Engine::WorldText>& text, const std::vector<std::shared_ptr<Engine::Material>>& fonts,
-             int32_t level) {
+void setFont(const Engine::Ref<Engine::WorldText>& text,
+             const std::vector<std::shared_ptr<Engine::Material>>& fonts, int32_t level) {
     Engine::WorldText* shown = text.Get();
     if (shown && within(fonts, level)) {
         shown->SetSharedMaterial(fonts[static_cast<size_t>(level)]);
@@ -94,7 +94,8 @@ void EffectScore::Init(const ScoreConductor::stAdditionalScoreParam& param, Comp
     if (icon && bomb < spriteBombIconSocre.size()) {
         icon->SetSprite(spriteBombIconSocre[bomb]);
     } else if (icon) {
-        Debug::LogErrorFormat("EffectScore: no bomb icon for bomb type {0}", static_cast<int32_t>(param.bombType));
+        Debug::LogErrorFormat("EffectScore: no bomb icon for bomb type {0}",
+                              static_cast<int32_t>(param.bombType));
     }
     showParameter = static_cast<int32_t>(param.ShowType);
     const bool special = param.bombType == BombType::eCoin || param.bombType == BombType::eTime ||

@@ -50,7 +50,8 @@ public:
     Engine::Ref<Engine::WorldSprite> spriteRenderBombIcon;
     // One per bomb type, eNon included.
     std::vector<std::shared_ptr<Engine::Sprite>> spriteBombIconSocre;
-    std::vector<std::shared_ptr<Engine::Material>> materials = std::vector<std::shared_ptr<Engine::Material>>(kLevelCount);
+    std::vector<std::shared_ptr<Engine::Material>> materials =
+        std::vector<std::shared_ptr<Engine::Material>>(kLevelCount);
     std::vector<std::shared_ptr<Engine::Material>> materialsNumber =
         std::vector<std::shared_ptr<Engine::Material>>(kLevelCount);
     Engine::Transform* transThis = nullptr;

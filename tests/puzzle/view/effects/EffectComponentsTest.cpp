@@ -5,10 +5,10 @@
 
 #include "EffectTemplates.h"
 #include "puzzle/stage/StageFixture.h"
-#include "support/LogCapture.h"
 #include "puzzle/view/effects/EffectBlockDessapear.h"
 #include "puzzle/view/effects/EffectCoin.h"
 #include "puzzle/view/effects/EffectItem.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -33,11 +33,10 @@ protected:
 TEST_F(EffectComponentsTest, ASphereEasesOutKeepsItsDepthAndEndsOnTheFirstFrameWithinFiveUnits) {
     EffectLightSphere* sphere = Sphere();
     int handedBack = 0;
-    sphere->Init(nullptr, E_Effect::eLightSphere, 1.0f, {0, 0, 0}, {100, 0, 0},
-                 [&](EffectLightSphere* done) {
-                     EXPECT_EQ(done, sphere);
-                     ++handedBack;
-                 });
+    sphere->Init(nullptr, E_Effect::eLightSphere, 1.0f, {0, 0, 0}, {100, 0, 0}, [&](EffectLightSphere* done) {
+        EXPECT_EQ(done, sphere);
+        ++handedBack;
+    });
     EXPECT_TRUE(sphere->lightEffect1->IsPlaying()) << "the first look for kind 6";
     EXPECT_FALSE(sphere->lightEffect2->IsPlaying());
     Frames(1, 0.5f);
@@ -105,9 +104,11 @@ TEST_F(EffectComponentsTest, APopupShowsWhatItsRecordAsksFor) {
         EXPECT_EQ(popup->_chainText->Enabled(), c.chain) << c.what;
         EXPECT_EQ(popup->_chainValueText->Enabled(), c.chain) << c.what;
         EXPECT_EQ(popup->_scoreText->Enabled(), c.score) << c.what;
-        EXPECT_EQ(popup->spriteRenderBombIcon->GetSprite(), popup->spriteBombIconSocre[static_cast<size_t>(c.bomb)])
+        EXPECT_EQ(popup->spriteRenderBombIcon->GetSprite(),
+                  popup->spriteBombIconSocre[static_cast<size_t>(c.bomb)])
             << c.what;
-        EXPECT_EQ(popup->_scoreText->SharedMaterial(), popup->materials[3]) << c.what << ": always the level's font";
+        EXPECT_EQ(popup->_scoreText->SharedMaterial(), popup->materials[3])
+            << c.what << ": always the level's font";
         if (c.chain) {
             EXPECT_EQ(popup->_chainValueText->Text(), "12") << c.what;
             EXPECT_EQ(popup->_chainValueText->Style().size, 40) << c.what;
@@ -187,8 +188,9 @@ TEST_F(EffectComponentsTest, TheDisappearLookFollowsTheKindUnlessALookIsMissing)
     const auto make = [](bool withThird) {
         auto* object = Engine::SceneObject::Create("Disappear");
         auto* disappear = object->AddComponent<EffectBlockDessapear>();
-        Engine::Ref<Engine::SceneObject>* slots[] = {&disappear->effect1, &disappear->effect2, &disappear->effect3,
-                                                     &disappear->effect4, &disappear->effect5};
+        Engine::Ref<Engine::SceneObject>* slots[] = {&disappear->effect1, &disappear->effect2,
+                                                     &disappear->effect3, &disappear->effect4,
+                                                     &disappear->effect5};
         for (int i = 0; i < 5; ++i) {
             if (i != 2 || withThird) {
                 *slots[i] = Engine::SceneObject::Create("look", object->GetTransform());
@@ -198,8 +200,9 @@ TEST_F(EffectComponentsTest, TheDisappearLookFollowsTheKindUnlessALookIsMissing)
     };
     EffectBlockDessapear* full = make(true);
     full->SetActiveEffect(E_Effect::eExplosion_Normal4);
-    EXPECT_EQ(std::vector<bool>({full->effect1->ActiveSelf(), full->effect2->ActiveSelf(), full->effect3->ActiveSelf(),
-                                 full->effect4->ActiveSelf(), full->effect5->ActiveSelf()}),
+    EXPECT_EQ(std::vector<bool>({full->effect1->ActiveSelf(), full->effect2->ActiveSelf(),
+                                 full->effect3->ActiveSelf(), full->effect4->ActiveSelf(),
+                                 full->effect5->ActiveSelf()}),
               std::vector<bool>({false, false, false, true, false}));
     full->SetActiveEffect(E_Effect::eCoinGet);
     EXPECT_FALSE(full->effect4->ActiveSelf()) << "no look for another kind";
@@ -214,7 +217,8 @@ TEST_F(EffectComponentsTest, TimedEffectsDeactivateAndTellTheirCompletion) {
     auto* disappear = Engine::SceneObject::Create("Disappear")->AddComponent<EffectBlockDessapear>();
     disappear->lifeTime = 0.5f;
     int disappeared = 0;
-    disappear->Init(nullptr, {1, 2, 0}, E_Effect::eExplosion_Normal, [&](EffectBlockDessapear*) { ++disappeared; });
+    disappear->Init(nullptr, {1, 2, 0}, E_Effect::eExplosion_Normal,
+                    [&](EffectBlockDessapear*) { ++disappeared; });
     auto* coin = Engine::SceneObject::Create("Coin")->AddComponent<EffectCoin>();
     int coined = 0;
     coin->Init(nullptr, {3, 4, 5}, [&](EffectCoin*) { ++coined; });

@@ -64,7 +64,8 @@ TEST_F(EffectManagerTest, TenExplosionsOfOneKindPlayOverTenFramesOldestFirst) {
     for (int frame = 0; frame < 10; ++frame) {
         Frames(1);
         EXPECT_FLOAT_EQ(normal->Position().x, static_cast<float>(frame)) << "frame " << frame;
-        EXPECT_EQ(effects->FindExplosion(E_Effect::eExplosion_Normal)->posQueue.Count(), static_cast<size_t>(9 - frame));
+        EXPECT_EQ(effects->FindExplosion(E_Effect::eExplosion_Normal)->posQueue.Count(),
+                  static_cast<size_t>(9 - frame));
         if (frame == 0) {
             EXPECT_FLOAT_EQ(third->Position().x, 50.0f) << "another kind plays in the same frame";
         }
@@ -116,7 +117,8 @@ TEST_F(EffectManagerTest, ASkillsOwnDeleteEffectStandsInForTheExplosionOfASkillE
     Brevant::Scenes::Puzzle::AppData::SetExtraDeleteEfx(skillDelete.get());
     effects->CreateEffect(E_Effect::eExplosion_Normal, {4, 0, 0}, nullptr, true, nullptr);
     effects->CreateEffect(E_Effect::eExplosion_Normal, {5, 0, 0}, nullptr, false, nullptr);
-    EXPECT_EQ(effects->FindExplosion(E_Effect::eExplosion_Normal)->posQueue.Count(), 1u) << "only the plain erase";
+    EXPECT_EQ(effects->FindExplosion(E_Effect::eExplosion_Normal)->posQueue.Count(), 1u)
+        << "only the plain erase";
     Engine::SceneObject* made = Engine::SceneObject::Find("SkillDelete");
     ASSERT_NE(made, nullptr);
     EXPECT_FLOAT_EQ(made->GetTransform()->Position().x, 4.0f);
@@ -202,8 +204,8 @@ TEST_F(EffectManagerTest, KindsOutsideTheTemplatesAndUnplayedKindsDoNothing) {
         effects->CreateSKillBootEffect(odd, Com::EffectSkillBasic, {}, 1, nullptr);
     }
     EXPECT_TRUE(log.Errors().empty()) << "refused without a word, as the range test does";
-    for (const E_Effect kind : {E_Effect::eExplosion_Fever, E_Effect::eHighScoreAppear, E_Effect::eCausingApear,
-                                E_Effect::eSKillBoot, E_Effect::eScore}) {
+    for (const E_Effect kind : {E_Effect::eExplosion_Fever, E_Effect::eHighScoreAppear,
+                                E_Effect::eCausingApear, E_Effect::eSKillBoot, E_Effect::eScore}) {
         effects->CreateEffect(kind, {0, 0, 0}, nullptr, false, nullptr);
     }
     effects->CreateEffect(E_Effect::eCoinGet, {0, 0, 0}, {1, 1, 0}, 1.0f, 0.0f);
@@ -226,14 +228,22 @@ TEST_F(EffectManagerTest, ASkillBootBeforeItsEffectsHaveLoadedActsAtOnce) {
 TEST_F(EffectManagerTest, EachSkillTypeBootsItsEffectClass) {
     TestSupport::LogCapture log;
     const std::pair<Kind, Com> cases[] = {
-        {Kind::eDelete, Com::EffectSkillBasic},           {Kind::eTypeChange, Com::EffectSkillBasic},
-        {Kind::eToBombRandom, Com::EffectSkillBasic},     {Kind::eBombToSupplyTarget, Com::EffectSkillEssany},
-        {Kind::ePhysicsStop, Com::EffectSkillEssany},     {Kind::eReCollect, Com::EffectSkillBasic},
-        {Kind::eEraseLeader, Com::EffectSkillEssany},     {Kind::eEasyBombCreate, Com::EffectSkillEssany},
-        {Kind::eEasyChain, Com::EffectSkillEssany},       {Kind::eForceGrouping, Com::EffectSkillBasic},
-        {Kind::eCausingExplosion, Com::EffectSkillEssany}, {Kind::eAddCausingExpAttr, Com::EffectSkillBasic},
-        {Kind::eRandomPointRange, Com::EffectSkillBasic}, {Kind::eChangeToMostType, Com::EffectSkillBasic},
-        {Kind::eDeleteMostType, Com::EffectSkillBasic},   {Kind::eChangeMostTypeTarget, Com::EffectSkillBasic},
+        {Kind::eDelete, Com::EffectSkillBasic},
+        {Kind::eTypeChange, Com::EffectSkillBasic},
+        {Kind::eToBombRandom, Com::EffectSkillBasic},
+        {Kind::eBombToSupplyTarget, Com::EffectSkillEssany},
+        {Kind::ePhysicsStop, Com::EffectSkillEssany},
+        {Kind::eReCollect, Com::EffectSkillBasic},
+        {Kind::eEraseLeader, Com::EffectSkillEssany},
+        {Kind::eEasyBombCreate, Com::EffectSkillEssany},
+        {Kind::eEasyChain, Com::EffectSkillEssany},
+        {Kind::eForceGrouping, Com::EffectSkillBasic},
+        {Kind::eCausingExplosion, Com::EffectSkillEssany},
+        {Kind::eAddCausingExpAttr, Com::EffectSkillBasic},
+        {Kind::eRandomPointRange, Com::EffectSkillBasic},
+        {Kind::eChangeToMostType, Com::EffectSkillBasic},
+        {Kind::eDeleteMostType, Com::EffectSkillBasic},
+        {Kind::eChangeMostTypeTarget, Com::EffectSkillBasic},
         {Kind::eEraseLeadeDistraction, Com::EffectSkillEssany},
     };
     for (const auto& [kind, com] : cases) {
@@ -262,7 +272,8 @@ TEST_F(EffectManagerTest, ATallScreenPushesTheSkillLayerBackAndShowsTheBelts) {
 
 TEST_F(EffectManagerTest, TheSkillNameBannerShowsAndHides) {
     auto* banner = Engine::SceneObject::Create("Banner")->AddComponent<Engine::Canvas>();
-    auto* name = Engine::SceneObject::Create("Name", banner->GetTransform())->AddComponent<Engine::TextWidget>();
+    auto* name =
+        Engine::SceneObject::Create("Name", banner->GetTransform())->AddComponent<Engine::TextWidget>();
     effects->objSkillNameBlock = banner;
     effects->textSKillName = name;
     effects->DisplaySkillName("Starfall");

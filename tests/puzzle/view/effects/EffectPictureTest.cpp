@@ -41,8 +41,8 @@ protected:
         ASSERT_TRUE(display->Started()) << display->Failure();
         ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
         TestSupport::AddMainCamera({0.08f, 0.08f, 0.14f, 1.0f})->SetOrthographicSize(kHeight / 2.0f);
-        Engine::PictureFolder::Register(std::filesystem::path(BREVANT_CONTENT_DIR) / "streaming/pictures/puzzle",
-                                        "Puzzle");
+        Engine::PictureFolder::Register(
+            std::filesystem::path(BREVANT_CONTENT_DIR) / "streaming/pictures/puzzle", "Puzzle");
         played = MakeEffectManager(*Engine::SceneObject::Create("PlayedEffects"));
         view->_effectManager = played;
         played->Init();
@@ -61,7 +61,8 @@ protected:
     void dressPopups() {
         const auto font = Engine::Font::Open(kFontPath);
         played->_scoreEfxQueue.ForEach([&](EffectScore* popup) {
-            for (Engine::WorldText* text : {popup->_chainText.Get(), popup->_chainValueText.Get(), popup->_scoreText.Get()}) {
+            for (Engine::WorldText* text :
+                 {popup->_chainText.Get(), popup->_chainValueText.Get(), popup->_scoreText.Get()}) {
                 Engine::TextStyle style = text->Style();
                 style.font = font;
                 text->SetStyle(style);
@@ -77,7 +78,8 @@ protected:
 
     BlockItem* DrawnPiece(int32_t member, float x, float y) {
         BlockItem* piece = Piece(member, x, y);
-        auto* face = Engine::SceneObject::Create("Face", piece->GetTransform())->AddComponent<Engine::WorldSprite>();
+        auto* face =
+            Engine::SceneObject::Create("Face", piece->GetTransform())->AddComponent<Engine::WorldSprite>();
         face->SetSprite(Engine::Resources::Load<Engine::Sprite>("Puzzle/piece"));
         face->SetSortingOrder(120);
         face->GetTransform()->SetLocalScale(Engine::Vec3{1.0f, 1.0f, 1.0f} * 160.0f);
@@ -92,25 +94,28 @@ TEST_F(EffectPictureTest, TheBoardMidPlayShowsBurstsSpheresPopupsAndFlares) {
     std::vector<BlockItem*> pieces;
     for (int row = 0; row < 5; ++row) {
         for (int column = 0; column < 5; ++column) {
-            pieces.push_back(DrawnPiece(100 + (row + column) % 3, -240.0f + 120.0f * static_cast<float>(column),
+            pieces.push_back(DrawnPiece(100 + (row + column) % 3,
+                                        -240.0f + 120.0f * static_cast<float>(column),
                                         -420.0f + 110.0f * static_cast<float>(row)));
         }
     }
     ChainEffectManager& flares = ChainEffectManager::Instance();
-    flares.pickUpEffectPrefab = std::make_shared<const Engine::Template>("Flare", [](Engine::SceneObject& root) {
-        auto* flare = root.AddComponent<EffectSkillPickUp>();
-        flare->particleFlare1 = AddBurst(*Engine::SceneObject::Create("Flare1", root.GetTransform()));
-        flare->particleFlare2 = AddBurst(*Engine::SceneObject::Create("Flare2", root.GetTransform()));
-    });
+    flares.pickUpEffectPrefab =
+        std::make_shared<const Engine::Template>("Flare", [](Engine::SceneObject& root) {
+            auto* flare = root.AddComponent<EffectSkillPickUp>();
+            flare->particleFlare1 = AddBurst(*Engine::SceneObject::Create("Flare1", root.GetTransform()));
+            flare->particleFlare2 = AddBurst(*Engine::SceneObject::Create("Flare2", root.GetTransform()));
+        });
     auto* level = Engine::SceneObject::Create("Level");
-    flares.flareList.push_back({Riding(AddBurst(*Engine::SceneObject::Create("f1", level->GetTransform()), 1.0f, 1,
-                                                {1.0f, 1.0f, 0.3f, 1.0f})),
-                                Riding(AddBurst(*Engine::SceneObject::Create("f2", level->GetTransform()), 1.0f, 1,
-                                                {0.3f, 1.0f, 0.4f, 1.0f}))});
+    flares.flareList.push_back({Riding(AddBurst(*Engine::SceneObject::Create("f1", level->GetTransform()),
+                                                1.0f, 1, {1.0f, 1.0f, 0.3f, 1.0f})),
+                                Riding(AddBurst(*Engine::SceneObject::Create("f2", level->GetTransform()),
+                                                1.0f, 1, {0.3f, 1.0f, 0.4f, 1.0f}))});
     flares.Start();
     // The same draws whatever ran before in the program.
     uint64_t seed = 1;
-    for (Engine::ParticleEmitter* emitter : Engine::SceneObject::FindComponentsOfType<Engine::ParticleEmitter>(true)) {
+    for (Engine::ParticleEmitter* emitter :
+         Engine::SceneObject::FindComponentsOfType<Engine::ParticleEmitter>(true)) {
         emitter->SetRandomSeed(seed++);
     }
     for (int i : {6, 7, 8}) {

@@ -82,10 +82,10 @@ inline std::shared_ptr<const Engine::Template> OneShotTemplate(const std::string
 inline std::shared_ptr<const Engine::Template> SphereTemplate(const std::string& name) {
     return std::make_shared<const Engine::Template>(name, [](Engine::SceneObject& root) {
         auto* sphere = root.AddComponent<EffectLightSphere>();
-        sphere->lightEffect1 =
-            AddBurst(*Engine::SceneObject::Create("Look1", root.GetTransform()), 0.5f, 4, {0.4f, 0.9f, 1.0f, 1.0f});
-        sphere->lightEffect2 =
-            AddBurst(*Engine::SceneObject::Create("Look2", root.GetTransform()), 0.5f, 4, {1.0f, 0.4f, 0.9f, 1.0f});
+        sphere->lightEffect1 = AddBurst(*Engine::SceneObject::Create("Look1", root.GetTransform()), 0.5f, 4,
+                                        {0.4f, 0.9f, 1.0f, 1.0f});
+        sphere->lightEffect2 = AddBurst(*Engine::SceneObject::Create("Look2", root.GetTransform()), 0.5f, 4,
+                                        {1.0f, 0.4f, 0.9f, 1.0f});
     });
 }
 
@@ -105,13 +105,15 @@ inline std::shared_ptr<const Engine::Template> ScoreTemplate() {
         popup->_chainText = text("Chain");
         popup->_chainValueText = text("ChainValue");
         popup->_scoreText = text("Score");
-        for (Engine::WorldText* hidden : {popup->_chainText.Get(), popup->_chainValueText.Get(), popup->_scoreText.Get()}) {
+        for (Engine::WorldText* hidden :
+             {popup->_chainText.Get(), popup->_chainValueText.Get(), popup->_scoreText.Get()}) {
             hidden->SetEnabled(false);
         }
         popup->spriteRenderBombIcon =
             Engine::SceneObject::Create("BombIcon", root.GetTransform())->AddComponent<Engine::WorldSprite>();
         for (int bomb = 0; bomb < 5; ++bomb) {
-            popup->spriteBombIconSocre.push_back(std::make_shared<Engine::Sprite>(nullptr, Engine::Rect{0, 0, 8, 8}));
+            popup->spriteBombIconSocre.push_back(
+                std::make_shared<Engine::Sprite>(nullptr, Engine::Rect{0, 0, 8, 8}));
         }
         for (size_t level = 0; level < EffectScore::kLevelCount; ++level) {
             popup->materials[level] = Font(static_cast<int>(level), "score");
@@ -120,7 +122,8 @@ inline std::shared_ptr<const Engine::Template> ScoreTemplate() {
         auto* animator = root.AddComponent<Engine::StateAnimator>();
         animator->SetGraph(std::make_shared<const Engine::AnimationGraph>(
             std::vector<Engine::AnimatorParameter>{{"lift", Engine::AnimatorParameterKind::Float, 0.0f}},
-            std::vector<Engine::AnimatorLayer>{{"Base Layer", 1.0f, "", {{"ComboScore_", nullptr, 2.0f}}, {}}}));
+            std::vector<Engine::AnimatorLayer>{
+                {"Base Layer", 1.0f, "", {{"ComboScore_", nullptr, 2.0f}}, {}}}));
         popup->animator = animator;
         popup->transThis = root.GetTransform();
     });
@@ -141,8 +144,9 @@ inline EffectManager* MakeEffectManager(Engine::SceneObject& root) {
     const auto at = [&made](E_Effect kind) -> std::shared_ptr<const Engine::Template>& {
         return made[static_cast<size_t>(kind)];
     };
-    for (const E_Effect kind : {E_Effect::eExplosion_Normal, E_Effect::eExplosion_Normal2, E_Effect::eExplosion_Normal3,
-                                E_Effect::eExplosion_Normal4, E_Effect::eExplosion_Normal5}) {
+    for (const E_Effect kind :
+         {E_Effect::eExplosion_Normal, E_Effect::eExplosion_Normal2, E_Effect::eExplosion_Normal3,
+          E_Effect::eExplosion_Normal4, E_Effect::eExplosion_Normal5}) {
         at(kind) = BurstTemplate("Explosion" + std::to_string(static_cast<int>(kind)));
     }
     at(E_Effect::eExplosion_LastBonus) = OneShotTemplate("LastBonus");
@@ -163,8 +167,8 @@ inline EffectManager* MakeEffectManager(Engine::SceneObject& root) {
 // meter and a pop-up.
 inline void RequestBusyFrame(EffectManager& effects, int frame) {
     const float x = static_cast<float>(frame % 7) * 40.0f;
-    effects.CreateEffect(frame % 2 ? E_Effect::eExplosion_Normal : E_Effect::eExplosion_Normal4, {x, 0, 0}, nullptr,
-                         false, nullptr);
+    effects.CreateEffect(frame % 2 ? E_Effect::eExplosion_Normal : E_Effect::eExplosion_Normal4, {x, 0, 0},
+                         nullptr, false, nullptr);
     effects.CreateEffect(E_Effect::eExplosion_Normal2, {-x, 0, 0}, nullptr, false, nullptr);
     if (frame % 5 == 0) {
         effects.CreateEffect(E_Effect::eCoinGet, {x, 10, 0}, nullptr, false, nullptr);

@@ -2,12 +2,12 @@
 
 #include "EffectTemplates.h"
 #include "puzzle/stage/StageFixture.h"
-#include "support/LogCapture.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/view/ChainEffectManager.h"
 #include "puzzle/view/ExtraEffectManager.h"
 #include "puzzle/view/effects/EffectSkillPickUp.h"
 #include "puzzle/view/effects/OneShotEffect.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -58,7 +58,8 @@ protected:
     }
     static size_t Objects() { return Engine::SceneObject::AllLoaded(true).size(); }
     static int Bound(const std::vector<ExtraEffectManager::OneShotEffectContainer>& list) {
-        return static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto& c) { return c.parent; }));
+        return static_cast<int>(
+            std::count_if(list.begin(), list.end(), [](const auto& c) { return c.parent; }));
     }
 
     ChainEffectManager& chain = ChainEffectManager::Instance();

@@ -43,7 +43,10 @@ protected:
         effects->skillEfx = skill.root;
         effects->efxSpSkill = special.root;
     }
-    bool BeltsShown() const { return effects->objSkillEffectBeltTop->ActiveSelf() && effects->objSkillEffectBeltBottom->ActiveSelf(); }
+    bool BeltsShown() const {
+        return effects->objSkillEffectBeltTop->ActiveSelf() &&
+               effects->objSkillEffectBeltBottom->ActiveSelf();
+    }
 
     EffectManager* effects = nullptr;
     Engine::Canvas* banner = nullptr;
@@ -58,7 +61,8 @@ TEST_F(SkillBootTest, TheCutInPlaysThenTheSkillEffectAtItsExpandedLevel) {
     for (const Case c : {Case{1, 1}, Case{4, 1}, Case{5, 2}, Case{7, 2}}) {
         Boot(750, 1334);
         int acted = 0;
-        effects->CreateSKillBootEffect(E_Effect::eSKillBoot, Com::EffectSkillBasic, {}, c.level, [&] { ++acted; });
+        effects->CreateSKillBootEffect(E_Effect::eSKillBoot, Com::EffectSkillBasic, {}, c.level,
+                                       [&] { ++acted; });
         EXPECT_TRUE(cutin.root->ActiveSelf());
         EXPECT_TRUE(banner->Enabled());
         EXPECT_EQ(cutin.controller->animPattern, 0) << "the cut-in at level 0";

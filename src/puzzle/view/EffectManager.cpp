@@ -159,19 +159,19 @@ void EffectManager::Init() {
 }
 
 void EffectManager::fitSkillLayer() {
-    const float baseAspect = static_cast<float>(Define::GameDefine::GameScreenBaseHeight()) /
-                             static_cast<float>(Define::GameDefine::GameScreenBaseWidth());
+    const float baseRatio = static_cast<float>(Define::GameDefine::GameScreenBaseHeight()) /
+                            static_cast<float>(Define::GameDefine::GameScreenBaseWidth());
     const int width = Engine::Screen::Width();
     if (width <= 0) {
         return;
     }
-    const float screenAspect = static_cast<float>(Engine::Screen::Height()) / static_cast<float>(width);
-    if (screenAspect <= baseAspect) {
+    const float screenRatio = static_cast<float>(Engine::Screen::Height()) / static_cast<float>(width);
+    if (screenRatio <= baseRatio) {
         return;
     }
     if (Engine::Transform* layer = _skillLayerParent.Get()) {
         Engine::Vec3 local = layer->LocalPosition();
-        local.z *= screenAspect / baseAspect;
+        local.z *= screenRatio / baseRatio;
         layer->SetLocalPosition(local);
     }
     isSkillViewSupport = true;
@@ -218,9 +218,9 @@ void EffectManager::loadSkillEffects() {
     if (units.Count() == 0) {
         return;
     }
-    if (const auto special = units.Current().GetSpesialSkillCard()) {
+    if (const auto cardSkill = units.Current().GetSpesialSkillCard()) {
         assets->SpecialSkillObject()->LoadAsset(
-            special->Id(), [inactive](const auto& made) { inactive(made, &EffectManager::efxSpSkill); });
+            cardSkill->Id(), [inactive](const auto& made) { inactive(made, &EffectManager::efxSpSkill); });
     }
 }
 
@@ -645,14 +645,14 @@ void EffectManager::CreateSKillBootEffect(E_Effect effect, SkillComponentType co
 bool EffectManager::PlaySpecialSkill(SkillComponentType comType, int32_t skillLevel,
                                      const DidAct& onEndIntro) {
     record("PlaySpecialSkill", comType, skillLevel, static_cast<bool>(onEndIntro));
-    Engine::SceneObject* special = efxSpSkill.Get();
-    if (!special) {
+    Engine::SceneObject* cardSkill = efxSpSkill.Get();
+    if (!cardSkill) {
         Debug::LogWarning("スキル演出の読み込みに失敗している");
         return false;
     }
-    publishExtras(*special);
-    special->SetActive(true);
-    effectOf(comType, *special)
+    publishExtras(*cardSkill);
+    cardSkill->SetActive(true);
+    effectOf(comType, *cardSkill)
         .Init(_skillLayerParent.Get(), SkillEfxEmitPosition, skillLevel, false, onEndIntro);
     return true;
 }

@@ -98,10 +98,10 @@ void EffectScore::Init(const ScoreConductor::stAdditionalScoreParam& param, Comp
                               static_cast<int32_t>(param.bombType));
     }
     showParameter = static_cast<int32_t>(param.ShowType);
-    const bool special = param.bombType == BombType::eCoin || param.bombType == BombType::eTime ||
-                         param.bombType == BombType::eScore;
+    const bool bombShown = param.bombType == BombType::eCoin || param.bombType == BombType::eTime ||
+                           param.bombType == BombType::eScore;
     if (icon) {
-        icon->SetEnabled(shows(ShowType::BombType) && special);
+        icon->SetEnabled(shows(ShowType::BombType) && bombShown);
     }
     startWatch();
 }

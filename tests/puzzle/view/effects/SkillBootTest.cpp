@@ -35,13 +35,13 @@ protected:
         effects->Init();
         cutin = ViewTests::MakeSkillObject("CutIn", ViewTests::CutInGraph());
         skill = ViewTests::MakeSkillObject("Skill", ViewTests::CutInGraph());
-        special = ViewTests::MakeSkillObject("Special", ViewTests::CutInGraph());
-        for (auto* made : {&cutin, &skill, &special}) {
+        cardSkill = ViewTests::MakeSkillObject("CardSkill", ViewTests::CutInGraph());
+        for (auto* made : {&cutin, &skill, &cardSkill}) {
             made->root->SetActive(false);
         }
         effects->cutinEfx = cutin.root;
         effects->skillEfx = skill.root;
-        effects->efxSpSkill = special.root;
+        effects->efxSpSkill = cardSkill.root;
     }
     bool BeltsShown() const {
         return effects->objSkillEffectBeltTop->ActiveSelf() &&
@@ -50,7 +50,7 @@ protected:
 
     EffectManager* effects = nullptr;
     Engine::Canvas* banner = nullptr;
-    ViewTests::SkillObject cutin, skill, special;
+    ViewTests::SkillObject cutin, skill, cardSkill;
 };
 
 TEST_F(SkillBootTest, TheCutInPlaysThenTheSkillEffectAtItsExpandedLevel) {
@@ -107,11 +107,11 @@ TEST_F(SkillBootTest, TheSkillsExtrasArePublishedAndTheViewerShowsItsPlaceholder
     AppData::SetIsSkillViewerMode(false);
 }
 
-TEST_F(SkillBootTest, TheSpecialSkillPlaysAtItsLevelWithItsIntroCallback) {
+TEST_F(SkillBootTest, TheCardSkillPlaysAtItsLevelWithItsIntroCallback) {
     Boot(750, 1334);
     EXPECT_TRUE(effects->PlaySpecialSkill(Com::EffectSkillBasic, 3, nullptr));
-    EXPECT_TRUE(special.root->ActiveSelf());
-    EXPECT_EQ(special.controller->animPattern, 3);
+    EXPECT_TRUE(cardSkill.root->ActiveSelf());
+    EXPECT_EQ(cardSkill.controller->animPattern, 3);
     effects->efxSpSkill = nullptr;
     EXPECT_FALSE(effects->PlaySpecialSkill(Com::EffectSkillBasic, 3, nullptr));
 }

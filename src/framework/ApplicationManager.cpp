@@ -70,6 +70,7 @@ void bindPuzzleSounds() {
             player->PlayPuzzleVoice(voiceBank, Define::SoundDefine::ToVoiceCueName(cue), priority, nullptr);
         }
     };
+    links.startGlobalRoutine = [](Engine::Enumerator routine) { CoroutineManager::Coroutine(std::move(routine)); };
     links.isPlayingVoice = [] {
         const SoundPlayer* player = SoundManager::Player();
         return player && player->IsPlayingVoice();

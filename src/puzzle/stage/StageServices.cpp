@@ -45,6 +45,15 @@ void StageServices::PlayPuzzleVoice(const std::string& voiceBank, Define::SoundD
     Extensions::ActionExtension::SafeCall(stageLinks().playPuzzleVoice, voiceBank, cue, priority);
 }
 
+bool StageServices::StartGlobalRoutine(Engine::Enumerator routine) {
+    const auto& start = stageLinks().startGlobalRoutine;
+    if (!start) {
+        return false;
+    }
+    start(std::move(routine));
+    return true;
+}
+
 bool StageServices::IsPlayingVoice() {
     const auto& isPlaying = stageLinks().isPlayingVoice;
     return isPlaying && isPlaying();

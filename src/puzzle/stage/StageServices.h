@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/routine/Routine.h"
 #include "foundation/defines/SoundDefine.h"
 
 namespace Brevant::Scenes::Puzzle {
@@ -51,6 +52,8 @@ public:
         std::function<void(const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
                            int32_t priority)>
             playPuzzleVoice;
+        // Runs a routine on the game's global host, which outlives the screen part that started it.
+        std::function<void(Engine::Enumerator)> startGlobalRoutine;
         // Whether a character voice is playing in the one voice slot.
         std::function<bool()> isPlayingVoice;
     };
@@ -73,6 +76,8 @@ public:
     static int32_t MacaronMissionCount();
     static std::optional<TreasureDrop> MissionTreasure(int32_t stageId);
     static std::optional<TreasureDrop> TowerTreasure(int32_t eventId, int32_t missionId);
+    // False when no global host is bound: the caller then hosts the routine itself.
+    static bool StartGlobalRoutine(Engine::Enumerator routine);
     // Unbound, the key itself.
     static std::string CatalogText(std::string_view key);
 };

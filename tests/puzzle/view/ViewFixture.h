@@ -49,6 +49,7 @@ protected:
         view = root->AddComponent<ScenePuzzleView>();
         main = Engine::SceneObject::Create("UIGameMain")->AddComponent<UIGameMain>();
         effects = Engine::SceneObject::Create("EffectManager")->AddComponent<EffectManager>();
+        effects->RecordCalls(true);
         puzzleUI = Engine::SceneObject::Create("UIPuzzle")->AddComponent<UIPuzzle>();
         stageBg = Engine::SceneObject::Create("StageBg")->AddComponent<StageBgView>();
         stageBg->animator = BgAnimator("background");

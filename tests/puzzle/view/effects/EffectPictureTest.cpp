@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "../ViewFixture.h"
+#include "EffectTemplates.h"
+#include "engine/assets/Resources.h"
+#include "engine/backend/Backend.h"
+#include "engine/loop/Loop.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PictureFolder.h"
+#include "engine/text/Font.h"
+#include "puzzle/view/ChainEffectManager.h"
+#include "puzzle/view/effects/EffectSkillPickUp.h"
+#include "support/FrameCapture.h"
+#include "support/ReferenceImage.h"
+#include "support/VirtualDisplay.h"
+#include "support/VirtualWindow.h"
+
+namespace {
+
+using namespace EffectTests;
+
+constexpr int kWidth = 750;
+constexpr int kHeight = 1334;
+const std::string kFontPath = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+
+// The board mid-play in a phone-sized window on an X server of its own: pieces, explosions at erased
+// pieces, spheres on their way to the meters, score pop-ups and chain flares riding on pieces.
+class EffectPictureTest : public ::ViewTests::ViewFixture {
+protected:
+    void SetUp() override {
+        if (!TestSupport::VirtualDisplay::Available() || !std::filesystem::exists(kFontPath)) {
+            GTEST_SKIP() << "Xvfb or the test font is not installed";
+        }
+        ViewFixture::SetUp();
+        display.emplace(kWidth, kHeight);
+        ASSERT_TRUE(display->Started()) << display->Failure();
+        ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
+        TestSupport::AddMainCamera({0.08f, 0.08f, 0.14f, 1.0f})->SetOrthographicSize(kHeight / 2.0f);
+        Engine::PictureFolder::Register(
+            std::filesystem::path(BREVANT_CONTENT_DIR) / "streaming/pictures/puzzle", "Puzzle");
+        played = MakeEffectManager(*Engine::SceneObject::Create("PlayedEffects"));
+        view->_effectManager = played;
+        played->Init();
+        dressPopups();
+    }
+    void TearDown() override {
+        if (display) {
+            Engine::Loop::SetBackend(nullptr);
+            ViewFixture::TearDown();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            display.reset();
+        }
+    }
+
+    // The pooled pop-ups' texts in the test font, at the world's scale.
+    void dressPopups() {
+        const auto font = Engine::Font::Open(kFontPath);
+        played->_scoreEfxQueue.ForEach([&](EffectScore* popup) {
+            for (Engine::WorldText* text :
+                 {popup->_chainText.Get(), popup->_chainValueText.Get(), popup->_scoreText.Get()}) {
+                Engine::TextStyle style = text->Style();
+                style.font = font;
+                text->SetStyle(style);
+                text->SetPixelsPerUnit(1.0f);
+                text->SetSortingOrder(300);
+            }
+            popup->_chainText->SetText("CHAIN");  // the label the scene's text carries
+            popup->_chainText->GetTransform()->SetLocalPosition({-30, 30, 0});
+            popup->_chainValueText->GetTransform()->SetLocalPosition({50, 30, 0});
+            popup->_scoreText->GetTransform()->SetLocalPosition({0, -10, 0});
+        });
+    }
+
+    BlockItem* DrawnPiece(int32_t member, float x, float y) {
+        BlockItem* piece = Piece(member, x, y);
+        auto* face =
+            Engine::SceneObject::Create("Face", piece->GetTransform())->AddComponent<Engine::WorldSprite>();
+        face->SetSprite(Engine::Resources::Load<Engine::Sprite>("Puzzle/piece"));
+        face->SetSortingOrder(120);
+        face->GetTransform()->SetLocalScale(Engine::Vec3{1.0f, 1.0f, 1.0f} * 160.0f);
+        return piece;
+    }
+
+    EffectManager* played = nullptr;
+    std::optional<TestSupport::VirtualDisplay> display;
+};
+
+TEST_F(EffectPictureTest, TheBoardMidPlayShowsBurstsSpheresPopupsAndFlares) {
+    std::vector<BlockItem*> pieces;
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            pieces.push_back(DrawnPiece(100 + (row + column) % 3,
+                                        -240.0f + 120.0f * static_cast<float>(column),
+                                        -420.0f + 110.0f * static_cast<float>(row)));
+        }
+    }
+    ChainEffectManager& flares = ChainEffectManager::Instance();
+    flares.pickUpEffectPrefab =
+        std::make_shared<const Engine::Template>("Flare", [](Engine::SceneObject& root) {
+            auto* flare = root.AddComponent<EffectSkillPickUp>();
+            flare->particleFlare1 = AddBurst(*Engine::SceneObject::Create("Flare1", root.GetTransform()));
+            flare->particleFlare2 = AddBurst(*Engine::SceneObject::Create("Flare2", root.GetTransform()));
+        });
+    auto* level = Engine::SceneObject::Create("Level");
+    flares.flareList.push_back({Riding(AddBurst(*Engine::SceneObject::Create("f1", level->GetTransform()),
+                                                1.0f, 1, {1.0f, 1.0f, 0.3f, 1.0f})),
+                                Riding(AddBurst(*Engine::SceneObject::Create("f2", level->GetTransform()),
+                                                1.0f, 1, {0.3f, 1.0f, 0.4f, 1.0f}))});
+    flares.Start();
+    // The same draws whatever ran before in the program.
+    uint64_t seed = 1;
+    for (Engine::ParticleEmitter* emitter :
+         Engine::SceneObject::FindComponentsOfType<Engine::ParticleEmitter>(true)) {
+        emitter->SetRandomSeed(seed++);
+    }
+    for (int i : {6, 7, 8}) {
+        flares.Play(pieces[static_cast<size_t>(i)]->GetTransform(), 0);
+    }
+    // An erase of three pieces: their bursts, a sphere from each and the chain's pop-up.
+    for (int i : {17, 18, 19}) {
+        const Engine::Vec3 at = pieces[static_cast<size_t>(i)]->GetTransform()->Position();
+        view->EffectEmit(E_Effect::eExplosion_Normal2, at, nullptr, false, nullptr);
+        view->LightSphereEffectEmit(i == 18, at, 3);
+    }
+    ScenePuzzleView::ScoreParam score;
+    score.score = 12500;
+    score.chainBonus = 12500;
+    score.delCount = 3;
+    score.position = {60, 160, 0};
+    view->CreateScoreDirection(score);
+    for (int frame = 0; frame < 12; ++frame) {
+        Frames(1);
+        flares.UpdatePosition();
+    }
+    auto picture = TestSupport::CaptureFrame();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(TestSupport::MatchesReference(*picture, "puzzle/view/references/effects_mid_play.png"));
+}
+
+}  // namespace

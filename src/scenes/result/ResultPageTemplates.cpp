@@ -8,6 +8,7 @@
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
 #include "scenes/result/expgain/UIExpGainMemberController.h"
@@ -118,8 +119,21 @@ void buildItemAndScore(Engine::SceneObject& root) {
         }
         return element;
     };
-    view->objTwitterButton = block("Share", panel, 200.0f, RowHeight, AccentColor);
+    Engine::SceneObject* share = block("Share", panel, 200.0f, RowHeight, AccentColor);
+    const Engine::Ref<UIItemAndScoreController> owner(controller);
+    share->AddComponent<UI::UIButton>()->Clicked.Connect([owner] {
+        if (owner) {
+            owner->OnClickShareTwitter();
+        }
+    });
+    view->objTwitterButton = share;
     view->nodeHide = touchArea(root, controller, &UIItemAndScoreController::OnClickClose);
+    // The share button must stay reachable once the touch area shows: the area goes under the page,
+    // and the page lets every touch but the button's through to it.
+    view->nodeHide->GetTransform()->SetAsFirstSibling();
+    for (Engine::Graphic* graphic : panel->GetSceneObject()->GetComponentsInChildren<Engine::Graphic>(true)) {
+        graphic->SetHitTarget(graphic->GetSceneObject() == share);
+    }
 }
 
 void buildExpGainMember(Engine::SceneObject& root) {
@@ -166,6 +180,12 @@ void buildExpGainMember(Engine::SceneObject& root) {
         element->nodeLvup = label("LvUp", owned, 400.0f, "LEVEL UP")->GetSceneObject();
         element->nodeMaxLevel = label("Max", owned, 400.0f, "MAX")->GetSceneObject();
         element->imageBreakLimit = block("BreakLimit", owned, 160.0f, RowHeight, AccentColor);
+        element->imageBreakLimit->AddComponent<UI::UIButton>()->Clicked.Connect(
+            [self = Engine::Ref<UIMemberElement>(element)] {
+                if (self) {
+                    self->OnClickBreakLimit();
+                }
+            });
         Engine::SceneObject* card = part("CardScore", owned, 400.0f, RowHeight);
         element->textCardScore = label("CardScoreValue", card->GetTransform(), 400.0f);
         element->objCardScore = card;
@@ -180,8 +200,14 @@ void buildFollow(Engine::SceneObject& root) {
     auto* view = root.AddComponent<UIFollowView>();
     auto* controller = root.AddComponent<UIFollowController>();
     controller->view = view;
+    const Engine::Ref<UIFollowController> self(controller);
     Engine::SceneObject* owner = part("Owner", panel, PageWidth, RowHeight);
     owner->AddComponent<Engine::RowLayout>();
+    owner->AddComponent<UI::UIButton>()->Clicked.Connect([self] {
+        if (self) {
+            self->OnClickUser();
+        }
+    });
     view->imageTitle = block("Title", owner->GetTransform(), 120.0f, RowHeight, AccentColor);
     view->textName = label("Name", owner->GetTransform(), 380.0f);
     view->textStar = label("Star", owner->GetTransform(), 190.0f);
@@ -195,7 +221,6 @@ void buildFollow(Engine::SceneObject& root) {
     view->helperLevel = label("Level", panel);
     view->textSkilLevel = label("SkillLevel", panel);
     view->textSkilDescription = label("SkillName", panel);
-    const Engine::Ref<UIFollowController> self(controller);
     Engine::SceneObject* follow = block("Follow", panel, 300.0f, 64.0f, AccentColor);
     label("FollowLabel", follow->GetTransform(), 300.0f, "FOLLOW");
     view->followBtn = follow->AddComponent<UI::UIButton>();

@@ -155,6 +155,9 @@ void SceneGameResultController::openNextView() {
 bool SceneGameResultController::isMissionsPageEmpty() const {
     const auto& result = *scene->Args->GameResult;
     const Mode mode = scene->GameMode();
+    if (mode == Mode::Tower) {
+        return isTowerMissionDone();
+    }
     if (!isStageMode(mode)) {
         return false;
     }
@@ -178,6 +181,18 @@ bool SceneGameResultController::isMissionsPageEmpty() const {
         alreadyDone = played.SecretMission() && played.SecretMission()->IsComplete();
     }
     return stageComplete || (!played.isMusicMissionClear && alreadyDone);
+}
+
+bool SceneGameResultController::isTowerMissionDone() const {
+    const auto* tower = std::get_if<Parameter::Tower>(&scene->Args->GameResult->GetSource());
+    if (!tower || !tower->treasureList.empty()) {
+        return false;
+    }
+    const auto& list = DataManager::Instance().GetMissions().EventTower().EventMissionList();
+    const auto played = std::ranges::find_if(list, [id = tower->eventData.missionId](const auto& mission) {
+        return mission && mission->MissionId == id;
+    });
+    return played != list.end() && !(*played)->IsFirstPlay() && (*played)->IsClear;
 }
 
 void SceneGameResultController::openMissionsView() {

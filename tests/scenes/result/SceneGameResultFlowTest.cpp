@@ -14,6 +14,8 @@
 #include "scenes/result/follow/UIFollowController.h"
 #include "scenes/result/itemandscore/UIItemAndScoreController.h"
 #include "services/result/GameResultRecords.h"
+#include "storage/master/EventMasters.h"
+#include "storage/master/MasterDBManager.h"
 #include "ui/widgets/UIButton.h"
 
 namespace ResultSceneTests {
@@ -24,6 +26,7 @@ using Brevant::Scenes::GameResult::SceneGameResult;
 using Brevant::Scenes::GameResult::SceneGameResultArgs;
 using PreGameArgs = ScenePreGameController::Args;
 using View = SceneGameResult::View;
+using Brevant::Scenes::GameResult::Follow::UIFollowController;
 
 class SceneGameResultFlowTest : public ResultSceneFixture {
 protected:
@@ -44,6 +47,23 @@ protected:
                 return false;
             },
             6000);
+    }
+    // Closes the pages before it until the follow page opens; none when it never does.
+    static UIFollowController* followPage() {
+        UIFollowController* page = nullptr;
+        until(
+            [&page] {
+                for (auto* button : Engine::SceneObject::FindComponentsOfType<Brevant::UI::UIButton>()) {
+                    if (button->GetSceneObject()->Name() == "TouchArea" &&
+                        button->GetSceneObject()->ActiveInHierarchy()) {
+                        button->Press();
+                    }
+                }
+                page = Engine::SceneObject::FindComponentOfType<UIFollowController>();
+                return page != nullptr;
+            },
+            6000);
+        return page;
     }
     static std::string preparePathOf(Mode mode) {
         switch (mode) {
@@ -83,6 +103,59 @@ TEST_F(SceneGameResultFlowTest, PagesFollowTheOrderOfTheMode) {
     }
     SceneGameResult noHelper(argsOf(resultOf(Mode::Mission, nullptr)));
     EXPECT_EQ(noHelper.getNextView(View::GainMemberExp), View::End) << "nobody to follow";
+}
+
+TEST_F(SceneGameResultFlowTest, ATowerMissionClearedBeforeShowsNoMissionsPageUnlessTreasureWasFound) {
+    using namespace Brevant::Data::TypeMap::MasterData;
+    using Prepare = Brevant::App::ClientData::EventTowerMissions::Prepare;
+    EventMissionTowerMst row;
+    row.towerMissionMstId = 1;
+    row.eventId = 5;
+    row.areaId = 1;
+    row.missionId = 3;
+    row.actionTarget1 = R"({"value":{"score":1000}})";
+    row.actionTarget2 = R"({"value":{"score":5000}})";
+    row.actionTarget3 = R"({"value":{"score":20000}})";
+    fill(Brevant::Core::Manager::MasterDBManager::Instance().Get<EventMissionTowerMstTable>(),
+         std::vector<EventMissionTowerMst>{row});
+    struct Case {
+        const char* name;
+        std::string progress;
+        bool clear;
+        std::int32_t playedMission;
+        bool treasure;
+        bool empty;
+    };
+    for (const Case& c : {Case{"cleared on an earlier play", "20000/20000", true, 3, false, true},
+                          Case{"treasure found", "20000/20000", true, 3, true, false},
+                          Case{"first play", "", true, 3, false, false},
+                          Case{"not clear", "900/20000", false, 3, false, false},
+                          Case{"another mission", "20000/20000", true, 4, false, false}}) {
+        SCOPED_TRACE(c.name);
+        Prepare prepare;
+        auto& holding = *(prepare.getHoldingEventTower = Prepare::Parameter{});
+        holding.eventId = 5;
+        holding.userMissionList = {{.missionId = 3, .actionData = c.progress, .isClear = c.clear, .step = 3}};
+        DataManager::Instance().GetMissions().SetServerTowerEventMission(prepare);
+        Parameter::Tower reply;
+        reply.eventData.missionId = c.playedMission;
+        if (c.treasure) {
+            reply.treasureList.push_back({.itemMstId = 9, .num = 1});
+        }
+        open(argsOf(std::make_shared<GameResult>(Reply{reply}, stage(101), helper(true), Missions(),
+                                                 GameResult::MemberList{}, GameResult::MemberList{},
+                                                 std::vector<std::int32_t>{}, Mode::Tower)));
+        // The page after the missions page: the scene has taken its arguments by then.
+        ASSERT_TRUE(until([] {
+            return Engine::SceneObject::FindComponentOfType<
+                       Brevant::Scenes::GameResult::ItemAndScore::UIItemAndScoreController>() != nullptr;
+        }));
+        EXPECT_EQ(
+            Engine::SceneObject::FindComponentOfType<SceneGameResultController>()->isMissionsPageEmpty(),
+            c.empty);
+        ASSERT_TRUE(closePagesUntilLeft());
+        ArrivalController::arrivals.clear();
+    }
 }
 
 TEST_F(SceneGameResultFlowTest, EveryModeReturnsToItsPreGameThroughTheChainInOrder) {
@@ -177,20 +250,8 @@ TEST_F(SceneGameResultFlowTest, AFollowThatDidNotTakeEffectKeepsThePageAndASucce
     answer("/api/friend/add_follow",
            {{"payload", {{"addFollow", {{"result", true}, {"num", 1}}}}}, {"queue", true}});
     open(argsOf(resultOf(Mode::Mission, helper(false))));
-    Brevant::Scenes::GameResult::Follow::UIFollowController* page = nullptr;
-    ASSERT_TRUE(until(
-        [&] {
-            for (auto* button : Engine::SceneObject::FindComponentsOfType<Brevant::UI::UIButton>()) {
-                if (button->GetSceneObject()->Name() == "TouchArea" &&
-                    button->GetSceneObject()->ActiveInHierarchy()) {
-                    button->Press();
-                }
-            }
-            page = Engine::SceneObject::FindComponentOfType<
-                Brevant::Scenes::GameResult::Follow::UIFollowController>();
-            return page != nullptr;
-        },
-        6000));
+    UIFollowController* page = followPage();
+    ASSERT_TRUE(page);
     page->OnClickFollow();
     ASSERT_TRUE(until([] { return !DialogTexts().empty(); }));
     EXPECT_EQ(DialogTexts().back(), "フォローできませんでした");
@@ -200,6 +261,25 @@ TEST_F(SceneGameResultFlowTest, AFollowThatDidNotTakeEffectKeepsThePageAndASucce
 
     page->OnClickFollow();
     ASSERT_TRUE(until([] { return !DialogTexts().empty() && DialogTexts().back() == "フォローしました"; }));
+    Dialogs().back()->BottomClose().Press();
+    ASSERT_TRUE(until(arrived, 3000));
+    EXPECT_EQ(ArrivalController::arrivals[0].scene, "PreGame");
+}
+
+TEST_F(SceneGameResultFlowTest, TheOwnersProfileTakesThePlaceOfTheFollowPageAndItsCloseGoesOn) {
+    answer("/api/profile/get_profile", {{"payload", {{"getProfile", {{"name", "Rin"}, {"star", 40}}}}}});
+    open(argsOf(resultOf(Mode::Mission, helper(false))));
+    UIFollowController* page = followPage();
+    ASSERT_TRUE(page);
+    const std::size_t dialogsBefore = Dialogs().size();
+    page->OnClickUser();
+    ASSERT_TRUE(until([&] { return Dialogs().size() > dialogsBefore; }));
+    EXPECT_EQ(DialogTexts().back(), "Rin");
+    EXPECT_EQ(Dialogs().back()->TitleText(), "プロフィール");
+    EXPECT_EQ(sentPayload("/api/profile/get_profile")["profileId"], 88);
+    EXPECT_FALSE(Engine::SceneObject::FindComponentOfType<UIFollowController>()) << "the page closed";
+    Frames(60);
+    EXPECT_FALSE(arrived()) << "the flow waits for the profile";
     Dialogs().back()->BottomClose().Press();
     ASSERT_TRUE(until(arrived, 3000));
     EXPECT_EQ(ArrivalController::arrivals[0].scene, "PreGame");

@@ -75,6 +75,11 @@ void UIExpGainMemberView::tweenAppearMembers() {
         if (before && team && i < team->Members.size() && team->Members[i]) {
             before->CardBonus = team->Members[i]->CardBonus;
         }
+        element->OnLimitBreak = [header = model->Header](std::uint64_t) {
+            if (header) {
+                header->UpdateDisplayingGoldValueDirectly(DataManager::Instance().User().Gold);
+            }
+        };
         element->Init(before, model->Members[i], i < model->MemberExp.size() ? model->MemberExp[i] : 0);
         members.emplace_back(element);
     }

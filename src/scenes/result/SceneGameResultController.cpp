@@ -14,6 +14,7 @@
 #include "framework/scene/MCSceneAssets.h"
 #include "network/NetworkManager.h"
 #include "player/DataManager.h"
+#include "scenes/events/SceneEventTowerController.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/result/ResultPageTemplates.h"
 #include "scenes/result/expgain/UIExpGainMemberController.h"
@@ -123,6 +124,8 @@ void SceneGameResultController::updateTowerEventPoints() const {
     if (const auto* tower = std::get_if<Parameter::Tower>(&scene->Args->GameResult->GetSource())) {
         data.TotalEventPoint += tower->totalEventPoint;
     }
+    data.IsTowerRewardShow =
+        !PreGame::Event::Tower::SceneEventTowerController::GetTowerRewardPrefabtList().empty();
 }
 
 void SceneGameResultController::openNextView() {

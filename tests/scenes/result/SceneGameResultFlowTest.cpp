@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/input/Input.h"
 #include "foundation/bridges/social/SolvaneSocial.h"
 #include "platform/gameservice/GameService.h"
 #include "platform/gameservice/LocalGameService.h"
+#include "scenes/events/SceneEventTowerController.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/result/ResultSceneFixture.h"
 #include "scenes/result/SceneGameResult.h"
@@ -47,6 +49,11 @@ protected:
                 return false;
             },
             6000);
+    }
+    // The page after the missions page: the scene has taken its arguments by then.
+    static bool itemAndScorePageOpen() {
+        return Engine::SceneObject::FindComponentOfType<
+                   Brevant::Scenes::GameResult::ItemAndScore::UIItemAndScoreController>() != nullptr;
     }
     // Closes the pages before it until the follow page opens; none when it never does.
     static UIFollowController* followPage() {
@@ -145,17 +152,77 @@ TEST_F(SceneGameResultFlowTest, ATowerMissionClearedBeforeShowsNoMissionsPageUnl
         open(argsOf(std::make_shared<GameResult>(Reply{reply}, stage(101), helper(true), Missions(),
                                                  GameResult::MemberList{}, GameResult::MemberList{},
                                                  std::vector<std::int32_t>{}, Mode::Tower)));
-        // The page after the missions page: the scene has taken its arguments by then.
-        ASSERT_TRUE(until([] {
-            return Engine::SceneObject::FindComponentOfType<
-                       Brevant::Scenes::GameResult::ItemAndScore::UIItemAndScoreController>() != nullptr;
-        }));
+        ASSERT_TRUE(until(itemAndScorePageOpen));
         EXPECT_EQ(
             Engine::SceneObject::FindComponentOfType<SceneGameResultController>()->isMissionsPageEmpty(),
             c.empty);
         ASSERT_TRUE(closePagesUntilLeft());
         ArrivalController::arrivals.clear();
     }
+}
+
+TEST_F(SceneGameResultFlowTest, TheTowerRewardsOfThePointsAPlayAddedWaitToBeShown) {
+    using namespace Brevant::Data::TypeMap::MasterData;
+    using Brevant::Scenes::PreGame::Event::Tower::SceneEventTowerController;
+    auto& master = Brevant::Core::Manager::MasterDBManager::Instance();
+    std::vector<TowerRewardMst> thresholds;
+    for (const auto& [key, eventId, countStart] :
+         {std::tuple{1, 5, 100}, std::tuple{2, 5, 200}, std::tuple{3, 5, 300}, std::tuple{4, 6, 150}}) {
+        TowerRewardMst row;
+        row.towerRewardMstId = key;
+        row.eventId = eventId;
+        row.countStart = countStart;
+        row.rewardId = 70 + key;
+        thresholds.push_back(row);
+    }
+    fill(master.Get<TowerRewardMstTable>(), thresholds);
+    RewardMst card;
+    card.primaryKey = 1;
+    card.rewardId = 72;
+    card.cardMstId = 9001;
+    card.num = 1;
+    fill(master.Get<RewardMstTable>(), std::vector<RewardMst>{card});
+    auto tower = std::make_shared<Brevant::App::ClientData::EventTowerMission>();
+    tower->EventId = 5;
+    SceneEventTowerController::eventTowerMissionList() = {tower};
+    struct Case {
+        Mode mode;
+        std::int32_t before, added;
+        std::vector<std::int32_t> reached;
+    };
+    for (const Case& c :
+         {Case{Mode::Tower, 150, 100, {200}}, Case{Mode::Tower, 100, 250, {200, 300}},
+          Case{Mode::Tower, 0, 99, {}}, Case{Mode::Tower, 300, 50, {}}, Case{Mode::Mission, 150, 0, {}}}) {
+        SCOPED_TRACE(testing::Message() << c.before << " + " << c.added);
+        auto& data = DataManager::Instance();
+        data.TotalEventPoint = c.before;
+        Parameter::Tower points;
+        points.totalEventPoint = c.added;
+        const Reply reply = c.mode == Mode::Tower ? Reply{points} : emptyReply(c.mode);
+        open(argsOf(std::make_shared<GameResult>(reply, stage(101), helper(true), Missions(),
+                                                 GameResult::MemberList{}, GameResult::MemberList{},
+                                                 std::vector<std::int32_t>{}, c.mode)));
+        ASSERT_TRUE(until(itemAndScorePageOpen));
+        EXPECT_EQ(data.BeforeTotalEventPoint, c.before);
+        EXPECT_EQ(data.TotalEventPoint, c.before + c.added);
+        EXPECT_EQ(data.IsTowerRewardShow, !c.reached.empty());
+        std::vector<std::int32_t> reached;
+        for (const auto& reward : SceneEventTowerController::GetTowerRewardPrefabtList()) {
+            reached.push_back(reward.EventPoint);
+        }
+        EXPECT_EQ(reached, c.reached);
+        ASSERT_TRUE(closePagesUntilLeft());
+        ArrivalController::arrivals.clear();
+    }
+    auto& data = DataManager::Instance();
+    data.BeforeTotalEventPoint = 150;
+    data.TotalEventPoint = 200;
+    const auto rewards = SceneEventTowerController::GetTowerRewardPrefabtList();
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_TRUE(rewards[0].isCard);
+    EXPECT_EQ(rewards[0].RewardCardId, 9001);
+    EXPECT_EQ(rewards[0].RewardItemNum, 1);
+    EXPECT_FALSE(rewards[0].IsGet);
 }
 
 TEST_F(SceneGameResultFlowTest, EveryModeReturnsToItsPreGameThroughTheChainInOrder) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -18,6 +19,7 @@
 #include "services/result/GameResultRecords.h"
 #include "storage/master/EventMasters.h"
 #include "storage/master/MasterDBManager.h"
+#include "storage/master/MissionMasterTables.h"
 #include "ui/widgets/UIButton.h"
 
 namespace ResultSceneTests {
@@ -152,6 +154,58 @@ TEST_F(SceneGameResultFlowTest, ATowerMissionClearedBeforeShowsNoMissionsPageUnl
         open(argsOf(std::make_shared<GameResult>(Reply{reply}, stage(101), helper(true), Missions(),
                                                  GameResult::MemberList{}, GameResult::MemberList{},
                                                  std::vector<std::int32_t>{}, Mode::Tower)));
+        ASSERT_TRUE(until(itemAndScorePageOpen));
+        EXPECT_EQ(
+            Engine::SceneObject::FindComponentOfType<SceneGameResultController>()->isMissionsPageEmpty(),
+            c.empty);
+        ASSERT_TRUE(closePagesUntilLeft());
+        ArrivalController::arrivals.clear();
+    }
+}
+
+TEST_F(SceneGameResultFlowTest, AStagePlayWithNothingNewShowsNoMissionsPageUnlessTreasureWasFound) {
+    using namespace Brevant::Data::TypeMap::MasterData;
+    std::vector<MissionStageMst> rows;
+    for (std::int32_t missionId : {1, 2}) {
+        MissionStageMst row;
+        row.missionStageMstId = 70 + missionId;
+        row.stageId = 7;
+        row.missionId = missionId;
+        row.actionTarget = R"({"value":{"score":10}})";
+        rows.push_back(row);
+    }
+    fill(MissionMasterTables::Current().stageMissions, rows);
+    struct Case {
+        const char* name;
+        std::string secondProgress;  // the first mission is complete in every case
+        std::int32_t played;
+        bool newlyCleared;
+        bool treasure;
+        bool empty;
+    };
+    for (const Case& c : {Case{"stage complete", "10", 1, true, false, true},
+                          Case{"stage complete, treasure found", "10", 1, false, true, false},
+                          Case{"mission done before", "0", 1, false, false, true},
+                          Case{"mission done before, treasure found", "0", 1, false, true, false},
+                          Case{"mission cleared now", "0", 1, true, false, false},
+                          Case{"mission still open", "0", 2, false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        auto& store = DataManager::Instance().GetMissions();
+        store.MakeMissionList();
+        store.UpdateUserMission({{.stageId = 7, .missionId = 1, .actionData = "10"},
+                                 {.stageId = 7, .missionId = 2, .actionData = c.secondProgress}});
+        const auto& set = store.GetMusicMissions(7).Missions;
+        const auto played =
+            *std::ranges::find_if(set, [&c](const auto& m) { return m->MissionId() == c.played; });
+        Missions missions(played, nullptr, nullptr, false);
+        missions.isMusicMissionClear = c.newlyCleared;
+        Parameter::Mission reply;
+        if (c.treasure) {
+            reply.treasureList.push_back({.itemMstId = 9, .num = 1});
+        }
+        open(argsOf(std::make_shared<GameResult>(Reply{reply}, stage(7), helper(true), missions,
+                                                 GameResult::MemberList{}, GameResult::MemberList{},
+                                                 std::vector<std::int32_t>{}, Mode::Mission)));
         ASSERT_TRUE(until(itemAndScorePageOpen));
         EXPECT_EQ(
             Engine::SceneObject::FindComponentOfType<SceneGameResultController>()->isMissionsPageEmpty(),

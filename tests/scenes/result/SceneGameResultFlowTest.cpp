@@ -57,6 +57,28 @@ protected:
         return Engine::SceneObject::FindComponentOfType<
                    Brevant::Scenes::GameResult::ItemAndScore::UIItemAndScoreController>() != nullptr;
     }
+    // A play of the answer whose helper is followed already.
+    static std::shared_ptr<GameResult> playOf(Reply reply, Mode mode,
+                                              std::shared_ptr<Music> music = stage(101),
+                                              Missions missions = Missions()) {
+        return std::make_shared<GameResult>(std::move(reply), std::move(music), helper(true),
+                                            std::move(missions), GameResult::MemberList{},
+                                            GameResult::MemberList{}, std::vector<std::int32_t>{}, mode);
+    }
+    // Whether the result screen of the play found nothing for its missions page; the flow is then run
+    // to its end.
+    static bool missionsPageEmpty(std::shared_ptr<GameResult> result) {
+        open(argsOf(std::move(result)));
+        if (!until(itemAndScorePageOpen)) {
+            ADD_FAILURE() << "the result screen never reached its items page";
+            return false;
+        }
+        const bool empty =
+            Engine::SceneObject::FindComponentOfType<SceneGameResultController>()->isMissionsPageEmpty();
+        EXPECT_TRUE(closePagesUntilLeft());
+        ArrivalController::arrivals.clear();
+        return empty;
+    }
     // Closes the pages before it until the follow page opens; none when it never does.
     static UIFollowController* followPage() {
         UIFollowController* page = nullptr;
@@ -151,15 +173,7 @@ TEST_F(SceneGameResultFlowTest, ATowerMissionClearedBeforeShowsNoMissionsPageUnl
         if (c.treasure) {
             reply.treasureList.push_back({.itemMstId = 9, .num = 1});
         }
-        open(argsOf(std::make_shared<GameResult>(Reply{reply}, stage(101), helper(true), Missions(),
-                                                 GameResult::MemberList{}, GameResult::MemberList{},
-                                                 std::vector<std::int32_t>{}, Mode::Tower)));
-        ASSERT_TRUE(until(itemAndScorePageOpen));
-        EXPECT_EQ(
-            Engine::SceneObject::FindComponentOfType<SceneGameResultController>()->isMissionsPageEmpty(),
-            c.empty);
-        ASSERT_TRUE(closePagesUntilLeft());
-        ArrivalController::arrivals.clear();
+        EXPECT_EQ(missionsPageEmpty(playOf(Reply{reply}, Mode::Tower)), c.empty);
     }
 }
 
@@ -203,15 +217,7 @@ TEST_F(SceneGameResultFlowTest, AStagePlayWithNothingNewShowsNoMissionsPageUnles
         if (c.treasure) {
             reply.treasureList.push_back({.itemMstId = 9, .num = 1});
         }
-        open(argsOf(std::make_shared<GameResult>(Reply{reply}, stage(7), helper(true), missions,
-                                                 GameResult::MemberList{}, GameResult::MemberList{},
-                                                 std::vector<std::int32_t>{}, Mode::Mission)));
-        ASSERT_TRUE(until(itemAndScorePageOpen));
-        EXPECT_EQ(
-            Engine::SceneObject::FindComponentOfType<SceneGameResultController>()->isMissionsPageEmpty(),
-            c.empty);
-        ASSERT_TRUE(closePagesUntilLeft());
-        ArrivalController::arrivals.clear();
+        EXPECT_EQ(missionsPageEmpty(playOf(Reply{reply}, Mode::Mission, stage(7), missions)), c.empty);
     }
 }
 
@@ -253,9 +259,7 @@ TEST_F(SceneGameResultFlowTest, TheTowerRewardsOfThePointsAPlayAddedWaitToBeShow
         Parameter::Tower points;
         points.totalEventPoint = c.added;
         const Reply reply = c.mode == Mode::Tower ? Reply{points} : emptyReply(c.mode);
-        open(argsOf(std::make_shared<GameResult>(reply, stage(101), helper(true), Missions(),
-                                                 GameResult::MemberList{}, GameResult::MemberList{},
-                                                 std::vector<std::int32_t>{}, c.mode)));
+        open(argsOf(playOf(reply, c.mode)));
         ASSERT_TRUE(until(itemAndScorePageOpen));
         EXPECT_EQ(data.BeforeTotalEventPoint, c.before);
         EXPECT_EQ(data.TotalEventPoint, c.before + c.added);

@@ -60,7 +60,15 @@ Engine::Transform* pageRoot(Engine::SceneObject& root) {
     return panel->GetTransform();
 }
 
-// A full-screen touch area that starts hidden.
+// Lets every touch on the part but those on its buttons through to the touch area under the page.
+void letTouchesThrough(Engine::SceneObject& part) {
+    for (Engine::Graphic* graphic : part.GetComponentsInChildren<Engine::Graphic>(true)) {
+        graphic->SetHitTarget(graphic->GetSceneObject()->GetComponent<UI::UIButton>() != nullptr);
+    }
+}
+
+// A full-screen touch area that starts hidden. It lies under the page, so that the page's buttons stay
+// reachable once it shows; the page lets the other touches through to it (letTouchesThrough).
 template <class Controller>
 Engine::SceneObject* touchArea(Engine::SceneObject& root, Controller* controller,
                                void (Controller::*onTouch)()) {
@@ -72,6 +80,7 @@ Engine::SceneObject* touchArea(Engine::SceneObject& root, Controller* controller
         }
     });
     area->SetActive(false);
+    area->GetTransform()->SetAsFirstSibling();
     return area;
 }
 
@@ -128,12 +137,7 @@ void buildItemAndScore(Engine::SceneObject& root) {
     });
     view->objTwitterButton = share;
     view->nodeHide = touchArea(root, controller, &UIItemAndScoreController::OnClickClose);
-    // The share button must stay reachable once the touch area shows: the area goes under the page,
-    // and the page lets every touch but the button's through to it.
-    view->nodeHide->GetTransform()->SetAsFirstSibling();
-    for (Engine::Graphic* graphic : panel->GetSceneObject()->GetComponentsInChildren<Engine::Graphic>(true)) {
-        graphic->SetHitTarget(graphic->GetSceneObject() == share);
-    }
+    letTouchesThrough(*panel->GetSceneObject());
 }
 
 void buildExpGainMember(Engine::SceneObject& root) {
@@ -189,9 +193,11 @@ void buildExpGainMember(Engine::SceneObject& root) {
         Engine::SceneObject* card = part("CardScore", owned, 400.0f, RowHeight);
         element->textCardScore = label("CardScoreValue", card->GetTransform(), 400.0f);
         element->objCardScore = card;
+        letTouchesThrough(*row);
         return element;
     };
     view->nodeWaitTouching = touchArea(root, controller, &UIExpGainMemberController::OnTouchScreen);
+    letTouchesThrough(*panel->GetSceneObject());
 }
 
 void buildFollow(Engine::SceneObject& root) {

@@ -138,9 +138,13 @@ TEST_F(UIExpGainMemberTest, ACapBreakIsOfferedForTheGoldItCostsAndShowsTheMember
         ASSERT_TRUE(until([&] { return closable(page); }));
         EXPECT_TRUE(element->imageBreakLimit->ActiveSelf()) << "a member at its cap offers the break";
         EXPECT_FALSE(element->nodeSlider->ActiveSelf());
+        bool ended = false;
+        page->EventOnEnd = [&ended] { ended = true; };
         const std::size_t dialogsBefore = Dialogs().size();
-        element->OnClickBreakLimit();
-        ASSERT_TRUE(until([&] { return Dialogs().size() > dialogsBefore; }));
+        tapOn(*element->imageBreakLimit);
+        ASSERT_TRUE(until([&] { return Dialogs().size() > dialogsBefore; }))
+            << "the button stays reachable over the touch area";
+        EXPECT_FALSE(ended);
         auto* frame = Dialogs().back();
         EXPECT_EQ(frame->ButtonYesText(), c.yes);
         EXPECT_EQ(frame->ButtonYes().isEnabled(), c.affordable);

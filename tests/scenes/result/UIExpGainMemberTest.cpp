@@ -97,6 +97,13 @@ TEST_F(UIExpGainMemberTest, LevelsCountUpOneByOneAndAnUnownedMemberEndsAtOnce) {
     page->OnTouchScreen();
     page->OnTouchScreen();
     ASSERT_TRUE(until([&] { return ended; }));
+
+    auto* nobody = openPage({}, {});
+    ASSERT_TRUE(until([&] { return closable(nobody); }));
+    bool emptyEnded = false;
+    nobody->EventOnEnd = [&emptyEnded] { emptyEnded = true; };
+    nobody->OnTouchScreen();
+    EXPECT_TRUE(until([&] { return emptyEnded; })) << "a page without members ends on a touch too";
 }
 
 TEST_F(UIExpGainMemberTest, NewFacesAreToldBeforeNewVoices) {

@@ -71,15 +71,18 @@ TEST_F(UIItemAndScoreTest, TheGoldIsCreditedOnceTheScoreIsShownAndThenATouchClos
         DataManager::Instance().User().Gold = 1000;
         auto* page = openPage(Mode::Mission, c.gold, 5000, 0);
         ASSERT_TRUE(page);
-        bool ended = false;
-        page->EventOnEnd = [&ended] { ended = true; };
+        int ends = 0;
+        page->EventOnEnd = [&ends] { ++ends; };
         page->OnClickClose();
         EXPECT_FALSE(page->isSkipPossible) << "a touch area not yet shown closes nothing";
         ASSERT_TRUE(until([&] { return closable(page); }));
         EXPECT_EQ(DataManager::Instance().User().Gold, c.after) << c.gold;
         EXPECT_EQ(text(page->view->textScore), "5,000");
         page->OnClickClose();
-        ASSERT_TRUE(until([&] { return ended; })) << c.gold;
+        page->OnClickClose();
+        ASSERT_TRUE(until([&] { return ends > 0; })) << c.gold;
+        Frames(30);
+        EXPECT_EQ(ends, 1) << "a second touch while the page leaves ends nothing more";
     }
 }
 

@@ -110,6 +110,8 @@ void UIItemAndScoreController::OnClickClose() {
     if (view->IsTweening() || !isSkipPossible || !view->GetActivityTouchScreen()) {
         return;
     }
+    // A second touch while the page leaves must not end it twice.
+    view->ActivityTouchScreen(false);
     view->TweenClose([self = Engine::Ref<UIItemAndScoreController>(this)] {
         if (self && self->EventOnEnd) {
             self->EventOnEnd();

@@ -8,6 +8,7 @@
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
 #include "scenes/result/expgain/UIExpGainMemberController.h"
@@ -60,7 +61,15 @@ Engine::Transform* pageRoot(Engine::SceneObject& root) {
     return panel->GetTransform();
 }
 
-// A full-screen touch area that starts hidden.
+// Lets every touch on the part but those on its buttons through to the touch area under the page.
+void letTouchesThrough(Engine::SceneObject& part) {
+    for (Engine::Graphic* graphic : part.GetComponentsInChildren<Engine::Graphic>(true)) {
+        graphic->SetHitTarget(graphic->GetSceneObject()->GetComponent<UI::UIButton>() != nullptr);
+    }
+}
+
+// A full-screen touch area that starts hidden. It lies under the page, so that the page's buttons stay
+// reachable once it shows; the page lets the other touches through to it (letTouchesThrough).
 template <class Controller>
 Engine::SceneObject* touchArea(Engine::SceneObject& root, Controller* controller,
                                void (Controller::*onTouch)()) {
@@ -72,6 +81,7 @@ Engine::SceneObject* touchArea(Engine::SceneObject& root, Controller* controller
         }
     });
     area->SetActive(false);
+    area->GetTransform()->SetAsFirstSibling();
     return area;
 }
 
@@ -119,8 +129,16 @@ void buildItemAndScore(Engine::SceneObject& root) {
         }
         return element;
     };
-    view->objTwitterButton = block("Share", panel, 200.0f, RowHeight, AccentColor);
+    Engine::SceneObject* share = block("Share", panel, 200.0f, RowHeight, AccentColor);
+    const Engine::Ref<UIItemAndScoreController> owner(controller);
+    share->AddComponent<UI::UIButton>()->Clicked.Connect([owner] {
+        if (owner) {
+            owner->OnClickShareTwitter();
+        }
+    });
+    view->objTwitterButton = share;
     view->nodeHide = touchArea(root, controller, &UIItemAndScoreController::OnClickClose);
+    letTouchesThrough(*panel->GetSceneObject());
 }
 
 void buildExpGainMember(Engine::SceneObject& root) {
@@ -167,12 +185,20 @@ void buildExpGainMember(Engine::SceneObject& root) {
         element->nodeLvup = label("LvUp", owned, 400.0f, "LEVEL UP")->GetSceneObject();
         element->nodeMaxLevel = label("Max", owned, 400.0f, "MAX")->GetSceneObject();
         element->imageBreakLimit = block("BreakLimit", owned, 160.0f, RowHeight, AccentColor);
+        element->imageBreakLimit->AddComponent<UI::UIButton>()->Clicked.Connect(
+            [self = Engine::Ref<UIMemberElement>(element)] {
+                if (self) {
+                    self->OnClickBreakLimit();
+                }
+            });
         Engine::SceneObject* card = part("CardScore", owned, 400.0f, RowHeight);
         element->textCardScore = label("CardScoreValue", card->GetTransform(), 400.0f);
         element->objCardScore = card;
+        letTouchesThrough(*row);
         return element;
     };
     view->nodeWaitTouching = touchArea(root, controller, &UIExpGainMemberController::OnTouchScreen);
+    letTouchesThrough(*panel->GetSceneObject());
 }
 
 void buildFollow(Engine::SceneObject& root) {
@@ -181,8 +207,14 @@ void buildFollow(Engine::SceneObject& root) {
     auto* view = root.AddComponent<UIFollowView>();
     auto* controller = root.AddComponent<UIFollowController>();
     controller->view = view;
+    const Engine::Ref<UIFollowController> self(controller);
     Engine::SceneObject* owner = part("Owner", panel, PageWidth, RowHeight);
     owner->AddComponent<Engine::RowLayout>();
+    owner->AddComponent<UI::UIButton>()->Clicked.Connect([self] {
+        if (self) {
+            self->OnClickUser();
+        }
+    });
     view->imageTitle = block("Title", owner->GetTransform(), 120.0f, RowHeight, AccentColor);
     view->textName = label("Name", owner->GetTransform(), 380.0f);
     view->textStar = label("Star", owner->GetTransform(), 190.0f);
@@ -196,7 +228,6 @@ void buildFollow(Engine::SceneObject& root) {
     view->helperLevel = label("Level", panel);
     view->textSkilLevel = label("SkillLevel", panel);
     view->textSkilDescription = label("SkillName", panel);
-    const Engine::Ref<UIFollowController> self(controller);
     Engine::SceneObject* follow = block("Follow", panel, 300.0f, 64.0f, AccentColor);
     label("FollowLabel", follow->GetTransform(), 300.0f, "FOLLOW");
     view->followBtn = follow->AddComponent<UI::UIButton>();

@@ -14,6 +14,7 @@
 #include "framework/scene/MCSceneAssets.h"
 #include "network/NetworkManager.h"
 #include "player/DataManager.h"
+#include "scenes/events/SceneEventTowerController.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/result/ResultPageTemplates.h"
 #include "scenes/result/expgain/UIExpGainMemberController.h"
@@ -124,6 +125,8 @@ void SceneGameResultController::updateTowerEventPoints() const {
     if (const auto* tower = std::get_if<Parameter::Tower>(&scene->Args->GameResult->GetSource())) {
         data.TotalEventPoint += tower->totalEventPoint;
     }
+    data.IsTowerRewardShow =
+        !PreGame::Event::Tower::SceneEventTowerController::GetTowerRewardPrefabtList().empty();
 }
 
 void SceneGameResultController::openNextView() {
@@ -156,6 +159,9 @@ void SceneGameResultController::openNextView() {
 bool SceneGameResultController::isMissionsPageEmpty() const {
     const auto& result = *scene->Args->GameResult;
     const Mode mode = scene->GameMode();
+    if (mode == Mode::Tower) {
+        return isTowerMissionDone();
+    }
     if (!isStageMode(mode)) {
         return false;
     }
@@ -179,6 +185,18 @@ bool SceneGameResultController::isMissionsPageEmpty() const {
         alreadyDone = played.SecretMission() && played.SecretMission()->IsComplete();
     }
     return stageComplete || (!played.isMusicMissionClear && alreadyDone);
+}
+
+bool SceneGameResultController::isTowerMissionDone() const {
+    const auto* tower = std::get_if<Parameter::Tower>(&scene->Args->GameResult->GetSource());
+    if (!tower || !tower->treasureList.empty()) {
+        return false;
+    }
+    const auto& list = DataManager::Instance().GetMissions().EventTower().EventMissionList();
+    const auto played = std::ranges::find_if(list, [id = tower->eventData.missionId](const auto& mission) {
+        return mission && mission->MissionId == id;
+    });
+    return played != list.end() && !(*played)->IsFirstPlay() && (*played)->IsClear;
 }
 
 void SceneGameResultController::openMissionsView() {

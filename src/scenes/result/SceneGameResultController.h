@@ -43,6 +43,9 @@ public:
     void reportStarProgress();
     // The return chain, once the last page has ended.
     void OnGameHome();
+    // Whether the missions page would show nothing new: the stage is complete, or the play's mission
+    // was done before and stays so; found treasure always shows.
+    bool isMissionsPageEmpty() const;
 
     Engine::Ref<SceneGameResultView> sceneGameResultView;
     Engine::Ref<UI::UIHeaderController> header;
@@ -56,9 +59,8 @@ private:
     void openMiniEventView();
     void openGainMemberExpView();
     void openFollowView();
-    // Whether the missions page would show nothing new: the stage is complete, or the play's mission
-    // was done before and stays so; found treasure always shows.
-    bool isMissionsPageEmpty() const;
+    // A tower play that found no treasure on a mission cleared on an earlier play.
+    bool isTowerMissionDone() const;
     void updateTowerEventPoints() const;
     void requestPrepare();
     void returnToPreGame();

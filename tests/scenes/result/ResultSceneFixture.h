@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/layout/UiFixture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/ApplicationManager.h"
@@ -21,6 +22,7 @@
 #include "scenes/result/ResultPageTemplates.h"
 #include "scenes/result/SceneGameResultController.h"
 #include "services/ServiceFixture.h"
+#include "storage/records/LocalDBManager.h"
 
 namespace ResultSceneTests {
 
@@ -139,6 +141,18 @@ protected:
         ScreenTransitionManager::SwitchStart(Level::GameResult, 0, std::move(args));
     }
     static bool arrived() { return !ArrivalController::arrivals.empty(); }
+    // Stores the rows of a master table and waits until the table has loaded them.
+    template <class Table, class Row>
+    static void fill(Table& table, std::vector<Row> rows) {
+        using Brevant::Core::Manager::LocalDBManager;
+        LocalDBManager::LocalInsertData(rows, LocalDBManager::InsertType::Default, nullptr);
+        table.Expand(nullptr);
+        ASSERT_TRUE(until([&] { return table.GetCount() == static_cast<int>(rows.size()); }));
+    }
+    // A finger put down and lifted at the middle of the laid-out target.
+    static void tapOn(const Engine::SceneObject& target) {
+        UiTests::Tap(UiTests::WorldBox(target.GetTransform()->GetLayoutRect()).Center());
+    }
 
     // The API paths among the given ones that the server heard, in the order they came.
     template <class Paths>

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/input/Input.h"
 #include "foundation/bridges/social/SolvaneSocial.h"
 #include "platform/gameservice/GameService.h"
 #include "platform/gameservice/LocalGameService.h"
+#include "scenes/events/SceneEventTowerController.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/result/ResultSceneFixture.h"
 #include "scenes/result/SceneGameResult.h"
@@ -15,6 +18,9 @@
 #include "scenes/result/itemandscore/UIItemAndScoreController.h"
 #include "scenes/result/missions/UIMissionsController.h"
 #include "services/result/GameResultRecords.h"
+#include "storage/master/EventMasters.h"
+#include "storage/master/MasterDBManager.h"
+#include "storage/master/MissionMasterTables.h"
 #include "ui/widgets/UIButton.h"
 
 namespace ResultSceneTests {
@@ -25,6 +31,7 @@ using Brevant::Scenes::GameResult::SceneGameResult;
 using Brevant::Scenes::GameResult::SceneGameResultArgs;
 using PreGameArgs = ScenePreGameController::Args;
 using View = SceneGameResult::View;
+using Brevant::Scenes::GameResult::Follow::UIFollowController;
 
 class SceneGameResultFlowTest : public ResultSceneFixture {
 protected:
@@ -52,6 +59,52 @@ protected:
                 return false;
             },
             6000);
+    }
+    // The page after the missions page: the scene has taken its arguments by then.
+    static bool itemAndScorePageOpen() {
+        return Engine::SceneObject::FindComponentOfType<
+                   Brevant::Scenes::GameResult::ItemAndScore::UIItemAndScoreController>() != nullptr;
+    }
+    // A play of the answer whose helper is followed already.
+    static std::shared_ptr<GameResult> playOf(Reply reply, Mode mode,
+                                              std::shared_ptr<Music> music = stage(101),
+                                              Missions missions = Missions()) {
+        return std::make_shared<GameResult>(std::move(reply), std::move(music), helper(true),
+                                            std::move(missions), GameResult::MemberList{},
+                                            GameResult::MemberList{}, std::vector<std::int32_t>{}, mode);
+    }
+    // Whether the result screen of the play found nothing for its missions page; the flow is then run
+    // to its end.
+    static bool missionsPageEmpty(std::shared_ptr<GameResult> result) {
+        open(argsOf(std::move(result)));
+        if (!until(itemAndScorePageOpen)) {
+            ADD_FAILURE() << "the result screen never reached its items page";
+            return false;
+        }
+        const bool empty =
+            Engine::SceneObject::FindComponentOfType<SceneGameResultController>()->isMissionsPageEmpty();
+        EXPECT_TRUE(closePagesUntilLeft());
+        ArrivalController::arrivals.clear();
+        return empty;
+    }
+    // Closes the pages before it (the missions page as soon as it may close) until the follow page
+    // opens; none when it never does.
+    static UIFollowController* followPage() {
+        UIFollowController* page = nullptr;
+        until(
+            [&page] {
+                for (auto* button : Engine::SceneObject::FindComponentsOfType<Brevant::UI::UIButton>()) {
+                    if (button->GetSceneObject()->Name() == "TouchArea" &&
+                        button->GetSceneObject()->ActiveInHierarchy()) {
+                        button->Press();
+                    }
+                }
+                closeMissionsPage();
+                page = Engine::SceneObject::FindComponentOfType<UIFollowController>();
+                return page != nullptr;
+            },
+            6000);
+        return page;
     }
     static std::string preparePathOf(Mode mode) {
         switch (mode) {
@@ -91,6 +144,153 @@ TEST_F(SceneGameResultFlowTest, PagesFollowTheOrderOfTheMode) {
     }
     SceneGameResult noHelper(argsOf(resultOf(Mode::Mission, nullptr)));
     EXPECT_EQ(noHelper.getNextView(View::GainMemberExp), View::End) << "nobody to follow";
+}
+
+TEST_F(SceneGameResultFlowTest, ATowerMissionClearedBeforeShowsNoMissionsPageUnlessTreasureWasFound) {
+    using namespace Brevant::Data::TypeMap::MasterData;
+    using Prepare = Brevant::App::ClientData::EventTowerMissions::Prepare;
+    EventMissionTowerMst row;
+    row.towerMissionMstId = 1;
+    row.eventId = 5;
+    row.areaId = 1;
+    row.missionId = 3;
+    row.actionTarget1 = R"({"value":{"score":1000}})";
+    row.actionTarget2 = R"({"value":{"score":5000}})";
+    row.actionTarget3 = R"({"value":{"score":20000}})";
+    fill(Brevant::Core::Manager::MasterDBManager::Instance().Get<EventMissionTowerMstTable>(),
+         std::vector<EventMissionTowerMst>{row});
+    struct Case {
+        const char* name;
+        std::string progress;
+        bool clear;
+        std::int32_t playedMission;
+        bool treasure;
+        bool empty;
+    };
+    for (const Case& c : {Case{"cleared on an earlier play", "20000/20000", true, 3, false, true},
+                          Case{"treasure found", "20000/20000", true, 3, true, false},
+                          Case{"first play", "", true, 3, false, false},
+                          Case{"not clear", "900/20000", false, 3, false, false},
+                          Case{"another mission", "20000/20000", true, 4, false, false}}) {
+        SCOPED_TRACE(c.name);
+        Prepare prepare;
+        auto& holding = *(prepare.getHoldingEventTower = Prepare::Parameter{});
+        holding.eventId = 5;
+        holding.userMissionList = {{.missionId = 3, .actionData = c.progress, .isClear = c.clear, .step = 3}};
+        DataManager::Instance().GetMissions().SetServerTowerEventMission(prepare);
+        Parameter::Tower reply;
+        reply.eventData.missionId = c.playedMission;
+        if (c.treasure) {
+            reply.treasureList.push_back({.itemMstId = 9, .num = 1});
+        }
+        EXPECT_EQ(missionsPageEmpty(playOf(Reply{reply}, Mode::Tower)), c.empty);
+    }
+}
+
+TEST_F(SceneGameResultFlowTest, AStagePlayWithNothingNewShowsNoMissionsPageUnlessTreasureWasFound) {
+    using namespace Brevant::Data::TypeMap::MasterData;
+    std::vector<MissionStageMst> rows;
+    for (std::int32_t missionId : {1, 2}) {
+        MissionStageMst row;
+        row.missionStageMstId = 70 + missionId;
+        row.stageId = 7;
+        row.missionId = missionId;
+        row.actionTarget = R"({"value":{"score":10}})";
+        rows.push_back(row);
+    }
+    fill(MissionMasterTables::Current().stageMissions, rows);
+    struct Case {
+        const char* name;
+        std::string secondProgress;  // the first mission is complete in every case
+        std::int32_t played;
+        bool newlyCleared;
+        bool treasure;
+        bool empty;
+    };
+    for (const Case& c : {Case{"stage complete", "10", 1, true, false, true},
+                          Case{"stage complete, treasure found", "10", 1, false, true, false},
+                          Case{"mission done before", "0", 1, false, false, true},
+                          Case{"mission done before, treasure found", "0", 1, false, true, false},
+                          Case{"mission cleared now", "0", 1, true, false, false},
+                          Case{"mission still open", "0", 2, false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        auto& store = DataManager::Instance().GetMissions();
+        store.MakeMissionList();
+        store.UpdateUserMission({{.stageId = 7, .missionId = 1, .actionData = "10"},
+                                 {.stageId = 7, .missionId = 2, .actionData = c.secondProgress}});
+        const auto& set = store.GetMusicMissions(7).Missions;
+        const auto played =
+            *std::ranges::find_if(set, [&c](const auto& m) { return m->MissionId() == c.played; });
+        Missions missions(played, nullptr, nullptr, false);
+        missions.isMusicMissionClear = c.newlyCleared;
+        Parameter::Mission reply;
+        if (c.treasure) {
+            reply.treasureList.push_back({.itemMstId = 9, .num = 1});
+        }
+        EXPECT_EQ(missionsPageEmpty(playOf(Reply{reply}, Mode::Mission, stage(7), missions)), c.empty);
+    }
+}
+
+TEST_F(SceneGameResultFlowTest, TheTowerRewardsOfThePointsAPlayAddedWaitToBeShown) {
+    using namespace Brevant::Data::TypeMap::MasterData;
+    using Brevant::Scenes::PreGame::Event::Tower::SceneEventTowerController;
+    auto& master = Brevant::Core::Manager::MasterDBManager::Instance();
+    std::vector<TowerRewardMst> thresholds;
+    for (const auto& [key, eventId, countStart] :
+         {std::tuple{1, 5, 100}, std::tuple{2, 5, 200}, std::tuple{3, 5, 300}, std::tuple{4, 6, 150}}) {
+        TowerRewardMst row;
+        row.towerRewardMstId = key;
+        row.eventId = eventId;
+        row.countStart = countStart;
+        row.rewardId = 70 + key;
+        thresholds.push_back(row);
+    }
+    fill(master.Get<TowerRewardMstTable>(), thresholds);
+    RewardMst card;
+    card.primaryKey = 1;
+    card.rewardId = 72;
+    card.cardMstId = 9001;
+    card.num = 1;
+    fill(master.Get<RewardMstTable>(), std::vector<RewardMst>{card});
+    auto tower = std::make_shared<Brevant::App::ClientData::EventTowerMission>();
+    tower->EventId = 5;
+    SceneEventTowerController::eventTowerMissionList() = {tower};
+    struct Case {
+        Mode mode;
+        std::int32_t before, added;
+        std::vector<std::int32_t> reached;
+    };
+    for (const Case& c :
+         {Case{Mode::Tower, 150, 100, {200}}, Case{Mode::Tower, 100, 250, {200, 300}},
+          Case{Mode::Tower, 0, 99, {}}, Case{Mode::Tower, 300, 50, {}}, Case{Mode::Mission, 150, 0, {}}}) {
+        SCOPED_TRACE(testing::Message() << c.before << " + " << c.added);
+        auto& data = DataManager::Instance();
+        data.TotalEventPoint = c.before;
+        Parameter::Tower points;
+        points.totalEventPoint = c.added;
+        const Reply reply = c.mode == Mode::Tower ? Reply{points} : emptyReply(c.mode);
+        open(argsOf(playOf(reply, c.mode)));
+        ASSERT_TRUE(until(itemAndScorePageOpen));
+        EXPECT_EQ(data.BeforeTotalEventPoint, c.before);
+        EXPECT_EQ(data.TotalEventPoint, c.before + c.added);
+        EXPECT_EQ(data.IsTowerRewardShow, !c.reached.empty());
+        std::vector<std::int32_t> reached;
+        for (const auto& reward : SceneEventTowerController::GetTowerRewardPrefabtList()) {
+            reached.push_back(reward.EventPoint);
+        }
+        EXPECT_EQ(reached, c.reached);
+        ASSERT_TRUE(closePagesUntilLeft());
+        ArrivalController::arrivals.clear();
+    }
+    auto& data = DataManager::Instance();
+    data.BeforeTotalEventPoint = 150;
+    data.TotalEventPoint = 200;
+    const auto rewards = SceneEventTowerController::GetTowerRewardPrefabtList();
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_TRUE(rewards[0].isCard);
+    EXPECT_EQ(rewards[0].RewardCardId, 9001);
+    EXPECT_EQ(rewards[0].RewardItemNum, 1);
+    EXPECT_FALSE(rewards[0].IsGet);
 }
 
 TEST_F(SceneGameResultFlowTest, EveryModeReturnsToItsPreGameThroughTheChainInOrder) {
@@ -185,21 +385,8 @@ TEST_F(SceneGameResultFlowTest, AFollowThatDidNotTakeEffectKeepsThePageAndASucce
     answer("/api/friend/add_follow",
            {{"payload", {{"addFollow", {{"result", true}, {"num", 1}}}}}, {"queue", true}});
     open(argsOf(resultOf(Mode::Mission, helper(false))));
-    Brevant::Scenes::GameResult::Follow::UIFollowController* page = nullptr;
-    ASSERT_TRUE(until(
-        [&] {
-            for (auto* button : Engine::SceneObject::FindComponentsOfType<Brevant::UI::UIButton>()) {
-                if (button->GetSceneObject()->Name() == "TouchArea" &&
-                    button->GetSceneObject()->ActiveInHierarchy()) {
-                    button->Press();
-                }
-            }
-            closeMissionsPage();
-            page = Engine::SceneObject::FindComponentOfType<
-                Brevant::Scenes::GameResult::Follow::UIFollowController>();
-            return page != nullptr;
-        },
-        6000));
+    UIFollowController* page = followPage();
+    ASSERT_TRUE(page);
     page->OnClickFollow();
     ASSERT_TRUE(until([] { return !DialogTexts().empty(); }));
     EXPECT_EQ(DialogTexts().back(), "フォローできませんでした");
@@ -209,6 +396,25 @@ TEST_F(SceneGameResultFlowTest, AFollowThatDidNotTakeEffectKeepsThePageAndASucce
 
     page->OnClickFollow();
     ASSERT_TRUE(until([] { return !DialogTexts().empty() && DialogTexts().back() == "フォローしました"; }));
+    Dialogs().back()->BottomClose().Press();
+    ASSERT_TRUE(until(arrived, 3000));
+    EXPECT_EQ(ArrivalController::arrivals[0].scene, "PreGame");
+}
+
+TEST_F(SceneGameResultFlowTest, TheOwnersProfileTakesThePlaceOfTheFollowPageAndItsCloseGoesOn) {
+    answer("/api/profile/get_profile", {{"payload", {{"getProfile", {{"name", "Rin"}, {"star", 40}}}}}});
+    open(argsOf(resultOf(Mode::Mission, helper(false))));
+    UIFollowController* page = followPage();
+    ASSERT_TRUE(page);
+    const std::size_t dialogsBefore = Dialogs().size();
+    page->OnClickUser();
+    ASSERT_TRUE(until([&] { return Dialogs().size() > dialogsBefore; }));
+    EXPECT_EQ(DialogTexts().back(), "Rin");
+    EXPECT_EQ(Dialogs().back()->TitleText(), "プロフィール");
+    EXPECT_EQ(sentPayload("/api/profile/get_profile")["profileId"], 88);
+    EXPECT_FALSE(Engine::SceneObject::FindComponentOfType<UIFollowController>()) << "the page closed";
+    Frames(60);
+    EXPECT_FALSE(arrived()) << "the flow waits for the profile";
     Dialogs().back()->BottomClose().Press();
     ASSERT_TRUE(until(arrived, 3000));
     EXPECT_EQ(ArrivalController::arrivals[0].scene, "PreGame");

@@ -8,13 +8,11 @@
 #include "scenes/result/expgain/UIExpGainMemberController.h"
 #include "scenes/result/expgain/UIPopupMemberNewVoiceController.h"
 #include "storage/master/MemberMasterTables.h"
-#include "storage/records/LocalDBManager.h"
 
 namespace ResultSceneTests {
 namespace {
 
 using Brevant::App::ClientData::Member;
-using Brevant::Core::Manager::LocalDBManager;
 using Brevant::Data::TypeMap::MasterData::BrevantConfigMst;
 using Brevant::Data::TypeMap::MasterData::MemberExperienceMst;
 using Brevant::Data::TypeMap::MasterData::MemberMasterTables;
@@ -23,7 +21,8 @@ using Brevant::Scenes::GameResult::ExpGainMember::UIExpGainMemberController;
 using Brevant::Scenes::GameResult::ExpGainMember::UIExpGainMemberModel;
 using Brevant::Scenes::GameResult::ExpGainMember::UIPopupMemberNewVoiceController;
 
-// Levels 1 to 45 at 100 experience a level and a top level of 80; the page's templates registered.
+// Levels 1 to 45 at 100 experience a level, a cap at 30 that costs 500 gold to break and a top level of
+// 80; the page's templates registered.
 class UIExpGainMemberTest : public ResultSceneFixture {
 protected:
     void SetUp() override {
@@ -34,6 +33,7 @@ protected:
             row.memberExperienceMstId = level;
             row.level = level;
             row.experience = level * 100;
+            row.gold = level == 30 ? 500 : 0;
             levels.push_back(row);
         }
         fill(MemberMasterTables::Current().experiences, levels);
@@ -51,12 +51,6 @@ protected:
             set->DirectoryName = directory;
             set->Assets = assets;
         }
-    }
-    template <class Table, class Row>
-    static void fill(Table& table, std::vector<Row> rows) {
-        LocalDBManager::LocalInsertData(rows, LocalDBManager::InsertType::Default, nullptr);
-        table.Expand(nullptr);
-        ASSERT_TRUE(until([&] { return table.GetCount() == static_cast<int>(rows.size()); }));
     }
     static std::shared_ptr<Member> member(std::int32_t id, std::int32_t level, std::int32_t exp = 0) {
         ServerMemberData record;
@@ -103,6 +97,13 @@ TEST_F(UIExpGainMemberTest, LevelsCountUpOneByOneAndAnUnownedMemberEndsAtOnce) {
     page->OnTouchScreen();
     page->OnTouchScreen();
     ASSERT_TRUE(until([&] { return ended; }));
+
+    auto* nobody = openPage({}, {});
+    ASSERT_TRUE(until([&] { return closable(nobody); }));
+    bool emptyEnded = false;
+    nobody->EventOnEnd = [&emptyEnded] { emptyEnded = true; };
+    nobody->OnTouchScreen();
+    EXPECT_TRUE(until([&] { return emptyEnded; })) << "a page without members ends on a touch too";
 }
 
 TEST_F(UIExpGainMemberTest, NewFacesAreToldBeforeNewVoices) {
@@ -123,6 +124,55 @@ TEST_F(UIExpGainMemberTest, NewFacesAreToldBeforeNewVoices) {
     EXPECT_FALSE(closable(page)) << "the page waits for the voices";
     Dialogs().back()->BottomClose().Press();
     ASSERT_TRUE(until([&] { return closable(page); }));
+}
+
+TEST_F(UIExpGainMemberTest, ACapBreakIsOfferedForTheGoldItCostsAndShowsTheMemberPastTheCap) {
+    struct Case {
+        std::uint64_t gold;
+        bool affordable;
+        std::string yes;
+    };
+    sample("/api/team_formation/limit_break_member_level");
+    for (const Case& c : {Case{499, false, "足りません"}, Case{500, true, "限界突破"}}) {
+        SCOPED_TRACE(c.gold);
+        auto& data = DataManager::Instance();
+        data.User().Gold = c.gold;
+        data.MemberList() = Brevant::App::ClientData::Members();
+        data.MemberList().AddMember(member(1001, 30, 3100)->Clone());
+        auto* page = openPage({member(1001, 30, 3100)}, {member(1001, 30, 3100)});
+        ASSERT_TRUE(page);
+        auto* element = page->view->members.at(0).Get();
+        ASSERT_TRUE(until([&] { return closable(page); }));
+        EXPECT_TRUE(element->imageBreakLimit->ActiveSelf()) << "a member at its cap offers the break";
+        EXPECT_FALSE(element->nodeSlider->ActiveSelf());
+        bool ended = false;
+        page->EventOnEnd = [&ended] { ended = true; };
+        const std::size_t dialogsBefore = Dialogs().size();
+        tapOn(*element->imageBreakLimit);
+        ASSERT_TRUE(until([&] { return Dialogs().size() > dialogsBefore; }))
+            << "the button stays reachable over the touch area";
+        EXPECT_FALSE(ended);
+        auto* frame = Dialogs().back();
+        EXPECT_EQ(frame->ButtonYesText(), c.yes);
+        EXPECT_EQ(frame->ButtonYes().isEnabled(), c.affordable);
+        if (!c.affordable) {
+            frame->ButtonNo().Press();
+            Frames(30);
+            EXPECT_EQ(data.User().Gold, c.gold);
+            EXPECT_EQ(requestsTo("/api/team_formation/limit_break_member_level"), 0u);
+            Engine::Destroy(page->GetSceneObject());
+            Frames(1);
+            continue;
+        }
+        frame->ButtonYes().Press();
+        ASSERT_TRUE(until([&] { return !element->imageBreakLimit->ActiveSelf(); }));
+        EXPECT_EQ(sentPayload("/api/team_formation/limit_break_member_level")["memberId"], 1001);
+        EXPECT_EQ(data.User().Gold, 0u);
+        EXPECT_EQ(element->ShownLevel(), 31);
+        EXPECT_EQ(element->textLevel->Text(), "31");
+        EXPECT_TRUE(element->nodeSlider->ActiveSelf());
+        EXPECT_EQ(element->ExpProgress(), 0.0f);
+    }
 }
 
 }  // namespace

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include "engine/device/ApplicationFolders.h"
 #include "engine/input/Input.h"
+#include "foundation/bridges/attribution/AdjustController.h"
+#include "platform/attribution/AttributionService.h"
+#include "platform/share/ShareSheet.h"
 #include "scenes/result/ResultSceneFixture.h"
 #include "scenes/result/itemandscore/UIItemAndScoreController.h"
+#include "ui/widgets/UIButton.h"
 
 namespace ResultSceneTests {
 namespace {
@@ -22,6 +30,8 @@ protected:
         assets->DirectoryName = Brevant::Scenes::GameResult::ResultPageTemplates::PagesDirectory;
         assets->Assets = Brevant::Scenes::GameResult::ResultPageTemplates::Pages();
         DataManager::Instance().User().Gold = 1000;
+        Platform::ShareSheet::Install(sheet);
+        Platform::AttributionService::Install(attribution);
     }
     static std::shared_ptr<Helper> paidHelper(std::int32_t reward) {
         Helper::Record record;
@@ -40,6 +50,16 @@ protected:
         return widget ? widget->Text() : "";
     }
     static bool closable(UIItemAndScoreController* page) { return page->view->GetActivityTouchScreen(); }
+    std::size_t gameShares() const {
+        const std::string& token = Brevant::Adjust::AdjustController::TokenShareGame();
+        return static_cast<std::size_t>(
+            std::count_if(attribution->Events().begin(), attribution->Events().end(),
+                          [&token](const auto& event) { return event.token == token; }));
+    }
+
+    std::shared_ptr<Platform::LocalShareSheet> sheet = std::make_shared<Platform::LocalShareSheet>();
+    std::shared_ptr<Platform::LocalAttributionService> attribution =
+        std::make_shared<Platform::LocalAttributionService>();
 };
 
 TEST_F(UIItemAndScoreTest, TheGoldIsCreditedOnceTheScoreIsShownAndThenATouchCloses) {
@@ -51,15 +71,18 @@ TEST_F(UIItemAndScoreTest, TheGoldIsCreditedOnceTheScoreIsShownAndThenATouchClos
         DataManager::Instance().User().Gold = 1000;
         auto* page = openPage(Mode::Mission, c.gold, 5000, 0);
         ASSERT_TRUE(page);
-        bool ended = false;
-        page->EventOnEnd = [&ended] { ended = true; };
+        int ends = 0;
+        page->EventOnEnd = [&ends] { ++ends; };
         page->OnClickClose();
         EXPECT_FALSE(page->isSkipPossible) << "a touch area not yet shown closes nothing";
         ASSERT_TRUE(until([&] { return closable(page); }));
         EXPECT_EQ(DataManager::Instance().User().Gold, c.after) << c.gold;
         EXPECT_EQ(text(page->view->textScore), "5,000");
         page->OnClickClose();
-        ASSERT_TRUE(until([&] { return ended; })) << c.gold;
+        page->OnClickClose();
+        ASSERT_TRUE(until([&] { return ends > 0; })) << c.gold;
+        Frames(30);
+        EXPECT_EQ(ends, 1) << "a second touch while the page leaves ends nothing more";
     }
 }
 
@@ -133,6 +156,38 @@ TEST_F(UIItemAndScoreTest, TheShareTextFollowsTheModeAndAnExtraMissionHasNone) {
         auto* page = openPage(c.mode, 0, 12345, 0);
         EXPECT_EQ(page->getTweetText(), c.text) << static_cast<int>(c.mode);
     }
+}
+
+TEST_F(UIItemAndScoreTest, TwoSharesPostTheTextWithAPictureEachAndCountOnce) {
+    auto* page = openPage(Mode::ScoreAttack, 0, 12345, 0);
+    bool ended = false;
+    page->EventOnEnd = [&ended] { ended = true; };
+    ASSERT_TRUE(until([&] { return closable(page); }));
+    for (int share = 0; share < 2; ++share) {
+        tapOn(*page->view->objTwitterButton);
+        Frames(2);
+    }
+    ASSERT_EQ(sheet->Outbox().size(), 2u) << "the share button stays reachable over the touch area";
+    for (const Platform::ShareContent& shared : sheet->Outbox()) {
+        EXPECT_EQ(shared.text, "スコアアタックで12,345点!");
+        EXPECT_FALSE(shared.address);
+        ASSERT_TRUE(shared.picturePath);
+        EXPECT_TRUE(Engine::Texture::FromFile(*shared.picturePath)) << *shared.picturePath;
+    }
+    EXPECT_EQ(gameShares(), 1u);
+    Frames(30);
+    EXPECT_FALSE(ended) << "a share is no touch on the page";
+}
+
+TEST_F(UIItemAndScoreTest, AFailedCaptureSharesNothing) {
+    auto* page = openPage(Mode::ScoreAttack, 0, 12345, 0);
+    // A file where the picture folder belongs: the capture cannot be kept.
+    std::ofstream(std::filesystem::path(Engine::ApplicationFolders::PersistentDataPath()) / "Screenshot")
+        << "in the way";
+    page->OnClickShareTwitter();
+    Frames(2);
+    EXPECT_TRUE(sheet->Outbox().empty());
+    EXPECT_EQ(gameShares(), 0u);
 }
 
 }  // namespace

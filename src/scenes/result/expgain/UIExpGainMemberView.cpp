@@ -75,9 +75,15 @@ void UIExpGainMemberView::tweenAppearMembers() {
         if (before && team && i < team->Members.size() && team->Members[i]) {
             before->CardBonus = team->Members[i]->CardBonus;
         }
+        element->OnLimitBreak = [header = model->Header](std::uint64_t) {
+            if (header) {
+                header->UpdateDisplayingGoldValueDirectly(DataManager::Instance().User().Gold);
+            }
+        };
         element->Init(before, model->Members[i], i < model->MemberExp.size() ? model->MemberExp[i] : 0);
         members.emplace_back(element);
     }
+    membersBuilt = true;
     if (members.empty()) {
         checkNewFace();
         return;
@@ -110,12 +116,14 @@ void UIExpGainMemberView::checkNewFace() {
 }
 
 void UIExpGainMemberView::TweenDisappearMembers(Action onFinish) {
-    if (members.empty()) {
+    if (!membersBuilt) {
         return;
     }
     IsTweening = true;
     SetActiveIfPresent(nodeWaitTouching, false);
-    const float lastDelay = WaitTweenDisppearNextMember * static_cast<float>(members.size() - 1);
+    // A page without members still ends: it has only the leave itself to wait for.
+    const float lastDelay =
+        members.empty() ? 0.0f : WaitTweenDisppearNextMember * static_cast<float>(members.size() - 1);
     StartRoutine(
         afterSeconds(lastDelay + DurationTweenDisappearDown + DurationTweenDisappearUp, std::move(onFinish)));
 }

@@ -43,6 +43,8 @@ public:
     // Makes one member element under the grid.
     std::function<UIMemberElement*(Engine::Transform* parent)> makeElement;
     std::vector<Engine::Ref<UIMemberElement>> members;
+    // The elements have been made (there may be none).
+    bool membersBuilt = false;
     int countTweenEndAppear = 0;
 
 private:

@@ -7,7 +7,9 @@
 #include "assets/soundmanager/SoundManager.h"
 #include "engine/routine/WaitInstructions.h"
 #include "engine/scene/LayoutRect.h"
+#include "foundation/extensions/ActionExtension.h"
 #include "foundation/extensions/IntExtension.h"
+#include "scenes/cards/UIPopupBreakLimitLevel.h"
 #include "scenes/result/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
 
@@ -150,6 +152,36 @@ void UIMemberElement::setExpProgress(float value) {
             rect->SetAnchorMax({value, 1.0f});
         }
     }
+}
+
+void UIMemberElement::OnClickBreakLimit() {
+    if (!member) {
+        return;
+    }
+    const std::uint64_t cost = member->Growth().GetBreakLimitCost();
+    UI::MemberInfomation::BreakLimit::UIPopupBreakLimitLevel::Create(
+        member,
+        [self = Engine::Ref<UIMemberElement>(this), cost](std::shared_ptr<App::ClientData::Member> updated) {
+            if (!self) {
+                return;
+            }
+            Extensions::ActionExtension::SafeCall(self->OnLimitBreak, cost);
+            self->showBroken(std::move(updated));
+        });
+}
+
+void UIMemberElement::showBroken(std::shared_ptr<App::ClientData::Member> updated) {
+    member = std::move(updated);
+    const GrowthState state = member->Growth().GrowthState();
+    SetActiveIfPresent(nodeScoreLvup, false);
+    UI::SetTextIfPresent(textScore, std::to_string(member->CurrentScore()));
+    shownLevel = levelOf(*member);
+    UI::SetTextIfPresent(textLevel, std::to_string(shownLevel));
+    SetActiveIfPresent(nodeLvup, false);
+    SetActiveIfPresent(nodeMaxLevel, state == GrowthState::Max);
+    SetActiveIfPresent(nodeSlider, true);
+    setExpProgress(state == GrowthState::Max ? 1.0f : 0.0f);
+    SetActiveIfPresent(imageBreakLimit, false);
 }
 
 }  // namespace Brevant::Scenes::GameResult::ExpGainMember

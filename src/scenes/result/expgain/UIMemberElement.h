@@ -30,6 +30,9 @@ public:
     void TweenExpBarRecurcivery(std::int32_t level, bool levelled);
     // The level-up clip's end; only the first report ends the element.
     void OnFinishedAnimation();
+    // The cap-break button: once the break is through, OnLimitBreak hears its cost and the element
+    // shows the member as it is now.
+    void OnClickBreakLimit();
 
     // What the page shows now, for whoever looks.
     float ExpProgress() const { return expProgress; }
@@ -55,13 +58,18 @@ public:
     std::shared_ptr<App::ClientData::Member> memberPreGame;
     std::shared_ptr<App::ClientData::Member> member;
     Action onFinishedAnim;
+    std::function<void(std::uint64_t cost)> OnLimitBreak;
 
 protected:
-    void OnDestroy() override { onFinishedAnim = nullptr; }
+    void OnDestroy() override {
+        onFinishedAnim = nullptr;
+        OnLimitBreak = nullptr;
+    }
 
 private:
     void setExpProgress(float value);
     void showEndState();
+    void showBroken(std::shared_ptr<App::ClientData::Member> updated);
     static Engine::Routine barStep(Engine::Ref<UIMemberElement> self, float to, std::int32_t level,
                                    bool more);
     static Engine::Routine firstStepAfter(Engine::Ref<UIMemberElement> self, float delay);

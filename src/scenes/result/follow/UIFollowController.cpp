@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "player/DataManager.h"
+#include "scenes/friends/ProfileOtherController.h"
 #include "scenes/result/TutorialFirstMission.h"
+#include "services/calls/ProfileService.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/widgets/SceneChange.h"
 
@@ -59,6 +62,28 @@ void UIFollowController::OnClickFollow() {
                                  {});
         },
         nullptr);
+}
+
+void UIFollowController::OnClickUser() {
+    if (!model) {
+        return;
+    }
+    using Answer = Data::TypeMap::Profile::ProfileGetProfileDataRes;
+    const auto userId = static_cast<std::uint32_t>(model->UserId());
+    Data::Service::Profile::ProfileService::RequestProfile(
+        userId,
+        [self = Engine::Ref<UIFollowController>(this), userId](const std::optional<Answer>& answer) {
+            if (!self || !answer) {
+                return;
+            }
+            // The page is gone once it has closed, so the profile keeps the page's end itself.
+            self->Close([onEnd = self->EventOnEnd, userId, profile = answer->getProfile] {
+                Profile::ProfileOther::ProfileOtherController::Open(userId, profile)->OnQuit = onEnd;
+            });
+        },
+        [](const auto&, const std::optional<Answer>&) {
+            Debug::LogError("UIFollow: the owner's profile failed");
+        });
 }
 
 void UIFollowController::OnClickClose() {

@@ -10,8 +10,8 @@
 
 namespace Brevant::Scenes::GameResult::Follow {
 
-// The offer to follow the helper's owner after a play. The page ends from its close button, or once a
-// follow that took effect has been told.
+// The offer to follow the helper's owner after a play. The page ends from its close button, once a
+// follow that took effect has been told, or once the owner's profile opened from it has closed.
 class UIFollowController : public UI::UIController<UIFollowLogic, UIFollowView> {
 public:
     static constexpr const char* PrefabPath = "GameResult/UIFollow";
@@ -22,6 +22,9 @@ public:
     void init(std::shared_ptr<App::ClientData::Helper> helper);
 
     void OnClickFollow();
+    // The owner's profile, in place of the page: the page closes first, and ends once the profile has
+    // closed, so the result flow goes on.
+    void OnClickUser();
     void OnClickClose();
 
     std::shared_ptr<App::ClientData::Helper> model;

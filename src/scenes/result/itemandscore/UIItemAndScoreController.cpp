@@ -5,10 +5,15 @@
 
 #include "assets/soundmanager/SoundManager.h"
 #include "engine/routine/WaitInstructions.h"
+#include "foundation/bridges/attribution/AdjustController.h"
 #include "foundation/extensions/LongExtension.h"
+#include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
+#include "framework/base/UtilityDebug.h"
 #include "framework/input/TouchManager.h"
 #include "player/DataManager.h"
+#include "scenes/social/SNSLinkManager.h"
+#include "scenes/social/Screenshot.h"
 
 namespace Brevant::Scenes::GameResult::ItemAndScore {
 namespace {
@@ -105,11 +110,43 @@ void UIItemAndScoreController::OnClickClose() {
     if (view->IsTweening() || !isSkipPossible || !view->GetActivityTouchScreen()) {
         return;
     }
+    // A second touch while the page leaves must not end it twice.
+    view->ActivityTouchScreen(false);
     view->TweenClose([self = Engine::Ref<UIItemAndScoreController>(this)] {
         if (self && self->EventOnEnd) {
             self->EventOnEnd();
         }
     });
+}
+
+void UIItemAndScoreController::OnClickShareTwitter() {
+    using Social::Screenshot;
+    Screenshot::Load(Screenshot::RectFullScreen,
+                     [self = Engine::Ref<UIItemAndScoreController>(this)](
+                         const std::shared_ptr<Engine::Texture>& picture, const std::string& path) {
+                         if (!picture) {
+                             Debug::LogWarning("SS読み込みに失敗しました");
+                             return;
+                         }
+                         if (self) {
+                             self->share(path);
+                         }
+                     });
+}
+
+void UIItemAndScoreController::share(const std::string& picturePath) {
+    Social::SNSLinkManager::ShareSheet().Post(
+        getTweetText(), std::nullopt, picturePath,
+        [self = Engine::Ref<UIItemAndScoreController>(this)](Social::ShareTarget, bool success) {
+            if (self && success && !self->isShared) {
+                self->isShared = true;
+                Adjust::AdjustController::OnPostedGame();
+            }
+        });
+}
+
+void UIItemAndScoreController::OnClickShareFacebook() {
+    Debug::LogWarning(Core::Utility::UtilityDebug::FullName());
 }
 
 std::string UIItemAndScoreController::getTweetText() const {

@@ -40,15 +40,20 @@ public:
               const std::shared_ptr<App::ClientData::Helper>& helper);
 
     void OnClickClose();
+    // Posts the page's text with a picture of the whole screen; the first post of the page is counted.
+    void OnClickShareTwitter();
+    void OnClickShareFacebook();
     // The text posted with the page's picture; empty when the mode has none or its message cannot be made.
     std::string getTweetText() const;
 
     std::function<void()> EventOnEnd;
     bool isSkipPossible = false;
+    bool isShared = false;
     float goldUpAnimWait = GoldUpAnimWait;
 
 private:
     void onScoreShown();
+    void share(const std::string& picturePath);
     static Engine::Routine goldStep(Engine::Ref<UIItemAndScoreController> self);
     static Engine::Routine skipWatcher(Engine::Ref<UIItemAndScoreController> self);
 

@@ -11,6 +11,7 @@
 #include "assets/AssetManager.h"
 #include "assets/loaders/AssetLoadManager.h"
 #include "assets/loaders/AssetPackageCache.h"
+#include "assets/loaders/catalog/PreGameBgObject.h"
 #include "assets/loaders/catalog/PuzzleCharactorFaceTextures.h"
 #include "assets/loaders/catalog/PuzzleCharactorOutlineTexture.h"
 #include "assets/loaders/catalog/PuzzleSdChara.h"
@@ -142,6 +143,7 @@ protected:
         outline = answering<PuzzleCharactorOutlineTexture>(*holder);
         answering<PuzzleCharactorFaceTextures>(*holder);
         answering<PuzzleSdChara>(*holder);
+        answering<PreGameBgObject>(*holder);
         holder->AddComponent<AssetManager>()->Init();
     }
 

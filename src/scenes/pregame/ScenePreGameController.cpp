@@ -280,13 +280,6 @@ void ScenePreGameController::init(int pageIndex, std::shared_ptr<Core::Scene::Sc
     if (view && !view->header) {
         view->header = UI::UIHeaderController::Create(false);
     }
-    if (view && view->header) {
-        view->header->OnHeartPurchased = [self = self()] {
-            if (self) {
-                self->checkSelectItemBoost();
-            }
-        };
-    }
     switch (arguments->FirstTargetUI) {
         case Target::PreGame:
             showNormalMissionPopup();

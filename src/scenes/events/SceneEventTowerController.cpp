@@ -1,10 +1,15 @@
 #include "scenes/events/SceneEventTowerController.h"
 
+#include <utility>
+
 #include "engine/core/Session.h"
+#include "engine/scene/SceneObject.h"
 #include "player/DataManager.h"
+#include "scenes/pregame/ScenePreGameController.h"
 #include "storage/master/EventMasters.h"
 #include "storage/master/ItemMasters.h"
 #include "storage/master/MasterDBManager.h"
+#include "ui/widgets/SceneChange.h"
 
 namespace Brevant::Scenes::PreGame::Event::Tower {
 namespace {
@@ -63,6 +68,25 @@ std::vector<SceneEventTowerController::Reward> SceneEventTowerController::GetTow
         }
     }
     return reached;
+}
+
+
+SceneEventTowerController* SceneEventTowerController::Open(App::PreGame::UIPreGameController*,
+                                                           App::PreGame::ScenePreGameController* preGame,
+                                                           std::function<void()> onClickGacha) {
+    auto* page = Engine::SceneObject::Create("EventTowerPage")->AddComponent<SceneEventTowerController>();
+    page->preGame = Engine::Ref<App::PreGame::ScenePreGameController>(preGame);
+    page->onClickGacha = std::move(onClickGacha);
+    page->onViewReady();
+    return page;
+}
+
+// Its view has nothing to wait for yet: the curtain opens and the pre-game hears of it at once.
+void SceneEventTowerController::onViewReady() {
+    UI::SceneChange::SetEnable(false, nullptr);
+    if (preGame) {
+        preGame->showEventPopup();
+    }
 }
 
 }  // namespace Brevant::Scenes::PreGame::Event::Tower

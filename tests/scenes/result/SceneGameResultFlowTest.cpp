@@ -65,6 +65,13 @@ protected:
         return Engine::SceneObject::FindComponentOfType<
                    Brevant::Scenes::GameResult::ItemAndScore::UIItemAndScoreController>() != nullptr;
     }
+    // Steps frames, closing the missions page as soon as it may close, until the items page opens.
+    static bool reachItemsPage() {
+        return until([] {
+            closeMissionsPage();
+            return itemAndScorePageOpen();
+        });
+    }
     // A play of the answer whose helper is followed already.
     static std::shared_ptr<GameResult> playOf(Reply reply, Mode mode,
                                               std::shared_ptr<Music> music = stage(101),
@@ -73,11 +80,11 @@ protected:
                                             std::move(missions), GameResult::MemberList{},
                                             GameResult::MemberList{}, std::vector<std::int32_t>{}, mode);
     }
-    // Whether the result screen of the play found nothing for its missions page; the flow is then run
-    // to its end.
+    // Whether the result screen of the play found nothing for its missions page (a page it shows is
+    // closed as soon as it may be); the flow is then run to its end.
     static bool missionsPageEmpty(std::shared_ptr<GameResult> result) {
         open(argsOf(std::move(result)));
-        if (!until(itemAndScorePageOpen)) {
+        if (!reachItemsPage()) {
             ADD_FAILURE() << "the result screen never reached its items page";
             return false;
         }
@@ -270,7 +277,7 @@ TEST_F(SceneGameResultFlowTest, TheTowerRewardsOfThePointsAPlayAddedWaitToBeShow
         points.totalEventPoint = c.added;
         const Reply reply = c.mode == Mode::Tower ? Reply{points} : emptyReply(c.mode);
         open(argsOf(playOf(reply, c.mode)));
-        ASSERT_TRUE(until(itemAndScorePageOpen));
+        ASSERT_TRUE(reachItemsPage());
         EXPECT_EQ(data.BeforeTotalEventPoint, c.before);
         EXPECT_EQ(data.TotalEventPoint, c.before + c.added);
         EXPECT_EQ(data.IsTowerRewardShow, !c.reached.empty());

@@ -6,9 +6,10 @@ namespace Brevant::Scenes::Puzzle {
 // ("SkillAnimController"), the directions' end flag ("DirectionAnimController") and the particle fades
 // ("ParticleAlphaController", "ParticleSingleAlphaController", each with its "alpha"). The skill objects
 // come through the skill loaders, the stage backgrounds through theirs; the direction object is the
-// template `DirectionTemplate` of the puzzle's scene data.
+// template `DirectionTemplate` of the built-in package `DirectionPackage` ("scenes/puzzledirection.dat").
 class PresentationTemplates {
 public:
+    static constexpr const char* DirectionPackage = "scenes/puzzledirection.dat";
     static constexpr const char* DirectionTemplate = "PuzzleDirection";
 
     // Before any package that uses them opens: a template naming a type not registered is refused.

@@ -26,9 +26,6 @@ using PackageBytes::Entry;
 using PackageBytes::Kind;
 using PackageBytes::Text;
 
-const std::string kAtlas = R"({"texture":"pieces","sprites":[)"
-                           R"({"name":"left","x":0,"y":0,"width":2,"height":2,"pivot":[0.5,0.5]},)"
-                           R"({"name":"right","x":2,"y":0,"width":2,"height":2,"pivot":[0,1]}]})";
 const std::string kMaterial = R"({"shader":"Sprites/Additive","properties":{"_MainTex":{"texture":"pieces"}}})";
 
 // A root whose graph slides its child "Face" and calls "Hit" at 0.5 s, a figure that spins its one part,
@@ -63,7 +60,7 @@ std::string motionTemplate(const std::string& emitter = kEmitter) {
 Bytes package(const std::string& objectTemplate) {
     return PackageBytes::Write({{Kind::Texture, "pieces", PackageBytes::Picture(4, 2)},
                                 {Kind::Texture, "badge", PackageBytes::Picture(3, 5)},
-                                {Kind::Atlas, "pieces", Text(kAtlas)},
+                                {Kind::Atlas, "pieces", Text(PackageBytes::PiecesAtlas)},
                                 {Kind::Material, "glow", Text(kMaterial)},
                                 {Kind::Template, "Skill", Text(objectTemplate)}});
 }

@@ -22,7 +22,6 @@
 #include "foundation/data/Crypto.h"
 #include "player/stages/Music.h"
 #include "player/teams/Unit.h"
-#include "puzzle/stage/board/BoardSceneData.h"
 #include "puzzle/view/EffectSkillEssany.h"
 #include "puzzle/view/PresentationTemplates.h"
 #include "puzzle/view/effects/DirectionAnimController.h"
@@ -50,7 +49,6 @@ protected:
         ViewFixture::SetUpSession();
         Engine::ApplicationFolders::RedirectForTests(folders.Path());
         PresentationTemplates::RegisterComponents();
-        BoardSceneData::RegisterComponents();
     }
     void SetUp() override {
         ViewFixture::SetUp();
@@ -198,8 +196,8 @@ TEST_F(SampleObjectsTest, TheTimedSkillLoopsUntilItsEndAndThenPlaysOut) {
 }
 
 TEST_F(SampleObjectsTest, EachDirectionOfTheSceneDataRunsItsEndActionOnceItHasPlayed) {
-    auto request = Engine::AssetPackage::LoadFromFileAsync(std::string(BREVANT_CONTENT_DIR) +
-                                                           "/streaming/scenes/puzzleboard.dat");
+    auto request = Engine::AssetPackage::LoadFromFileAsync(std::string(BREVANT_CONTENT_DIR) + "/streaming/" +
+                                                           PresentationTemplates::DirectionPackage);
     ASSERT_TRUE(until([&] { return request->IsDone(); }));
     ASSERT_TRUE(request->Package());
     auto direction = request->Package()->LoadAsset<Engine::Template>(PresentationTemplates::DirectionTemplate);

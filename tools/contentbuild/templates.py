@@ -15,7 +15,7 @@ COMPONENT_FIELDS = {
     "BoxCollider": {"size", "offset", "isTrigger"},
     "Rigidbody2D": {"bodyType", "mass", "drag", "angularDrag", "gravityScale", "fixedRotation"},
     "Component": {"type", "fields"},
-    "StateAnimator": {"graph", "unscaledTime"},
+    "StateAnimator": {"graph", "unscaledTime", "rewindOnActivation"},
     "TrackAnimator": {"skeleton", "animation", "loop", "sortingLayer", "sortingOrder"},
     "ParticleEmitter": {"main", "emission", "shape", "subEmitters", "subEmittersEnabled", "material",
                         "sortingLayer", "sortingOrder"},

@@ -235,13 +235,14 @@ void TemplateMotion::Read(const nlohmann::json& component, const AssetPackage& p
     using namespace TemplateMotionParsing;
     const std::string kind = text(component, "kind", where);
     if (kind == "StateAnimator") {
-        onlyFields(component, {"kind", "graph", "unscaledTime"}, where);
+        onlyFields(component, {"kind", "graph", "unscaledTime", "rewindOnActivation"}, where);
         if (!component.contains("graph")) {
             refuse(where, "a state animator has a graph");
         }
         try {
             animator_ = Animator{AnimationGraph::FromJson(component["graph"], spritesOf(package)),
-                                 flag(component, "unscaledTime", false, where)};
+                                 flag(component, "unscaledTime", false, where),
+                                 flag(component, "rewindOnActivation", false, where)};
         } catch (const std::invalid_argument& e) {
             refuse(where, e.what());
         }
@@ -300,7 +301,9 @@ void TemplateMotion::Read(const nlohmann::json& component, const AssetPackage& p
 
 void TemplateMotion::Add(SceneObject& object) const {
     if (animator_) {
-        object.AddComponent<StateAnimator>()->SetUnscaledTime(animator_->unscaledTime);
+        auto* animator = object.AddComponent<StateAnimator>();
+        animator->SetUnscaledTime(animator_->unscaledTime);
+        animator->SetRewindOnActivation(animator_->rewindOnActivation);
     }
     if (figure_) {
         auto* tracks = object.AddComponent<TrackAnimator>();

@@ -32,6 +32,7 @@ public:
     struct Animator {
         std::shared_ptr<const AnimationGraph> graph;
         bool unscaledTime = false;
+        bool rewindOnActivation = false;
     };
     struct Figure {
         std::shared_ptr<const TrackSkeleton> skeleton;

@@ -31,7 +31,7 @@ const std::string kMaterial = R"({"shader":"Sprites/Additive","properties":{"_Ma
 // A root whose graph slides its child "Face" and calls "Hit" at 0.5 s, a figure that spins its one part,
 // and an emitter that drives the emitter below it.
 const std::string kGraph =
-    R"({"kind":"StateAnimator","unscaledTime":true,"graph":{"parameters":[{"name":"go","type":"bool"}],)"
+    R"({"kind":"StateAnimator","unscaledTime":true,"rewindOnActivation":true,"graph":{"parameters":[{"name":"go","type":"bool"}],)"
     R"("clips":[{"name":"Slide","length":1,"curves":[{"path":"Face","property":"localPosition.x","keys":[[0,0],[1,4]]}],)"
     R"("sprites":[{"path":"Face","keys":[[0,"pieces/0"],[0.5,"pieces/1"]]}],)"
     R"("events":[{"time":0.5,"name":"Hit","int":7}]}],)"
@@ -98,6 +98,7 @@ TEST_F(TemplateMotionTest, AGraphIsBoundToTheTreeAndPlaysItsCurvesSpritesAndEven
     auto* animator = skill->GetComponent<Engine::StateAnimator>();
     ASSERT_NE(animator, nullptr);
     ASSERT_TRUE(animator->Graph());
+    EXPECT_TRUE(animator->RewindOnActivation());
     Engine::Transform* face = skill->GetTransform()->Find("Face");
     Frames(2);
     EXPECT_TRUE(animator->GetCurrentState(0).IsName("Wait"));

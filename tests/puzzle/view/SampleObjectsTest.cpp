@@ -148,6 +148,13 @@ TEST_F(SampleObjectsTest, TheLeadersCutInEndsOnItsEndEventAndKeepsItsPicturesAnd
     EXPECT_LT(seconds, 1.1f);
     EXPECT_FALSE(object->ActiveSelf()) << "kept for the next boot";
     EXPECT_EQ(played, (std::vector<Played>{{1, SkillSoundType::SkillSE}}));
+
+    // The next boot of the same object plays it from its start again.
+    ended = false;
+    object->SetActive(true);
+    effect->Init(nullptr, {0, 0, 0}, 0, true, nullptr);
+    EXPECT_GT(secondsUntil([&] { return ended; }), 0.9f);
+    EXPECT_EQ(played.size(), 2u);
 }
 
 TEST_F(SampleObjectsTest, TheOneShotSkillPlaysTheLengthOfItsLevelWithItsSounds) {

@@ -315,10 +315,17 @@ void TemplateData::checkSubEmitters() const {
 
 std::vector<std::shared_ptr<Material>> TemplateData::Materials() const {
     std::vector<std::shared_ptr<Material>> materials;
+    const auto add = [&materials](const std::shared_ptr<Material>& material) {
+        if (material && std::find(materials.begin(), materials.end(), material) == materials.end()) {
+            materials.push_back(material);
+        }
+    };
     for (const Object& object : objects_) {
-        if (object.drawing && object.drawing->material &&
-            std::find(materials.begin(), materials.end(), object.drawing->material) == materials.end()) {
-            materials.push_back(object.drawing->material);
+        if (object.drawing) {
+            add(object.drawing->material);
+        }
+        if (object.motion.ParticleEmitter()) {
+            add(object.motion.ParticleEmitter()->material);
         }
     }
     return materials;

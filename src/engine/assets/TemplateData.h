@@ -38,7 +38,8 @@ public:
     void Build(SceneObject& root) const;
 
     std::size_t ObjectCount() const { return objects_.size(); }
-    // The materials its objects draw with, inactive ones included, each once, in object order.
+    // The materials its objects draw with (sprites and particles), inactive ones included, each once, in
+    // object order.
     std::vector<std::shared_ptr<Material>> Materials() const;
 
 private:

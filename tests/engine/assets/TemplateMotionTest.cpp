@@ -138,6 +138,9 @@ TEST_F(TemplateMotionTest, AFigureStartsItsAnimationAndAnEmitterFindsItsSubEmitt
     EXPECT_EQ(burst->Shape().shape, Engine::ParticleShapeKind::Circle);
     ASSERT_EQ(burst->Emission().bursts.size(), 1u);
     EXPECT_EQ(burst->SharedMaterial(), opened->LoadAsset<Engine::Material>("glow"));
+    EXPECT_EQ(opened->LoadAsset<Engine::Template>("Skill")->SharedMaterials(),
+              (Engine::Template::Materials{opened->LoadAsset<Engine::Material>("glow")}))
+        << "the particles' material is bound again to the application's shaders with the sprites'";
     ASSERT_EQ(burst->SubEmitters().emitters.size(), 1u);
     EXPECT_EQ(burst->SubEmitters().emitters[0].emitter.Get(), trail);
     EXPECT_EQ(burst->SubEmitters().emitters[0].trigger, Engine::SubEmitterTrigger::Birth);

@@ -26,6 +26,7 @@
 #include "network/VersionManager.h"
 #include "puzzle/skills/SkillServices.h"
 #include "puzzle/stage/StageServices.h"
+#include "puzzle/view/PresentationTemplates.h"
 #include "scenes/puzzle/modes/ModeConductorImpls.h"
 #include "scenes/social/SNSLinkManager.h"
 #include "scenes/social/SocialManager.h"
@@ -107,6 +108,7 @@ void ApplicationManager::init() {
     bindPuzzleSounds();
     bindSkillNotices();
     Scenes::Puzzle::ModeConductorImpls::Bind();
+    Scenes::Puzzle::PresentationTemplates::RegisterComponents();
     StartRoutine(loadAsset());
     initSQLite();
     Scenes::Social::UserSearchUrlManager::Startup();

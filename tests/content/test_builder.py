@@ -143,6 +143,40 @@ class TemplateTest(unittest.TestCase):
         templates.check_material("m", {"shader": "Sprites/Default", "properties": {"_MainTex": {"texture": "bg"}}},
                                  self.ENTRIES)
 
+    GRAPH = {"layers": [{"states": [{"name": "A", "clip": "A"}]}],
+             "clips": [{"name": "A", "sprites": [{"path": "", "keys": [[0, "faces/1"], [0.5, "bg"]]}]}]}
+    SKELETON = {"parts": [{"name": "body", "sprite": "faces/0"}], "animations": [{"name": "spin"}]}
+
+    def test_animators_and_emitters_pass_with_sprites_and_sub_emitters_they_can_find(self):
+        templates.check_template("motion", self.template(
+            {"kind": "StateAnimator", "graph": self.GRAPH, "unscaledTime": True},
+            {"kind": "TrackAnimator", "skeleton": self.SKELETON, "animation": "spin", "sortingOrder": 2},
+            {"kind": "ParticleEmitter", "material": "m", "main": {"duration": 1},
+             "subEmitters": [{"emitter": "Trail", "trigger": "Birth", "count": 2}]},
+            {"kind": "Component", "type": "SkillAnimController"},
+            {"kind": "Component", "type": "ParticleAlphaController", "fields": {"alpha": 0.5}},
+            children=[{"name": "Trail", "parent": 1}]), self.ENTRIES)
+
+    def test_animators_and_emitters_naming_what_is_not_there_are_refused(self):
+        missing_sprite = {"layers": self.GRAPH["layers"],
+                          "clips": [{"name": "A", "sprites": [{"path": "", "keys": [[0, "faces/2"]]}]}]}
+        cases = [
+            self.template({"kind": "StateAnimator"}),
+            self.template({"kind": "StateAnimator", "graph": missing_sprite}),
+            self.template({"kind": "StateAnimator", "graph": self.GRAPH, "speed": 2}),
+            self.template({"kind": "TrackAnimator", "skeleton": {"parts": [{"name": "body", "sprite": "none"}]}}),
+            self.template({"kind": "TrackAnimator", "skeleton": self.SKELETON, "animation": "roll"}),
+            self.template({"kind": "ParticleEmitter", "subEmitters": [{"emitter": "Trail"}]}),
+            self.template({"kind": "ParticleEmitter", "subEmitters": [{"emitter": "Trail", "trigger": "Touch"}]},
+                          children=[{"name": "Trail", "parent": 1}]),
+            self.template({"kind": "ParticleEmitter", "material": "nothing"}),
+            self.template({"kind": "Component", "type": "ParticleAlphaController", "fields": {"alpha": "half"}}),
+        ]
+        for case in cases:
+            with self.subTest(case=json.dumps(case)[-80:]):
+                with self.assertRaises(templates.TemplateError):
+                    templates.check_template("bad", case, self.ENTRIES)
+
     def test_whatever_is_outside_them_is_refused(self):
         cases = [
             self.template({"kind": "Animator"}),

@@ -15,6 +15,10 @@ COMPONENT_FIELDS = {
     "BoxCollider": {"size", "offset", "isTrigger"},
     "Rigidbody2D": {"bodyType", "mass", "drag", "angularDrag", "gravityScale", "fixedRotation"},
     "Component": {"type", "fields"},
+    "StateAnimator": {"graph", "unscaledTime", "rewindOnActivation"},
+    "TrackAnimator": {"skeleton", "animation", "loop", "sortingLayer", "sortingOrder"},
+    "ParticleEmitter": {"main", "emission", "shape", "subEmitters", "subEmittersEnabled", "material",
+                        "sortingLayer", "sortingOrder"},
 }
 VECTOR2 = ("size", "offset")
 BODY_TYPES = ("Dynamic", "Kinematic", "Static")
@@ -32,6 +36,10 @@ GAME_COMPONENTS = {
         **{name: "number" for name in (
             "fanForceTopYMax", "fanForceTopYMin", "fanForceTopXMax", "fanForceTopXMin", "fanForceBottomYMax",
             "fanForceBottomYMin", "fanForceBottomXMax", "fanForceBottomXMin", "fanForceAngle", "fanLeftRange")}),
+    "SkillAnimController": {},
+    "DirectionAnimController": {},
+    "ParticleAlphaController": {"alpha": "number"},
+    "ParticleSingleAlphaController": {"alpha": "number"},
 }
 OBJECT_FIELDS = {"name", "parent", "active", "layer", "tag", "components"}
 SHADERS = ("Sprites/Default", "Sprites/Additive", "UI/Default")
@@ -88,6 +96,49 @@ def _check_game_component(where, component, entries, children):
                 _check_sprite(where, sprite, entries)
 
 
+def _check_sprite_name(where, name, entries):
+    """A sprite of a graph's or a figure's clips: a texture's name, or "<atlas>/<index>"."""
+    atlas, _, index = name.rpartition("/")
+    if atlas:
+        found = entries.get(("atlas", atlas))
+        if found is None or not index.isdigit() or int(index) >= len(found["sprites"]):
+            _fail(where, "no sprite %s in the package" % name)
+    elif ("texture", name) not in entries:
+        _fail(where, "no texture %s in the package" % name)
+
+
+def _check_clips(where, clips, entries):
+    for clip in clips:
+        for track in clip.get("sprites", []):
+            for key in track.get("keys", []):
+                _check_sprite_name("%s clip %s" % (where, clip.get("name")), key[1], entries)
+
+
+def _check_motion(where, kind, component, entries, children):
+    if kind == "StateAnimator":
+        graph = component.get("graph")
+        if not isinstance(graph, dict) or not graph.get("layers"):
+            _fail(where, "a state animator has a graph with layers")
+        _check_clips(where, graph.get("clips", []), entries)
+    elif kind == "TrackAnimator":
+        skeleton = component.get("skeleton")
+        if not isinstance(skeleton, dict) or not skeleton.get("parts"):
+            _fail(where, "a track animator has a skeleton with parts")
+        for part in skeleton["parts"]:
+            if "sprite" in part:
+                _check_sprite_name(where, part["sprite"], entries)
+        animations = skeleton.get("animations", [])
+        _check_clips(where, animations, entries)
+        if "animation" in component and component["animation"] not in [a.get("name") for a in animations]:
+            _fail(where, "the skeleton has no animation %s" % component["animation"])
+    elif kind == "ParticleEmitter":
+        for link in component.get("subEmitters", []):
+            if link.get("emitter") not in children:
+                _fail(where, "the sub-emitter %s is no object below it" % link.get("emitter"))
+            if link.get("trigger", "Death") not in ("Birth", "Death"):
+                _fail(where, "unknown sub-emitter trigger %r" % link.get("trigger"))
+
+
 def _check_component(where, component, entries, children=()):
     kind = component.get("kind")
     if kind not in COMPONENT_FIELDS:
@@ -112,6 +163,7 @@ def _check_component(where, component, entries, children=()):
         _fail(where, "unknown body type %r" % component["bodyType"])
     if kind == "Component":
         _check_game_component(where, component, entries, children)
+    _check_motion(where, kind, component, entries, children)
 
 
 def _children(objects, index):

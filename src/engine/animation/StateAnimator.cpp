@@ -38,6 +38,22 @@ bool AnimatorStateInfo::IsName(std::string_view name) const {
     return hash == shortNameHash || hash == fullPathHash;
 }
 
+void StateAnimator::OnEnable() {
+    if (rewindPending_) {
+        rewindPending_ = false;
+        SetGraph(graph_);
+    }
+    Animated::OnEnable();
+}
+
+void StateAnimator::OnDisable() {
+    Animated::OnDisable();
+    // While the object is still active, only the animator was switched off: a pause, not an end.
+    if (rewindOnActivation_ && !GetSceneObject()->ActiveInHierarchy()) {
+        rewindPending_ = true;
+    }
+}
+
 void StateAnimator::SetGraph(std::shared_ptr<const AnimationGraph> graph) {
     graph_ = std::move(graph);
     ++graphSerial_;

@@ -74,8 +74,17 @@ public:
     float Speed() const { return speed_; }
     void SetSpeed(float speed);
     void SetUnscaledTime(bool unscaled) { unscaled_ = unscaled; }
+    // Whether its object, deactivated and activated again, starts it over as a fresh one: every layer
+    // in its default state and the parameters at their defaults (an object reused for each showing).
+    // Off, as it starts, it goes on where it was; disabling the animator alone never starts it over.
+    bool RewindOnActivation() const { return rewindOnActivation_; }
+    void SetRewindOnActivation(bool rewind) { rewindOnActivation_ = rewind; }
 
     void Animate(float scaledDelta, float unscaledDelta) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct Value {
@@ -137,6 +146,8 @@ private:
     bool recheck_ = true;  // a parameter or a state changed since the transitions were last looked at
     float speed_ = 1.0f;
     bool unscaled_ = false;
+    bool rewindOnActivation_ = false;
+    bool rewindPending_ = false;  // its object was deactivated since it last ran
 };
 
 }  // namespace Engine

@@ -269,21 +269,63 @@ std::shared_ptr<const TemplateData> TemplateData::parse(std::span<const std::uin
                     refuse(at, "a component type comes once per object");
                 }
                 object.components.push_back({type, gameFields(component, package, at + " " + type)});
+            } else if (TemplateMotion::IsMotionKind(kind)) {
+                object.motion.Read(component, package, at);
             } else if (kind != "Image" && kind != "Text" && kind != "Button") {
                 refuse(at, "not a component kind of the format");
             }
         }
         data->objects_.push_back(std::move(object));
     }
+    data->checkSubEmitters();
     return data;
+}
+
+int TemplateData::below(int from, const std::string& path) const {
+    int at = from;
+    std::size_t start = 0;
+    while (at >= 0 && start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view name = std::string_view(path).substr(start, end - start);
+        int found = -1;
+        for (int i = at + 1; i < static_cast<int>(objects_.size()) && found < 0; ++i) {
+            if (objects_[static_cast<std::size_t>(i)].parent == at && objects_[static_cast<std::size_t>(i)].name == name) {
+                found = i;
+            }
+        }
+        at = found;
+        start = end + 1;
+    }
+    return at;
+}
+
+void TemplateData::checkSubEmitters() const {
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        const auto& emitter = objects_[i].motion.ParticleEmitter();
+        for (const TemplateMotion::SubEmitterLink& link : emitter ? emitter->subEmitters
+                                                                  : std::vector<TemplateMotion::SubEmitterLink>{}) {
+            const int sub = below(static_cast<int>(i), link.path);
+            if (sub < 0 || !objects_[static_cast<std::size_t>(sub)].motion.ParticleEmitter()) {
+                TemplateDataParsing::refuse("object " + std::to_string(i) + " ParticleEmitter",
+                                            "the sub-emitter " + link.path + " is no emitter below it");
+            }
+        }
+    }
 }
 
 std::vector<std::shared_ptr<Material>> TemplateData::Materials() const {
     std::vector<std::shared_ptr<Material>> materials;
+    const auto add = [&materials](const std::shared_ptr<Material>& material) {
+        if (material && std::find(materials.begin(), materials.end(), material) == materials.end()) {
+            materials.push_back(material);
+        }
+    };
     for (const Object& object : objects_) {
-        if (object.drawing && object.drawing->material &&
-            std::find(materials.begin(), materials.end(), object.drawing->material) == materials.end()) {
-            materials.push_back(object.drawing->material);
+        if (object.drawing) {
+            add(object.drawing->material);
+        }
+        if (object.motion.ParticleEmitter()) {
+            add(object.motion.ParticleEmitter()->material);
         }
     }
     return materials;
@@ -300,8 +342,12 @@ void TemplateData::Build(SceneObject& root) const {
         fill(*target, object);
         made.push_back(target);
     }
-    // The game's components may look up their object's children, so they come once every object is
-    // there.
+    // Graphs bind, and emitters find their sub-emitters, among the children, so they wait for the tree.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        objects_[i].motion.Bind(*made[i]);
+    }
+    // The game's components may look up their object's children and motion, so they come once every
+    // object is there.
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         for (const GameComponent& component : objects_[i].components) {
             if (const TemplateComponents::Maker* maker = TemplateComponents::Find(component.type)) {
@@ -339,6 +385,7 @@ void TemplateData::fill(SceneObject& target, const Object& data) {
         }
         renderer->SetSortingOrder(data.drawing->sortingOrder);
     }
+    data.motion.Add(target);
     addPhysics(target, data);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/assets/TemplateFields.h"
+#include "engine/assets/TemplateMotion.h"
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
@@ -22,8 +23,8 @@ class SceneObject;
 // as its parent, with components of a closed list of kinds. The sprites and materials it names are
 // taken from its package when it is read, so instances made after the package has been unloaded still
 // draw them. Of the kinds, those the engine has a component for are made: Transform, SpriteRenderer
-// (a WorldSprite), Rigidbody2D (a PhysicsBody), CircleCollider (a CircleShape) and BoxCollider (a
-// BoxShape); a Component is one of the game's own types, made by the maker the game registered for it
+// (a WorldSprite), Rigidbody2D (a PhysicsBody), CircleCollider (a CircleShape), BoxCollider (a
+// BoxShape), and StateAnimator, TrackAnimator and ParticleEmitter (TemplateMotion); a Component is one of the game's own types, made by the maker the game registered for it
 // (TemplateComponents) once the whole tree exists. Image, Text and Button are read and left out until
 // the engine has a component that shows them.
 class TemplateData {
@@ -37,7 +38,8 @@ public:
     void Build(SceneObject& root) const;
 
     std::size_t ObjectCount() const { return objects_.size(); }
-    // The materials its objects draw with, inactive ones included, each once, in object order.
+    // The materials its objects draw with (sprites and particles), inactive ones included, each once, in
+    // object order.
     std::vector<std::shared_ptr<Material>> Materials() const;
 
 private:
@@ -87,6 +89,7 @@ private:
         std::optional<Body> body;
         std::optional<Circle> circle;
         std::optional<Box> box;
+        TemplateMotion motion;
         std::vector<GameComponent> components;
     };
 
@@ -94,6 +97,9 @@ private:
                                                      const AssetPackage& package);
     static void fill(SceneObject& object, const Object& data);
     static void addPhysics(SceneObject& object, const Object& data);
+    // The object a path of names leads to from objects_[from], -1 when there is none.
+    int below(int from, const std::string& path) const;
+    void checkSubEmitters() const;
 
     std::vector<Object> objects_;
 };

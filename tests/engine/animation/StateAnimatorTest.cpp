@@ -103,6 +103,34 @@ TEST_F(StateAnimatorTest, ATriggerTransitionWithExitTimeLandsOnTheFrameTheExitPo
     EXPECT_FALSE(animator_->GetBool("Go")) << "the transition used the trigger up";
 }
 
+TEST_F(StateAnimatorTest, AReusedObjectStartsOverOnlyWhenAskedAndOnlyWhenItWasDeactivated) {
+    const struct {
+        bool rewind;
+        bool deactivate;  // else only the animator is switched off
+        bool startsOver;
+    } cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rewind) + " " + std::to_string(c.deactivate));
+        animator_->SetGraph(animator_->Graph());
+        animator_->SetRewindOnActivation(c.rewind);
+        animator_->SetTrigger("Go");
+        animator_->SetInteger("Level", 2);
+        Frames(20);
+        ASSERT_TRUE(inState("Still"));
+        if (c.deactivate) {
+            object_->SetActive(false);
+            object_->SetActive(true);
+        } else {
+            animator_->SetEnabled(false);
+            animator_->SetEnabled(true);
+        }
+        EXPECT_EQ(inState("Loop"), c.startsOver);
+        EXPECT_EQ(animator_->GetInteger("Level"), c.startsOver ? 1 : 2) << "the parameters too";
+        Frames(1);
+        EXPECT_EQ(inState("Loop"), c.startsOver) << "from its start, not where it was";
+    }
+}
+
 TEST_F(StateAnimatorTest, EventsFireOncePerLoopAndAnUnheardOneIsWarnedOf) {
     TestSupport::LogCapture log;
     Frames(75);

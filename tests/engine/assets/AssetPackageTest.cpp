@@ -31,9 +31,6 @@ using PackageBytes::Entry;
 using PackageBytes::Kind;
 using PackageBytes::Text;
 
-const std::string kAtlas = R"({"texture":"pieces","sprites":[)"
-                           R"({"name":"left","x":0,"y":0,"width":2,"height":2,"pivot":[0.5,0.5]},)"
-                           R"({"name":"right","x":2,"y":0,"width":2,"height":2,"pivot":[0,1]}]})";
 const std::string kMaterial =
     R"({"shader":"Sprites/Additive","properties":{"_Color":[1,0.5,0.25,1],"_Strength":2,"_MainTex":{"texture":"pieces"}}})";
 const std::string kTemplate =
@@ -51,7 +48,7 @@ const std::string kTemplate =
 std::vector<Entry> sampleEntries() {
     return {{Kind::Texture, "pieces", PackageBytes::Picture(4, 2)},
             {Kind::Template, "Piece", Text(kTemplate)},
-            {Kind::Atlas, "pieces", Text(kAtlas)},
+            {Kind::Atlas, "pieces", Text(PackageBytes::PiecesAtlas)},
             {Kind::Material, "glow", Text(kMaterial)},
             {Kind::Data, "notes", Text("hello")},
             {Kind::Texture, "badge", PackageBytes::Picture(3, 5)}};

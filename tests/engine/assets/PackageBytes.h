@@ -71,4 +71,9 @@ inline Bytes Picture(int width, int height) {
     return texture.EncodeToPng();
 }
 
+// An atlas of two sprites side by side on a texture "pieces" of 4 by 2 pixels.
+inline const std::string PiecesAtlas = R"({"texture":"pieces","sprites":[)"
+                                       R"({"name":"left","x":0,"y":0,"width":2,"height":2,"pivot":[0.5,0.5]},)"
+                                       R"({"name":"right","x":2,"y":0,"width":2,"height":2,"pivot":[0,1]}]})";
+
 }  // namespace PackageBytes

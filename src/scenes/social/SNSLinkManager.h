@@ -3,13 +3,14 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/locator/BaseSingleton.h"
 #include "player/prefs/TwitterAccessToken.h"
+#include "scenes/social/ShareSheetManager.h"
 
 namespace Brevant::Scenes::Social {
 
 // The link between the game account and the player's social-network account. Started once by the
 // start-up. So far its link manager holds the stored access token, empty until an account is linked,
 // for the services that send it; loading the token from the device, the linking itself and posting come
-// with the photo studio's sharing.
+// with the photo studio's sharing. The device's share sheet is reached through it too.
 class SNSLinkManager : public Core::Manager::BaseSingleton<SNSLinkManager> {
 public:
     class TwitterLinkManager {
@@ -22,12 +23,14 @@ public:
 
     // The current run's link manager.
     static TwitterLinkManager& Twitter() { return Instance().twitter_; }
+    static ShareSheetManager& ShareSheet() { return Instance().shareSheet_; }
 
 private:
     friend class Solvane::Common::SolvaneSingleton<SNSLinkManager>;
     SNSLinkManager() = default;
 
     TwitterLinkManager twitter_;
+    ShareSheetManager shareSheet_;
 };
 
 }  // namespace Brevant::Scenes::Social

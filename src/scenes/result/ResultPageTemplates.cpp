@@ -1,6 +1,7 @@
 #include "scenes/result/ResultPageTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/events/CanvasHitTest.h"
 #include "engine/layout/ColumnLayout.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
+#include "scenes/result/events/EventResultTemplates.h"
 #include "scenes/result/expgain/UIExpGainMemberController.h"
 #include "scenes/result/expgain/UIPopupMemberNewVoiceController.h"
 #include "scenes/result/follow/UIFollowController.h"
@@ -245,9 +247,14 @@ void buildNewVoice(Engine::SceneObject& root) {
 }  // namespace
 
 std::vector<std::shared_ptr<Engine::Asset>> ResultPageTemplates::Pages() {
-    return {std::make_shared<Engine::Template>("UIItemAndScore", buildItemAndScore),
-            std::make_shared<Engine::Template>("UIExpGainMember", buildExpGainMember),
-            std::make_shared<Engine::Template>("UIFollow", buildFollow)};
+    std::vector<std::shared_ptr<Engine::Asset>> pages{
+        std::make_shared<Engine::Template>("UIItemAndScore", buildItemAndScore),
+        std::make_shared<Engine::Template>("UIExpGainMember", buildExpGainMember),
+        std::make_shared<Engine::Template>("UIFollow", buildFollow)};
+    for (auto& page : EventResultTemplates::Pages()) {
+        pages.push_back(std::move(page));
+    }
+    return pages;
 }
 
 std::vector<std::shared_ptr<Engine::Asset>> ResultPageTemplates::MemberInfo() {

@@ -10,6 +10,7 @@
 #include "scenes/result/events/UIEventMacaronBonusStage.h"
 #include "scenes/result/events/UIEventTower.h"
 #include "scenes/result/events/UIPopupTowerClearRewardController.h"
+#include "scenes/result/itemandscore/UIPopupScoreResultDailyMissionController.h"
 #include "scenes/result/minievent/UIMiniEventController.h"
 #include "ui/common/ScreenCanvas.h"
 #include "ui/popup/UIPopupInner.h"
@@ -24,36 +25,36 @@ using namespace EventTemplateParts;
 
 // A block of the widget that a reveal shows later.
 Engine::SceneObject* hiddenRow(const std::string& name, Engine::Transform* parent, const std::string& caption,
-                               Engine::Ref<Engine::TextWidget>* value, float height = Row) {
-    Engine::SceneObject* row = Stack<Engine::RowLayout>(Part(name, parent, Width, height));
+                               Engine::Ref<Engine::TextWidget>* value, float valueWidth = 320.0f) {
+    Engine::SceneObject* row = Stack<Engine::RowLayout>(Part(name, parent, Width, Row));
     Label(name + "Caption", row->GetTransform(), 300.0f, caption);
     if (value) {
-        *value = Label(name + "Value", row->GetTransform(), 320.0f);
+        *value = Label(name + "Value", row->GetTransform(), valueWidth);
     }
     row->SetActive(false);
     return row;
 }
 
 void buildBonusRow(Engine::SceneObject& root) {
-    Engine::LayoutRect::Ensure(&root)->SetSize(140.0f, 56.0f);
+    Engine::LayoutRect::Ensure(&root)->SetSize(170.0f, 56.0f);
     Stack<Engine::RowLayout>(&root);
     auto* row = root.AddComponent<UIEventBonusRow>();
     Engine::Transform* at = root.GetTransform();
     row->imageIcon = Block("Icon", at, 48.0f, 48.0f, Accent)->GetComponent<Engine::ImageWidget>();
-    Engine::SceneObject* marks = Stack<Engine::ColumnLayout>(Part("Marks", at, 80.0f, 56.0f));
-    row->textBonus = Label("Bonus", marks->GetTransform(), 80.0f);
+    Engine::SceneObject* marks = Stack<Engine::ColumnLayout>(Part("Marks", at, 110.0f, 56.0f));
+    row->textBonus = Label("Bonus", marks->GetTransform(), 110.0f);
     row->objEventMark = Block("EventMark", marks->GetTransform(), 40.0f, 8.0f, Fill);
     row->objPickupMark = Block("PickupMark", marks->GetTransform(), 40.0f, 8.0f, Mark);
-    row->objHelperMark = Label("HelperMark", marks->GetTransform(), 80.0f, "FRIEND")->GetSceneObject();
+    row->objHelperMark = Block("HelperMark", marks->GetTransform(), 40.0f, 8.0f, Accent);
 }
 
 EventBonusGrid bonusGridUnder(Engine::Transform* parent) {
     EventBonusGrid grid;
     Engine::SceneObject* all = Stack<Engine::RowLayout>(Part("BonusGrid", parent, Width, 60.0f));
     grid.objBonusGrid = all;
-    grid.transBonusGridTeam = Stack<Engine::RowLayout>(Part("Team", all->GetTransform(), 430.0f, 60.0f));
+    grid.transBonusGridTeam = Stack<Engine::RowLayout>(Part("Team", all->GetTransform(), 400.0f, 60.0f));
     grid.objMemberPlus = Label("Plus", all->GetTransform(), 30.0f, "+")->GetSceneObject();
-    grid.transBonusGridHelper = Stack<Engine::RowLayout>(Part("Helper", all->GetTransform(), 150.0f, 60.0f));
+    grid.transBonusGridHelper = Stack<Engine::RowLayout>(Part("Helper", all->GetTransform(), 180.0f, 60.0f));
     grid.objListBonusPreab = std::make_shared<Engine::Template>("UIEventBonusRow", buildBonusRow);
     all->SetActive(false);
     return grid;
@@ -75,7 +76,7 @@ UIEventTowerEventPointView* pointPanel(Engine::Transform* parent) {
     view->imageTitle = Block("Title", at, 300.0f, Row, Accent)->GetComponent<Engine::ImageWidget>();
     Label("TitleLabel", view->imageTitle->GetTransform(), 300.0f, "TREASURE");
     view->objDeedBox = hiddenRow("DeedBox", at, "BOXES", &view->textDeedBoxNum);
-    Engine::SceneObject* points = Stack<Engine::ColumnLayout>(Part("EventPoint", at, Width, 3 * Row));
+    Engine::SceneObject* points = Stack<Engine::ColumnLayout>(Part("EventPoint", at, Width, 4 * Row));
     points->SetActive(false);
     view->objEventPoint = points;
     view->transEventPointGrid = points;
@@ -107,8 +108,8 @@ void buildTower(Engine::SceneObject& root) {
     tower->objResult = hiddenRow("Result", in, "RESULT", &tower->textResultValue);
     tower->objResultBonus = hiddenRow("ResultBonus", in, "BONUS", &tower->textBonus);
     tower->bonusGrid = bonusGridUnder(in);
-    Engine::SceneObject* all = hiddenRow("ResultAll", in, "TOTAL", &tower->textSliderProgressPlay);
-    tower->textSliderProgressMax = Label("Max", all->GetTransform(), 200.0f);
+    Engine::SceneObject* all = hiddenRow("ResultAll", in, "TOTAL", &tower->textSliderProgressPlay, 150.0f);
+    tower->textSliderProgressMax = Label("Max", all->GetTransform(), 170.0f);
     tower->objResultAll = all;
     tower->sliderProgress = Gauge("Gauge", in, 560.0f);
     tower->imageSlider = tower->sliderProgress->GetTransform()->GetChild(0)->GetSceneObject()->GetComponent<Engine::ImageWidget>();
@@ -160,8 +161,8 @@ void buildMacaron(Engine::SceneObject& root) {
     Label("ChanceCaption", block->GetTransform(), 200.0f, "CHANCE TIME");
     macaron->textChanceTime = Label("ChanceValue", block->GetTransform(), 200.0f);
     macaron->objChanceTimeBlock = block;
-    Engine::SceneObject* all = hiddenRow("ResultAll", at, "TOTAL", &macaron->textSliderProgressCount);
-    macaron->textHeartUse = Label("HeartUse", all->GetTransform(), 100.0f);
+    Engine::SceneObject* all = hiddenRow("ResultAll", at, "TOTAL", &macaron->textSliderProgressCount, 200.0f);
+    macaron->textHeartUse = Label("HeartUse", all->GetTransform(), 120.0f);
     macaron->objResultAll = all;
     macaron->textRankingLimit = Label("RankingLimit", at);
 }
@@ -213,6 +214,22 @@ void buildStepReward(Engine::SceneObject& root) {
     view->objListPrefab = std::make_shared<Engine::Template>("UIPopupTowerClearRewardRow", buildStepRewardRow);
 }
 
+void buildDailyReward(Engine::SceneObject& root) {
+    using ItemAndScore::UIPopupScoreResultDailyMissionController;
+    Engine::LayoutRect::Ensure(&root)->SetSize(520.0f, 200.0f);
+    root.AddComponent<UI::UITouchCheck>();
+    root.AddComponent<UI::UIPopupInner>();
+    Stack<Engine::ColumnLayout>(&root);
+    auto* popup = root.AddComponent<UIPopupScoreResultDailyMissionController>();
+    Engine::Transform* at = root.GetTransform();
+    popup->imageIcon = Block("Icon", at, 96.0f, 96.0f, Accent)->GetComponent<Engine::ImageWidget>();
+    popup->textItemNum = Label("ItemNum", at, 480.0f);
+    Engine::SceneObject* up = Block("DailyRewardUp", at, 120.0f, 32.0f, Mark);
+    Label("Up", up->GetTransform(), 120.0f, "UP");
+    up->SetActive(false);
+    popup->objDailyRewardUp = up;
+}
+
 void buildMiniEvent(Engine::SceneObject& root) {
     using namespace MiniEvent;
     UI::ScreenCanvas::Add(root);
@@ -255,7 +272,8 @@ std::vector<std::shared_ptr<Engine::Asset>> EventResultTemplates::Pages() {
             std::make_shared<Engine::Template>("UIEventTower", buildTower),
             std::make_shared<Engine::Template>("UIEventMacaron", buildMacaron),
             std::make_shared<Engine::Template>("UIEventMacaronBonusStage", buildBonusStage),
-            std::make_shared<Engine::Template>("UIPopupTowerClearReward", buildStepReward)};
+            std::make_shared<Engine::Template>("UIPopupTowerClearReward", buildStepReward),
+            std::make_shared<Engine::Template>("UIPopupResultDailyMission", buildDailyReward)};
 }
 
 }  // namespace Brevant::Scenes::GameResult

@@ -16,6 +16,7 @@
 #include "scenes/result/expgain/UIPopupMemberNewVoiceController.h"
 #include "scenes/result/follow/UIFollowController.h"
 #include "scenes/result/itemandscore/UIItemAndScoreController.h"
+#include "scenes/result/missions/MissionsPageTemplates.h"
 #include "ui/common/ScreenCanvas.h"
 #include "ui/popup/UIPopupInner.h"
 #include "ui/touch/UITouchCheck.h"
@@ -251,6 +252,9 @@ std::vector<std::shared_ptr<Engine::Asset>> ResultPageTemplates::Pages() {
         std::make_shared<Engine::Template>("UIItemAndScore", buildItemAndScore),
         std::make_shared<Engine::Template>("UIExpGainMember", buildExpGainMember),
         std::make_shared<Engine::Template>("UIFollow", buildFollow)};
+    for (auto& page : Missions::MissionsPageTemplates::Pages()) {
+        pages.push_back(std::move(page));
+    }
     for (auto& page : EventResultTemplates::Pages()) {
         pages.push_back(std::move(page));
     }

@@ -20,6 +20,7 @@
 #include "scenes/result/follow/UIFollowController.h"
 #include "scenes/result/itemandscore/UIItemAndScoreController.h"
 #include "scenes/result/minievent/UIMiniEventController.h"
+#include "scenes/result/missions/UIMissionsController.h"
 #include "services/calls/FollowerBoostService.h"
 #include "services/calls/GameService.h"
 #include "services/calls/GetBasicDataAfterPuzzleService.h"
@@ -198,9 +199,21 @@ void SceneGameResultController::openMissionsView() {
         openNextView();
         return;
     }
-    // The missions page ends as soon as it opens until its widgets exist; what it showed is done.
-    scene->Args->GameResult->SetOpenSecretMission({});
-    openNextView();
+    const auto& result = scene->Args->GameResult;
+    const auto* opened = result->OpenSecretMission();
+    const auto* scoreAttack = result->ScoreAttack();
+    auto* page = Missions::UIMissionsController::Create(
+        header, result, scene->Args->Score, result->Missions,
+        opened ? *opened : Missions::UIMissionsController::OpenedList{},
+        result->Music && result->Music->SecretMissionId() != 0,
+        scoreAttack ? std::optional(*scoreAttack) : std::nullopt);
+    // The page keeps its own list: what it shows is done.
+    result->SetOpenSecretMission({});
+    if (!page) {
+        openNextView();
+        return;
+    }
+    chainPage(page, Engine::Ref<SceneGameResultController>(this));
 }
 
 void SceneGameResultController::reportStarProgress() {

@@ -13,6 +13,7 @@
 #include "scenes/result/SceneGameResult.h"
 #include "scenes/result/follow/UIFollowController.h"
 #include "scenes/result/itemandscore/UIItemAndScoreController.h"
+#include "scenes/result/missions/UIMissionsController.h"
 #include "services/result/GameResultRecords.h"
 #include "ui/widgets/UIButton.h"
 
@@ -27,6 +28,13 @@ using View = SceneGameResult::View;
 
 class SceneGameResultFlowTest : public ResultSceneFixture {
 protected:
+    // The missions page's close, taken whenever the page allows it.
+    static void closeMissionsPage() {
+        if (auto* missions = Engine::SceneObject::FindComponentOfType<
+                Brevant::Scenes::GameResult::Missions::UIMissionsController>()) {
+            missions->OnClickClose();
+        }
+    }
     // Steps frames, closing each page as soon as it may be closed, until the result scene is left.
     static bool closePagesUntilLeft() {
         return until(
@@ -186,6 +194,7 @@ TEST_F(SceneGameResultFlowTest, AFollowThatDidNotTakeEffectKeepsThePageAndASucce
                     button->Press();
                 }
             }
+            closeMissionsPage();
             page = Engine::SceneObject::FindComponentOfType<
                 Brevant::Scenes::GameResult::Follow::UIFollowController>();
             return page != nullptr;
@@ -231,6 +240,7 @@ TEST_F(SceneGameResultFlowTest, InjectedTouchesCarryADecodedEndAnswerToThePreGam
             if (!Dialogs().empty()) {
                 Dialogs().back()->BottomClose().Press();
             }
+            closeMissionsPage();
             if (auto* follow = Engine::SceneObject::FindComponentOfType<
                     Brevant::Scenes::GameResult::Follow::UIFollowController>()) {
                 follow->OnClickClose();

@@ -10,6 +10,7 @@
 #include "engine/ui/TextWidget.h"
 #include "engine/widgets/SliderWidget.h"
 #include "scenes/result/missions/DailyMissionView.h"
+#include "scenes/result/missions/TemplateParts.h"
 
 namespace Brevant::App::ClientData::Mission {
 namespace {
@@ -23,19 +24,16 @@ constexpr Engine::Color MarkColor{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr Engine::Color SlotColor{0.35f, 0.35f, 0.4f, 1.0f};
 constexpr Engine::Color RewardUpColor{0.9f, 0.3f, 0.35f, 1.0f};
 
-Engine::SceneObject* dailyPart(const std::string& name, Engine::Transform* parent, float width, float height) {
-    Engine::SceneObject* part = Engine::SceneObject::Create(name, parent);
-    Engine::LayoutRect::Ensure(part)->SetSize(width, height);
-    return part;
+using Parts = Scenes::GameResult::TemplateParts;
+
+Engine::SceneObject* dailyPart(const std::string& name, Engine::Transform* parent, float width,
+                               float height) {
+    return Parts::Sized(name, parent, width, height);
 }
 
-// Children keep the sizes the part gives them, stacked along the layout's axis.
 template <class Layout>
 void stack(Engine::SceneObject& part) {
-    auto* layout = part.AddComponent<Layout>();
-    layout->SetSpacing(8.0f);
-    layout->SetControlsChildSize(false, false);
-    layout->SetForcesChildExpand(false, false);
+    Parts::Stacked<Layout>(&part, 8.0f);
 }
 
 Engine::TextWidget* dailyLabel(const std::string& name, Engine::Transform* parent, float width) {
@@ -43,18 +41,7 @@ Engine::TextWidget* dailyLabel(const std::string& name, Engine::Transform* paren
 }
 
 Engine::SliderWidget* gauge(Engine::Transform* parent) {
-    Engine::SceneObject* track = dailyPart("Gauge", parent, GaugeWidth, 20.0f);
-    track->AddComponent<Engine::ImageWidget>()->SetColor(GaugeBack);
-    Engine::SceneObject* fill = Engine::SceneObject::Create("Fill", track->GetTransform());
-    fill->AddComponent<Engine::ImageWidget>()->SetColor(GaugeFill);
-    // The fill spans what its anchors give it: from the start of the track to the value.
-    Engine::LayoutRect* fillRect = Engine::LayoutRect::Ensure(fill);
-    fillRect->SetSizeDelta({0.0f, 0.0f});
-    fillRect->SetAnchoredPosition({0.0f, 0.0f});
-    auto* slider = track->AddComponent<Engine::SliderWidget>();
-    slider->SetRange(0.0f, 1.0f);
-    slider->SetFillRect(fillRect);
-    return slider;
+    return Parts::Gauge(parent, GaugeWidth, GaugeBack, GaugeFill);
 }
 
 void clearMarks(DailyMissionView& view, Engine::Transform* parent) {
@@ -62,7 +49,8 @@ void clearMarks(DailyMissionView& view, Engine::Transform* parent) {
     stack<Engine::RowLayout>(*marks);
     for (int i = 0; i < DailyMissionViewTemplate::ClearMarks; ++i) {
         // The slot stays while its mark hides, so the marks keep their places.
-        Engine::SceneObject* slot = dailyPart("Slot" + std::to_string(i), marks->GetTransform(), MarkSide, MarkSide);
+        Engine::SceneObject* slot =
+            dailyPart("Slot" + std::to_string(i), marks->GetTransform(), MarkSide, MarkSide);
         slot->AddComponent<Engine::ImageWidget>()->SetColor(SlotColor);
         Engine::SceneObject* mark = dailyPart("Clear", slot->GetTransform(), MarkSide, MarkSide);
         mark->AddComponent<Engine::ImageWidget>()->SetColor(MarkColor);

@@ -11,6 +11,7 @@
 #include "scenes/result/events/UIEventTower.h"
 #include "scenes/result/events/UIPopupTowerClearRewardController.h"
 #include "scenes/result/itemandscore/UIPopupScoreResultDailyMissionController.h"
+#include "scenes/result/missions/UIMissionDaily.h"
 #include "scenes/result/minievent/UIMiniEventController.h"
 #include "ui/common/ScreenCanvas.h"
 #include "ui/popup/UIPopupInner.h"
@@ -230,6 +231,38 @@ void buildDailyReward(Engine::SceneObject& root) {
     popup->objDailyRewardUp = up;
 }
 
+// The daily widget: the mission block with its bar, the block of a mission done before, and a star with
+// its lighting per daily mission.
+void buildMissionDaily(Engine::SceneObject& root) {
+    Engine::LayoutRect::Ensure(&root)->SetSize(Width, 260.0f);
+    root.AddComponent<Engine::ImageWidget>()->SetColor(Panel);
+    Stack<Engine::ColumnLayout>(&root);
+    auto* daily = root.AddComponent<UI::GameResult::UIMissionDaily>();
+    daily->canvasGroup = root.AddComponent<Engine::OpacityGroup>();
+    Engine::Transform* at = root.GetTransform();
+    Engine::SceneObject* group = Stack<Engine::ColumnLayout>(Part("MissionGroup", at, Width, 120.0f));
+    daily->missionGroup = group;
+    daily->textProgressMsg = Label("Description", group->GetTransform());
+    daily->sliderProgress = Gauge("Gauge", group->GetTransform(), 560.0f);
+    Engine::SceneObject* counts = Stack<Engine::RowLayout>(Part("Counts", group->GetTransform(), Width, Row));
+    daily->textProgressCount = Label("Count", counts->GetTransform(), 300.0f);
+    daily->textProgressMax = Label("Max", counts->GetTransform(), 300.0f);
+    Engine::SceneObject* done = Part("MissionClearGroup", at, Width, Row);
+    Label("Done", done->GetTransform(), Width, "CLEAR");
+    done->SetActive(false);
+    daily->missionClearGroup = done;
+    Engine::SceneObject* stars = Stack<Engine::RowLayout>(Part("Stars", at, Width, 48.0f));
+    for (int i = 0; i < 3; ++i) {
+        Engine::SceneObject* slot = Block("Slot" + std::to_string(i), stars->GetTransform(), 48.0f, 48.0f, Track);
+        Engine::SceneObject* star = Block("Star", slot->GetTransform(), 40.0f, 40.0f, Accent);
+        star->SetActive(false);
+        daily->arrImageStar.emplace_back(star);
+        Engine::SceneObject* light = Block("Light", slot->GetTransform(), 44.0f, 44.0f, Fill);
+        light->SetActive(false);
+        daily->arrImageLightStar.emplace_back(light);
+    }
+}
+
 void buildMiniEvent(Engine::SceneObject& root) {
     using namespace MiniEvent;
     UI::ScreenCanvas::Add(root);
@@ -273,7 +306,8 @@ std::vector<std::shared_ptr<Engine::Asset>> EventResultTemplates::Pages() {
             std::make_shared<Engine::Template>("UIEventMacaron", buildMacaron),
             std::make_shared<Engine::Template>("UIEventMacaronBonusStage", buildBonusStage),
             std::make_shared<Engine::Template>("UIPopupTowerClearReward", buildStepReward),
-            std::make_shared<Engine::Template>("UIPopupResultDailyMission", buildDailyReward)};
+            std::make_shared<Engine::Template>("UIPopupResultDailyMission", buildDailyReward),
+            std::make_shared<Engine::Template>("UIMissionDaily", buildMissionDaily)};
 }
 
 }  // namespace Brevant::Scenes::GameResult

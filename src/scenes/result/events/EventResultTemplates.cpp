@@ -302,12 +302,28 @@ void buildMiniEvent(Engine::SceneObject& root) {
 
 std::vector<std::shared_ptr<Engine::Asset>> EventResultTemplates::Pages() {
     return {std::make_shared<Engine::Template>("UIMiniEvent", buildMiniEvent),
-            std::make_shared<Engine::Template>("UIEventTower", buildTower),
-            std::make_shared<Engine::Template>("UIEventMacaron", buildMacaron),
-            std::make_shared<Engine::Template>("UIEventMacaronBonusStage", buildBonusStage),
+            Tower(),
+            Macaron(),
+            BonusStage(),
             std::make_shared<Engine::Template>("UIPopupTowerClearReward", buildStepReward),
             std::make_shared<Engine::Template>("UIPopupResultDailyMission", buildDailyReward),
             std::make_shared<Engine::Template>("UIMissionDaily", buildMissionDaily)};
+}
+
+}  // namespace Brevant::Scenes::GameResult
+
+namespace Brevant::Scenes::GameResult {
+
+std::shared_ptr<Engine::Template> EventResultTemplates::Tower() {
+    return std::make_shared<Engine::Template>("UIEventTower", buildTower);
+}
+
+std::shared_ptr<Engine::Template> EventResultTemplates::Macaron() {
+    return std::make_shared<Engine::Template>("UIEventMacaron", buildMacaron);
+}
+
+std::shared_ptr<Engine::Template> EventResultTemplates::BonusStage() {
+    return std::make_shared<Engine::Template>("UIEventMacaronBonusStage", buildBonusStage);
 }
 
 }  // namespace Brevant::Scenes::GameResult

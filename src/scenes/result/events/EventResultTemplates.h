@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/scene/Template.h"
 
 namespace Brevant::Scenes::GameResult {
 
@@ -12,6 +13,10 @@ namespace Brevant::Scenes::GameResult {
 class EventResultTemplates {
 public:
     static std::vector<std::shared_ptr<Engine::Asset>> Pages();
+    // The widgets the missions page places.
+    static std::shared_ptr<Engine::Template> Tower();
+    static std::shared_ptr<Engine::Template> Macaron();
+    static std::shared_ptr<Engine::Template> BonusStage();
 };
 
 }  // namespace Brevant::Scenes::GameResult

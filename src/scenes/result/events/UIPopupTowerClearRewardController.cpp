@@ -59,6 +59,7 @@ std::vector<UIPopupTowerClearRewardController::Row> UIPopupTowerClearRewardContr
         const std::int32_t group = groups[step - 1];
         const auto reward = rewards.GetSingleData([group](const RewardMst& row) { return row.rewardId == group; });
         if (!reward) {
+            Debug::LogError("RewardMstに存在しないID[" + std::to_string(group) + "]です");
             continue;
         }
         Row row;
@@ -68,6 +69,8 @@ std::vector<UIPopupTowerClearRewardController::Row> UIPopupTowerClearRewardContr
             const auto item = Data::TypeMap::MasterData::ItemMasterTables::Current().items.GetSingleData(reward->itemMstId);
             if (item) {
                 row.itemMst = *item;
+            } else {
+                Debug::LogError("itemMstに存在しないID[" + std::to_string(reward->itemMstId) + "]です");
             }
         }
         row.itemNum = reward->num;

@@ -32,6 +32,8 @@ ENCORE_PRICE = 5  # jewels
 BOOST_ITEM_CATEGORY = 3
 NO_CAMPAIGN = {"type": 0, "value": 0}
 BASE_HEART_BOOST_RATE = 100
+# The mini event every play's score counts toward, as the sample game's total-score table has it.
+MINI_EVENT = 4
 MACARON_EVENT = 1
 TOWER_EVENT = 2
 ENCORE_MODES = {1: "score_attack", 2: "mission", 3: "event", 4: "tower"}
@@ -54,6 +56,7 @@ class Plays:
         self._api = api
         self._players = api.players
         self._stages = stages
+        self._mini_totals = {}
 
     def _common(self, user_id):
         return {"baseHeartBoostRate": BASE_HEART_BOOST_RATE, "dailyCampaign": NO_CAMPAIGN,
@@ -128,9 +131,16 @@ class Plays:
         play, before = self._players.end_play(user_id, mode, score)
         return play, before, score
 
+    def _mini_event(self, user_id, score):
+        """The play's score added to the player's running mini-event total."""
+        before = self._mini_totals.get(user_id, 0)
+        self._mini_totals[user_id] = before + score
+        return [{"eventId": MINI_EVENT, "playScore": score, "beforeScore": before, "afterScore": before + score,
+                 "rewardIdList": []}]
+
     def result_mission(self, container, request):
         _, before, score = self._end("mission", container, request)
-        return {"resultPuzzle": {
+        return {"resultPuzzle": {"miniEvent": self._mini_event(self._api.user(container, request), score),
             "member": [], "result": {"rankPoint": 0, "isHighScoreFlag": score > before, "rewardItem": [], "star": 0},
             "mission": {"isUpdateDaily": False, "daily": [], "dailyCampaign": NO_CAMPAIGN},
             "openSecretMission": [], "treasureList": []}}
@@ -143,18 +153,24 @@ class Plays:
                                                  "scoreReward": []}}}
 
     def result_event(self, container, request):
-        self._end("event", container, request)
+        _, _, score = self._end("event", container, request)
         macarons = check_end("event", payload_of(container))
         return {"resultEventMission": {
+            "miniEvent": self._mini_event(self._api.user(container, request), score),
             "eventData": {"member": [], "macaron": {"memberBonus": 0, "baseMacaron": macarons,
-                                                     "resultMacaron": macarons, "isExtraPeriod": False},
+                                                     "resultMacaron": macarons, "chanceTimeRate": 0,
+                                                     "isExtraPeriod": False},
                           "eventResult": [], "bonusResult": []}, "mission": [], "dailyCampaign": NO_CAMPAIGN}}
 
     def result_tower(self, container, request):
         mission_id = int_field(payload_of(container), "missionId")
-        self._end("tower", container, request)
-        return {"resultEventTowerMission": {"eventData": {"member": [], "missionId": mission_id},
-                                            "totalEventPoint": 0, "treasureList": []}}
+        _, _, score = self._end("tower", container, request)
+        return {"resultEventTowerMission": {
+            "miniEvent": self._mini_event(self._api.user(container, request), score),
+            "eventData": {"member": [], "missionId": mission_id,
+                          "stage": {"progressBase": 0, "missionProgress": score, "missionEffectValue": 0,
+                                    "baseStep": 0, "clearStepList": []}},
+            "totalEventPoint": 0, "treasureList": []}}
 
     def countdown(self, container, request):
         self._api.user(container, request)

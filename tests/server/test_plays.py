@@ -139,6 +139,20 @@ class PlaysTest(PlayerDataFixture):
         self.assertEqual(result["resultEventTowerMission"]["eventData"]["missionId"], 6)
         self.assertIsNone(self.store.play(100001), "an ended play is forgotten")
 
+    def test_each_end_counts_its_score_toward_the_mini_event(self):
+        self.call(self.plays.prepare_event)
+        self.call(self.plays.start("event", "pushStartButton"), {"heart": 1})
+        first = self.call(self.plays.result_event, end_payload("event", eventData='{"macaron" : 3}', score=700))
+        self.assertEqual(first["payload"]["resultEventMission"]["miniEvent"],
+                         [{"eventId": plays.MINI_EVENT, "playScore": 700, "beforeScore": 0, "afterScore": 700,
+                           "rewardIdList": []}])
+        self.call(self.plays.prepare_tower)
+        self.call(self.plays.start("tower", "pushStartButtonTower"), {"heart": 1})
+        tower = self.call(self.plays.result_tower, end_payload("tower", missionId=6, score=500))["payload"]
+        played = tower["resultEventTowerMission"]
+        self.assertEqual((played["miniEvent"][0]["beforeScore"], played["miniEvent"][0]["afterScore"]), (700, 1200))
+        self.assertEqual(played["eventData"]["stage"]["missionProgress"], 500)
+
 
 
 class PlayEndsTest(unittest.TestCase):

@@ -1,6 +1,7 @@
 #include "scenes/result/ResultPageTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/events/CanvasHitTest.h"
 #include "engine/layout/ColumnLayout.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
+#include "scenes/result/events/EventResultTemplates.h"
 #include "scenes/result/expgain/UIExpGainMemberController.h"
 #include "scenes/result/expgain/UIPopupMemberNewVoiceController.h"
 #include "scenes/result/follow/UIFollowController.h"
@@ -282,6 +284,9 @@ std::vector<std::shared_ptr<Engine::Asset>> ResultPageTemplates::Pages() {
         std::make_shared<Engine::Template>("UIExpGainMember", buildExpGainMember),
         std::make_shared<Engine::Template>("UIFollow", buildFollow)};
     for (auto& page : Missions::MissionsPageTemplates::Pages()) {
+        pages.push_back(std::move(page));
+    }
+    for (auto& page : EventResultTemplates::Pages()) {
         pages.push_back(std::move(page));
     }
     return pages;

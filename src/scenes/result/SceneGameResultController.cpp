@@ -20,10 +20,12 @@
 #include "scenes/result/expgain/UIExpGainMemberController.h"
 #include "scenes/result/follow/UIFollowController.h"
 #include "scenes/result/itemandscore/UIItemAndScoreController.h"
+#include "scenes/result/minievent/UIMiniEventController.h"
 #include "scenes/result/missions/UIMissionsController.h"
 #include "services/calls/FollowerBoostService.h"
 #include "services/calls/GameService.h"
 #include "services/calls/GetBasicDataAfterPuzzleService.h"
+#include "storage/master/MasterDBManager.h"
 #include "ui/widgets/SceneChange.h"
 
 namespace Brevant::Scenes::GameResult {
@@ -44,6 +46,16 @@ template <class List>
 bool allComplete(const List& missions) {
     return std::all_of(missions.begin(), missions.end(),
                        [](const auto& mission) { return mission->IsComplete(); });
+}
+
+// A reward of the total-score table still ahead of the total before the play.
+bool hasMiniEventRewardAbove(std::int64_t beforeScore) {
+    using Data::TypeMap::MasterData::MiniEventTotalScoreMst;
+    const auto& rows =
+        Core::Manager::MasterDBManager::Instance().Get<Data::TypeMap::MasterData::MiniEventTotalScoreMstTable>();
+    return rows.GetCount([beforeScore](const MiniEventTotalScoreMst& row) {
+               return row.arrivalTotalScore > beforeScore;
+           }) > 0;
 }
 
 void switchHome() {
@@ -248,8 +260,18 @@ void SceneGameResultController::openItemAndScoreView() {
 }
 
 void SceneGameResultController::openMiniEventView() {
-    // The mini-event page ends as soon as it opens until it is built.
-    openNextView();
+    const auto& records = scene->Args->GameResult->miniEvent();
+    if (DataManager::Instance().Tutorial().IsTutorialStagePlaying || records.empty() ||
+        !hasMiniEventRewardAbove(records.front().beforeScore)) {
+        openNextView();
+        return;
+    }
+    auto* page = MiniEvent::UIMiniEventController::Open(records);
+    if (!page) {
+        openNextView();
+        return;
+    }
+    chainPage(page, Engine::Ref<SceneGameResultController>(this));
 }
 
 void SceneGameResultController::openGainMemberExpView() {

@@ -4,6 +4,7 @@
 #include "assets/loaders/catalog/CostumeImageTexture.h"
 #include "assets/loaders/catalog/SprawlPictTexture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace Brevant::Scenes::GameResult::Follow {
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/layout/RowLayout.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
+#include "scenes/result/events/EventResultTemplates.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/TextWidget.h"
@@ -332,6 +333,9 @@ void buildMissions(Engine::SceneObject& root) {
     view->missionMusicPrefab = MissionsPageTemplates::MissionMusic();
     view->missionSecretPrefab = MissionsPageTemplates::MissionSecret();
     view->scoreAttackPrefab = MissionsPageTemplates::ScoreAttack();
+    view->eventMacaronPrefab = EventResultTemplates::Macaron();
+    view->eventTowerPrefab = EventResultTemplates::Tower();
+    view->eventMacaronBonusStagePrefab = EventResultTemplates::BonusStage();
 }
 
 void buildStarRewardItem(Engine::SceneObject& root) {

@@ -4,6 +4,8 @@
 
 #include "engine/routine/WaitInstructions.h"
 #include "scenes/result/SetActiveIfPresent.h"
+#include "scenes/result/events/EventWidgetData.h"
+#include "scenes/result/events/UIPopupTowerClearRewardController.h"
 
 namespace Brevant::Scenes::GameResult::Missions {
 
@@ -33,7 +35,7 @@ void UIMissionsView::Init(std::shared_ptr<UIMissionsModel> shown) {
             placeStageWidget(missionMusicPrefab);
             break;
         default:
-            // The event widgets join the page when they are built; until then it closes at once.
+            placeEventWidget();
             break;
     }
     actionMission();
@@ -133,7 +135,7 @@ void UIMissionsView::actionMission() {
         actionScoreAttack();
         return;
     }
-    checkNextPage();
+    actionEvent();
 }
 
 void UIMissionsView::actionStage(UIMissionMusic& widget) {
@@ -189,6 +191,15 @@ void UIMissionsView::SkipAnim() {
     if (scoreAttack && scoreAttack->IsMoveIn()) {
         scoreAttack->SkipAnimation();
     }
+    if (eventMacaron && eventMacaron->IsMoveIn) {
+        eventMacaron->SkipAnimation();
+    }
+    if (eventMacaronBonusStage && eventMacaronBonusStage->IsMoveIn) {
+        eventMacaronBonusStage->SkipAnimation();
+    }
+    if (eventTower && eventTower->IsMoveIn) {
+        eventTower->SkipAnimation();
+    }
 }
 
 void UIMissionsView::MoveOut(Action onEnd) {
@@ -212,8 +223,112 @@ Engine::Routine UIMissionsView::moveOutAfterWait(Engine::Ref<UIMissionsView> sel
         widget->MoveOut(self->hasTreasure(), self->checkNextPageAction(), std::move(onEnd));
     } else if (self->scoreAttack) {
         self->scoreAttack->MoveOut(std::move(onEnd));
+    } else if (self->eventMacaron) {
+        self->eventMacaron->MoveOut(std::move(onEnd));
+    } else if (self->eventMacaronBonusStage) {
+        self->eventMacaronBonusStage->MoveOut(std::move(onEnd));
+    } else if (self->eventTower && self->hasTowerTreasure()) {
+        self->eventTower->MoveOut(self->checkNextPageAction(), std::move(onEnd));
     } else if (onEnd) {
         onEnd();
+    }
+}
+
+void UIMissionsView::placeEventWidget() {
+    auto place = [this](const std::shared_ptr<Engine::Template>& prefab) {
+        instMissionMusic = prefab ? prefab->Instantiate(missionsGroup.Get()) : nullptr;
+        return instMissionMusic.Get();
+    };
+    switch (model->GameMode) {
+        case Mode::Macaron:
+            if (Engine::SceneObject* placed = place(eventMacaronPrefab)) {
+                eventMacaron = placed->GetComponent<UIEventMacaron>();
+                if (eventMacaron) {
+                    eventMacaron->SetUI(EventWidgetData::Macaron());
+                }
+            }
+            return;
+        case Mode::MacaronBonusStage:
+            if (Engine::SceneObject* placed = place(eventMacaronBonusStagePrefab)) {
+                eventMacaronBonusStage = placed->GetComponent<UIEventMacaronBonusStage>();
+                if (eventMacaronBonusStage) {
+                    eventMacaronBonusStage->SetUI(EventWidgetData::BonusStage());
+                }
+            }
+            return;
+        case Mode::Tower:
+            if (Engine::SceneObject* placed = place(eventTowerPrefab)) {
+                eventTower = placed->GetComponent<UIEventTower>();
+                const auto* reply = model->Result ? std::get_if<Data::TypeMap::GameResult::Parameter::Tower>(
+                                                        &model->Result->GetSource())
+                                                  : nullptr;
+                if (eventTower) {
+                    eventTower->SetUI(EventWidgetData::Tower());
+                    if (reply) {
+                        eventTower->SetUIEventPoint(EventWidgetData::TowerPoints(*reply));
+                    }
+                }
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+bool UIMissionsView::hasTowerTreasure() const {
+    const auto* treasure = model && model->Result ? model->Result->TowerTreasureList() : nullptr;
+    return treasure && !treasure->empty();
+}
+
+void UIMissionsView::actionEvent() {
+    auto next = checkNextPageAction();
+    if (eventMacaron) {
+        const Engine::Ref<UIEventMacaron> placed = eventMacaron;
+        eventMacaron->MoveIn([placed, next] {
+            if (placed) {
+                placed->tweenProgress(next);
+            }
+        });
+        return;
+    }
+    if (eventMacaronBonusStage) {
+        const Engine::Ref<UIEventMacaronBonusStage> placed = eventMacaronBonusStage;
+        eventMacaronBonusStage->MoveIn([placed, next] {
+            if (placed) {
+                placed->tweenProgress(next);
+            }
+        });
+        return;
+    }
+    if (!eventTower) {
+        checkNextPage();
+        return;
+    }
+    if (!model->Missions.isMusicMissionClear) {
+        const Engine::Ref<UIEventTower> placed = eventTower;
+        const Engine::Ref<UIMissionsView> self(this);
+        eventTower->MoveIn([placed, self] {
+            if (placed) {
+                placed->tweenProgress([self] {
+                    if (self) {
+                        self->openTowerClearRewards();
+                    }
+                });
+            }
+        });
+    } else if (hasTowerTreasure()) {
+        eventTower->MoveInEventPoint(next);
+    } else {
+        // A tower whose mission is done and that found nothing shows no panel: the page is released.
+        checkNextPage();
+    }
+}
+
+void UIMissionsView::openTowerClearRewards() {
+    auto rows = EventWidgetData::TowerClearRewards();
+    auto next = checkNextPageAction();
+    if (rows.empty() || !UIPopupTowerClearRewardController::Open(next, rows)) {
+        next();
     }
 }
 

@@ -11,6 +11,9 @@
 #include "scenes/result/missions/UIMissionSecret.h"
 #include "scenes/result/missions/UIMissionsModel.h"
 #include "scenes/result/missions/UIScoreAttack.h"
+#include "scenes/result/events/UIEventMacaron.h"
+#include "scenes/result/events/UIEventMacaronBonusStage.h"
+#include "scenes/result/events/UIEventTower.h"
 #include "ui/controllers/UIView.h"
 
 namespace Brevant::Scenes::GameResult::Missions {
@@ -39,11 +42,17 @@ public:
     std::shared_ptr<Engine::Template> missionMusicPrefab;
     std::shared_ptr<Engine::Template> missionSecretPrefab;
     std::shared_ptr<Engine::Template> scoreAttackPrefab;
+    std::shared_ptr<Engine::Template> eventMacaronPrefab;
+    std::shared_ptr<Engine::Template> eventTowerPrefab;
+    std::shared_ptr<Engine::Template> eventMacaronBonusStagePrefab;
     Engine::Ref<Engine::Transform> missionsGroup;
 
     Engine::Ref<UI::GameResult::UIMissionMusic> missionMusic;
     Engine::Ref<UI::GameResult::UIMissionSecret> missionSecret;
     Engine::Ref<UI::GameResult::UIScoreAttack> scoreAttack;
+    Engine::Ref<UIEventMacaron> eventMacaron;
+    Engine::Ref<UIEventMacaronBonusStage> eventMacaronBonusStage;
+    Engine::Ref<UIEventTower> eventTower;
     Engine::Ref<Engine::SceneObject> instMissionMusic;
 
 protected:
@@ -59,6 +68,11 @@ private:
     void actionMission();
     void actionStage(UI::GameResult::UIMissionMusic& widget);
     void actionScoreAttack();
+    // The event widgets: placed and filled by mode, then their chains.
+    void placeEventWidget();
+    void actionEvent();
+    void openTowerClearRewards();
+    bool hasTowerTreasure() const;
     void checkNextPage();
     Action checkNextPageAction();
     static Engine::Routine moveOutAfterWait(Engine::Ref<UIMissionsView> self, Action onEnd);

@@ -26,7 +26,12 @@
 #include "support/TestCatalogs.h"
 #include "support/VirtualDisplay.h"
 #include "support/VirtualWindow.h"
+#include "framework/scene/MCSceneAssets.h"
+#include "scenes/result/ResultPageTemplates.h"
+#include "scenes/result/itemandscore/UIPopupScoreResultDailyMissionController.h"
+#include "scenes/result/missions/UIMissionDaily.h"
 #include "ui/common/ScreenCanvas.h"
+#include "ui/popup/UIPopupController.h"
 
 namespace {
 namespace DailyMissionViewTests {
@@ -195,6 +200,113 @@ TEST_F(DailyMissionViewPictureTest, ACurrentMissionHalfWayWithTheCampaignMark) {
 TEST_F(DailyMissionViewPictureTest, AllClear) {
     today({{.missionId = 1, .isClear = true}, {.missionId = 1, .isClear = true}, {.missionId = 1, .isClear = true}});
     EXPECT_TRUE(Shows("daily_mission_view_all_clear.png"));
+}
+
+
+TEST_F(DailyMissionViewPictureTest, TheDailyWidgetOfTheResultInItsTestScene) {
+    auto* assets = Engine::SceneObject::Create("ResultAssets")->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
+    assets->DirectoryName = Brevant::Scenes::GameResult::ResultPageTemplates::PagesDirectory;
+    assets->Assets = Brevant::Scenes::GameResult::ResultPageTemplates::Pages();
+    today({{.missionId = 1, .actionData = "100", .isClear = true},
+           {.missionId = 1, .actionData = "50"},
+           {.missionId = 1, .actionData = "0"}});
+    Engine::SceneObject* canvas = Engine::SceneObject::Create("Canvas");
+    Brevant::UI::ScreenCanvas::Add(*canvas);
+    const auto made = Brevant::Core::PellamMC::MCSceneAssets::Load<Engine::Template>("GameResult/UIMissionDaily");
+    auto* daily = made->Instantiate(canvas->GetTransform())->GetComponent<Brevant::UI::GameResult::UIMissionDaily>();
+    ASSERT_NE(daily, nullptr);
+    daily->Init(DataManager::Instance().GetMissions().GetDailyMissions(), false, 1);
+    daily->canvasGroup->SetAlpha(1.0f);
+    daily->tweenProgress(nullptr);
+    for (int i = 0; i < 60; ++i) {
+        for (auto* text : daily->GetSceneObject()->GetComponentsInChildren<Engine::TextWidget>(true)) {
+            text->SetStyle(style);
+        }
+        Frames(1);
+    }
+    auto picture = TestSupport::CaptureFrame();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(TestSupport::MatchesReference(*picture, "scenes/references/result_mission_daily.png"));
+}
+
+// The daily widget of the result, from its template, with the popup layer its reward popup opens on.
+class UIMissionDailyTest : public DailyMissionViewTest {
+protected:
+    using Widget = Brevant::UI::GameResult::UIMissionDaily;
+    using Popup = Brevant::Scenes::GameResult::ItemAndScore::UIPopupScoreResultDailyMissionController;
+
+    void SetUp() override {
+        DailyMissionViewTest::SetUp();
+        Engine::SceneObject::Create("PopupLayer")->AddComponent<Brevant::UI::UIPopupController>();
+        auto* assets = Engine::SceneObject::Create("ResultAssets")
+                           ->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
+        assets->DirectoryName = Brevant::Scenes::GameResult::ResultPageTemplates::PagesDirectory;
+        assets->Assets = Brevant::Scenes::GameResult::ResultPageTemplates::Pages();
+    }
+    static Widget* widget(bool isInitClear, int index, Engine::Transform* parent = nullptr) {
+        const auto made = Brevant::Core::PellamMC::MCSceneAssets::Load<Engine::Template>("GameResult/UIMissionDaily");
+        auto* daily = made->Instantiate(parent)->GetComponent<Widget>();
+        daily->Init(DataManager::Instance().GetMissions().GetDailyMissions(), isInitClear, index);
+        return daily;
+    }
+    static std::vector<bool> stars(const Widget& daily) {
+        std::vector<bool> lit;
+        for (const auto& star : daily.arrImageStar) {
+            lit.push_back(star->ActiveSelf());
+        }
+        return lit;
+    }
+    static Popup* popup() { return Engine::SceneObject::FindComponentOfType<Popup>(); }
+    static bool shown(const Engine::Ref<Engine::SceneObject>& node) { return node && node->ActiveSelf(); }
+};
+
+TEST_F(UIMissionDailyTest, AMissionThisPlayClearedLightsItsStarAfterTheBarThenOpensTheReward) {
+    today({{.missionId = 1, .actionData = "100", .isClear = true},
+           {.missionId = 1, .actionData = "200", .isClear = true},
+           {.missionId = 1, .actionData = "0"}});
+    Widget* daily = widget(true, 1);
+    EXPECT_EQ(stars(*daily), (std::vector<bool>{true, false, false})) << "this play's star waits for the bar";
+    EXPECT_EQ(daily->IndexDaily(), 1);
+    EXPECT_EQ(daily->textProgressMsg->Text(), "Collect 200 gold");
+    bool finished = false;
+    daily->tweenProgress([&finished] { finished = true; });
+    Frames(30);
+    EXPECT_FALSE(daily->arrImageLightStar[1]->ActiveSelf());
+    EXPECT_EQ(popup(), nullptr);
+    Frames(30);
+    EXPECT_TRUE(daily->arrImageLightStar[1]->ActiveSelf());
+    EXPECT_FALSE(daily->arrImageLightStar[0]->ActiveSelf());
+    ASSERT_NE(popup(), nullptr) << "the reward follows the star";
+    EXPECT_FALSE(shown(popup()->objDailyRewardUp));
+    EXPECT_FALSE(finished) << "closing the popup ends the reveal";
+}
+
+TEST_F(UIMissionDailyTest, AMissionDoneBeforeShowsTheClearBlockAndOpensNoPopup) {
+    today({{.missionId = 1, .actionData = "100", .isClear = true}, {.missionId = 1, .actionData = "10"}});
+    Widget* daily = widget(false, 0);
+    EXPECT_FALSE(daily->missionGroup->ActiveSelf());
+    EXPECT_TRUE(daily->missionClearGroup->ActiveSelf());
+    EXPECT_EQ(stars(*daily), (std::vector<bool>{true, false, false}));
+    bool finished = false;
+    daily->tweenProgress([&finished] { finished = true; });
+    Frames(60);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_FALSE(daily->arrImageLightStar[0]->ActiveSelf()) << "no star of this play";
+}
+
+TEST_F(UIMissionDailyTest, DuringACampaignTheRewardPopupShowsTheCampaignsCountAndMark) {
+    campaignNow();
+    DataManager::Instance().GetMissions().UpdateDailyMissionCampaign({.type = 1, .value = 3});
+    today({{.missionId = 1, .actionData = "100", .isClear = true}});
+    Widget* daily = widget(true, 0);
+    daily->SkipAnimation();
+    daily->tweenProgress(nullptr);
+    Frames(3);
+    EXPECT_TRUE(daily->arrImageLightStar[0]->ActiveSelf());
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_TRUE(shown(popup()->objDailyRewardUp));
+    EXPECT_NE(popup()->textItemNum->Text().find("3"), std::string::npos) << popup()->textItemNum->Text();
 }
 
 }  // namespace DailyMissionViewTests

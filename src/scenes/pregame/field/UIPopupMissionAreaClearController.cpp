@@ -10,6 +10,7 @@
 #include "framework/scene/MCSceneAssets.h"
 #include "player/DataManager.h"
 #include "player/tutorial/Tutorial.h"
+#include "services/contentopen/ContentOpenRecord.h"
 #include "storage/master/CardMasters.h"
 #include "storage/master/ItemMasters.h"
 #include "storage/master/MasterDBManager.h"
@@ -110,6 +111,19 @@ UIPopupMissionAreaClearController* UIPopupMissionAreaClearController::Open(std::
 void UIPopupMissionAreaClearController::OnClickHelp() {
     Core::Manager::DataManager::Instance().Tutorial().OpenTutorialDialog(
         ClientData::Tutorial::TutorialPopup::TutorialMissionAreaCompPopup, nullptr);
+}
+
+void UIPopupMissionAreaClearController::OpenFromRewardPanel(std::int32_t stageId, std::int32_t focusedMissionId) {
+    const std::int32_t areaId = (focusedMissionId - 1) / 20 + 1;
+    const auto& opened = Core::Manager::DataManager::Instance().OpenedContents();
+    constexpr auto helpType = static_cast<std::int32_t>(Data::Record::ContentOpen::ContentOpenRecord::ContentType::TutorialMissionAreaCompPopup);
+    if (opened && !opened->IsNotified(helpType)) {
+        Core::Manager::DataManager::Instance().Tutorial().OpenTutorialDialog(
+            ClientData::Tutorial::TutorialPopup::TutorialMissionAreaCompPopup, false,
+            [stageId, areaId] { Open(stageId, areaId); });
+        return;
+    }
+    Open(stageId, areaId);
 }
 
 }  // namespace Brevant::App::PreGame

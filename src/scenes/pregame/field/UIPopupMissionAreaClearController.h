@@ -24,6 +24,9 @@ public:
     static std::vector<RowData> MakeRows(std::int32_t stageId, std::int32_t areaId, std::int32_t& bannerId);
     // The help pages of the area rewards, also shown before the popup the first time.
     static void OnClickHelp();
+    // The field's area-reward panel: the popup for the area of the mission in focus, after the help
+    // pages while the player has not seen them yet.
+    static void OpenFromRewardPanel(std::int32_t stageId, std::int32_t focusedMissionId);
 
     void Fill(std::int32_t stageId, std::int32_t areaId);
 };

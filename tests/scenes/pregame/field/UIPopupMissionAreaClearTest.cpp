@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
 #include "player/DataManager.h"
+#include "player/PlayerRequests.h"
 #include "player/UserFixture.h"
 #include "scenes/pregame/PreGamePopupAssets.h"
 #include "scenes/pregame/field/MissionFieldAreaClearView.h"
@@ -182,6 +184,28 @@ TEST_F(UIPopupMissionAreaClearTest, TheOpenedPopupShowsEachRowsMarksAndRewardUnd
     EXPECT_EQ(rows[2]->textItemName->Text(), "ゴールド");
     EXPECT_EQ(rows[2]->textItemNum->Text(), "×300");
     EXPECT_TRUE(Brevant::UI::UIPopupController::Instance()->GetIsPopupViewing());
+}
+
+TEST_F(UIPopupMissionAreaClearTest, TheRewardPanelShowsTheHelpPagesFirstAndThenTheFocusedAreasPopup) {
+    PreGameTests::RegisterPreGamePopup({UIPopupMissionAreaClearTemplate::Make()});
+    std::function<void()> closeHelp;
+    std::size_t pages = 0;
+    auto& requests = Brevant::App::ClientData::PlayerRequests::Current();
+    requests.openTutorialHelp = [&](bool, std::vector<Brevant::Common::PopUp::HelpPageData> shown,
+                                    std::function<void()> onQuit) {
+        pages = shown.size();
+        closeHelp = std::move(onQuit);
+    };
+    UIPopupMissionAreaClearController::OpenFromRewardPanel(kStage, 25);
+    ASSERT_TRUE(closeHelp) << "the help pages come first";
+    EXPECT_GT(pages, 0u);
+    EXPECT_FALSE(Brevant::UI::UIPopupController::Instance()->GetIsPopupViewing());
+    closeHelp();
+    EXPECT_TRUE(Brevant::UI::UIPopupController::Instance()->GetIsPopupViewing()) << "then the popup";
+    auto* popup = Engine::SceneObject::FindComponentOfType<UIPopupMissionAreaClearController>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->view->rowList[1]->imageNow->Enabled()) << "mission 25 lies in area 2";
+    requests.openTutorialHelp = nullptr;
 }
 
 TEST_F(UIPopupMissionAreaClearTest, TheFieldAndTheTowerPageTriggerTheirOwnAreaClearAnimations) {

@@ -80,7 +80,8 @@ MissionFieldSpot* makeSpot(int index, Engine::Transform* content, const std::sha
     auto* effect = fieldImage("Focus", at, {}, {190, 190}, FocusColor);
     effect->GetSceneObject()->SetActive(false);
     auto* image = fieldImage("Image", at, {}, {MissionFieldTemplate::SpotSide, MissionFieldTemplate::SpotSide},
-                             SpotColor);
+                             Color::White());
+    fieldImage("Face", at, {}, {MissionFieldTemplate::SpotSide - 30, MissionFieldTemplate::SpotSide - 30}, SpotColor);
     auto* spot = root->AddComponent<MissionFieldSpot>();
     spot->spotImage = image;
     spot->effectMission = effect->GetSceneObject();
@@ -127,9 +128,10 @@ UIScrollBarView* makeStrip(Engine::Transform* root) {
         strip->scrollPointList.emplace_back(makePoint(i, at));
     }
     strip->positionArea = StripWidth;
-    Engine::LayoutRect* mark = fieldPart("Position", at, {}, {StripWidth / 20.0f, 8});
-    mark->SetAnchorMin({0, 1});
-    mark->SetAnchorMax({0, 1});
+    // The mark's local x counts from the strip's left edge.
+    Engine::Transform* origin =
+        fieldPart("PositionArea", at, {-StripWidth / 2, 24}, {0, 0})->GetSceneObject()->GetTransform();
+    Engine::LayoutRect* mark = fieldPart("Position", origin, {}, {StripWidth / 20.0f, 8});
     mark->SetPivot({0, 0});
     mark->GetSceneObject()->AddComponent<Engine::ImageWidget>()->SetColor(MarkerColor);
     strip->myPosition = mark->GetSceneObject()->GetTransform();

@@ -4,6 +4,7 @@
 
 #include "engine/layout/ColumnLayout.h"
 #include "engine/layout/FitToContent.h"
+#include "engine/layout/LayoutSizes.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ImageWidget.h"
@@ -55,6 +56,7 @@ Engine::TextWidget* areaText(const std::string& name, Engine::Transform* parent,
 std::shared_ptr<Engine::Template> UIPopupMissionAreaClearTemplate::MakeRow() {
     return std::make_shared<Engine::Template>("UIPopupMissionAreaClearListPrefab", [](Engine::SceneObject& root) {
         Engine::LayoutRect::Ensure(&root)->SetSizeDelta({Width - 20, RowHeight - 10});
+        root.AddComponent<Engine::LayoutSizes>()->SetPreferredSize(Width - 20, RowHeight - 10);
         root.AddComponent<Engine::ImageWidget>()->SetColor(AreaRowColor);
         auto* row = root.AddComponent<UIPopupMissionAreaClearListPrefab>();
         Engine::Transform* at = root.GetTransform();

@@ -17,7 +17,7 @@
 #include "scenes/pregame/field/MissionFieldLogic.h"
 #include "scenes/pregame/field/MissionFieldTemplate.h"
 #include "scenes/pregame/field/MissionFieldView.h"
-#include "storage/master/StageMasters.h"
+#include "scenes/pregame/field/FieldMissions.h"
 #include "ui/PopupFixture.h"
 
 namespace FieldTests {
@@ -28,58 +28,7 @@ using Brevant::App::PreGame::MissionFieldLogic;
 using Brevant::App::PreGame::MissionFieldTemplate;
 using Brevant::App::PreGame::MissionFieldView;
 using Brevant::Core::Manager::DataManager;
-using MissionList = MissionFieldLogic::MissionList;
-using MusicMission = Brevant::App::ClientData::Mission::MusicMission;
-using SecretMission = Brevant::App::ClientData::Mission::SecretMission;
-using ExMission = Brevant::App::ClientData::Mission::ExMission;
 using Preset = Brevant::Define::SoundDefine::MainPreset;
-
-inline constexpr std::int32_t kStage = 20001001;
-inline constexpr float kPitch = MissionFieldTemplate::SpotSide + MissionFieldTemplate::Spacing;
-
-// Stage mission `id` with a goal of 10, done when complete.
-inline std::shared_ptr<MusicMission> StageMission(std::int32_t id, bool complete, std::int32_t stage = kStage) {
-    Brevant::Data::TypeMap::MasterData::MissionStageMst row;
-    row.missionStageMstId = stage % 1000 * 1000 + id;
-    row.stageId = stage;
-    row.missionId = id;
-    row.periodCount = 2;
-    row.actionTarget = R"({"value":{"score":10}})";
-    auto mission = MusicMission::FromMst(row);
-    mission->SetProgressCurrent(complete ? 10 : 0);
-    return mission;
-}
-
-inline std::shared_ptr<SecretMission> Secret(std::int32_t id, bool open, bool complete) {
-    Brevant::Data::TypeMap::MasterData::MissionSecretMst row;
-    row.missionSecretMstId = id;
-    row.stageId = kStage;
-    row.missionId = id;
-    row.actionTarget = R"({"value":{"gold":10}})";
-    auto mission = SecretMission::FromMst(row, open ? 1 : 0);
-    mission->SetProgressCurrent(complete ? 10 : 0);
-    return mission;
-}
-
-inline std::shared_ptr<ExMission> Extra(std::int32_t id, bool complete) {
-    Brevant::Data::TypeMap::MasterData::MissionExtraMst row;
-    row.missionExtraMstId = id;
-    row.stageId = kStage;
-    row.missionId = id;
-    row.actionTarget = R"({"value":{"score":10}})";
-    auto mission = ExMission::FromMst(row);
-    mission->SetProgressCurrent(complete ? 10 : 0);
-    return mission;
-}
-
-// Missions 1 to count of the stage, the first `complete` of them complete.
-inline MissionList StageMissions(std::int32_t count, std::int32_t complete) {
-    MissionList missions;
-    for (std::int32_t id = 1; id <= count; ++id) {
-        missions.push_back(StageMission(id, id <= complete));
-    }
-    return missions;
-}
 
 // The field's screen part on a touch canvas in the middle of a 1000 by 2000 screen, over a popup layer;
 // its sounds are listed in `sounds`.

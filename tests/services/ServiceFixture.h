@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/web/CookieJar.h"
 #include "network/WrapperFixture.h"
@@ -53,6 +54,16 @@ protected:
         Engine::CookieJar::Shared().Store(server().BaseUrl() + "/api/login",
                                           "PHPSESSID=" + session + "; Path=/; Secure; HttpOnly");
         return userId;
+    }
+
+    // The API paths requested so far, in the order they came.
+    static std::vector<std::string> sentPaths() {
+        std::vector<std::string> paths;
+        const Json received = server().Command({{"cmd", "api_requests"}});
+        for (const Json& request : received["requests"]) {
+            paths.push_back(request["path"]);
+        }
+        return paths;
     }
 
     // The payload of the last request to the path, as the server unpacked it; null when none came.

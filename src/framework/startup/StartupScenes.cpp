@@ -39,6 +39,8 @@
 #include "scenes/home/UIPopupContactController.h"
 #include "scenes/loading/SceneLoadingBuilder.h"
 #include "scenes/migration/MigrationTemplates.h"
+#include "scenes/pregame/ScenePreGameBuilder.h"
+#include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/result/SceneGameResultController.h"
 #include "ui/common/CardFaceTemplate.h"
 #include "ui/common/CommonPictures.h"
@@ -111,6 +113,8 @@ void StartupScenes::Register(const std::string& streamingAssets) {
                                    Scenes::Home::SceneHomeController::Build);
     Engine::SceneManager::Register(Scenes::GameResult::SceneGameResultController::SceneName,
                                    Scenes::GameResult::SceneGameResultController::Build);
+    Engine::SceneManager::Register(App::PreGame::ScenePreGameController::SceneName,
+                                   App::PreGame::ScenePreGameBuilder::Build);
     registerBootAssets();
     // The sound layer needs no set-up object of its own: the root is a plain object the sound manager
     // keeps under itself.

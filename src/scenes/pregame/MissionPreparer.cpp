@@ -219,6 +219,10 @@ void MissionPreparer::TransmitEventGamePrepare(OnOk onOk) {
     }
     GameService::EventPrepare(
         [onOk = std::move(onOk)](const std::optional<GameService::GameEventPrepareRes>& answer) {
+            if (!answer || !answer->getHoldingEvent) {
+                stop("the event prepare answer names no event");
+                return;
+            }
             const auto& prepared = *answer->getHoldingEvent;
             const auto event = eventRow(prepared.eventId);
             const auto music = event ? stageOf(event->stageMstId) : nullptr;
@@ -243,6 +247,10 @@ void MissionPreparer::TransmitTowerEventGamePrepare(OnOk onOk) {
     }
     GameService::TowerEventPrepare(
         [onOk = std::move(onOk)](const std::optional<GameService::GameTowerEventPrepareRes>& answer) {
+            if (!answer || !answer->getHoldingEventTower) {
+                stop("the tower prepare answer names no event");
+                return;
+            }
             const std::int32_t eventId = answer->getHoldingEventTower->eventId;
             const auto event = eventRow(eventId);
             const auto music = event ? towerStageOf(*event) : nullptr;

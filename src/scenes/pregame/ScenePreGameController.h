@@ -1,21 +1,153 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/defines/GameDefine.h"
 #include "framework/scene/SceneArgs.h"
+#include "framework/scene/SceneBaseController.h"
+#include "framework/scene/SceneBaseView.h"
+#include "network/wire/DorroResError.h"
 #include "player/missions/Missions.h"
 #include "player/stages/Music.h"
 #include "services/basic/GetBasicDataAfterPuzzle.h"
 #include "services/boost/FollowerBoostMessages.h"
+#include "ui/widgets/UIButton.h"
+
+namespace Brevant::Scenes::Puzzle {
+class ScenePuzzleArgs;
+}
+namespace Brevant::Scenes::Events {
+class SceneEventTowerController;
+class UIEventMacaronController;
+}  // namespace Brevant::Scenes::Events
 
 namespace Brevant::App::PreGame {
 
-// The pre-game scene. So far only the arguments every other screen opens it with.
-class ScenePreGameController {
+class CurveLayout;
+class MissionFieldController;
+class ScenePreGameLogic;
+class ScenePreGameView;
+class UIPreGameController;
+
+// The pre-game screen, between home and the puzzle: it opens the panel its arguments name (the mission
+// field, the score attack, an event page or team editing), plays the arrival of the last play, turns a
+// challenge into the start menu and a start press into the switch to the puzzle, and leads back home.
+class ScenePreGameController
+    : public Core::Scene::SceneBaseController<ScenePreGameLogic, Core::Scene::SceneBaseView> {
 public:
     class Args;
+    using Action = std::function<void()>;
+    using PuzzleArgs = Scenes::Puzzle::ScenePuzzleArgs;
+
+    static constexpr const char* SceneName = "ScenePreGame";
+    // Spots on one page of the mission field.
+    static constexpr std::int32_t SpotsPerPage = 20;
+    // Told when a start has no helper to play with.
+    static constexpr const char* NoHelperNotice = "PreGame_NoHelper";
+    // How long after the field's move to a spot the start menu opens.
+    static constexpr float JumpSettleSeconds = 0.3f;
+
+    // The panels.
+    void openPreGame(bool isReturnEdit);
+    void openScoreAttack(bool isReturnEdit);
+    void openEventPage(bool isReturnEdit);
+    void OpenEventTower(bool isReturnEdit);
+    void openUnitEdit();
+    void OnOpenUnitEdit(std::int32_t team) {
+        static_cast<void>(team);
+        openUnitEdit();
+    }
+
+    // First visits and the titles earned by the last play.
+    void showNormalMissionPopup();
+    void showScoreAttackPopup();
+    void showEventPopup();
+    void OpenGetUserTitlesPopup(Action onFinish);
+    void openGetUserTitlesPopup();
+
+    // The road to the puzzle: the challenge opens the start menu, the start press runs the checks.
+    void OnChallenge(std::int32_t tapMissionIndex);
+    void onChallengeCheckMode();
+    void setChallengeMode();
+    void OnPuzzleStart();
+    void checkMaintenanceCountdown(Action onSuccess, Action onInvalid);
+    void checkPuzzleStart(Action onSuccess, Action onInvalid);
+    static bool isValidate(std::int32_t firstTarget);
+    void requestGameStart();
+    void playPuzzle();
+    void onFinishHeartAnimation(std::int32_t stageBgId, std::shared_ptr<PuzzleArgs> puzzleArgs);
+    void checkSelectItemBoost();
+
+    // The assets of a play; a failed load logs out once.
+    void procLoadAssets(std::int32_t stageBgId, Action onEnd);
+    void showLoadingTumbleon(const PuzzleArgs& puzzleArgs);
+    void onAssetBundleLoadError();
+
+    // The field's secret missions; the switch button and the arrival after a secret play.
+    void OnSecretMission();
+    void changeSecretView(Action onEndChange);
+
+    void OnBack();
+    void logout();
+
+    const std::shared_ptr<Args>& Arguments() const { return arguments; }
+    std::int32_t SelectId() const { return selectId; }
+
+    Engine::Ref<MissionFieldController> missionField;
+    Engine::Ref<UIPreGameController> preGameController;
+    Engine::Ref<Engine::SceneObject> teamListBlock;
+    Engine::Ref<CurveLayout> curveLayout;
+    Engine::Ref<Engine::Canvas> canvasBtnBack;
+    Engine::Ref<UI::UIButton> uiBtnBack;
+    std::shared_ptr<Args> arguments;
+    Engine::Ref<Engine::Camera> sceneMainCamera;
+    Engine::Ref<ScenePreGameView> view;
+    Engine::Ref<Scenes::Events::UIEventMacaronController> uiMacaronController;
+    Engine::Ref<Scenes::Events::SceneEventTowerController> eventTowerController;
+    // Team editing while it is open.
+    Engine::Ref<Engine::SceneObject> teamEditPage;
+
+protected:
+    void init(int pageIndex, std::shared_ptr<Core::Scene::SceneArgs> args) override;
+    // The device back key does nothing on this screen.
+    void onBackKey() override {}
+    void OnDestroy() override;
+
+private:
+    Engine::Ref<ScenePreGameController> self() { return Engine::Ref<ScenePreGameController>(this); }
+    static Engine::Routine loadAssetBundle(Engine::Ref<ScenePreGameController> self, Action finish);
+    static Engine::Routine afterJump(Engine::Ref<ScenePreGameController> self);
+    void openReplayConfirmation();
+    void cacheChosenMission();
+    void showFollowerBoost();
+    void sendStart(const std::shared_ptr<PuzzleArgs>& puzzleArgs);
+    void playArrival();
+    void openCurtainAndPlayClear();
+    void onEndUnitEdit();
+    void returnFromUnitEdit();
+    void setBackButton(bool enable);
+    bool isFieldEnabled() const;
+    bool hasItemStrip() const;
+    void initBoostItemView();
+    void openHeartBoost(Action onStart);
+    void openHeartShop();
+    void leaveStartMenu();
+    void recoverRefusedStart(const Solvane::Http::DorroResError& error);
+    std::int32_t stageBgIdOfPlay();
+
+    std::int32_t selectId = -1;
+    // The load of a play's assets failed, and the first failure was acted on.
+    bool loadFailed = false;
+    // The hearts the last start press took off, given back when the start is refused.
+    std::int32_t heartsTaken = 0;
 };
 
 // What the pre-game shows first and for which play; made only through its factories. The pre-game

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/scene/SceneObject.h"
 #include "player/DataManager.h"
 
 namespace Brevant::App::PreGame {
@@ -83,6 +84,45 @@ void ScenePreGameView::showSelection(SelectablePuzzleItems& items, bool lit) {
         boostItemView->SetSelect(*item, lit);
     }
     boostItemView->UpdateView(items, static_cast<std::uint64_t>(std::max(items.CalculatePriceGold(), 0)));
+}
+
+void ScenePreGameView::SetCenterButton(CenterButtonType type) {
+    centerBtnType = type;
+    if (challengeButton) {
+        challengeButton->GetSceneObject()->SetActive(type == CenterButtonType::challenge);
+    }
+    if (startButton) {
+        startButton->GetSceneObject()->SetActive(type == CenterButtonType::start);
+    }
+}
+
+void ScenePreGameView::SetFollowerBoostText(std::int32_t totalBoost) {
+    followerBoostShown = totalBoost;
+}
+
+// The field has no move of its own yet: it stands on the spot at once.
+void ScenePreGameView::JumpMission(std::int32_t, std::function<void()> onEnd) {
+    if (onEnd) {
+        onEnd();
+    }
+}
+
+void ScenePreGameView::ActivityBoostItemView(bool isActivity) {
+    if (boostItemView) {
+        boostItemView->SetVisible(isActivity);
+    }
+}
+
+void ScenePreGameView::SetTapEnableItems(bool value) {
+    if (boostItemView) {
+        boostItemView->IsTapEnable = value;
+    }
+}
+
+void ScenePreGameView::setActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
+    if (object) {
+        object->SetActive(active);
+    }
 }
 
 }  // namespace Brevant::App::PreGame

@@ -120,14 +120,6 @@ protected:
     static void settle() {
         EXPECT_TRUE(until([] { return !MissionPreparer::IsRunning(); }));
     }
-    static std::vector<std::string> sentPaths() {
-        std::vector<std::string> paths;
-        const Json received = server().Command({{"cmd", "api_requests"}});
-        for (const Json& request : received["requests"]) {
-            paths.push_back(request["path"]);
-        }
-        return paths;
-    }
 
     static inline const Solvane::DateTime now{2024, 3, 15, 12, 0, 0, Solvane::DateTimeKind::Utc};
     ScriptedLoader<Brevant::Core::Manager::PreGameBgObject>* preGameBg = nullptr;
@@ -329,6 +321,25 @@ TEST_F(MissionPreparerTest, AChainWhoseMasterRowIsMissingStopsWithoutCallingBack
               (std::vector<std::string>{GameService::UrlEventPrepare, GameService::UrlTowerEventPrepare,
                                         GameService::UrlScoreAttackPrepare}))
         << "no chain went on past its prepare";
+}
+
+TEST_F(MissionPreparerTest, AnEventAnswerWithoutItsEventStopsTheChainWithoutCallingBack) {
+    struct Case {
+        const char* path;
+        void (*transmit)(MissionPreparer::OnOk);
+    };
+    for (const Case& chain :
+         {Case{GameService::UrlEventPrepare, MissionPreparer::TransmitEventGamePrepare},
+          Case{GameService::UrlTowerEventPrepare, MissionPreparer::TransmitTowerEventGamePrepare}}) {
+        SCOPED_TRACE(chain.path);
+        answer(chain.path, {{"payload", Json::object()}});
+        Handed handed;
+        chain.transmit(note(handed));
+        settle();
+        EXPECT_FALSE(handed.called);
+        EXPECT_FALSE(MissionPreparer::IsRunning()) << "a later chain may start";
+    }
+    EXPECT_EQ(requestsTo(FollowerBoostService::getFollowerBoostCountUrl), 0u);
 }
 
 }  // namespace MissionPreparerTests

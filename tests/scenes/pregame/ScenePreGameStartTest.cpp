@@ -80,7 +80,9 @@ protected:
         table.Expand(nullptr);
         ASSERT_TRUE(until([&table] { return table.GetCount() == 1; }));
         Brevant::Data::TypeMap::Game::GameTowerEventPrepareRes prepared;
-        (*(prepared.getHoldingEventTower = Brevant::Data::TypeMap::Game::GameTowerEventPrepareRes::Parameter{})).eventId = 3;
+        (*(prepared.getHoldingEventTower =
+               Brevant::Data::TypeMap::Game::GameTowerEventPrepareRes::Parameter{}))
+            .eventId = 3;
         auto& tower = data().GetMissions().EventTower();
         tower.CreateMissionList(prepared);
         tower.UpdateCurrentMission(5, 2, false);

@@ -222,8 +222,9 @@ TEST_F(UIPopupPuzzleItemUseTest, TapsOnTheTermsLinkOpenThemAndNoClosesWithoutASt
     popup->EventOnClickYes = [&started] { ++started; };
     Frames(60);
     tapOn(link(*popup, "Links/TransactionTerms"));
-    ASSERT_TRUE(TestSupport::StepFramesUntil(
-        [] { return Engine::SceneObject::FindComponentOfType<Brevant::UI::UIPopupWebviewController>() != nullptr; }));
+    ASSERT_TRUE(TestSupport::StepFramesUntil([] {
+        return Engine::SceneObject::FindComponentOfType<Brevant::UI::UIPopupWebviewController>() != nullptr;
+    }));
     Engine::Ref<Brevant::UI::UIPopupWebviewController> terms(
         Engine::SceneObject::FindComponentOfType<Brevant::UI::UIPopupWebviewController>());
     EXPECT_EQ(terms->UrlType(), Brevant::Define::GameDefine::URLType::Legal);

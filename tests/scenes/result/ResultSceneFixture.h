@@ -18,6 +18,7 @@
 #include "player/DataManager.h"
 #include "player/result/GameResult.h"
 #include "player/result/Score.h"
+#include "scenes/SceneArrivals.h"
 #include "scenes/result/ResultPageTemplates.h"
 #include "scenes/result/SceneGameResultController.h"
 #include "services/ServiceFixture.h"
@@ -37,29 +38,8 @@ using Level = Brevant::Core::Scene::SceneSwitch::SceneLevel;
 using Mode = Brevant::Define::GameDefine::GameMode;
 using Parameter = Brevant::Data::TypeMap::GameResult::Parameter;
 
-// The scene a switch arrived at, with the page and the arguments it was handed.
-struct Arrival {
-    std::string scene;
-    int page = -1;
-    std::shared_ptr<Brevant::Core::Scene::SceneArgs> args;
-};
-
-class ArrivalController
-    : public Brevant::Core::Scene::SceneBaseController<Brevant::Core::Scene::SceneBase,
-                                                       Brevant::Core::Scene::SceneBaseView> {
-public:
-    static inline std::vector<Arrival> arrivals;
-    explicit ArrivalController(std::string name) : name(std::move(name)) {}
-
-protected:
-    void init(int page, std::shared_ptr<Brevant::Core::Scene::SceneArgs> args) override {
-        arrivals.push_back({name, page, std::move(args)});
-        scene = std::make_shared<Brevant::Core::Scene::SceneBase>();
-    }
-
-private:
-    std::string name;
-};
+using SceneTests::Arrival;
+using SceneTests::ArrivalController;
 
 // A logged-in, ready client whose result scene is the game's own and whose pre-game and home only note
 // their arrival; the local server answers every path of the return chain with its samples.

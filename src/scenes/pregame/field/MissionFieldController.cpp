@@ -177,6 +177,7 @@ void MissionFieldController::ChangeMissionBg(bool isChange, std::function<void()
 }
 
 void MissionFieldController::SetShown(bool isShown) {
+    shown = isShown;
     view->SetShown(isShown);
     view->SetScrollStop(!isShown);
 }

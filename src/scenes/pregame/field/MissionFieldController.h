@@ -40,6 +40,7 @@ public:
     void MoveIndex(std::int32_t index);
     void ChangeMissionBg(bool isChange, std::function<void()> onEnd);
     void SetShown(bool isShown);
+    bool IsShown() const { return shown; }
     std::int32_t CharaIndex() const { return view->IndexChara(); }
     bool CheckIndexChara() const { return view->CheckIndexChara(); }
     bool IsBusy() const { return !Enabled(); }
@@ -65,6 +66,8 @@ private:
                                                 std::function<void()> finish);
     void setChallengeEnabled(bool enabled);
     static std::int32_t secretPointIndex();
+
+    bool shown = true;
 };
 
 }  // namespace Brevant::App::PreGame

@@ -1,0 +1,253 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "assets/AssetManager.h"
+#include "assets/loaders/AssetLoadManager.h"
+#include "assets/loaders/AssetPackageCache.h"
+#include "assets/loaders/catalog/PreGameBgObject.h"
+#include "assets/loaders/catalog/PuzzleCharactorFaceTextures.h"
+#include "assets/loaders/catalog/PuzzleCharactorOutlineTexture.h"
+#include "assets/loaders/catalog/PuzzleSdChara.h"
+#include "assets/loaders/catalog/SkillCenterCutInImageA.h"
+#include "assets/loaders/catalog/SkillCenterCutInImageB.h"
+#include "assets/loaders/catalog/SkillCenterCutinObject.h"
+#include "assets/loaders/catalog/SkillCenterMainObject.h"
+#include "assets/loaders/catalog/StageBgObject.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "foundation/time/ServerTime.h"
+#include "framework/ScreenTransitionManager.h"
+#include "network/TitleDialogs.h"
+#include "player/DataManager.h"
+#include "player/Helpers.h"
+#include "player/teams/Units.h"
+#include "scenes/SceneArrivals.h"
+#include "scenes/pregame/ScenePreGameBuilder.h"
+#include "scenes/pregame/ScenePreGameController.h"
+#include "scenes/pregame/field/CurveLayout.h"
+#include "scenes/pregame/field/FieldMissions.h"
+#include "scenes/pregame/field/MissionFieldController.h"
+#include "services/ServiceFixture.h"
+#include "storage/master/MasterDBManager.h"
+#include "storage/master/StageMasters.h"
+#include "storage/records/LocalDBManager.h"
+
+namespace PreGameTests {
+
+using Brevant::App::PreGame::ScenePreGameController;
+using Brevant::Core::Manager::DataManager;
+using PreGameArgs = ScenePreGameController::Args;
+using Level = Brevant::Core::Scene::SceneSwitch::SceneLevel;
+using GameMode = Brevant::Define::GameDefine::GameMode;
+
+// A loader that notes the asset names it is asked for and answers at once: with a made-up asset, or with
+// nothing for the names it is told are missing.
+template <class Loader>
+class AnsweringLoader : public Loader {
+public:
+    void LoadAsset(const std::string&, const std::string& assetName,
+                   typename Loader::OnLoad onLoad) override {
+        asked.push_back(assetName);
+        if (onLoad) {
+            onLoad(missing ? typename Loader::Asset{} : made());
+        }
+    }
+    std::vector<std::string> asked;
+    bool missing = false;
+
+private:
+    static typename Loader::Asset made() {
+        using Asset = typename Loader::Asset;
+        if constexpr (std::is_same_v<Asset, std::shared_ptr<Engine::Template>>) {
+            return std::make_shared<Engine::Template>("asset", [](Engine::SceneObject&) {});
+        } else if constexpr (std::is_same_v<Asset, std::shared_ptr<Engine::Texture>>) {
+            return std::make_shared<Engine::Texture>(4, 4);
+        } else {
+            auto texture = std::make_shared<Engine::Texture>(4, 4);
+            return Asset{std::make_shared<Engine::Sprite>(texture, Engine::Rect{0, 0, 4, 4})};
+        }
+    }
+};
+
+using SceneTests::Arrival;
+using SceneTests::ArrivalController;
+
+// A logged-in player with the tutorial cleared, 3 of 5 hearts, team 2 of two, one followed helper whose
+// reward is not taken, and stage 101 in season; the pre-game scene is the game's own, home, the puzzle
+// and the title only note their arrival, and the play's assets answer at once.
+class PreGameSceneFixture : public ServiceTests::ServiceFixture {
+protected:
+    void SetUp() override {
+        ServiceFixture::SetUp();
+        ArrivalController::arrivals.clear();
+        Engine::SceneManager::Register(ScenePreGameController::SceneName,
+                                       Brevant::App::PreGame::ScenePreGameBuilder::Build);
+        for (const char* name : {"Home", "Puzzle", "Title"}) {
+            Engine::SceneManager::Register(std::string("Scene") + name, [name] {
+                Engine::SceneObject::Create(std::string(name) + "Controller")
+                    ->AddComponent<ArrivalController>(name);
+            });
+        }
+        Solvane::Http::Util::ServerTime::SetNow(now);
+        assets();
+        player();
+        season(101);
+        for (const char* path :
+             {"/api/global/get_maintenance_countdown", "/api/mission/push_start_button",
+              "/api/score_attack/push_start_button", "/api/event/push_start_button",
+              "/api/event/push_start_button_tower", "/api/cheering_boost/select_cheering_boost_count",
+              "/api/stage_play/add_stage_id", "/api/content_open/add_content_type",
+              "/api/shop/select_shop_item_list"}) {
+            sample(path, {{"server_time", nullptr}});
+        }
+        script("/api/global/get_maintenance_countdown",
+               {{"payload",
+                 {{"getMaintenanceCountdown", {{"isSoon", false}, {"expiredTime", 0}, {"message", ""}}}}}});
+    }
+
+    // The path's answer from now on, sent without a server time so that the clock, and with it the
+    // hearts' recovery, stays where the test holds it.
+    static void script(const std::string& path, Json answerScript) {
+        answerScript["server_time"] = nullptr;
+        answer(path, std::move(answerScript));
+    }
+
+    static DataManager& data() { return DataManager::Instance(); }
+
+    void assets() {
+        using namespace Brevant::Core::Manager;
+        // The start-up's manager and its open queue give way to ones over loaders that answer at once.
+        if (const auto started = AssetManager::SharedInstance()) {
+            Engine::Destroy(started.Get());
+        }
+        if (const auto queue = AssetLoadManager::SharedInstance()) {
+            Engine::Destroy(queue.Get());
+        }
+        ASSERT_TRUE(
+            until([] { return !AssetManager::SharedInstance() && !AssetLoadManager::SharedInstance(); }));
+        auto* holder = Engine::SceneObject::Create("assets");
+        // The asset manager lives on the application's root, across scene loads.
+        holder->MarkPersistent();
+        stageBg = answering<StageBgObject>(*holder);
+        answering<SkillCenterCutinObject>(*holder);
+        answering<SkillCenterMainObject>(*holder);
+        answering<SkillCenterCutInImageA>(*holder);
+        answering<SkillCenterCutInImageB>(*holder);
+        outline = answering<PuzzleCharactorOutlineTexture>(*holder);
+        answering<PuzzleCharactorFaceTextures>(*holder);
+        answering<PuzzleSdChara>(*holder);
+        answering<PreGameBgObject>(*holder);
+        holder->AddComponent<AssetManager>()->Init();
+    }
+
+    // A loader the asset manager keeps as it finds it, bound to a package cache of its own.
+    template <class Loader>
+    static AnsweringLoader<Loader>* answering(Engine::SceneObject& holder) {
+        auto* loader = holder.AddComponent<AnsweringLoader<Loader>>();
+        loader->Init(std::make_shared<Brevant::Core::Manager::AssetPackageCache>(16, 0));
+        return loader;
+    }
+
+    static void player() {
+        data().Tutorial().IsTutorialStageEnd = true;
+        data().Tutorial().IsTutorialStagePlaying = false;
+        Brevant::App::ClientData::Units units;
+        for (std::int32_t id : {1, 2}) {
+            Brevant::App::ClientData::Unit unit;
+            unit.Id = id;
+            units.Contents->push_back(std::move(unit));
+        }
+        data().Units = std::move(units);
+        data().Units.SetCurrentIndex(1);
+        hearts(3);
+        Brevant::App::ClientData::Helper::Record helper;
+        helper.userId = 88;
+        helper.userName = "Rin";
+        helper.memberId = 2001;
+        helper.isFollow = true;
+        data().SetHelpers(Brevant::App::ClientData::Helpers({helper}, {}));
+    }
+    static void hearts(std::int32_t count) { data().User().UpdateStamina(count, 3600); }
+
+    static void season(std::int32_t stageId) {
+        using namespace Brevant::Data::TypeMap::MasterData;
+        ScheduleMst row;
+        row.primaryKey = stageId;
+        row.stageMstId = stageId;
+        row.seasonStartTime = longAgo;
+        row.seasonEndTime = farAhead;
+        std::vector<ScheduleMst> rows{row};
+        Brevant::Core::Manager::LocalDBManager::LocalInsertData(
+            rows, Brevant::Core::Manager::LocalDBManager::InsertType::Default, nullptr);
+        auto& table = Brevant::Core::Manager::MasterDBManager::Instance().Get<ScheduleMstTable>();
+        table.Expand(nullptr);
+        ASSERT_TRUE(until([&table] { return table.GetCount() >= 1; }));
+    }
+
+    static std::shared_ptr<Brevant::App::ClientData::Music> stage(std::int32_t id = 101) {
+        Brevant::App::ClientData::Music::StageRow row;
+        row.stageMstId = id;
+        return std::make_shared<Brevant::App::ClientData::Music>(row);
+    }
+    static std::shared_ptr<PreGameArgs> missionArgs(bool isResult = false) {
+        return PreGameArgs::CreatePreGame(stage(), nullptr, GameMode::Mission, 1, nullptr, isResult, false,
+                                          false);
+    }
+
+    // Opens the pre-game with the arguments and waits until its controller has them.
+    static ScenePreGameController* open(std::shared_ptr<PreGameArgs> args) {
+        Brevant::Core::Manager::ScreenTransitionManager::SwitchStart(Level::PreGame, 0, std::move(args));
+        ScenePreGameController* controller = nullptr;
+        EXPECT_TRUE(until([&controller] {
+            const auto found = Engine::SceneObject::FindComponentsOfType<ScenePreGameController>();
+            controller = found.empty() ? nullptr : found.front();
+            return controller && controller->Arguments() &&
+                   !Brevant::Core::Manager::ScreenTransitionManager::IsSwitching();
+        }));
+        return controller;
+    }
+    // The field shows the missions, focused on pointIndex.
+    static void openSpots(ScenePreGameController& controller, FieldTests::MissionList missions, bool isSecret = false,
+                          std::int32_t pointIndex = 0) {
+        controller.missionField->SetMissions(std::move(missions), *controller.Arguments(), isSecret, pointIndex);
+        Engine::Loop::StepFrames(3, 1.0f / 60.0f);
+    }
+    // Opens the mission field with the first spot challengeable and takes the challenge there.
+    static ScenePreGameController* challengeFirstSpot(std::shared_ptr<PreGameArgs> args = missionArgs()) {
+        ScenePreGameController* controller = open(std::move(args));
+        if (controller) {
+            openSpots(*controller, FieldTests::StageMissions(3, 0));
+            controller->OnChallenge(-1);
+        }
+        return controller;
+    }
+
+    static bool arrivedAt(const std::string& scene) {
+        return until([&scene] {
+            for (const Arrival& arrival : ArrivalController::arrivals) {
+                if (arrival.scene == scene) {
+                    return true;
+                }
+            }
+            return false;
+        });
+    }
+
+    static inline const Solvane::DateTime now{2024, 3, 15, 12, 0, 0, Solvane::DateTimeKind::Utc};
+    // The server's answers set the clock to the real time: windows meant to hold span both.
+    static inline const Solvane::DateTime longAgo{2000, 1, 1, 0, 0, 0, Solvane::DateTimeKind::Utc};
+    static inline const Solvane::DateTime farAhead{2099, 1, 1, 0, 0, 0, Solvane::DateTimeKind::Utc};
+    AnsweringLoader<Brevant::Core::Manager::StageBgObject>* stageBg = nullptr;
+    AnsweringLoader<Brevant::Core::Manager::PuzzleCharactorOutlineTexture>* outline = nullptr;
+};
+
+}  // namespace PreGameTests

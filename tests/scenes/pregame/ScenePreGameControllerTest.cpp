@@ -1,0 +1,377 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/text/LocalizeUtil.h"
+#include "network/VersionManager.h"
+#include "player/missions/SecretMission.h"
+#include "scenes/friends/ProfileGetTitleController.h"
+#include "scenes/pregame/PreGameSceneFixture.h"
+#include "scenes/pregame/ScenePreGameLogic.h"
+#include "scenes/pregame/ScenePreGameView.h"
+#include "scenes/pregame/UIPopupHartBoostController.h"
+#include "scenes/pregame/UIPopupHartBoostView.h"
+#include "scenes/pregame/field/MissionFieldController.h"
+#include "scenes/pregame/panel/UIPreGameController.h"
+#include "scenes/puzzle/ScenePuzzleArgs.h"
+#include "scenes/shop/HeartShopController.h"
+#include "scenes/teamedit/PageTeamEditController.h"
+#include "storage/master/MissionMasterTables.h"
+#include "ui/popup/UIPopupFramePrefab.h"
+#include "ui/widgets/SceneChange.h"
+
+namespace {
+namespace ScenePreGameControllerTests {
+
+using Brevant::App::PreGame::UIPopupHartBoostController;
+using Brevant::Scenes::Puzzle::ScenePuzzleArgs;
+using Center = Brevant::App::PreGame::ScenePreGameView::CenterButtonType;
+using Localizer = Brevant::Localizer::LocalizeUtil;
+using PreGameTests::ArrivalController;
+using PreGameTests::DataManager;
+using PreGameTests::GameMode;
+using PreGameTests::PreGameArgs;
+using PreGameTests::ScenePreGameController;
+using Target = PreGameArgs::EFirstTargetUI;
+
+constexpr const char* StartPath = "/api/mission/push_start_button";
+constexpr const char* CountdownPath = "/api/global/get_maintenance_countdown";
+
+class ScenePreGameControllerTest : public PreGameTests::PreGameSceneFixture {
+protected:
+    static UIPopupHartBoostController* heartPopup() {
+        UIPopupHartBoostController* found = nullptr;
+        until([&found] {
+            const auto popups = Engine::SceneObject::FindComponentsOfType<UIPopupHartBoostController>();
+            found = popups.empty() ? nullptr : popups.front();
+            return found != nullptr;
+        });
+        return found;
+    }
+    // The press of the start button, up to the heart popup's start with the hearts chosen.
+    static void startWithHearts(ScenePreGameController& controller, std::int32_t hearts) {
+        controller.OnPuzzleStart();
+        UIPopupHartBoostController* popup = heartPopup();
+        ASSERT_NE(popup, nullptr) << "the heart popup never opened; dialogs: "
+                                  << ::testing::PrintToString(DialogTexts());
+        popup->view->OnClickUseHeart(hearts);
+        popup->OnClickStart();
+    }
+    static bool dialogShown(const std::string& text) {
+        return until([&text] {
+            for (const std::string& shown : DialogTexts()) {
+                if (shown == text) {
+                    return true;
+                }
+            }
+            return false;
+        });
+    }
+    static void answerDialog(bool yes) {
+        ASSERT_FALSE(Dialogs().empty());
+        auto* frame = Dialogs().back();
+        (yes ? frame->ButtonYes() : frame->ButtonNo()).Press();
+    }
+    static std::shared_ptr<ScenePuzzleArgs> puzzleArrival() {
+        if (!arrivedAt("Puzzle")) {
+            return nullptr;
+        }
+        for (const auto& arrival : ArrivalController::arrivals) {
+            if (arrival.scene == "Puzzle") {
+                return std::dynamic_pointer_cast<ScenePuzzleArgs>(arrival.args);
+            }
+        }
+        return nullptr;
+    }
+    static void secretMissions() {
+        using namespace Brevant::Data::TypeMap::MasterData;
+        std::vector<MissionSecretMst> rows;
+        for (std::int32_t id : {1, 2}) {
+            MissionSecretMst row;
+            row.missionSecretMstId = id;
+            row.stageId = 101;
+            row.missionId = id;
+            row.actionTarget = R"({"value":{"gold":10}})";
+            rows.push_back(row);
+        }
+        Brevant::Core::Manager::LocalDBManager::LocalInsertData(
+            rows, Brevant::Core::Manager::LocalDBManager::InsertType::Default, nullptr);
+        auto& table = MissionMasterTables::Current().secretMissions;
+        table.Expand(nullptr);
+        ASSERT_TRUE(until([&table] { return table.GetCount() == 2; }));
+        using Server = Brevant::App::ClientData::Mission::SecretMission::ServerRecord;
+        data().GetMissions().SetServerSecretMission(std::vector<Server>{
+            {.stageId = 101, .missionId = 1, .actionData = "10", .isClear = 1, .isOpen = 1},
+            {.stageId = 101, .missionId = 2, .actionData = "4", .isOpen = 1},
+        });
+    }
+    using MissionMasterTables = Brevant::Data::TypeMap::MasterData::MissionMasterTables;
+};
+
+TEST_F(ScenePreGameControllerTest, ASecretStartSendsTheChosenSecretMissionTeamHeartsAndHelper) {
+    secretMissions();
+    sample(StartPath, {{"delay", 0.3}, {"server_time", nullptr}});
+    ScenePreGameController* controller = open(missionArgs());
+    ASSERT_NE(controller, nullptr);
+    controller->OnSecretMission();
+    ASSERT_TRUE(until([controller] { return !Brevant::UI::SceneChange::IsSceneChangeing(); }));
+    EXPECT_EQ(controller->Arguments()->Music->SecretMissionId(), 2) << "mission 1 is complete, 2 is open";
+    EXPECT_EQ(controller->preGameController->SelectIndex(), 1);
+    openSpots(*controller, {FieldTests::Secret(1, true, true), FieldTests::Secret(2, true, false)}, true, 1);
+    controller->OnChallenge(-1);
+    ASSERT_EQ(controller->view->CenterBtnType(), Center::start);
+
+    startWithHearts(*controller, 3);
+    ASSERT_TRUE(until([] { return requestsTo(StartPath) == 1; }));
+    EXPECT_EQ(data().User().PuzzleStaminaWithRecover(), 0) << "the hearts go at the subtract point";
+    const auto puzzle = puzzleArrival();
+    ASSERT_NE(puzzle, nullptr);
+
+    const Json sent = sentPayload(StartPath);
+    EXPECT_EQ(sent["stageType"], 1);
+    EXPECT_EQ(sent["missionId"], 2);
+    EXPECT_EQ(sent["secretId"], 2);
+    EXPECT_EQ(sent["heart"], 3);
+    EXPECT_EQ(sent["teamNo"], 2);
+    EXPECT_EQ(sent["helperData"]["follow"], 1);
+    EXPECT_EQ(sent["helperData"]["getReward"], 0);
+    EXPECT_EQ(sent["clientVersion"], Brevant::Core::Manager::VersionManager::Instance().GetLocalVersion(
+                                         Brevant::Core::Manager::VersionManager::Category::MASTER));
+    for (const char* list : {"gold", "ticket", "jewel"}) {
+        EXPECT_TRUE(sent["itemList"][list].empty()) << list;
+    }
+    EXPECT_EQ(puzzle->GameMode, GameMode::Secret);
+    EXPECT_EQ(data().GameMode, GameMode::Secret);
+    ASSERT_NE(puzzle->Helper, nullptr);
+    EXPECT_EQ(puzzle->Helper->UserId(), 88);
+    EXPECT_EQ(sentPaths(),
+              (std::vector<std::string>{CountdownPath, "/api/stage_play/add_stage_id", StartPath}))
+        << "the stage's first play is told before its start";
+}
+
+TEST_F(ScenePreGameControllerTest, AnnouncedMaintenanceAsksFirstWithTheServersMessageAndNoEndsThePress) {
+    script(CountdownPath,
+           {{"payload",
+             {{"getMaintenanceCountdown",
+               {{"isSoon", true}, {"expiredTime", 1'900'000'000}, {"message", "{0}%s 12:00"}}}}}});
+    ScenePreGameController* controller = challengeFirstSpot();
+    ASSERT_NE(controller, nullptr);
+    controller->OnPuzzleStart();
+    ASSERT_TRUE(dialogShown(Localizer::GetString("PreGameMainte_0002", "{0}%s 12:00")))
+        << "the message is the notice's argument as it came";
+    answerDialog(false);
+    Frames(10);
+    EXPECT_TRUE(Engine::SceneObject::FindComponentsOfType<UIPopupHartBoostController>().empty());
+
+    controller->OnPuzzleStart();
+    ASSERT_TRUE(dialogShown(Localizer::GetString("PreGameMainte_0002", "{0}%s 12:00")));
+    EXPECT_EQ(requestsTo(CountdownPath), 1u) << "the held notice answers until it runs out";
+    answerDialog(true);
+    EXPECT_NE(heartPopup(), nullptr) << "yes goes on to the hearts";
+    EXPECT_EQ(requestsTo(StartPath), 0u);
+}
+
+TEST_F(ScenePreGameControllerTest, ARefusedCountdownEndsThePressSilently) {
+    script(CountdownPath, {{"errors", error(3)}});
+    ScenePreGameController* controller = challengeFirstSpot();
+    ASSERT_NE(controller, nullptr);
+    controller->OnPuzzleStart();
+    ASSERT_TRUE(until([] { return requestsTo(CountdownPath) == 1; }));
+    Frames(20);
+    EXPECT_TRUE(Engine::SceneObject::FindComponentsOfType<UIPopupHartBoostController>().empty());
+    EXPECT_TRUE(DialogTexts().empty());
+}
+
+TEST_F(ScenePreGameControllerTest, WithoutHeartsTheStartOffersTheHeartShop) {
+    hearts(0);
+    ScenePreGameController* controller = challengeFirstSpot();
+    ASSERT_NE(controller, nullptr);
+    startWithHearts(*controller, 1);
+    ASSERT_TRUE(dialogShown(Localizer::GetString("PreGame_0005")));
+    answerDialog(true);
+    ASSERT_TRUE(until([] { return Brevant::UI::HeartShopController::Current().has_value(); }));
+    EXPECT_EQ(sentPayload("/api/shop/select_shop_item_list")["shopType"], 1);
+    EXPECT_EQ(requestsTo(StartPath), 0u) << "the press ends; the player starts again";
+    EXPECT_FALSE(Brevant::UI::SceneChange::IsSceneChangeing());
+}
+
+TEST_F(ScenePreGameControllerTest, TheTutorialStageReportsItsFirstPlayAndChoosesNoHearts) {
+    data().Tutorial().IsTutorialStagePlaying = true;
+    ScenePreGameController* controller = challengeFirstSpot();
+    ASSERT_NE(controller, nullptr);
+    controller->OnPuzzleStart();
+    ASSERT_NE(puzzleArrival(), nullptr);
+    EXPECT_TRUE(Engine::SceneObject::FindComponentsOfType<UIPopupHartBoostController>().empty());
+    EXPECT_EQ(sentPaths(),
+              (std::vector<std::string>{CountdownPath, "/api/stage_play/add_stage_id", StartPath}));
+    EXPECT_EQ(sentPayload(StartPath)["heart"], 1) << "a challenge resets the hearts to one";
+}
+
+TEST_F(ScenePreGameControllerTest, AFailedLoadLogsOutOnceAndSendsNoStart) {
+    stageBg->missing = true;
+    outline->missing = true;
+    ScenePreGameController* controller = challengeFirstSpot();
+    ASSERT_NE(controller, nullptr);
+    startWithHearts(*controller, 1);
+    ASSERT_TRUE(dialogShown("Network_0013"));
+    Frames(20);
+    EXPECT_EQ(DialogTexts(), std::vector<std::string>{"Network_0013"}) << "the first failure acts, once";
+    Dialogs().front()->BottomClose().Press();
+    EXPECT_TRUE(arrivedAt("Title"));
+    EXPECT_EQ(requestsTo(StartPath), 0u);
+}
+
+TEST_F(ScenePreGameControllerTest, ARefusedStartGivesTheHeartsBackAndTheScreenAgain) {
+    script(StartPath, {{"errors", error(7, "stage closed")}});
+    ScenePreGameController* controller = challengeFirstSpot();
+    ASSERT_NE(controller, nullptr);
+    startWithHearts(*controller, 2);
+    ASSERT_TRUE(dialogShown("stage closed"));
+    EXPECT_EQ(data().User().PuzzleStaminaWithRecover(), 3);
+    EXPECT_FALSE(Brevant::UI::SceneChange::IsSceneChangeing());
+    EXPECT_TRUE(ArrivalController::arrivals.empty());
+    Dialogs().front()->BottomClose().Press();
+    controller->OnBack();
+    EXPECT_EQ(controller->view->CenterBtnType(), Center::challenge) << "the back button works again";
+}
+
+TEST_F(ScenePreGameControllerTest, AStartWithoutAHelperIsRefusedBeforeTheHeartsAreTaken) {
+    data().SetHelpers({});
+    ScenePreGameController* controller = challengeFirstSpot();
+    ASSERT_NE(controller, nullptr);
+    startWithHearts(*controller, 2);
+    ASSERT_TRUE(dialogShown(Localizer::GetString(ScenePreGameController::NoHelperNotice)));
+    EXPECT_EQ(data().User().PuzzleStaminaWithRecover(), 3);
+    EXPECT_FALSE(Brevant::UI::SceneChange::IsSceneChangeing());
+    EXPECT_EQ(requestsTo(StartPath), 0u);
+}
+
+TEST_F(ScenePreGameControllerTest, BackLeavesOrReturnsToThePanelByWhereThePlayerIs) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<PreGameArgs> args;
+        GameMode modeBefore;
+        bool sceneChanging;
+        bool leavesHome;
+        GameMode modeAfter;
+    };
+    auto bonus = PreGameArgs::CreateEventPage(stage(), nullptr, GameMode::MacaronBonusStage, nullptr, false);
+    bonus->SetFirstTargetUI(Target::EventMacaronBonusStage);
+    auto event = std::make_shared<DataManager::EventCycleMst>();
+    event->eventId = 5;
+    event->eventStartTime = longAgo;
+    event->eventEndTime = farAhead;
+    data().SetEventCycleMst(event);
+    for (const Case& c : {
+             Case{"score attack start menu",
+                  PreGameArgs::CreateScoreAttack(stage(), nullptr, GameMode::ScoreAttack, nullptr),
+                  GameMode::ScoreAttack, false, true, GameMode::None},
+             Case{"mission start menu", missionArgs(), GameMode::Mission, false, false, GameMode::Mission},
+             Case{"bonus stage start menu", bonus, GameMode::MacaronBonusStage, false, false,
+                  GameMode::Macaron},
+             Case{"curtain closing for the puzzle", missionArgs(), GameMode::Mission, true, false,
+                  GameMode::Mission},
+         }) {
+        SCOPED_TRACE(c.name);
+        ArrivalController::arrivals.clear();
+        ScenePreGameController* controller = open(c.args);
+        ASSERT_NE(controller, nullptr);
+        openSpots(*controller, FieldTests::StageMissions(3, 0));
+        if (controller->view->CenterBtnType() != Center::start) {
+            controller->OnChallenge(-1);
+        }
+        ASSERT_EQ(controller->view->CenterBtnType(), Center::start);
+        data().GameMode = c.modeBefore;
+        Brevant::UI::SceneChange::SetIsSceneChangeing(c.sceneChanging);
+        controller->OnBack();
+        EXPECT_EQ(arrivedAt("Home"), c.leavesHome);
+        EXPECT_EQ(data().GameMode, c.modeAfter);
+        if (!c.leavesHome && !c.sceneChanging) {
+            EXPECT_EQ(controller->view->CenterBtnType(), Center::challenge);
+            EXPECT_TRUE(controller->missionField->IsShown());
+        }
+        if (c.args == bonus) {
+            EXPECT_EQ(bonus->FirstTargetUI, Target::EventMacaron);
+        }
+        Brevant::UI::SceneChange::SetIsSceneChangeing(false);
+    }
+}
+
+TEST_F(ScenePreGameControllerTest, TeamEditingReturnsToItsPanelOrHomeWithTheBoostCountItCouldGet) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<PreGameArgs> args;
+        bool countRefused;
+        bool home;
+        std::int32_t boost;
+    };
+    auto previous = std::make_shared<PreGameArgs::BoostCount>();
+    previous->selectCheeringBoostCount.totalBoost = 7;
+    auto fromField = missionArgs();
+    fromField->BoostList = previous;
+    auto refused = missionArgs();
+    refused->BoostList = previous;
+    for (const Case& c : {Case{"unit edit", PreGameArgs::CreateUnitEdit(), false, true, 45},
+                          Case{"from the field", fromField, false, false, 45},
+                          Case{"count refused", refused, true, false, 7}}) {
+        SCOPED_TRACE(c.name);
+        ArrivalController::arrivals.clear();
+        if (c.countRefused) {
+            script("/api/cheering_boost/select_cheering_boost_count", {{"errors", error(4)}});
+        } else {
+            sample("/api/cheering_boost/select_cheering_boost_count", {{"server_time", nullptr}});
+        }
+        ScenePreGameController* controller = open(c.args);
+        ASSERT_NE(controller, nullptr);
+        if (c.args->FirstTargetUI != Target::UnitEdit) {
+            controller->openUnitEdit();
+        }
+        const auto pages =
+            Engine::SceneObject::FindComponentsOfType<Brevant::Scenes::TeamEdit::PageTeamEditController>();
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_FALSE(controller->uiBtnBack->Interactable()) << "no back while the editor is open";
+        pages.front()->End();
+        if (c.home) {
+            EXPECT_TRUE(arrivedAt("Home"));
+            continue;
+        }
+        ASSERT_TRUE(until([&] { return controller->uiBtnBack->Interactable(); }));
+        EXPECT_EQ(c.args->BoostList->selectCheeringBoostCount.totalBoost, c.boost);
+        EXPECT_TRUE(controller->missionField->IsShown());
+        EXPECT_TRUE(until([] {
+            return Engine::SceneObject::FindComponentsOfType<
+                       Brevant::Scenes::TeamEdit::PageTeamEditController>()
+                .empty();
+        }));
+        EXPECT_FALSE(arrivedAt("Home"));
+    }
+}
+
+TEST_F(ScenePreGameControllerTest, EarnedTitlesShowOnceAndAnOutdatedContentLogsOut) {
+    auto args = missionArgs();
+    args->basicData = std::make_shared<PreGameArgs::BasicData>();
+    args->basicData->popTitles = {{.titleMstId = 12}};
+    ScenePreGameController* controller = open(args);
+    ASSERT_NE(controller, nullptr);
+    using Brevant::Scenes::Friends::ProfileGetTitleController;
+    ASSERT_TRUE(until(
+        [] { return !Engine::SceneObject::FindComponentsOfType<ProfileGetTitleController>().empty(); }));
+    auto* titles = Engine::SceneObject::FindComponentsOfType<ProfileGetTitleController>().front();
+    ASSERT_EQ(titles->Shown().size(), 1u);
+    int finished = 0;
+    controller->OpenGetUserTitlesPopup([&finished] { ++finished; });
+    EXPECT_EQ(finished, 1) << "a second titles step runs on at once";
+    titles->Close();
+
+    data().SellectedStageMstId = 999;
+    controller->openGetUserTitlesPopup();
+    EXPECT_TRUE(dialogShown(Localizer::GetString("PreGame_0004")));
+}
+
+}  // namespace ScenePreGameControllerTests
+}  // namespace

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/backend/Backend.h"
+#include "engine/loop/Loop.h"
+#include "engine/loop/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/text/Font.h"
+#include "engine/ui/TextWidget.h"
+#include "scenes/pregame/PreGameSceneFixture.h"
+#include "scenes/pregame/ScenePreGameView.h"
+#include "scenes/pregame/UIPopupHartBoostController.h"
+#include "scenes/pregame/UIPopupHartBoostView.h"
+#include "support/FrameCapture.h"
+#include "support/ReferenceImage.h"
+#include "support/VirtualDisplay.h"
+#include "support/VirtualWindow.h"
+#include "ui/popup/UIPopupFramePrefab.h"
+#include "ui/popup/UIPopupFramePrefabBase.h"
+
+namespace {
+namespace ScenePreGamePictures {
+
+using PreGameTests::ScenePreGameController;
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
+const std::string kFontPath = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+
+// The pre-game scene in a window under Xvfb, over the local server.
+class ScenePreGamePictureTest : public PreGameTests::PreGameSceneFixture {
+protected:
+    void SetUp() override {
+        if (!TestSupport::VirtualDisplay::Available()) {
+            GTEST_SKIP() << "Xvfb is not installed";
+        }
+        PreGameSceneFixture::SetUp();
+        display.emplace(kWidth, kHeight);
+        ASSERT_TRUE(display->Started()) << display->Failure();
+        ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
+        Engine::Camera* camera = TestSupport::AddMainCamera({0.2f, 0.3f, 0.35f, 1.0f});
+        camera->GetSceneObject()->MarkPersistent();
+    }
+    void TearDown() override {
+        if (display) {
+            Engine::Loop::SetBackend(nullptr);
+            PreGameSceneFixture::TearDown();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            display.reset();
+        }
+    }
+
+    std::optional<TestSupport::VirtualDisplay> display;
+};
+
+TEST_F(ScenePreGamePictureTest, TheStartMenuOfAStageMission) {
+    ScenePreGameController* controller = challengeFirstSpot();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(controller->view->CenterBtnType(),
+              Brevant::App::PreGame::ScenePreGameView::CenterButtonType::start);
+    Frames(40);
+    auto picture = TestSupport::CaptureFrame();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(TestSupport::MatchesReference(*picture, "scenes/references/pregame_start_menu.png"));
+}
+
+TEST_F(ScenePreGamePictureTest, TheHeartPopupOverTheStartMenuWithThreeHeartsHeld) {
+    if (!std::filesystem::exists(kFontPath)) {
+        GTEST_SKIP() << "the CJK font is not installed";
+    }
+    data().BaseHeartBoostRate = 10;
+    ScenePreGameController* controller = challengeFirstSpot();
+    ASSERT_NE(controller, nullptr);
+    controller->OnPuzzleStart();
+    Brevant::App::PreGame::UIPopupHartBoostController* popup = nullptr;
+    ASSERT_TRUE(until([&popup] {
+        const auto found =
+            Engine::SceneObject::FindComponentsOfType<Brevant::App::PreGame::UIPopupHartBoostController>();
+        popup = found.empty() ? nullptr : found.front();
+        return popup != nullptr;
+    }));
+    popup->view->OnClickUseHeart(3);
+    Engine::TextStyle style;
+    style.font = Engine::Font::Open(kFontPath);
+    style.size = 12;
+    style.color = Brevant::UI::UIPopupFramePrefabBase::TextColor;
+    for (auto* frame : Engine::SceneObject::FindComponentsOfType<Brevant::UI::UIPopupFramePrefab>()) {
+        for (auto* text : frame->GetSceneObject()->GetComponentsInChildren<Engine::TextWidget>()) {
+            text->SetStyle(style);
+        }
+    }
+    Frames(40);
+    auto picture = TestSupport::CaptureFrame();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(TestSupport::MatchesReference(*picture, "scenes/references/pregame_start_heart_popup.png"));
+}
+
+}  // namespace ScenePreGamePictures
+}  // namespace

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/layout/UiFixture.h"
+#include "engine/loop/Screen.h"
+#include "player/stages/Music.h"
+#include "scenes/pregame/MissionPreparer.h"
+#include "scenes/pregame/PreGameSceneFixture.h"
+#include "scenes/pregame/ScenePreGameView.h"
+#include "scenes/pregame/UIPopupHartBoostController.h"
+#include "scenes/pregame/UIPopupHartBoostView.h"
+#include "scenes/puzzle/ScenePuzzleArgs.h"
+#include "ui/widgets/UIButton.h"
+
+namespace {
+namespace ScenePreGameTouchTests {
+
+using Brevant::App::PreGame::MissionPreparer;
+using Brevant::App::PreGame::UIPopupHartBoostController;
+using PreGameTests::ArrivalController;
+using PreGameTests::GameMode;
+using PreGameTests::PreGameArgs;
+using PreGameTests::ScenePreGameController;
+
+// Fingers on the laid-out screen, headless: the pre-game opened as home opens it after the stage's
+// prepare chain, then the challenge, the start and the hearts, each by a tap where it is shown.
+class ScenePreGameTouchTest : public PreGameTests::PreGameSceneFixture {
+protected:
+    void SetUp() override {
+        PreGameSceneFixture::SetUp();
+        Engine::Screen::SetSize(750, 1334);
+        sample("/api/mission/prepare_puzzle", {{"server_time", nullptr}});
+    }
+
+    static void tap(const Engine::Component& target) {
+        const Engine::Rect box = UiTests::WorldBox(target.GetTransform()->GetLayoutRect());
+        UiTests::Tap(box.Center());
+    }
+};
+
+TEST_F(ScenePreGameTouchTest, TapsCarryAPreparedStageThroughChallengeStartAndHeartsToThePuzzle) {
+    std::shared_ptr<PreGameArgs> args;
+    MissionPreparer::TransmitGamePrepare(stage(), 1,
+                                         [&args](std::shared_ptr<MissionPreparer::BoostCount> boost,
+                                                 std::shared_ptr<Brevant::App::ClientData::Music> music) {
+                                             args = PreGameArgs::CreatePreGame(
+                                                 std::move(music), std::move(boost), GameMode::Mission, 1,
+                                                 nullptr, false, false, false);
+                                         });
+    ASSERT_TRUE(until([&args] { return args != nullptr; })) << "the prepare chain never handed over";
+    ScenePreGameController* controller = open(args);
+    ASSERT_NE(controller, nullptr);
+    openSpots(*controller, FieldTests::StageMissions(3, 0));
+    Frames(10);
+
+    tap(*controller->view->challengeButton);
+    ASSERT_TRUE(until([controller] {
+        return controller->view->CenterBtnType() ==
+               Brevant::App::PreGame::ScenePreGameView::CenterButtonType::start;
+    }));
+    tap(*controller->view->startButton);
+    UIPopupHartBoostController* popup = nullptr;
+    ASSERT_TRUE(until([&popup] {
+        const auto found = Engine::SceneObject::FindComponentsOfType<UIPopupHartBoostController>();
+        popup = found.empty() ? nullptr : found.front();
+        return popup != nullptr;
+    }));
+    Frames(60);
+    tap(*popup->view->buttonHeart[1].button);
+    ASSERT_TRUE(until([] { return data().HeartCount == 2; }));
+    tap(*popup->GetTransform()->Find("Start")->GetComponent<Brevant::UI::UIButton>());
+
+    ASSERT_TRUE(arrivedAt("Puzzle"));
+    const auto puzzle = std::dynamic_pointer_cast<Brevant::Scenes::Puzzle::ScenePuzzleArgs>(
+        ArrivalController::arrivals.back().args);
+    ASSERT_NE(puzzle, nullptr);
+    EXPECT_EQ(puzzle->Music->Id(), 101);
+    EXPECT_EQ(puzzle->GameMode, GameMode::Mission);
+    EXPECT_EQ(sentPayload("/api/mission/push_start_button")["heart"], 2);
+    EXPECT_EQ(sentPaths(),
+              (std::vector<std::string>{"/api/mission/prepare_puzzle",
+                                        "/api/cheering_boost/select_cheering_boost_count",
+                                        "/api/global/get_maintenance_countdown",
+                                        "/api/stage_play/add_stage_id", "/api/mission/push_start_button"}));
+}
+
+}  // namespace ScenePreGameTouchTests
+}  // namespace

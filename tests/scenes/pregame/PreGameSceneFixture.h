@@ -225,7 +225,7 @@ protected:
     static ScenePreGameController* challengeFirstSpot(std::shared_ptr<PreGameArgs> args = missionArgs()) {
         ScenePreGameController* controller = open(std::move(args));
         if (controller) {
-            openSpots(*controller, FieldTests::StageMissions(3, 0));
+            openSpots(*controller, FieldTests::StageMissions(3, 0, controller->Arguments()->Music->Id()));
             controller->OnChallenge(-1);
         }
         return controller;

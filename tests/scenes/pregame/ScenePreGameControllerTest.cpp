@@ -281,7 +281,7 @@ TEST_F(ScenePreGameControllerTest, BackLeavesOrReturnsToThePanelByWhereThePlayer
         ArrivalController::arrivals.clear();
         ScenePreGameController* controller = open(c.args);
         ASSERT_NE(controller, nullptr);
-        openSpots(*controller, FieldTests::StageMissions(3, 0));
+        openSpots(*controller, FieldTests::StageMissions(3, 0, controller->Arguments()->Music->Id()));
         if (controller->view->CenterBtnType() != Center::start) {
             controller->OnChallenge(-1);
         }

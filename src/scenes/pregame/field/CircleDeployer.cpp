@@ -9,9 +9,9 @@
 namespace Brevant::App::PreGame {
 namespace {
 
-Engine::Vec3 deployerUnit(Engine::Vec3 v) {
+Engine::Vec2 deployerUnit(Engine::Vec2 v) {
     const float length = v.Magnitude();
-    return length > 0.0f ? Engine::Vec3{v.x / length, v.y / length, v.z / length} : Engine::Vec3{};
+    return length > 0.0f ? Engine::Vec2{v.x / length, v.y / length} : Engine::Vec2{};
 }
 
 }  // namespace
@@ -69,10 +69,15 @@ void CircleDeployer::scaleByDistance() {
     if (!mainObj) {
         return;
     }
-    const Engine::Vec3 reference = deployerUnit(mainObj->Position());
+    const Engine::Vec3 main = mainObj->Position();
+    const Engine::Vec2 reference = deployerUnit({main.x, main.y});
+    // The decor lies in the field's plane: one map of the ring places every child, instead of walking
+    // each child's chain of parents.
+    const Engine::Affine2D ring = GetTransform()->PlaneMatrix();
     for (std::size_t i = 0; i < childList.size(); ++i) {
-        const Engine::Vec3 unit = deployerUnit(childList[i]->Position());
-        const Engine::Vec3 gap{unit.x - reference.x, unit.y - reference.y, unit.z - reference.z};
+        const Engine::Vec3 local = childList[i]->LocalPosition();
+        const Engine::Vec2 unit = deployerUnit(ring.Apply({local.x, local.y}));
+        const Engine::Vec2 gap{unit.x - reference.x, unit.y - reference.y};
         const float s = ScaleAt(gap.Magnitude());
         MissionObjectRoot* root = missionObjList[i];
         if (s <= 0.0f) {

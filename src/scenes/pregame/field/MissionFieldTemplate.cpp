@@ -51,6 +51,8 @@ Engine::ImageWidget* fieldImage(const std::string& name, Engine::Transform* pare
                                 Color color) {
     auto* image = fieldPart(name, parent, offset, size)->GetSceneObject()->AddComponent<Engine::ImageWidget>();
     image->SetColor(color);
+    // Only the spots and the field itself take touches; the scenery lets them through.
+    image->SetHitTarget(false);
     return image;
 }
 
@@ -81,6 +83,7 @@ MissionFieldSpot* makeSpot(int index, Engine::Transform* content, const std::sha
     effect->GetSceneObject()->SetActive(false);
     auto* image = fieldImage("Image", at, {}, {MissionFieldTemplate::SpotSide, MissionFieldTemplate::SpotSide},
                              Color::White());
+    image->SetHitTarget(true);
     fieldImage("Face", at, {}, {MissionFieldTemplate::SpotSide - 30, MissionFieldTemplate::SpotSide - 30}, SpotColor);
     auto* spot = root->AddComponent<MissionFieldSpot>();
     spot->spotImage = image;
@@ -213,7 +216,10 @@ std::shared_ptr<Engine::Template> MissionFieldTemplate::Make() {
     const auto marker = MakeMarker();
     return std::make_shared<Engine::Template>("MissionField", [marker](Engine::SceneObject& root) {
         Engine::LayoutRect::Ensure(&root)->SetSizeDelta({ViewWidth, ViewHeight});
-        root.AddComponent<Engine::ImageWidget>()->SetColor(FieldSky);
+        auto* sky = root.AddComponent<Engine::ImageWidget>();
+        sky->SetColor(FieldSky);
+        // Drags start on the spots; the sky lets the screen's own buttons over it take their touches.
+        sky->SetHitTarget(false);
         Engine::Transform* top = root.GetTransform();
         fieldImage("Ground", top, {0, -ViewHeight / 4}, {ViewWidth, ViewHeight / 2}, FieldGround);
         auto* controller = root.AddComponent<MissionFieldController>();

@@ -56,10 +56,10 @@ inline std::shared_ptr<ExMission> Extra(std::int32_t id, bool complete) {
 }
 
 // Missions 1 to count of the stage, the first `complete` of them complete.
-inline MissionList StageMissions(std::int32_t count, std::int32_t complete) {
+inline MissionList StageMissions(std::int32_t count, std::int32_t complete, std::int32_t stage = kStage) {
     MissionList missions;
     for (std::int32_t id = 1; id <= count; ++id) {
-        missions.push_back(StageMission(id, id <= complete));
+        missions.push_back(StageMission(id, id <= complete, stage));
     }
     return missions;
 }

@@ -15,6 +15,9 @@
 #include "scenes/pregame/UIPopupHartBoostTemplate.h"
 #include "scenes/pregame/field/CurveLayout.h"
 #include "scenes/pregame/field/MissionFieldController.h"
+#include "scenes/pregame/field/MissionFieldTemplate.h"
+#include "scenes/pregame/field/MissionFieldView.h"
+#include "scenes/pregame/field/UIPopupMissionAreaClearTemplate.h"
 #include "scenes/pregame/panel/UIPreGameController.h"
 
 namespace Brevant::App::PreGame {
@@ -68,12 +71,14 @@ void ScenePreGameBuilder::Build() {
     root->AddComponent<Engine::CanvasHitTest>();
     auto* popups = child("PreGamePopupAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
     popups->DirectoryName = "PreGameScene/PopupPreGame";
-    popups->Assets = {UIPopupHartBoostTemplate::Make(), UIPopUpBoostItemTemplate::Make()};
+    popups->Assets = {UIPopupHartBoostTemplate::Make(), UIPopUpBoostItemTemplate::Make(),
+                      UIPopupMissionAreaClearTemplate::Make()};
 
     auto* controller = root->AddComponent<ScenePreGameController>();
-    Engine::SceneObject* field = part("MissionField", root, {0.0f, 60.0f}, {750.0f, 900.0f}, FieldColor);
-    controller->missionField = field->AddComponent<MissionFieldController>();
-    controller->curveLayout = field->AddComponent<CurveLayout>();
+    Engine::SceneObject* field = MissionFieldTemplate::Make()->Instantiate(root->GetTransform());
+    Engine::LayoutRect::Ensure(field)->SetAnchoredPosition({0.0f, 60.0f});
+    controller->missionField = field->GetComponent<MissionFieldController>();
+    controller->curveLayout = controller->missionField->view->curveLayout;
     controller->preGameController = child("TopUI", root)->AddComponent<UIPreGameController>();
     controller->teamListBlock = part("TeamListBlock", root, {0.0f, 250.0f}, {700.0f, 160.0f}, PanelColor);
     controller->teamListBlock->GetTransform()->SetLocalScale({0.0f, 0.0f, 1.0f});

@@ -334,7 +334,7 @@ void ScenePreGameController::openPreGame(bool isReturnEdit) {
         preGameController->SetVisible(true);
     }
     if (missionField) {
-        missionField->SetVisible(true);
+        missionField->SetShown(true);
     }
     if (isReturnEdit) {
         onChallengeCheckMode();
@@ -394,7 +394,9 @@ void ScenePreGameController::openCurtainAndPlayClear() {
                 self->openGetUserTitlesPopup();
             }
         };
-        self->missionField->PlayClearAnim(titles, titles, titles);
+        self->missionField->OnClearAnim = titles;
+        self->missionField->OnAllClearAnim = titles;
+        self->missionField->PlayClearAnim(titles);
     });
 }
 
@@ -430,7 +432,7 @@ void ScenePreGameController::openScoreAttack(bool isReturnEdit) {
         preGameController->SetVisible(true);
     }
     if (missionField) {
-        missionField->SetVisible(false);
+        missionField->SetShown(false);
     }
     if (isReturnEdit) {
         return;
@@ -457,7 +459,7 @@ void ScenePreGameController::openEventPage(bool isReturnEdit) {
         preGameController->SetVisible(false);
     }
     if (missionField) {
-        missionField->SetVisible(false);
+        missionField->SetShown(false);
     }
     auto* page = Scenes::Events::UIEventMacaronController::Open(view.Get(), this, nullptr);
     page->SetGameController(preGameController.Get());
@@ -506,7 +508,7 @@ void ScenePreGameController::openUnitEdit() {
         preGameController->SetVisible(false);
     }
     if (missionField) {
-        missionField->SetVisible(false);
+        missionField->SetShown(false);
     }
     setBackButton(false);
     auto* page = Scenes::TeamEdit::PageTeamEditController::Open(
@@ -800,7 +802,7 @@ void ScenePreGameController::onChallengeCheckMode() {
             }
             cacheChosenMission();
             const std::int32_t focus = arguments->IsSecret && music ? music->SecretMissionId() - 1 : spot;
-            if (!missionField || missionField->CheckIndexChara(focus)) {
+            if (!missionField || missionField->CharaIndex() == focus % SpotsPerPage) {
                 showFollowerBoost();
                 setChallengeMode();
                 break;
@@ -899,7 +901,7 @@ void ScenePreGameController::showFollowerBoost() {
 
 void ScenePreGameController::setChallengeMode() {
     if (missionField) {
-        missionField->SetVisible(false);
+        missionField->SetShown(false);
     }
     if (teamListBlock) {
         teamListBlock->GetTransform()->SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -1329,7 +1331,7 @@ void ScenePreGameController::leaveStartMenu() {
         view->ActivityBoostItemView(false);
     }
     if (missionField) {
-        missionField->SetVisible(true);
+        missionField->SetShown(true);
     }
     if (teamListBlock) {
         teamListBlock->GetTransform()->SetLocalScale({0.0f, 0.0f, 1.0f});

@@ -34,6 +34,8 @@
 #include "scenes/pregame/ScenePreGameBuilder.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/pregame/field/CurveLayout.h"
+#include "scenes/pregame/field/FieldMissions.h"
+#include "scenes/pregame/field/MissionFieldController.h"
 #include "services/ServiceFixture.h"
 #include "storage/master/MasterDBManager.h"
 #include "storage/master/StageMasters.h"
@@ -213,11 +215,17 @@ protected:
         }));
         return controller;
     }
+    // The field shows the missions, focused on pointIndex.
+    static void openSpots(ScenePreGameController& controller, FieldTests::MissionList missions, bool isSecret = false,
+                          std::int32_t pointIndex = 0) {
+        controller.missionField->SetMissions(std::move(missions), *controller.Arguments(), isSecret, pointIndex);
+        Engine::Loop::StepFrames(3, 1.0f / 60.0f);
+    }
     // Opens the mission field with the first spot challengeable and takes the challenge there.
     static ScenePreGameController* challengeFirstSpot(std::shared_ptr<PreGameArgs> args = missionArgs()) {
         ScenePreGameController* controller = open(std::move(args));
         if (controller) {
-            controller->curveLayout->SetSpot(0, {.challengeable = true, .complete = false});
+            openSpots(*controller, FieldTests::StageMissions(3, 0, controller->Arguments()->Music->Id()));
             controller->OnChallenge(-1);
         }
         return controller;

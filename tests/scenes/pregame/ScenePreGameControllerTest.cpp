@@ -122,8 +122,7 @@ TEST_F(ScenePreGameControllerTest, ASecretStartSendsTheChosenSecretMissionTeamHe
     ASSERT_TRUE(until([controller] { return !Brevant::UI::SceneChange::IsSceneChangeing(); }));
     EXPECT_EQ(controller->Arguments()->Music->SecretMissionId(), 2) << "mission 1 is complete, 2 is open";
     EXPECT_EQ(controller->preGameController->SelectIndex(), 1);
-    controller->curveLayout->SetSpot(1, {.challengeable = true, .complete = false});
-    controller->curveLayout->Index = 1;
+    openSpots(*controller, {FieldTests::Secret(1, true, true), FieldTests::Secret(2, true, false)}, true, 1);
     controller->OnChallenge(-1);
     ASSERT_EQ(controller->view->CenterBtnType(), Center::start);
 
@@ -282,7 +281,7 @@ TEST_F(ScenePreGameControllerTest, BackLeavesOrReturnsToThePanelByWhereThePlayer
         ArrivalController::arrivals.clear();
         ScenePreGameController* controller = open(c.args);
         ASSERT_NE(controller, nullptr);
-        controller->curveLayout->SetSpot(0, {.challengeable = true, .complete = false});
+        openSpots(*controller, FieldTests::StageMissions(3, 0, controller->Arguments()->Music->Id()));
         if (controller->view->CenterBtnType() != Center::start) {
             controller->OnChallenge(-1);
         }
@@ -294,7 +293,7 @@ TEST_F(ScenePreGameControllerTest, BackLeavesOrReturnsToThePanelByWhereThePlayer
         EXPECT_EQ(data().GameMode, c.modeAfter);
         if (!c.leavesHome && !c.sceneChanging) {
             EXPECT_EQ(controller->view->CenterBtnType(), Center::challenge);
-            EXPECT_TRUE(controller->missionField->IsVisible());
+            EXPECT_TRUE(controller->missionField->IsShown());
         }
         if (c.args == bonus) {
             EXPECT_EQ(bonus->FirstTargetUI, Target::EventMacaron);
@@ -343,7 +342,7 @@ TEST_F(ScenePreGameControllerTest, TeamEditingReturnsToItsPanelOrHomeWithTheBoos
         }
         ASSERT_TRUE(until([&] { return controller->uiBtnBack->Interactable(); }));
         EXPECT_EQ(c.args->BoostList->selectCheeringBoostCount.totalBoost, c.boost);
-        EXPECT_TRUE(controller->missionField->IsVisible());
+        EXPECT_TRUE(controller->missionField->IsShown());
         EXPECT_TRUE(until([] {
             return Engine::SceneObject::FindComponentsOfType<
                        Brevant::Scenes::TeamEdit::PageTeamEditController>()

@@ -53,7 +53,7 @@ TEST_F(ScenePreGameTouchTest, TapsCarryAPreparedStageThroughChallengeStartAndHea
     ASSERT_TRUE(until([&args] { return args != nullptr; })) << "the prepare chain never handed over";
     ScenePreGameController* controller = open(args);
     ASSERT_NE(controller, nullptr);
-    controller->curveLayout->SetSpot(0, {.challengeable = true, .complete = false});
+    openSpots(*controller, FieldTests::StageMissions(3, 0, controller->Arguments()->Music->Id()));
     Frames(10);
 
     tap(*controller->view->challengeButton);

@@ -4,38 +4,70 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Selectable.h"
 #include "foundation/defines/GameDefine.h"
-#include "player/missions/MissionBase.h"
+#include "scenes/pregame/ScenePreGameController.h"
+#include "scenes/pregame/field/MissionFieldLogic.h"
+#include "scenes/pregame/field/MissionFieldView.h"
 
 namespace Brevant::App::PreGame {
 
-// The field of a stage's mission spots. So far what the pre-game's controller asks of it: its stage
-// type, whether it shows, the arrival animations after a play (none yet, so the nothing-new way on),
-// whether the team figure stands on a spot, and the mission a play starts with. Its enabled state gates
-// the controller's handlers.
+class ScenePreGameView;
+
+// The mission field's face towards the pre-game scene: it is given the missions of one kind, decides
+// the first focus, tells after a play whether the mission started last was newly cleared or completed
+// its area, and runs the clear, next-mission and area-clear effects. Its own enabled flag is its busy
+// lock while an effect that must not be interrupted runs.
 class MissionFieldController : public Engine::Component {
 public:
-    using Action = std::function<void()>;
+    using MissionList = MissionFieldLogic::MissionList;
+    using MissionBase = MissionFieldLogic::MissionBase;
+    using StageType = Define::GameDefine::StageType;
 
-    void Init(Define::GameDefine::StageType stageType);
-    void SetVisible(bool visible);
-    bool IsVisible() const;
+    void Init(StageType stageType);
+    void SetMissions(MissionList source, const ScenePreGameController::Args& arguments, bool isSecret,
+                     std::int32_t pointIndex);
+    void PlayClearAnim(const std::function<void()>& noClear);
+    // False without finish when busy; false after the clear effect alone when no mission follows.
+    bool TryStageIndex(std::int32_t id, std::function<void()> finish);
+    bool PlaySecretClearEffect(std::function<void()> finish);
+    void PlayMissionAreaClearAnim(std::function<void()> OnFinish);
+    void OnStartPuzzle(const std::shared_ptr<MissionBase>& received);
+    void MoveIndex(std::int32_t index);
+    void ChangeMissionBg(bool isChange, std::function<void()> onEnd);
+    void SetShown(bool isShown);
+    bool IsShown() const { return shown; }
+    std::int32_t CharaIndex() const { return view->IndexChara(); }
+    bool CheckIndexChara() const { return view->CheckIndexChara(); }
+    bool IsBusy() const { return !Enabled(); }
 
-    // Plays the arrival of the last play: the all-clear sequence, the move to a newly cleared mission,
-    // or, when neither applies, onNothingNew.
-    void PlayClearAnim(Action onFocusMove, Action onAllClear, Action onNothingNew);
-    void PlaySecretClearEffect(Action onEnd);
-    bool CheckIndexChara(std::int32_t index) const;
-    void OnStartPuzzle(std::shared_ptr<ClientData::Mission::MissionBase> mission);
+    bool isAutoStart = false;
+    Engine::Ref<MissionFieldView> view;
+    // The challenge button the field locks while it scrolls.
+    Engine::Ref<Engine::Selectable> challengeButton;
+    Engine::Ref<Engine::SceneObject> objCoverBlock;
+    MissionFieldLogic logic;
+    std::function<void()> OnClearAnim;
+    std::function<void()> OnAllClearAnim;
 
-    Define::GameDefine::StageType StageType() const { return stageType; }
-    // The mission the last play started with, kept for the next entry's comparison.
-    const std::shared_ptr<ClientData::Mission::MissionBase>& StartedMission() const { return startedMission; }
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
 
 private:
-    Define::GameDefine::StageType stageType = Define::GameDefine::StageType::Normal;
-    std::shared_ptr<ClientData::Mission::MissionBase> startedMission;
+    void playClear(std::function<void()> finish);
+    void playClearThenNext(std::function<void()> finish);
+    static Engine::Routine clearRoutine(Engine::Ref<MissionFieldController> self, std::function<void()> finish);
+    static Engine::Routine clearThenNextRoutine(Engine::Ref<MissionFieldController> self,
+                                                std::function<void()> finish);
+    void setChallengeEnabled(bool enabled);
+    static std::int32_t secretPointIndex();
+
+    bool shown = true;
 };
 
 }  // namespace Brevant::App::PreGame

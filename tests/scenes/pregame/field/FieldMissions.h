@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "player/missions/ExMission.h"
+#include "player/missions/MusicMission.h"
+#include "player/missions/SecretMission.h"
+#include "scenes/pregame/field/MissionFieldLogic.h"
+#include "scenes/pregame/field/MissionFieldTemplate.h"
+#include "storage/master/StageMasters.h"
+
+namespace FieldTests {
+
+using MissionList = Brevant::App::PreGame::MissionFieldLogic::MissionList;
+using MusicMission = Brevant::App::ClientData::Mission::MusicMission;
+using SecretMission = Brevant::App::ClientData::Mission::SecretMission;
+using ExMission = Brevant::App::ClientData::Mission::ExMission;
+
+inline constexpr std::int32_t kStage = 20001001;
+inline constexpr float kPitch = Brevant::App::PreGame::MissionFieldTemplate::SpotSide + Brevant::App::PreGame::MissionFieldTemplate::Spacing;
+
+// Stage mission `id` with a goal of 10, done when complete.
+inline std::shared_ptr<MusicMission> StageMission(std::int32_t id, bool complete, std::int32_t stage = kStage) {
+    Brevant::Data::TypeMap::MasterData::MissionStageMst row;
+    row.missionStageMstId = stage % 1000 * 1000 + id;
+    row.stageId = stage;
+    row.missionId = id;
+    row.periodCount = 2;
+    row.actionTarget = R"({"value":{"score":10}})";
+    auto mission = MusicMission::FromMst(row);
+    mission->SetProgressCurrent(complete ? 10 : 0);
+    return mission;
+}
+
+inline std::shared_ptr<SecretMission> Secret(std::int32_t id, bool open, bool complete) {
+    Brevant::Data::TypeMap::MasterData::MissionSecretMst row;
+    row.missionSecretMstId = id;
+    row.stageId = kStage;
+    row.missionId = id;
+    row.actionTarget = R"({"value":{"gold":10}})";
+    auto mission = SecretMission::FromMst(row, open ? 1 : 0);
+    mission->SetProgressCurrent(complete ? 10 : 0);
+    return mission;
+}
+
+inline std::shared_ptr<ExMission> Extra(std::int32_t id, bool complete) {
+    Brevant::Data::TypeMap::MasterData::MissionExtraMst row;
+    row.missionExtraMstId = id;
+    row.stageId = kStage;
+    row.missionId = id;
+    row.actionTarget = R"({"value":{"score":10}})";
+    auto mission = ExMission::FromMst(row);
+    mission->SetProgressCurrent(complete ? 10 : 0);
+    return mission;
+}
+
+// Missions 1 to count of the stage, the first `complete` of them complete.
+inline MissionList StageMissions(std::int32_t count, std::int32_t complete, std::int32_t stage = kStage) {
+    MissionList missions;
+    for (std::int32_t id = 1; id <= count; ++id) {
+        missions.push_back(StageMission(id, id <= complete, stage));
+    }
+    return missions;
+}
+
+}  // namespace FieldTests

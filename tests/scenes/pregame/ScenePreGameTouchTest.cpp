@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/events/CanvasHitTest.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +37,11 @@ protected:
         sample("/api/mission/prepare_puzzle", {{"server_time", nullptr}});
     }
 
+    // The field turns the screen's hit test off while it moves to a spot.
+    static bool takesTaps(const Engine::Component& target) {
+        const Engine::Rect box = UiTests::WorldBox(target.GetTransform()->GetLayoutRect());
+        return !Engine::CanvasHitTest::RaycastAll(box.Center()).empty();
+    }
     static void tap(const Engine::Component& target) {
         const Engine::Rect box = UiTests::WorldBox(target.GetTransform()->GetLayoutRect());
         UiTests::Tap(box.Center());
@@ -61,6 +68,8 @@ TEST_F(ScenePreGameTouchTest, TapsCarryAPreparedStageThroughChallengeStartAndHea
         return controller->view->CenterBtnType() ==
                Brevant::App::PreGame::ScenePreGameView::CenterButtonType::start;
     }));
+    ASSERT_TRUE(until([controller] { return takesTaps(*controller->view->startButton); }))
+        << "the start button never took taps";
     tap(*controller->view->startButton);
     UIPopupHartBoostController* popup = nullptr;
     ASSERT_TRUE(until([&popup] {

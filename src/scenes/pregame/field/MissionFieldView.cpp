@@ -22,8 +22,10 @@ void setAnimatorShown(const Engine::Ref<Engine::StateAnimator>& animator, bool s
 }  // namespace
 
 void MissionFieldView::Init() {
+    // Only a hit test of the field's own: the screen's one also serves the start menu and the header,
+    // which a stopped field must leave working.
     if (!raycaster) {
-        raycaster = GetSceneObject()->GetComponentInParent<Engine::CanvasHitTest>();
+        raycaster = GetSceneObject()->GetComponent<Engine::CanvasHitTest>();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/log/Debug.h"
 #include "player/DataManager.h"
 #include "storage/master/BrevantConfigMstExtension.h"
 #include "storage/master/ItemMasterTables.h"
@@ -32,6 +33,7 @@ Solvane::DateTime rankingLimit() {
             return parsed->AddHours(-1).AddSeconds(-1);
         }
     }
+    Debug::LogError("EventRankingRewardStartTime does not read as a date and time: " + row->configData);
     return Solvane::DateTime::MinValue();
 }
 

@@ -40,8 +40,10 @@ void UIEventMacaron::SetUI(ClassData data) {
         UI::SetTextIfPresent(textChanceTime, ChanceTimeText(classData->ChanceTimeBonus));
     }
     if (textRankingLimit) {
-        textRankingLimit->GetSceneObject()->SetActive(classData->IsExtraPeriod);
-        if (classData->IsExtraPeriod) {
+        // A ranking start the settings could not give has no time to show.
+        const bool shown = classData->IsExtraPeriod && classData->dateExtraPeriod != Solvane::DateTime::MinValue();
+        textRankingLimit->GetSceneObject()->SetActive(shown);
+        if (shown) {
             textRankingLimit->SetText(Localizer::LocalizeUtil::GetString(
                 RankingText, classData->dateExtraPeriod.ToString(RankingDateFormat)));
         }

@@ -93,15 +93,22 @@ TEST_F(UIEventMacaronTest, TheRevealStepsByHalfSecondsOverTheBlocksItHas) {
     EXPECT_LT(skipped, 10);
 }
 
-TEST_F(UIEventMacaronTest, TheRankingLineShowsOnlyInTheExtraPeriod) {
-    for (const bool extra : {false, true}) {
+TEST_F(UIEventMacaronTest, TheRankingLineShowsOnlyInTheExtraPeriodWithAKnownTime) {
+    const Solvane::DateTime known(2024, 3, 5, 7, 58, 59, Solvane::DateTimeKind::Local);
+    struct Case {
+        bool extra;
+        Solvane::DateTime limit;
+        bool shown;
+    };
+    for (const Case& c : {Case{false, known, false}, Case{true, known, true},
+                          Case{true, Solvane::DateTime::MinValue(), false}}) {
         auto* macaron = make<UIEventMacaron>("UIEventMacaron");
         auto data = play(0);
-        data.IsExtraPeriod = extra;
-        data.dateExtraPeriod = Solvane::DateTime(2024, 3, 5, 7, 58, 59, Solvane::DateTimeKind::Local);
+        data.IsExtraPeriod = c.extra;
+        data.dateExtraPeriod = c.limit;
         macaron->SetUI(data);
-        EXPECT_EQ(macaron->textRankingLimit->GetSceneObject()->ActiveSelf(), extra);
-        if (extra) {
+        EXPECT_EQ(macaron->textRankingLimit->GetSceneObject()->ActiveSelf(), c.shown);
+        if (c.shown) {
             EXPECT_EQ(text(macaron->textRankingLimit), "ランキング集計 3/5 07:58 まで");
         }
     }

@@ -37,8 +37,8 @@ using TutorialPopup = Brevant::App::ClientData::TutorialPopup;
 class ScenePuzzleModelSetUpTest : public StageTests::PlacedBoardFixture {
 protected:
     Model& NewModel(const std::function<void(Model&)>& before = nullptr,
-                    std::function<void()> didLoad = nullptr) {
-        Board& board = NewBoard();
+                    std::function<void()> didLoad = nullptr, bool boardSetUp = true) {
+        Board& board = NewBoard(1700000000, 0, nullptr, boardSetUp);
         model_ = std::make_unique<Model>();
         Brevant::Data::TypeMap::MasterData::StageMst stage;
         stage.stageMstId = 101;
@@ -119,6 +119,49 @@ TEST_F(ScenePuzzleModelSetUpTest, TheBoardsEffectHooksReachTheScenesDelegates) {
         c.fire(*board_);
         EXPECT_EQ(heard, 1);
         model.Dispose();
+    }
+}
+
+TEST_F(ScenePuzzleModelSetUpTest, TheModelSetsUpABoardWithThePlaysTeamUnlessItsOwnerDid) {
+    struct Case {
+        const char* name;
+        bool ownerSetUp;
+        std::vector<int32_t> members;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"a fresh board takes the team", false, {10001101, 10001102, 10001103}},
+                           {"a board set up already is kept", true, {101, 102, 103}}}) {
+        SCOPED_TRACE(c.name);
+        RestartSession();
+        Model& model = NewModel([](Model& m) { m.Unit = std::make_shared<Brevant::App::ClientData::Unit>(); },
+                                nullptr, c.ownerSetUp);
+        EXPECT_EQ(board_->Members(), c.members);
+        EXPECT_EQ(model.LeaderMemberId(), c.members.front());
+        model.Dispose();
+        model_.reset();
+    }
+}
+
+TEST_F(ScenePuzzleModelSetUpTest, TheDeveloperOverlayHearsEachFrameOutsideTheSkillPreview) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer);
+        RestartSession();
+        AppData::SetIsSkillViewerMode(viewer);
+        std::vector<PuzzleDebugFigures> frames;
+        Model& model = NewModel([&frames](Model& m) {
+            m.debugView = [&frames](const PuzzleDebugFigures& figures) { frames.push_back(figures); };
+        });
+        model.OnUpdate(false);
+        model.OnUpdate(false);
+        ASSERT_EQ(frames.size(), viewer ? 0u : 2u);
+        if (!viewer) {
+            EXPECT_NE(frames.back().text.find("Score 0"), std::string::npos) << frames.back().text;
+            EXPECT_FLOAT_EQ(frames.back().comboRestTime,
+                            frames.back().comboLength * (1.0f - frames.back().comboRate));
+        }
+        model.Dispose();
+        model_.reset();
+        AppData::SetIsSkillViewerMode(false);
     }
 }
 

@@ -76,6 +76,13 @@ void bindPuzzleSounds() {
         const SoundPlayer* player = SoundManager::Player();
         return player && player->IsPlayingVoice();
     };
+    links.releaseVoice = [](std::int32_t memberId, bool delayed) {
+        if (delayed) {
+            SoundManager::DelayRemoveVoice(memberId);
+        } else {
+            SoundManager::RemoveVoice(memberId);
+        }
+    };
     Scenes::Puzzle::StageServices::Bind(std::move(links));
 }
 

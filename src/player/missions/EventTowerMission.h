@@ -66,6 +66,8 @@ public:
     }
     // The puzzle reads the shortest chain of a chain-count goal from it.
     const ActionTarget& ActionTarget1() const { return actionTarget1; }
+    // The puzzle shows the event's macaron pieces when the last step counts macarons.
+    const ActionTarget& ActionTarget3() const { return actionTarget3; }
 
     // The last step's reward, looked up once; 0 without a reward row.
     std::int32_t ItemMstId() const;

@@ -4,7 +4,13 @@
 #include <utility>
 
 #include "assets/AssetManager.h"
+#include "assets/loaders/catalog/PuzzleCharactorFaceTextures.h"
+#include "assets/loaders/catalog/PuzzleCharactorOutlineTexture.h"
+#include "assets/loaders/catalog/PuzzleEventTexture.h"
+#include "assets/loaders/catalog/PuzzleSdChara.h"
 #include "assets/loaders/catalog/ResultBgTexture.h"
+#include "assets/loaders/catalog/SkillCenterCutInImageA.h"
+#include "assets/loaders/catalog/SkillCenterCutInImageB.h"
 #include "engine/device/Vibration.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
@@ -17,11 +23,14 @@
 #include "player/Member.h"
 #include "player/User.h"
 #include "player/cards/UserCard.h"
+#include "player/missions/EventMacaronMissions.h"
+#include "player/missions/EventTowerMissions.h"
 #include "player/prefs/GameOption.h"
 #include "player/stages/Music.h"
 #include "player/teams/Unit.h"
 #include "player/tutorial/Tutorial.h"
 #include "puzzle/skills/CardSkillManager.h"
+#include "puzzle/skills/SkillPatternBuilder.h"
 #include "puzzle/skills/SupportSkillManager.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
@@ -33,6 +42,8 @@
 #include "puzzle/stage/tuning/BlockDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
+#include "puzzle/stage/tutorial/TutorialBoard.h"
+#include "puzzle/view/PuzzleMissionTutorialView.h"
 #include "storage/kvs/KvsManager.h"
 #include "storage/master/queries/StageMstExtension.h"
 
@@ -63,6 +74,36 @@ void bootSupportSkills(Timing timing, int64_t value) {
     SupportSkillManager::Instance().UpdateBootConditions(timing, value);
 }
 
+// The play starts once the board's pictures, the leader's cut-in and the members' small characters are
+// in. It holds no model: the global host may run it past the play.
+Engine::Routine loadingRoutine(Engine::Ref<Core::Manager::AssetManager> assets, bool eventPictures,
+                               std::function<void()> didLoad) {
+    using Manager = Core::Manager::AssetManager;
+    const auto busy = [&assets](auto(Manager::*loader)() const) {
+        const auto* found = assets ? (assets.Get()->*loader)() : nullptr;
+        return found && found->IsLoading();
+    };
+    while (busy(&Manager::PuzzleCharactorFace)) {
+        co_yield nullptr;
+    }
+    while (busy(&Manager::PuzzleCharactorOutline)) {
+        co_yield nullptr;
+    }
+    while (busy(&Manager::SkillCutinImageA)) {
+        co_yield nullptr;
+    }
+    while (busy(&Manager::SkillCutinImageB)) {
+        co_yield nullptr;
+    }
+    while (busy(&Manager::SDCharaImage)) {
+        co_yield nullptr;
+    }
+    while (eventPictures && busy(&Manager::PuzzleEvent)) {
+        co_yield nullptr;
+    }
+    ActionExtension::SafeCall(didLoad);
+}
+
 }  // namespace
 
 ScenePuzzleModel::ScenePuzzleModel() = default;
@@ -80,7 +121,7 @@ ScenePuzzleModel::~ScenePuzzleModel() {
     unbindCardSkills();
 }
 
-void ScenePuzzleModel::Init(BlockManagerWithTap* tapBlockManager) {
+void ScenePuzzleModel::Init(BlockManagerWithTap* tapBlockManager, std::function<void()> didLoad) {
     tapBlockMng = tapBlockManager;
     _coinConductor.Init([this](int32_t coins) { ActionExtension::SafeCall(UpdateCoinCounterFunc, coins); },
                         [this](const MissionMng::stMissionEventParam& param) {
@@ -106,42 +147,190 @@ void ScenePuzzleModel::Init(BlockManagerWithTap* tapBlockManager) {
     _scoreConductor.OnUpdateScore = [this](uint64_t score) {
         toCardSkills([score](CardSkillManager& cards) { cards.OnUpdateScore(score); });
     };
-    const int32_t musicId = Music ? Music->Id() : 0;
-    _feverConductor.Init(musicId, LeaderMemberId(), nullptr);
+    initFever();
+    _chainConductor.Init(chainLowerLimit());
+    bindBoard();
+    const bool tutorialPlay = !StageServices::IsTutorialEnd() && !AppData::IsSkillViewerMode();
+    if (tutorialPlay) {
+        initTutorialBoard();
+    } else {
+        initPlayBoard();
+    }
+    if (Core::Manager::DataManager::Instance().Tutorial().IsTutorialStagePlaying) {
+        bindTutorialStage();
+    }
+    // The flag is the session's: a play after the tutorial's must not inherit it.
+    GameTimer::SetIsTutorial(tutorialPlay);
+    const bool longPlay = tutorialPlay || AppData::IsSkillViewerMode();
+    const float plus = HasItem(PuzzleDefine::EPuzzleItem::eTimePlus)
+                           ? static_cast<float>(PuzzleOptions::Current().PuzzleItemTimePlusSeconds())
+                           : 0.0f;
+    _Timer.Set(longPlay ? 999.0f : PuzzleOptions::Current().GameTime() + plus, false);
+    _treasureBoxConductor.Init();
+    startLoading(std::move(didLoad));
+    bindCardSkills();
+    IsPause = false;
+}
+
+void ScenePuzzleModel::initFever() {
+    FeverConductor::SdAnimFunc voice = [this](const std::string& bank,
+                                              Define::SoundDefine::VoiceCuePreset cue,
+                                              AnimStateReset::EMessageType kind, int32_t memberId) {
+        ActionExtension::SafeCall(SdCharaAnimFunc, bank, cue, kind, memberId);
+    };
+    if (AppData::IsSkillViewerMode()) {
+        _feverConductor.Init(0, -1, nullptr);
+    } else if (StageServices::IsTutorialEnd()) {
+        const int32_t leader =
+            Unit && Unit->Leader() ? Unit->Leader()->MemberId() : BlockItem::InvalidMemberId;
+        _feverConductor.Init(Music ? Music->Id() : 0, leader, std::move(voice));
+    } else {
+        _feverConductor.Init(App::ClientData::Tutorial::TutorialStageId, PuzzleDefine::TutorialMemberIdSorvi,
+                             std::move(voice));
+    }
     _feverConductor.OnEnterFever = [this] {
         PuzzleTapManager::Instance().SetIsFever(true);
         toCardSkills([](CardSkillManager& cards) { cards.OnStartShowTime(); });
     };
     _feverConductor.OnEndFever = [] { PuzzleTapManager::Instance().SetIsFever(false); };
-    registerMissions();
-    const auto mission = MissionMng::Instance().GetCurrentMusicMission();
-    _chainConductor.Init(mission ? static_cast<int64_t>(mission->LowerLimit) : 0);
-    if (tapBlockMng) {
-        tapBlockMng->exBombEfxFunc = [this](BombType kind) { exBombEffect(kind); };
-        tapBlockMng->MissionExcFunc = [this](const MissionMng::stMissionEventParam& event) {
-            ActionExtension::SafeCall(MissionExcFunc, event);
-        };
-        tapBlockMng->AtCausingScoreCalcFunc = [this] { scoreDeleteList(true, bombBonusRate); };
+}
+
+// Only the modes that play for a chain mission count chains from its lower limit.
+int32_t ScenePuzzleModel::chainLowerLimit() const {
+    using Mode = Define::GameDefine::GameMode;
+    if (GameMode == Mode::Mission && Missions.MusicMission()) {
+        return Missions.MusicMission()->LowerLimit();
     }
-    const int32_t needed = LeaderSkill ? LeaderSkill->NeedNum() : 0;
+    if (GameMode == Mode::Extra && Missions.ExMission()) {
+        return Missions.ExMission()->LowerLimit();
+    }
+    return 0;
+}
+
+void ScenePuzzleModel::bindBoard() {
+    SkillPatternBuilder::Instance().ForceEnterFeverFunc = [this] { forcedShowtime(); };
+    if (!tapBlockMng) {
+        return;
+    }
+    BlockManagerWithTap& board = *tapBlockMng;
+    board.OnBlockTap = [this](BlockItem& piece) {
+        tapBlockMng->TapBlock(piece, [this](BlockItem& tapped) { tapBlock(&tapped); });
+    };
+    board.BombCreateEfxFunc = [this](Engine::Vec3 at) { ActionExtension::SafeCall(BombCrateEfxFunc, at); };
+    board.DeleteEfxFunc = [this](EffectManager::E_Effect effect, Engine::Vec3 at, bool bySkill) {
+        ActionExtension::SafeCall(DeleteEfxFunc, effect, at, bySkill);
+    };
+    board.LightSphereEfxFunc = [this](bool leader, Engine::Vec3 at, int32_t count) {
+        ActionExtension::SafeCall(LightSphereEfxFunc, leader, at, count);
+    };
+    board.CoinEfxFunc = [this](Engine::Vec3 at) { ActionExtension::SafeCall(CoinEfxFunc, at); };
+    board.SkillEmphasisEfxFunc = [this](EffectManager::E_SkillEmphasisEffect effect, Engine::Vec3 at,
+                                        Engine::Transform* parent) {
+        ActionExtension::SafeCall(SkillEmphasisEfxFunc, effect, at, parent);
+    };
+    board.MissionExcFunc = [this](const MissionMng::stMissionEventParam& event) {
+        ActionExtension::SafeCall(MissionExcFunc, event);
+    };
+    board.exBombEfxFunc = [this](BombType kind) { exBombEffect(kind); };
+    board.AtCausingScoreCalcFunc = [this] { scoreDeleteList(true, bombBonusRate); };
+}
+
+// A skill's showtime: one already running is extended and counts again for the missions and cards.
+void ScenePuzzleModel::forcedShowtime() {
+    if (_feverConductor.IsFever()) {
+        raiseMission(EActionType::ShowTime, 1);
+        toCardSkills([](CardSkillManager& cards) { cards.OnStartShowTime(); });
+    }
+    _feverConductor.ForcedFever();
+}
+
+// The macaron modes show the current macaron event's pieces; a tower mission whose last step counts
+// macarons shows its event's.
+int32_t ScenePuzzleModel::boardEventId() const {
+    using Mode = Define::GameDefine::GameMode;
+    const auto& missions = Core::Manager::DataManager::Instance().GetMissions();
+    if (GameMode == Mode::Macaron || GameMode == Mode::MacaronBonusStage) {
+        const auto& macaron = missions.CacheEventMacaron;
+        const auto current = macaron ? macaron->CurrentMision() : nullptr;
+        return current ? current->EventId : 0;
+    }
+    if (GameMode == Mode::Tower) {
+        const auto& tower = missions.CacheEventTower;
+        const auto current = tower ? tower->CurrentMission() : nullptr;
+        const bool macaronStep = current && current->ActionTarget3().ToType() ==
+                                                App::ClientData::Mission::MissionActionTarget::Type::Macaron;
+        return macaronStep ? current->EventId : 0;
+    }
+    return 0;
+}
+
+void ScenePuzzleModel::initPlayBoard() {
+    const int32_t needed = AppData::IsSkillViewerMode() || !LeaderSkill ? 0 : LeaderSkill->NeedNum();
     _skillConductor.Init(
         [this](float value, int64_t max) { ActionExtension::SafeCall(UpdateSkillCounterFunc, value, max); },
         needed);
     _skillConductor.OnUpdateMaxValue = [this](int64_t max) {
         toCardSkills([max](CardSkillManager& cards) { cards.OnUpdateSkillValueMax(max); });
     };
+    // A board already holding its members was set up by its owner and is not filled twice.
+    if (tapBlockMng && tapBlockMng->Members().empty()) {
+        setUpBoard();
+    }
+    registerMissions();
     // The bomb item lets one piece fewer leave a bomb.
     PuzzleOptions::Current().SetEnableBombCreateNum(BlockDefine::BombCreateChain -
                                                     (HasItem(PuzzleDefine::EPuzzleItem::eBombUp) ? 1 : 0));
     bindSupportSkills();
-    const bool longPlay = GameTimer::IsTutorial() || AppData::IsSkillViewerMode();
-    const float plus = HasItem(PuzzleDefine::EPuzzleItem::eTimePlus)
-                           ? static_cast<float>(PuzzleOptions::Current().PuzzleItemTimePlusSeconds())
-                           : 0.0f;
-    _Timer.Set(longPlay ? 999.0f : PuzzleOptions::Current().GameTime() + plus, false);
-    _treasureBoxConductor.Init();
-    bindCardSkills();
-    IsPause = false;
+}
+
+void ScenePuzzleModel::setUpBoard() {
+    std::vector<int32_t> team;
+    std::vector<int32_t> reserve;
+    if (Unit) {
+        for (const auto* member : Unit->Members) {
+            if (member) {
+                team.push_back(member->MemberId());
+            }
+        }
+        if (!AppData::IsSkillViewerMode()) {
+            for (const auto* member : Unit->GetReserver()) {
+                if (member) {
+                    reserve.push_back(member->MemberId());
+                }
+            }
+        }
+    }
+    tapBlockMng->Init(team, std::move(reserve), HasItem(PuzzleDefine::EPuzzleItem::eDecreaseType),
+                      LeaderSkill, boardEventId());
+}
+
+// The beginner tutorial's gauge fills quickly, and no mission is at stake.
+void ScenePuzzleModel::initTutorialBoard() {
+    _skillConductor.Init(
+        [this](float value, int64_t max) { ActionExtension::SafeCall(UpdateSkillCounterFunc, value, max); },
+        PuzzleDefine::TutorialSkillGuageLimit);
+    if (!tutorialBoard) {
+        return;
+    }
+    tutorialBoard->BtnEnableFunc = [this](bool pause, bool fan) {
+        ActionExtension::SafeCall(BtnEnableFunc, pause, fan);
+    };
+    tutorialBoard->HelpBtnEnableFunc = [this](bool on) { ActionExtension::SafeCall(HelpBtnEnableFunc, on); };
+    tutorialBoard->IsEnterShowTimeCheckFunc = [this] { return IsFeverMode(); };
+    tutorialBoard->TutorialTipsSetFunc = [this](const std::string& text, Engine::TextAlignment anchor,
+                                                int32_t size) {
+        ActionExtension::SafeCall(TutorialTextSetFunc, text, anchor, size);
+    };
+    tutorialBoard->tutorialInit();
+}
+
+// The tutorial stage's help dialog hands the buttons back through the play.
+void ScenePuzzleModel::bindTutorialStage() {
+    if (tutorialBoard) {
+        tutorialBoard->BtnEnableFunc = [this](bool pause, bool fan) {
+            ActionExtension::SafeCall(BtnEnableFunc, pause, fan);
+        };
+    }
 }
 
 void ScenePuzzleModel::bindSupportSkills() {
@@ -1022,6 +1211,75 @@ void ScenePuzzleModel::updateCounters() {
     }
 }
 
+void ScenePuzzleModel::startLoading(std::function<void()> didLoad) {
+    if (AppData::IsSkillViewerMode() && !StageServices::IsTutorialEnd()) {
+        ActionExtension::SafeCall(didLoad);
+        return;
+    }
+    const auto assets = Core::Manager::AssetManager::SharedInstance();
+    if (assets) {
+        const int32_t leader = LeaderMemberId();
+        if (auto* cutIn = assets->SkillCutinImageA()) {
+            cutIn->LoadSprite(leader, nullptr);
+        }
+        if (auto* cutIn = assets->SkillCutinImageB()) {
+            cutIn->LoadSprite(leader, nullptr);
+        }
+        if (auto* small = assets->SDCharaImage(); small && tapBlockMng) {
+            for (const int32_t member : tapBlockMng->GetUsedMemberIdArray()) {
+                small->LoadSprite(member, nullptr);
+            }
+        }
+    }
+    using Mode = Define::GameDefine::GameMode;
+    const bool eventPictures = GameMode == Mode::Macaron || GameMode == Mode::MacaronBonusStage ||
+                               PuzzleOptions::Current().IsMacaronEvent();
+    Engine::Routine loading = loadingRoutine(assets, eventPictures, std::move(didLoad));
+    if (!StageServices::StartGlobalRoutine(loading) && tapBlockMng) {
+        tapBlockMng->StartRoutine(loading);
+    }
+}
+
+// The first tutorial stage explains the skill the first time the gauge fills; the latch is set as the
+// dialog opens, as the gauge stays full while it is up.
+void ScenePuzzleModel::updateTutorialSkillPopup() {
+    App::ClientData::Tutorial& tutorial = Core::Manager::DataManager::Instance().Tutorial();
+    const auto& stageMission = Missions.MusicMission();
+    if (isTutorialSkillPopup || !IsSkillEnable() || !tutorial.IsTutorialStagePlaying || !stageMission ||
+        stageMission->MissionId() != 1) {
+        return;
+    }
+    isTutorialSkillPopup = true;
+    Timer::SetIsTimerUpdate(false);
+    PuzzleMissionTutorialView* view = tutorialBoard ? tutorialBoard->missionTutorialView : nullptr;
+    tutorial.OpenTutorialDialog(App::ClientData::TutorialPopup::MissionStage1Skill, [view] {
+        if (view) {
+            view->Show(App::ClientData::TutorialPopup::MissionStage1Skill);
+        }
+        Timer::SetIsTimerUpdate(true);
+    });
+}
+
+void ScenePuzzleModel::updateDebugView() const {
+    if (!debugView || AppData::IsSkillViewerMode()) {
+        return;
+    }
+    PuzzleDebugFigures figures;
+    figures.comboLength = _comboConductor.TimerMax();
+    figures.comboRate = _comboConductor.TimerPastRate();
+    figures.comboRestTime = figures.comboLength * (1.0f - figures.comboRate);
+    using Touch = PuzzleTapManager::TouchState;
+    const PuzzleTapManager& gate = PuzzleTapManager::Instance();
+    const auto bit = [&gate](Touch state) { return gate.GetTouchState(state) ? "1" : "0"; };
+    figures.text = std::string("Timer ") + (Timer::IsTimerUpdate() ? "1" : "0") +
+                   (Timer::IsTimerUpdateSupport() ? "1" : "0") + "\nTouch " + bit(Touch::Game) +
+                   bit(Touch::CenterSkill) + bit(Touch::SupportSkill) + "\nTutorial " +
+                   std::to_string(Core::Manager::DataManager::Instance().Tutorial().TutorialSubStep) +
+                   "\nScore " + std::to_string(GetScore()) + "\nBlocks " +
+                   std::to_string(tapBlockMng ? tapBlockMng->Blocks().size() : 0);
+    debugView(figures);
+}
+
 void ScenePuzzleModel::OnUpdate(bool enableUpdate) {
     // The last bonus stops the play's clocks, yet the support skills booted by it run on.
     SupportSkillManager::Instance().UpdateSkill(enableUpdate || SupportSkillManager::IsLastBonusEnter());
@@ -1034,6 +1292,7 @@ void ScenePuzzleModel::OnUpdate(bool enableUpdate) {
         }
         updateTap();
     }
+    updateTutorialSkillPopup();
     if (!_isLastBonusBegin) {
         const bool forced = _feverConductor.IsForceFever();
         if (!IsGameEnd() && (_feverConductor.IsFeverEnter() || forced)) {
@@ -1047,6 +1306,7 @@ void ScenePuzzleModel::OnUpdate(bool enableUpdate) {
         updateCounters();
         updateCardSkills();
     }
+    updateDebugView();
 }
 
 // After the clock's step, so that a card waiting for a remaining time sees this frame's.
@@ -1062,7 +1322,30 @@ void ScenePuzzleModel::OnPlayEnd() {
     toCardSkills([](CardSkillManager& cards) { cards.OnPlayEnd(); });
 }
 
+// The team's voice banks go when the play does; at the end of a play after the end voice has had its
+// time.
+void ScenePuzzleModel::releaseVoices() const {
+    if (!Unit) {
+        return;
+    }
+    const bool delayed = IsGameEnd();
+    if (StageServices::IsTutorialEnd()) {
+        for (const int32_t member :
+             tapBlockMng ? tapBlockMng->GetUsedMemberIdArray() : std::vector<int32_t>{}) {
+            StageServices::ReleaseVoice(member, delayed);
+        }
+    } else {
+        for (const int32_t member : PuzzleDefine::TutorialMemberIds) {
+            StageServices::ReleaseVoice(member, delayed);
+        }
+    }
+    if (Helper && Helper->GetMember()) {
+        StageServices::ReleaseVoice(Helper->MemberId(), delayed);
+    }
+}
+
 void ScenePuzzleModel::Dispose() {
+    releaseVoices();
     _feverConductor.Dispose();
     _coinConductor.Dispose();
     _comboConductor.Dispose();
@@ -1078,12 +1361,28 @@ void ScenePuzzleModel::Dispose() {
     if (tapBlockMng) {
         tapBlockMng->Dispose();
     }
+    SkillPatternBuilder::Instance().ForceEnterFeverFunc = nullptr;
+    if (tutorialBoard) {
+        tutorialBoard->BtnEnableFunc = nullptr;
+        tutorialBoard->HelpBtnEnableFunc = nullptr;
+        tutorialBoard->IsEnterShowTimeCheckFunc = nullptr;
+        tutorialBoard->TutorialTipsSetFunc = nullptr;
+    }
     OnDeleteTreasure = nullptr;
     MissionExcFunc = nullptr;
     UpdateCoinCounterFunc = nullptr;
     UpdateComboCounterFunc = nullptr;
     UpdateSkillCounterFunc = nullptr;
+    BombCrateEfxFunc = nullptr;
+    DeleteEfxFunc = nullptr;
+    LightSphereEfxFunc = nullptr;
+    CoinEfxFunc = nullptr;
     ScoreDirectionEfxFunc = nullptr;
+    SkillEmphasisEfxFunc = nullptr;
+    BtnEnableFunc = nullptr;
+    HelpBtnEnableFunc = nullptr;
+    TutorialTextSetFunc = nullptr;
+    SdCharaAnimFunc = nullptr;
     PlayChainVoFunc = nullptr;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
+#include "engine/text/TextStyle.h"
 #include "foundation/defines/GameDefine.h"
 #include "player/result/GameResult.h"
 #include "player/result/Missions.h"
@@ -29,6 +30,7 @@
 #include "puzzle/stage/missions/MissionMng.h"
 #include "puzzle/stage/timers/GameTimer.h"
 #include "puzzle/stage/tuning/PuzzleDefine.h"
+#include "puzzle/view/EffectManager.h"
 #include "services/game/GameEndRequest.h"
 
 namespace Brevant::App::ClientData::Mission {
@@ -45,6 +47,15 @@ namespace Brevant::Scenes::Puzzle {
 
 class BlockManagerWithTap;
 class ScenePuzzleModeConductor;
+class TutorialBoard;
+
+// What the developer overlay shows of one frame; the overlay adds the memory figures of its own.
+struct PuzzleDebugFigures {
+    float comboRestTime = 0.0f;
+    float comboRate = 0.0f;
+    float comboLength = 0.0f;
+    std::string text;
+};
 
 // The rules of one play: the play's counters bound to the board, the frame order, taps turned into
 // erases and erases into score, coins, combo, gauges and mission events, and the end of the play up to
@@ -73,7 +84,18 @@ public:
     std::function<void(int32_t)> UpdateCoinCounterFunc;
     std::function<void(int32_t)> UpdateComboCounterFunc;
     std::function<void(float, int64_t)> UpdateSkillCounterFunc;
+    std::function<void(Engine::Vec3)> BombCrateEfxFunc;
+    std::function<void(EffectManager::E_Effect, Engine::Vec3, bool)> DeleteEfxFunc;
+    std::function<void(bool, Engine::Vec3, int32_t)> LightSphereEfxFunc;
+    std::function<void(Engine::Vec3)> CoinEfxFunc;
     std::function<void(const ScoreConductor::stAdditionalScoreParam&)> ScoreDirectionEfxFunc;
+    std::function<void(EffectManager::E_SkillEmphasisEffect, Engine::Vec3, Engine::Transform*)>
+        SkillEmphasisEfxFunc;
+    // Pause button enabled, fan button enabled.
+    std::function<void(bool, bool)> BtnEnableFunc;
+    std::function<void(bool)> HelpBtnEnableFunc;
+    std::function<void(const std::string&, Engine::TextAlignment, int32_t)> TutorialTextSetFunc;
+    FeverConductor::SdAnimFunc SdCharaAnimFunc;
     std::function<void(int32_t, int32_t, int32_t)> PlayChainVoFunc;
 
     std::shared_ptr<App::ClientData::Unit> Unit;
@@ -95,14 +117,20 @@ public:
     const App::ClientData::CenterSkill* LeaderSkill = nullptr;
     // The special-skill card's skill; none when the leader slot holds no such card.
     const App::ClientData::ISkillDataHolder* SpecialSkill = nullptr;
+    // The tutorial's script on the board, which the scene makes for the beginner tutorial and the
+    // tutorial stages; none otherwise.
+    TutorialBoard* tutorialBoard = nullptr;
+    // The developer overlay, filled every frame while set; none in a release play.
+    std::function<void(const PuzzleDebugFigures&)> debugView;
     ScenePuzzleModel();
     ScenePuzzleModel(const ScenePuzzleModel&) = delete;
     ScenePuzzleModel& operator=(const ScenePuzzleModel&) = delete;
     // Leaves the card skills' bonus events, which outlive a model that was never disposed.
     ~ScenePuzzleModel();
 
-    // Binds the counters and the board's hooks; the board has been set up by the scene.
-    void Init(BlockManagerWithTap* tapBlockManager);
+    // Binds the counters and the board's hooks, sets the board up and starts loading the play's
+    // pictures; `didLoad` is raised once they are in.
+    void Init(BlockManagerWithTap* tapBlockManager, std::function<void()> didLoad = nullptr);
     void OnUpdate(bool enableUpdate);
     void Dispose();
     // The play is over without a further encore: the cards that fire at the end, and every card still
@@ -184,6 +212,19 @@ private:
     int32_t towerBoostBonus() const;
     void requestResultBackground() const;
     void useTutorialMissionStage();
+    void initFever();
+    int32_t chainLowerLimit() const;
+    void bindBoard();
+    int32_t boardEventId() const;
+    void initPlayBoard();
+    void setUpBoard();
+    void initTutorialBoard();
+    void bindTutorialStage();
+    void forcedShowtime();
+    void startLoading(std::function<void()> didLoad);
+    void updateTutorialSkillPopup();
+    void updateDebugView() const;
+    void releaseVoices() const;
     static std::shared_ptr<MissionItemBase> stageMissionItem(
         const std::shared_ptr<App::ClientData::Mission::MissionBase>& mission);
     EDispPattern missionEncore(bool scoreItem, int32_t bonus) const;
@@ -224,6 +265,7 @@ private:
     bool _isLastBonusEnd = false;
     int32_t hitFingerId = -1;
     bool enableRepeatTap = false;
+    bool isTutorialSkillPopup = false;
     // The card-skill manager of this play, bound by Init.
     Engine::Ref<CardSkillManager> cardSkills;
 };

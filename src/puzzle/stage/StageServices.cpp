@@ -45,6 +45,10 @@ void StageServices::PlayPuzzleVoice(const std::string& voiceBank, Define::SoundD
     Extensions::ActionExtension::SafeCall(stageLinks().playPuzzleVoice, voiceBank, cue, priority);
 }
 
+void StageServices::ReleaseVoice(int32_t memberId, bool delayed) {
+    Extensions::ActionExtension::SafeCall(stageLinks().releaseVoice, memberId, delayed);
+}
+
 bool StageServices::StartGlobalRoutine(Engine::Enumerator routine) {
     const auto& start = stageLinks().startGlobalRoutine;
     if (!start) {

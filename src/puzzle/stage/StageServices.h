@@ -56,6 +56,8 @@ public:
         std::function<void(Engine::Enumerator)> startGlobalRoutine;
         // Whether a character voice is playing in the one voice slot.
         std::function<bool()> isPlayingVoice;
+        // Lets a member's voice bank go, after the sound manager's delay when `delayed`.
+        std::function<void(int32_t memberId, bool delayed)> releaseVoice;
     };
 
     static void Bind(Links links);
@@ -67,6 +69,7 @@ public:
                           int32_t priority);
     static void PlayPuzzleVoice(const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
                                 int32_t priority);
+    static void ReleaseVoice(int32_t memberId, bool delayed);
     // Unbound, none is.
     static bool IsPlayingVoice();
     static std::optional<int32_t> ConfigInt(std::string_view name);

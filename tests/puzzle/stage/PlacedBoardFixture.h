@@ -25,9 +25,11 @@ protected:
     // Pieces of a row are this far apart: within link range, never touching the next row.
     static constexpr float Spacing = 60.0f;
 
-    // `fill` pieces of the first fill; none unless asked.
+    // `fill` pieces of the first fill; none unless asked. Without `setUp` the board is left for its play's
+    // model to set up.
     Board& NewBoard(int64_t seed = 1700000000, int32_t fill = 0,
-                    const Brevant::App::ClientData::ISkillDataHolder* leaderSkill = nullptr) {
+                    const Brevant::App::ClientData::ISkillDataHolder* leaderSkill = nullptr,
+                    bool setUp = true) {
         SetServerSeconds(seed);
         Brevant::Scenes::Puzzle::XORShiftRandom::SetSeed();
         Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetCreateBlockNum(fill);
@@ -36,7 +38,9 @@ protected:
         board_->_BlockPrefab = {DrawnPieceTemplate("Block"), DrawnPieceTemplate("Bomb"),
                                 DrawnPieceTemplate("Macaron")};
         board_->_targetParent = node->GetTransform();
-        board_->Init({101, 102, 103}, {}, false, leaderSkill);
+        if (setUp) {
+            board_->Init({101, 102, 103}, {}, false, leaderSkill);
+        }
         board_->puzzleParams = Table();
         return *board_;
     }

@@ -53,6 +53,14 @@ protected:
             puzzleVoices.emplace_back(bank, cue, priority);
         };
         links.isPlayingVoice = [this] { return voicePlaying; };
+        links.releaseVoice = [this](int32_t memberId, bool delayed) {
+            releasedVoices.emplace_back(memberId, delayed);
+        };
+        if (holdGlobalRoutines) {
+            links.startGlobalRoutine = [this](Engine::Enumerator routine) {
+                globalRoutines.push_back(std::move(routine));
+            };
+        }
         Brevant::Scenes::Puzzle::StageServices::Bind(std::move(links));
     }
 
@@ -101,6 +109,11 @@ protected:
     std::vector<std::pair<int32_t, Sound::PuzzleBGMType>> music;
     std::map<std::string, int32_t> configRows;
     bool tutorialEnded = true;
+    // Member voice banks let go, and whether after the delay.
+    std::vector<std::pair<int32_t, bool>> releasedVoices;
+    // Set before a session starts: routines for the global host are kept here, for the test to step.
+    bool holdGlobalRoutines = false;
+    std::vector<Engine::Enumerator> globalRoutines;
 };
 
 }  // namespace StageTests

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "storage/master/ItemMasters.h"
@@ -46,6 +47,11 @@ public:
     static constexpr int32_t TutorialMemberIdTiberra = 20001207;
     static constexpr int32_t TutorialMemberIdBrindel = 20001208;
     static constexpr int32_t TutorialMemberIdEssany = 20001209;
+    // The nine members of the beginner tutorial, whose voices its play holds.
+    static constexpr std::array<int32_t, 9> TutorialMemberIds{
+        TutorialMemberIdSorvi,   TutorialMemberIdIvolet,  TutorialMemberIdOppeline,
+        TutorialMemberIdNerow,   TutorialMemberIdCadwin,  TutorialMemberIdVelisse,
+        TutorialMemberIdTiberra, TutorialMemberIdBrindel, TutorialMemberIdEssany};
     // The sound player lets a new puzzle voice cut the playing one only when its priority is higher.
     static constexpr int32_t VoPriorityGameCrossVoice = 100;
     static constexpr int32_t VoPriorityGameStart = 90;

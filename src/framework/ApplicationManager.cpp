@@ -26,6 +26,7 @@
 #include "network/VersionManager.h"
 #include "puzzle/skills/SkillServices.h"
 #include "puzzle/stage/StageServices.h"
+#include "scenes/puzzle/modes/ModeConductorImpls.h"
 #include "scenes/social/SNSLinkManager.h"
 #include "scenes/social/SocialManager.h"
 #include "scenes/social/UserSearchUrlManager.h"
@@ -94,6 +95,7 @@ void ApplicationManager::init() {
     instantiateSoundRoot();
     bindPuzzleSounds();
     bindSkillNotices();
+    Scenes::Puzzle::ModeConductorImpls::Bind();
     StartRoutine(loadAsset());
     initSQLite();
     Scenes::Social::UserSearchUrlManager::Startup();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "assets/AssetManager.h"
+#include "assets/loaders/catalog/ResultBgTexture.h"
 #include "engine/device/Vibration.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
@@ -18,11 +20,14 @@
 #include "player/prefs/GameOption.h"
 #include "player/stages/Music.h"
 #include "player/teams/Unit.h"
+#include "player/tutorial/Tutorial.h"
 #include "puzzle/skills/CardSkillManager.h"
 #include "puzzle/skills/SupportSkillManager.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 #include "puzzle/stage/input/PuzzleTapManager.h"
+#include "puzzle/stage/macaron/MacaronManager.h"
+#include "puzzle/stage/modes/ScenePuzzleModeConductor.h"
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
@@ -795,6 +800,59 @@ void ScenePuzzleModel::EncoreSetting() {
 uint64_t ScenePuzzleModel::GetBoostScore() const {
     return HasItem(PuzzleDefine::EPuzzleItem::eScoreUp) ? GetScore() * kBoostScorePercent / 100 : 0;
 }
+
+void ScenePuzzleModel::TransmitGameResult(OnGameResult onSuccess, std::function<void()> onFailure) {
+    const uint64_t score = GetScore();
+    const int32_t gold = GetGold();
+    const uint64_t boostScore = GetBoostScore();
+    if (HasItem(PuzzleDefine::EPuzzleItem::eBombUp)) {
+        PuzzleOptions::Current().SetEnableBombCreateNum(BlockDefine::BombCreateChain);
+    }
+    requestResultBackground();
+    if (Core::Manager::DataManager::Instance().Tutorial().IsTutorialStagePlaying) {
+        useTutorialMissionStage();
+    }
+    if (!modeConductor) {
+        ActionExtension::SafeCall(onFailure);
+        return;
+    }
+    modeConductor->RequestResult(
+        [this, score, gold, boostScore, onSuccess = std::move(onSuccess)](
+            const App::GameResult::Reply& parameter, std::shared_ptr<App::GameResult::GameResult> result) {
+            const int32_t helperCoins = Helper ? Helper->GetRewardCoin() : 0;
+            const App::GameResult::Score record(score, boostScore, gold + helperCoins,
+                                                Core::Manager::DataManager::Instance().User().WeekHighScore,
+                                                parameter);
+            ActionExtension::SafeCall(onSuccess, std::move(result), record);
+        },
+        std::move(onFailure));
+}
+
+// The result screen's background is fetched while the end request is on its way; nothing waits on it.
+void ScenePuzzleModel::requestResultBackground() const {
+    const auto assets = Core::Manager::AssetManager::SharedInstance();
+    if (assets && assets->ResultBG() && Music) {
+        assets->ResultBG()->LoadSprite(Music->Id(), nullptr);
+    }
+}
+
+// The tutorial's stage reports as the tutorial's mission stage, keeping the play's stage mission.
+void ScenePuzzleModel::useTutorialMissionStage() {
+    Data::TypeMap::MasterData::StageMst stage;
+    stage.stageMstId = App::ClientData::Tutorial::TutorialMissionStageId;
+    auto tutorialStage = std::make_shared<App::ClientData::Music>(std::move(stage));
+    if (Music) {
+        tutorialStage->SetMusicMissionId(Music->MusicMissionId());
+    }
+    Music = std::move(tutorialStage);
+}
+
+int32_t ScenePuzzleModel::GetMacaronCount() const {
+    const auto* macarons = MacaronManager::Instance();
+    return macarons ? macarons->DestroyCount() : 0;
+}
+
+void ScenePuzzleModel::registerMissions() {}
 
 std::vector<Data::TypeMap::Game::CardLogData> ScenePuzzleModel::GenerateCardLogDataList() const {
     using Log = Data::TypeMap::Game::CardLogData;

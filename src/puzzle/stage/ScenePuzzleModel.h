@@ -10,6 +10,9 @@
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "foundation/defines/GameDefine.h"
+#include "player/result/GameResult.h"
+#include "player/result/Missions.h"
+#include "player/result/Score.h"
 #include "player/skills/CenterSkill.h"
 #include "player/skills/ISkillDataHolder.h"
 #include "puzzle/skills/CardSkillManager.h"
@@ -37,6 +40,7 @@ class Music;
 namespace Brevant::Scenes::Puzzle {
 
 class BlockManagerWithTap;
+class ScenePuzzleModeConductor;
 
 // The rules of one play: the play's counters bound to the board, the frame order, taps turned into
 // erases and erases into score, coins, combo, gauges and mission events, and the end of the play up to
@@ -55,6 +59,9 @@ public:
     enum class E_ScoreCalcType : int32_t { eNormal = 0, eLastBonus = 1, eMax = 2 };
     using MissionFunc = MissionMng::MissionFunc;
     using BombType = BlockItem::E_BombType;
+    // The result record and the score the result screens open with.
+    using OnGameResult =
+        std::function<void(std::shared_ptr<App::GameResult::GameResult>, const App::GameResult::Score&)>;
 
     bool IsPause = false;
 
@@ -72,6 +79,10 @@ public:
     std::vector<PuzzleDefine::EPuzzleItem> Items;
     Define::GameDefine::GameMode GameMode = Define::GameDefine::GameMode::None;
     Define::GameDefine::StageType stageType = Define::GameDefine::StageType::Normal;
+    // The play's mission copies, those the end request reports on.
+    App::GameResult::Missions Missions;
+    // The scene's conductor of the play's mode, which sends the end request; the scene owns it.
+    ScenePuzzleModeConductor* modeConductor = nullptr;
     std::shared_ptr<const PuzzleParameter> puzzleParam;
     bool UsedEncore = false;
     int32_t SpSkillUseCount = 0;
@@ -126,6 +137,13 @@ public:
     static EDispPattern GetScoreAttackEncore(bool useScoreItem, uint64_t weeklyHighScore, uint64_t score);
     void EncoreSetting();
     uint64_t GetBoostScore() const;
+    // Reports the play through the mode's conductor: the result and score reach onSuccess, and an end
+    // the server did not accept (or a play without a conductor) reaches onFailure instead.
+    void TransmitGameResult(OnGameResult onSuccess, std::function<void()> onFailure);
+    // The macarons destroyed in the play, 0 when no macaron event runs.
+    int32_t GetMacaronCount() const;
+    // Tracks the stage mission of the play's mode in the mission list.
+    void registerMissions();
     // The team's cards, leader's first, each with whether its card skill fired in the play.
     std::vector<Data::TypeMap::Game::CardLogData> GenerateCardLogDataList() const;
     std::vector<Data::TypeMap::Game::ChainCount> GetChainCountArray() const;
@@ -160,6 +178,8 @@ private:
     int32_t chainRowCount() const;
     int32_t costumeBonus() const;
     int32_t towerBoostBonus() const;
+    void requestResultBackground() const;
+    void useTutorialMissionStage();
     EDispPattern missionEncore(bool scoreItem, int32_t bonus) const;
     void raiseMission(MissionBase::EActionType type, uint64_t value) const;
     void noticeBomb(BlockItem& bomb);

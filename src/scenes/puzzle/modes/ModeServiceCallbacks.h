@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "foundation/extensions/ActionExtension.h"
+#include "puzzle/stage/modes/GameModeConductorImpl.h"
+#include "services/calls/GameService.h"
+
+namespace Brevant::Scenes::Puzzle {
+
+// The game service's callbacks in the form the conductors hand to the scene: every answer reaches
+// exactly one of the scene's callbacks.
+class ModeServiceCallbacks {
+public:
+    using Service = Data::Service::Game::GameService;
+    using GameEncoreRes = Service::GameEncoreRes;
+    template <class Response>
+    using OnSuccess = Service::OnSuccess<Response>;
+    template <class Response>
+    using OnError = Service::OnError<Response>;
+
+    struct Encore {
+        OnSuccess<GameEncoreRes> granted;
+        OnSuccess<GameEncoreRes> refused;
+        OnError<GameEncoreRes> failed;
+    };
+
+    static Encore ForEncore(GameModeConductorImpl::OnEncore onExecute, std::function<void()> onCancel,
+                            std::function<void()> onError) {
+        using Extensions::ActionExtension;
+        return {.granted =
+                    [onExecute = std::move(onExecute), onError](const std::optional<GameEncoreRes>& answer) {
+                        if (answer) {
+                            ActionExtension::SafeCall(onExecute, *answer);
+                        } else {
+                            ActionExtension::SafeCall(onError);
+                        }
+                    },
+                .refused = [onCancel = std::move(onCancel)](const std::optional<GameEncoreRes>&) {
+                    ActionExtension::SafeCall(onCancel);
+                },
+                .failed = [onError](const auto&, const std::optional<GameEncoreRes>&) {
+                    ActionExtension::SafeCall(onError);
+                }};
+    }
+
+    // The end's answer, its result parameter taken out by parameterOf (a pointer, null when the answer
+    // lacks it), turned into the result record by the conductor; a refused or empty end reaches
+    // onFailure.
+    template <class Response, class ParameterOf>
+    static std::pair<OnSuccess<Response>, OnError<Response>> ForResult(const GameModeConductorImpl& conductor,
+                                                                       ParameterOf parameterOf,
+                                                                       GameModeConductorImpl::OnResult onSuccess,
+                                                                       GameModeConductorImpl::OnFailure onFailure) {
+        using Extensions::ActionExtension;
+        auto answered = [&conductor, parameterOf, onSuccess = std::move(onSuccess),
+                         onFailure](const std::optional<Response>& answer) {
+            const auto* parameter = answer ? parameterOf(*answer) : nullptr;
+            if (!parameter) {
+                ActionExtension::SafeCall(onFailure);
+                return;
+            }
+            GameModeConductorImpl::Reply reply = *parameter;
+            auto result = conductor.createResultData(reply);
+            ActionExtension::SafeCall(onSuccess, reply, std::move(result));
+        };
+        auto failed = [onFailure = std::move(onFailure)](const auto&, const std::optional<Response>&) {
+            ActionExtension::SafeCall(onFailure);
+        };
+        return {std::move(answered), std::move(failed)};
+    }
+};
+
+}  // namespace Brevant::Scenes::Puzzle

@@ -39,6 +39,7 @@
 #include "scenes/home/UIPopupContactController.h"
 #include "scenes/loading/SceneLoadingBuilder.h"
 #include "scenes/migration/MigrationTemplates.h"
+#include "scenes/puzzle/ScenePuzzle.h"
 #include "scenes/result/SceneGameResultController.h"
 #include "ui/common/CardFaceTemplate.h"
 #include "ui/common/CommonPictures.h"
@@ -109,6 +110,7 @@ void StartupScenes::Register(const std::string& streamingAssets) {
                                    [moviePath] { Scenes::Loading::SceneLoadingBuilder::Build(moviePath); });
     Engine::SceneManager::Register(Scenes::Home::SceneHomeController::SceneName,
                                    Scenes::Home::SceneHomeController::Build);
+    Engine::SceneManager::Register(Scenes::Puzzle::ScenePuzzle::SceneName, Scenes::Puzzle::ScenePuzzle::Build);
     Engine::SceneManager::Register(Scenes::GameResult::SceneGameResultController::SceneName,
                                    Scenes::GameResult::SceneGameResultController::Build);
     registerBootAssets();

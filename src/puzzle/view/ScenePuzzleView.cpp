@@ -15,6 +15,7 @@
 #include "puzzle/stage/board/BlockGroupContainer.h"
 #include "puzzle/stage/board/BlockItem.h"
 #include "puzzle/stage/math/MyMathAtan.h"
+#include "puzzle/stage/timers/UtilityCoroutine.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
@@ -43,6 +44,19 @@ void loadFromAssetManager(int32_t eventId, std::function<void(const std::shared_
 }
 
 Engine::Vec3 inFront(Engine::Vec3 position) { return {position.x, position.y, position.z - kLineInFront}; }
+
+// A completion that runs once, whichever of its two callers comes first.
+ScenePuzzleView::Action once(const ScenePuzzleView::Action& action) {
+    if (!action) {
+        return nullptr;
+    }
+    return [action, done = std::make_shared<bool>(false)] {
+        if (!*done) {
+            *done = true;
+            action();
+        }
+    };
+}
 
 }  // namespace
 
@@ -217,9 +231,11 @@ void ScenePuzzleView::ChainEffectEmit(E_Effect effect, const ScoreParam& param) 
 }
 
 void ScenePuzzleView::EffectSkillBoot(SkillComponentType type, int32_t level, const Action& didAct) {
+    const Action end = once(didAct);
     if (EffectManager* effects = _effectManager.Get()) {
-        effects->CreateSKillBootEffect(E_Effect::eSKillBoot, type, {}, level, didAct);
+        effects->CreateSKillBootEffect(E_Effect::eSKillBoot, type, {}, level, end);
     }
+    endAfter(SkillBootSeconds, end);
 }
 
 void ScenePuzzleView::DisplaySkillName(const std::string& text) {
@@ -235,8 +251,17 @@ void ScenePuzzleView::HideSkillName() {
 }
 
 void ScenePuzzleView::PlaySpecialSkill(SkillComponentType type, int32_t level, const Action& onEndIntro) {
+    const Action end = once(onEndIntro);
     if (EffectManager* effects = _effectManager.Get()) {
-        effects->PlaySpecialSkill(type, level, onEndIntro);
+        effects->PlaySpecialSkill(type, level, end);
+    }
+    endAfter(SpecialSkillIntroSeconds, end);
+}
+
+// Until the directions are drawn, each ends after its length of scaled time.
+void ScenePuzzleView::endAfter(float seconds, const Action& onEnd) {
+    if (onEnd) {
+        UtilityCoroutine::Run::WaitFunc(*this, seconds, onEnd);
     }
 }
 
@@ -348,20 +373,49 @@ void ScenePuzzleView::SetSupportSkillSdCharaAnimation(int32_t position, UISuppor
     calls_.Add("SetSupportSkillSdCharaAnimation", position, state);
 }
 
+// The members' introduction comes first unless it is skipped; the line-up's and the direction's end
+// flags are raised as each part ends.
 void ScenePuzzleView::PlayDirectionAnimReadyGo(bool skipSupport, const Action& onEnd) {
     calls_.Add("PlayDirectionAnimReadyGo", skipSupport, static_cast<bool>(onEnd));
+    const bool skip = skipSupport || SkipSupportDirection;
+    if (DirectionAnimController* direction = directionAnimCom.Get()) {
+        direction->ResetAnimEndFlg();
+    }
+    AnimStartDirectionSupport* lineUp = _suportAnimator.Get();
+    if (lineUp) {
+        lineUp->SetAnimEndFlg(skip);
+    }
+    const float introduction = skip ? 0.0f : SupportIntroductionSeconds;
+    if (!skip) {
+        UtilityCoroutine::Run::WaitFunc(*this, introduction, [lineUp = Engine::Ref<AnimStartDirectionSupport>(lineUp)] {
+            if (lineUp) {
+                lineUp->SetAnimEndFlg(true);
+            }
+        });
+    }
+    UtilityCoroutine::Run::WaitFunc(*this, introduction + ReadyGoSeconds, [this, onEnd] {
+        if (DirectionAnimController* direction = directionAnimCom.Get()) {
+            direction->SetAnimEndFlg();
+        }
+        if (onEnd) {
+            onEnd();
+        }
+    });
 }
 
 void ScenePuzzleView::PlayDirectionAnimTimeUp(const Action& onEnd) {
     calls_.Add("PlayDirectionAnimTimeUp", static_cast<bool>(onEnd));
+    endAfter(TimeUpSeconds, onEnd);
 }
 
 void ScenePuzzleView::PlayDirectionAnimLastBonus(const Action& onEnd) {
     calls_.Add("PlayDirectionAnimLastBonus", static_cast<bool>(onEnd));
+    endAfter(LastBonusSeconds, onEnd);
 }
 
 void ScenePuzzleView::LastBonusSpotAnimation(const std::shared_ptr<Engine::Sprite>& picture, const Action& onEnd) {
     calls_.Add("LastBonusSpotAnimation", picture != nullptr, static_cast<bool>(onEnd));
+    endAfter(SpotAnimationSeconds, onEnd);
 }
 
 // --- links and outlines ---

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/text/TextStyle.h"
 #include "foundation/defines/GameDefine.h"
@@ -21,6 +22,8 @@ class Music;
 
 namespace Brevant::Scenes::Puzzle {
 
+class BlockItem;
+class BlockManagerWithTap;
 class MissionItemBase;
 
 // Where a text sits in its box: the engine's own anchors.
@@ -83,13 +86,28 @@ public:
     void SetActiveEncoreBtn(bool active) { calls_.Add("SetActiveEncoreBtn", active); }
     void SwitchUIColor(bool dark) { calls_.Add("SwitchUIColor", dark); }
     void SetIntaractableUIButton(bool interactable) { calls_.Add("SetIntaractableUIButton", interactable); }
-    void SetBtnEnable(bool pause, bool fan) { calls_.Add("SetBtnEnable", pause, fan); }
+    void SetBtnEnable(bool pause, bool fan) {
+        calls_.Add("SetBtnEnable", pause, fan);
+        isPauseBtnEnable_ = pause;
+    }
     void SetSkillBtnEnableColor(bool enabled) { calls_.Add("SetSkillBtnEnableColor", enabled); }
     void HideSpecialSkillButton() { calls_.Add("HideSpecialSkillButton"); }
     void UpdateSpSkillTimer(float elapsed, float coolTime) { calls_.Add("UpdateSpSkillTimer", elapsed, coolTime); }
     void SetMacaronBonusMissionInit(int32_t achievement) { calls_.Add("SetMacaronBonusMissionInit", achievement); }
     void SetMacaronBonusMissionPogress(int32_t destroyed) { calls_.Add("SetMacaronBonusMissionPogress", destroyed); }
-    void OnPauseBtnPrs() { calls_.Add("OnPauseBtnPrs"); }
+    // The pause button: unless the buttons are off or a popup is up, stops the play's clocks, touches
+    // and loose pieces and opens the pause popup; the popup's two buttons are OnResume and OnRetire.
+    void OnPauseBtnPrs();
+    void OnResume();
+    // Gives the play up: the touches come back, the frame rate drops and OnRetireFunc leaves.
+    void OnRetire();
+    void OnSelfEncoreBtn();
+    bool IsPauseBtnEnable() const { return isPauseBtnEnable_; }
+    // The board whose pieces a pause holds still; none holds nothing.
+    BlockManagerWithTap* board = nullptr;
+    std::function<void()> OnRetireFunc;
+    // Whether a tutorial dialog is up, which keeps the clock stopped after a resume.
+    std::function<bool()> IsTutorialDialogOpen;
 
     const PuzzleCallLog& Calls() const { return calls_; }
 
@@ -99,6 +117,10 @@ private:
     const App::ClientData::Music* music_ = nullptr;
     bool isSkillBoot_ = false;
     bool isSpSkillButtonEnable_ = true;
+    bool isPauseBtnEnable_ = true;
+    // What the pause stopped, for its resume.
+    bool resumeSkill_ = false;
+    std::vector<Engine::Ref<BlockItem>> heldPieces_;
 };
 
 }  // namespace Brevant::Scenes::Puzzle

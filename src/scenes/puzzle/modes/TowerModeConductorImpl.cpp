@@ -10,7 +10,7 @@
 namespace Brevant::Scenes::Puzzle {
 namespace {
 
-std::shared_ptr<App::ClientData::EventTowerMission> currentMission() {
+std::shared_ptr<App::ClientData::EventTowerMission> currentTowerMission() {
     const auto& cached = Core::Manager::DataManager::Instance().GetMissions().CacheEventTower;
     return cached ? cached->CurrentMission() : nullptr;
 }
@@ -18,7 +18,7 @@ std::shared_ptr<App::ClientData::EventTowerMission> currentMission() {
 }  // namespace
 
 bool TowerModeConductorImpl::IsOnePlayMission() const {
-    const auto mission = currentMission();
+    const auto mission = currentTowerMission();
     return mission && mission->PeriodCount == 1;
 }
 
@@ -29,7 +29,7 @@ bool TowerModeConductorImpl::IsNeedUpdateProgress() const {
 // As the macaron event's: the mission id goes where the event id is named, and the other way round.
 void TowerModeConductorImpl::ExecuteEncore(OnEncore onExecute, std::function<void()> onCancel,
                                            std::function<void()> onError) {
-    const auto mission = currentMission();
+    const auto mission = currentTowerMission();
     auto callbacks = ModeServiceCallbacks::ForEncore(std::move(onExecute), std::move(onCancel), std::move(onError));
     ModeServiceCallbacks::Service::EncoreEventTower(stageMstId(), mission ? mission->MissionId : 0,
                                                     mission ? mission->EventId : 0, std::move(callbacks.granted),
@@ -46,7 +46,7 @@ void TowerModeConductorImpl::RequestResult(OnResult onSuccess, OnFailure onFailu
 
 GameModeConductorImpl::GameEndRequest::EventTower TowerModeConductorImpl::createRequest() const {
     auto request = createBaseRequest<GameEndRequest::EventTower>();
-    if (const auto mission = currentMission()) {
+    if (const auto mission = currentTowerMission()) {
         request.eventId = mission->EventId;
         request.areaId = mission->AreaId;
         request.missionId = mission->MissionId;

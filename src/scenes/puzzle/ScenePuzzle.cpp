@@ -5,7 +5,6 @@
 
 #include "assets/soundmanager/SoundManager.h"
 #include "engine/assets/AssetPackage.h"
-#include "engine/core/Session.h"
 #include "engine/device/ApplicationFolders.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Application.h"
@@ -16,6 +15,8 @@
 #include "engine/scene/Transform.h"
 #include "foundation/defines/GameDefine.h"
 #include "foundation/log/Debug.h"
+#include "foundation/random/XORShiftRandom.h"
+#include "foundation/time/ServerTime.h"
 #include "framework/base/CoroutineManager.h"
 #include "player/DataManager.h"
 #include "player/Member.h"
@@ -76,19 +77,11 @@ bool isMissionMode(Mode mode) {
     return mode == Mode::Mission || mode == Mode::Secret || mode == Mode::Extra;
 }
 
-struct BoardPackageSetting {
-    std::string path;
-};
-
 bool skipSupportDirection() {
     return Core::Manager::KvsManager::Instance().SafeGetDataSync<App::ClientData::Prefs::GameOption>().SkipSupportDirection;
 }
 
 }  // namespace
-
-void ScenePuzzle::SetBoardPackageFile(std::string path) {
-    Engine::Session::Current().Get<BoardPackageSetting>().path = std::move(path);
-}
 
 void ScenePuzzle::Build() {
     BoardSceneData::RegisterComponents();
@@ -117,6 +110,7 @@ void ScenePuzzle::Build() {
 
 void ScenePuzzle::init(int pageIndex, std::shared_ptr<Core::Scene::SceneArgs> args) {
     PuzzlePlayReset::ResetForPlay();
+    seedSecond = (Solvane::Http::Util::ServerTime::Now().Ticks() - Solvane::DateTime::UnixEpochTicks) / 10'000'000;
     BlockItem::SetEnableSDEffect(false);
     if (Core::Manager::SoundPlayer* player = SoundManager::Player()) {
         player->StopAllSound();
@@ -343,13 +337,12 @@ bool ScenePuzzle::isTutorialEnd() const {
 
 // The board is the scene's data: its package opens beside the stage background's load.
 Engine::Routine ScenePuzzle::loadAssets(std::function<void()> onEnd) {
-    const std::string& chosen = Engine::Session::Current().Get<BoardPackageSetting>().path;
     const std::string file =
-        chosen.empty()
-            ? (std::filesystem::path(Engine::ApplicationFolders::StreamingAssetsPath()) / BoardPackagePath).string()
-            : chosen;
+        (std::filesystem::path(Engine::ApplicationFolders::StreamingAssetsPath()) / BoardPackagePath).string();
     const std::shared_ptr<Engine::AssetPackageRequest> request = Engine::AssetPackage::LoadFromFileAsync(file);
-    co_yield Engine::WaitUntil{[request] { return request->IsDone(); }};
+    while (!request->IsDone()) {
+        co_yield nullptr;
+    }
     boardPackage = request->Package();
     if (!boardPackage) {
         Debug::LogError("ScenePuzzle: the board's package did not open: " + file);
@@ -401,6 +394,7 @@ void ScenePuzzle::initModel() {
         leaveToHome();
         return;
     }
+    boardSeed = XORShiftRandom::seed();
     App::ClientData::Tutorial& tutorial = DataManager::Instance().Tutorial();
     if (!tutorial.IsTutorialEnd) {
         tutorialBoard = std::make_unique<TutorialBoard>(*board, tutorial);

@@ -76,9 +76,6 @@ public:
     Engine::Ref<Engine::Camera> boardCamera;
     Engine::Ref<Engine::LayoutRect> boardCanvas;
     std::shared_ptr<const PuzzleParameter> puzzleParameter;
-    // Where the board's package is read from: the streaming assets' one unless another is set, for
-    // the session.
-    static void SetBoardPackageFile(std::string path);
 
     // The three play buttons.
     void On_BtnSkill();
@@ -103,6 +100,9 @@ public:
     bool IsBootedLastBonus() const { return isBootedLastBonus; }
     // Whether the play's end has been sent: nothing of the play moves on after it.
     bool IsEndRequested() const { return isEndRequested; }
+    // The server clock's second the play's generator was seeded from, and the board's seed.
+    int64_t SeedSecond() const { return seedSecond; }
+    uint32_t BoardSeed() const { return boardSeed; }
     // Raised once the model's set-up has run and the start direction may begin.
     Engine::Signal<> OnModelReady;
     // Raised once the server took the play's end, before the switch to the result screen.
@@ -177,6 +177,8 @@ private:
     bool isFeverAtTimeUp = false;
     bool isPlayEnding = false;
     bool isEndRequested = false;
+    int64_t seedSecond = 0;
+    uint32_t boardSeed = 0;
     int32_t cachedClearLevel = 0;
     std::unique_ptr<UnlockTimer> unlockTimer;
     std::optional<App::ClientData::SpecialSkill> specialSkill;

@@ -3,12 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/device/ApplicationFolders.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Time.h"
+#include "foundation/time/DateTime.h"
+#include "foundation/time/ServerTime.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "puzzle/stage/board/BlockGroup.h"
+#include "puzzle/stage/board/BlockItem.h"
+#include "puzzle/stage/board/BlockManagerWithTap.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/ApplicationManager.h"
 #include "framework/ScreenTransitionManager.h"
@@ -50,7 +60,14 @@ protected:
                 Engine::SceneObject::Create(std::string(name) + "Controller")->AddComponent<ArrivalController>(name);
             });
         }
-        ScenePuzzle::SetBoardPackageFile(std::string(BREVANT_CONTENT_DIR) + "/streaming/scenes/puzzleboard.dat");
+        // The board's package and the balance tables, where the application carries them.
+        const std::filesystem::path streaming(Engine::ApplicationFolders::StreamingAssetsPath());
+        std::filesystem::create_directories(streaming);
+        for (const char* folder : {"puzzle", "scenes"}) {
+            std::filesystem::copy(std::filesystem::path(BREVANT_CONTENT_DIR) / "streaming" / folder, streaming / folder,
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing);
+        }
         Brevant::Scenes::Puzzle::ModeConductorImpls::Bind();
         Brevant::Core::Manager::ApplicationManager::Instance()->IsReady = true;
         auto& tutorial = Brevant::Core::Manager::DataManager::Instance().Tutorial();
@@ -130,11 +147,37 @@ protected:
             Solvane::DateTime::UnixEpochTicks + seconds * 10'000'000, Solvane::DateTimeKind::Utc));
     }
 
+    // Every `every` frames a tap on the first grouped piece, lifted two frames later; frames counted
+    // from the first call. Only frames of play count, as the recorded ones do.
+    void scriptedTaps(ScenePuzzle& play, int every = 30) {
+        if (Brevant::Scenes::Puzzle::PlayDriver::IsWaitFrame()) {
+            return;
+        }
+        const int at = tapClock_++ % every;
+        if (at == 0 && play.Board() && play.boardCamera) {
+            for (const auto* piece : play.Board()->Blocks()) {
+                if (piece->Group()) {
+                    const Engine::Vec3 screen = play.boardCamera->WorldToScreenPoint(piece->Position());
+                    tapAt_ = screen;
+                    Engine::Input::InjectTouchDown(1, screen.x, screen.y);
+                    tapDown_ = true;
+                    break;
+                }
+            }
+        } else if (at == 2 && tapDown_) {
+            Engine::Input::InjectTouchUp(1, tapAt_.x, tapAt_.y);
+            tapDown_ = false;
+        }
+    }
+
     std::vector<Sound::MainPuzzle> presets;
     std::vector<Sound::MainPreset> mainPresets;
 
 private:
     std::vector<std::unique_ptr<Brevant::App::ClientData::Member>> members_;
+    int tapClock_ = 0;
+    bool tapDown_ = false;
+    Engine::Vec3 tapAt_{};
 };
 
 }  // namespace PuzzleSceneTests

@@ -8,6 +8,8 @@
 #include "engine/device/ApplicationFolders.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Application.h"
+#include "engine/loop/Loop.h"
+#include "engine/physics/PhysicsState.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/WaitInstructions.h"
 #include "engine/scene/LayoutRect.h"
@@ -109,6 +111,9 @@ void ScenePuzzle::Build() {
 // --- set-up ---
 
 void ScenePuzzle::init(int pageIndex, std::shared_ptr<Core::Scene::SceneArgs> args) {
+    // A play starts on a world of its own: Box2D orders its contacts by what the world held before, and
+    // a play must run alike from its seed and inputs alone.
+    Engine::PhysicsState::Current().Clear();
     PuzzlePlayReset::ResetForPlay();
     seedSecond = (Solvane::Http::Util::ServerTime::Now().Ticks() - Solvane::DateTime::UnixEpochTicks) / 10'000'000;
     BlockItem::SetEnableSDEffect(false);
@@ -360,6 +365,7 @@ void ScenePuzzle::placeBoard(const Engine::AssetPackage& package) {
     if (!board) {
         return;
     }
+    Engine::Loop::ResetFixedStepPhase();
     board->puzzleParams = puzzleParameter;
     board->scenePuzzleView = puzzleView;
     board->puzzleCnavasRect = boardCanvas.Get();

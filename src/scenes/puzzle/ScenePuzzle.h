@@ -100,6 +100,8 @@ public:
     bool IsBootedLastBonus() const { return isBootedLastBonus; }
     // Whether the play's end has been sent: nothing of the play moves on after it.
     bool IsEndRequested() const { return isEndRequested; }
+    // Whether the play waits for the server's answer to its encore or its end.
+    bool IsAwaitingServer() const { return awaitingServer; }
     // The server clock's second the play's generator was seeded from, and the board's seed.
     int64_t SeedSecond() const { return seedSecond; }
     uint32_t BoardSeed() const { return boardSeed; }
@@ -177,6 +179,7 @@ private:
     bool isFeverAtTimeUp = false;
     bool isPlayEnding = false;
     bool isEndRequested = false;
+    bool awaitingServer = false;
     int64_t seedSecond = 0;
     uint32_t boardSeed = 0;
     int32_t cachedClearLevel = 0;

@@ -326,11 +326,13 @@ void ScenePuzzle::encore() {
             if (!self) {
                 return;
             }
+            self->awaitingServer = true;
             self->modeConductor->ExecuteEncore(
                 [self, useTicket, price](const Data::TypeMap::Game::GameEncoreRes& answer) {
                     if (!self) {
                         return;
                     }
+                    self->awaitingServer = false;
                     if (!answer.encore) {
                         self->closeWithoutEncore();
                         return;
@@ -349,11 +351,13 @@ void ScenePuzzle::encore() {
                 },
                 [self] {
                     if (self) {
+                        self->awaitingServer = false;
                         self->closeWithoutEncore();
                     }
                 },
                 [self] {
                     if (self) {
+                        self->awaitingServer = false;
                         self->closeWithoutEncore();
                     }
                 });
@@ -441,6 +445,7 @@ void ScenePuzzle::end() {
         model.Missions.ExMission()->SetProgress(progress);
     }
     const Engine::Ref<ScenePuzzle> self(this);
+    awaitingServer = true;
     model.TransmitGameResult(
         [self](std::shared_ptr<App::GameResult::GameResult> result, const App::GameResult::Score& score) {
             if (!self) {
@@ -448,6 +453,7 @@ void ScenePuzzle::end() {
             }
             auto args = std::make_shared<GameResult::SceneGameResultArgs>(
                 std::move(result), std::make_shared<App::GameResult::Score>(score), self->model.stageType);
+            self->awaitingServer = false;
             self->isPlayEnding = true;
             self->OnPlayClosed.Emit();
             UI::SceneChange::SetEnable(true, [args] {
@@ -460,6 +466,7 @@ void ScenePuzzle::end() {
         },
         [self] {
             if (self) {
+                self->awaitingServer = false;
                 self->onEndFailed();
             }
         });

@@ -73,11 +73,6 @@ protected:
         auto& tutorial = Brevant::Core::Manager::DataManager::Instance().Tutorial();
         tutorial.IsTutorialEnd = true;
         tutorial.IsTutorialStageEnd = true;
-        Brevant::Scenes::Puzzle::StageServices::Links links;
-        links.playPreset = [this](Sound::MainPuzzle preset) { presets.push_back(preset); };
-        links.playMainPreset = [this](Sound::MainPreset preset) { mainPresets.push_back(preset); };
-        links.isTutorialEnd = [] { return Brevant::Core::Manager::DataManager::Instance().Tutorial().IsTutorialEnd; };
-        Brevant::Scenes::Puzzle::StageServices::Bind(std::move(links));
         for (const char* path : {"/api/mission/result_puzzle", "/api/score_attack/result_puzzle",
                                  "/api/event/result_event_mission", "/api/event/result_event_tower_mission",
                                  "/api/puzzle_middle/encore", "/api/home/get_basic_data_after_puzzle"}) {
@@ -109,11 +104,19 @@ protected:
     // Opens the puzzle scene and steps until its play is ready to start.
     ScenePuzzle& open(std::shared_ptr<ScenePuzzleArgs> start) {
         SetServerSeconds(kSeedSecond);
+        tapClock_ = 0;
+        tapDown_ = false;
         Brevant::Core::Manager::ScreenTransitionManager::SwitchStart(
             Brevant::Core::Scene::SceneSwitch::SceneLevel::Puzzle, 0, std::move(start));
         for (int i = 0; i < 600 && !(scene() && scene()->Board()); ++i) {
             step();
         }
+        // The application root binds the stage's sounds at its start; these keep them instead.
+        Brevant::Scenes::Puzzle::StageServices::Links links;
+        links.playPreset = [this](Sound::MainPuzzle preset) { presets.push_back(preset); };
+        links.playMainPreset = [this](Sound::MainPreset preset) { mainPresets.push_back(preset); };
+        links.isTutorialEnd = [] { return Brevant::Core::Manager::DataManager::Instance().Tutorial().IsTutorialEnd; };
+        Brevant::Scenes::Puzzle::StageServices::Bind(std::move(links));
         EXPECT_NE(scene(), nullptr);
         return *scene();
     }

@@ -3,7 +3,9 @@
 #include "engine/assets/AssetPackage.h"
 #include "engine/loop/Loop.h"
 #include "engine/loop/Time.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/web/WebTransferPump.h"
+#include "scenes/puzzle/ScenePuzzle.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -13,10 +15,17 @@ constexpr int kWaitMilliseconds = 5;
 
 }  // namespace
 
+// Only the play's own waits count: the application's other transfers run on beside the frames.
 void PlayDriver::Step(float delta) {
-    const bool opening = Engine::AssetPackage::WaitForOpens(kWaitMilliseconds);
-    const bool awaiting = Engine::WebTransferPump::Instance().WaitForActivity(kWaitMilliseconds);
-    Engine::Loop::Step(opening || awaiting ? 0.0f : delta);
+    const ScenePuzzle* scene = Engine::SceneObject::FindComponentOfType<ScenePuzzle>();
+    bool wait = false;
+    if (scene && !scene->Board()) {
+        wait = Engine::AssetPackage::WaitForOpens(kWaitMilliseconds);
+    } else if (scene && scene->IsAwaitingServer()) {
+        Engine::WebTransferPump::Instance().WaitForActivity(kWaitMilliseconds);
+        wait = true;
+    }
+    Engine::Loop::Step(wait ? 0.0f : delta);
 }
 
 bool PlayDriver::IsWaitFrame() {

@@ -76,10 +76,8 @@ bool PlayRecorder::Press(std::string_view name) {
 }
 
 // Runs after the frame's input has been applied: what the frame sees is what it is given again.
+// A wait frame's input is kept with the frame of play that follows it.
 void PlayRecorder::readInput() {
-    if (PlayDriver::IsWaitFrame()) {
-        return;
-    }
     if (UIPopupEncoreConfirm* offer = UIPopupEncoreConfirm::Current(); offer && record_.encoreAnswer) {
         if (*record_.encoreAnswer == "yes") {
             offer->OnYes();
@@ -95,6 +93,9 @@ void PlayRecorder::readInput() {
         }
     }
     frame.back = frame.back || Engine::Input::KeyWentDown(Engine::Key::Escape);
+    if (PlayDriver::IsWaitFrame()) {
+        return;
+    }
     if (!frame.Empty()) {
         record_.frames.push_back(std::move(frame));
     }

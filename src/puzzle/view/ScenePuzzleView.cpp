@@ -26,6 +26,7 @@
 #include "puzzle/stage/board/BlockGroupContainer.h"
 #include "puzzle/stage/board/BlockItem.h"
 #include "puzzle/stage/math/MyMathAtan.h"
+#include "puzzle/stage/timers/UtilityCoroutine.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/stage/timers/UtilityCoroutine.h"
@@ -65,6 +66,19 @@ void loadSdCharaFromAssetManager(int32_t memberId,
 }
 
 Engine::Vec3 inFront(Engine::Vec3 position) { return {position.x, position.y, position.z - kLineInFront}; }
+
+// A completion that runs once, whichever of its two callers comes first.
+ScenePuzzleView::Action once(const ScenePuzzleView::Action& action) {
+    if (!action) {
+        return nullptr;
+    }
+    return [action, done = std::make_shared<bool>(false)] {
+        if (!*done) {
+            *done = true;
+            action();
+        }
+    };
+}
 
 }  // namespace
 
@@ -268,9 +282,11 @@ void ScenePuzzleView::ChainEffectEmit(E_Effect effect, const ScoreParam& param) 
 }
 
 void ScenePuzzleView::EffectSkillBoot(SkillComponentType type, int32_t level, const Action& didAct) {
+    const Action end = once(didAct);
     if (EffectManager* effects = _effectManager.Get()) {
-        effects->CreateSKillBootEffect(E_Effect::eSKillBoot, type, {}, level, didAct);
+        effects->CreateSKillBootEffect(E_Effect::eSKillBoot, type, {}, level, end);
     }
+    endAfter(SkillBootSeconds, end);
 }
 
 void ScenePuzzleView::DisplaySkillName(const std::string& text) {
@@ -286,8 +302,17 @@ void ScenePuzzleView::HideSkillName() {
 }
 
 void ScenePuzzleView::PlaySpecialSkill(SkillComponentType type, int32_t level, const Action& onEndIntro) {
+    const Action end = once(onEndIntro);
     if (EffectManager* effects = _effectManager.Get()) {
-        effects->PlaySpecialSkill(type, level, onEndIntro);
+        effects->PlaySpecialSkill(type, level, end);
+    }
+    endAfter(SpecialSkillIntroSeconds, end);
+}
+
+// Until the directions are drawn, each ends after its length of scaled time.
+void ScenePuzzleView::endAfter(float seconds, const Action& onEnd) {
+    if (onEnd) {
+        UtilityCoroutine::Run::WaitFunc(*this, seconds, onEnd);
     }
 }
 

@@ -29,7 +29,6 @@
 #include "puzzle/stage/timers/UtilityCoroutine.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
-#include "puzzle/stage/timers/UtilityCoroutine.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
 #include "puzzle/view/AnimStartDirectionSupport.h"
 #include "puzzle/view/effects/AnimStateSupportMember.h"
@@ -66,19 +65,6 @@ void loadSdCharaFromAssetManager(int32_t memberId,
 }
 
 Engine::Vec3 inFront(Engine::Vec3 position) { return {position.x, position.y, position.z - kLineInFront}; }
-
-// A completion that runs once, whichever of its two callers comes first.
-ScenePuzzleView::Action once(const ScenePuzzleView::Action& action) {
-    if (!action) {
-        return nullptr;
-    }
-    return [action, done = std::make_shared<bool>(false)] {
-        if (!*done) {
-            *done = true;
-            action();
-        }
-    };
-}
 
 }  // namespace
 
@@ -282,11 +268,13 @@ void ScenePuzzleView::ChainEffectEmit(E_Effect effect, const ScoreParam& param) 
 }
 
 void ScenePuzzleView::EffectSkillBoot(SkillComponentType type, int32_t level, const Action& didAct) {
-    const Action end = once(didAct);
+    // The cut-in calls back at its own end, or at once when its objects failed to load; a timer here
+    // would cut a long cut-in short.
     if (EffectManager* effects = _effectManager.Get()) {
-        effects->CreateSKillBootEffect(E_Effect::eSKillBoot, type, {}, level, end);
+        effects->CreateSKillBootEffect(E_Effect::eSKillBoot, type, {}, level, didAct);
+        return;
     }
-    endAfter(SkillBootSeconds, end);
+    Extensions::ActionExtension::SafeCall(didAct);
 }
 
 void ScenePuzzleView::DisplaySkillName(const std::string& text) {
@@ -302,17 +290,9 @@ void ScenePuzzleView::HideSkillName() {
 }
 
 void ScenePuzzleView::PlaySpecialSkill(SkillComponentType type, int32_t level, const Action& onEndIntro) {
-    const Action end = once(onEndIntro);
-    if (EffectManager* effects = _effectManager.Get()) {
-        effects->PlaySpecialSkill(type, level, end);
-    }
-    endAfter(SpecialSkillIntroSeconds, end);
-}
-
-// Until the directions are drawn, each ends after its length of scaled time.
-void ScenePuzzleView::endAfter(float seconds, const Action& onEnd) {
-    if (onEnd) {
-        UtilityCoroutine::Run::WaitFunc(*this, seconds, onEnd);
+    EffectManager* effects = _effectManager.Get();
+    if (!effects || !effects->PlaySpecialSkill(type, level, onEndIntro)) {
+        Extensions::ActionExtension::SafeCall(onEndIntro);
     }
 }
 

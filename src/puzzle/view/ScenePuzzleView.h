@@ -90,15 +90,6 @@ public:
     using EventPictureLoader =
         std::function<void(int32_t eventId, std::function<void(const std::shared_ptr<Engine::Sprite>&)>)>;
 
-    // How long each direction plays until it is drawn.
-    static constexpr float SupportIntroductionSeconds = 2.0f;
-    static constexpr float ReadyGoSeconds = 1.5f;
-    static constexpr float TimeUpSeconds = 1.5f;
-    static constexpr float LastBonusSeconds = 1.5f;
-    static constexpr float SpotAnimationSeconds = 1.0f;
-    static constexpr float SkillBootSeconds = 1.0f;
-    static constexpr float SpecialSkillIntroSeconds = 1.5f;
-
     ScenePuzzleView();
 
     // Scene references, set when the scene is built. The tuning table is checked when it is set.
@@ -117,8 +108,6 @@ public:
     std::shared_ptr<Engine::Material> _lineMaterial;
     // The event modes' picture; the asset manager's event-picture loader unless replaced.
     EventPictureLoader loadEventPicture;
-    // The player's choice to skip the members' introduction of the start direction.
-    bool SkipSupportDirection = false;
 
     // Set-up of a play, in this order.
     void Init(const InitArgs& args);
@@ -218,7 +207,6 @@ public:
 private:
     static constexpr size_t kLinePoolCapacity = 512;
 
-    void endAfter(float seconds, const Action& onEnd);
     void setMissionArea(const InitArgs& args);
     void showMissionArea(const InitArgs& args);
     void showEventPicture(int32_t eventId);

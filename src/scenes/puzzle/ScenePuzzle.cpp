@@ -5,6 +5,7 @@
 
 #include "assets/soundmanager/SoundManager.h"
 #include "engine/assets/AssetPackage.h"
+#include "engine/assets/Resources.h"
 #include "engine/device/ApplicationFolders.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Application.h"
@@ -14,6 +15,7 @@
 #include "engine/routine/WaitInstructions.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "foundation/defines/GameDefine.h"
 #include "foundation/log/Debug.h"
@@ -43,12 +45,16 @@
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
 #include "puzzle/stage/tutorial/TutorialBoard.h"
+#include "puzzle/view/ChainEffectManager.h"
+#include "puzzle/view/ExtraEffectManager.h"
 #include "puzzle/view/ScenePuzzlePresentation.h"
 #include "puzzle/view/ScenePuzzleView.h"
 #include "puzzle/view/UIPopupPause.h"
 #include "puzzle/view/effects/DirectionAnimController.h"
+#include "puzzle/view/effects/SkillAnimController.h"
 #include "puzzle/stage/timers/UtilityCoroutine.h"
 #include "puzzle/view/hud/UIGameMain.h"
+#include "puzzle/view/hud/UIGameMainTemplate.h"
 #include "storage/kvs/KvsManager.h"
 #include "ui/popup/UIPopupController.h"
 #include "ui/widgets/SceneChange.h"
@@ -83,6 +89,15 @@ bool skipSupportDirection() {
     return Core::Manager::KvsManager::Instance().SafeGetDataSync<App::ClientData::Prefs::GameOption>().SkipSupportDirection;
 }
 
+// The display is taken from its path, so that content may replace the built-in one.
+Engine::SceneObject* makeHud(Engine::Transform* parent) {
+    if (!Engine::Resources::Exists(UIGameMainTemplate::Path)) {
+        Engine::Resources::Register(UIGameMainTemplate::Path, UIGameMainTemplate::Make());
+    }
+    std::shared_ptr<Engine::Template> hud = Engine::Resources::Load<Engine::Template>(UIGameMainTemplate::Path);
+    return hud->Instantiate(parent);
+}
+
 }  // namespace
 
 void ScenePuzzle::Build() {
@@ -98,8 +113,9 @@ void ScenePuzzle::Build() {
     controller->boardCanvas->SetSize(kBoardCanvasWidth, kBoardCanvasHeight);
     auto* view = Engine::SceneObject::Create("ScenePuzzleView", root->GetTransform());
     controller->puzzleView = view->AddComponent<ScenePuzzleView>();
-    auto* hud = Engine::SceneObject::Create("UIGameMain", root->GetTransform());
-    controller->gameMain = hud->AddComponent<UIGameMain>();
+    Engine::SceneObject* hud = makeHud(root->GetTransform());
+    controller->gameMain = hud->GetComponent<UIGameMain>();
+    controller->effectRoot = Engine::SceneObject::Create("PieceEffects", root->GetTransform());
     controller->puzzleView->_mainUI = controller->gameMain;
     controller->cardSkillValueView = Engine::SceneObject::Create("CardSkillValueView", hud->GetTransform())
                                          ->AddComponent<CardSkillValueView>();
@@ -266,6 +282,11 @@ void ScenePuzzle::start() {
                  [this] { return isTutorialEnd(); }, puzzleParameter});
     wire();
     model.puzzleParam = puzzleParameter;
+    if (model.Unit) {
+        SkillAnimController::SetPlaySoundFunc([this](int number, Sound::SoundType type, Sound::SkillSoundType skill) {
+            return playSkillSound(number, type, skill);
+        });
+    }
     wireSupportSkills();
     if (model.Music) {
         SoundManager::RegisterMusic(model.Music->Id());
@@ -276,6 +297,9 @@ void ScenePuzzle::start() {
         }
     }
     presentation->SetTimerValue(1.0f, playLength());
+    ChainEffectManager& flares = ChainEffectManager::Instance();
+    flares.effectRoot = effectRoot ? effectRoot->GetTransform() : nullptr;
+    flares.Start();
     _funBtnTimer.Set(FunButtonInterval, false);
     _funBtnTimer.Reset();
     presentation->SetPuzzlePauseFunc([this](bool isResume) { model.Pause(isResume); });
@@ -303,6 +327,16 @@ void ScenePuzzle::wire() {
     model.PlayChainVoFunc = [this](int32_t chain, int32_t memberId, int32_t priority) {
         voices.playChainVo(chain, memberId, priority);
     };
+}
+
+std::optional<MiddlewareWrapper::SoundSource> ScenePuzzle::playSkillSound(int number, Sound::SoundType type,
+                                                                          Sound::SkillSoundType skill) const {
+    Core::Manager::SoundPlayer* player = SoundManager::Player();
+    const std::string bank = voices.getAcbFileName(type);
+    if (!player || bank.empty()) {
+        return std::nullopt;
+    }
+    return player->PlaySound(bank, SoundManager::ToSkillSeVoFileName(number, skill));
 }
 
 // The board's own effect hooks are set when the board is placed; these are the support skills'.
@@ -434,6 +468,10 @@ void ScenePuzzle::initModel() {
 
 void ScenePuzzle::afterModelSetUp() {
     voices.CacheClearLevel();
+    // The board chose the marks of the leader's skill in its set-up.
+    ExtraEffectManager& marks = ExtraEffectManager::Instance();
+    marks.effectRoot = effectRoot ? effectRoot->GetTransform() : nullptr;
+    marks.Init(marks.EffectType());
     setUpMacaron();
     ScenePuzzleView::InitArgs view;
     const auto item = MissionMng::Instance().GetCurrentMusicMission();
@@ -445,7 +483,6 @@ void ScenePuzzle::afterModelSetUp() {
     view.unit = model.Unit.get();
     view.helper = model.Helper.get();
     presentation->Init(view);
-    puzzleView->SkipSupportDirection = skipSupportDirection();
     const App::ClientData::Unit* team = model.Unit.get();
     const auto memberOf = [](const App::ClientData::Member* member) { return member ? member->MemberId() : 0; };
     if (isTutorialEnd()) {
@@ -607,6 +644,11 @@ void ScenePuzzle::OnDestroy() {
         cards->Dispose();
     }
     ScenePuzzleObjectManager::Destroy();
+    // The pools outlive the scene: they must not keep its objects.
+    ChainEffectManager::Instance().OnDestroy();
+    ChainEffectManager::Instance().effectRoot = nullptr;
+    ExtraEffectManager::Instance().OnDestroy();
+    ExtraEffectManager::Instance().effectRoot = nullptr;
     Engine::Input::SetMultiTouchEnabled(false);
     if (model.Music) {
         const bool tutorialStage = !isTutorialEnd() || model.Music->Id() == App::ClientData::Tutorial::TutorialMissionStageId;

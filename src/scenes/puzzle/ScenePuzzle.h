@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/sound/SoundSource.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "engine/routine/Routine.h"
@@ -14,6 +15,7 @@
 #include "framework/scene/SceneBase.h"
 #include "framework/scene/SceneBaseController.h"
 #include "framework/scene/SceneBaseView.h"
+#include "foundation/defines/SoundDefine.h"
 #include "player/skills/SpecialSkill.h"
 #include "puzzle/skills/UnlockTimer.h"
 #include "puzzle/stage/ScenePuzzleModel.h"
@@ -72,6 +74,8 @@ public:
     Engine::Ref<ScenePuzzleView> puzzleView;
     Engine::Ref<UIGameMain> gameMain;
     Engine::Ref<Engine::SceneObject> blockStopper;
+    // Where the pieces' flares and marks are made.
+    Engine::Ref<Engine::SceneObject> effectRoot;
     Engine::Ref<CardSkillValueView> cardSkillValueView;
     Engine::Ref<Engine::Camera> boardCamera;
     Engine::Ref<Engine::LayoutRect> boardCanvas;
@@ -95,6 +99,8 @@ public:
     bool enableModelUpdate() const { return _State != E_GameState::eMax; }
     ScenePuzzleModel& Model() { return model; }
     BlockManagerWithTap* Board() const { return board.Get(); }
+    // The first tutorial's board; none in any other play.
+    TutorialBoard* FirstTutorial() const { return tutorialBoard.get(); }
     IPuzzlePresentation* Presentation() const { return presentation.get(); }
     bool IsBootedEncore() const { return isBootedEncore; }
     bool IsBootedLastBonus() const { return isBootedLastBonus; }
@@ -123,6 +129,9 @@ private:
     void start();
     void wire();
     void wireSupportSkills();
+    // The skill cut-ins' sounds, from the play's bank of that sound type.
+    std::optional<MiddlewareWrapper::SoundSource> playSkillSound(int number, Define::SoundDefine::SoundType type,
+                                                                Define::SoundDefine::SkillSoundType skill) const;
     Engine::Routine loadAssets(std::function<void()> onEnd);
     void placeBoard(const Engine::AssetPackage& package);
     void initModel();

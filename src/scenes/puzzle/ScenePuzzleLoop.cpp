@@ -10,6 +10,7 @@
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "foundation/log/Debug.h"
+#include "foundation/text/LocalizeUtil.h"
 #include "framework/ScreenTransitionManager.h"
 #include "framework/input/TouchManager.h"
 #include "network/NetworkManager.h"
@@ -58,26 +59,6 @@ using SkillType = SkillDefine::ESkillType;
 constexpr int kAfterPlayFrameRate = 30;
 constexpr int32_t kEncoreTicketCategory = 7;
 
-// The timed kinds and the leader erase kinds boot with the looping skill effect, the others with the
-// basic one.
-EffectManager::SkillComponentType skillComponentType(SkillType type) {
-    switch (static_cast<int32_t>(type)) {
-        case 3:
-        case 4:
-        case 6:
-        case 7:
-        case 8:
-        case 10:
-        case 16:
-            return EffectManager::SkillComponentType::EffectSkillEssany;
-        default:
-            if (static_cast<int32_t>(type) > 16) {
-                Debug::LogError("スキルタイプが異常");
-            }
-            return EffectManager::SkillComponentType::EffectSkillBasic;
-    }
-}
-
 int32_t encorePrice() {
     const auto rows = Data::TypeMap::MasterData::ItemMasterTables::Current().items.GetData(
         [](const auto& row) { return row.itemCategory == kEncoreTicketCategory; });
@@ -110,6 +91,11 @@ void ScenePuzzle::OnUpdate() {
     const bool enableUpdate = Timer::IsTimerUpdate() && Timer::IsTimerUpdateSupport() && _State != E_GameState::eMax;
     model.OnUpdate(enableUpdate);
     unlockTimer->Update(enableUpdate);
+    if (enableUpdate) {
+        if (Engine::Ref<CardSkillManager> cards = CardSkillManager::Instance()) {
+            cards->HookTrigger(!SkillConductor::IsSkillBtnUseEnable());
+        }
+    }
     if (tutorialBoard) {
         tutorialBoard->Update(Engine::Time::DeltaTime());
     }
@@ -134,6 +120,10 @@ void ScenePuzzle::puzzleMain() {
 }
 
 void ScenePuzzle::updatePlayTime() {
+    const float remaining = model.GameTimerPastTime();
+    if (Engine::Ref<CardSkillManager> cards = CardSkillManager::Instance()) {
+        cards->OnUpdateTime(remaining);
+    }
     const bool fever = model.IsFeverMode();
     presentation->SetFeverMode(fever);
     if (fever) {
@@ -141,7 +131,6 @@ void ScenePuzzle::updatePlayTime() {
     } else {
         presentation->UpdateFeverMeater(model.Fever().FeverCount(), false);
     }
-    const float remaining = model.GameTimerPastTime();
     presentation->ShowTimeUpLight(remaining);
     SupportSkillManager& support = SupportSkillManager::Instance();
     if (!isBootedBegin10secSkill && model.Timer().Rest() >= 10.0f) {
@@ -202,7 +191,7 @@ void ScenePuzzle::On_BtnSkill() {
     if (unlockTimer->LastResult) {
         unlockTimer->OnFill();
     }
-    const auto type = skillComponentType(model.LeaderSkill->SkillType());
+    const auto type = EffectManager::GetSkillComponentType(model.LeaderSkill->SkillType());
     isSkillTypePassive = type == EffectManager::SkillComponentType::EffectSkillBasic;
     presentation->EffectSkillBoot(type, model.LeaderSkill->CurrentLevel(), [this] { bootLeaderSkill(); });
     const bool physicsStop = model.LeaderSkill->SkillType() == SkillType::ePhysicsStop;
@@ -249,7 +238,7 @@ void ScenePuzzle::OnPressSpecialSkill() {
     gameMain->SetIsSkillBoot(true);
     Timer::SetIsTimerUpdate(false);
     PuzzleTapManager::Instance().SetTouchEnable(TouchState::CenterSkill, false);
-    const auto type = skillComponentType(model.SpecialSkill->SkillType());
+    const auto type = EffectManager::GetSkillComponentType(model.SpecialSkill->SkillType());
     isSkillTypePassive = type == EffectManager::SkillComponentType::EffectSkillBasic;
     presentation->DisplaySkillName(model.SpecialSkill->Name());
     presentation->PlaySpecialSkill(type, 1, [this] {
@@ -522,7 +511,7 @@ void ScenePuzzle::offerTutorialRetry() {
     }
     const Engine::Ref<ScenePuzzle> self(this);
     UI::UIPopupFramePrefab::ClassData data;
-    data.strInnerText = TutorialRetryText;
+    data.strInnerText = Localizer::LocalizeUtil::GetString(TutorialRetryText);
     data.popupMode = UI::UIPopupFramePrefabBase::EnumPopupMode::YesNo;
     data.actionYes = [self] {
         if (self) {

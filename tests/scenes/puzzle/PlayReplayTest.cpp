@@ -20,16 +20,10 @@ using Brevant::Scenes::Puzzle::PlayReplayer;
 
 constexpr const char* kSamplePlay = BREVANT_TESTS_DIR "/scenes/puzzle/plays/sample_play.json";
 
-// Short plays of scripted taps: ten seconds on the clock, no encore. The first play of a session runs
-// apart from the later ones of the same seed (something of the session that a play does not reset
-// still moves it), so each test plays once before the plays it compares.
+// Short plays of scripted taps: ten seconds on the clock, no encore. A session's first play counts
+// like any other, so each test compares from its first play on.
 class PlayReplayTest : public PuzzleSceneFixture {
 protected:
-    void SetUp() override {
-        PuzzleSceneFixture::SetUp();
-        record();
-    }
-
     static PlayRecord header() {
         PlayRecord record;
         record.seedSecond = kSeedSecond;

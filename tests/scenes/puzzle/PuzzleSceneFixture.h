@@ -32,6 +32,7 @@
 #include "scenes/puzzle/modes/ModeConductorImpls.h"
 #include "scenes/puzzle/replay/PlayDriver.h"
 #include "scenes/result/ResultSceneFixture.h"
+#include "ui/widgets/SceneChange.h"
 
 namespace PuzzleSceneTests {
 
@@ -106,6 +107,11 @@ protected:
         SetServerSeconds(kSeedSecond);
         tapClock_ = 0;
         tapDown_ = false;
+        // Every play of the application starts behind the closed curtain and waits for it to open; a
+        // session's first play would otherwise open a second earlier than the later ones.
+        bool closed = false;
+        Brevant::UI::SceneChange::SetEnable(true, [&closed] { closed = true; });
+        stepUntil([&closed] { return closed; }, 600);
         Brevant::Core::Manager::ScreenTransitionManager::SwitchStart(
             Brevant::Core::Scene::SceneSwitch::SceneLevel::Puzzle, 0, std::move(start));
         for (int i = 0; i < 600 && !(scene() && scene()->Board()); ++i) {

@@ -22,6 +22,9 @@
 #include "engine/web/WebRequest.h"
 #include "framework/ApplicationManager.h"
 #include "framework/startup/StartupScenes.h"
+#include "scenes/puzzle/replay/PlayCapture.h"
+#include "scenes/puzzle/replay/PlayDriver.h"
+#include "scenes/puzzle/replay/PlayRecord.h"
 
 namespace {
 
@@ -97,6 +100,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", headless,
                  "Draw nothing and open no window, even with a display; a stand-in player taps");
     cli.add_option("--screenshot", screenshot, "Write the last frame of a --frames run to this PNG file");
+    std::string recordFile;
+    std::string replayFile;
+    cli.add_option("--record", recordFile, "Record the run's plays, at fixed frames, into this file");
+    cli.add_option("--replay", replayFile, "Replay the play of this file, at its frames, and report the outcome");
     CLI11_PARSE(cli, argc, argv);
 
     // The run's process-wide state lives in this session and ends with it, after the quit below, in the
@@ -106,6 +113,18 @@ int main(int argc, char** argv) {
         Engine::Settings::LoadFile(settingsFile);
     }
     Engine::Loop::BindMainThread();
+    using Brevant::Scenes::Puzzle::PlayCapture;
+    using Brevant::Scenes::Puzzle::PlayRecord;
+    if (!replayFile.empty()) {
+        try {
+            PlayCapture::ReplayFrom(PlayRecord::Load(replayFile));
+        } catch (const PlayRecord::Refused& refused) {
+            Engine::Log::Error("The play cannot be replayed: " + std::string(refused.what()));
+            return 2;
+        }
+    } else if (!recordFile.empty()) {
+        PlayCapture::RecordTo(recordFile, 1.0f / static_cast<float>(kDefaultFrameRate));
+    }
     chooseBackend(headless);
     startGame();
     for (long long frame = 0;
@@ -114,13 +133,21 @@ int main(int argc, char** argv) {
         if (!screenshot.empty() && frame + 1 == maxFrames) {
             screenshotAtEndOfFrame(screenshot);
         }
-        Engine::Loop::StepRealTime();
-        waitForNextFrame(frameStart);
+        if (PlayCapture::IsFixedStep()) {
+            Brevant::Scenes::Puzzle::PlayDriver::Step(PlayCapture::Delta());
+        } else {
+            Engine::Loop::StepRealTime();
+            waitForNextFrame(frameStart);
+        }
     }
     // Ending after the last frame is a quit too: the quit callbacks (the preference store's save among
     // them) run once, whichever way the loop ended.
     Engine::Application::Quit();
+    bool replayed = true;
+    if (const std::string outcome = PlayCapture::Outcome(replayed); !outcome.empty()) {
+        Engine::Log::Info(outcome);
+    }
     // The window closes inside the session, whose states its last frame may have touched.
     Engine::Loop::SetBackend(nullptr);
-    return 0;
+    return replayed ? 0 : 1;
 }

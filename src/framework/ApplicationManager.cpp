@@ -32,6 +32,7 @@
 #include "scenes/social/SocialManager.h"
 #include "scenes/social/UserSearchUrlManager.h"
 #include "scenes/tutorial/TutorialManager.h"
+#include "player/DataManager.h"
 #include "storage/kvs/SaveDataManager.h"
 #include "storage/records/LocalDBManager.h"
 #include "ui/widgets/LoadingSign.h"
@@ -59,6 +60,7 @@ void bindPuzzleSounds() {
         SoundManager::PlayMusic(musicId, part);
     };
     links.catalogText = [](std::string_view key) { return Solvane::Localize::T::Get()->GetString(key); };
+    links.isTutorialEnd = [] { return DataManager::Instance().Tutorial().IsTutorialEnd; };
     links.playVoice = [](const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
                          std::int32_t priority) {
         if (SoundPlayer* player = SoundManager::Player()) {

@@ -142,6 +142,10 @@ void Loop::StepFrames(int frames, float deltaSeconds) {
     }
 }
 
+void Loop::ResetFixedStepPhase() {
+    loopState().fixedAccumulator = 0.0;
+}
+
 Loop::HookId Loop::AddHook(FramePhase phase, Hook hook) {
     HookId id = nextHookId();
     loopState().hooks.push_back(std::make_unique<HookEntry>(HookEntry{id, phase, std::move(hook)}));

@@ -27,6 +27,9 @@ public:
     // One frame whose delta is the wall-clock time since the previous one (the application's loop).
     static void StepRealTime();
     static void StepFrames(int frames, float deltaSeconds);
+    // Drops the time carried toward the next fixed step, so that the fixed steps from here on fall on
+    // the same frames whatever ran before: a simulation that must repeat itself starts here.
+    static void ResetFixedStepPhase();
 
     static HookId AddHook(FramePhase phase, Hook hook);
     static void RemoveHook(HookId id);

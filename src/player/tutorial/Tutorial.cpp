@@ -59,13 +59,17 @@ void Tutorial::SetTutorialStep(TutorialStep step, bool isEnd, bool isStageEnd) {
 void Tutorial::IncrementTutorialStep(std::function<void()> onEnd, std::function<void()> onError) {
     tutorialstep = static_cast<TutorialStep>(static_cast<std::int32_t>(tutorialstep) + 1);
     TutorialSubStep = 0;
-    const bool completed = tutorialstep == TutorialStep::End;
-    if (completed) {
+    if (tutorialstep == TutorialStep::End) {
         IsTutorialEnd = true;
         IsTutorialStageEnd = false;
     } else if (tutorialstep == TutorialStep::TeamEdit) {
         tutorialstep = TutorialStep::GameCycle;
     }
+    ReportTutorialStep(std::move(onEnd), std::move(onError));
+}
+
+void Tutorial::ReportTutorialStep(std::function<void()> onEnd, std::function<void()> onError) {
+    const bool completed = tutorialstep == TutorialStep::End;
     const auto& report = PlayerRequests::Current().updateTutorialData;
     if (!report) {
         ActionExtension::SafeCall(onError);

@@ -46,6 +46,8 @@ public:
     // Advances the step (never stopping at TeamEdit) and reports it. onEnd follows a report the server
     // stored, onError any other end; the local step stays advanced either way.
     void IncrementTutorialStep(std::function<void()> onEnd, std::function<void()> onError);
+    // Reports the step as it stands, again after a report that failed; the step does not move.
+    void ReportTutorialStep(std::function<void()> onEnd, std::function<void()> onError);
     void IncrementTutorialSubStep() { ++TutorialSubStep; }
 
     void OpenTutorialDialog(TutorialPopup popupIndex, std::function<void()> onOk);

@@ -1304,18 +1304,8 @@ void ScenePuzzleModel::OnUpdate(bool enableUpdate) {
     }
     if (enableUpdate) {
         updateCounters();
-        updateCardSkills();
     }
     updateDebugView();
-}
-
-// After the clock's step, so that a card waiting for a remaining time sees this frame's.
-void ScenePuzzleModel::updateCardSkills() {
-    const float restTime = GameTimerPastTime();
-    toCardSkills([restTime](CardSkillManager& cards) {
-        cards.OnUpdateTime(restTime);
-        cards.HookTrigger(!SkillConductor::IsSkillBtnUseEnable());
-    });
 }
 
 void ScenePuzzleModel::OnPlayEnd() {

@@ -236,7 +236,6 @@ private:
     void updateTap();
     void enterFever();
     void updateCounters();
-    void updateCardSkills();
     void scoreDeleteList(bool atFirstPiece, float rate);
     template <class Call>
     void toCardSkills(Call&& call) const;

@@ -26,9 +26,9 @@
 #include "puzzle/stage/board/BlockGroupContainer.h"
 #include "puzzle/stage/board/BlockItem.h"
 #include "puzzle/stage/math/MyMathAtan.h"
+#include "puzzle/stage/timers/UtilityCoroutine.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
-#include "puzzle/stage/timers/UtilityCoroutine.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
 #include "puzzle/view/AnimStartDirectionSupport.h"
 #include "puzzle/view/effects/AnimStateSupportMember.h"
@@ -268,9 +268,13 @@ void ScenePuzzleView::ChainEffectEmit(E_Effect effect, const ScoreParam& param) 
 }
 
 void ScenePuzzleView::EffectSkillBoot(SkillComponentType type, int32_t level, const Action& didAct) {
+    // The cut-in calls back at its own end, or at once when its objects failed to load; a timer here
+    // would cut a long cut-in short.
     if (EffectManager* effects = _effectManager.Get()) {
         effects->CreateSKillBootEffect(E_Effect::eSKillBoot, type, {}, level, didAct);
+        return;
     }
+    Extensions::ActionExtension::SafeCall(didAct);
 }
 
 void ScenePuzzleView::DisplaySkillName(const std::string& text) {
@@ -286,8 +290,9 @@ void ScenePuzzleView::HideSkillName() {
 }
 
 void ScenePuzzleView::PlaySpecialSkill(SkillComponentType type, int32_t level, const Action& onEndIntro) {
-    if (EffectManager* effects = _effectManager.Get()) {
-        effects->PlaySpecialSkill(type, level, onEndIntro);
+    EffectManager* effects = _effectManager.Get();
+    if (!effects || !effects->PlaySpecialSkill(type, level, onEndIntro)) {
+        Extensions::ActionExtension::SafeCall(onEndIntro);
     }
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 struct PopupState {
     bool isOpened = false;
+    bool isSuspend = false;
 };
 
 PopupState& popupState() {
@@ -22,6 +23,14 @@ bool UIPopupPause::IsOpened() {
 
 void UIPopupPause::SetIsOpened(bool opened) {
     popupState().isOpened = opened;
+}
+
+bool UIPopupPause::IsSuspend() {
+    return popupState().isSuspend;
+}
+
+void UIPopupPause::SetIsSuspend(bool suspend) {
+    popupState().isSuspend = suspend;
 }
 
 }  // namespace Brevant::Scenes::Puzzle

@@ -8,6 +8,9 @@ class UIPopupPause {
 public:
     static bool IsOpened();
     static void SetIsOpened(bool opened);
+    // Held while the application is in the background with the popup up.
+    static bool IsSuspend();
+    static void SetIsSuspend(bool suspend);
 };
 
 }  // namespace Brevant::Scenes::Puzzle

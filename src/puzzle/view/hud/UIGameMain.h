@@ -24,6 +24,8 @@ class Music;
 
 namespace Brevant::Scenes::Puzzle {
 
+class BlockItem;
+class BlockManagerWithTap;
 class MissionItemBase;
 class UICoin;
 class UICombo;
@@ -90,13 +92,28 @@ public:
     void SetActiveEncoreBtn(bool active) { calls_.Add("SetActiveEncoreBtn", active); }
     void SwitchUIColor(bool dark) { calls_.Add("SwitchUIColor", dark); }
     void SetIntaractableUIButton(bool interactable) { calls_.Add("SetIntaractableUIButton", interactable); }
-    void SetBtnEnable(bool pause, bool fan) { calls_.Add("SetBtnEnable", pause, fan); }
+    void SetBtnEnable(bool pause, bool fan) {
+        calls_.Add("SetBtnEnable", pause, fan);
+        isPauseBtnEnable_ = pause;
+    }
     void SetSkillBtnEnableColor(bool enabled);
     void HideSpecialSkillButton() { calls_.Add("HideSpecialSkillButton"); }
     void UpdateSpSkillTimer(float elapsed, float coolTime);
     void SetMacaronBonusMissionInit(int32_t achievement);
     void SetMacaronBonusMissionPogress(int32_t destroyed);
-    void OnPauseBtnPrs() { calls_.Add("OnPauseBtnPrs"); }
+    // The pause button: unless the buttons are off or a popup is up, stops the play's clocks, touches
+    // and loose pieces and opens the pause popup; the popup's two buttons are OnResume and OnRetire.
+    void OnPauseBtnPrs();
+    void OnResume();
+    // Gives the play up: the touches come back, the frame rate drops and OnRetireFunc leaves.
+    void OnRetire();
+    void OnSelfEncoreBtn();
+    bool IsPauseBtnEnable() const { return isPauseBtnEnable_; }
+    // The board whose pieces a pause holds still; none holds nothing.
+    BlockManagerWithTap* board = nullptr;
+    std::function<void()> OnRetireFunc;
+    // Whether a tutorial dialog is up, which keeps the clock stopped after a resume.
+    std::function<bool()> IsTutorialDialogOpen;
 
     const PuzzleCallLog& Calls() const { return calls_; }
 
@@ -123,6 +140,10 @@ private:
     bool isSkillBoot_ = false;
     bool isSpSkillButtonEnable_ = true;
     StageType stageType_ = StageType::Normal;
+    bool isPauseBtnEnable_ = true;
+    // What the pause stopped, for its resume.
+    bool resumeSkill_ = false;
+    std::vector<Engine::Ref<BlockItem>> heldPieces_;
 };
 
 }  // namespace Brevant::Scenes::Puzzle

@@ -1,0 +1,105 @@
+// A whole 60 s play of the puzzle, 3,600 frames of 1/60 s, beside an empty scene's 3,600 frames in the
+// same run: the play's model bound to a board of 45 pieces in a walled field, stepped each frame by the
+// engine and the model, with a tap on the first grouped piece every half second and a fan press every
+// two seconds, as the scene drives a play; its wall time per play, its frames per second and the peak of
+// heap bytes held at once. The empty run steps the same engine with no scene object at all.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Session.h"
+#include "engine/loop/Loop.h"
+#include "puzzle/stage/ScenePuzzleModel.h"
+#include "puzzle/stage/board/BlockGroup.h"
+#include "puzzle/stage/timers/Timer.h"
+#include "puzzle/stage/tuning/PuzzleParameter.h"
+#include "support/AllocationReport.h"
+#include "support/BenchBoard.h"
+
+namespace {
+
+using BenchSupport::benchBoard;
+using BenchSupport::kFrame;
+using Brevant::Scenes::Puzzle::BlockItem;
+using Brevant::Scenes::Puzzle::ScenePuzzleModel;
+
+constexpr int kPlayFrames = 3600;
+constexpr int kTapEvery = 30;
+constexpr int kFanEvery = 120;
+
+// A balance table of the sample's shape: chain rows up to 20 pieces, six chain levels, one bomb row.
+std::shared_ptr<const Brevant::Scenes::Puzzle::PuzzleParameter> table() {
+    auto table = std::make_shared<Brevant::Scenes::Puzzle::PuzzleParameter>();
+    for (int32_t count = 0; count <= 20; ++count) {
+        table->ChainPrams.push_back({count, count * 60, count / 2, count, count / 4});
+    }
+    table->ChainLevelParams = {{0, 2, 0, 0}, {1, 5, 0, 0}, {2, 8, 0, 0}, {3, 11, 0, 0}, {4, 15, 0, 0}, {5, 20, 0, 0}};
+    table->BombParams = {{40, 30, 20, 5}};
+    table->BombEfxParams = {{5.0f, 20, 1.5f}};
+    return table;
+}
+
+// One play: returns the score, so that nothing of it is optimised away.
+uint64_t play() {
+    Engine::Session session;
+    auto& board = benchBoard(45);
+    board.puzzleParams = table();
+    ScenePuzzleModel model;
+    model.puzzleParam = board.puzzleParams;
+    model.Init(&board);
+    Brevant::Scenes::Puzzle::Timer::SetIsTimerUpdate(true);
+    Brevant::Scenes::Puzzle::Timer::SetIsTimerUpdateSupport(true);
+    for (int frame = 0; frame < kPlayFrames; ++frame) {
+        if (frame % kTapEvery == 0) {
+            for (BlockItem* piece : board.Blocks()) {
+                if (piece->Group()) {
+                    model.tapBlock(piece);
+                    break;
+                }
+            }
+        }
+        if (frame % kFanEvery == 0) {
+            model.OnBtnFan();
+        }
+        Engine::Loop::Step(kFrame);
+        model.OnUpdate(true);
+    }
+    const uint64_t score = model.GetScore();
+    model.Dispose();
+    return score;
+}
+
+void BM_SixtySecondPlayOfScriptedTaps(benchmark::State& state) {
+    TestSupport::AllocationMeter meter;
+    uint64_t score = 0;
+    for (auto _ : state) {
+        score = play();
+        benchmark::DoNotOptimize(score);
+    }
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(kPlayFrames), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["score"] = static_cast<double>(score);
+    state.counters["peak_bytes"] = static_cast<double>(meter.PeakBytes());
+}
+BENCHMARK(BM_SixtySecondPlayOfScriptedTaps)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The baseline: the same number of frames of an engine with nothing in its scene.
+void BM_EmptySceneFrames(benchmark::State& state) {
+    TestSupport::AllocationMeter meter;
+    for (auto _ : state) {
+        Engine::Session session;
+        Engine::Loop::BindMainThread();
+        for (int frame = 0; frame < kPlayFrames; ++frame) {
+            Engine::Loop::Step(kFrame);
+        }
+    }
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(kPlayFrames), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["peak_bytes"] = static_cast<double>(meter.PeakBytes());
+}
+BENCHMARK(BM_EmptySceneFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Brevant::Scenes::Puzzle {
+
+// Steps the frames of a play that is recorded or replayed. While an answer of the server is awaited,
+// or a package is being opened, it steps frames of no length, which run nothing of the play and are not
+// counted; so a play's frames do not depend on how soon the server answers.
+class PlayDriver {
+public:
+    static void Step(float delta);
+    // Whether the frame that runs is such a wait.
+    static bool IsWaitFrame();
+};
+
+}  // namespace Brevant::Scenes::Puzzle

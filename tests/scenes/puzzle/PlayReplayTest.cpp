@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "puzzle/stage/tuning/PuzzleOptions.h"
+#include "scenes/puzzle/PuzzleSceneFixture.h"
+#include "scenes/puzzle/replay/PlayRecorder.h"
+#include "scenes/puzzle/replay/PlayReplayer.h"
+
+namespace {
+namespace PlayReplayTests {
+
+using namespace PuzzleSceneTests;
+using Brevant::Scenes::Puzzle::PlayRecord;
+using Brevant::Scenes::Puzzle::PlayRecorder;
+using Brevant::Scenes::Puzzle::PlayReplayer;
+
+constexpr const char* kSamplePlay = BREVANT_TESTS_DIR "/scenes/puzzle/plays/sample_play.json";
+
+// Short plays of scripted taps: ten seconds on the clock, no encore. A session's first play counts
+// like any other, so each test compares from its first play on.
+class PlayReplayTest : public PuzzleSceneFixture {
+protected:
+    static PlayRecord header() {
+        PlayRecord record;
+        record.seedSecond = kSeedSecond;
+        record.delta = kDelta;
+        record.options["GameTime"] = 10;
+        record.encoreAnswer = "no";
+        return record;
+    }
+
+    // Plays to the result scene with taps every 30 frames, recording.
+    PlayRecord record() {
+        ArrivalController::arrivals.clear();
+        const PlayRecord start = header();
+        Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetGameTime(10.0f);
+        ScenePuzzle& play = open(args(Mode::ScoreAttack));
+        PlayRecorder recorder(start);
+        recorder.Attach(play);
+        const Engine::Ref<ScenePuzzle> alive(&play);
+        EXPECT_TRUE(stepUntil([&] {
+            if (alive) {
+                scriptedTaps(*alive);
+            }
+            return arrivedAt("GameResult");
+        }, 4000));
+        return recorder.Record();
+    }
+
+    static std::vector<std::string> digestsOf(const PlayRecord& record) {
+        std::vector<std::string> lines;
+        for (const PlayRecord::Digest& digest : record.digests) {
+            lines.push_back(std::to_string(digest.frame) + " " + digest.value);
+        }
+        return lines;
+    }
+
+    // Plays the record again to the result scene; the replayer tells how it went.
+    std::unique_ptr<PlayReplayer> replay(PlayRecord kept) {
+        ArrivalController::arrivals.clear();
+        auto replayer = std::make_unique<PlayReplayer>(std::move(kept));
+        replayer->Prepare();
+        ScenePuzzle& play = open(args(Mode::ScoreAttack));
+        replayer->Attach(play);
+        EXPECT_TRUE(stepUntil([] { return arrivedAt("GameResult"); }, 4000));
+        return replayer;
+    }
+};
+
+TEST_F(PlayReplayTest, ARecordedPlayReplaysToTheSameDigestsAndEnd) {
+    const PlayRecord first = record();
+    ASSERT_GE(first.digests.size(), 5u);
+    ASSERT_TRUE(first.end);
+    EXPECT_GT(first.end->score, 0u) << "the scripted taps scored nothing";
+
+    const auto again = replay(PlayRecord::FromText(first.ToText()));
+    EXPECT_FALSE(again->Divergence()) << *again->Divergence();
+    EXPECT_EQ(again->Reached(), first.end);
+}
+
+TEST_F(PlayReplayTest, TwoRecordingsOfOneSeedAgree) {
+    const PlayRecord first = record();
+    const PlayRecord second = record();
+    EXPECT_EQ(digestsOf(first), digestsOf(second));
+    ASSERT_TRUE(first.end && second.end);
+    EXPECT_EQ(first.end->score, second.end->score);
+    EXPECT_EQ(first.end, second.end);
+}
+
+TEST_F(PlayReplayTest, AMovedTapShowsAtTheFirstDigestAfterIt) {
+    PlayRecord moved = record();
+    // A tap well inside the play, moved off the board: it erases nothing where it erased a group.
+    constexpr int64_t kInsideThePlay = 300;
+    std::size_t tap = 0;
+    while (tap < moved.frames.size() &&
+           (moved.frames[tap].frame < kInsideThePlay || moved.frames[tap].touches.empty())) {
+        ++tap;
+    }
+    ASSERT_LT(tap, moved.frames.size());
+    const int64_t frame = moved.frames[tap].frame;
+    for (PlayRecord::Frame& entry : moved.frames) {
+        for (PlayRecord::Touch& touch : entry.touches) {
+            if (entry.frame >= frame && entry.frame <= frame + 2) {
+                touch.x = 1.0f;
+                touch.y = 1.0f;
+            }
+        }
+    }
+    const auto again = replay(moved);
+    ASSERT_TRUE(again->DivergedFrame());
+    const int64_t expected = (frame / PlayRecord::DigestInterval + 1) * PlayRecord::DigestInterval;
+    EXPECT_EQ(*again->DivergedFrame(), expected) << "the tap was moved at frame " << frame;
+}
+
+// The committed play is re-recorded only on purpose, with BREVANT_UPDATE_REFERENCES=1.
+TEST_F(PlayReplayTest, TheCommittedSamplePlayReplaysToItsStoredEnd) {
+    if (std::getenv("BREVANT_UPDATE_REFERENCES")) {
+        record().Save(kSamplePlay);
+    }
+    const PlayRecord kept = PlayRecord::Load(kSamplePlay);
+    ASSERT_TRUE(kept.end);
+    const auto again = replay(kept);
+    EXPECT_FALSE(again->Divergence()) << *again->Divergence();
+    EXPECT_EQ(again->Reached(), kept.end);
+}
+
+}  // namespace PlayReplayTests
+}  // namespace

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "engine/loop/Application.h"
+#include "player/DataManager.h"
+#include "player/PlayerRequests.h"
+#include "puzzle/stage/tutorial/TutorialBoard.h"
+#include "ui/popup/UIPopupFramePrefab.h"
+#include "puzzle/stage/counters/SkillConductor.h"
+#include "puzzle/stage/timers/Timer.h"
+#include "puzzle/stage/tuning/PuzzleDefine.h"
+#include "puzzle/view/ScenePuzzleView.h"
+#include "puzzle/view/UIPopupEncoreConfirm.h"
+#include "puzzle/view/UIPopupPause.h"
+#include "puzzle/view/hud/UIGameMain.h"
+#include "scenes/pregame/PuzzleItem.h"
+#include "player/prefs/GameOption.h"
+#include "puzzle/stage/tuning/PuzzleOptions.h"
+#include "scenes/puzzle/PuzzleSceneFixture.h"
+#include "storage/kvs/KvsManager.h"
+#include "storage/master/ItemMasterTables.h"
+#include "storage/records/LocalDBManager.h"
+
+namespace {
+namespace ScenePuzzleTests {
+
+using namespace PuzzleSceneTests;
+using Brevant::Scenes::Puzzle::UIGameMain;
+using Brevant::Scenes::Puzzle::UIPopupPause;
+using Brevant::Scenes::Puzzle::PuzzleDefine;
+using Brevant::Scenes::Puzzle::UIPopupEncoreConfirm;
+using Brevant::Scenes::Puzzle::SkillConductor;
+
+// Ten-second plays.
+class ScenePuzzleTest : public PuzzleSceneFixture {
+protected:
+    void SetUp() override {
+        PuzzleSceneFixture::SetUp();
+        Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetGameTime(10.0f);
+    }
+
+    static int count(const UIGameMain& hud, const std::string& call) { return hud.Calls().Count(call); }
+
+    // Stores master rows and expands the table from them.
+    template <class Table, class Row>
+    static void fill(Table& table, std::vector<Row> rows) {
+        using Brevant::Core::Manager::LocalDBManager;
+        LocalDBManager::LocalInsertData(rows, LocalDBManager::InsertType::Default, nullptr);
+        table.Expand(nullptr);
+        ASSERT_TRUE(stepUntil([&] { return table.GetCount() == static_cast<int>(rows.size()); }, 600));
+    }
+
+    // The boost items' rows: the time boost (effect kind 1) and the encore ticket at 5 jewels.
+    static void fillItemMasters() {
+        using namespace Brevant::Data::TypeMap::MasterData;
+        ItemMst timePlus;
+        timePlus.itemMstId = 302;
+        timePlus.itemCategory = 3;
+        ItemMst encore;
+        encore.itemMstId = 701;
+        encore.itemCategory = 7;
+        encore.jewel = 5;
+        fill(ItemMasterTables::Current().items, std::vector<ItemMst>{timePlus, encore});
+        ItemEffectMst effect;
+        effect.ItemEffectMstId = static_cast<std::int32_t>(PuzzleDefine::EPuzzleItem::eTimePlus);
+        effect.itemMstId = 302;
+        effect.itemEffect = R"({"addTime":5})";
+        fill(ItemMasterTables::Current().itemEffects, std::vector<ItemEffectMst>{effect});
+    }
+
+    int shuffles() const { return static_cast<int>(std::count(presets.begin(), presets.end(), Sound::MainPuzzle::SeShuffle)); }
+
+    static void skipSupportDirection(bool skip) {
+        Brevant::App::ClientData::Prefs::GameOption option;
+        option.SkipSupportDirection = skip;
+        Brevant::Core::Manager::KvsManager::Instance().SetData(option);
+    }
+};
+
+TEST_F(ScenePuzzleTest, TheStartVoiceComesOneSecondOrTwoAndAHalfAfterTheStartDirectionBegins) {
+    for (const bool skip : {true, false}) {
+        SCOPED_TRACE(skip);
+        skipSupportDirection(skip);
+        ScenePuzzle& play = open(args(Mode::ScoreAttack));
+        const Engine::Ref<Brevant::Scenes::Puzzle::ScenePuzzleView> view = play.puzzleView;
+        ASSERT_TRUE(stepUntil([&] { return view->Calls().Count("PlayDirectionAnimReadyGo") > 0; }));
+        int frames = 0;
+        const auto started = [&] {
+            return std::any_of(view->Played().begin(), view->Played().end(),
+                               [](const auto& voice) { return voice.cue == Sound::VoiceCuePreset::CvGameStart; });
+        };
+        while (!started() && frames < 400) {
+            step();
+            ++frames;
+        }
+        ASSERT_TRUE(started());
+        EXPECT_NEAR(frames * kDelta, skip ? PuzzleDefine::WaitForSkipDirection : PuzzleDefine::WaitForNonSkipDirection,
+                    2 * kDelta);
+        ASSERT_TRUE(stepUntil([] { return arrivedAt("GameResult"); }));
+        ArrivalController::arrivals.clear();
+    }
+}
+
+TEST_F(ScenePuzzleTest, AFocusLossPressesPauseOneHundredthOfASecondLater) {
+    ScenePuzzle& play = open(args(Mode::ScoreAttack));
+    ASSERT_TRUE(stepUntil(playing));
+    const UIGameMain& hud = *play.gameMain;
+    Engine::Application::NotifyFocus(false);
+    EXPECT_EQ(count(hud, "OnPauseBtnPrs"), 0);
+    EXPECT_FALSE(UIPopupPause::IsOpened());
+    step();
+    EXPECT_EQ(count(hud, "OnPauseBtnPrs"), 1);
+    EXPECT_TRUE(UIPopupPause::IsOpened());
+    EXPECT_FALSE(Brevant::Scenes::Puzzle::Timer::IsTimerUpdate()) << "the pause stopped the clock";
+
+    // A second loss while the popup is up presses nothing more; the resume lets the clock run again.
+    Engine::Application::NotifyFocus(true);
+    Engine::Application::NotifyFocus(false);
+    step();
+    EXPECT_EQ(count(hud, "OnPauseBtnPrs"), 1);
+    play.gameMain->OnResume();
+    EXPECT_FALSE(UIPopupPause::IsOpened());
+    EXPECT_TRUE(Brevant::Scenes::Puzzle::Timer::IsTimerUpdate());
+}
+
+TEST_F(ScenePuzzleTest, AnEndTheServerRefusesLeavesThePlayForHomeInBoundedFrames) {
+    sample("/api/mission/result_puzzle", {{"errors", {{{"domain", "d"}, {"code", 1}, {"field", ""}, {"reason", "r"}}}}});
+    open(args(Mode::Mission));
+    ASSERT_TRUE(stepUntil(playing));
+    ASSERT_TRUE(stepUntil([] { return scene() && scene()->IsEndRequested(); }));
+    EXPECT_TRUE(stepUntil([] { return arrivedAt("Home"); }, 600));
+    EXPECT_FALSE(arrivedAt("GameResult"));
+}
+
+TEST_F(ScenePuzzleTest, APlayOfEachModeReachesTheResultScene) {
+    for (Mode mode : {Mode::ScoreAttack, Mode::Mission}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        ArrivalController::arrivals.clear();
+        open(args(mode));
+        ASSERT_TRUE(stepUntil(playing)) << "the start direction never opened the play";
+        ASSERT_TRUE(stepUntil([] { return arrivedAt("GameResult"); }, 8000)) << "the play never reached its result";
+        EXPECT_NE(ArrivalController::arrivals.back().args, nullptr);
+    }
+}
+
+TEST_F(ScenePuzzleTest, TheTimePlusItemMakesASixtySecondPlaySixtyFive) {
+    Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetGameTime(60.0f);
+    fillItemMasters();
+    Brevant::Data::TypeMap::MasterData::ItemMst row;
+    row.itemMstId = 302;
+    row.itemCategory = 3;
+    const auto timePlus = std::make_shared<Brevant::App::PreGame::PuzzleItem>(row);
+    ASSERT_EQ(timePlus->EffectType(), PuzzleDefine::EPuzzleItem::eTimePlus);
+    ScenePuzzle& play = open(args(Mode::ScoreAttack, {timePlus}));
+    ASSERT_TRUE(stepUntil(playing));
+    EXPECT_FLOAT_EQ(play.Model().Timer().Max(), 65.0f);
+}
+
+// Outside a skill the fan counts once per 0.1 s; inside the loop of a skill that is not a basic one
+// every press counts, and while any other skill plays none does.
+TEST_F(ScenePuzzleTest, ASecondFanPressWithinATenthCountsOnlyInTheLoopOfANonBasicSkill) {
+    struct Case {
+        const char* name;
+        bool skillBoot;
+        bool loop;
+        int afterTwoQuickPresses;
+    };
+    for (const Case& c : {Case{"no skill", false, false, 1}, Case{"skill loop", true, true, 2},
+                          Case{"skill before its loop", true, false, 0}}) {
+        SCOPED_TRACE(c.name);
+        ScenePuzzle& play = open(args(Mode::ScoreAttack));
+        ASSERT_TRUE(stepUntil(playing));
+        step(0.2f);
+        play.gameMain->SetIsSkillBoot(c.skillBoot);
+        SkillConductor::SetIsLoopEffectEnter(c.loop);
+        const int before = shuffles();
+        play.OnBtnFanLeft();
+        step(0.05f);
+        play.OnBtnFanLeft();
+        EXPECT_EQ(shuffles() - before, c.afterTwoQuickPresses);
+        if (!c.skillBoot) {
+            step(0.06f);
+            play.OnBtnFanLeft();
+            EXPECT_EQ(shuffles() - before, 2) << "a press 0.1 s after the counted one counts";
+        }
+        play.gameMain->SetIsSkillBoot(false);
+        SkillConductor::SetIsLoopEffectEnter(false);
+        ASSERT_TRUE(stepUntil([] { return arrivedAt("GameResult"); }));
+        ArrivalController::arrivals.clear();
+    }
+}
+
+TEST_F(ScenePuzzleTest, AnEncorePaidWithJewelsTakesTheFreeOnesFirstAndAddsTenSeconds) {
+    fillItemMasters();
+    Brevant::App::ClientData::User& user = Brevant::Core::Manager::DataManager::Instance().User();
+    user.SetJewelFree(2);
+    user.SetJewel(10);
+    ScenePuzzle& play = open(args(Mode::ScoreAttack));
+    ASSERT_TRUE(stepUntil(playing));
+    play.gameMain->OnSelfEncoreBtn();
+    ASSERT_TRUE(stepUntil([] { return UIPopupEncoreConfirm::Current() != nullptr; }));
+    UIPopupEncoreConfirm::Current()->OnYes();
+    ASSERT_TRUE(stepUntil(playing)) << "the encore opened the play again";
+    EXPECT_EQ(user.JewelFree(), 0u);
+    EXPECT_EQ(user.Jewel(), 7u) << "the sample encore costs 5 jewels";
+    EXPECT_NEAR(play.Model().GameTimerPastTime(), 10.0f, 0.1f) << "ten seconds more to play";
+    bool offeredAgain = false;
+    ASSERT_TRUE(stepUntil([&] {
+        offeredAgain = offeredAgain || UIPopupEncoreConfirm::Current() != nullptr;
+        return arrivedAt("GameResult");
+    }));
+    EXPECT_FALSE(offeredAgain);
+}
+
+// The first tutorial's play ends with step 5 reported: a refused report is offered again, and once it
+// is stored the player's own teams come back from the copy the tutorial set aside and Home opens.
+TEST_F(ScenePuzzleTest, AFailedTutorialStepIsOfferedAgainAndTheStoredOneRestoresTheTeams) {
+    using Brevant::App::ClientData::TutorialStep;
+    auto& data = Brevant::Core::Manager::DataManager::Instance();
+    data.Tutorial().SetTutorialStep(TutorialStep::GameCycle, false, false);
+    const auto own = team();
+    data.Units = Brevant::App::ClientData::Units(*own);
+    const auto* ownLeader = data.Units.Current().Leader();
+    std::vector<std::int32_t> reported;
+    Brevant::App::ClientData::PlayerRequests::Current().updateTutorialData =
+        [&reported](std::int32_t step, bool, std::function<void(bool)> onAnswer, auto) {
+            reported.push_back(step);
+            onAnswer(reported.size() > 1);
+        };
+    ScenePuzzle& play = open(nullptr);
+    ASSERT_NE(play.FirstTutorial(), nullptr);
+    play.FirstTutorial()->OnCompleteTutorial();
+    ASSERT_EQ(reported.size(), 1u);
+    auto* retry = Engine::SceneObject::FindComponentOfType<Brevant::UI::UIPopupFramePrefab>();
+    ASSERT_NE(retry, nullptr) << "the refused step is offered again";
+    EXPECT_NE(data.Units.Current().Leader(), ownLeader) << "the tutorial's team plays until the step is stored";
+    retry->OnClickYes();
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported.back(), static_cast<std::int32_t>(TutorialStep::End)) << "the same step, not the next";
+    ASSERT_EQ(data.Units.Count(), 1);
+    EXPECT_EQ(data.Units.Current().Leader(), ownLeader);
+    EXPECT_TRUE(stepUntil([] { return arrivedAt("Home"); }, 600));
+}
+
+}  // namespace ScenePuzzleTests
+}  // namespace

@@ -1125,6 +1125,14 @@ std::vector<Data::TypeMap::Game::ChainCount> ScenePuzzleModel::GetChainCountArra
     return Data::TypeMap::Game::ChainCount::FromDictionary(_chainConductor.Values());
 }
 
+bool ScenePuzzleModel::IsTutorial() const {
+    return tutorialBoard && !tutorialBoard->IsTutorialEnd();
+}
+
+bool ScenePuzzleModel::isTutorialPopupOpened() const {
+    return tutorialBoard && tutorialBoard->IsTutorialPopupOpened;
+}
+
 void ScenePuzzleModel::Pause(bool isResume) {
     IsPause = !isResume;
     if (tapBlockMng) {
@@ -1304,8 +1312,18 @@ void ScenePuzzleModel::OnUpdate(bool enableUpdate) {
     }
     if (enableUpdate) {
         updateCounters();
+        updateCardSkills();
     }
     updateDebugView();
+}
+
+// After the clock's step, so that a card waiting for a remaining time sees this frame's.
+void ScenePuzzleModel::updateCardSkills() {
+    const float restTime = GameTimerPastTime();
+    toCardSkills([restTime](CardSkillManager& cards) {
+        cards.OnUpdateTime(restTime);
+        cards.HookTrigger(!SkillConductor::IsSkillBtnUseEnable());
+    });
 }
 
 void ScenePuzzleModel::OnPlayEnd() {

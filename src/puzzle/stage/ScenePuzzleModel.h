@@ -183,6 +183,9 @@ public:
     bool HasItem(PuzzleDefine::EPuzzleItem item) const;
     int32_t LeaderMemberId() const;
     bool IsGameEnd() const { return _Timer.End(); }
+    // The tutorial board's views: whether the beginner tutorial runs on it, and whether its popup is up.
+    bool IsTutorial() const;
+    bool isTutorialPopupOpened() const;
     float GameTimerPastTime() const { return _Timer.Max() - _Timer.Rest(); }
     GameTimer& Timer() { return _Timer; }
     bool IsFeverMode() const { return _feverConductor.IsFever(); }
@@ -236,6 +239,7 @@ private:
     void updateTap();
     void enterFever();
     void updateCounters();
+    void updateCardSkills();
     void scoreDeleteList(bool atFirstPiece, float rate);
     template <class Call>
     void toCardSkills(Call&& call) const;

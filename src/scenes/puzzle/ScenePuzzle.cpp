@@ -410,19 +410,24 @@ void ScenePuzzle::placeBoard(const Engine::AssetPackage& package) {
     if (startRecord && startRecord->Music) {
         board->StageMstId = startRecord->Music->Id();
     }
-    board->BombCreateEfxFunc = [this](Engine::Vec3 at) {
+    // The model hands these to the board when it sets the board up.
+    model.BombCrateEfxFunc = [this](Engine::Vec3 at) {
         presentation->EffectEmit(EffectManager::E_Effect::eBomcCreate, at, nullptr, false);
     };
-    board->DeleteEfxFunc = [this](EffectManager::E_Effect effect, Engine::Vec3 at, bool bySkill) {
+    model.DeleteEfxFunc = [this](EffectManager::E_Effect effect, Engine::Vec3 at, bool bySkill) {
         presentation->EffectEmit(effect, at, nullptr, bySkill);
     };
-    board->LightSphereEfxFunc = [this](bool isCenter, Engine::Vec3 at, int32_t count) {
+    model.LightSphereEfxFunc = [this](bool isCenter, Engine::Vec3 at, int32_t count) {
         presentation->LightSphereEffectEmit(isCenter, at, count);
     };
-    board->CoinEfxFunc = [this](Engine::Vec3 at) { presentation->CoinEffectEmit(at); };
-    board->SkillEmphasisEfxFunc = [this](EffectManager::E_SkillEmphasisEffect effect, Engine::Vec3 at,
-                                         Engine::Transform* parent) {
+    model.CoinEfxFunc = [this](Engine::Vec3 at) { presentation->CoinEffectEmit(at); };
+    model.SkillEmphasisEfxFunc = [this](EffectManager::E_SkillEmphasisEffect effect, Engine::Vec3 at,
+                                        Engine::Transform* parent) {
         presentation->EffectEmit(static_cast<EffectManager::E_Effect>(effect), at, parent, false);
+    };
+    model.SdCharaAnimFunc = [this](const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
+                                   AnimStateReset::EMessageType message, int32_t memberId) {
+        presentation->PlayVoiceAndAnimation(voiceBank, cue, message, memberId);
     };
     gameMain->board = board.Get();
     modeConductor = std::make_unique<ScenePuzzleModeConductor>(&model, board.Get());
@@ -436,34 +441,37 @@ void ScenePuzzle::initModel() {
     }
     boardSeed = XORShiftRandom::seed();
     App::ClientData::Tutorial& tutorial = DataManager::Instance().Tutorial();
-    if (!tutorial.IsTutorialEnd) {
+    // The model sets the board up: with the team, or in the tutorials through the tutorial board.
+    if (!tutorial.IsTutorialEnd || tutorial.IsTutorialStagePlaying) {
         tutorialBoard = std::make_unique<TutorialBoard>(*board, tutorial);
-        tutorialBoard->BtnEnableFunc = [this](bool pause, bool fan) { presentation->SetBtnEnable(pause, fan); };
-        tutorialBoard->HelpBtnEnableFunc = [this](bool on) { presentation->SetHelpButtonInteractable(on); };
-        tutorialBoard->IsEnterShowTimeCheckFunc = [this] { return model.IsFeverMode(); };
-        tutorialBoard->TutorialTipsSetFunc = [this](const std::string& text, Engine::TextAlignment anchor,
-                                                    int32_t size) {
-            presentation->SetFreeTextForMissionArea(text, anchor, size);
-        };
         tutorialBoard->OnCompleteTutorial = [this] { onCompleteTutorial(); };
-        tutorialBoard->tutorialInit();
-    } else {
-        std::vector<int32_t> team;
-        if (model.Unit) {
-            for (const auto* member : model.Unit->Members) {
-                if (member) {
-                    team.push_back(member->MemberId());
-                }
-            }
+        model.tutorialBoard = tutorialBoard.get();
+    }
+    model.BtnEnableFunc = [this](bool pause, bool fan) { presentation->SetBtnEnable(pause, fan); };
+    model.HelpBtnEnableFunc = [this](bool on) { presentation->SetHelpButtonInteractable(on); };
+    model.TutorialTextSetFunc = [this](const std::string& text, Engine::TextAlignment anchor, int32_t size) {
+        presentation->SetFreeTextForMissionArea(text, anchor, size);
+    };
+    modelLoaded = false;
+    modelSetUp = false;
+    model.Init(board.Get(), [self = Engine::Ref<ScenePuzzle>(this)] {
+        if (self) {
+            self->onModelLoaded();
         }
-        board->Init(team, {}, model.HasItem(PuzzleDefine::EPuzzleItem::eDecreaseType), model.LeaderSkill);
-    }
-    model.Init(board.Get());
-    if (tutorial.IsTutorialEnd) {
-        model.registerMissions();
-    }
+    });
     setUpCardSkills();
-    afterModelSetUp();
+    modelSetUp = true;
+    if (modelLoaded) {
+        afterModelSetUp();
+    }
+}
+
+// The model's pictures may arrive before the set-up around the model has ended, or after.
+void ScenePuzzle::onModelLoaded() {
+    modelLoaded = true;
+    if (modelSetUp) {
+        afterModelSetUp();
+    }
 }
 
 void ScenePuzzle::afterModelSetUp() {

@@ -135,6 +135,7 @@ private:
     Engine::Routine loadAssets(std::function<void()> onEnd);
     void placeBoard(const Engine::AssetPackage& package);
     void initModel();
+    void onModelLoaded();
     void afterModelSetUp();
     void InitEnd();
     void begin();
@@ -191,6 +192,9 @@ private:
     bool awaitingServer = false;
     int64_t seedSecond = 0;
     uint32_t boardSeed = 0;
+    // Whether the model has loaded its pictures and whether the set-up around it has ended.
+    bool modelLoaded = false;
+    bool modelSetUp = false;
     int32_t cachedClearLevel = 0;
     std::unique_ptr<UnlockTimer> unlockTimer;
     std::optional<App::ClientData::SpecialSkill> specialSkill;

@@ -17,7 +17,6 @@
 #include "player/DataManager.h"
 #include "player/result/GameResult.h"
 #include "player/result/Score.h"
-#include "puzzle/skills/CardSkillManager.h"
 #include "puzzle/skills/SupportSkillManager.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
@@ -91,11 +90,6 @@ void ScenePuzzle::OnUpdate() {
     const bool enableUpdate = Timer::IsTimerUpdate() && Timer::IsTimerUpdateSupport() && _State != E_GameState::eMax;
     model.OnUpdate(enableUpdate);
     unlockTimer->Update(enableUpdate);
-    if (enableUpdate) {
-        if (Engine::Ref<CardSkillManager> cards = CardSkillManager::Instance()) {
-            cards->HookTrigger(!SkillConductor::IsSkillBtnUseEnable());
-        }
-    }
     if (tutorialBoard) {
         tutorialBoard->Update(Engine::Time::DeltaTime());
     }
@@ -121,9 +115,6 @@ void ScenePuzzle::puzzleMain() {
 
 void ScenePuzzle::updatePlayTime() {
     const float remaining = model.GameTimerPastTime();
-    if (Engine::Ref<CardSkillManager> cards = CardSkillManager::Instance()) {
-        cards->OnUpdateTime(remaining);
-    }
     const bool fever = model.IsFeverMode();
     presentation->SetFeverMode(fever);
     if (fever) {

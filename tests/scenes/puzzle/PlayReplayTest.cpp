@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "puzzle/stage/tuning/PuzzleOptions.h"
@@ -121,7 +123,17 @@ TEST_F(PlayReplayTest, TheCommittedSamplePlayReplaysToItsStoredEnd) {
     if (std::getenv("BREVANT_UPDATE_REFERENCES")) {
         record().Save(kSamplePlay);
     }
-    const PlayRecord kept = PlayRecord::Load(kSamplePlay);
+    std::optional<PlayRecord> loaded;
+    try {
+        loaded = PlayRecord::Load(kSamplePlay);
+    } catch (const std::exception& refused) {
+        // A record replays only in the build that made it: the sanitizer builds use another compiler.
+        if (std::string_view(refused.what()).starts_with("build.")) {
+            GTEST_SKIP() << "the sample play comes from another build: " << refused.what();
+        }
+        throw;
+    }
+    const PlayRecord& kept = *loaded;
     ASSERT_TRUE(kept.end);
     const auto again = replay(kept);
     EXPECT_FALSE(again->Divergence()) << *again->Divergence();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/core/Ref.h"
@@ -24,10 +23,6 @@ public:
     // The slider shows the passed ratio while some time has passed, else 0.
     void SetComboTimer(float timePassed, float passedRatio, float maxTime);
     void SetDebugText(std::string_view text);
-
-    // The memory line the read-out puts above the puzzle's figures: used and device memory in
-    // kilobytes with the used share; "-" for a figure the device does not give.
-    static std::string MemoryLine();
 };
 
 }  // namespace Brevant::Support

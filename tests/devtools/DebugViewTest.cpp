@@ -46,7 +46,6 @@ TEST_F(DebugViewTest, AViewWithoutItsPartsIgnoresWhatItIsFed) {
     auto* view = Engine::SceneObject::Create("Bare")->AddComponent<DebugView>();
     view->SetComboTimer(1.0f, 0.5f, 2.0f);
     view->SetDebugText("nothing to show it on");
-    EXPECT_EQ(DebugView::MemoryLine().rfind("Memory ", 0), 0U);
 }
 
 }  // namespace DebugViewTests

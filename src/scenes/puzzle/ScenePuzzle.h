@@ -106,6 +106,8 @@ public:
     bool IsBootedLastBonus() const { return isBootedLastBonus; }
     // Whether the play's end has been sent: nothing of the play moves on after it.
     bool IsEndRequested() const { return isEndRequested; }
+    // Whether the board's package or the model's pictures are still being opened.
+    bool IsLoading() const { return !board || !modelLoaded; }
     // Whether the play waits for the server's answer to its encore or its end.
     bool IsAwaitingServer() const { return awaitingServer; }
     // The server clock's second the play's generator was seeded from, and the board's seed.

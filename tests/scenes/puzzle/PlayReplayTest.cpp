@@ -90,11 +90,7 @@ TEST_F(PlayReplayTest, TwoRecordingsOfOneSeedAgree) {
     EXPECT_EQ(digestsOf(first), digestsOf(second));
     ASSERT_TRUE(first.end && second.end);
     EXPECT_EQ(first.end->score, second.end->score);
-    // The end request's answer comes back by the wall clock, so a slow build may end one frame later.
-    PlayRecord::End secondEnd = *second.end;
-    EXPECT_LE(std::abs(secondEnd.frames - first.end->frames), 1);
-    secondEnd.frames = first.end->frames;
-    EXPECT_EQ(*first.end, secondEnd);
+    EXPECT_EQ(*first.end, *second.end);
 }
 
 TEST_F(PlayReplayTest, AMovedTapShowsAtTheFirstDigestAfterIt) {

@@ -1,5 +1,9 @@
 #include "scenes/puzzle/replay/PlayDriver.h"
 
+#include <chrono>
+#include <thread>
+
+#include "assets/AssetManager.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/loop/Loop.h"
 #include "engine/loop/Time.h"
@@ -19,8 +23,16 @@ constexpr int kWaitMilliseconds = 5;
 void PlayDriver::Step(float delta) {
     const ScenePuzzle* scene = Engine::SceneObject::FindComponentOfType<ScenePuzzle>();
     bool wait = false;
-    if (scene && !scene->Board()) {
-        wait = Engine::AssetPackage::WaitForOpens(kWaitMilliseconds);
+    if (scene && scene->IsLoading()) {
+        // A wait frame runs no fixed step, where the asset manager serves its loaders: it is pumped here.
+        // The loads are queued one after another: a frame between two of them still waits, briefly.
+        if (const auto assets = Core::Manager::AssetManager::SharedInstance()) {
+            assets->Pump();
+        }
+        if (!Engine::AssetPackage::WaitForOpens(kWaitMilliseconds)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        wait = true;
     } else if (scene && scene->IsAwaitingServer()) {
         Engine::WebTransferPump::Instance().WaitForActivity(kWaitMilliseconds);
         wait = true;

@@ -48,9 +48,11 @@ int32_t XORShiftRandom::GetRandom(int32_t min, int32_t max) {
         output < 0 ? 0u - static_cast<uint32_t>(output) : static_cast<uint32_t>(output);
     const float product = width * static_cast<float>(magnitude);
     const float scaled = product * kInverseOf2To31;
-    // Rounding can carry the top of the range onto max itself, which the half-open range excludes.
+    // Rounding can carry the top of the range onto max itself, which the half-open range excludes. An
+    // empty or reversed range has no such top: min + 0 stays min there, as the formula gives.
     const int64_t result = static_cast<int64_t>(min) + static_cast<int64_t>(scaled);
-    return static_cast<int32_t>(result >= max ? static_cast<int64_t>(max) - 1 : result);
+    const bool pastTheTop = max > min && result >= max;
+    return static_cast<int32_t>(pastTheTop ? static_cast<int64_t>(max) - 1 : result);
 }
 
 uint32_t XORShiftRandom::seed() {

@@ -56,6 +56,17 @@ TEST_F(XORShiftRandomTest, OutputsThatRoundOntoMaxGiveMaxMinusOne) {
     }
 }
 
+TEST_F(XORShiftRandomTest, AnEmptyRangeGivesMinAndAReversedOneStaysBetweenItsEnds) {
+    SeedAt(1735689600);
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_EQ(XORShiftRandom::GetRandom(3, 3), 3);
+        ASSERT_EQ(XORShiftRandom::GetRandom(0, 0), 0) << "an index drawn over no items must not be -1";
+        const int32_t reversed = XORShiftRandom::GetRandom(10, 4);
+        ASSERT_GE(reversed, 4);
+        ASSERT_LE(reversed, 10);
+    }
+}
+
 TEST_F(XORShiftRandomTest, DrawsStayInTheHalfOpenRange) {
     SeedAt(1735689600);
     struct Range {

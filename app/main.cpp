@@ -22,6 +22,7 @@
 #include "engine/web/WebRequest.h"
 #include "framework/ApplicationManager.h"
 #include "framework/startup/StartupScenes.h"
+#include "scenes/home/SceneHomeController.h"
 #include "scenes/puzzle/replay/PlayCapture.h"
 #include "scenes/puzzle/replay/PlayDriver.h"
 #include "scenes/puzzle/replay/PlayRecord.h"
@@ -104,6 +105,8 @@ int main(int argc, char** argv) {
     std::string replayFile;
     cli.add_option("--record", recordFile, "Record the run's plays, at fixed frames, into this file");
     cli.add_option("--replay", replayFile, "Replay the play of this file, at its frames, and report the outcome");
+    int stage = 0;
+    cli.add_option("--stage", stage, "Once Home is reached, open the pre-game of this stage");
     CLI11_PARSE(cli, argc, argv);
 
     // The run's process-wide state lives in this session and ends with it, after the quit below, in the
@@ -126,6 +129,7 @@ int main(int argc, char** argv) {
         PlayCapture::RecordTo(recordFile, 1.0f / static_cast<float>(kDefaultFrameRate));
     }
     chooseBackend(headless);
+    Brevant::Scenes::Home::SceneHomeController::SetStartStage(stage);
     startGame();
     for (long long frame = 0;
          (maxFrames == 0 || frame < maxFrames) && !Engine::Application::IsQuitRequested(); ++frame) {

@@ -1,11 +1,116 @@
 #include "scenes/home/SceneHomeController.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/events/CanvasHitTest.h"
+#include "engine/layout/ScreenScaler.h"
+#include "engine/routine/WaitInstructions.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/ImageWidget.h"
+#include "engine/ui/TextWidget.h"
+#include "foundation/text/LocalizeUtil.h"
+#include "framework/ScreenTransitionManager.h"
+#include "player/DataManager.h"
+#include "scenes/pregame/ScenePreGameController.h"
+#include "ui/common/ScreenCanvas.h"
+#include "ui/widgets/UIButton.h"
 
 namespace Brevant::Scenes::Home {
+namespace {
+
+constexpr Engine::Vec2 ReferenceSize{750.0f, 1334.0f};
+constexpr Engine::Color BackgroundColor{0.98f, 0.9f, 0.93f, 1.0f};
+constexpr Engine::Color PlayColor{0.93f, 0.36f, 0.47f, 1.0f};
+
+std::int32_t& pendingStartStage() {
+    static std::int32_t stageId = 0;
+    return stageId;
+}
+
+Engine::SceneObject* part(const char* name, Engine::SceneObject* parent, Engine::Vec2 offset, Engine::Vec2 size) {
+    Engine::SceneObject* made = Engine::SceneObject::Create(name, parent->GetTransform());
+    Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(made);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(offset);
+    return made;
+}
+
+std::shared_ptr<App::ClientData::Music> stageOf(std::int32_t stageId) {
+    const auto& musics = Core::Manager::DataManager::Instance().Musics;
+    if (!musics) {
+        return nullptr;
+    }
+    if (stageId != 0) {
+        return musics->GetMusic(stageId);
+    }
+    return musics->GetList().empty() ? nullptr : musics->GetList().front();
+}
+
+}  // namespace
+
+void SceneHomeController::SetStartStage(std::int32_t stageId) {
+    pendingStartStage() = stageId;
+}
 
 void SceneHomeController::Build() {
-    Engine::SceneObject::Create(SceneName)->AddComponent<SceneHomeController>();
+    Engine::SceneObject* root = Engine::SceneObject::Create(SceneName);
+    UI::ScreenCanvas::Add(*root);
+    auto* scaler = root->AddComponent<Engine::ScreenScaler>();
+    scaler->SetMode(Engine::ScaleMode::ScaleWithScreen);
+    scaler->SetReferenceSize(ReferenceSize);
+    root->AddComponent<Engine::CanvasHitTest>();
+    auto* controller = root->AddComponent<SceneHomeController>();
+    part("Background", root, {0.0f, 0.0f}, ReferenceSize)->AddComponent<Engine::ImageWidget>()->SetColor(
+        BackgroundColor);
+    Engine::SceneObject* play = part("PlayButton", root, {0.0f, -360.0f}, {360.0f, 120.0f});
+    play->AddComponent<Engine::ImageWidget>()->SetColor(PlayColor);
+    auto* label = part("Label", play, {0.0f, 0.0f}, {360.0f, 120.0f})->AddComponent<Engine::TextWidget>();
+    Engine::TextStyle style = label->Style();
+    style.size = 48;
+    style.alignment = Engine::TextAlignment::MiddleCenter;
+    label->SetStyle(style);
+    label->SetText(Localizer::LocalizeUtil::GetString(PlayLabel));
+    label->SetHitTarget(false);
+    controller->playButton = play->AddComponent<UI::UIButton>();
+    controller->playButton->Clicked.Connect([self = Engine::Ref<SceneHomeController>(controller)] {
+        if (self) {
+            self->OpenPreGame();
+        }
+    });
+}
+
+void SceneHomeController::init(int pageIndex, std::shared_ptr<Core::Scene::SceneArgs> sceneArgs) {
+    SceneBaseController::init(pageIndex, sceneArgs);
+    page = pageIndex;
+    args = std::move(sceneArgs);
+    if (const std::int32_t stageId = std::exchange(pendingStartStage(), 0); stageId != 0) {
+        StartRoutine(openStartStage(stageId));
+    }
+}
+
+// The switch that brought Home is still ending when init runs; the next one waits for it.
+Engine::Routine SceneHomeController::openStartStage(std::int32_t stageId) {
+    co_yield Engine::WaitWhile{[] { return Core::Manager::ScreenTransitionManager::IsSwitching(); }};
+    OpenPreGame(stageId);
+}
+
+bool SceneHomeController::OpenPreGame(std::int32_t stageId) {
+    using PreGame = App::PreGame::ScenePreGameController::Args;
+    const std::shared_ptr<App::ClientData::Music> music = stageOf(stageId);
+    if (!music) {
+        Engine::Log::Error(stageId == 0 ? std::string("Home: there is no stage with missions to play")
+                                        : "Home: there is no stage " + std::to_string(stageId) + " with missions");
+        return false;
+    }
+    Engine::Log::Info("Home opens the pre-game of stage " + std::to_string(music->Id()));
+    auto preGame = PreGame::CreatePreGame(music, nullptr, PreGame::Mode::Mission,
+                                          static_cast<std::int32_t>(PreGame::StageType::Normal), nullptr, false,
+                                          false, false);
+    Core::Manager::ScreenTransitionManager::SwitchStart(Core::Scene::SceneSwitch::SceneLevel::PreGame, 0, true,
+                                                         std::move(preGame));
+    return true;
 }
 
 }  // namespace Brevant::Scenes::Home

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/ScreenTransitionManager.h"
+#include "player/stages/Musics.h"
+#include "scenes/home/SceneHomeController.h"
+#include "scenes/pregame/PreGameSceneFixture.h"
+#include "ui/widgets/UIButton.h"
+
+namespace {
+namespace HomeTests {
+
+using namespace PreGameTests;
+using Brevant::Scenes::Home::SceneHomeController;
+
+// Home is the game's own here; stages 101 and 102 have missions, 101 first.
+class SceneHomeTest : public PreGameSceneFixture {
+protected:
+    void SetUp() override {
+        PreGameSceneFixture::SetUp();
+        Engine::SceneManager::Register(SceneHomeController::SceneName, SceneHomeController::Build);
+        auto musics = std::make_shared<Brevant::App::ClientData::Musics>();
+        musics->SetList({stage(101), stage(102)});
+        data().Musics = std::move(musics);
+    }
+    void TearDown() override {
+        SceneHomeController::SetStartStage(0);
+        PreGameSceneFixture::TearDown();
+    }
+
+    static SceneHomeController* openHome() {
+        Brevant::Core::Manager::ScreenTransitionManager::SwitchStart(Level::Home, 0);
+        SceneHomeController* home = nullptr;
+        EXPECT_TRUE(until([&home] {
+            home = Engine::SceneObject::FindComponentOfType<SceneHomeController>();
+            return home && !Brevant::Core::Manager::ScreenTransitionManager::IsSwitching();
+        }));
+        return home;
+    }
+    // The stage of the pre-game that opened, or 0 when none did.
+    static std::int32_t preGameStage() {
+        ScenePreGameController* preGame = nullptr;
+        until([&preGame] {
+            preGame = Engine::SceneObject::FindComponentOfType<ScenePreGameController>();
+            return preGame && preGame->Arguments() && !Brevant::Core::Manager::ScreenTransitionManager::IsSwitching();
+        });
+        return preGame && preGame->Arguments() && preGame->Arguments()->Music ? preGame->Arguments()->Music->Id() : 0;
+    }
+};
+
+TEST_F(SceneHomeTest, ThePlayButtonOpensTheFirstStagesPreGameInMissionMode) {
+    SceneHomeController* home = openHome();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(home->playButton);
+    home->playButton->Click();
+    EXPECT_EQ(preGameStage(), 101);
+    EXPECT_EQ(data().GameMode, GameMode::Mission);
+}
+
+TEST_F(SceneHomeTest, AStartStageOpensItsPreGameOnceAndAnUnknownOneStaysHome) {
+    SceneHomeController::SetStartStage(102);
+    ASSERT_NE(openHome(), nullptr);
+    EXPECT_EQ(preGameStage(), 102);
+
+    SceneHomeController* again = openHome();
+    ASSERT_NE(again, nullptr);
+    Engine::Loop::StepFrames(30, 1.0f / 60.0f);
+    EXPECT_NE(Engine::SceneObject::FindComponentOfType<SceneHomeController>(), nullptr)
+        << "the start stage is taken by the first Home only";
+
+    EXPECT_FALSE(again->OpenPreGame(999));
+    data().Musics->SetList({});
+    EXPECT_FALSE(again->OpenPreGame());
+    Engine::Loop::StepFrames(30, 1.0f / 60.0f);
+    EXPECT_NE(Engine::SceneObject::FindComponentOfType<SceneHomeController>(), nullptr);
+}
+
+}  // namespace HomeTests
+}  // namespace

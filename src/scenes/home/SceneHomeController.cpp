@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/events/CanvasHitTest.h"
-#include "engine/layout/ScreenScaler.h"
 #include "engine/routine/WaitInstructions.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +14,7 @@
 #include "player/DataManager.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "ui/common/ScreenCanvas.h"
+#include "ui/common/TemplateText.h"
 #include "ui/widgets/UIButton.h"
 
 namespace Brevant::Scenes::Home {
@@ -57,20 +57,14 @@ void SceneHomeController::SetStartStage(std::int32_t stageId) {
 void SceneHomeController::Build() {
     Engine::SceneObject* root = Engine::SceneObject::Create(SceneName);
     UI::ScreenCanvas::Add(*root);
-    auto* scaler = root->AddComponent<Engine::ScreenScaler>();
-    scaler->SetMode(Engine::ScaleMode::ScaleWithScreen);
-    scaler->SetReferenceSize(ReferenceSize);
     root->AddComponent<Engine::CanvasHitTest>();
     auto* controller = root->AddComponent<SceneHomeController>();
     part("Background", root, {0.0f, 0.0f}, ReferenceSize)->AddComponent<Engine::ImageWidget>()->SetColor(
         BackgroundColor);
     Engine::SceneObject* play = part("PlayButton", root, {0.0f, -360.0f}, {360.0f, 120.0f});
     play->AddComponent<Engine::ImageWidget>()->SetColor(PlayColor);
-    auto* label = part("Label", play, {0.0f, 0.0f}, {360.0f, 120.0f})->AddComponent<Engine::TextWidget>();
-    Engine::TextStyle style = label->Style();
-    style.size = 48;
-    style.alignment = Engine::TextAlignment::MiddleCenter;
-    label->SetStyle(style);
+    Engine::TextWidget* label = UI::TemplateText::Add(*part("Label", play, {0.0f, 0.0f}, {360.0f, 120.0f}), 48,
+                                                      Engine::TextAlignment::MiddleCenter);
     label->SetText(Localizer::LocalizeUtil::GetString(PlayLabel));
     label->SetHitTarget(false);
     controller->playButton = play->AddComponent<UI::UIButton>();

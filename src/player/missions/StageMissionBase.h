@@ -24,6 +24,7 @@ public:
     std::string Description() const override { return masterData->Contents(); }
     EActionType ActionType() const { return masterData->Target().ToType(); }
     MissionLimitation::Rule::Type RestrictionType() const { return masterData->LimitationType().ToType(); }
+    const MissionLimitation& Limitation() const { return masterData->LimitationType(); }
     std::shared_ptr<ItemMst> RewardItemMaster() const override { return masterData->Reward(); }
     std::int32_t RewardCount() const override { return masterData->RewardNum(); }
     std::int64_t ProgressMax() const override;

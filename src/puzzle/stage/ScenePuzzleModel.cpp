@@ -1,6 +1,7 @@
 #include "puzzle/stage/ScenePuzzleModel.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "assets/AssetManager.h"
@@ -286,20 +287,27 @@ void ScenePuzzleModel::initPlayBoard() {
 void ScenePuzzleModel::setUpBoard() {
     std::vector<int32_t> team;
     std::vector<int32_t> reserve;
+    std::unordered_map<int32_t, std::pair<int32_t, int32_t>> scoreAndCharacter;
+    const auto note = [&scoreAndCharacter](const App::ClientData::Member& member) {
+        scoreAndCharacter.emplace(member.MemberId(), std::pair{member.FinalScore(), member.PersonalId()});
+    };
     if (Unit) {
         for (const auto* member : Unit->Members) {
             if (member) {
                 team.push_back(member->MemberId());
+                note(*member);
             }
         }
         if (!AppData::IsSkillViewerMode()) {
             for (const auto* member : Unit->GetReserver()) {
                 if (member) {
                     reserve.push_back(member->MemberId());
+                    note(*member);
                 }
             }
         }
     }
+    bindPieceMembers(std::move(scoreAndCharacter));
     tapBlockMng->Init(team, std::move(reserve), HasItem(PuzzleDefine::EPuzzleItem::eDecreaseType),
                       LeaderSkill, boardEventId());
 }
@@ -534,6 +542,39 @@ void ScenePuzzleModel::CalcScore(E_ScoreCalcType type, Engine::Vec3 position,
     raiseMission(EActionType::Score, scoreAdded);
 }
 
+// The pieces of the board's members are worth their members' final scores and show their characters; a
+// member the board does not hold (a conversion to another) keeps the pieces' defaults.
+void ScenePuzzleModel::bindPieceMembers(std::unordered_map<int32_t, std::pair<int32_t, int32_t>> members) {
+    auto shared = std::make_shared<const std::unordered_map<int32_t, std::pair<int32_t, int32_t>>>(std::move(members));
+    BlockItem::MemberScore() = [shared](int32_t memberId) {
+        const auto found = shared->find(memberId);
+        return found == shared->end() ? BlockItem::DefaultBaseScore : found->second.first;
+    };
+    BlockItem::MemberPersonal() = [shared](int32_t memberId) {
+        const auto found = shared->find(memberId);
+        return found == shared->end() ? App::ClientData::Member::ConvertMemberIdToPersonalId(memberId)
+                                      : found->second.second;
+    };
+}
+
+// The target characters are those of the mission of the stage's kind, when its member rule is on targets.
+bool ScenePuzzleModel::isEraseTarget(int32_t personalId) const {
+    const std::shared_ptr<const App::ClientData::Mission::StageMissionBase> mission =
+        stageType == Define::GameDefine::StageType::Normal
+            ? std::static_pointer_cast<const App::ClientData::Mission::StageMissionBase>(Missions.MusicMission())
+            : std::static_pointer_cast<const App::ClientData::Mission::StageMissionBase>(Missions.ExMission());
+    if (!mission) {
+        return false;
+    }
+    using Limitation = App::ClientData::Mission::MissionLimitation;
+    const Limitation& limitation = mission->Limitation();
+    if (limitation.ToOrder() != Limitation::Order::Target || !limitation.Target.Personal) {
+        return false;
+    }
+    const std::vector<int32_t>& targets = *limitation.Target.Personal;
+    return std::find(targets.begin(), targets.end(), personalId) != targets.end();
+}
+
 void ScenePuzzleModel::groupMissionEvent(EActionType type, const ScoreResultGroup& group) const {
     switch (type) {
         case EActionType::Chain:
@@ -551,6 +592,11 @@ void ScenePuzzleModel::groupMissionEvent(EActionType type, const ScoreResultGrou
             }
             break;
         }
+        case EActionType::EraseTarget:
+            if (isEraseTarget(group.PersonalId)) {
+                raiseMission(type, static_cast<uint64_t>(group.Count));
+            }
+            break;
         default:
             break;
     }
@@ -563,7 +609,8 @@ std::vector<ScoreResultGroup> ScenePuzzleModel::getScoreResultGroups(const std::
             return group.PreGroupId == piece->PreGroupId();
         });
         if (found == groups.end()) {
-            groups.push_back({piece->MemberID(), piece->BlockType(), piece->PreGroupId(), {piece}, 0});
+            groups.push_back(
+                {piece->MemberID(), piece->PersonalID(), piece->BlockType(), piece->PreGroupId(), {piece}, 0});
             found = std::prev(groups.end());
         } else if (piece->IsNormal()) {
             found->Elements.push_back(piece);
@@ -1370,6 +1417,8 @@ void ScenePuzzleModel::Dispose() {
         tapBlockMng->Dispose();
     }
     SkillPatternBuilder::Instance().ForceEnterFeverFunc = nullptr;
+    BlockItem::MemberScore() = nullptr;
+    BlockItem::MemberPersonal() = nullptr;
     if (tutorialBoard) {
         tutorialBoard->BtnEnableFunc = nullptr;
         tutorialBoard->HelpBtnEnableFunc = nullptr;

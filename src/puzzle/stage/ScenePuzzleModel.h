@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -176,6 +177,8 @@ public:
     int32_t GetMacaronCount() const;
     // Tracks the stage mission of the play's mode in the mission list.
     void registerMissions();
+    void bindPieceMembers(std::unordered_map<int32_t, std::pair<int32_t, int32_t>> members);
+    bool isEraseTarget(int32_t personalId) const;
     // The team's cards, leader's first, each with whether its card skill fired in the play.
     std::vector<Data::TypeMap::Game::CardLogData> GenerateCardLogDataList() const;
     std::vector<Data::TypeMap::Game::ChainCount> GetChainCountArray() const;

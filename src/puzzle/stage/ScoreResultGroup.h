@@ -11,6 +11,7 @@ namespace Brevant::Scenes::Puzzle {
 // normal pieces are listed.
 struct ScoreResultGroup {
     int32_t MemberMstId = 0;
+    int32_t PersonalId = 0;
     BlockItem::EBlockType BlockType = BlockItem::EBlockType::eNormal;
     int32_t PreGroupId = 0;
     std::vector<BlockItem*> Elements;

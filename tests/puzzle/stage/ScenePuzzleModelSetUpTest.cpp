@@ -133,10 +133,26 @@ TEST_F(ScenePuzzleModelSetUpTest, TheModelSetsUpABoardWithThePlaysTeamUnlessItsO
                            {"a board set up already is kept", true, {101, 102, 103}}}) {
         SCOPED_TRACE(c.name);
         RestartSession();
-        Model& model = NewModel([](Model& m) { m.Unit = std::make_shared<Brevant::App::ClientData::Unit>(); },
-                                nullptr, c.ownerSetUp);
+        Model& model = NewModel(
+            [](Model& m) {
+                m.Unit = std::make_shared<Brevant::App::ClientData::Unit>();
+                int32_t bonus = 0;
+                for (auto* member : m.Unit->Members) {
+                    member->SetTeamBonus(bonus += 40);
+                }
+            },
+            nullptr, c.ownerSetUp);
         EXPECT_EQ(board_->Members(), c.members);
         EXPECT_EQ(model.LeaderMemberId(), c.members.front());
+        if (!c.ownerSetUp) {
+            // Each piece is worth its member's final score and shows its member's character.
+            for (const auto* member : model.Unit->Members) {
+                const BlockItem* piece = board_->CreateBlock(member->MemberId(), {0.0f, 0.0f});
+                ASSERT_NE(piece, nullptr);
+                EXPECT_EQ(piece->BaseScore(), member->FinalScore()) << member->MemberId();
+                EXPECT_EQ(piece->PersonalID(), member->PersonalId()) << member->MemberId();
+            }
+        }
         model.Dispose();
         model_.reset();
     }

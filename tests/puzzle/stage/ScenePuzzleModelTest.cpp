@@ -225,6 +225,49 @@ TEST_F(ScenePuzzleModelTest, ABombGroupRaisesNoChainEventAndCountsNoChain) {
     EXPECT_EQ(model.GetChainCounts(), (std::map<int32_t, int32_t>{{3, 1}}));
 }
 
+TEST_F(ScenePuzzleModelTest, AnEraseTargetMissionCountsOnlyTheGroupsOfItsTargetCharacters) {
+    struct Case {
+        const char* name;
+        const char* limitation;
+        std::vector<uint64_t> counted;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"character 7 is a target", R"({"Target":{"Personal":[7]}})", {3}},
+             {"both characters are targets", R"({"Target":{"Personal":[8,7]}})", {3, 2}},
+             {"a leader rule names no targets", R"({"Leader":{"Personal":[7]}})", {}},
+         }) {
+        SCOPED_TRACE(c.name);
+        RestartSession();
+        events.clear();
+        Brevant::Data::TypeMap::MasterData::MissionStageMst row;
+        row.missionStageMstId = 9;
+        row.stageId = 101;
+        row.missionId = 9;
+        row.limitationType = c.limitation;
+        row.actionTarget = R"({"value":{"eraseTarget":30}})";
+        const auto mission = Brevant::App::ClientData::Mission::MusicMission::FromMst(row);
+        Model& model = NewModel({}, [&mission](Model& m) {
+            m.Missions = Brevant::App::GameResult::Missions(mission, nullptr, nullptr, false);
+        });
+        MissionMng::SetMusicMissionKey(9);
+        MissionMng::Instance().RegisterMissionData(
+            std::make_shared<MissionItemBase>(9, EActionType::EraseTarget, "target", 30, 0, 0));
+        Piece::MemberPersonal() = [](int32_t memberId) { return memberId == 101 ? 7 : 8; };
+        auto sevens = Row(101, 3, 0.0f, 0.0f);
+        auto eights = Row(102, 2, 0.0f, 400.0f);
+        board_->Update_(0.01f);
+        EXPECT_EQ(sevens[0]->PersonalID(), 7);
+        std::vector<Piece*> list{sevens[0], eights[0], sevens[1], eights[1], sevens[2]};
+
+        model.CalcScore(Model::E_ScoreCalcType::eNormal, {}, list, Piece::E_BombType::eMax, 1.0f, 0, 0);
+
+        EXPECT_EQ(Values(EActionType::EraseTarget), c.counted);
+        model.Dispose();
+        EXPECT_FALSE(Piece::MemberPersonal()) << "the play's members leave with it";
+        model_.reset();
+    }
+}
+
 TEST_F(ScenePuzzleModelTest, FeverBonusFollowsTheChainRowsAndTheLastRowBeyondThem) {
     Model& model = NewModel();
     const std::vector<std::pair<int32_t, int32_t>> table{{0, 0},  {1, 2},      {3, 6},

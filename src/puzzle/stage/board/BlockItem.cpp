@@ -40,6 +40,7 @@ struct BlockItemShared {
     BlockItem::MarkEffectFunc onPlayHighScoreEffect;
     BlockItem::MarkEffectFunc onPlayDiffConnectedEffect;
     BlockItem::MemberScoreFunc memberScore;
+    BlockItem::MemberPersonalFunc memberPersonal;
 };
 
 BlockItemShared& pieceShared() {
@@ -185,8 +186,16 @@ BlockItem::MemberScoreFunc& BlockItem::MemberScore() {
     return pieceShared().memberScore;
 }
 
+BlockItem::MemberPersonalFunc& BlockItem::MemberPersonal() {
+    return pieceShared().memberPersonal;
+}
+
+// The character follows the member, also through a conversion: an erase of converted pieces counts for
+// the character they show.
 void BlockItem::setMemberInfo(int32_t memberId, bool isHighScore) {
     memberId_ = memberId;
+    const MemberPersonalFunc& personal = MemberPersonal();
+    personalId_ = personal && memberId != InvalidMemberId ? personal(memberId) : 0;
     if (AppData::IsSkillViewerMode() || memberId == InvalidMemberId) {
         baseScore_ = DefaultBaseScore;
         return;
@@ -414,6 +423,7 @@ void BlockItem::SetBomb(E_BombType type, bool isBig) {
 
 void BlockItem::SetMacaron(std::shared_ptr<Engine::Sprite> sprite, bool isBig) {
     memberId_ = MacaronMemberId;
+    personalId_ = 0;
     blockType_ = EBlockType::eMacaron;
     durability_ = isBig ? MacaronDefine::BigMacaronDurability : MacaronDefine::MacaronDurability;
     sprites.SetFaceScale(BlockDefine::MacaronImageScale);

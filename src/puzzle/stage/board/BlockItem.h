@@ -72,6 +72,8 @@ public:
     using TapFunc = std::function<void(BlockItem&)>;
     // A member's score by member id, as the play's team gives it.
     using MemberScoreFunc = std::function<int32_t(int32_t memberId)>;
+    // A member's character by member id.
+    using MemberPersonalFunc = std::function<int32_t(int32_t memberId)>;
 
     // What a piece is worth without a member's score, and its skill-gauge value before a conversion.
     static constexpr int32_t DefaultBaseScore = 100;
@@ -107,6 +109,8 @@ public:
     // Where a piece's base score comes from; the play binds it to its members. Unbound, or in the skill
     // preview, every piece is worth DefaultBaseScore.
     static MemberScoreFunc& MemberScore();
+    // Where a piece's character comes from; the play binds it to its members. Unbound, a piece has none (0).
+    static MemberPersonalFunc& MemberPersonal();
     // Once a board frame before the pieces: with the bomb-up item chain levels are judged a piece higher.
     static void Update();
 
@@ -194,6 +198,8 @@ public:
     // Scales the whole piece, collider included.
     void ToBig(bool isBig);
     int32_t MemberID() const { return memberId_; }
+    // The character of the member the piece shows; 0 for none.
+    int32_t PersonalID() const { return personalId_; }
     void SetMemberID(int32_t memberId) { memberId_ = memberId; }
     bool AllowDiffTypeConnect() const { return allowDiffTypeConnect_; }
     void SetAllowDiffTypeConnect(bool allow) { allowDiffTypeConnect_ = allow; }
@@ -270,6 +276,7 @@ private:
     std::shared_ptr<BlockGroup> group_;
     State blockState_ = State::Empty;
     int32_t memberId_ = -1;
+    int32_t personalId_ = 0;
     int32_t id_ = -1;
     TapFunc onBlockTap_;
     TouchStatus touchStatus_;

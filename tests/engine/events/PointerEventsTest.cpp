@@ -201,7 +201,8 @@ TEST_F(PointerEventsTest, ANestedCanvasWithItsOwnHitTestStopsOnlyTheTapsOnIt) {
         root->GetComponent<Engine::CanvasHitTest>()->SetEnabled(c.rootOn);
         UiTests::Tap(At({-200, 0}));
         UiTests::Tap(At({200, 0}));
-        const std::string label = std::to_string(c.ownHitTest) + std::to_string(c.nestedOn) + std::to_string(c.rootOn);
+        const std::string label =
+            std::to_string(c.ownHitTest) + std::to_string(c.nestedOn) + std::to_string(c.rootOn);
         EXPECT_EQ(inside.count, c.insideClicks) << label;
         EXPECT_EQ(back.count, c.backClicks) << label;
         EXPECT_EQ(outside.count, c.outsideClicks) << label;

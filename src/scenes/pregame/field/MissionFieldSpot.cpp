@@ -130,8 +130,9 @@ void MissionFieldSpot::ActivityClearIcon(bool isActivity) {
 
 void MissionFieldSpot::ShowEffect(bool isShow) {
     // Written only on a change: the focus pass runs every frame.
-    if (effectMission && effectMission->ActiveSelf() != isShow) {
-        effectMission->SetActive(isShow);
+    Engine::SceneObject* effect = effectMission.Get();
+    if (effect && effect->ActiveSelf() != isShow) {
+        effect->SetActive(isShow);
     }
 }
 

@@ -55,6 +55,10 @@ Quaternion operator*(Quaternion a, Quaternion b) {
 }
 
 Vec3 operator*(Quaternion q, Vec3 v) {
+    // Most transforms are not turned, and the world placement of a point runs this once per parent.
+    if (q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f) {
+        return v;
+    }
     Quaternion p{v.x, v.y, v.z, 0.0f};
     Quaternion r = q * p * q.Inverse();
     return {r.x, r.y, r.z};

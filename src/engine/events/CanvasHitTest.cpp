@@ -32,6 +32,15 @@ auto rankOf(const PointerHit& hit) {
 
 }  // namespace
 
+// Which hit test takes a graphic depends on where hit tests stand in the tree.
+void CanvasHitTest::OnCreate() {
+    Canvas::StructureChanged();
+}
+
+void CanvasHitTest::OnDestroy() {
+    Canvas::StructureChanged();
+}
+
 void CanvasHitTest::OnEnable() {
     hitTests().enabled.push_back(this);
 }
@@ -40,7 +49,8 @@ void CanvasHitTest::OnDisable() {
     std::erase(hitTests().enabled, this);
 }
 
-void CanvasHitTest::refreshCandidates(const std::vector<Graphic*>& graphics, uint64_t epoch) {
+void CanvasHitTest::refreshCandidates(const Canvas* canvas, const std::vector<Graphic*>& graphics,
+                                      uint64_t epoch) {
     uint64_t revision = Canvas::StructureRevision();
     if (epoch == candidatesEpoch_ && revision == candidatesRevision_) {
         return;
@@ -49,7 +59,7 @@ void CanvasHitTest::refreshCandidates(const std::vector<Graphic*>& graphics, uin
     candidatesRevision_ = revision;
     candidates_.clear();
     for (Graphic* graphic : graphics) {
-        if (graphic->HitTarget()) {
+        if (graphic->HitTarget() && graphic->HitCanvas() == canvas) {
             candidates_.push_back({graphic->InversePlacement(epoch),
                                    graphic->GetTransform()->GetLayoutRect()->LocalRect(), graphic});
         }
@@ -61,8 +71,9 @@ void CanvasHitTest::Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) {
     if (!canvas || !canvas->IsActiveAndEnabled()) {
         return;
     }
+    const Canvas* root = canvas->RootCanvas();
     for (const GraphicRegistry::CanvasGraphics& entry : GraphicRegistry::Canvases()) {
-        if (entry.canvas != canvas) {
+        if (entry.canvas != root) {
             continue;
         }
         const Camera* camera = canvas->EventCamera();
@@ -77,7 +88,7 @@ void CanvasHitTest::Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) {
             viewRank = camera->Depth();
         }
         uint64_t epoch = FramePlacement::Epoch();
-        refreshCandidates(entry.graphics, epoch);
+        refreshCandidates(canvas, entry.graphics, epoch);
         for (auto it = candidates_.rbegin(); it != candidates_.rend(); ++it) {
             if (!it->area.Contains(it->toLocal.Apply(world))) {
                 continue;

@@ -11,8 +11,9 @@ namespace Engine {
 class Canvas;
 class Graphic;
 
-// Lets touches reach the graphics of the root canvas on its object; switched off (or absent), the
-// canvas takes none. Graphics are tested against their rectangles as placed for the current placement
+// Lets touches reach the graphics of the canvas on its object; switched off (or absent), the canvas
+// takes none. On a nested canvas it takes the graphics below that canvas away from its root's hit test,
+// so that one part of a screen can stop taking touches while the rest goes on. Graphics are tested against their rectangles as placed for the current placement
 // epoch, and may turn a hit away by their own test, their masks, their opacity groups and their
 // objects' hit filters.
 class CanvasHitTest : public Component {
@@ -26,6 +27,8 @@ public:
     void Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits);
 
 protected:
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -38,7 +41,7 @@ private:
         Graphic* graphic;
     };
 
-    void refreshCandidates(const std::vector<Graphic*>& graphics, uint64_t epoch);
+    void refreshCandidates(const Canvas* canvas, const std::vector<Graphic*>& graphics, uint64_t epoch);
 
     std::vector<Candidate> candidates_;
     uint64_t candidatesEpoch_ = 0;

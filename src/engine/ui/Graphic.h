@@ -36,6 +36,9 @@ public:
 
     // The root canvas it draws on; none outside an enabled canvas.
     Canvas* GetCanvas() const;
+    // The canvas whose hit test takes its touches: the nearest one above it with a hit test of its own,
+    // else its root canvas.
+    const Canvas* HitCanvas() const { return hitCanvas_; }
     // Its place among its canvas's graphics in drawing order.
     uint32_t DrawIndex() const;
     // The alpha of the opacity groups above it.
@@ -81,6 +84,7 @@ private:
     // Set by the registry from the object tree.
     Canvas* canvas_ = nullptr;
     const Canvas* sortingCanvas_ = nullptr;
+    const Canvas* hitCanvas_ = nullptr;
     uint32_t drawIndex_ = 0;
     OpacityGroup* group_ = nullptr;
     UiMask* mask_ = nullptr;

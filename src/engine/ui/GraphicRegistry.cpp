@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Session.h"
+#include "engine/events/CanvasHitTest.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -56,6 +57,7 @@ struct GraphicRegistry::FilterLink {
 struct GraphicRegistry::Walk {
     CanvasGraphics* entry;
     const Canvas* sorting;
+    const Canvas* hits;
     OpacityGroup* group;
     UiMask* mask;
     const FilterLink* filters;
@@ -78,8 +80,15 @@ void GraphicRegistry::visit(SceneObject* object, Walk walk) {
     if (!object->ActiveSelf()) {
         return;
     }
-    if (const Canvas* nested = enabledOn<Canvas>(object); nested && nested->OverrideSorting()) {
-        walk.sorting = nested;
+    if (const Canvas* nested = enabledOn<Canvas>(object)) {
+        if (nested->OverrideSorting()) {
+            walk.sorting = nested;
+        }
+        // A nested canvas with a hit test of its own takes the touches of what lies below it, switched
+        // on or off, apart from its root's.
+        if (object->GetComponent<CanvasHitTest>()) {
+            walk.hits = nested;
+        }
     }
     if (OpacityGroup* group = enabledOn<OpacityGroup>(object)) {
         group->parent_ = walk.group;
@@ -92,6 +101,7 @@ void GraphicRegistry::visit(SceneObject* object, Walk walk) {
     if (Graphic* graphic = enabledOn<Graphic>(object); graphic && graphic->IsActiveAndEnabled()) {
         graphic->canvas_ = walk.entry->canvas;
         graphic->sortingCanvas_ = walk.sorting;
+        graphic->hitCanvas_ = walk.hits;
         graphic->group_ = walk.group;
         graphic->mask_ = walk.mask;
         graphic->drawIndex_ = static_cast<uint32_t>(walk.entry->graphics.size());
@@ -135,7 +145,7 @@ void GraphicRegistry::Refresh() {
         CanvasGraphics& entry = s.canvases[s.canvasCount++];
         entry.canvas = canvas;
         entry.graphics.clear();
-        visit(canvas->GetSceneObject(), Walk{&entry, canvas, nullptr, nullptr, nullptr});
+        visit(canvas->GetSceneObject(), Walk{&entry, canvas, canvas, nullptr, nullptr, nullptr});
     }
     for (size_t i = s.canvasCount; i < s.canvases.size(); ++i) {
         s.canvases[i].canvas = nullptr;

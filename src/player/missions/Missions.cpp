@@ -165,6 +165,7 @@ void Missions::UpdateUserExMission(const std::vector<StageMissionRecord>& record
 }
 
 Mission::MusicMissions Missions::GetMusicMissions(std::int32_t musicId) const {
+    ++musicMissionsBuilt;
     return Mission::MusicMissions(kindsOf<MusicMission>(missionList, musicId, Category::Stage),
                                   secretMissions.Missions,
                                   kindsOf<ExMission>(exMissionList, musicId, Category::Extra), musicId);

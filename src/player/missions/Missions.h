@@ -62,6 +62,9 @@ public:
     // A fresh set over this store's objects; its secret list is the last prepared stage's, whatever
     // the stage.
     Mission::MusicMissions GetMusicMissions(std::int32_t musicId) const;
+    // How many stage sets this store has built: each copies the stage's lists, so a screen should ask
+    // once for what it shows.
+    std::uint64_t MusicMissionsBuilt() const { return musicMissionsBuilt; }
     std::int32_t GetMusicMissionCount(std::int32_t musicId) const;
     std::int32_t GetExtraMissionCount(std::int32_t musicId) const;
     MissionArray GetStageMissions(std::int32_t stageMstId) const;
@@ -123,6 +126,8 @@ public:
     std::int32_t PuzzleBlockColor = 0;
 
 private:
+    mutable std::uint64_t musicMissionsBuilt = 0;
+
     using PositionIndex = std::unordered_map<std::uint64_t, std::size_t>;
 
     void indexStageMissions();

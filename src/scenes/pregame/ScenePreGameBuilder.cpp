@@ -17,6 +17,7 @@
 #include "scenes/pregame/field/MissionFieldController.h"
 #include "scenes/pregame/field/MissionFieldTemplate.h"
 #include "scenes/pregame/field/MissionFieldView.h"
+#include "scenes/pregame/field/ScenePreGameFieldNavigation.h"
 #include "scenes/pregame/field/UIPopupMissionAreaClearTemplate.h"
 #include "scenes/pregame/panel/UIPreGameController.h"
 
@@ -31,6 +32,8 @@ constexpr Engine::Color ChallengeColor{0.96f, 0.56f, 0.2f, 1.0f};
 constexpr Engine::Color StartColor{0.93f, 0.36f, 0.47f, 1.0f};
 constexpr Engine::Color BackColor{0.35f, 0.45f, 0.7f, 1.0f};
 constexpr Engine::Color FooterColor{0.3f, 0.3f, 0.36f, 1.0f};
+constexpr Engine::Color SecretColor{0.55f, 0.35f, 0.75f, 1.0f};
+constexpr Engine::Color NavigationColor{0.95f, 0.95f, 0.98f, 1.0f};
 
 Engine::SceneObject* child(const char* name, Engine::SceneObject* parent) {
     return Engine::SceneObject::Create(name, parent->GetTransform());
@@ -60,6 +63,32 @@ UI::UIButton* button(const char* name, Engine::SceneObject* parent, Engine::Vec2
     return made;
 }
 
+// The buttons of the mission field's navigation, over the field: the switches between the stage's secret
+// and normal missions (shown as its secret missions allow), the focus on the next mission to play and
+// the jumps to the nearest open spot either side.
+void navigationButtons(Engine::SceneObject* root, ScenePreGameController* controller) {
+    Engine::SceneObject* holder = child("FieldNavigation", root);
+    Engine::LayoutRect::Ensure(holder)->SetSizeDelta(ReferenceSize);
+    controller->secretMissionButton =
+        button("SecretMissionButton", holder, {290.0f, 400.0f}, {140.0f, 70.0f}, SecretColor, controller,
+               [](ScenePreGameController& c) { c.OnSecretMission(); })
+            ->GetSceneObject();
+    controller->musicMissionButton =
+        button("MusicMissionButton", holder, {130.0f, 400.0f}, {140.0f, 70.0f}, ChallengeColor, controller,
+               [](ScenePreGameController& c) { c.FieldNavigation()->OnMusicMission(); })
+            ->GetSceneObject();
+    controller->secretMissionButton->SetActive(false);
+    controller->musicMissionButton->SetActive(false);
+    button("FocusPreviousButton", holder, {-300.0f, -255.0f}, {90.0f, 60.0f}, NavigationColor, controller,
+           [](ScenePreGameController& c) { c.FieldNavigation()->OnFocusPreviousMission(); });
+    button("FocusNextButton", holder, {300.0f, -255.0f}, {90.0f, 60.0f}, NavigationColor, controller,
+           [](ScenePreGameController& c) { c.FieldNavigation()->OnFocusNextMission(); });
+    button("ResetLeftButton", holder, {-345.0f, 60.0f}, {50.0f, 110.0f}, NavigationColor, controller,
+           [](ScenePreGameController& c) { c.FieldNavigation()->OnResetSpot(true); });
+    button("ResetRightButton", holder, {345.0f, 60.0f}, {50.0f, 110.0f}, NavigationColor, controller,
+           [](ScenePreGameController& c) { c.FieldNavigation()->OnResetSpot(false); });
+}
+
 }  // namespace
 
 void ScenePreGameBuilder::Build() {
@@ -79,6 +108,7 @@ void ScenePreGameBuilder::Build() {
     Engine::LayoutRect::Ensure(field)->SetAnchoredPosition({0.0f, 60.0f});
     controller->missionField = field->GetComponent<MissionFieldController>();
     controller->curveLayout = controller->missionField->view->curveLayout;
+    navigationButtons(root, controller);
     controller->preGameController = child("TopUI", root)->AddComponent<UIPreGameController>();
     controller->teamListBlock = part("TeamListBlock", root, {0.0f, 250.0f}, {700.0f, 160.0f}, PanelColor);
     controller->teamListBlock->GetTransform()->SetLocalScale({0.0f, 0.0f, 1.0f});

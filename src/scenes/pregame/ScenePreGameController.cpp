@@ -10,6 +10,7 @@
 #include "assets/contents/ResourceDownloadManager.h"
 #include "assets/loaders/catalog/PreGameBgObject.h"
 #include "assets/soundmanager/BGMManager.h"
+#include "assets/soundmanager/SoundManager.h"
 #include "engine/routine/WaitInstructions.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
@@ -36,8 +37,10 @@
 #include "scenes/pregame/UIPopupPuzzleItemUse.h"
 #include "scenes/pregame/field/CurveLayout.h"
 #include "scenes/pregame/field/MissionFieldController.h"
+#include "scenes/pregame/field/ScenePreGameFieldNavigation.h"
 #include "scenes/pregame/panel/UIPreGameController.h"
 #include "scenes/puzzle/ScenePuzzleArgs.h"
+#include "scenes/result/SetActiveIfPresent.h"
 #include "scenes/shop/HeartShopController.h"
 #include "scenes/teamedit/PageTeamEditController.h"
 #include "services/calls/FollowerBoostService.h"
@@ -188,6 +191,63 @@ std::optional<ScenePreGameLogic::LogData> chosenMissionLog(const Args& arguments
     }
 }
 
+// The parts of the screen the field's navigation drives, each reached while the controller lives.
+ScenePreGameFieldNavigation::Screen fieldScreen(Engine::Ref<ScenePreGameController> self) {
+    using Scenes::GameResult::SetActiveIfPresent;
+    using Action = ScenePreGameController::Action;
+    ScenePreGameFieldNavigation::Screen screen;
+    screen.setStartEnabled = [self](bool enabled) {
+        if (self && self->view && self->view->startButton) {
+            self->view->startButton->SetInteractable(enabled);
+        }
+    };
+    screen.setFooterShown = [self](bool shown) {
+        if (self && self->view) {
+            self->view->SetActiveFooter(shown);
+        }
+    };
+    screen.setCentreChallenge = [self] {
+        if (self && self->view) {
+            self->view->SetCenterButton(CenterButton::challenge);
+        }
+    };
+    screen.openGetUserTitlesPopup = [self](Action onFinish) {
+        if (self) {
+            self->OpenGetUserTitlesPopup(std::move(onFinish));
+        }
+    };
+    screen.setTapCover = [self](bool shown) {
+        if (self && self->missionField) {
+            SetActiveIfPresent(self->missionField->objCoverBlock, shown);
+        }
+    };
+    screen.onBack = [self] {
+        if (self) {
+            self->OnBack();
+        }
+    };
+    screen.closeCurtain = [](Action onClosed) { UI::SceneChange::SetEnable(true, std::move(onClosed)); };
+    screen.openCurtain = [] { UI::SceneChange::SetEnable(false, nullptr); };
+    screen.showChangeButtons = [self](bool secretShown, bool normalShown) {
+        if (self) {
+            SetActiveIfPresent(self->secretMissionButton, secretShown);
+            SetActiveIfPresent(self->musicMissionButton, normalShown);
+        }
+    };
+    screen.selectIndex = [self] {
+        return self && self->preGameController ? self->preGameController->SelectIndex() : 0;
+    };
+    screen.setSelectIndex = [self](std::int32_t index) {
+        if (self && self->preGameController) {
+            self->preGameController->SetSelectIndex(index);
+        }
+    };
+    screen.playMissionClearSound = [] {
+        Core::Manager::SoundManager::PlayPreset(Define::SoundDefine::MainPreset::SeMissionClear);
+    };
+    return screen;
+}
+
 }  // namespace
 
 // ---- the arguments -------------------------------------------------------------------------------
@@ -276,6 +336,8 @@ void ScenePreGameController::init(int pageIndex, std::shared_ptr<Core::Scene::Sc
     if (missionField) {
         missionField->Init(arguments->stageType);
     }
+    fieldNavigation =
+        std::make_shared<ScenePreGameFieldNavigation>(arguments, missionField.Get(), fieldScreen(self()));
     scene->TransitionTime = Solvane::Http::Util::ServerTime::Now();
     if (view && !view->header) {
         view->header = UI::UIHeaderController::Create(false);
@@ -341,14 +403,17 @@ void ScenePreGameController::openPreGame(bool isReturnEdit) {
         checkSelectItemBoost();
         return;
     }
-    if (arguments->Music && stageMissions(*arguments->Music).OpenSecretMissionCount() > 0) {
+    if (arguments->IsSecret) {
+        changeSecretView(nullptr);
+    } else {
+        fieldNavigation->presetMissions(false);
+    }
+    if (arguments->Music && fieldNavigation->OpenSecretMissionCount() > 0) {
         if (const auto assets = Core::Manager::AssetManager::SharedInstance()) {
             assets->PreGameBg()->LoadAsset(arguments->Music->Id(), nullptr);
         }
     }
-    if (arguments->IsSecret) {
-        changeSecretView(nullptr);
-    }
+    routeFieldNavigation();
     initBoostItemView();
     StartRoutine(loadAssetBundle(self(), [self = self()] {
         if (self) {
@@ -382,48 +447,52 @@ void ScenePreGameController::playArrival() {
     arguments->IsResult = false;
 }
 
+// The field's clear animation leads into the focus move, its all-clear animation into the area-clear
+// sequence; the switch buttons show as the stage's secret missions allow.
+void ScenePreGameController::routeFieldNavigation() {
+    if (missionField) {
+        const std::weak_ptr<ScenePreGameFieldNavigation> navigation = fieldNavigation;
+        missionField->OnClearAnim = [navigation] {
+            if (const auto live = navigation.lock()) {
+                live->focusMoveMission(true);
+            }
+        };
+        missionField->OnAllClearAnim = [navigation] {
+            if (const auto live = navigation.lock()) {
+                live->OnAllMissionClear();
+            }
+        };
+    }
+    fieldNavigation->showMissionChangeBtn();
+    if (arguments->GameMode == Mode::Extra) {
+        Scenes::GameResult::SetActiveIfPresent(secretMissionButton, false);
+        Scenes::GameResult::SetActiveIfPresent(musicMissionButton, false);
+    }
+}
+
 void ScenePreGameController::openCurtainAndPlayClear() {
     UI::SceneChange::SetEnable(false, [self = self()] {
         if (!self || !self->missionField) {
             return;
         }
-        // The focus move and the all-clear sequence are the field's navigation; they end in the
-        // titles step, as a play that cleared nothing new does at once.
-        const auto titles = [self] {
+        self->missionField->PlayClearAnim([self] {
             if (self) {
                 self->openGetUserTitlesPopup();
             }
-        };
-        self->missionField->OnClearAnim = titles;
-        self->missionField->OnAllClearAnim = titles;
-        self->missionField->PlayClearAnim(titles);
+        });
     });
 }
 
 void ScenePreGameController::changeSecretView(Action onEndChange) {
-    arguments->IsSecret = true;
-    arguments->GameMode = Mode::Secret;
-    if (arguments->Music) {
-        // The field focuses the first open secret mission not yet complete.
-        if (const auto secret = stageMissions(*arguments->Music).CurrentSecret()) {
-            arguments->Music->SetSecretMissionId(secret->MissionId());
-            if (preGameController) {
-                preGameController->SetSelectIndex(secret->MissionId() - 1);
-            }
-        }
+    if (fieldNavigation) {
+        fieldNavigation->changeSecretView(std::move(onEndChange));
     }
-    ActionExtension::SafeCall(onEndChange);
 }
 
 void ScenePreGameController::OnSecretMission() {
-    if (!isFieldEnabled()) {
-        return;
+    if (fieldNavigation) {
+        fieldNavigation->OnSecretMission();
     }
-    UI::SceneChange::SetEnable(true, [self = self()] {
-        if (self) {
-            self->changeSecretView([] { UI::SceneChange::SetEnable(false, nullptr); });
-        }
-    });
 }
 
 void ScenePreGameController::openScoreAttack(bool isReturnEdit) {
@@ -488,8 +557,8 @@ void ScenePreGameController::OpenEventTower(bool isReturnEdit) {
         checkSelectItemBoost();
         return;
     }
-    eventTowerController =
-        Scenes::PreGame::Event::Tower::SceneEventTowerController::Open(preGameController.Get(), this, nullptr);
+    eventTowerController = Scenes::PreGame::Event::Tower::SceneEventTowerController::Open(
+        preGameController.Get(), this, nullptr);
     if (preGameController) {
         preGameController->SetVisible(false);
     }

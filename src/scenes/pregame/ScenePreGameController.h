@@ -35,6 +35,7 @@ namespace Brevant::App::PreGame {
 
 class CurveLayout;
 class MissionFieldController;
+class ScenePreGameFieldNavigation;
 class ScenePreGameLogic;
 class ScenePreGameView;
 class UIPreGameController;
@@ -116,6 +117,11 @@ public:
     Engine::Ref<Scenes::PreGame::Event::Tower::SceneEventTowerController> eventTowerController;
     // Team editing while it is open.
     Engine::Ref<Engine::SceneObject> teamEditPage;
+    // The mission field's switches between the stage's secret and normal missions.
+    Engine::Ref<Engine::SceneObject> secretMissionButton;
+    Engine::Ref<Engine::SceneObject> musicMissionButton;
+    // What the screen does on the mission field; made when the scene is given its arguments.
+    const std::shared_ptr<ScenePreGameFieldNavigation>& FieldNavigation() const { return fieldNavigation; }
 
 protected:
     void init(int pageIndex, std::shared_ptr<Core::Scene::SceneArgs> args) override;
@@ -145,7 +151,10 @@ private:
     void recoverRefusedStart(const Solvane::Http::DorroResError& error);
     std::int32_t stageBgIdOfPlay();
 
+    void routeFieldNavigation();
+
     std::int32_t selectId = -1;
+    std::shared_ptr<ScenePreGameFieldNavigation> fieldNavigation;
     // The load of a play's assets failed, and the first failure was acted on.
     bool loadFailed = false;
     // The hearts the last start press took off, given back when the start is refused.

@@ -169,6 +169,48 @@ TEST_F(PointerEventsTest, AGroupThatLetsHitsThroughOrASwitchedOffHitTestStopsThe
     }
 }
 
+struct NestedCase {
+    bool ownHitTest;
+    bool nestedOn;
+    bool rootOn;
+    int insideClicks;
+    int backClicks;
+    int outsideClicks;
+};
+
+// A nested canvas over a button of its root, beside another button of the root: with a hit test of its
+// own, switching it off lets taps on it through to what lies behind and leaves the root's taking theirs.
+TEST_F(PointerEventsTest, ANestedCanvasWithItsOwnHitTestStopsOnlyTheTapsOnIt) {
+    const NestedCase cases[] = {
+        {false, true, true, 1, 0, 1},
+        {true, true, true, 1, 0, 1},
+        {true, false, true, 0, 1, 1},
+        {true, true, false, 1, 0, 0},
+    };
+    for (const NestedCase& c : cases) {
+        Engine::Canvas* root = UiTests::AddTouchCanvas();
+        Clicks back(addButton(root, {-200, 0}, {200, 200}, "Back"));
+        Clicks outside(addButton(root, {200, 0}, {200, 200}, "Outside"));
+        Engine::LayoutRect* holder = UiTests::AddRect(root, "Nested");
+        holder->SetSizeDelta({1000, 400});
+        holder->GetSceneObject()->AddComponent<Engine::Canvas>();
+        if (c.ownHitTest) {
+            holder->GetSceneObject()->AddComponent<Engine::CanvasHitTest>()->SetEnabled(c.nestedOn);
+        }
+        Clicks inside(addButton(holder, {-200, 0}, {100, 100}, "Inside"));
+        root->GetComponent<Engine::CanvasHitTest>()->SetEnabled(c.rootOn);
+        UiTests::Tap(At({-200, 0}));
+        UiTests::Tap(At({200, 0}));
+        const std::string label =
+            std::to_string(c.ownHitTest) + std::to_string(c.nestedOn) + std::to_string(c.rootOn);
+        EXPECT_EQ(inside.count, c.insideClicks) << label;
+        EXPECT_EQ(back.count, c.backClicks) << label;
+        EXPECT_EQ(outside.count, c.outsideClicks) << label;
+        Engine::Destroy(root->GetSceneObject());
+        Frames(1);
+    }
+}
+
 TEST_F(PointerEventsTest, TheFrontCanvasWins) {
     Engine::Canvas* first = UiTests::AddTouchCanvas("First");
     Engine::Canvas* second = UiTests::AddTouchCanvas("Second");

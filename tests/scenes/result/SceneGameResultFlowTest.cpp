@@ -113,6 +113,20 @@ protected:
             6000);
         return page;
     }
+    // Stage 7's two stage missions in the master tables.
+    static void stageSevenMissions() {
+        using namespace Brevant::Data::TypeMap::MasterData;
+        std::vector<MissionStageMst> rows;
+        for (std::int32_t missionId : {1, 2}) {
+            MissionStageMst row;
+            row.missionStageMstId = 70 + missionId;
+            row.stageId = 7;
+            row.missionId = missionId;
+            row.actionTarget = R"({"value":{"score":10}})";
+            rows.push_back(row);
+        }
+        fill(MissionMasterTables::Current().stageMissions, rows);
+    }
     static std::string preparePathOf(Mode mode) {
         switch (mode) {
             case Mode::ScoreAttack:
@@ -195,17 +209,7 @@ TEST_F(SceneGameResultFlowTest, ATowerMissionClearedBeforeShowsNoMissionsPageUnl
 }
 
 TEST_F(SceneGameResultFlowTest, AStagePlayWithNothingNewShowsNoMissionsPageUnlessTreasureWasFound) {
-    using namespace Brevant::Data::TypeMap::MasterData;
-    std::vector<MissionStageMst> rows;
-    for (std::int32_t missionId : {1, 2}) {
-        MissionStageMst row;
-        row.missionStageMstId = 70 + missionId;
-        row.stageId = 7;
-        row.missionId = missionId;
-        row.actionTarget = R"({"value":{"score":10}})";
-        rows.push_back(row);
-    }
-    fill(MissionMasterTables::Current().stageMissions, rows);
+    stageSevenMissions();
     struct Case {
         const char* name;
         std::string secondProgress;  // the first mission is complete in every case
@@ -344,6 +348,23 @@ TEST_F(SceneGameResultFlowTest, EveryModeReturnsToItsPreGameThroughTheChainInOrd
         EXPECT_EQ(DataManager::Instance().User().Star, args->basicData->star)
             << "the after-play stars are the player's";
     }
+}
+
+// Each stage set the store builds copies the stage's lists: the result flow of a stage play that
+// cleared a mission, back to the pre-game's arguments, builds one, for the missions page's test of the
+// stage's completion.
+TEST_F(SceneGameResultFlowTest, AStagePlaysResultFlowBuildsTheStageSetOnce) {
+    stageSevenMissions();
+    auto& store = DataManager::Instance().GetMissions();
+    store.MakeMissionList();
+    store.UpdateUserMission({{.stageId = 7, .missionId = 1, .actionData = "10"},
+                             {.stageId = 7, .missionId = 2, .actionData = "0"}});
+    Missions missions(store.GetMusicMissions(7).Missions.front(), nullptr, nullptr, false);
+    missions.isMusicMissionClear = true;
+    const std::uint64_t before = store.MusicMissionsBuilt();
+    open(argsOf(playOf(Reply{Parameter::Mission{}}, Mode::Mission, stage(7), missions)));
+    ASSERT_TRUE(closePagesUntilLeft());
+    EXPECT_EQ(store.MusicMissionsBuilt() - before, 1u);
 }
 
 TEST_F(SceneGameResultFlowTest, AnyRefusalOfTheReturnChainEndsAtHome) {

@@ -18,21 +18,15 @@ Engine::Vec2 deployerUnit(Engine::Vec2 v) {
 
 void CircleDeployer::Deploy() {
     const auto& children = GetTransform()->Children();
+    places.clear();
     for (std::size_t i = 0; i < children.size(); ++i) {
         const float step = static_cast<float>(moveAngle) * static_cast<float>(i);
         const float radians = (90.0f - step) * std::numbers::pi_v<float> / 180.0f;
-        children[i]->SetLocalPosition({_radius * std::cos(radians), _radius * std::sin(radians), 0.0f});
+        const Engine::Vec2 place{_radius * std::cos(radians), _radius * std::sin(radians)};
+        children[i]->SetLocalPosition({place.x, place.y, 0.0f});
         children[i]->SetLocalEulerAngles({0.0f, 0.0f, -step});
+        places.push_back(place);
     }
-}
-
-float CircleDeployer::ScaleAt(float unitDistance) const {
-    const float d = unitDistance * static_cast<float>(distanceRange);
-    if (d >= 1.0f) {
-        return 0.0f;
-    }
-    const float s = d <= scaleDistance ? 1.0f - d * (originSize * 10.0f - scaleDistance * 10.0f) : 0.5f;
-    return std::clamp(s, 0.5f, 1.0f);
 }
 
 void CircleDeployer::OnStart() {
@@ -43,6 +37,7 @@ void CircleDeployer::OnStart() {
         childList.push_back(child);
         missionObjList.push_back(child->GetSceneObject()->GetComponent<MissionObjectRoot>());
     }
+    scales.assign(childList.size(), 0.0f);
 }
 
 void CircleDeployer::OnLateUpdate() {
@@ -66,7 +61,7 @@ void CircleDeployer::turnWithScroll() {
 }
 
 void CircleDeployer::scaleByDistance() {
-    if (!mainObj) {
+    if (!mainObj || places.size() != childList.size()) {
         return;
     }
     const Engine::Vec3 main = mainObj->Position();
@@ -74,22 +69,25 @@ void CircleDeployer::scaleByDistance() {
     // The decor lies in the field's plane: one map of the ring places every child, instead of walking
     // each child's chain of parents.
     const Engine::Affine2D ring = GetTransform()->PlaneMatrix();
-    for (std::size_t i = 0; i < childList.size(); ++i) {
-        const Engine::Vec3 local = childList[i]->LocalPosition();
-        const Engine::Vec2 unit = deployerUnit(ring.Apply({local.x, local.y}));
+    // Held in locals: a store into the scales could otherwise alias the settings, read again each time.
+    const float range = static_cast<float>(distanceRange);
+    const float origin = originSize;
+    const float near = scaleDistance;
+    const Engine::Vec2* place = places.data();
+    float* scale = scales.data();
+    for (std::size_t i = 0, count = places.size(); i < count; ++i) {
+        const Engine::Vec2 unit = deployerUnit(ring.Apply(place[i]));
         const Engine::Vec2 gap{unit.x - reference.x, unit.y - reference.y};
-        const float s = ScaleAt(gap.Magnitude());
-        MissionObjectRoot* root = missionObjList[i];
-        if (s <= 0.0f) {
-            if (root) {
-                root->SetActivity(false);
-            }
-            continue;
+        scale[i] = scaleAt(gap.Magnitude(), range, origin, near);
+    }
+    for (std::size_t i = 0; i < childList.size(); ++i) {
+        const float s = scales[i];
+        if (MissionObjectRoot* root = missionObjList[i]) {
+            root->SetActivity(s > 0.0f);
         }
-        if (root) {
-            root->SetActivity(true);
+        if (s > 0.0f) {
+            childList[i]->SetLocalScale({s, s, 1.0f});
         }
-        childList[i]->SetLocalScale({s, s, 1.0f});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -20,7 +21,9 @@ public:
     // Places the children round the ring, each turned to face outwards.
     void Deploy();
     // The scale a decor object takes at the unit-vector distance from the reference; none when hidden.
-    float ScaleAt(float unitDistance) const;
+    float ScaleAt(float unitDistance) const {
+        return scaleAt(unitDistance, static_cast<float>(distanceRange), originSize, scaleDistance);
+    }
 
     std::int32_t moveAngle = 7;
     std::int32_t distanceRange = 25;
@@ -40,8 +43,21 @@ protected:
     void OnLateUpdate() override;
 
 private:
+    static float scaleAt(float unitDistance, float range, float origin, float near) {
+        const float d = unitDistance * range;
+        if (d >= 1.0f) {
+            return 0.0f;
+        }
+        const float s = d <= near ? 1.0f - d * (origin * 10.0f - near * 10.0f) : 0.5f;
+        return std::clamp(s, 0.5f, 1.0f);
+    }
     void turnWithScroll();
     void scaleByDistance();
+
+    // Where Deploy placed each child on the ring, and the scales of the frame: the distances are worked
+    // out in one pass of arithmetic alone, which the processor overlaps, before any object is touched.
+    std::vector<Engine::Vec2> places;
+    std::vector<float> scales;
 };
 
 }  // namespace Brevant::App::PreGame

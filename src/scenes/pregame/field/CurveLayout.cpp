@@ -347,7 +347,8 @@ void CurveLayout::updateDots() {
     }
     for (MissionFieldSpot* spot : objectList) {
         const bool behind = spot->Index < charaIndex;
-        for (const auto& dot : spot->DotList) {
+        for (const auto& handle : spot->DotList) {
+            Engine::SceneObject* dot = handle.Get();
             if (dot && dot->ActiveSelf() != behind) {
                 dot->SetActive(behind);
             }

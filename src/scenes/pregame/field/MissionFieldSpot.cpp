@@ -110,8 +110,10 @@ Engine::Vec2 MissionFieldSpot::GetOriginSize() const {
 }
 
 bool MissionFieldSpot::CheckSelect(float contentPosX) const {
-    const float pitch = GetSizeX();
-    const float half = GetOriginSize().x / 2.0f;
+    // The focus pass asks every spot each frame: its size is read once.
+    const float width = GetOriginSize().x;
+    const float pitch = width + SpacingX;
+    const float half = width / 2.0f;
     const float centre = -pitch * static_cast<float>(Index);
     return contentPosX > centre - half && contentPosX < centre + half;
 }
@@ -128,8 +130,9 @@ void MissionFieldSpot::ActivityClearIcon(bool isActivity) {
 
 void MissionFieldSpot::ShowEffect(bool isShow) {
     // Written only on a change: the focus pass runs every frame.
-    if (effectMission && effectMission->ActiveSelf() != isShow) {
-        effectMission->SetActive(isShow);
+    Engine::SceneObject* effect = effectMission.Get();
+    if (effect && effect->ActiveSelf() != isShow) {
+        effect->SetActive(isShow);
     }
 }
 

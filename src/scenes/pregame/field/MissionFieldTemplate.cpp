@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/events/CanvasHitTest.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ImageWidget.h"
@@ -216,6 +218,9 @@ std::shared_ptr<Engine::Template> MissionFieldTemplate::Make() {
     const auto marker = MakeMarker();
     return std::make_shared<Engine::Template>("MissionField", [marker](Engine::SceneObject& root) {
         Engine::LayoutRect::Ensure(&root)->SetSizeDelta({ViewWidth, ViewHeight});
+        // A canvas and hit test of the field's own: a moving field stops the taps on itself alone.
+        root.AddComponent<Engine::Canvas>();
+        auto* hitTest = root.AddComponent<Engine::CanvasHitTest>();
         auto* sky = root.AddComponent<Engine::ImageWidget>();
         sky->SetColor(FieldSky);
         // Drags start on the spots; the sky lets the screen's own buttons over it take their touches.
@@ -225,6 +230,7 @@ std::shared_ptr<Engine::Template> MissionFieldTemplate::Make() {
         auto* controller = root.AddComponent<MissionFieldController>();
         auto* view = root.AddComponent<MissionFieldView>();
         controller->view = view;
+        view->raycaster = hitTest;
 
         Engine::LayoutRect* content = fieldPart("Content", top, {}, {ViewWidth, SpotSide});
         content->SetPivot({0, 0.5f});

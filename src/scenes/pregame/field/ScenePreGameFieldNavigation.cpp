@@ -32,7 +32,8 @@ bool openAt(const List& missions, std::int32_t position) {
 }  // namespace
 
 ScenePreGameFieldNavigation::ScenePreGameFieldNavigation(std::shared_ptr<Args> arguments,
-                                                         MissionFieldController* fieldController, Screen parts)
+                                                         MissionFieldController* fieldController,
+                                                         Screen parts)
     : args(std::move(arguments)), field(fieldController), screen(std::move(parts)) {}
 
 bool ScenePreGameFieldNavigation::fieldEnabled() const {
@@ -44,11 +45,8 @@ void ScenePreGameFieldNavigation::giveTurnBack() {
     ActionExtension::SafeCall(screen.setFooterShown, true);
 }
 
-ScenePreGameFieldNavigation::MissionList ScenePreGameFieldNavigation::listOfMode() const {
-    if (!args->Music) {
-        return {};
-    }
-    const auto& set = args->Music->GetMissions();
+ScenePreGameFieldNavigation::MissionList ScenePreGameFieldNavigation::listOfMode(
+    const ClientData::Mission::MusicMissions& set) const {
     switch (args->GameMode) {
         case Mode::Extra:
             return asFieldList(set.ExMissions);
@@ -61,18 +59,37 @@ ScenePreGameFieldNavigation::MissionList ScenePreGameFieldNavigation::listOfMode
     }
 }
 
+ClientData::Mission::MusicMissions ScenePreGameFieldNavigation::freshSet() const {
+    return args->Music ? args->Music->GetMissions() : ClientData::Mission::MusicMissions();
+}
+
+ClientData::Mission::MusicMissions ScenePreGameFieldNavigation::stageSet() const {
+    return shownSet ? *shownSet : freshSet();
+}
+
+std::int32_t ScenePreGameFieldNavigation::OpenSecretMissionCount() const {
+    return stageSet().OpenSecretMissionCount();
+}
+
 void ScenePreGameFieldNavigation::presetMissions(bool isSecret) {
+    // Each set the store builds copies the stage's lists: one for what the field shows, which the
+    // switch buttons and the help read again.
+    shownSet = freshSet();
+    fill(*shownSet, isSecret);
+}
+
+void ScenePreGameFieldNavigation::fill(const ClientData::Mission::MusicMissions& set, bool isSecret) {
     if (field && args->Music) {
         ClientData::Music& music = *args->Music;
         switch (args->GameMode) {
             case Mode::Extra:
-                field->SetMissions(listOfMode(), *args, isSecret, music.ExtraMissionId() - 1);
+                field->SetMissions(listOfMode(set), *args, isSecret, music.ExtraMissionId() - 1);
                 break;
             case Mode::Secret:
-                field->SetMissions(listOfMode(), *args, isSecret, music.SecretMissionId() - 1);
+                field->SetMissions(listOfMode(set), *args, isSecret, music.SecretMissionId() - 1);
                 break;
             case Mode::Mission:
-                field->SetMissions(listOfMode(), *args, isSecret, music.MusicMissionId() - 1);
+                field->SetMissions(listOfMode(set), *args, isSecret, music.MusicMissionId() - 1);
                 break;
             default:
                 break;
@@ -95,7 +112,7 @@ void ScenePreGameFieldNavigation::showMissionChangeBtn() {
         return;
     }
     if (args->FirstTargetUI == EFirstTargetUI::PreGame && args->GameMode != Mode::Extra && args->Music) {
-        const auto& set = args->Music->GetMissions();
+        const auto set = stageSet();
         if (!set.SecretMissions.empty() && set.OpenSecretMissionCount() > 0) {
             show(true, true);
             return;
@@ -114,9 +131,24 @@ void ScenePreGameFieldNavigation::OnSecretMission() {
 void ScenePreGameFieldNavigation::changeSecretView(std::function<void()> onEndChange) {
     args->IsSecret = true;
     args->GameMode = Mode::Secret;
+    shownSet = freshSet();
+    ClientData::Mission::MusicMissions& set = *shownSet;
+    // The field opens on the first open secret mission not yet complete.
+    if (const auto secret = set.CurrentSecret(); secret && args->Music) {
+        args->Music->SetSecretMissionId(secret->MissionId());
+        ActionExtension::SafeCall(screen.setSelectIndex, secret->MissionId() - 1);
+    }
     ActionExtension::SafeCall(screen.showChangeButtons, false, true);
-    field->ChangeMissionBg(true, std::move(onEndChange));
-    presetMissions(true);
+    changeBg(true, std::move(onEndChange));
+    fill(set, true);
+}
+
+void ScenePreGameFieldNavigation::changeBg(bool isSecret, std::function<void()> onEnd) {
+    if (field) {
+        field->ChangeMissionBg(isSecret, std::move(onEnd));
+    } else {
+        ActionExtension::SafeCall(onEnd);
+    }
 }
 
 void ScenePreGameFieldNavigation::OnMusicMission() {
@@ -127,7 +159,7 @@ void ScenePreGameFieldNavigation::OnMusicMission() {
         args->IsSecret = false;
         args->GameMode = Mode::Mission;
         ActionExtension::SafeCall(screen.showChangeButtons, true, false);
-        field->ChangeMissionBg(false, screen.openCurtain);
+        changeBg(false, screen.openCurtain);
         presetMissions(false);
     });
 }
@@ -137,7 +169,7 @@ void ScenePreGameFieldNavigation::OnMissionHelp() {
         return;
     }
     std::int32_t helpIndex = 0;
-    const MissionList missions = listOfMode();
+    const MissionList missions = listOfMode(stageSet());
     const std::int32_t selected = screen.selectIndex ? screen.selectIndex() : 0;
     if (selected >= 0 && selected < static_cast<std::int32_t>(missions.size())) {
         helpIndex = ClientData::Mission::ActionTypeExtension::ToHelpIndex(
@@ -159,7 +191,8 @@ std::int32_t ScenePreGameFieldNavigation::GetClearId() const {
     if (!args->Music) {
         return -1;
     }
-    const auto missions = ScenePreGameController::Args::GetMissions().GetMissions(args->Music->Id(), args->GameMode);
+    const auto missions =
+        ScenePreGameController::Args::GetMissions().GetMissions(args->Music->Id(), args->GameMode);
     for (std::size_t i = 0; i < missions.size(); ++i) {
         if (!missions[i]->IsComplete()) {
             return static_cast<std::int32_t>(i);
@@ -240,8 +273,8 @@ void ScenePreGameFieldNavigation::unitMove(std::int32_t noClearId) {
         true);
 }
 
-bool ScenePreGameFieldNavigation::qualifies(std::int32_t position) const {
-    const auto& set = args->Music->GetMissions();
+bool ScenePreGameFieldNavigation::qualifies(const ClientData::Mission::MusicMissions& set,
+                                            std::int32_t position) const {
     if (!args->IsSecret && openAt(set.Missions, position)) {
         return true;
     }
@@ -256,6 +289,7 @@ std::optional<std::int32_t> ScenePreGameFieldNavigation::NearestSpot(bool isLeft
     if (!field || !args->Music) {
         return std::nullopt;
     }
+    // One set for the whole search: each built set copies the stage's lists.
     ClientData::Mission::MusicMissions set = args->Music->GetMissions();
     std::int32_t id = 0;
     if (args->IsSecret) {
@@ -271,7 +305,7 @@ std::optional<std::int32_t> ScenePreGameFieldNavigation::NearestSpot(bool isLeft
     for (std::int32_t spot = field->view->curveLayout->Index + step; spot >= 0 && spot < NavigationPageSize;
          spot += step) {
         const std::int32_t position = spot + page * NavigationPageSize;
-        if (qualifies(position)) {
+        if (qualifies(set, position)) {
             return position;
         }
     }

@@ -45,6 +45,7 @@ public:
         std::function<void(bool secretShown, bool normalShown)> showChangeButtons;
         // The mission chosen in the top UI, by its position in the list of the mode.
         std::function<std::int32_t()> selectIndex;
+        std::function<void(std::int32_t)> setSelectIndex;
         std::function<void()> playMissionClearSound;
     };
 
@@ -66,6 +67,8 @@ public:
     void OnAllMissionClear();
     void unitMove(std::int32_t noClearId);
     void OnResetSpot(bool isLeft);
+    // Of the stage set the field was last filled from.
+    std::int32_t OpenSecretMissionCount() const;
     // The position the nearest-spot search lands on, or none when it runs off the page.
     std::optional<std::int32_t> NearestSpot(bool isLeft) const;
 
@@ -74,14 +77,20 @@ private:
 
     bool fieldEnabled() const;
     void giveTurnBack();
+    void changeBg(bool isSecret, std::function<void()> onEnd);
     void afterAllClear(std::int32_t clearId);
-    MissionList listOfMode() const;
-    bool qualifies(std::int32_t position) const;
+    MissionList listOfMode(const ClientData::Mission::MusicMissions& set) const;
+    ClientData::Mission::MusicMissions freshSet() const;
+    // The stage set the field was last filled from, or a fresh one before the field is filled.
+    ClientData::Mission::MusicMissions stageSet() const;
+    void fill(const ClientData::Mission::MusicMissions& set, bool isSecret);
+    bool qualifies(const ClientData::Mission::MusicMissions& set, std::int32_t position) const;
 
     std::shared_ptr<Args> args;
     Engine::Ref<MissionFieldController> field;
     Screen screen;
     Engine::Ref<UI::UIPopupHelp> openHelp;
+    std::optional<ClientData::Mission::MusicMissions> shownSet;
 };
 
 }  // namespace Brevant::App::PreGame

@@ -18,28 +18,42 @@ using SecretMission = Brevant::App::ClientData::Mission::SecretMission;
 using ExMission = Brevant::App::ClientData::Mission::ExMission;
 
 inline constexpr std::int32_t kStage = 20001001;
-inline constexpr float kPitch = Brevant::App::PreGame::MissionFieldTemplate::SpotSide + Brevant::App::PreGame::MissionFieldTemplate::Spacing;
+inline constexpr float kPitch = Brevant::App::PreGame::MissionFieldTemplate::SpotSide +
+                                Brevant::App::PreGame::MissionFieldTemplate::Spacing;
 
-// Stage mission `id` with a goal of 10, done when complete.
-inline std::shared_ptr<MusicMission> StageMission(std::int32_t id, bool complete, std::int32_t stage = kStage) {
+// The master row of stage mission `id`, with a goal of a score of 10.
+inline Brevant::Data::TypeMap::MasterData::MissionStageMst StageRow(std::int32_t id,
+                                                                    std::int32_t stage = kStage) {
     Brevant::Data::TypeMap::MasterData::MissionStageMst row;
     row.missionStageMstId = stage % 1000 * 1000 + id;
     row.stageId = stage;
     row.missionId = id;
     row.periodCount = 2;
     row.actionTarget = R"({"value":{"score":10}})";
-    auto mission = MusicMission::FromMst(row);
+    return row;
+}
+
+// The master row of secret mission `id`, with a goal of 10 gold.
+inline Brevant::Data::TypeMap::MasterData::MissionSecretMst SecretRow(std::int32_t id,
+                                                                      std::int32_t stage = kStage) {
+    Brevant::Data::TypeMap::MasterData::MissionSecretMst row;
+    row.missionSecretMstId = id;
+    row.stageId = stage;
+    row.missionId = id;
+    row.actionTarget = R"({"value":{"gold":10}})";
+    return row;
+}
+
+// Stage mission `id` with a goal of 10, done when complete.
+inline std::shared_ptr<MusicMission> StageMission(std::int32_t id, bool complete,
+                                                  std::int32_t stage = kStage) {
+    auto mission = MusicMission::FromMst(StageRow(id, stage));
     mission->SetProgressCurrent(complete ? 10 : 0);
     return mission;
 }
 
 inline std::shared_ptr<SecretMission> Secret(std::int32_t id, bool open, bool complete) {
-    Brevant::Data::TypeMap::MasterData::MissionSecretMst row;
-    row.missionSecretMstId = id;
-    row.stageId = kStage;
-    row.missionId = id;
-    row.actionTarget = R"({"value":{"gold":10}})";
-    auto mission = SecretMission::FromMst(row, open ? 1 : 0);
+    auto mission = SecretMission::FromMst(SecretRow(id), open ? 1 : 0);
     mission->SetProgressCurrent(complete ? 10 : 0);
     return mission;
 }

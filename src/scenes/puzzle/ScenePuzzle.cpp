@@ -18,6 +18,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "foundation/defines/GameDefine.h"
+#include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
 #include "foundation/random/XORShiftRandom.h"
 #include "foundation/time/ServerTime.h"
@@ -38,7 +39,9 @@
 #include "puzzle/stage/board/BoardSceneData.h"
 #include "puzzle/stage/board/ScenePuzzleObjectManager.h"
 #include "puzzle/stage/input/PuzzleTapManager.h"
+#include "puzzle/stage/macaron/MacaronManager.h"
 #include "puzzle/stage/missions/MissionMng.h"
+#include "scenes/pregame/PuzzleItem.h"
 #include "puzzle/stage/modes/ScenePuzzleModeConductor.h"
 #include "puzzle/stage/timers/GameTimer.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
@@ -47,6 +50,7 @@
 #include "puzzle/stage/tutorial/TutorialBoard.h"
 #include "puzzle/view/ChainEffectManager.h"
 #include "puzzle/view/ExtraEffectManager.h"
+#include "puzzle/view/PresentationTemplates.h"
 #include "puzzle/view/ScenePuzzlePresentation.h"
 #include "puzzle/view/ScenePuzzleView.h"
 #include "puzzle/view/UIPopupPause.h"
@@ -102,6 +106,7 @@ Engine::SceneObject* makeHud(Engine::Transform* parent) {
 
 void ScenePuzzle::Build() {
     BoardSceneData::RegisterComponents();
+    PresentationTemplates::RegisterComponents();
     Engine::SceneObject* root = Engine::SceneObject::Create(SceneName);
     auto* controller = root->AddComponent<ScenePuzzle>();
     auto* eye = Engine::SceneObject::Create("BoardCamera", root->GetTransform());
@@ -374,12 +379,16 @@ bool ScenePuzzle::isTutorialEnd() const {
     return DataManager::Instance().Tutorial().IsTutorialEnd;
 }
 
-// The board is the scene's data: its package opens beside the stage background's load.
+// The board and the directions are the scene's data: their packages open together, beside the stage
+// background's load.
 Engine::Routine ScenePuzzle::loadAssets(std::function<void()> onEnd) {
-    const std::string file =
-        (std::filesystem::path(Engine::ApplicationFolders::StreamingAssetsPath()) / BoardPackagePath).string();
+    const std::filesystem::path streaming(Engine::ApplicationFolders::StreamingAssetsPath());
+    const std::string file = (streaming / BoardPackagePath).string();
+    const std::string directionFile = (streaming / PresentationTemplates::DirectionPackage).string();
     const std::shared_ptr<Engine::AssetPackageRequest> request = Engine::AssetPackage::LoadFromFileAsync(file);
-    while (!request->IsDone()) {
+    const std::shared_ptr<Engine::AssetPackageRequest> directionRequest =
+        Engine::AssetPackage::LoadFromFileAsync(directionFile);
+    while (!request->IsDone() || !directionRequest->IsDone()) {
         co_yield nullptr;
     }
     boardPackage = request->Package();
@@ -388,10 +397,23 @@ Engine::Routine ScenePuzzle::loadAssets(std::function<void()> onEnd) {
         leaveToHome();
         co_return;
     }
+    placeDirection(directionRequest->Package(), directionFile);
     placeBoard(*boardPackage);
     if (onEnd) {
         onEnd();
     }
+}
+
+// Without its directions a play still runs: the view ends each direction at once, logged.
+void ScenePuzzle::placeDirection(const std::shared_ptr<Engine::AssetPackage>& package, const std::string& file) {
+    const std::shared_ptr<Engine::Template> direction =
+        package ? package->LoadAsset<Engine::Template>(PresentationTemplates::DirectionTemplate) : nullptr;
+    if (!direction) {
+        Debug::LogError("ScenePuzzle: no direction object in " + file);
+        return;
+    }
+    // Inactive until the view's set-up: its first state must not start before the play's ready-go.
+    puzzleView->_DirectionAnimator = direction->Instantiate(GetSceneObject()->GetTransform(), false);
 }
 
 void ScenePuzzle::placeBoard(const Engine::AssetPackage& package) {
@@ -513,10 +535,47 @@ void ScenePuzzle::afterModelSetUp() {
 }
 
 void ScenePuzzle::setUpMacaron() {
-    if (model.GameMode != Mode::Macaron && model.GameMode != Mode::MacaronBonusStage) {
+    using MacaronMode = MacaronManager::EPuzzleMode;
+    if (model.GameMode == Mode::Macaron || model.GameMode == Mode::MacaronBonusStage ||
+        PuzzleOptions::Current().IsMacaronEvent()) {
+        const auto mission = DataManager::Instance().GetMissions().EventMacaron().CurrentMision();
+        MacaronManager::Initialize(
+            [this](const std::string& title, const std::string& progress, int32_t fontSize, bool cleared) {
+                presentation->SetEventTexts(title, progress, fontSize, cleared);
+            },
+            mission ? mission->NecessaryCount : 0, MacaronMode::MacaronEvent, bigMacaronUp());
+        MacaronManager::Instance()->OnUpdate = [this](int32_t) {
+            const int32_t destroyed = MacaronManager::Instance()->DestroyCount();
+            presentation->SetMacaronBonusMissionPogress(destroyed);
+            if (destroyed >= DataManager::Instance().EventMacaronBonusStageData.achievementCondition) {
+                presentation->PlayAnimMacaronGuageMax();
+            }
+        };
         return;
     }
-    // The macaron counter's own set-up reads the event mission; the scene shows its progress.
+    const auto item = MissionMng::Instance().GetCurrentMusicMission();
+    if (model.GameMode == Mode::Tower && item && item->Type() == MissionBase::EActionType::Macaron) {
+        MacaronManager::Initialize(nullptr, 0, MacaronMode::Mission, 0);
+        // The tower mission grows by the macarons each destroy counts: 1, or 5 for a big one.
+        MacaronManager::Instance()->OnUpdate = [this](int32_t counted) {
+            Extensions::ActionExtension::SafeCall(
+                model.MissionExcFunc,
+                MissionMng::stMissionEventParam(MissionBase::EActionType::Macaron, static_cast<uint64_t>(counted)));
+        };
+    }
+}
+
+// The macaron-up boost's percent; 0 without that item.
+int32_t ScenePuzzle::bigMacaronUp() const {
+    if (!startRecord) {
+        return 0;
+    }
+    for (const auto& item : startRecord->Items) {
+        if (item && item->EffectType() == PuzzleDefine::EPuzzleItem::eBigMacaronUp) {
+            return item->GetMacaronUpEffect().AddMacaronPercent;
+        }
+    }
+    return 0;
 }
 
 void ScenePuzzle::InitEnd() {
@@ -652,6 +711,9 @@ void ScenePuzzle::OnDestroy() {
         cards->Dispose();
     }
     ScenePuzzleObjectManager::Destroy();
+    if (MacaronManager::Instance()) {
+        MacaronManager::Dispose();
+    }
     // The pools outlive the scene: they must not keep its objects.
     ChainEffectManager::Instance().OnDestroy();
     ChainEffectManager::Instance().effectRoot = nullptr;

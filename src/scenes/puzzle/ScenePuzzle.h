@@ -135,6 +135,7 @@ private:
     std::optional<MiddlewareWrapper::SoundSource> playSkillSound(int number, Define::SoundDefine::SoundType type,
                                                                 Define::SoundDefine::SkillSoundType skill) const;
     Engine::Routine loadAssets(std::function<void()> onEnd);
+    void placeDirection(const std::shared_ptr<Engine::AssetPackage>& package, const std::string& file);
     void placeBoard(const Engine::AssetPackage& package);
     void initModel();
     void onModelLoaded();
@@ -145,6 +146,7 @@ private:
     void openPlay();
     void registerMemberSounds() const;
     void setUpMacaron();
+    int32_t bigMacaronUp() const;
 
     // The play.
     void puzzleMain();

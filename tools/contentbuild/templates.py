@@ -40,6 +40,11 @@ GAME_COMPONENTS = {
     "DirectionAnimController": {},
     "ParticleAlphaController": {"alpha": "number"},
     "ParticleSingleAlphaController": {"alpha": "number"},
+    "EffectLightSphere": {"lightEffect1": "child", "lightEffect2": "child", "eraseDistanceThreshold": "number"},
+    "EffectCoin": {"lifeTime": "number"},
+    "EffectBlockChain": {"effectCount": "number"},
+    "EffectSkillPickUp": {"particleFlare1": "child", "particleFlare2": "child", "lifetime": "number"},
+    "OneShotEffect": {},
 }
 OBJECT_FIELDS = {"name", "parent", "active", "layer", "tag", "components"}
 SHADERS = ("Sprites/Default", "Sprites/Additive", "UI/Default")

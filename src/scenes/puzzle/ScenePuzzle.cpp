@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Loop.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/PhysicsState.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/WaitInstructions.h"
@@ -78,6 +79,11 @@ using Timing = SupportSkillManager::EBootTiming;
 constexpr float kBoardCameraSize = 1000.0f;
 constexpr float kBoardCanvasWidth = 1000.0f;
 constexpr float kBoardCanvasHeight = 2000.0f;
+// The meters the light spheres fly to, in the board's units: showtime's at the top, the skill meter at
+// the bottom left, the bonus stage's gauge at the top right.
+constexpr Engine::Vec3 kFeverMeterMark{0.0f, 900.0f, 0.0f};
+constexpr Engine::Vec3 kSkillMeterMark{-400.0f, -900.0f, 0.0f};
+constexpr Engine::Vec3 kMacaronGaugeMark{400.0f, 900.0f, 0.0f};
 
 void setPopupTouchEffect(bool active) {
     if (Engine::Ref<UI::UIPopupController> popups = UI::UIPopupController::Instance()) {
@@ -102,6 +108,26 @@ Engine::SceneObject* makeHud(Engine::Transform* parent) {
     return hud->Instantiate(parent);
 }
 
+Engine::Transform* makeMark(const char* name, Engine::Transform* parent, Engine::Vec3 at) {
+    Engine::Transform* mark = Engine::SceneObject::Create(name, parent)->GetTransform();
+    mark->SetLocalPosition(at);
+    return mark;
+}
+
+// The board effects' manager with its layers; the templates come once the scene's data has opened.
+EffectManager* makeEffectManager(Engine::Transform* parent) {
+    Engine::SceneObject* object = Engine::SceneObject::Create("EffectManager", parent);
+    auto* effects = object->AddComponent<EffectManager>();
+    const auto layer = [object](const char* name) {
+        return Engine::SceneObject::Create(name, object->GetTransform())->GetTransform();
+    };
+    effects->_efxParent = layer("Efx");
+    effects->_topLayerEfxParent = layer("TopLayerEfx");
+    effects->_skillLayerParent = layer("SkillLayer");
+    effects->_scoreLayerParent = layer("ScoreLayer");
+    return effects;
+}
+
 }  // namespace
 
 void ScenePuzzle::Build() {
@@ -121,6 +147,12 @@ void ScenePuzzle::Build() {
     Engine::SceneObject* hud = makeHud(root->GetTransform());
     controller->gameMain = hud->GetComponent<UIGameMain>();
     controller->effectRoot = Engine::SceneObject::Create("PieceEffects", root->GetTransform());
+    controller->puzzleView->_effectManager = makeEffectManager(root->GetTransform());
+    // Where the light spheres fly: the showtime meter, the skill meter and the bonus stage's gauge.
+    controller->puzzleView->_lightSphereTrans = makeMark("FeverMeterMark", root->GetTransform(), kFeverMeterMark);
+    controller->puzzleView->_lightSphereCenterTrans = makeMark("SkillMeterMark", root->GetTransform(), kSkillMeterMark);
+    controller->puzzleView->_lightMacaronBonusGuageTrans =
+        makeMark("MacaronBonusGaugeMark", root->GetTransform(), kMacaronGaugeMark);
     controller->puzzleView->_mainUI = controller->gameMain;
     controller->cardSkillValueView = Engine::SceneObject::Create("CardSkillValueView", hud->GetTransform())
                                          ->AddComponent<CardSkillValueView>();
@@ -302,9 +334,6 @@ void ScenePuzzle::start() {
         }
     }
     presentation->SetTimerValue(1.0f, playLength());
-    ChainEffectManager& flares = ChainEffectManager::Instance();
-    flares.effectRoot = effectRoot ? effectRoot->GetTransform() : nullptr;
-    flares.Start();
     _funBtnTimer.Set(FunButtonInterval, false);
     _funBtnTimer.Reset();
     presentation->SetPuzzlePauseFunc([this](bool isResume) { model.Pause(isResume); });
@@ -379,16 +408,18 @@ bool ScenePuzzle::isTutorialEnd() const {
     return DataManager::Instance().Tutorial().IsTutorialEnd;
 }
 
-// The board and the directions are the scene's data: their packages open together, beside the stage
-// background's load.
+// The board, the directions and the board effects are the scene's data: their packages open together,
+// beside the stage background's load.
 Engine::Routine ScenePuzzle::loadAssets(std::function<void()> onEnd) {
     const std::filesystem::path streaming(Engine::ApplicationFolders::StreamingAssetsPath());
     const std::string file = (streaming / BoardPackagePath).string();
     const std::string directionFile = (streaming / PresentationTemplates::DirectionPackage).string();
+    const std::string effectFile = (streaming / PresentationTemplates::EffectPackage).string();
     const std::shared_ptr<Engine::AssetPackageRequest> request = Engine::AssetPackage::LoadFromFileAsync(file);
     const std::shared_ptr<Engine::AssetPackageRequest> directionRequest =
         Engine::AssetPackage::LoadFromFileAsync(directionFile);
-    while (!request->IsDone() || !directionRequest->IsDone()) {
+    const std::shared_ptr<Engine::AssetPackageRequest> effectRequest = Engine::AssetPackage::LoadFromFileAsync(effectFile);
+    while (!request->IsDone() || !directionRequest->IsDone() || !effectRequest->IsDone()) {
         co_yield nullptr;
     }
     boardPackage = request->Package();
@@ -397,11 +428,64 @@ Engine::Routine ScenePuzzle::loadAssets(std::function<void()> onEnd) {
         leaveToHome();
         co_return;
     }
+    handEffectTemplates(effectRequest->Package(), effectFile);
     placeDirection(directionRequest->Package(), directionFile);
     placeBoard(*boardPackage);
     if (onEnd) {
         onEnd();
     }
+}
+
+// Without them a play still runs, with no effect drawn: each pool stays empty and each kind plays nothing.
+void ScenePuzzle::handEffectTemplates(const std::shared_ptr<Engine::AssetPackage>& package, const std::string& file) {
+    const auto load = [&package](const char* name) {
+        return package ? package->LoadAsset<Engine::Template>(name) : nullptr;
+    };
+    const std::shared_ptr<const Engine::Template> burst = load(PresentationTemplates::BurstTemplate);
+    if (!burst) {
+        Debug::LogError("ScenePuzzle: no board effects in " + file);
+    }
+    if (EffectManager* effects = puzzleView->_effectManager.Get()) {
+        using Kind = EffectManager::E_Effect;
+        const auto hand = [effects](std::initializer_list<Kind> kinds, const std::shared_ptr<const Engine::Template>& made) {
+            for (const Kind kind : kinds) {
+                effects->_Effects[static_cast<size_t>(kind)] = made;
+            }
+        };
+        hand({Kind::eExplosion_Normal, Kind::eExplosion_LastBonus, Kind::eBomcCreate, Kind::eSkillRandomPickup,
+              Kind::eSkillWatering, Kind::eExplosion_Normal2, Kind::eExplosion_Normal3, Kind::eExplosion_Normal4,
+              Kind::eExplosion_Normal5},
+             burst);
+        hand({Kind::eCoinGet}, load(PresentationTemplates::CoinTemplate));
+        hand({Kind::eLightSphere, Kind::eLightSphereCenter, Kind::eLightSphere2, Kind::eLightSphereCenter2,
+              Kind::eLightSphereMacaronBonus},
+             load(PresentationTemplates::LightSphereTemplate));
+    }
+    ChainEffectManager& flares = ChainEffectManager::Instance();
+    flares.pickUpEffectPrefab = load(PresentationTemplates::FlareTemplate);
+    flares.flareList.clear();
+    if (const std::shared_ptr<const Engine::Template> looks = load(PresentationTemplates::FlareLooksTemplate)) {
+        // Never shown: a piece's flare copies the looks of its chain level.
+        Engine::SceneObject* levels = looks->Instantiate(GetSceneObject()->GetTransform(), false);
+        for (int32_t level = 0;; ++level) {
+            Engine::Transform* look = levels->GetTransform()->Find("Level" + std::to_string(level));
+            if (!look) {
+                break;
+            }
+            const auto emitterOf = [look](const char* child) -> Engine::ParticleEmitter* {
+                Engine::Transform* found = look->Find(child);
+                return found ? found->GetSceneObject()->GetComponent<Engine::ParticleEmitter>() : nullptr;
+            };
+            flares.flareList.push_back({emitterOf("Flare1"), emitterOf("Flare2")});
+        }
+    }
+    flares.effectRoot = effectRoot ? effectRoot->GetTransform() : nullptr;
+    flares.Start();
+    ExtraEffectManager& marks = ExtraEffectManager::Instance();
+    const std::shared_ptr<const Engine::Template> overlay = load(PresentationTemplates::OverlayTemplate);
+    marks.inducedExplodeEffectPrefab = overlay;
+    marks.highPointEffectPrefab = overlay;
+    marks.diffConnectedEffectPrefab = overlay;
 }
 
 // Without its directions a play still runs: the view ends each direction at once, logged.

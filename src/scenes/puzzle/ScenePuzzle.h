@@ -135,6 +135,7 @@ private:
     std::optional<MiddlewareWrapper::SoundSource> playSkillSound(int number, Define::SoundDefine::SoundType type,
                                                                 Define::SoundDefine::SkillSoundType skill) const;
     Engine::Routine loadAssets(std::function<void()> onEnd);
+    void handEffectTemplates(const std::shared_ptr<Engine::AssetPackage>& package, const std::string& file);
     void placeDirection(const std::shared_ptr<Engine::AssetPackage>& package, const std::string& file);
     void placeBoard(const Engine::AssetPackage& package);
     void initModel();

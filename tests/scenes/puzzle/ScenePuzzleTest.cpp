@@ -13,6 +13,8 @@
 #include "puzzle/stage/macaron/MacaronManager.h"
 #include "puzzle/stage/timers/Timer.h"
 #include "puzzle/stage/tuning/PuzzleDefine.h"
+#include "puzzle/view/ChainEffectManager.h"
+#include "puzzle/view/EffectManager.h"
 #include "puzzle/view/ScenePuzzleView.h"
 #include "puzzle/view/UIPopupEncoreConfirm.h"
 #include "puzzle/view/UIPopupPause.h"
@@ -123,6 +125,35 @@ TEST_F(ScenePuzzleTest, TheReadyGoOfTheSceneDataHoldsThePlayForItsLength) {
     }
     EXPECT_NEAR(frames * kDelta, 1.2f, 4 * kDelta);
     EXPECT_TRUE(view->GetDirectionAnimCom()->AnimEndFlg());
+}
+
+// The board effects come from the scene data: the pools are filled at the start, a piece's flare takes
+// the looks of its chain level, and the spheres and flares a play fires come back or stay bound.
+TEST_F(ScenePuzzleTest, APlayFillsItsEffectPoolsFromTheSceneData) {
+    using Brevant::Scenes::Puzzle::ChainEffectManager;
+    using Brevant::Scenes::Puzzle::EffectManager;
+    ScenePuzzle& play = open(args(Mode::ScoreAttack));
+    ASSERT_TRUE(stepUntil(playing));
+    const EffectManager* effects = play.puzzleView->_effectManager.Get();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(effects->_lightSphereEfxQueue.Count(), static_cast<size_t>(EffectManager::EfxPreChacheHigh));
+    EXPECT_EQ(effects->_lightSphereCenterEfxQueue.Count(), static_cast<size_t>(EffectManager::EfxPreChacheHigh));
+    EXPECT_NE(effects->CoinEffectData.effect, nullptr);
+    EXPECT_EQ(effects->ExplosionDict.size(), 5u);
+    const ChainEffectManager& flares = ChainEffectManager::Instance();
+    const auto& options = Brevant::Scenes::Puzzle::PuzzleOptions::Current();
+    EXPECT_EQ(flares.pickupSkillEffectList.size(),
+              static_cast<size_t>(options.CreateBlockNum() + options.CachedBlockNum()));
+    EXPECT_EQ(flares.flareList.size(), 6u) << "one look per chain level";
+    for (const auto& look : flares.flareList) {
+        EXPECT_TRUE(look.flare1 && look.flare2);
+    }
+    // Taps until the board has erased groups; the play must not fail in any frame on what it draws.
+    ASSERT_TRUE(stepUntil([&] {
+        scriptedTaps(play, 20);
+        return !flares.Played().empty();
+    }));
+    EXPECT_TRUE(stepUntil([] { return arrivedAt("GameResult"); }, 8000));
 }
 
 TEST_F(ScenePuzzleTest, AFocusLossPressesPauseOneHundredthOfASecondLater) {

@@ -60,6 +60,7 @@
 #include "puzzle/stage/timers/UtilityCoroutine.h"
 #include "puzzle/view/hud/UIGameMain.h"
 #include "puzzle/view/hud/UIGameMainTemplate.h"
+#include "scenes/puzzle/modes/EndRequestLog.h"
 #include "storage/kvs/KvsManager.h"
 #include "ui/popup/UIPopupController.h"
 #include "ui/widgets/SceneChange.h"
@@ -168,6 +169,7 @@ void ScenePuzzle::init(int pageIndex, std::shared_ptr<Core::Scene::SceneArgs> ar
     // a play must run alike from its seed and inputs alone.
     Engine::PhysicsState::Current().Clear();
     PuzzlePlayReset::ResetForPlay();
+    EndRequestLog::Clear();
     seedSecond = (Solvane::Http::Util::ServerTime::Now().Ticks() - Solvane::DateTime::UnixEpochTicks) / 10'000'000;
     BlockItem::SetEnableSDEffect(false);
     if (Core::Manager::SoundPlayer* player = SoundManager::Player()) {

@@ -50,7 +50,7 @@ void PlayReplayer::Attach(ScenePuzzle& scene) {
         ScenePuzzleModel& model = scene_->Model();
         reached_ = PlayRecord::End{model.GetScore(),    model.GetGold(), model.GetMaxCombo(), model.GetMaxChain(),
                                    static_cast<int32_t>(scene_->State()), frame_,
-                                      EndRequestLog::Last().value_or(std::string())};
+                                   EndRequestLog::Last().value_or(std::string())};
     });
     Engine::Input::SetSource(std::shared_ptr<Engine::InputSource>(this, [](Engine::InputSource*) {}));
 }

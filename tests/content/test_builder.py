@@ -197,6 +197,7 @@ class TemplateTest(unittest.TestCase):
             self.template({"kind": "Component", "type": "BlockItem",
                            "fields": {"bombSprite": [{"atlas": "faces", "index": 5}]}}),
             self.template({"kind": "Component", "type": "BlockItem"}, {"kind": "Component", "type": "BlockItem"}),
+            self.template({"kind": "ParticleEmitter", "main": {"startColor": [1, 1, 1, 1]}}),
             {"objects": []},
         ]
         for case in cases:

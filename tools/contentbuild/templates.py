@@ -40,6 +40,11 @@ GAME_COMPONENTS = {
     "DirectionAnimController": {},
     "ParticleAlphaController": {"alpha": "number"},
     "ParticleSingleAlphaController": {"alpha": "number"},
+    "EffectLightSphere": {"lightEffect1": "child", "lightEffect2": "child", "eraseDistanceThreshold": "number"},
+    "EffectCoin": {"lifeTime": "number"},
+    "EffectBlockChain": {"effectCount": "number"},
+    "EffectSkillPickUp": {"particleFlare1": "child", "particleFlare2": "child", "lifetime": "number"},
+    "OneShotEffect": {},
 }
 OBJECT_FIELDS = {"name", "parent", "active", "layer", "tag", "components"}
 SHADERS = ("Sprites/Default", "Sprites/Additive", "UI/Default")
@@ -85,7 +90,7 @@ def _check_game_component(where, component, entries, children):
             _fail(where, "%s has no field %s" % (kind, name))
         if shape == "number" and not _is_number(value):
             _fail(where, "%s.%s is a number" % (kind, name))
-        if shape == "colour" and not (isinstance(value, str) and value.startswith("#") and len(value) in (7, 9)):
+        if shape == "colour" and not _is_colour(value):
             _fail(where, "%s.%s is a colour" % (kind, name))
         if shape == "child" and value not in children:
             _fail(where, "%s.%s names no object below it" % (kind, name))
@@ -132,11 +137,19 @@ def _check_motion(where, kind, component, entries, children):
         if "animation" in component and component["animation"] not in [a.get("name") for a in animations]:
             _fail(where, "the skeleton has no animation %s" % component["animation"])
     elif kind == "ParticleEmitter":
+        main = component.get("main", {})
+        if "startColor" in main and not _is_colour(main["startColor"]):
+            _fail(where, "ParticleEmitter.main.startColor is a colour")
         for link in component.get("subEmitters", []):
             if link.get("emitter") not in children:
                 _fail(where, "the sub-emitter %s is no object below it" % link.get("emitter"))
             if link.get("trigger", "Death") not in ("Birth", "Death"):
                 _fail(where, "unknown sub-emitter trigger %r" % link.get("trigger"))
+
+
+def _is_colour(value):
+    """A "#rrggbb" or "#rrggbbaa" text, as the game reads colours."""
+    return isinstance(value, str) and value.startswith("#") and len(value) in (7, 9)
 
 
 def _check_component(where, component, entries, children=()):

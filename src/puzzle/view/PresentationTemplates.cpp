@@ -1,8 +1,15 @@
 #include "puzzle/view/PresentationTemplates.h"
 
 #include "engine/assets/TemplateComponents.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "puzzle/view/effects/DirectionAnimController.h"
+#include "puzzle/view/effects/EffectBlockChain.h"
+#include "puzzle/view/effects/EffectCoin.h"
+#include "puzzle/view/effects/EffectLightSphere.h"
+#include "puzzle/view/effects/EffectSkillPickUp.h"
+#include "puzzle/view/effects/OneShotEffect.h"
 #include "puzzle/view/effects/ParticleAlphaController.h"
 #include "puzzle/view/effects/ParticleSingleAlphaController.h"
 #include "puzzle/view/effects/SkillAnimController.h"
@@ -13,6 +20,30 @@ namespace {
 template <class Fade>
 void makeFade(Engine::SceneObject& object, const Engine::TemplateFields& fields) {
     object.AddComponent<Fade>()->alpha = fields.Number("alpha", 1.0f);
+}
+
+// The particle system of the child the field names; none when the field or the child is missing.
+Engine::ParticleEmitter* childEmitter(Engine::SceneObject& object, const Engine::TemplateFields& fields,
+                                      const std::string& field) {
+    if (!fields.Has(field)) {
+        return nullptr;
+    }
+    Engine::Transform* child = object.GetTransform()->Find(fields.Text(field));
+    return child ? child->GetSceneObject()->GetComponent<Engine::ParticleEmitter>() : nullptr;
+}
+
+void makeLightSphere(Engine::SceneObject& object, const Engine::TemplateFields& fields) {
+    auto* sphere = object.AddComponent<EffectLightSphere>();
+    sphere->lightEffect1 = childEmitter(object, fields, "lightEffect1");
+    sphere->lightEffect2 = childEmitter(object, fields, "lightEffect2");
+    sphere->eraseDistanceThreshold = fields.Number("eraseDistanceThreshold", sphere->eraseDistanceThreshold);
+}
+
+void makeFlare(Engine::SceneObject& object, const Engine::TemplateFields& fields) {
+    auto* flare = object.AddComponent<EffectSkillPickUp>();
+    flare->particleFlare1 = childEmitter(object, fields, "particleFlare1");
+    flare->particleFlare2 = childEmitter(object, fields, "particleFlare2");
+    flare->lifetime = fields.Number("lifetime", flare->lifetime);
 }
 
 }  // namespace
@@ -28,6 +59,19 @@ void PresentationTemplates::RegisterComponents() {
     });
     Engine::TemplateComponents::Register("ParticleAlphaController", makeFade<::ParticleAlphaController>);
     Engine::TemplateComponents::Register("ParticleSingleAlphaController", makeFade<::ParticleSingleAlphaController>);
+    Engine::TemplateComponents::Register("EffectLightSphere", makeLightSphere);
+    Engine::TemplateComponents::Register("EffectSkillPickUp", makeFlare);
+    Engine::TemplateComponents::Register("EffectCoin", [](Engine::SceneObject& object, const Engine::TemplateFields& fields) {
+        object.AddComponent<EffectCoin>()->lifeTime = fields.Number("lifeTime", 0.0f);
+    });
+    Engine::TemplateComponents::Register("EffectBlockChain", [](Engine::SceneObject& object,
+                                                                const Engine::TemplateFields& fields) {
+        object.AddComponent<EffectBlockChain>()->effectCount = static_cast<int32_t>(fields.Number("effectCount", 0.0f));
+    });
+    // An overlay plays every particle system of its tree.
+    Engine::TemplateComponents::Register("OneShotEffect", [](Engine::SceneObject& object, const Engine::TemplateFields&) {
+        object.AddComponent<OneShotEffect>()->effects = object.GetComponentsInChildren<Engine::ParticleEmitter>(true);
+    });
 }
 
 }  // namespace Brevant::Scenes::Puzzle

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Loop.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/PhysicsState.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/WaitInstructions.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "foundation/defines/GameDefine.h"
+#include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
 #include "foundation/random/XORShiftRandom.h"
 #include "foundation/time/ServerTime.h"
@@ -38,7 +40,9 @@
 #include "puzzle/stage/board/BoardSceneData.h"
 #include "puzzle/stage/board/ScenePuzzleObjectManager.h"
 #include "puzzle/stage/input/PuzzleTapManager.h"
+#include "puzzle/stage/macaron/MacaronManager.h"
 #include "puzzle/stage/missions/MissionMng.h"
+#include "scenes/pregame/PuzzleItem.h"
 #include "puzzle/stage/modes/ScenePuzzleModeConductor.h"
 #include "puzzle/stage/timers/GameTimer.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
@@ -47,6 +51,7 @@
 #include "puzzle/stage/tutorial/TutorialBoard.h"
 #include "puzzle/view/ChainEffectManager.h"
 #include "puzzle/view/ExtraEffectManager.h"
+#include "puzzle/view/PresentationTemplates.h"
 #include "puzzle/view/ScenePuzzlePresentation.h"
 #include "puzzle/view/ScenePuzzleView.h"
 #include "puzzle/view/UIPopupPause.h"
@@ -55,6 +60,7 @@
 #include "puzzle/stage/timers/UtilityCoroutine.h"
 #include "puzzle/view/hud/UIGameMain.h"
 #include "puzzle/view/hud/UIGameMainTemplate.h"
+#include "scenes/puzzle/modes/EndRequestLog.h"
 #include "storage/kvs/KvsManager.h"
 #include "ui/popup/UIPopupController.h"
 #include "ui/widgets/SceneChange.h"
@@ -74,6 +80,11 @@ using Timing = SupportSkillManager::EBootTiming;
 constexpr float kBoardCameraSize = 1000.0f;
 constexpr float kBoardCanvasWidth = 1000.0f;
 constexpr float kBoardCanvasHeight = 2000.0f;
+// The meters the light spheres fly to, in the board's units: showtime's at the top, the skill meter at
+// the bottom left, the bonus stage's gauge at the top right.
+constexpr Engine::Vec3 kFeverMeterMark{0.0f, 900.0f, 0.0f};
+constexpr Engine::Vec3 kSkillMeterMark{-400.0f, -900.0f, 0.0f};
+constexpr Engine::Vec3 kMacaronGaugeMark{400.0f, 900.0f, 0.0f};
 
 void setPopupTouchEffect(bool active) {
     if (Engine::Ref<UI::UIPopupController> popups = UI::UIPopupController::Instance()) {
@@ -98,10 +109,31 @@ Engine::SceneObject* makeHud(Engine::Transform* parent) {
     return hud->Instantiate(parent);
 }
 
+Engine::Transform* makeMark(const char* name, Engine::Transform* parent, Engine::Vec3 at) {
+    Engine::Transform* mark = Engine::SceneObject::Create(name, parent)->GetTransform();
+    mark->SetLocalPosition(at);
+    return mark;
+}
+
+// The board effects' manager with its layers; the templates come once the scene's data has opened.
+EffectManager* makeEffectManager(Engine::Transform* parent) {
+    Engine::SceneObject* object = Engine::SceneObject::Create("EffectManager", parent);
+    auto* effects = object->AddComponent<EffectManager>();
+    const auto layer = [object](const char* name) {
+        return Engine::SceneObject::Create(name, object->GetTransform())->GetTransform();
+    };
+    effects->_efxParent = layer("Efx");
+    effects->_topLayerEfxParent = layer("TopLayerEfx");
+    effects->_skillLayerParent = layer("SkillLayer");
+    effects->_scoreLayerParent = layer("ScoreLayer");
+    return effects;
+}
+
 }  // namespace
 
 void ScenePuzzle::Build() {
     BoardSceneData::RegisterComponents();
+    PresentationTemplates::RegisterComponents();
     Engine::SceneObject* root = Engine::SceneObject::Create(SceneName);
     auto* controller = root->AddComponent<ScenePuzzle>();
     auto* eye = Engine::SceneObject::Create("BoardCamera", root->GetTransform());
@@ -116,6 +148,12 @@ void ScenePuzzle::Build() {
     Engine::SceneObject* hud = makeHud(root->GetTransform());
     controller->gameMain = hud->GetComponent<UIGameMain>();
     controller->effectRoot = Engine::SceneObject::Create("PieceEffects", root->GetTransform());
+    controller->puzzleView->_effectManager = makeEffectManager(root->GetTransform());
+    // Where the light spheres fly: the showtime meter, the skill meter and the bonus stage's gauge.
+    controller->puzzleView->_lightSphereTrans = makeMark("FeverMeterMark", root->GetTransform(), kFeverMeterMark);
+    controller->puzzleView->_lightSphereCenterTrans = makeMark("SkillMeterMark", root->GetTransform(), kSkillMeterMark);
+    controller->puzzleView->_lightMacaronBonusGuageTrans =
+        makeMark("MacaronBonusGaugeMark", root->GetTransform(), kMacaronGaugeMark);
     controller->puzzleView->_mainUI = controller->gameMain;
     controller->cardSkillValueView = Engine::SceneObject::Create("CardSkillValueView", hud->GetTransform())
                                          ->AddComponent<CardSkillValueView>();
@@ -131,6 +169,7 @@ void ScenePuzzle::init(int pageIndex, std::shared_ptr<Core::Scene::SceneArgs> ar
     // a play must run alike from its seed and inputs alone.
     Engine::PhysicsState::Current().Clear();
     PuzzlePlayReset::ResetForPlay();
+    EndRequestLog::Clear();
     seedSecond = (Solvane::Http::Util::ServerTime::Now().Ticks() - Solvane::DateTime::UnixEpochTicks) / 10'000'000;
     BlockItem::SetEnableSDEffect(false);
     if (Core::Manager::SoundPlayer* player = SoundManager::Player()) {
@@ -297,9 +336,6 @@ void ScenePuzzle::start() {
         }
     }
     presentation->SetTimerValue(1.0f, playLength());
-    ChainEffectManager& flares = ChainEffectManager::Instance();
-    flares.effectRoot = effectRoot ? effectRoot->GetTransform() : nullptr;
-    flares.Start();
     _funBtnTimer.Set(FunButtonInterval, false);
     _funBtnTimer.Reset();
     presentation->SetPuzzlePauseFunc([this](bool isResume) { model.Pause(isResume); });
@@ -374,12 +410,18 @@ bool ScenePuzzle::isTutorialEnd() const {
     return DataManager::Instance().Tutorial().IsTutorialEnd;
 }
 
-// The board is the scene's data: its package opens beside the stage background's load.
+// The board, the directions and the board effects are the scene's data: their packages open together,
+// beside the stage background's load.
 Engine::Routine ScenePuzzle::loadAssets(std::function<void()> onEnd) {
-    const std::string file =
-        (std::filesystem::path(Engine::ApplicationFolders::StreamingAssetsPath()) / BoardPackagePath).string();
+    const std::filesystem::path streaming(Engine::ApplicationFolders::StreamingAssetsPath());
+    const std::string file = (streaming / BoardPackagePath).string();
+    const std::string directionFile = (streaming / PresentationTemplates::DirectionPackage).string();
+    const std::string effectFile = (streaming / PresentationTemplates::EffectPackage).string();
     const std::shared_ptr<Engine::AssetPackageRequest> request = Engine::AssetPackage::LoadFromFileAsync(file);
-    while (!request->IsDone()) {
+    const std::shared_ptr<Engine::AssetPackageRequest> directionRequest =
+        Engine::AssetPackage::LoadFromFileAsync(directionFile);
+    const std::shared_ptr<Engine::AssetPackageRequest> effectRequest = Engine::AssetPackage::LoadFromFileAsync(effectFile);
+    while (!request->IsDone() || !directionRequest->IsDone() || !effectRequest->IsDone()) {
         co_yield nullptr;
     }
     boardPackage = request->Package();
@@ -388,10 +430,76 @@ Engine::Routine ScenePuzzle::loadAssets(std::function<void()> onEnd) {
         leaveToHome();
         co_return;
     }
+    handEffectTemplates(effectRequest->Package(), effectFile);
+    placeDirection(directionRequest->Package(), directionFile);
     placeBoard(*boardPackage);
     if (onEnd) {
         onEnd();
     }
+}
+
+// Without them a play still runs, with no effect drawn: each pool stays empty and each kind plays nothing.
+void ScenePuzzle::handEffectTemplates(const std::shared_ptr<Engine::AssetPackage>& package, const std::string& file) {
+    const auto load = [&package](const char* name) {
+        return package ? package->LoadAsset<Engine::Template>(name) : nullptr;
+    };
+    const std::shared_ptr<const Engine::Template> burst = load(PresentationTemplates::BurstTemplate);
+    if (!burst) {
+        Debug::LogError("ScenePuzzle: no board effects in " + file);
+    }
+    if (EffectManager* effects = puzzleView->_effectManager.Get()) {
+        using Kind = EffectManager::E_Effect;
+        const auto hand = [effects](std::initializer_list<Kind> kinds, const std::shared_ptr<const Engine::Template>& made) {
+            for (const Kind kind : kinds) {
+                effects->_Effects[static_cast<size_t>(kind)] = made;
+            }
+        };
+        hand({Kind::eExplosion_Normal, Kind::eExplosion_LastBonus, Kind::eBomcCreate, Kind::eSkillRandomPickup,
+              Kind::eSkillWatering, Kind::eExplosion_Normal2, Kind::eExplosion_Normal3, Kind::eExplosion_Normal4,
+              Kind::eExplosion_Normal5},
+             burst);
+        hand({Kind::eCoinGet}, load(PresentationTemplates::CoinTemplate));
+        hand({Kind::eLightSphere, Kind::eLightSphereCenter, Kind::eLightSphere2, Kind::eLightSphereCenter2,
+              Kind::eLightSphereMacaronBonus},
+             load(PresentationTemplates::LightSphereTemplate));
+    }
+    ChainEffectManager& flares = ChainEffectManager::Instance();
+    flares.pickUpEffectPrefab = load(PresentationTemplates::FlareTemplate);
+    flares.flareList.clear();
+    if (const std::shared_ptr<const Engine::Template> looks = load(PresentationTemplates::FlareLooksTemplate)) {
+        // Never shown: a piece's flare copies the looks of its chain level.
+        Engine::SceneObject* levels = looks->Instantiate(GetSceneObject()->GetTransform(), false);
+        for (int32_t level = 0;; ++level) {
+            Engine::Transform* look = levels->GetTransform()->Find("Level" + std::to_string(level));
+            if (!look) {
+                break;
+            }
+            const auto emitterOf = [look](const char* child) -> Engine::ParticleEmitter* {
+                Engine::Transform* found = look->Find(child);
+                return found ? found->GetSceneObject()->GetComponent<Engine::ParticleEmitter>() : nullptr;
+            };
+            flares.flareList.push_back({emitterOf("Flare1"), emitterOf("Flare2")});
+        }
+    }
+    flares.effectRoot = effectRoot ? effectRoot->GetTransform() : nullptr;
+    flares.Start();
+    ExtraEffectManager& marks = ExtraEffectManager::Instance();
+    const std::shared_ptr<const Engine::Template> overlay = load(PresentationTemplates::OverlayTemplate);
+    marks.inducedExplodeEffectPrefab = overlay;
+    marks.highPointEffectPrefab = overlay;
+    marks.diffConnectedEffectPrefab = overlay;
+}
+
+// Without its directions a play still runs: the view ends each direction at once, logged.
+void ScenePuzzle::placeDirection(const std::shared_ptr<Engine::AssetPackage>& package, const std::string& file) {
+    const std::shared_ptr<Engine::Template> direction =
+        package ? package->LoadAsset<Engine::Template>(PresentationTemplates::DirectionTemplate) : nullptr;
+    if (!direction) {
+        Debug::LogError("ScenePuzzle: no direction object in " + file);
+        return;
+    }
+    // Inactive until the view's set-up: its first state must not start before the play's ready-go.
+    puzzleView->_DirectionAnimator = direction->Instantiate(GetSceneObject()->GetTransform(), false);
 }
 
 void ScenePuzzle::placeBoard(const Engine::AssetPackage& package) {
@@ -513,10 +621,47 @@ void ScenePuzzle::afterModelSetUp() {
 }
 
 void ScenePuzzle::setUpMacaron() {
-    if (model.GameMode != Mode::Macaron && model.GameMode != Mode::MacaronBonusStage) {
+    using MacaronMode = MacaronManager::EPuzzleMode;
+    if (model.GameMode == Mode::Macaron || model.GameMode == Mode::MacaronBonusStage ||
+        PuzzleOptions::Current().IsMacaronEvent()) {
+        const auto mission = DataManager::Instance().GetMissions().EventMacaron().CurrentMision();
+        MacaronManager::Initialize(
+            [this](const std::string& title, const std::string& progress, int32_t fontSize, bool cleared) {
+                presentation->SetEventTexts(title, progress, fontSize, cleared);
+            },
+            mission ? mission->NecessaryCount : 0, MacaronMode::MacaronEvent, bigMacaronUp());
+        MacaronManager::Instance()->OnUpdate = [this](int32_t) {
+            const int32_t destroyed = MacaronManager::Instance()->DestroyCount();
+            presentation->SetMacaronBonusMissionPogress(destroyed);
+            if (destroyed >= DataManager::Instance().EventMacaronBonusStageData.achievementCondition) {
+                presentation->PlayAnimMacaronGuageMax();
+            }
+        };
         return;
     }
-    // The macaron counter's own set-up reads the event mission; the scene shows its progress.
+    const auto item = MissionMng::Instance().GetCurrentMusicMission();
+    if (model.GameMode == Mode::Tower && item && item->Type() == MissionBase::EActionType::Macaron) {
+        MacaronManager::Initialize(nullptr, 0, MacaronMode::Mission, 0);
+        // The tower mission grows by the macarons each destroy counts: 1, or 5 for a big one.
+        MacaronManager::Instance()->OnUpdate = [this](int32_t counted) {
+            Extensions::ActionExtension::SafeCall(
+                model.MissionExcFunc,
+                MissionMng::stMissionEventParam(MissionBase::EActionType::Macaron, static_cast<uint64_t>(counted)));
+        };
+    }
+}
+
+// The macaron-up boost's percent; 0 without that item.
+int32_t ScenePuzzle::bigMacaronUp() const {
+    if (!startRecord) {
+        return 0;
+    }
+    for (const auto& item : startRecord->Items) {
+        if (item && item->EffectType() == PuzzleDefine::EPuzzleItem::eBigMacaronUp) {
+            return item->GetMacaronUpEffect().AddMacaronPercent;
+        }
+    }
+    return 0;
 }
 
 void ScenePuzzle::InitEnd() {
@@ -652,6 +797,9 @@ void ScenePuzzle::OnDestroy() {
         cards->Dispose();
     }
     ScenePuzzleObjectManager::Destroy();
+    if (MacaronManager::Instance()) {
+        MacaronManager::Dispose();
+    }
     // The pools outlive the scene: they must not keep its objects.
     ChainEffectManager::Instance().OnDestroy();
     ChainEffectManager::Instance().effectRoot = nullptr;

@@ -135,6 +135,8 @@ private:
     std::optional<MiddlewareWrapper::SoundSource> playSkillSound(int number, Define::SoundDefine::SoundType type,
                                                                 Define::SoundDefine::SkillSoundType skill) const;
     Engine::Routine loadAssets(std::function<void()> onEnd);
+    void handEffectTemplates(const std::shared_ptr<Engine::AssetPackage>& package, const std::string& file);
+    void placeDirection(const std::shared_ptr<Engine::AssetPackage>& package, const std::string& file);
     void placeBoard(const Engine::AssetPackage& package);
     void initModel();
     void onModelLoaded();
@@ -145,6 +147,7 @@ private:
     void openPlay();
     void registerMemberSounds() const;
     void setUpMacaron();
+    int32_t bigMacaronUp() const;
 
     // The play.
     void puzzleMain();

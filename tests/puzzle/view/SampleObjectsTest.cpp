@@ -25,6 +25,9 @@
 #include "puzzle/view/EffectSkillEssany.h"
 #include "puzzle/view/PresentationTemplates.h"
 #include "puzzle/view/effects/DirectionAnimController.h"
+#include "puzzle/view/effects/EffectLightSphere.h"
+#include "puzzle/view/effects/EffectSkillPickUp.h"
+#include "puzzle/view/effects/OneShotEffect.h"
 #include "puzzle/view/effects/EffectSkillBasic.h"
 #include "puzzle/view/effects/SkillAnimController.h"
 #include "puzzle/view/effects/StageBgView.h"
@@ -235,6 +238,49 @@ TEST_F(SampleObjectsTest, EachDirectionOfTheSceneDataRunsItsEndActionOnceItHasPl
         EXPECT_GT(seconds, d.seconds - 0.1f);
         EXPECT_LT(seconds, d.seconds + 0.15f);
         EXPECT_TRUE(flag->AnimEndFlg()) << "its last key frame set the end flag";
+    }
+}
+
+// Each board effect of the scene data comes with its component wired to its own emitters.
+TEST_F(SampleObjectsTest, TheBoardEffectsOfTheSceneDataComeWiredToTheirEmitters) {
+    auto request = Engine::AssetPackage::LoadFromFileAsync(std::string(BREVANT_CONTENT_DIR) + "/streaming/" +
+                                                           PresentationTemplates::EffectPackage);
+    ASSERT_TRUE(until([&] { return request->IsDone(); }));
+    ASSERT_TRUE(request->Package()) << request->Error();
+    const auto make = [&](const char* name) -> Engine::SceneObject* {
+        const auto made = request->Package()->LoadAsset<Engine::Template>(name);
+        return made ? made->Instantiate(nullptr) : nullptr;
+    };
+    const struct {
+        const char* name;
+        std::function<bool(Engine::SceneObject&)> wired;
+    } effects[] = {
+        {PresentationTemplates::BurstTemplate,
+         [](Engine::SceneObject& o) { return o.GetComponent<Engine::ParticleEmitter>() != nullptr; }},
+        {PresentationTemplates::CoinTemplate,
+         [](Engine::SceneObject& o) { return o.GetComponentInChildren<Engine::ParticleEmitter>(true) != nullptr; }},
+        {PresentationTemplates::LightSphereTemplate,
+         [](Engine::SceneObject& o) {
+             const auto* sphere = o.GetComponent<EffectLightSphere>();
+             return sphere && sphere->lightEffect1 && sphere->lightEffect2 &&
+                    sphere->lightEffect1.Get() != sphere->lightEffect2.Get();
+         }},
+        {PresentationTemplates::FlareTemplate,
+         [](Engine::SceneObject& o) {
+             const auto* flare = o.GetComponent<EffectSkillPickUp>();
+             return flare && flare->particleFlare1 && flare->particleFlare2 && flare->lifetime > 0.0f;
+         }},
+        {PresentationTemplates::OverlayTemplate,
+         [](Engine::SceneObject& o) {
+             const auto* overlay = o.GetComponent<OneShotEffect>();
+             return overlay && !overlay->effects.empty();
+         }},
+    };
+    for (const auto& e : effects) {
+        SCOPED_TRACE(e.name);
+        Engine::SceneObject* object = make(e.name);
+        ASSERT_NE(object, nullptr) << "no template " << e.name;
+        EXPECT_TRUE(e.wired(*object));
     }
 }
 

@@ -78,6 +78,11 @@ TEST_F(PlayReplayTest, ARecordedPlayReplaysToTheSameDigestsAndEnd) {
     ASSERT_GE(first.digests.size(), 5u);
     ASSERT_TRUE(first.end);
     EXPECT_GT(first.end->score, 0u) << "the scripted taps scored nothing";
+    // The end keeps the request the server received, less the moment it was sent.
+    Json sent = sentPayload("/api/score_attack/result_puzzle");
+    ASSERT_TRUE(sent.is_object());
+    sent.erase("executeTime");
+    EXPECT_EQ(Json::parse(first.end->request), sent);
 
     const auto again = replay(PlayRecord::FromText(first.ToText()));
     EXPECT_FALSE(again->Divergence()) << *again->Divergence();

@@ -71,14 +71,18 @@ protected:
         }
         Brevant::Scenes::Puzzle::ModeConductorImpls::Bind();
         Brevant::Core::Manager::ApplicationManager::Instance()->IsReady = true;
-        auto& tutorial = Brevant::Core::Manager::DataManager::Instance().Tutorial();
-        tutorial.IsTutorialEnd = true;
-        tutorial.IsTutorialStageEnd = true;
+        pastTheTutorial();
         for (const char* path : {"/api/mission/result_puzzle", "/api/score_attack/result_puzzle",
                                  "/api/event/result_event_mission", "/api/event/result_event_tower_mission",
                                  "/api/puzzle_middle/encore", "/api/home/get_basic_data_after_puzzle"}) {
             sample(path);
         }
+    }
+
+    static void pastTheTutorial() {
+        auto& tutorial = Brevant::Core::Manager::DataManager::Instance().Tutorial();
+        tutorial.IsTutorialEnd = true;
+        tutorial.IsTutorialStageEnd = true;
     }
 
     // A team of three stand-in members, leader first.

@@ -10,11 +10,16 @@
 #include "puzzle/stage/tutorial/TutorialBoard.h"
 #include "ui/popup/UIPopupFramePrefab.h"
 #include "puzzle/stage/counters/SkillConductor.h"
+#include "puzzle/stage/macaron/MacaronManager.h"
 #include "puzzle/stage/timers/Timer.h"
 #include "puzzle/stage/tuning/PuzzleDefine.h"
+#include "puzzle/view/ChainEffectManager.h"
+#include "puzzle/view/EffectManager.h"
 #include "puzzle/view/ScenePuzzleView.h"
 #include "puzzle/view/UIPopupEncoreConfirm.h"
 #include "puzzle/view/UIPopupPause.h"
+#include "puzzle/view/effects/DirectionAnimController.h"
+#include "puzzle/view/effects/SkillAnimController.h"
 #include "puzzle/view/hud/UIGameMain.h"
 #include "scenes/pregame/PuzzleItem.h"
 #include "player/prefs/GameOption.h"
@@ -104,6 +109,53 @@ TEST_F(ScenePuzzleTest, TheStartVoiceComesOneSecondOrTwoAndAHalfAfterTheStartDir
     }
 }
 
+// The scene places the built-in direction object: the ready-go holds the play for its own 1.2 s, and
+// the skills' cut-ins can play their sounds from the start.
+TEST_F(ScenePuzzleTest, TheReadyGoOfTheSceneDataHoldsThePlayForItsLength) {
+    skipSupportDirection(true);
+    ScenePuzzle& play = open(args(Mode::ScoreAttack));
+    const Engine::Ref<Brevant::Scenes::Puzzle::ScenePuzzleView> view = play.puzzleView;
+    ASSERT_TRUE(stepUntil([&] { return view->Calls().Count("PlayDirectionAnimReadyGo") > 0; }));
+    ASSERT_NE(view->GetDirectionAnimCom(), nullptr) << "no direction object in the view";
+    EXPECT_TRUE(SkillAnimController::HasPlaySoundFunc());
+    int frames = 0;
+    while (!playing() && frames < 400) {
+        step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames * kDelta, 1.2f, 4 * kDelta);
+    EXPECT_TRUE(view->GetDirectionAnimCom()->AnimEndFlg());
+}
+
+// The board effects come from the scene data: the pools are filled at the start, a piece's flare takes
+// the looks of its chain level, and the spheres and flares a play fires come back or stay bound.
+TEST_F(ScenePuzzleTest, APlayFillsItsEffectPoolsFromTheSceneData) {
+    using Brevant::Scenes::Puzzle::ChainEffectManager;
+    using Brevant::Scenes::Puzzle::EffectManager;
+    ScenePuzzle& play = open(args(Mode::ScoreAttack));
+    ASSERT_TRUE(stepUntil(playing));
+    const EffectManager* effects = play.puzzleView->_effectManager.Get();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(effects->_lightSphereEfxQueue.Count(), static_cast<size_t>(EffectManager::EfxPreChacheHigh));
+    EXPECT_EQ(effects->_lightSphereCenterEfxQueue.Count(), static_cast<size_t>(EffectManager::EfxPreChacheHigh));
+    EXPECT_NE(effects->CoinEffectData.effect, nullptr);
+    EXPECT_EQ(effects->ExplosionDict.size(), 5u);
+    const ChainEffectManager& flares = ChainEffectManager::Instance();
+    const auto& options = Brevant::Scenes::Puzzle::PuzzleOptions::Current();
+    EXPECT_EQ(flares.pickupSkillEffectList.size(),
+              static_cast<size_t>(options.CreateBlockNum() + options.CachedBlockNum()));
+    EXPECT_EQ(flares.flareList.size(), 6u) << "one look per chain level";
+    for (const auto& look : flares.flareList) {
+        EXPECT_TRUE(look.flare1 && look.flare2);
+    }
+    // Taps until the board has erased groups; the play must not fail in any frame on what it draws.
+    ASSERT_TRUE(stepUntil([&] {
+        scriptedTaps(play, 20);
+        return !flares.Played().empty();
+    }));
+    EXPECT_TRUE(stepUntil([] { return arrivedAt("GameResult"); }, 8000));
+}
+
 TEST_F(ScenePuzzleTest, AFocusLossPressesPauseOneHundredthOfASecondLater) {
     ScenePuzzle& play = open(args(Mode::ScoreAttack));
     ASSERT_TRUE(stepUntil(playing));
@@ -135,15 +187,54 @@ TEST_F(ScenePuzzleTest, AnEndTheServerRefusesLeavesThePlayForHomeInBoundedFrames
     EXPECT_FALSE(arrivedAt("GameResult"));
 }
 
-TEST_F(ScenePuzzleTest, APlayOfEachModeReachesTheResultScene) {
-    for (Mode mode : {Mode::ScoreAttack, Mode::Mission}) {
-        SCOPED_TRACE(static_cast<int>(mode));
+TEST_F(ScenePuzzleTest, APlayOfEachModeReachesTheResultSceneWithItsModesEnd) {
+    const struct {
+        Mode mode;
+        const char* path;
+        // A member only this mode's end carries.
+        const char* modeKey;
+    } plays[] = {
+        {Mode::ScoreAttack, "/api/score_attack/result_puzzle", nullptr},
+        {Mode::Mission, "/api/mission/result_puzzle", "missionId"},
+        {Mode::Macaron, "/api/event/result_event_mission", "eventData"},
+        {Mode::Tower, "/api/event/result_event_tower_mission", "areaId"},
+    };
+    for (const auto& p : plays) {
+        SCOPED_TRACE(static_cast<int>(p.mode));
         ArrivalController::arrivals.clear();
-        open(args(mode));
+        // The sample mission answer carries a tutorial step that the result applies.
+        pastTheTutorial();
+        open(args(p.mode));
         ASSERT_TRUE(stepUntil(playing)) << "the start direction never opened the play";
         ASSERT_TRUE(stepUntil([] { return arrivedAt("GameResult"); }, 8000)) << "the play never reached its result";
         EXPECT_NE(ArrivalController::arrivals.back().args, nullptr);
+        const Json end = sentPayload(p.path);
+        ASSERT_TRUE(end.is_object()) << "no end reached " << p.path;
+        EXPECT_TRUE(end.contains("score"));
+        if (p.modeKey) {
+            EXPECT_TRUE(end.contains(p.modeKey)) << end.dump();
+        }
     }
+}
+
+// A macaron play counts its macarons on the event's manager, and the end reports what it counted;
+// the scene's tear-down drops the manager, so the next play's board makes none.
+TEST_F(ScenePuzzleTest, AMacaronPlayReportsTheMacaronsItsManagerCounted) {
+    open(args(Mode::Macaron));
+    ASSERT_TRUE(stepUntil(playing));
+    ASSERT_NE(Brevant::Scenes::Puzzle::MacaronManager::Instance(), nullptr);
+    EXPECT_EQ(Brevant::Scenes::Puzzle::MacaronManager::Instance()->executeMode(),
+              Brevant::Scenes::Puzzle::MacaronManager::EPuzzleMode::MacaronEvent);
+    Brevant::Scenes::Puzzle::MacaronManager::Instance()->NoticeMacaronSpawn();
+    Brevant::Scenes::Puzzle::MacaronManager::Instance()->NoticeMacaronDestroy();
+    ASSERT_TRUE(stepUntil([] { return arrivedAt("GameResult"); }, 8000));
+    EXPECT_EQ(sentPayload("/api/event/result_event_mission")["eventData"], "{\"macaron\" : 1}");
+    EXPECT_EQ(Brevant::Scenes::Puzzle::MacaronManager::Instance(), nullptr);
+
+    ArrivalController::arrivals.clear();
+    open(args(Mode::ScoreAttack));
+    ASSERT_TRUE(stepUntil(playing));
+    EXPECT_EQ(Brevant::Scenes::Puzzle::MacaronManager::Instance(), nullptr) << "no macarons outside their modes";
 }
 
 TEST_F(ScenePuzzleTest, TheTimePlusItemMakesASixtySecondPlaySixtyFive) {

@@ -4,6 +4,7 @@
 
 #include "player/DataManager.h"
 #include "puzzle/stage/ScenePuzzleModel.h"
+#include "scenes/puzzle/modes/EndRequestLog.h"
 #include "scenes/puzzle/modes/ModeServiceCallbacks.h"
 #include "storage/master/EventMasterTables.h"
 #include "storage/master/queries/EventCycleMstExtension.h"
@@ -51,7 +52,7 @@ void MacaronModeConductorImpl::RequestResult(OnResult onSuccess, OnFailure onFai
         *this,
         [](const Response& answer) { return answer.resultEventMission ? &*answer.resultEventMission : nullptr; },
         std::move(onSuccess), std::move(onFailure));
-    ModeServiceCallbacks::Service::ResultMacaron(createRequest(), std::move(answered), std::move(failed));
+    ModeServiceCallbacks::Service::ResultMacaron(EndRequestLog::Sent(createRequest()), std::move(answered), std::move(failed));
 }
 
 GameModeConductorImpl::GameEndRequest::Event MacaronModeConductorImpl::createRequest() const {

@@ -8,6 +8,7 @@
 #include "puzzle/stage/ScenePuzzleModel.h"
 #include "puzzle/stage/missions/MissionMng.h"
 #include "puzzle/stage/tuning/PuzzleDefine.h"
+#include "scenes/puzzle/modes/EndRequestLog.h"
 #include "scenes/puzzle/modes/ModeServiceCallbacks.h"
 
 namespace Brevant::Scenes::Puzzle {
@@ -105,8 +106,8 @@ void MissionModeConductorImpl::RequestResult(OnResult onSuccess, OnFailure onFai
         *this, [](const Response& answer) { return answer.resultPuzzle ? &*answer.resultPuzzle : nullptr; },
         std::move(onSuccess), std::move(onFailure));
     ModeServiceCallbacks::Service::Result(
-        createRequest(secretId, mission ? mission->StageId() : 0, mission ? mission->MissionId() : 0,
-                      static_cast<std::int32_t>(model.stageType)),
+        EndRequestLog::Sent(createRequest(secretId, mission ? mission->StageId() : 0,
+                                          mission ? mission->MissionId() : 0, static_cast<std::int32_t>(model.stageType))),
         std::move(answered), std::move(failed));
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "scenes/puzzle/modes/EndRequestLog.h"
 #include "scenes/puzzle/modes/ModeServiceCallbacks.h"
 
 namespace Brevant::Scenes::Puzzle {
@@ -22,7 +23,7 @@ void ScoreAttackModeConductorImpl::RequestResult(OnResult onSuccess, OnFailure o
     auto [answered, failed] = ModeServiceCallbacks::ForResult<Response>(
         *this, [](const Response& answer) { return answer.resultPuzzle ? &*answer.resultPuzzle : nullptr; },
         std::move(onSuccess), std::move(onFailure));
-    ModeServiceCallbacks::Service::ResultScoreAttack(createRequest(), std::move(answered), std::move(failed));
+    ModeServiceCallbacks::Service::ResultScoreAttack(EndRequestLog::Sent(createRequest()), std::move(answered), std::move(failed));
 }
 
 GameModeConductorImpl::GameEndRequest::ScoreAttack ScoreAttackModeConductorImpl::createRequest() const {

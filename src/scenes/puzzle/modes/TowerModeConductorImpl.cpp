@@ -5,6 +5,7 @@
 #include "player/DataManager.h"
 #include "puzzle/stage/ScenePuzzleModel.h"
 #include "puzzle/stage/missions/MissionMng.h"
+#include "scenes/puzzle/modes/EndRequestLog.h"
 #include "scenes/puzzle/modes/ModeServiceCallbacks.h"
 
 namespace Brevant::Scenes::Puzzle {
@@ -41,7 +42,7 @@ void TowerModeConductorImpl::RequestResult(OnResult onSuccess, OnFailure onFailu
     auto [answered, failed] = ModeServiceCallbacks::ForResult<Response>(
         *this, [](const Response& answer) { return &answer.resultEventTowerMission; }, std::move(onSuccess),
         std::move(onFailure));
-    ModeServiceCallbacks::Service::ResultTower(createRequest(), std::move(answered), std::move(failed));
+    ModeServiceCallbacks::Service::ResultTower(EndRequestLog::Sent(createRequest()), std::move(answered), std::move(failed));
 }
 
 GameModeConductorImpl::GameEndRequest::EventTower TowerModeConductorImpl::createRequest() const {

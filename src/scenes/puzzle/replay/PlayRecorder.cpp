@@ -6,6 +6,7 @@
 #include "engine/loop/Application.h"
 #include "puzzle/view/UIPopupEncoreConfirm.h"
 #include "scenes/puzzle/ScenePuzzle.h"
+#include "scenes/puzzle/modes/EndRequestLog.h"
 #include "scenes/puzzle/replay/PlayDigest.h"
 #include "scenes/puzzle/replay/PlayDriver.h"
 #include "scenes/puzzle/replay/PlayPresses.h"
@@ -58,7 +59,8 @@ void PlayRecorder::Attach(ScenePuzzle& scene) {
         }
         ScenePuzzleModel& model = scene_->Model();
         record_.end = PlayRecord::End{model.GetScore(),    model.GetGold(), model.GetMaxCombo(), model.GetMaxChain(),
-                                      static_cast<int32_t>(scene_->State()), frame_, {}};
+                                      static_cast<int32_t>(scene_->State()), frame_,
+                                      EndRequestLog::Last().value_or(std::string())};
     });
 }
 

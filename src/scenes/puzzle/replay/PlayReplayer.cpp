@@ -10,6 +10,7 @@
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/view/UIPopupEncoreConfirm.h"
 #include "scenes/puzzle/ScenePuzzle.h"
+#include "scenes/puzzle/modes/EndRequestLog.h"
 #include "scenes/puzzle/replay/PlayDigest.h"
 #include "scenes/puzzle/replay/PlayDriver.h"
 #include "scenes/puzzle/replay/PlayPresses.h"
@@ -48,7 +49,8 @@ void PlayReplayer::Attach(ScenePuzzle& scene) {
         }
         ScenePuzzleModel& model = scene_->Model();
         reached_ = PlayRecord::End{model.GetScore(),    model.GetGold(), model.GetMaxCombo(), model.GetMaxChain(),
-                                   static_cast<int32_t>(scene_->State()), frame_, {}};
+                                   static_cast<int32_t>(scene_->State()), frame_,
+                                   EndRequestLog::Last().value_or(std::string())};
     });
     Engine::Input::SetSource(std::shared_ptr<Engine::InputSource>(this, [](Engine::InputSource*) {}));
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "assets/soundmanager/SoundManager.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/extensions/LongExtension.h"
 #include "foundation/text/LocalizeUtil.h"

@@ -90,7 +90,7 @@ Engine::TextWidget* label(const char* name, Engine::SceneObject* parent, Engine:
 MissionChallengeUnits* challengeUnits(Engine::SceneObject* parent) {
     Engine::SceneObject* stage = part("ChallengeUnits", parent, {0.0f, -250.0f}, {700.0f, 260.0f}, PanelColor);
     auto* units = stage->AddComponent<MissionChallengeUnits>();
-    units->partyNameText = label("PartyName", stage, {0.0f, 105.0f}, {600.0f, 40.0f}, 28);
+    units->partyNameText = label("PartyName", stage, {0.0f, 105.0f}, {300.0f, 40.0f}, 28);
     for (int i = 0; i < MissionChallengeUnits::Positions; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * 220.0f;
         Engine::SceneObject* plate = part("Plate", stage, {x, -40.0f}, {180.0f, 60.0f}, StageColor);
@@ -113,7 +113,8 @@ MissionChallengeUnits* challengeUnits(Engine::SceneObject* parent) {
 }
 
 // The mission panel over the field and the score-attack panel in its place.
-UIPreGameController* topPanel(Engine::SceneObject* root, ScenePreGameController* controller) {
+UIPreGameController* topPanel(Engine::SceneObject* root, ScenePreGameController* controller,
+                              MissionChallengeUnits* units) {
     Engine::SceneObject* top = child("TopUI", root);
     Engine::LayoutRect::Ensure(top)->SetSizeDelta(ReferenceSize);
     auto* panel = top->AddComponent<UIPreGameController>();
@@ -138,10 +139,10 @@ UIPreGameController* topPanel(Engine::SceneObject* root, ScenePreGameController*
     view->secretLockedMission = part("SecretLock", top, {0.0f, 440.0f}, {620.0f, 140.0f}, LockColor);
     view->secretLockedMission->SetActive(false);
     view->rewardButton = part("ScoreRewardButton", top, {300.0f, 460.0f}, {90.0f, 80.0f}, StartColor);
-    view->objAreaRewardButton = part("AreaRewardButton", top, {-300.0f, 460.0f}, {90.0f, 80.0f}, StartColor);
+    view->objAreaRewardButton = part("AreaRewardButton", top, {-300.0f, 380.0f}, {90.0f, 80.0f}, StartColor);
     clicks(view->rewardButton.Get(), &UIPreGameController::OnClickScoreRewardList);
     clicks(view->objAreaRewardButton.Get(), &UIPreGameController::OnClickMissionAreaReward);
-    view->missionChallengeUnits = challengeUnits(top);
+    view->missionChallengeUnits = units;
     Engine::SceneObject* scoreAttack = part("ScoreAttack", top, {0.0f, 250.0f}, {700.0f, 420.0f}, PanelColor);
     auto* attack = scoreAttack->AddComponent<PreGameScoreAttackView>();
     attack->controller = panel;
@@ -191,6 +192,8 @@ void ScenePreGameBuilder::Build() {
     Engine::LayoutRect::Ensure(viewRoot)->SetSizeDelta(ReferenceSize);
     auto* view = viewRoot->AddComponent<ScenePreGameView>();
     controller->view = view;
+    // The team stage lies under the ready menu, which opens over it.
+    MissionChallengeUnits* units = challengeUnits(viewRoot);
     view->readyMenu = part("ReadyMenu", viewRoot, {0.0f, -120.0f}, {700.0f, 420.0f}, PanelColor);
     view->readyMenu->SetActive(false);
     view->footer = part("Footer", viewRoot, {0.0f, -620.0f}, {750.0f, 94.0f}, FooterColor);
@@ -222,7 +225,7 @@ void ScenePreGameBuilder::Build() {
     view->objTapCover = part("TapCover", viewRoot, {}, ReferenceSize, Engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
     view->objTapCover->SetActive(false);
 
-    auto* panel = topPanel(root, controller);
+    auto* panel = topPanel(root, controller, units);
     controller->preGameController = panel;
     view->topUI = panel;
     panel->scenePreGameView = view;

@@ -104,10 +104,10 @@ TEST_F(PreGamePanelTouchTest, ARefusedPresentListOpensNothingAndLeavesTheBadge) 
 }
 
 TEST_F(PreGamePanelTouchTest, TheRewardListButtonShowsItsHelpTheFirstTimeAndThePopupAtOnce) {
-    // The screen's own first-visit help goes first.
+    // The screen's own first-visit help goes first; taps wait out the report of it.
     closeHelps();
-    ASSERT_FALSE(Brevant::App::ClientData::Tutorial::IsOpend());
-    ASSERT_FALSE(data().OpenedContents()->IsNotified(12));
+    ASSERT_TRUE(until([] { return !sentPayload("/api/content_open/add_content_type").is_null(); }));
+    Frames(30);
     tap(*panelView->rewardButton);
     Frames(2);
     ASSERT_EQ(helps.size(), 1u) << "the help opens the first time";

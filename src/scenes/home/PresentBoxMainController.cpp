@@ -7,8 +7,8 @@
 
 namespace Brevant::UI::PresentBox {
 
-PresentBoxMainController* PresentBoxMainController::Open(std::shared_ptr<App::ClientData::PresentRecordModel> presents,
-                                                         UIHeaderController* header) {
+PresentBoxMainController* PresentBoxMainController::Open(
+    std::shared_ptr<App::ClientData::PresentRecordModel> presents, UIHeaderController* header) {
     auto* box = Engine::SceneObject::Create(PopupName)->AddComponent<PresentBoxMainController>();
     box->presents = std::move(presents);
     box->header = header;

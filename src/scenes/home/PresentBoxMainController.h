@@ -16,7 +16,7 @@ public:
     static constexpr const char* PopupName = "PresentBox/UIPopUpPresentBoxMain";
 
     static PresentBoxMainController* Open(std::shared_ptr<App::ClientData::PresentRecordModel> presents,
-                                         UIHeaderController* header);
+                                          UIHeaderController* header);
 
     // The player took presents out of the box.
     void ReceivePresents();

@@ -8,6 +8,7 @@
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ImageWidget.h"
+#include "engine/ui/TextWidget.h"
 #include "framework/scene/MCSceneAssets.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/pregame/ScenePreGameView.h"
@@ -18,7 +19,6 @@
 #include "scenes/pregame/field/MissionFieldTemplate.h"
 #include "scenes/pregame/field/MissionFieldView.h"
 #include "scenes/pregame/field/UIPopupMissionAreaClearTemplate.h"
-#include "engine/ui/TextWidget.h"
 #include "scenes/pregame/panel/MissionChallengeUnits.h"
 #include "scenes/pregame/panel/PreGameScoreAttackView.h"
 #include "scenes/pregame/panel/StageBgView.h"
@@ -71,8 +71,8 @@ UI::UIButton* button(const char* name, Engine::SceneObject* parent, Engine::Vec2
     return made;
 }
 
-Engine::TextWidget* label(const char* name, Engine::SceneObject* parent, Engine::Vec2 offset, Engine::Vec2 size,
-                          int fontSize) {
+Engine::TextWidget* label(const char* name, Engine::SceneObject* parent, Engine::Vec2 offset,
+                          Engine::Vec2 size, int fontSize) {
     Engine::SceneObject* made = child(name, parent);
     Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(made);
     rect->SetSizeDelta(size);
@@ -88,7 +88,8 @@ Engine::TextWidget* label(const char* name, Engine::SceneObject* parent, Engine:
 // The chosen team on its stage: three plates with their model parents, levels and marks, and the
 // requirement button that is the limitation warning.
 MissionChallengeUnits* challengeUnits(Engine::SceneObject* parent) {
-    Engine::SceneObject* stage = part("ChallengeUnits", parent, {0.0f, -250.0f}, {700.0f, 260.0f}, PanelColor);
+    Engine::SceneObject* stage =
+        part("ChallengeUnits", parent, {0.0f, -250.0f}, {700.0f, 260.0f}, PanelColor);
     auto* units = stage->AddComponent<MissionChallengeUnits>();
     units->partyNameText = label("PartyName", stage, {0.0f, 105.0f}, {300.0f, 40.0f}, 28);
     for (int i = 0; i < MissionChallengeUnits::Positions; ++i) {
@@ -105,7 +106,8 @@ MissionChallengeUnits* challengeUnits(Engine::SceneObject* parent) {
         }
     }
     units->objRequirmentButton = part("Requirement", stage, {-250.0f, 105.0f}, {160.0f, 44.0f}, WarningColor);
-    units->objEditRequriement = part("EditRequirement", stage, {-150.0f, 105.0f}, {40.0f, 40.0f}, WarningColor);
+    units->objEditRequriement =
+        part("EditRequirement", stage, {-150.0f, 105.0f}, {40.0f, 40.0f}, WarningColor);
     units->objEventMemberButton = part("EventMembers", stage, {270.0f, 105.0f}, {120.0f, 44.0f}, BackColor);
     units->SetActiveRequirement(false);
     units->objEventMemberButton->SetActive(false);
@@ -132,7 +134,8 @@ UIPreGameController* topPanel(Engine::SceneObject* root, ScenePreGameController*
         });
     };
     clicks(view->objPresenBoxIcon.Get(), &UIPreGameController::OnClickPresentBox);
-    view->objPresenBoxBadge = part("Badge", view->objPresenBoxIcon.Get(), {34.0f, 34.0f}, {50.0f, 34.0f}, BadgeColor);
+    view->objPresenBoxBadge =
+        part("Badge", view->objPresenBoxIcon.Get(), {34.0f, 34.0f}, {50.0f, 34.0f}, BadgeColor);
     view->objPresenBoxCountText = label("Count", view->objPresenBoxBadge.Get(), {}, {50.0f, 30.0f}, 20);
     view->objPresenBoxBadge->SetActive(false);
     view->missionInfoGroup = child("MissionInfo", top);
@@ -210,7 +213,8 @@ void ScenePreGameBuilder::Build() {
     view->followerBoostText = label("Text", view->followerBoostButton.Get(), {}, {140.0f, 60.0f}, 22);
     view->BoostOn = part("On", view->followerBoostButton.Get(), {-60.0f, 30.0f}, {24.0f, 24.0f}, StartColor);
     view->BoostOff = part("Off", view->followerBoostButton.Get(), {-60.0f, 30.0f}, {24.0f, 24.0f}, LockColor);
-    view->BoostUpObject = part("Up", view->followerBoostButton.Get(), {60.0f, 30.0f}, {24.0f, 24.0f}, StartColor);
+    view->BoostUpObject =
+        part("Up", view->followerBoostButton.Get(), {60.0f, 30.0f}, {24.0f, 24.0f}, StartColor);
     view->textModeMission = label("ModeText", viewRoot, {-250.0f, 480.0f}, {220.0f, 40.0f}, 24);
     view->modeMusicMission = part("ModeMusic", viewRoot, {-250.0f, 520.0f}, {200.0f, 20.0f}, ChallengeColor);
     view->modeSecretMission = part("ModeSecret", viewRoot, {-250.0f, 520.0f}, {200.0f, 20.0f}, LockColor);

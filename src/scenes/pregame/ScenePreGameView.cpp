@@ -138,8 +138,8 @@ void ScenePreGameView::setActive(const Engine::Ref<Engine::SceneObject>& object,
 
 namespace Brevant::App::PreGame {
 
-void ScenePreGameView::DispayTop(std::shared_ptr<ClientData::Music> selected, bool isSecret, GameMode gameMode,
-                                 Define::GameDefine::StageType stageType) {
+void ScenePreGameView::DispayTop(std::shared_ptr<ClientData::Music> selected, bool isSecret,
+                                 GameMode gameMode, Define::GameDefine::StageType stageType) {
     if (topUI) {
         topUI->SetVisible(true);
         topUI->Init(std::move(selected), isSecret, gameMode, stageType);
@@ -239,8 +239,8 @@ void ScenePreGameView::SetStartBtnEnabled(bool enabled) {
     }
 }
 
-void ScenePreGameView::popButton(const Engine::Ref<UI::PopUpAnimeParameter>& anim, Engine::SceneObject* button,
-                                 bool isIn, Action onFinish) {
+void ScenePreGameView::popButton(const Engine::Ref<UI::PopUpAnimeParameter>& anim,
+                                 Engine::SceneObject* button, bool isIn, Action onFinish) {
     if (!button || !button->ActiveInHierarchy() || !anim) {
         Extensions::ActionExtension::SafeCall(onFinish);
         return;
@@ -254,7 +254,8 @@ void ScenePreGameView::popButton(const Engine::Ref<UI::PopUpAnimeParameter>& ani
 }
 
 void ScenePreGameView::StartBtnAnim(bool isIn, Action onFinish) {
-    popButton(startButtonAnim, startButton ? startButton->GetSceneObject() : nullptr, isIn, std::move(onFinish));
+    popButton(startButtonAnim, startButton ? startButton->GetSceneObject() : nullptr, isIn,
+              std::move(onFinish));
 }
 
 void ScenePreGameView::StartChallengeBtnAnim(bool isIn, Action onFinish) {
@@ -262,7 +263,8 @@ void ScenePreGameView::StartChallengeBtnAnim(bool isIn, Action onFinish) {
               std::move(onFinish));
 }
 
-void ScenePreGameView::StartReadyMenuAnim(bool isIn, SelectablePuzzleItems* selectPuzzleItem, Action onFinish) {
+void ScenePreGameView::StartReadyMenuAnim(bool isIn, SelectablePuzzleItems* selectPuzzleItem,
+                                          Action onFinish) {
     Action menuEnd;
     if (isIn) {
         auto& data = Core::Manager::DataManager::Instance();
@@ -309,7 +311,8 @@ void ScenePreGameView::ActivitySecretMission(bool isActivity) {
 }
 
 void ScenePreGameView::ActivityFollowerBoost(
-    bool isActivity, const std::shared_ptr<Data::TypeMap::FollowerBoost::GetFollowerBoostCountRes>& boostList) {
+    bool isActivity,
+    const std::shared_ptr<Data::TypeMap::FollowerBoost::GetFollowerBoostCountRes>& boostList) {
     setActive(followerBoostButton, isActivity);
     if (isActivity && boostList) {
         SetFollowerBoostText(boostList->selectCheeringBoostCount.totalBoost);
@@ -326,7 +329,8 @@ void ScenePreGameView::SetTeamEditHelper(const std::shared_ptr<ClientData::Helpe
     if (!memberHelper || !helper) {
         return;
     }
-    memberHelper->SetMember(MemberSort{}, {}, std::make_shared<ClientData::Member>(*helper, false), false, true, 0);
+    memberHelper->SetMember(MemberSort{}, {}, std::make_shared<ClientData::Member>(*helper, false), false,
+                            true, 0);
     memberHelper->SetActiveScoreSlider(false);
 }
 

@@ -17,13 +17,13 @@
 #include "player/Helper.h"
 #include "player/missions/MissionBase.h"
 #include "player/stages/Music.h"
-#include "scenes/result/expgain/UIMemberElement.h"
-#include "services/boost/FollowerBoostMessages.h"
-#include "ui/popup/PopUpAnimeParameter.h"
 #include "scenes/pregame/PuzzleItem.h"
 #include "scenes/pregame/SelectablePuzzleItems.h"
 #include "scenes/pregame/UIPuzzleBoostItemView.h"
+#include "scenes/result/expgain/UIMemberElement.h"
+#include "services/boost/FollowerBoostMessages.h"
 #include "ui/header/UIHeaderController.h"
+#include "ui/popup/PopUpAnimeParameter.h"
 #include "ui/widgets/UIButton.h"
 
 namespace Brevant::App::PreGame {
@@ -59,8 +59,9 @@ public:
     // The text of "FollowerBoost_0011" with the rate, and the on icon unless the rate is 0.
     void SetFollowerBoostText(std::int32_t totalBoost);
     void SwitchBoostIcon(bool isOn);
-    void ActivityFollowerBoost(bool isActivity,
-                               const std::shared_ptr<Data::TypeMap::FollowerBoost::GetFollowerBoostCountRes>& boostList);
+    void ActivityFollowerBoost(
+        bool isActivity,
+        const std::shared_ptr<Data::TypeMap::FollowerBoost::GetFollowerBoostCountRes>& boostList);
 
     // The mission panel with the stage, the mode label and the header.
     void DispayTop(std::shared_ptr<ClientData::Music> selected, bool isSecret, GameMode gameMode,
@@ -163,8 +164,8 @@ protected:
 
 private:
     void countChanceTime();
-    static void popButton(const Engine::Ref<UI::PopUpAnimeParameter>& anim, Engine::SceneObject* button, bool isIn,
-                          Action onFinish);
+    static void popButton(const Engine::Ref<UI::PopUpAnimeParameter>& anim, Engine::SceneObject* button,
+                          bool isIn, Action onFinish);
 
     CenterButtonType centerBtnType = CenterButtonType::challenge;
     std::int32_t followerBoostShown = 0;

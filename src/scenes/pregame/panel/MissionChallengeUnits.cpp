@@ -89,7 +89,8 @@ void MissionChallengeUnits::refreshLevels() {
 
 void MissionChallengeUnits::SetMacaronBonusIcon(ClientData::Unit* team) {
     auto& data = DataManager::Instance();
-    const bool eventPlay = (data.GameMode == Mode::Macaron || data.GameMode == Mode::Tower) && !onTutorialStage();
+    const bool eventPlay =
+        (data.GameMode == Mode::Macaron || data.GameMode == Mode::Tower) && !onTutorialStage();
     std::vector<ClientData::Missions::EventEffect> boosts;
     if (eventPlay && team) {
         boosts = data.GetMissions().GetActiveEventBoosts();

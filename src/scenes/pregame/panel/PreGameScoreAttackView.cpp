@@ -47,7 +47,8 @@ void PreGameScoreAttackView::SetUI(const ClassData& data) {
     // The next threshold is above the total by construction; a table that says otherwise shows 0 left
     // rather than a wrapped-around count.
     const std::uint64_t left = data.MaxScoreNext > data.NowScore ? data.MaxScoreNext - data.NowScore : 0;
-    setText(textNextScore, LocalizeUtil::GetString("MissionData_0002", LongExtension::ToCammaSeparated(left)));
+    setText(textNextScore,
+            LocalizeUtil::GetString("MissionData_0002", LongExtension::ToCammaSeparated(left)));
     if (sliderScore) {
         sliderScore->SetRange(static_cast<float>(data.MaxScorePrev), static_cast<float>(data.MaxScoreNext));
         sliderScore->SetValue(static_cast<float>(data.NowScore));

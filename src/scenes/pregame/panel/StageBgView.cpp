@@ -42,11 +42,12 @@ void StageBgView::CreateBg(std::int32_t id) {
         return;
     }
     musicId = id;
-    loadBg(id, false, [self = Engine::Ref<StageBgView>(this)](const std::shared_ptr<Engine::Template>& loaded) {
-        if (self) {
-            self->place(loaded);
-        }
-    });
+    loadBg(id, false,
+           [self = Engine::Ref<StageBgView>(this)](const std::shared_ptr<Engine::Template>& loaded) {
+               if (self) {
+                   self->place(loaded);
+               }
+           });
 }
 
 void StageBgView::ChangeMissionBg(bool isChange, std::function<void()> OnEnd) {
@@ -59,8 +60,8 @@ void StageBgView::ChangeMissionBg(bool isChange, std::function<void()> OnEnd) {
     Engine::Destroy(old);
     bgObject = nullptr;
     loadBg(musicId, isChange,
-           [self = Engine::Ref<StageBgView>(this), OnEnd = std::move(OnEnd)](
-               const std::shared_ptr<Engine::Template>& loaded) {
+           [self = Engine::Ref<StageBgView>(this),
+            OnEnd = std::move(OnEnd)](const std::shared_ptr<Engine::Template>& loaded) {
                if (self) {
                    self->place(loaded);
                }
@@ -87,7 +88,8 @@ void StageBgView::BindField(MissionFieldView& target) {
             self->CreateBg(id);
         }
     };
-    target.switchStageBg = [self = Engine::Ref<StageBgView>(this)](bool isSecret, std::function<void()> onEnd) {
+    target.switchStageBg = [self = Engine::Ref<StageBgView>(this)](bool isSecret,
+                                                                   std::function<void()> onEnd) {
         if (self) {
             self->ChangeMissionBg(isSecret, std::move(onEnd));
             return;

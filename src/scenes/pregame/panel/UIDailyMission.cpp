@@ -12,8 +12,8 @@ namespace Brevant::UI::PreGame {
 using Scenes::GameResult::SetActiveIfPresent;
 
 void UIDailyMission::Init(const std::vector<std::shared_ptr<App::ClientData::Mission::DailyMission>>& daily) {
-    const auto complete = static_cast<std::size_t>(
-        std::count_if(daily.begin(), daily.end(), [](const auto& mission) { return mission && mission->IsComplete(); }));
+    const auto complete = static_cast<std::size_t>(std::count_if(
+        daily.begin(), daily.end(), [](const auto& mission) { return mission && mission->IsComplete(); }));
     for (std::size_t i = 0; i < arrStars.size(); ++i) {
         SetActiveIfPresent(arrStars[i], i < complete);
     }

@@ -117,7 +117,8 @@ std::vector<UIPopupScoreRewardController::HighScoreData> UIPopupScoreRewardContr
         }
         for (const auto* line : lines) {
             if (line->rewardId == row->rewardId) {
-                groups.back().itemListData.push_back({line->num, line->itemMstId, 0, itemName(line->itemMstId)});
+                groups.back().itemListData.push_back(
+                    {line->num, line->itemMstId, 0, itemName(line->itemMstId)});
             }
         }
     }
@@ -241,8 +242,8 @@ void UIPopupScoreRewardController::OnClickRankng() {
 }
 
 void UIPopupScoreRewardController::OnCliclHelp() {
-    DataManager::Instance().Tutorial().OpenTutorialDialog(ClientData::TutorialPopup::TutorialScoreAttackReward,
-                                                          false, [] {});
+    DataManager::Instance().Tutorial().OpenTutorialDialog(
+        ClientData::TutorialPopup::TutorialScoreAttackReward, false, [] {});
 }
 
 }  // namespace Brevant::App::PreGame

@@ -9,7 +9,8 @@ namespace Brevant::App::PreGame {
 using Scenes::GameResult::SetActiveIfPresent;
 
 void UIPopupScoreRewardListHighScorePrefab::SetUI(const ClassData& data) {
-    UI::SetTextIfPresent(textScore, Extensions::LongExtension::ToCammaSeparated(static_cast<std::uint64_t>(data.Score)));
+    UI::SetTextIfPresent(textScore,
+                         Extensions::LongExtension::ToCammaSeparated(static_cast<std::uint64_t>(data.Score)));
     SetActiveIfPresent(objNow, data.isNow);
     SetActiveIfPresent(objNowBg, data.isNow);
     if (!objItemPrefab) {

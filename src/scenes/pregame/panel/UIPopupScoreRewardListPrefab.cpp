@@ -23,7 +23,8 @@ void UIPopupScoreRewardListPrefab::SetUI(const ClassData& data) {
     if (data.isMember) {
         imageItem->ReplaceTexture(UI::TextureType::SprawlPict, data.ItemId);
         if (imageBg) {
-            imageBg->ReplaceTexture(UI::TextureType::CostumeImage, ClientData::Member(data.ItemId, false).CostumeId());
+            imageBg->ReplaceTexture(UI::TextureType::CostumeImage,
+                                    ClientData::Member(data.ItemId, false).CostumeId());
         }
         return;
     }

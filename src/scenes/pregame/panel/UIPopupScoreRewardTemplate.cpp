@@ -36,11 +36,13 @@ Engine::LayoutRect* rectAt(const std::string& name, Engine::Transform* parent, V
     return PopupTemplateParts::Rect(name, parent, offset, size);
 }
 
-Engine::ImageWidget* image(const std::string& name, Engine::Transform* parent, Vec2 offset, Vec2 size, Color color) {
+Engine::ImageWidget* image(const std::string& name, Engine::Transform* parent, Vec2 offset, Vec2 size,
+                           Color color) {
     return PopupTemplateParts::Image(name, parent, offset, size, color);
 }
 
-Engine::TextWidget* text(const std::string& name, Engine::Transform* parent, Vec2 offset, Vec2 size, int fontSize) {
+Engine::TextWidget* text(const std::string& name, Engine::Transform* parent, Vec2 offset, Vec2 size,
+                         int fontSize) {
     return PopupTemplateParts::Text(name, parent, offset, size, fontSize, TextColor);
 }
 
@@ -59,19 +61,21 @@ void rowRoot(Engine::SceneObject& root, float height) {
 }
 
 // A scrolled column of rows; its grid is where the rows go.
-Engine::Transform* ladder(const std::string& name, Engine::Transform* parent, Engine::Ref<Engine::ScrollArea>& scroll,
+Engine::Transform* ladder(const std::string& name, Engine::Transform* parent,
+                          Engine::Ref<Engine::ScrollArea>& scroll,
                           Engine::Ref<Engine::SceneObject>& section) {
     Engine::LayoutRect* list = rectAt(name, parent, {0, -80}, {T::Width, ListHeight});
     section = list->GetSceneObject();
     auto* area = list->GetSceneObject()->AddComponent<Engine::ScrollArea>();
     area->SetAxes(false, true);
-    Engine::LayoutRect* grid = rectAt("Grid", list->GetSceneObject()->GetTransform(), {}, {T::Width, ListHeight});
+    Engine::LayoutRect* grid =
+        rectAt("Grid", list->GetSceneObject()->GetTransform(), {}, {T::Width, ListHeight});
     grid->SetAnchorMin({0.5f, 1});
     grid->SetAnchorMax({0.5f, 1});
     grid->SetPivot({0.5f, 1});
     grid->GetSceneObject()->AddComponent<Engine::ColumnLayout>();
     grid->GetSceneObject()->AddComponent<Engine::FitToContent>()->SetFit(Engine::FitMode::Unconstrained,
-                                                                        Engine::FitMode::PreferredSize);
+                                                                         Engine::FitMode::PreferredSize);
     area->SetContent(grid);
     scroll = area;
     return grid->GetSceneObject()->GetTransform();
@@ -84,7 +88,8 @@ std::shared_ptr<Engine::Template> UIPopupScoreRewardTemplate::MakeWeeklyRow() {
         rowRoot(root, RowHeight - 10);
         auto* row = root.AddComponent<UIPopupScoreRewardListPrefab>();
         Engine::Transform* at = root.GetTransform();
-        row->objNowBg = image("NowBg", at, {-Width / 2 + 16, 0}, {12, RowHeight - 10}, NowColor)->GetSceneObject();
+        row->objNowBg =
+            image("NowBg", at, {-Width / 2 + 16, 0}, {12, RowHeight - 10}, NowColor)->GetSceneObject();
         row->textScore = text("Score", at, {-Width / 2 + 130, 0}, {200, 40}, 30);
         row->imageBg = picture("Bg", at, {0, 0}, {86, 86});
         row->imageItem = picture("Item", at, {0, 0}, {80, 80});
@@ -97,38 +102,43 @@ std::shared_ptr<Engine::Template> UIPopupScoreRewardTemplate::MakeWeeklyRow() {
 }
 
 std::shared_ptr<Engine::Template> UIPopupScoreRewardTemplate::MakeHighScoreItem() {
-    return std::make_shared<Engine::Template>("UIPopupScoreRewardListHighScoreItemPrefab", [](Engine::SceneObject& root) {
-        Engine::LayoutRect::Ensure(&root)->SetSizeDelta({Width - 220, 44});
-        root.AddComponent<Engine::LayoutSizes>()->SetPreferredSize(Width - 220, 44);
-        auto* item = root.AddComponent<UI::UIPopupScoreRewardListHighScoreItemPrefab>();
-        Engine::Transform* at = root.GetTransform();
-        item->imageItem = picture("Item", at, {-(Width - 220) / 2 + 24, 0}, {40, 40});
-        item->transCard = rectAt("Card", at, {-(Width - 220) / 2 + 24, 0}, {34, 44})->GetSceneObject()->GetTransform();
-        item->textItemName = text("ItemName", at, {0, 0}, {220, 40}, 22);
-        item->textItemNum = text("ItemNum", at, {(Width - 220) / 2 - 50, 0}, {90, 40}, 22);
-    });
+    return std::make_shared<Engine::Template>(
+        "UIPopupScoreRewardListHighScoreItemPrefab", [](Engine::SceneObject& root) {
+            Engine::LayoutRect::Ensure(&root)->SetSizeDelta({Width - 220, 44});
+            root.AddComponent<Engine::LayoutSizes>()->SetPreferredSize(Width - 220, 44);
+            auto* item = root.AddComponent<UI::UIPopupScoreRewardListHighScoreItemPrefab>();
+            Engine::Transform* at = root.GetTransform();
+            item->imageItem = picture("Item", at, {-(Width - 220) / 2 + 24, 0}, {40, 40});
+            item->transCard =
+                rectAt("Card", at, {-(Width - 220) / 2 + 24, 0}, {34, 44})->GetSceneObject()->GetTransform();
+            item->textItemName = text("ItemName", at, {0, 0}, {220, 40}, 22);
+            item->textItemNum = text("ItemNum", at, {(Width - 220) / 2 - 50, 0}, {90, 40}, 22);
+        });
 }
 
 std::shared_ptr<Engine::Template> UIPopupScoreRewardTemplate::MakeHighScoreRow() {
     const auto itemTemplate = MakeHighScoreItem();
-    return std::make_shared<Engine::Template>("UIPopupScoreRewardListHighScorePrefab", [itemTemplate](Engine::SceneObject& root) {
-        rowRoot(root, RowHeight - 10);
-        auto* row = root.AddComponent<UIPopupScoreRewardListHighScorePrefab>();
-        Engine::Transform* at = root.GetTransform();
-        row->objNowBg = image("NowBg", at, {-Width / 2 + 16, 0}, {12, RowHeight - 10}, NowColor)->GetSceneObject();
-        row->objNow = image("Now", at, {-Width / 2 + 40, 30}, {30, 30}, NowColor)->GetSceneObject();
-        row->textScore = text("Score", at, {-Width / 2 + 120, 0}, {170, 40}, 30);
-        Engine::LayoutRect* items = rectAt("Items", at, {90, 0}, {Width - 220, RowHeight - 14});
-        items->GetSceneObject()->AddComponent<Engine::ColumnLayout>();
-        row->transItemGrid = items->GetSceneObject()->GetTransform();
-        row->objItemPrefab = itemTemplate;
-    });
+    return std::make_shared<Engine::Template>(
+        "UIPopupScoreRewardListHighScorePrefab", [itemTemplate](Engine::SceneObject& root) {
+            rowRoot(root, RowHeight - 10);
+            auto* row = root.AddComponent<UIPopupScoreRewardListHighScorePrefab>();
+            Engine::Transform* at = root.GetTransform();
+            row->objNowBg =
+                image("NowBg", at, {-Width / 2 + 16, 0}, {12, RowHeight - 10}, NowColor)->GetSceneObject();
+            row->objNow = image("Now", at, {-Width / 2 + 40, 30}, {30, 30}, NowColor)->GetSceneObject();
+            row->textScore = text("Score", at, {-Width / 2 + 120, 0}, {170, 40}, 30);
+            Engine::LayoutRect* items = rectAt("Items", at, {90, 0}, {Width - 220, RowHeight - 14});
+            items->GetSceneObject()->AddComponent<Engine::ColumnLayout>();
+            row->transItemGrid = items->GetSceneObject()->GetTransform();
+            row->objItemPrefab = itemTemplate;
+        });
 }
 
 std::shared_ptr<Engine::Template> UIPopupScoreRewardTemplate::Make() {
     const auto weeklyRow = MakeWeeklyRow();
     const auto highScoreRow = MakeHighScoreRow();
-    return std::make_shared<Engine::Template>("UIPopupScoreReward", [weeklyRow, highScoreRow](Engine::SceneObject& root) {
+    return std::make_shared<Engine::Template>("UIPopupScoreReward", [weeklyRow, highScoreRow](
+                                                                        Engine::SceneObject& root) {
         Engine::LayoutRect::Ensure(&root)->SetSizeDelta({Width, 240 + ListHeight});
         auto* inner = root.AddComponent<UI::UIPopupInner>();
         auto* view = root.AddComponent<UIPopupScoreRewardView>();
@@ -152,8 +162,9 @@ std::shared_ptr<Engine::Template> UIPopupScoreRewardTemplate::Make() {
         view->objTab = tabs->GetSceneObject();
         const Engine::Ref<UIPopupScoreRewardView> shown(view);
         for (const bool highScore : {false, true}) {
-            auto* tab = image(highScore ? "TabHighScore" : "TabWeekly", tabs->GetSceneObject()->GetTransform(),
-                              {highScore ? Width / 4 : -Width / 4, 0}, {Width / 2 - 20, 40}, TabColor);
+            auto* tab =
+                image(highScore ? "TabHighScore" : "TabWeekly", tabs->GetSceneObject()->GetTransform(),
+                      {highScore ? Width / 4 : -Width / 4, 0}, {Width / 2 - 20, 40}, TabColor);
             tab->GetSceneObject()->AddComponent<UI::UIButton>()->Clicked.Connect([shown, highScore] {
                 if (shown) {
                     shown->SetActiveHiscore(highScore);
@@ -162,7 +173,8 @@ std::shared_ptr<Engine::Template> UIPopupScoreRewardTemplate::Make() {
         }
         view->transGrid = ladder("Weekly", top, view->scrollRect, view->objScore);
         view->objListPrefab = weeklyRow;
-        view->transGridHighScore = ladder("HighScoreList", top, view->scrollRectHighScore, view->objHighScore);
+        view->transGridHighScore =
+            ladder("HighScoreList", top, view->scrollRectHighScore, view->objHighScore);
         view->objListPrefabHighScore = highScoreRow;
         view->objGetEffect = image("GetEffect", top, {0, 0}, {Width, 20}, GetColor)->GetSceneObject();
         view->objGetEffect->SetActive(false);

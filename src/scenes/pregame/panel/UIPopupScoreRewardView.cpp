@@ -10,7 +10,8 @@ namespace Brevant::App::PreGame {
 
 using Scenes::GameResult::SetActiveIfPresent;
 
-float UIPopupScoreRewardView::ScrollPosition(std::int32_t index, std::size_t rowCount, std::int32_t shownRows) {
+float UIPopupScoreRewardView::ScrollPosition(std::int32_t index, std::size_t rowCount,
+                                             std::int32_t shownRows) {
     const auto hidden = static_cast<std::int32_t>(rowCount) - shownRows;
     const float step = hidden < 1 ? 1.0f : 1.0f / static_cast<float>(hidden);
     // An index past the rows that fit would scroll off the list's end.
@@ -48,7 +49,8 @@ void UIPopupScoreRewardView::SetUI(std::int32_t clearIndex, std::int32_t clearIn
         scrollRect->SetNormalizedPosition({p, p});
     }
     if (scrollRectHighScore) {
-        const float p = ScrollPosition(clearIndexHighScore, listHighScoreData.size(), showInListObjCountHighScore);
+        const float p =
+            ScrollPosition(clearIndexHighScore, listHighScoreData.size(), showInListObjCountHighScore);
         scrollRectHighScore->SetNormalizedPosition({p, p});
     }
 }

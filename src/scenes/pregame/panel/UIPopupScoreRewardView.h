@@ -26,8 +26,8 @@ public:
     using HighScoreData = UIPopupScoreRewardListHighScorePrefab::ClassData;
 
     // The rows, with each ladder scrolled to its index.
-    void SetUI(std::int32_t clearIndex, std::int32_t clearIndexHighScore, const std::vector<WeeklyData>& listData,
-               const std::vector<HighScoreData>& listHighScoreData);
+    void SetUI(std::int32_t clearIndex, std::int32_t clearIndexHighScore,
+               const std::vector<WeeklyData>& listData, const std::vector<HighScoreData>& listHighScoreData);
     void SetUI(const std::vector<WeeklyData>& listData, const std::vector<HighScoreData>& listHighScoreData);
     void SetUIScore(std::uint64_t highScore, std::uint64_t totalScore);
     void SetUISocreTimeLimit(const std::string& limit);

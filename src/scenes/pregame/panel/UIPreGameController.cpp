@@ -101,8 +101,8 @@ void UIPreGameController::createBg() {
     if (!missionFieldView) {
         return;
     }
-    const std::int32_t id = music->Id() == ClientData::Tutorial::TutorialMissionStageId ? TutorialStageBgId
-                                                                                         : music->Id();
+    const std::int32_t id =
+        music->Id() == ClientData::Tutorial::TutorialMissionStageId ? TutorialStageBgId : music->Id();
     missionFieldView->CreateBg(id, stageType);
 }
 
@@ -144,11 +144,12 @@ void UIPreGameController::initMusicMission(bool scoreAttack) {
     }
     if (missionFieldView) {
         missionFieldView->SetActiveListArrow(selectIndex);
-        missionFieldView->SetOnChangeIndex([self = Engine::Ref<UIPreGameController>(this)](std::int32_t index) {
-            if (self) {
-                self->onChangeStageMission(index);
-            }
-        });
+        missionFieldView->SetOnChangeIndex(
+            [self = Engine::Ref<UIPreGameController>(this)](std::int32_t index) {
+                if (self) {
+                    self->onChangeStageMission(index);
+                }
+            });
     }
     SetAreaCompleteReward(*music);
     music->SetSecretMissionId(0);
@@ -197,17 +198,19 @@ void UIPreGameController::initSecretMission() {
     const std::int32_t n = start ? start->MissionId() : 0;
     const ClientData::Mission::MusicMissions& missions = music->GetMissions();
     const auto at = static_cast<std::size_t>(n - 1);
-    const auto mission = n >= 1 && at < missions.SecretMissions.size() ? missions.SecretMissions[at] : nullptr;
+    const auto mission =
+        n >= 1 && at < missions.SecretMissions.size() ? missions.SecretMissions[at] : nullptr;
     music->SetSecretMissionId(n);
     createBg();
     selectIndex = n - 1;
     showSecret(mission);
     if (missionFieldView) {
-        missionFieldView->SetOnChangeIndex([self = Engine::Ref<UIPreGameController>(this)](std::int32_t index) {
-            if (self) {
-                self->onChangeSecretMission(index);
-            }
-        });
+        missionFieldView->SetOnChangeIndex(
+            [self = Engine::Ref<UIPreGameController>(this)](std::int32_t index) {
+                if (self) {
+                    self->onChangeSecretMission(index);
+                }
+            });
     }
 }
 
@@ -316,14 +319,17 @@ void UIPreGameController::CheckLimitationUnit() {
 PreGameScoreAttackView::ClassData UIPreGameController::MakeScoreAttackData(const ClientData::Unit& unit) {
     PreGameScoreAttackView::ClassData result;
     if (const auto& cycle = data().GetScoreAttackCycleMst()) {
-        ClientData::Mission::MusicMission mission(ClientData::Mission::MissionWraper::FromScoreAttackCycleMst(cycle.get()));
+        ClientData::Mission::MusicMission mission(
+            ClientData::Mission::MissionWraper::FromScoreAttackCycleMst(cycle.get()));
         mission.SetValidateUnit(unit);
         result.PlayRequirment = mission.Description();
         result.isPlayable = mission.IsSatisfyLimitation();
     }
     const auto& db = MasterDBManager::Instance();
-    const auto rows = db.Get<WeeklyTotalScoreRewardMstTable>().GetData(
-        [](const WeeklyTotalScoreRewardMst& row) { return Common::Utility::DateUtil::IsRange(row.startTime, row.endTime); });
+    const auto rows =
+        db.Get<WeeklyTotalScoreRewardMstTable>().GetData([](const WeeklyTotalScoreRewardMst& row) {
+            return Common::Utility::DateUtil::IsRange(row.startTime, row.endTime);
+        });
     result.NowScore = data().User().TotalWeekHighScore;
     result.IsAllClear = true;
     std::uint64_t previous = 0;
@@ -363,14 +369,16 @@ void UIPreGameController::SetAreaCompleteReward(ClientData::Music& stage) {
     const std::int32_t area = areaId;
     const auto& db = MasterDBManager::Instance();
     const auto row = db.Get<UserMissionAreaCompleteRewardMstTable>().GetSingleData(
-        [stageId, area](const UserMissionAreaCompleteRewardMst& r) { return r.stageId == stageId && r.areaId == area; });
+        [stageId, area](const UserMissionAreaCompleteRewardMst& r) {
+            return r.stageId == stageId && r.areaId == area;
+        });
     if (!row) {
         Debug::LogWarning("UserMissionAreaCompleteRewardMstが取得できません");
         return;
     }
     const std::int32_t rewardId = row->rewardId;
-    const auto reward =
-        db.Get<RewardMstTable>().GetSingleData([rewardId](const RewardMst& line) { return line.rewardId == rewardId; });
+    const auto reward = db.Get<RewardMstTable>().GetSingleData(
+        [rewardId](const RewardMst& line) { return line.rewardId == rewardId; });
     if (!reward || !missionFieldView) {
         return;
     }
@@ -396,8 +404,9 @@ void UIPreGameController::OnClickMissionAreaReward() {
 
 void UIPreGameController::OnClickScoreRewardList() {
     if (!contentSeen(ContentType::TutorialScoreAttackReward)) {
-        data().Tutorial().OpenTutorialDialog(TutorialPopup::TutorialScoreAttackReward,
-                                             [] { reportContent(ContentType::TutorialScoreAttackReward, nullptr); });
+        data().Tutorial().OpenTutorialDialog(TutorialPopup::TutorialScoreAttackReward, [] {
+            reportContent(ContentType::TutorialScoreAttackReward, nullptr);
+        });
     }
     UIPopupScoreRewardController::Open(nullptr);
 }
@@ -422,7 +431,8 @@ void UIPreGameController::OpenPresentBox(std::function<void(std::int32_t)> onFin
                 return;
             }
             data().UpdateFromResponse(*answer);
-            UI::UIHeaderController* header = self && self->scenePreGameView ? self->scenePreGameView->header.Get() : nullptr;
+            UI::UIHeaderController* header =
+                self && self->scenePreGameView ? self->scenePreGameView->header.Get() : nullptr;
             auto* box = UI::PresentBox::PresentBoxMainController::Open(data().Present(), header);
             box->OnQuit = [onFinished] { ActionExtension::SafeCall(onFinished, data().RecieptAllCount); };
             box->OnPresentReceived = [self](bool) {

@@ -18,7 +18,8 @@ using Scenes::GameResult::SetActiveIfPresent;
 
 }  // namespace
 
-void UIPreGameView::Init(ClientData::Music& music, const ClientData::Unit& unit, bool isSecret, GameMode gameMode) {
+void UIPreGameView::Init(ClientData::Music& music, const ClientData::Unit& unit, bool isSecret,
+                         GameMode gameMode) {
     ClientData::Mission::MusicMissions missions = music.GetMissions();
     std::shared_ptr<MissionBase> mission;
     if (gameMode == GameMode::Extra) {
@@ -33,7 +34,8 @@ void UIPreGameView::Init(ClientData::Music& music, const ClientData::Unit& unit,
     SetActiveAreaRewardButton();
 }
 
-void UIPreGameView::SetMissionInfo(const std::shared_ptr<MissionBase>& mission, const ClientData::Unit& unit) {
+void UIPreGameView::SetMissionInfo(const std::shared_ptr<MissionBase>& mission,
+                                   const ClientData::Unit& unit) {
     if (!mission) {
         showWarning(true);
         return;
@@ -48,13 +50,15 @@ void UIPreGameView::SetTitleMusicName(const std::string& name) {
 }
 
 void UIPreGameView::SetActiveAreaRewardButton() {
-    SetActiveIfPresent(objAreaRewardButton, !Core::Manager::DataManager::Instance().Tutorial().IsTutorialStagePlaying);
+    SetActiveIfPresent(objAreaRewardButton,
+                       !Core::Manager::DataManager::Instance().Tutorial().IsTutorialStagePlaying);
 }
 
 // The safe-area rectangles keep their layout on every device this build runs on.
 void UIPreGameView::SetIPhoneX() {}
 
-void UIPreGameView::LimitationUnit(const std::shared_ptr<MissionBase>& mission, const ClientData::Unit& unit) {
+void UIPreGameView::LimitationUnit(const std::shared_ptr<MissionBase>& mission,
+                                   const ClientData::Unit& unit) {
     if (!mission) {
         return;
     }

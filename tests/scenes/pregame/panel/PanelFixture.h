@@ -94,7 +94,9 @@ protected:
 
         auto* canvas = Engine::SceneObject::Create("Canvas")->AddComponent<Engine::Canvas>();
         canvas->GetSceneObject()->AddComponent<Engine::CanvasHitTest>();
-        field = MissionFieldTemplate::Make()->Instantiate(canvas->GetTransform())->GetComponent<MissionFieldController>();
+        field = MissionFieldTemplate::Make()
+                    ->Instantiate(canvas->GetTransform())
+                    ->GetComponent<MissionFieldController>();
         field->view->playSound = [](auto) {};
         Engine::SceneObject* screen = Engine::SceneObject::Create("Screen", canvas->GetTransform());
         view = screen->AddComponent<ScenePreGameView>();

@@ -146,7 +146,8 @@ TEST_F(PreGamePanelPictureTest, TheMissionPanelOverTheFieldWithTheLimitationWarn
 }
 
 TEST_F(PreGamePanelPictureTest, TheScoreAttackPanelOnTheWayToTheNextTier) {
-    controller->view->DispayTop(controller->Arguments()->Music, false, GameMode::ScoreAttack, StageType::Normal);
+    controller->view->DispayTop(controller->Arguments()->Music, false, GameMode::ScoreAttack,
+                                StageType::Normal);
     controller->view->DisplaySocreAttackView();
     expectPicture("pregame_score_attack_panel.png");
 }

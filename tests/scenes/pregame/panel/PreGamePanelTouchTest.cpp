@@ -10,6 +10,8 @@
 #include "engine/loop/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "player/PlayerRequests.h"
+#include "player/tutorial/Tutorial.h"
 #include "scenes/cards/UIMemberInfomationController.h"
 #include "scenes/friends/SceneFriendController.h"
 #include "scenes/home/PresentBoxMainController.h"
@@ -18,8 +20,6 @@
 #include "scenes/pregame/panel/UIPopupScoreRewardController.h"
 #include "scenes/pregame/panel/UIPreGameController.h"
 #include "scenes/pregame/panel/UIPreGameView.h"
-#include "player/tutorial/Tutorial.h"
-#include "player/PlayerRequests.h"
 
 namespace {
 namespace PreGamePanelTouchTests {
@@ -135,7 +135,8 @@ TEST_F(PreGamePanelTouchTest, ALongPressOnAMemberOpensItsInformationAndItsCloseR
 
 TEST_F(PreGamePanelTouchTest, TheRankingButtonTakesTheFollowListToTheFriendScreenAndARefusalStays) {
     Engine::SceneManager::Register("SceneFriend", [] {
-        Engine::SceneObject::Create("FriendController")->AddComponent<PreGameTests::ArrivalController>("Friend");
+        Engine::SceneObject::Create("FriendController")
+            ->AddComponent<PreGameTests::ArrivalController>("Friend");
     });
     tap(*panelView->rewardButton);
     Frames(2);

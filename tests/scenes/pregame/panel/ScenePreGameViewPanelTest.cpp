@@ -130,11 +130,14 @@ protected:
         bg = Engine::SceneObject::Create("StageBgView")->AddComponent<StageBgView>();
         bg->loadBg = [this](std::int32_t id, bool secret, StageBgView::OnLoad onLoad) {
             asked.push_back(std::to_string(id) + (secret ? "_s" : ""));
-            onLoad(missing ? nullptr : std::make_shared<Engine::Template>("bg", [](Engine::SceneObject& root) {
-                auto* made = root.AddComponent<PreGameBg>();
-                made->frontBgRoot = Engine::SceneObject::Create("Front", root.GetTransform())->GetTransform();
-                made->middleBgRoot = Engine::SceneObject::Create("Middle", root.GetTransform())->GetTransform();
-            }));
+            onLoad(
+                missing ? nullptr : std::make_shared<Engine::Template>("bg", [](Engine::SceneObject& root) {
+                    auto* made = root.AddComponent<PreGameBg>();
+                    made->frontBgRoot =
+                        Engine::SceneObject::Create("Front", root.GetTransform())->GetTransform();
+                    made->middleBgRoot =
+                        Engine::SceneObject::Create("Middle", root.GetTransform())->GetTransform();
+                }));
         };
     }
     StageBgView* bg = nullptr;

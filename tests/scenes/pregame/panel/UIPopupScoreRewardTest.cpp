@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/scene/MCSceneAssets.h"
 #include "foundation/time/ServerTime.h"
+#include "framework/scene/MCSceneAssets.h"
 #include "scenes/pregame/panel/PanelFixture.h"
 #include "scenes/pregame/panel/UIPopupScoreRewardController.h"
 #include "scenes/pregame/panel/UIPopupScoreRewardTemplate.h"
@@ -30,8 +30,12 @@ protected:
         assets->DirectoryName = "PreGameScene/PopupPreGame";
         assets->Assets = {Brevant::App::PreGame::UIPopupScoreRewardTemplate::Make()};
     }
-    static Solvane::DateTime inForce() { return Solvane::DateTime{2001, 1, 1, 0, 0, 0, Solvane::DateTimeKind::Utc}; }
-    static Solvane::DateTime until() { return Solvane::DateTime{2029, 12, 31, 0, 0, 0, Solvane::DateTimeKind::Utc}; }
+    static Solvane::DateTime inForce() {
+        return Solvane::DateTime{2001, 1, 1, 0, 0, 0, Solvane::DateTimeKind::Utc};
+    }
+    static Solvane::DateTime until() {
+        return Solvane::DateTime{2029, 12, 31, 0, 0, 0, Solvane::DateTimeKind::Utc};
+    }
     // Weekly tiers, tier i paying reward 500 + i (item 900 + i).
     void weekly(const std::vector<std::uint32_t>& scores) {
         std::vector<WeeklyTotalScoreRewardMst> rows;
@@ -119,7 +123,8 @@ TEST_F(UIPopupScoreRewardTest, HighScoreRowsOfOneScoreMakeOneGroupAndAFirstZeroI
 TEST_F(UIPopupScoreRewardTest, WithFiveGroupsAndTwoReachedTheNowMarkSitsAtPosition3) {
     highScores({{100, 600}, {200, 600}, {300, 600}, {400, 600}, {500, 600}});
     rewards({{600, 800, 1}});
-    for (const auto& [best, position] : std::vector<std::pair<std::uint64_t, int>>{{250, 3}, {0, -1}, {500, 0}}) {
+    for (const auto& [best, position] :
+         std::vector<std::pair<std::uint64_t, int>>{{250, 3}, {0, -1}, {500, 0}}) {
         SCOPED_TRACE(best);
         std::int32_t reached = 0;
         const auto groups = Popup::MakeHighScore(best, reached);
@@ -140,7 +145,8 @@ TEST_F(UIPopupScoreRewardTest, ScrollPositionsStayWithinTheList) {
     };
     // Three rows fit in the four shown: a step of 1, held at the end; an index past the hidden rows
     // stops at the end, a missing one at the start.
-    for (const Case c : {Case{2, 3, 1.0f}, Case{0, 3, 0.0f}, Case{2, 8, 0.5f}, Case{9, 8, 1.0f}, Case{-1, 8, 0.0f}}) {
+    for (const Case c :
+         {Case{2, 3, 1.0f}, Case{0, 3, 0.0f}, Case{2, 8, 0.5f}, Case{9, 8, 1.0f}, Case{-1, 8, 0.0f}}) {
         SCOPED_TRACE(std::to_string(c.index) + " of " + std::to_string(c.rows));
         EXPECT_FLOAT_EQ(UIPopupScoreRewardView::ScrollPosition(c.index, c.rows, 4), c.position);
     }
@@ -154,9 +160,12 @@ TEST_F(UIPopupScoreRewardTest, TheWeekEndsOnTheComingSundayAtOneSecondToMidnight
         DateTime end;
     };
     const std::vector<Case> cases{
-        {DateTime{2026, 3, 18, 12, 0, 0, DateTimeKind::Utc}, DateTime{2026, 3, 22, 23, 59, 59, DateTimeKind::Utc}},
-        {DateTime{2026, 3, 22, 0, 0, 1, DateTimeKind::Utc}, DateTime{2026, 3, 22, 23, 59, 59, DateTimeKind::Utc}},
-        {DateTime{2026, 3, 21, 23, 59, 59, DateTimeKind::Utc}, DateTime{2026, 3, 22, 23, 59, 59, DateTimeKind::Utc}},
+        {DateTime{2026, 3, 18, 12, 0, 0, DateTimeKind::Utc},
+         DateTime{2026, 3, 22, 23, 59, 59, DateTimeKind::Utc}},
+        {DateTime{2026, 3, 22, 0, 0, 1, DateTimeKind::Utc},
+         DateTime{2026, 3, 22, 23, 59, 59, DateTimeKind::Utc}},
+        {DateTime{2026, 3, 21, 23, 59, 59, DateTimeKind::Utc},
+         DateTime{2026, 3, 22, 23, 59, 59, DateTimeKind::Utc}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.now.ToString("yyyy/MM/dd HH:mm:ss"));
@@ -191,14 +200,16 @@ TEST_F(UIPopupScoreRewardTest, ThePreGameVariantOpensInAFrameWithBothLaddersAndT
 
 TEST_F(UIPopupScoreRewardTest, TheAfterPlayVariantWithoutItsContentsGoesOnAtOnce) {
     int closed = 0;
-    EXPECT_EQ(Popup::Open(std::vector<Popup::Reward>{{.totalScore = 1000, .rewardMstId = 500}}, [&] { ++closed; }),
-              nullptr);
+    EXPECT_EQ(
+        Popup::Open(std::vector<Popup::Reward>{{.totalScore = 1000, .rewardMstId = 500}}, [&] { ++closed; }),
+        nullptr);
     EXPECT_EQ(closed, 1);
 }
 
 TEST_F(UIPopupScoreRewardTest, TheEarnedRewardsListLastFirstAllGot) {
     rewards({{500, 900, 1}, {501, 901, 2}});
-    const auto rows = Popup::MakeEarned({{.totalScore = 1000, .rewardMstId = 500}, {.totalScore = 2000, .rewardMstId = 501}});
+    const auto rows = Popup::MakeEarned(
+        {{.totalScore = 1000, .rewardMstId = 500}, {.totalScore = 2000, .rewardMstId = 501}});
     EXPECT_EQ(scores(rows), (std::vector<std::uint64_t>{2000, 1000}));
     EXPECT_TRUE(rows[0].IsItemGet && rows[1].IsItemGet);
     EXPECT_EQ(nowAt(rows), -1);

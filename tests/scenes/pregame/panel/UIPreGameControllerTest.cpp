@@ -29,7 +29,8 @@ protected:
             tier.startTime = Solvane::DateTime{2001, 1, 1, 0, 0, 0, Solvane::DateTimeKind::Utc};
             tier.endTime = Solvane::DateTime{2029, 12, 31, 0, 0, 0, Solvane::DateTimeKind::Utc};
             tiers.push_back(tier);
-            lines.push_back({tier.rewardMstId, static_cast<std::int32_t>(900 + i), static_cast<std::int32_t>(i + 1)});
+            lines.push_back(
+                {tier.rewardMstId, static_cast<std::int32_t>(900 + i), static_cast<std::int32_t>(i + 1)});
         }
         FillMaster<WeeklyTotalScoreRewardMstTable>(tiers);
         rewards(lines);
@@ -128,7 +129,8 @@ TEST_F(UIPreGameControllerTest, ThePresentBadgeCapsAt99AndHidesWithNothingToRece
         bool shown;
         const char* text;
     };
-    for (const Case c : {Case{100, true, "99+"}, Case{99, true, "99"}, Case{1, true, "1"}, Case{0, false, ""}}) {
+    for (const Case c :
+         {Case{100, true, "99+"}, Case{99, true, "99"}, Case{1, true, "1"}, Case{0, false, ""}}) {
         SCOPED_TRACE(c.count);
         panelView->objPresenBoxCountText->SetText("");
         panelView->UpdatePresentBoxCount(c.count);

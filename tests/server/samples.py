@@ -111,6 +111,11 @@ SAMPLES = {
                     {"presentDataId": 12, "objectId": 300, "presentType": 101, "num": 1}],
         "recieptAllCount": 120, "page": 1,
     }},
+    "/api/friend/get_follow_data": {"getFollowData": {
+        "follow": [{"userId": 55, "name": "Aoi", "lastLoginTime": SOME_TIME, "star": 12, "supportDataId": 1001,
+                    "memberLevel": 20, "titleId": 2, "highScore": ABOVE_32_BITS, "lifeSend": 1, "rank": 1}],
+        "isMyTwitter": 0, "lastSendTime": SOME_TIME, "count": {"follow": 1, "follower": 3, "block": 0},
+    }},
     "/api/present/get_present_history_data": {"getPresentHistoryData": {
         "history": [{"presentDataId": ABOVE_32_BITS + 1, "receivedItemDataId": 7, "presentType": 2,
                      "num": ABOVE_63_BITS, "receivedTime": SOME_TIME, "by": "server"}],

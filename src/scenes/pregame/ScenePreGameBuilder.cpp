@@ -8,6 +8,7 @@
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ImageWidget.h"
+#include "engine/ui/TextWidget.h"
 #include "framework/scene/MCSceneAssets.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/pregame/ScenePreGameView.h"
@@ -19,7 +20,12 @@
 #include "scenes/pregame/field/MissionFieldView.h"
 #include "scenes/pregame/field/ScenePreGameFieldNavigation.h"
 #include "scenes/pregame/field/UIPopupMissionAreaClearTemplate.h"
+#include "scenes/pregame/panel/MissionChallengeUnits.h"
+#include "scenes/pregame/panel/PreGameScoreAttackView.h"
+#include "scenes/pregame/panel/StageBgView.h"
+#include "scenes/pregame/panel/UIPopupScoreRewardTemplate.h"
 #include "scenes/pregame/panel/UIPreGameController.h"
+#include "scenes/pregame/panel/UIPreGameView.h"
 
 namespace Brevant::App::PreGame {
 namespace {
@@ -34,6 +40,11 @@ constexpr Engine::Color BackColor{0.35f, 0.45f, 0.7f, 1.0f};
 constexpr Engine::Color FooterColor{0.3f, 0.3f, 0.36f, 1.0f};
 constexpr Engine::Color SecretColor{0.55f, 0.35f, 0.75f, 1.0f};
 constexpr Engine::Color NavigationColor{0.95f, 0.95f, 0.98f, 1.0f};
+constexpr Engine::Color WarningColor{0.9f, 0.25f, 0.25f, 1.0f};
+constexpr Engine::Color LockColor{0.25f, 0.22f, 0.3f, 1.0f};
+constexpr Engine::Color BadgeColor{0.9f, 0.2f, 0.3f, 1.0f};
+constexpr Engine::Color StageColor{0.82f, 0.72f, 0.9f, 1.0f};
+constexpr Engine::Color TextColor{0.2f, 0.16f, 0.14f, 1.0f};
 
 Engine::SceneObject* child(const char* name, Engine::SceneObject* parent) {
     return Engine::SceneObject::Create(name, parent->GetTransform());
@@ -87,6 +98,96 @@ void navigationButtons(Engine::SceneObject* root, ScenePreGameController* contro
            [](ScenePreGameController& c) { c.FieldNavigation()->OnResetSpot(true); });
     button("ResetRightButton", holder, {345.0f, 60.0f}, {50.0f, 110.0f}, NavigationColor, controller,
            [](ScenePreGameController& c) { c.FieldNavigation()->OnResetSpot(false); });
+Engine::TextWidget* label(const char* name, Engine::SceneObject* parent, Engine::Vec2 offset,
+                          Engine::Vec2 size, int fontSize) {
+    Engine::SceneObject* made = child(name, parent);
+    Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(made);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(offset);
+    auto* text = made->AddComponent<Engine::TextWidget>();
+    Engine::TextStyle style = text->Style();
+    style.size = fontSize;
+    style.color = TextColor;
+    text->SetStyle(style);
+    return text;
+}
+
+// The chosen team on its stage: three plates with their model parents, levels and marks, and the
+// requirement button that is the limitation warning.
+MissionChallengeUnits* challengeUnits(Engine::SceneObject* parent) {
+    Engine::SceneObject* stage =
+        part("ChallengeUnits", parent, {0.0f, -250.0f}, {700.0f, 260.0f}, PanelColor);
+    auto* units = stage->AddComponent<MissionChallengeUnits>();
+    units->partyNameText = label("PartyName", stage, {0.0f, 105.0f}, {300.0f, 40.0f}, 28);
+    for (int i = 0; i < MissionChallengeUnits::Positions; ++i) {
+        const float x = (static_cast<float>(i) - 1.0f) * 220.0f;
+        Engine::SceneObject* plate = part("Plate", stage, {x, -40.0f}, {180.0f, 60.0f}, StageColor);
+        auto& at = units->positions[static_cast<std::size_t>(i)];
+        at.transModel = child("Model", plate)->GetTransform();
+        at.textLv = label("Lv", stage, {x, -95.0f}, {160.0f, 30.0f}, 22);
+        at.bonusIconSmall = part("BonusSmall", stage, {x - 70.0f, 60.0f}, {30.0f, 30.0f}, ChallengeColor);
+        at.bonusIconLarge = part("BonusLarge", stage, {x - 70.0f, 60.0f}, {44.0f, 44.0f}, ChallengeColor);
+        at.bonusIconMission = part("BonusMission", stage, {x + 70.0f, 60.0f}, {30.0f, 30.0f}, StartColor);
+        for (const auto& mark : {at.bonusIconSmall, at.bonusIconLarge, at.bonusIconMission}) {
+            mark->SetActive(false);
+        }
+    }
+    units->objRequirmentButton = part("Requirement", stage, {-250.0f, 105.0f}, {160.0f, 44.0f}, WarningColor);
+    units->objEditRequriement =
+        part("EditRequirement", stage, {-150.0f, 105.0f}, {40.0f, 40.0f}, WarningColor);
+    units->objEventMemberButton = part("EventMembers", stage, {270.0f, 105.0f}, {120.0f, 44.0f}, BackColor);
+    units->SetActiveRequirement(false);
+    units->objEventMemberButton->SetActive(false);
+    return units;
+}
+
+// The mission panel over the field and the score-attack panel in its place.
+UIPreGameController* topPanel(Engine::SceneObject* root, ScenePreGameController* controller,
+                              MissionChallengeUnits* units) {
+    Engine::SceneObject* top = child("TopUI", root);
+    Engine::LayoutRect::Ensure(top)->SetSizeDelta(ReferenceSize);
+    auto* panel = top->AddComponent<UIPreGameController>();
+    auto* view = top->AddComponent<UIPreGameView>();
+    panel->view = view;
+    Engine::SceneObject* title = part("Title", top, {0.0f, 560.0f}, {440.0f, 70.0f}, PanelColor);
+    view->textMusicName = label("MusicName", title, {}, {420.0f, 60.0f}, 30);
+    view->objPresenBoxIcon = part("PresentBox", top, {300.0f, 560.0f}, {90.0f, 90.0f}, ChallengeColor);
+    const Engine::Ref<UIPreGameController> owner(panel);
+    const auto clicks = [owner](Engine::SceneObject* target, void (UIPreGameController::*onClick)()) {
+        target->AddComponent<UI::UIButton>()->Clicked.Connect([owner, onClick] {
+            if (owner) {
+                (owner.Get()->*onClick)();
+            }
+        });
+    };
+    clicks(view->objPresenBoxIcon.Get(), &UIPreGameController::OnClickPresentBox);
+    view->objPresenBoxBadge =
+        part("Badge", view->objPresenBoxIcon.Get(), {34.0f, 34.0f}, {50.0f, 34.0f}, BadgeColor);
+    view->objPresenBoxCountText = label("Count", view->objPresenBoxBadge.Get(), {}, {50.0f, 30.0f}, 20);
+    view->objPresenBoxBadge->SetActive(false);
+    view->missionInfoGroup = child("MissionInfo", top);
+    view->secretLockedMission = part("SecretLock", top, {0.0f, 440.0f}, {620.0f, 140.0f}, LockColor);
+    view->secretLockedMission->SetActive(false);
+    view->rewardButton = part("ScoreRewardButton", top, {300.0f, 460.0f}, {90.0f, 80.0f}, StartColor);
+    view->objAreaRewardButton = part("AreaRewardButton", top, {-300.0f, 380.0f}, {90.0f, 80.0f}, StartColor);
+    clicks(view->rewardButton.Get(), &UIPreGameController::OnClickScoreRewardList);
+    clicks(view->objAreaRewardButton.Get(), &UIPreGameController::OnClickMissionAreaReward);
+    view->missionChallengeUnits = units;
+    Engine::SceneObject* scoreAttack = part("ScoreAttack", top, {0.0f, 250.0f}, {700.0f, 420.0f}, PanelColor);
+    auto* attack = scoreAttack->AddComponent<PreGameScoreAttackView>();
+    attack->controller = panel;
+    attack->challengeUnits = view->missionChallengeUnits;
+    attack->buttonStart = controller->view ? controller->view->startButton : Engine::Ref<UI::UIButton>();
+    attack->textMissionInfo = label("MissionInfo", scoreAttack, {0.0f, 160.0f}, {660.0f, 50.0f}, 26);
+    attack->objNormal = child("Normal", scoreAttack);
+    attack->textNextScore = label("NextScore", attack->objNormal.Get(), {0.0f, 60.0f}, {660.0f, 50.0f}, 30);
+    attack->textItemName = label("ItemName", attack->objNormal.Get(), {60.0f, -60.0f}, {400.0f, 40.0f}, 24);
+    attack->objClear = child("Clear", scoreAttack);
+    attack->textAllClear = label("AllClear", attack->objClear.Get(), {}, {660.0f, 60.0f}, 34);
+    attack->objClear->SetActive(false);
+    scoreAttack->SetActive(false);
+    panel->scoreAttackView = attack;
+    return panel;
 }
 
 }  // namespace
@@ -101,15 +202,16 @@ void ScenePreGameBuilder::Build() {
     auto* popups = child("PreGamePopupAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
     popups->DirectoryName = "PreGameScene/PopupPreGame";
     popups->Assets = {UIPopupHartBoostTemplate::Make(), UIPopUpBoostItemTemplate::Make(),
-                      UIPopupMissionAreaClearTemplate::Make()};
+                      UIPopupMissionAreaClearTemplate::Make(), UIPopupScoreRewardTemplate::Make()};
 
     auto* controller = root->AddComponent<ScenePreGameController>();
+    auto* background = child("StageBgView", root)->AddComponent<StageBgView>();
     Engine::SceneObject* field = MissionFieldTemplate::Make()->Instantiate(root->GetTransform());
     Engine::LayoutRect::Ensure(field)->SetAnchoredPosition({0.0f, 60.0f});
     controller->missionField = field->GetComponent<MissionFieldController>();
     controller->curveLayout = controller->missionField->view->curveLayout;
     navigationButtons(root, controller);
-    controller->preGameController = child("TopUI", root)->AddComponent<UIPreGameController>();
+    background->BindField(*controller->missionField->view);
     controller->teamListBlock = part("TeamListBlock", root, {0.0f, 250.0f}, {700.0f, 160.0f}, PanelColor);
     controller->teamListBlock->GetTransform()->SetLocalScale({0.0f, 0.0f, 1.0f});
     Engine::SceneObject* back = child("BackButton", root);
@@ -121,6 +223,8 @@ void ScenePreGameBuilder::Build() {
     Engine::LayoutRect::Ensure(viewRoot)->SetSizeDelta(ReferenceSize);
     auto* view = viewRoot->AddComponent<ScenePreGameView>();
     controller->view = view;
+    // The team stage lies under the ready menu, which opens over it.
+    MissionChallengeUnits* units = challengeUnits(viewRoot);
     view->readyMenu = part("ReadyMenu", viewRoot, {0.0f, -120.0f}, {700.0f, 420.0f}, PanelColor);
     view->readyMenu->SetActive(false);
     view->footer = part("Footer", viewRoot, {0.0f, -620.0f}, {750.0f, 94.0f}, FooterColor);
@@ -134,6 +238,30 @@ void ScenePreGameBuilder::Build() {
     view->startButton = button("StartButton", viewRoot, {0.0f, -460.0f}, {300.0f, 110.0f}, StartColor,
                                controller, [](ScenePreGameController& c) { c.OnPuzzleStart(); });
     view->startButton->GetSceneObject()->SetActive(false);
+    view->followerBoostText = label("Text", view->followerBoostButton.Get(), {}, {140.0f, 60.0f}, 22);
+    view->BoostOn = part("On", view->followerBoostButton.Get(), {-60.0f, 30.0f}, {24.0f, 24.0f}, StartColor);
+    view->BoostOff = part("Off", view->followerBoostButton.Get(), {-60.0f, 30.0f}, {24.0f, 24.0f}, LockColor);
+    view->BoostUpObject =
+        part("Up", view->followerBoostButton.Get(), {60.0f, 30.0f}, {24.0f, 24.0f}, StartColor);
+    view->textModeMission = label("ModeText", viewRoot, {-250.0f, 480.0f}, {220.0f, 40.0f}, 24);
+    view->modeMusicMission = part("ModeMusic", viewRoot, {-250.0f, 520.0f}, {200.0f, 20.0f}, ChallengeColor);
+    view->modeSecretMission = part("ModeSecret", viewRoot, {-250.0f, 520.0f}, {200.0f, 20.0f}, LockColor);
+    view->modeExtraMission = part("ModeExtra", viewRoot, {-250.0f, 520.0f}, {200.0f, 20.0f}, StartColor);
+    view->modeScoreAttack = part("ModeScoreAttack", viewRoot, {-250.0f, 520.0f}, {200.0f, 20.0f}, BackColor);
+    for (const auto& mode : {view->modeSecretMission, view->modeExtraMission, view->modeScoreAttack}) {
+        mode->SetActive(false);
+    }
+    view->objChanceTimeBlock = part("ChanceTime", viewRoot, {0.0f, 400.0f}, {400.0f, 70.0f}, StartColor);
+    view->textChanceTimeCount = label("Count", view->objChanceTimeBlock.Get(), {}, {380.0f, 60.0f}, 28);
+    view->objChanceTimeBlock->SetActive(false);
+    view->objTapCover = part("TapCover", viewRoot, {}, ReferenceSize, Engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    view->objTapCover->SetActive(false);
+
+    auto* panel = topPanel(root, controller, units);
+    controller->preGameController = panel;
+    view->topUI = panel;
+    panel->scenePreGameView = view;
+    panel->missionFieldView = controller->missionField->view;
 }
 
 }  // namespace Brevant::App::PreGame

@@ -5,7 +5,11 @@
 #include <utility>
 
 #include "engine/scene/SceneObject.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/text/LocalizeUtil.h"
+#include "foundation/time/ServerTime.h"
 #include "player/DataManager.h"
+#include "scenes/pregame/panel/UIPreGameController.h"
 
 namespace Brevant::App::PreGame {
 namespace {
@@ -98,13 +102,18 @@ void ScenePreGameView::SetCenterButton(CenterButtonType type) {
 
 void ScenePreGameView::SetFollowerBoostText(std::int32_t totalBoost) {
     followerBoostShown = totalBoost;
+    SwitchBoostIcon(totalBoost != 0);
+    if (followerBoostText) {
+        followerBoostText->SetText(Localizer::LocalizeUtil::GetString("FollowerBoost_0011", totalBoost));
+    }
 }
 
-// The field has no move of its own yet: it stands on the spot at once.
-void ScenePreGameView::JumpMission(std::int32_t, std::function<void()> onEnd) {
-    if (onEnd) {
-        onEnd();
+void ScenePreGameView::JumpMission(std::int32_t spot, std::function<void()> onEnd) {
+    if (topUI) {
+        topUI->JumpMission(spot, std::move(onEnd));
+        return;
     }
+    Extensions::ActionExtension::SafeCall(onEnd);
 }
 
 void ScenePreGameView::ActivityBoostItemView(bool isActivity) {
@@ -122,6 +131,308 @@ void ScenePreGameView::SetTapEnableItems(bool value) {
 void ScenePreGameView::setActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
     if (object) {
         object->SetActive(active);
+    }
+}
+
+}  // namespace Brevant::App::PreGame
+
+namespace Brevant::App::PreGame {
+
+void ScenePreGameView::DispayTop(std::shared_ptr<ClientData::Music> selected, bool isSecret,
+                                 GameMode gameMode, Define::GameDefine::StageType stageType) {
+    if (topUI) {
+        topUI->SetVisible(true);
+        topUI->Init(std::move(selected), isSecret, gameMode, stageType);
+    }
+    SetMissionMode(isSecret, gameMode);
+    SetHeader();
+}
+
+void ScenePreGameView::ActivePreGameUI(bool isActive) {
+    if (topUI) {
+        topUI->SetVisible(isActive);
+    }
+    if (header) {
+        header->GetSceneObject()->SetActive(isActive);
+    }
+}
+
+void ScenePreGameView::SetHeader() {
+    if (!header) {
+        return;
+    }
+    header->GetSceneObject()->SetActive(true);
+    header->Init(false);
+    header->UpdateDisplayingGoldValueDirectly(account().Gold);
+}
+
+void ScenePreGameView::OnHeartPurchased(Action onFinish) {
+    if (header) {
+        header->OnHeartPurchased = std::move(onFinish);
+    }
+}
+
+void ScenePreGameView::OnJewelChanged(Action onFinish) {
+    if (!header) {
+        return;
+    }
+    header->OnJewelChanged = [target = header, onFinish = std::move(onFinish)] {
+        Extensions::ActionExtension::SafeCall(onFinish);
+        if (target) {
+            target->UpdateDisplayingJewelValue(account().JewelTotal());
+        }
+    };
+}
+
+void ScenePreGameView::SetMissionMode(bool isSecret, GameMode gameMode) {
+    bool isExtra = false;
+    const auto label = [this](const char* key) {
+        if (textModeMission) {
+            textModeMission->SetText(Localizer::LocalizeUtil::GetString(key));
+        }
+    };
+    if (gameMode == GameMode::Mission) {
+        label("PreGame_0008");
+    } else if (gameMode == GameMode::Secret) {
+        label("PreGame_0007");
+    } else if (gameMode == GameMode::Extra) {
+        label("PreGame_0065");
+        isExtra = true;
+    }
+    setActive(modeMusicMission, !isSecret && !isExtra);
+    setActive(modeSecretMission, isSecret);
+    setActive(modeExtraMission, isExtra && !isSecret);
+}
+
+void ScenePreGameView::DisplaySocreAttackView() {
+    if (topUI) {
+        topUI->DisplaySocreAttackView();
+    }
+    setActive(modeMusicMission, false);
+    setActive(modeSecretMission, false);
+    setActive(modeExtraMission, false);
+    setActive(modeScoreAttack, true);
+}
+
+void ScenePreGameView::SetCenterMessageSprite(MessageImageType imageType) {
+    const auto index = static_cast<std::size_t>(imageType);
+    if (centerButtonMessageImage && index < centerButtonSpriteList.size()) {
+        centerButtonMessageImage->SetSprite(centerButtonSpriteList[index]);
+    }
+}
+
+void ScenePreGameView::SetChallengeBtnEnable(bool enable) {
+    if (challengeButton) {
+        challengeButton->SetEnabled(enable);
+    }
+}
+
+void ScenePreGameView::SetChallengeBtnInteractable(bool interactable) {
+    if (challengeButton) {
+        challengeButton->SetInteractable(interactable);
+    }
+}
+
+void ScenePreGameView::SetStartBtnEnabled(bool enabled) {
+    if (startButton) {
+        startButton->SetEnabled(enabled);
+    }
+}
+
+void ScenePreGameView::popButton(const Engine::Ref<UI::PopUpAnimeParameter>& anim,
+                                 Engine::SceneObject* button, bool isIn, Action onFinish) {
+    if (!button || !button->ActiveInHierarchy() || !anim) {
+        Extensions::ActionExtension::SafeCall(onFinish);
+        return;
+    }
+    anim->SetOnEnd(onFinish);
+    // A template without the motion has nothing to wait for.
+    if (!anim->StartAnim(isIn ? AnimType::In : AnimType::Out, 0)) {
+        anim->SetOnEnd(nullptr);
+        Extensions::ActionExtension::SafeCall(onFinish);
+    }
+}
+
+void ScenePreGameView::StartBtnAnim(bool isIn, Action onFinish) {
+    popButton(startButtonAnim, startButton ? startButton->GetSceneObject() : nullptr, isIn,
+              std::move(onFinish));
+}
+
+void ScenePreGameView::StartChallengeBtnAnim(bool isIn, Action onFinish) {
+    popButton(challengeButtonAnim, challengeButton ? challengeButton->GetSceneObject() : nullptr, isIn,
+              std::move(onFinish));
+}
+
+void ScenePreGameView::StartReadyMenuAnim(bool isIn, SelectablePuzzleItems* selectPuzzleItem,
+                                          Action onFinish) {
+    Action menuEnd;
+    if (isIn) {
+        auto& data = Core::Manager::DataManager::Instance();
+        const auto& cached = data.GetMissions().CacheMusic;
+        const bool tutorial = cached && !data.Tutorial().IsTutorialStageEnd;
+        if (boostItemView) {
+            boostItemView->SetActiveTutorial(tutorial);
+        }
+        if (tutorial && cached->MissionId() == 5 && selectPuzzleItem && boostItemView) {
+            selectPuzzleItem->UpdateToFreeForTutorial();
+            SetSelectAllItem(*selectPuzzleItem);
+            boostItemView->CheckTutorialAnim();
+            menuEnd = [strip = boostItemView] {
+                if (strip) {
+                    strip->PlayAnimTutorial();
+                }
+            };
+        }
+    }
+    const AnimType type = isIn ? AnimType::In : AnimType::Out;
+    if (buttomMenuAnim) {
+        buttomMenuAnim->SetOnEnd(menuEnd);
+        buttomMenuAnim->StartAnim(type, 0);
+    }
+    if (!teamEditRootAnim) {
+        Extensions::ActionExtension::SafeCall(onFinish);
+        return;
+    }
+    teamEditRootAnim->SetOnEnd(onFinish);
+    if (!teamEditRootAnim->StartAnim(type, 0)) {
+        teamEditRootAnim->SetOnEnd(nullptr);
+        Extensions::ActionExtension::SafeCall(onFinish);
+    }
+}
+
+void ScenePreGameView::ActivityMissionBtnGroup(bool isActivity) {
+    setActive(musicMissionButton, isActivity);
+    setActive(secretMissionButton, isActivity);
+}
+
+void ScenePreGameView::ActivitySecretMission(bool isActivity) {
+    setActive(secretMissionButton, isActivity);
+    setActive(musicMissionButton, !isActivity);
+}
+
+void ScenePreGameView::ActivityFollowerBoost(
+    bool isActivity,
+    const std::shared_ptr<Data::TypeMap::FollowerBoost::GetFollowerBoostCountRes>& boostList) {
+    setActive(followerBoostButton, isActivity);
+    if (isActivity && boostList) {
+        SetFollowerBoostText(boostList->selectCheeringBoostCount.totalBoost);
+    }
+}
+
+void ScenePreGameView::SwitchBoostIcon(bool isOn) {
+    setActive(BoostUpObject, isOn);
+    setActive(BoostOn, isOn);
+    setActive(BoostOff, !isOn);
+}
+
+void ScenePreGameView::SetTeamEditHelper(const std::shared_ptr<ClientData::Helper>& helper) {
+    if (!memberHelper || !helper) {
+        return;
+    }
+    memberHelper->SetMember(MemberSort{}, {}, std::make_shared<ClientData::Member>(*helper, false), false,
+                            true, 0);
+    memberHelper->SetActiveScoreSlider(false);
+}
+
+void ScenePreGameView::SetMacaronBonusIconHelper(const std::shared_ptr<ClientData::Helper>& helper) {
+    if (helper && helperBonusIcon && helperBonusIconLarge) {
+        ClientData::Member(*helper, false).SetEventBoostIcon(*helperBonusIcon, *helperBonusIconLarge);
+    }
+}
+
+void ScenePreGameView::SetActiveChanceTime(bool isActive) {
+    setActive(objChanceTimeBlock, isActive && classDataChanceTime.isChance);
+}
+
+void ScenePreGameView::SetUIChanceTime(const ClassDataChanceTime& data) {
+    classDataChanceTime = data;
+    SetActiveChanceTime(data.isChance);
+    if (data.isChance) {
+        countChanceTime();
+    }
+}
+
+std::string ScenePreGameView::ChanceTimeText(Solvane::TimeSpan left) {
+    return std::to_string(left.Minutes()) + MinuteSuffix;
+}
+
+void ScenePreGameView::countChanceTime() {
+    const Solvane::DateTime now = Solvane::Http::Util::ServerTime::Now();
+    if (now >= classDataChanceTime.EndTime) {
+        classDataChanceTime.isChance = false;
+        SetUIChanceTime(classDataChanceTime);
+    }
+    timeCounter = classDataChanceTime.EndTime - now;
+    if (textChanceTimeCount) {
+        textChanceTimeCount->SetText(ChanceTimeText(timeCounter));
+    }
+}
+
+void ScenePreGameView::OnUpdate() {
+    if (classDataChanceTime.isChance) {
+        countChanceTime();
+    }
+}
+
+void ScenePreGameView::HideHomeButton() {
+    if (homeButton && homeButton->ActiveSelf()) {
+        homeButton->SetActive(false);
+    }
+}
+
+void ScenePreGameView::SetStageIcon(std::shared_ptr<Engine::Sprite> sprite) {
+    if (iamgeStageIcon) {
+        iamgeStageIcon->SetSprite(std::move(sprite));
+        iamgeStageIcon->GetSceneObject()->SetActive(true);
+    }
+}
+
+void ScenePreGameView::SetOnMissionHelp(Action action) {
+    if (topUI) {
+        topUI->OnMissionHelp = std::move(action);
+    }
+}
+
+void ScenePreGameView::SetOnSwitchMission(Action action) {
+    if (topUI) {
+        topUI->OnSwitchMission = std::move(action);
+    }
+}
+
+std::int32_t ScenePreGameView::SelectIndex() const {
+    return topUI ? topUI->SelectIndex() : 0;
+}
+
+void ScenePreGameView::DisplayMissionView(const std::shared_ptr<ClientData::Mission::MissionBase>& mission) {
+    if (topUI) {
+        topUI->DisplayMissionView(mission);
+    }
+}
+
+void ScenePreGameView::HideMissionView(Action onEnd) {
+    if (topUI) {
+        topUI->HideMissionVew(std::move(onEnd));
+        return;
+    }
+    Extensions::ActionExtension::SafeCall(onEnd);
+}
+
+void ScenePreGameView::DisplayPreviousMissionView(ClientData::Music& music) {
+    if (topUI) {
+        topUI->DisplayPreviousMissionView(music);
+    }
+}
+
+void ScenePreGameView::CheckLimitationUnit() {
+    if (topUI) {
+        topUI->CheckLimitationUnit();
+    }
+}
+
+void ScenePreGameView::OnDestroy() {
+    if (topUI) {
+        topUI->OnMissionHelp = nullptr;
+        topUI->OnSwitchMission = nullptr;
     }
 }
 

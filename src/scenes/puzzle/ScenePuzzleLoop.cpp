@@ -24,6 +24,7 @@
 #include "puzzle/stage/input/PuzzleTapManager.h"
 #include "puzzle/stage/missions/MissionMng.h"
 #include "puzzle/stage/modes/ScenePuzzleModeConductor.h"
+#include "framework/base/CoroutineManager.h"
 #include "puzzle/stage/timers/UtilityCoroutine.h"
 #include "puzzle/stage/tuning/PuzzleDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"

@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
+#include "scenes/pregame/panel/UIPopupScoreRewardTemplate.h"
 #include "scenes/result/events/EventResultTemplates.h"
 #include "scenes/result/expgain/UIExpGainMemberController.h"
 #include "scenes/result/expgain/UIPopupMemberNewVoiceController.h"
@@ -282,7 +283,8 @@ std::vector<std::shared_ptr<Engine::Asset>> ResultPageTemplates::Pages() {
     std::vector<std::shared_ptr<Engine::Asset>> pages{
         std::make_shared<Engine::Template>("UIItemAndScore", buildItemAndScore),
         std::make_shared<Engine::Template>("UIExpGainMember", buildExpGainMember),
-        std::make_shared<Engine::Template>("UIFollow", buildFollow)};
+        std::make_shared<Engine::Template>("UIFollow", buildFollow),
+        App::PreGame::UIPopupScoreRewardTemplate::Make()};
     for (auto& page : Missions::MissionsPageTemplates::Pages()) {
         pages.push_back(std::move(page));
     }

@@ -19,6 +19,7 @@
 #include "assets/loaders/catalog/SkillCenterCutInImageB.h"
 #include "assets/loaders/catalog/SkillCenterCutinObject.h"
 #include "assets/loaders/catalog/SkillCenterMainObject.h"
+#include "assets/loaders/catalog/Sprawl3DObject.h"
 #include "assets/loaders/catalog/StageBgObject.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
@@ -146,6 +147,7 @@ protected:
         answering<PuzzleCharactorFaceTextures>(*holder);
         answering<PuzzleSdChara>(*holder);
         answering<PreGameBgObject>(*holder);
+        sprawl = answering<Sprawl3DObject>(*holder);
         holder->AddComponent<AssetManager>()->Init();
     }
 
@@ -247,6 +249,7 @@ protected:
     static inline const Solvane::DateTime longAgo{2000, 1, 1, 0, 0, 0, Solvane::DateTimeKind::Utc};
     static inline const Solvane::DateTime farAhead{2099, 1, 1, 0, 0, 0, Solvane::DateTimeKind::Utc};
     AnsweringLoader<Brevant::Core::Manager::StageBgObject>* stageBg = nullptr;
+    AnsweringLoader<Brevant::Core::Manager::Sprawl3DObject>* sprawl = nullptr;
     AnsweringLoader<Brevant::Core::Manager::PuzzleCharactorOutlineTexture>* outline = nullptr;
 };
 

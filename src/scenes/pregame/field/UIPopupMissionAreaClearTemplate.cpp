@@ -10,6 +10,7 @@
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
 #include "engine/widgets/ScrollArea.h"
+#include "scenes/pregame/PopupTemplateParts.h"
 #include "scenes/pregame/field/UIPopupMissionAreaClearController.h"
 #include "scenes/pregame/field/UIPopupMissionAreaClearListPrefab.h"
 #include "scenes/pregame/field/UIPopupMissionAreaClearView.h"
@@ -28,27 +29,16 @@ constexpr Color AreaTextColor{0.30f, 0.22f, 0.18f, 1.0f};
 constexpr float ListHeight = UIPopupMissionAreaClearTemplate::RowHeight * 4;
 
 Engine::LayoutRect* areaPart(const std::string& name, Engine::Transform* parent, Vec2 offset, Vec2 size) {
-    Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(Engine::SceneObject::Create(name, parent));
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(offset);
-    return rect;
+    return PopupTemplateParts::Rect(name, parent, offset, size);
 }
 
 Engine::ImageWidget* areaImage(const std::string& name, Engine::Transform* parent, Vec2 offset, Vec2 size,
                                Color color) {
-    auto* image = areaPart(name, parent, offset, size)->GetSceneObject()->AddComponent<Engine::ImageWidget>();
-    image->SetColor(color);
-    return image;
+    return PopupTemplateParts::Image(name, parent, offset, size, color);
 }
 
 Engine::TextWidget* areaText(const std::string& name, Engine::Transform* parent, Vec2 offset, Vec2 size, int fontSize) {
-    auto* text = areaPart(name, parent, offset, size)->GetSceneObject()->AddComponent<Engine::TextWidget>();
-    Engine::TextStyle style = text->Style();
-    style.size = fontSize;
-    style.color = AreaTextColor;
-    style.alignment = Engine::TextAlignment::MiddleLeft;
-    text->SetStyle(style);
-    return text;
+    return PopupTemplateParts::Text(name, parent, offset, size, fontSize, AreaTextColor);
 }
 
 }  // namespace

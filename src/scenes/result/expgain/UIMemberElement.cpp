@@ -26,6 +26,20 @@ std::int32_t levelOf(const App::ClientData::Member& member) {
 
 }  // namespace
 
+void UIMemberElement::SetMember(const App::PreGame::MemberSort&,
+                                const std::vector<App::ClientData::MemberWraper::EventEffect>&,
+                                std::shared_ptr<App::ClientData::Member> shown, bool, bool, std::int32_t) {
+    member = std::move(shown);
+    if (member) {
+        shownLevel = levelOf(*member);
+        UI::SetTextIfPresent(textLevel, std::to_string(shownLevel));
+    }
+}
+
+void UIMemberElement::SetActiveScoreSlider(bool shown) {
+    SetActiveIfPresent(nodeSlider, shown);
+}
+
 void UIMemberElement::Init(std::shared_ptr<App::ClientData::Member> before,
                            std::shared_ptr<App::ClientData::Member> after, std::int32_t gained) {
     memberPreGame = std::move(before);

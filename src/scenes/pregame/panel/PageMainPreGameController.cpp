@@ -1,0 +1,11 @@
+#include "scenes/pregame/panel/PageMainPreGameController.h"
+
+#include "framework/ScreenTransitionManager.h"
+
+namespace Brevant::App::PreGame {
+
+void PageMainPreGameController::onBackKey() {
+    Core::Manager::ScreenTransitionManager::ReturnHomeScene();
+}
+
+}  // namespace Brevant::App::PreGame

@@ -98,6 +98,8 @@ void navigationButtons(Engine::SceneObject* root, ScenePreGameController* contro
            [](ScenePreGameController& c) { c.FieldNavigation()->OnResetSpot(true); });
     button("ResetRightButton", holder, {345.0f, 60.0f}, {50.0f, 110.0f}, NavigationColor, controller,
            [](ScenePreGameController& c) { c.FieldNavigation()->OnResetSpot(false); });
+}
+
 Engine::TextWidget* label(const char* name, Engine::SceneObject* parent, Engine::Vec2 offset,
                           Engine::Vec2 size, int fontSize) {
     Engine::SceneObject* made = child(name, parent);

@@ -323,7 +323,7 @@ void ScenePuzzle::encore() {
                     } else {
                         uint64_t paid = 0;
                         uint64_t free = 0;
-                        player.EstimateJewelUsedValue(price, paid, free);
+                        player.EstimateJewelUsedValue(saturated(price), paid, free);
                         player.SetJewelFree(free);
                         player.SetJewel(paid);
                     }

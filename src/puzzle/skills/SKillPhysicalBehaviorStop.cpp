@@ -16,7 +16,7 @@
 #include "puzzle/stage/timers/GameTimer.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/view/EffectSkillEssany.h"
-#include "puzzle/view/UIPopupPause.h"
+#include "puzzle/view/PuzzlePopupFlags.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -40,7 +40,7 @@ void SKillPhysicalBehaviorStop::freeze() const {
 Engine::Routine SKillPhysicalBehaviorStop::skillExecution() {
     freeze();
     startWait(param.waitForEffect);
-    while (!waitDone(!UIPopupPause::IsOpened())) {
+    while (!waitDone(!PuzzlePopupFlags::IsPauseOpened())) {
         co_yield nullptr;
     }
     enterFever();

@@ -4,7 +4,7 @@
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/view/EffectSkillEssany.h"
-#include "puzzle/view/UIPopupPause.h"
+#include "puzzle/view/PuzzlePopupFlags.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -40,14 +40,14 @@ Engine::Routine SkillEraseLeader::skillExecution() {
     if (!picked.empty()) {
         const auto count = static_cast<int32_t>(picked.size());
         startWait(param.waitForPickUp);
-        while (!waitDone(!UIPopupPause::IsOpened())) {
+        while (!waitDone(!PuzzlePopupFlags::IsPauseOpened())) {
             co_yield nullptr;
         }
         for (Engine::Routine marks = markPieces(picked); marks.MoveNext();) {
             co_yield nullptr;
         }
         startWait(param.waitForEffect);
-        while (!waitDone(!UIPopupPause::IsOpened())) {
+        while (!waitDone(!PuzzlePopupFlags::IsPauseOpened())) {
             co_yield nullptr;
         }
         const std::vector<Engine::Vec3> spots = eraseAndScore(picked, false);

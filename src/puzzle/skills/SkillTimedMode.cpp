@@ -1,7 +1,7 @@
 #include "puzzle/skills/SkillTimedMode.h"
 
 #include "puzzle/view/EffectSkillEssany.h"
-#include "puzzle/view/UIPopupPause.h"
+#include "puzzle/view/PuzzlePopupFlags.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -11,7 +11,7 @@ void SkillTimedMode::openPlayClock() {
 
 Engine::Routine SkillTimedMode::skillExecution() {
     startWait(param.waitForEffect);
-    while (!waitDone(!UIPopupPause::IsOpened())) {
+    while (!waitDone(!PuzzlePopupFlags::IsPauseOpened())) {
         co_yield nullptr;
     }
     enterFever();

@@ -1309,7 +1309,7 @@ void ScenePuzzleModel::updateTutorialSkillPopup() {
     PuzzleMissionTutorialView* view = tutorialBoard ? tutorialBoard->missionTutorialView : nullptr;
     tutorial.OpenTutorialDialog(App::ClientData::TutorialPopup::MissionStage1Skill, [view] {
         if (view) {
-            view->Show(App::ClientData::TutorialPopup::MissionStage1Skill);
+            view->SetUI(App::ClientData::TutorialPopup::MissionStage1Skill);
         }
         Timer::SetIsTimerUpdate(true);
     });

@@ -5,6 +5,7 @@
 
 #include "assets/soundmanager/SoundManager.h"
 #include "engine/assets/AssetPackage.h"
+#include "framework/scene/MCSceneAssets.h"
 #include "engine/assets/Resources.h"
 #include "engine/device/ApplicationFolders.h"
 #include "engine/input/Input.h"
@@ -54,7 +55,10 @@
 #include "puzzle/view/PresentationTemplates.h"
 #include "puzzle/view/ScenePuzzlePresentation.h"
 #include "puzzle/view/ScenePuzzleView.h"
-#include "puzzle/view/UIPopupPause.h"
+#include "puzzle/view/popup/PuzzlePopupTemplates.h"
+#include "puzzle/view/popup/PuzzleStopPath.h"
+#include "puzzle/view/popup/UIPopupPause.h"
+#include "puzzle/view/popup/UISliderButtonEvent.h"
 #include "puzzle/view/effects/DirectionAnimController.h"
 #include "puzzle/view/effects/SkillAnimController.h"
 #include "puzzle/stage/timers/UtilityCoroutine.h"
@@ -160,6 +164,10 @@ void ScenePuzzle::Build() {
     controller->blockStopper = Engine::SceneObject::Create("BlockStopper", root->GetTransform());
     controller->puzzleParameter = PuzzleParameter::Load(PuzzleParameter::DefaultName);
     controller->puzzleView->SetPuzzleParam(controller->puzzleParameter);
+    auto* popups = Engine::SceneObject::Create("PuzzlePopupAssets", root->GetTransform())
+                       ->AddComponent<Core::PellamMC::MCSceneAssets>();
+    popups->DirectoryName = PuzzlePopupTemplates::DirectoryName;
+    popups->Assets = PuzzlePopupTemplates::Make();
 }
 
 // --- set-up ---
@@ -339,7 +347,20 @@ void ScenePuzzle::start() {
     _funBtnTimer.Set(FunButtonInterval, false);
     _funBtnTimer.Reset();
     presentation->SetPuzzlePauseFunc([this](bool isResume) { model.Pause(isResume); });
-    gameMain->OnRetireFunc = [this] { retire(); };
+    gameMain->OnRetireFunc = [this] {
+        isPlayEnding = true;
+        PuzzleStopPath::Leave(model.Music, model.GameMode, model.stageType);
+    };
+    gameMain->openPausePopup = [this](const MissionItemBase* mission, Mode mode, std::function<void()> onContinue,
+                                      std::function<void()> onStop) {
+        UIPopupPause* popup = UIPopupPause::Create(mission, mode, std::move(onContinue), std::move(onStop));
+        if (popup && model.Unit && model.Unit->Leader()) {
+            for (UISliderButtonEvent* sample : popup->GetSceneObject()->GetComponentsInChildren<UISliderButtonEvent>(true)) {
+                sample->leaderMemberId = model.Unit->Leader()->MemberId();
+            }
+        }
+        return popup != nullptr;
+    };
     pauseListener = Engine::Application::PauseChanged().Connect([this](bool paused) { OnApplicationPause(paused); });
     focusListener = Engine::Application::FocusChanged().Connect([this](bool focused) { OnApplicationFocus(focused); });
     routines.push_back(StartRoutine(loadAssets([this] { initModel(); })));

@@ -31,8 +31,8 @@
 #include "puzzle/stage/tutorial/TutorialBoard.h"
 #include "puzzle/view/EffectSkillEssany.h"
 #include "puzzle/view/IPuzzlePresentation.h"
-#include "puzzle/view/UIPopupEncoreConfirm.h"
-#include "puzzle/view/UIPopupPause.h"
+#include "puzzle/view/popup/UIPopupEncoreConfirm.h"
+#include "puzzle/view/popup/UIPopupPause.h"
 #include "puzzle/view/hud/UIGameMain.h"
 #include "scenes/puzzle/ScenePuzzle.h"
 #include "scenes/result/SceneGameResultArgs.h"
@@ -324,7 +324,7 @@ void ScenePuzzle::encore() {
                     } else {
                         uint64_t paid = 0;
                         uint64_t free = 0;
-                        player.EstimateJewelUsedValue(price, paid, free);
+                        player.EstimateJewelUsedValue(saturated(price), paid, free);
                         player.SetJewelFree(free);
                         player.SetJewel(paid);
                     }

@@ -8,7 +8,7 @@
 #include "puzzle/stage/timers/Timer.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/view/EffectSkillEssany.h"
-#include "puzzle/view/UIPopupPause.h"
+#include "puzzle/view/PuzzlePopupFlags.h"
 
 namespace {
 namespace BombSkillTests {
@@ -98,12 +98,12 @@ TEST_F(BombSkillsTest, InducedExplosionsEndWithTheOptionsRadiusAndAToppedUpBoard
 }
 
 TEST_F(BombSkillsTest, ATimedKindsWaitsStandStillWhileThePopupOrASupportDirectionHoldsThem) {
-    UIPopupPause::SetIsOpened(true);
+    PuzzlePopupFlags::SetPauseOpened(true);
     ISkillExecutor* run = Start(Kind::eEasyBombCreate, R"({"enableCount":3,"effectWait":0.5,"skillTime":1})");
     Step(120);
     EXPECT_EQ(PuzzleOptions::Current().EnableBombCreateNum(), 11)
         << "the first wait holds while the popup is open";
-    UIPopupPause::SetIsOpened(false);
+    PuzzlePopupFlags::SetPauseOpened(false);
     Step(35);
     EXPECT_EQ(PuzzleOptions::Current().EnableBombCreateNum(), 8);
     Timer::SetIsTimerUpdateSupport(false);

@@ -11,7 +11,7 @@
 #include "puzzle/skills/SupportSkillFixture.h"
 #include "puzzle/stage/counters/SkillConductor.h"
 #include "puzzle/view/EffectSkillEssany.h"
-#include "puzzle/view/UIPopupPause.h"
+#include "puzzle/view/PuzzlePopupFlags.h"
 #include "puzzle/view/effects/EffectSkillBasic.h"
 #include "puzzle/view/effects/ParticleAlphaController.h"
 
@@ -106,7 +106,7 @@ TEST_F(SkillEffectTest, ThePausePopupFreezesACutInAndResumingRestoresEachEmitter
     SkillObject skill = MakeSkillObject("cut-in", ::ViewTests::CutInGraph());
     EffectSkillBasic* effect = CutIn(skill, 1);
     Frames(5);
-    UIPopupPause::SetIsOpened(true);
+    PuzzlePopupFlags::SetPauseOpened(true);
     Frames(1);
     EXPECT_TRUE(effect->IsPaused());
     EXPECT_FALSE(skill.animator->Enabled());
@@ -119,7 +119,7 @@ TEST_F(SkillEffectTest, ThePausePopupFreezesACutInAndResumingRestoresEachEmitter
     Frames(120);
     EXPECT_EQ(ended, 0) << "a paused cut-in does not end";
 
-    UIPopupPause::SetIsOpened(false);
+    PuzzlePopupFlags::SetPauseOpened(false);
     Frames(1);
     EXPECT_FALSE(effect->IsPaused());
     EXPECT_TRUE(skill.animator->Enabled());
@@ -136,11 +136,11 @@ TEST_F(SkillEffectTest, ATimedSkillDoesNotFollowThePausePopupButItsPauseStopsIts
     SkillObject skill = MakeSkillObject("timed", ::ViewTests::TimedGraph());
     auto* fade = skill.root->AddComponent<ParticleAlphaController>();
     EffectSkillEssany* effect = Timed(skill);
-    UIPopupPause::SetIsOpened(true);
+    PuzzlePopupFlags::SetPauseOpened(true);
     Frames(3);
     EXPECT_FALSE(effect->IsPaused());
     EXPECT_TRUE(skill.animator->Enabled());
-    UIPopupPause::SetIsOpened(false);
+    PuzzlePopupFlags::SetPauseOpened(false);
     effect->Pause(false);
     EXPECT_FALSE(fade->EnableUpdate());
     effect->Pause(true);

@@ -9,6 +9,8 @@
 #include "player/PlayerRequests.h"
 #include "puzzle/stage/tutorial/TutorialBoard.h"
 #include "ui/popup/UIPopupFramePrefab.h"
+#include "ui/widgets/UIButton.h"
+#include "engine/loop/Time.h"
 #include "puzzle/stage/counters/SkillConductor.h"
 #include "puzzle/stage/macaron/MacaronManager.h"
 #include "puzzle/stage/timers/Timer.h"
@@ -16,10 +18,10 @@
 #include "puzzle/view/ChainEffectManager.h"
 #include "puzzle/view/EffectManager.h"
 #include "puzzle/view/ScenePuzzleView.h"
-#include "puzzle/view/UIPopupEncoreConfirm.h"
-#include "puzzle/view/UIPopupPause.h"
 #include "puzzle/view/effects/DirectionAnimController.h"
 #include "puzzle/view/effects/SkillAnimController.h"
+#include "puzzle/view/popup/UIPopupEncoreConfirm.h"
+#include "puzzle/view/popup/UIPopupPause.h"
 #include "puzzle/view/hud/UIGameMain.h"
 #include "scenes/pregame/PuzzleItem.h"
 #include "player/prefs/GameOption.h"
@@ -173,8 +175,10 @@ TEST_F(ScenePuzzleTest, AFocusLossPressesPauseOneHundredthOfASecondLater) {
     Engine::Application::NotifyFocus(false);
     step();
     EXPECT_EQ(count(hud, "OnPauseBtnPrs"), 1);
-    play.gameMain->OnResume();
-    EXPECT_FALSE(UIPopupPause::IsOpened());
+    ASSERT_NE(UIPopupPause::Current(), nullptr);
+    ASSERT_TRUE(stepUntil([] { return Engine::Time::TimeScale() == 0.0f; }, 60)) << "the popup opened";
+    UIPopupPause::Current()->Frame()->ButtonYes().Press();
+    EXPECT_TRUE(stepUntil([] { return !UIPopupPause::IsOpened(); }, 120));
     EXPECT_TRUE(Brevant::Scenes::Puzzle::Timer::IsTimerUpdate());
 }
 

@@ -94,8 +94,8 @@ void TutorialBoard::tutorialInit() {
     FeverConductor::SetIsEnableAddGuage(false);
     ComboConductor::SetIsEnableAddCounter(false);
     if (missionTutorialView) {
-        missionTutorialView->SetEnablePhysics = [this](bool enable) { board_.SetEnablePhysics(enable); };
-        missionTutorialView->RecheckStep = [this] {
+        missionTutorialView->SetBlockPhysics = [this](bool enable) { board_.SetEnablePhysics(enable); };
+        missionTutorialView->ClearRecheck = [this] {
             if (isStepClear()) {
                 forceStepExec(false);
             }
@@ -129,7 +129,7 @@ void TutorialBoard::TutorialBegin(std::function<void()> didEnd) {
         Extensions::ActionExtension::SafeCall(BtnEnableFunc, true, true);
         setTouch(true);
         if (missionTutorialView) {
-            missionTutorialView->Show(TutorialPopupKind::PazzulTap);
+            missionTutorialView->SetUI(TutorialPopupKind::PazzulTap);
         }
     });
 }
@@ -147,7 +147,7 @@ void TutorialBoard::MissionTutorialBegin(int32_t musicMissionId, std::function<v
         Extensions::ActionExtension::SafeCall(BtnEnableFunc, true, true);
         Extensions::ActionExtension::SafeCall(onEnd);
         if (missionTutorialView) {
-            missionTutorialView->Show(popup);
+            missionTutorialView->SetUI(popup);
         }
     });
 }
@@ -319,7 +319,7 @@ void TutorialBoard::afterPopup() {
         return;
     }
     if (missionTutorialView) {
-        missionTutorialView->Show(tutorialStepPopup(subStep));
+        missionTutorialView->SetUI(tutorialStepPopup(subStep));
     }
     if (subStep != 3) {
         initBlocks(subStep);

@@ -1,7 +1,7 @@
 #include "puzzle/view/effects/EffectSkillBasic.h"
 
 #include "engine/particles/ParticleEmitter.h"
-#include "puzzle/view/UIPopupPause.h"
+#include "puzzle/view/PuzzlePopupFlags.h"
 #include "puzzle/view/effects/SkillAnimController.h"
 
 namespace Brevant::Scenes::Puzzle {
@@ -34,7 +34,7 @@ void EffectSkillBasic::OnUpdate() {
     if (!controller) {
         return;
     }
-    const bool popupOpen = UIPopupPause::IsOpened();
+    const bool popupOpen = PuzzlePopupFlags::IsPauseOpened();
     if (popupOpen && !_isPause) {
         Pause(false);
     } else if (!popupOpen && _isPause) {

@@ -4,18 +4,25 @@
 #include "engine/loop/Application.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/ImageWidget.h"
+#include "engine/widgets/ButtonWidget.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "player/DataManager.h"
+#include "player/tutorial/Tutorial.h"
 #include "puzzle/skills/SupportSkillManager.h"
+#include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/board/BlockGroup.h"
 #include "puzzle/stage/board/BlockItem.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
+#include "puzzle/stage/counters/SkillConductor.h"
 #include "puzzle/stage/input/PuzzleTapManager.h"
+#include "puzzle/stage/missions/MissionMng.h"
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/timers/Timer.h"
-#include "puzzle/view/UIPopupEncoreConfirm.h"
-#include "puzzle/view/UIPopupPause.h"
+#include "puzzle/stage/tuning/BlockDefine.h"
+#include "puzzle/stage/tuning/PuzzleOptions.h"
+#include "puzzle/view/PuzzlePopupFlags.h"
 #include "puzzle/view/hud/UICoin.h"
 #include "puzzle/view/hud/UICombo.h"
 #include "puzzle/view/hud/UICountdownTimer.h"
@@ -293,17 +300,130 @@ bool pausesSkill(bool skillBoot) {
     return skillBoot || SupportSkillManager::Instance().IsExecuteAtCenterSkill();
 }
 
+bool hudTutorialEnd() {
+    return Core::Manager::DataManager::Instance().Tutorial().IsTutorialEnd;
+}
+
+bool hudPartEnabled(const Engine::Component* part) {
+    return part && part->Enabled();
+}
+
 }  // namespace
+
+Engine::Color UIGameMain::GetRGBColor(int r, int g, int b) {
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+            1.0f};
+}
+
+// --- buttons ---
+
+void UIGameMain::SetTutorialButtonInteractable(bool interactable) {
+    calls_.Add("SetTutorialButtonInteractable", interactable);
+    if (Engine::ButtonWidget* help = _uiTutorialHelpBtn.Get(); help && help->IsInteractable() != interactable) {
+        help->SetInteractable(interactable);
+    }
+}
+
+void UIGameMain::SetActiveEncoreBtn(bool active) {
+    calls_.Add("SetActiveEncoreBtn", active);
+    if (Engine::SceneObject* button = _uiEncoreBtn.Get()) {
+        button->SetActive(active);
+    }
+}
+
+void UIGameMain::SwitchUIColor(bool dark) {
+    calls_.Add("SwitchUIColor", dark);
+    for (const Engine::Ref<Engine::ImageWidget>& picture : _flame) {
+        if (picture) {
+            picture->SetColor(dark ? ColorDarkGray : Engine::Color::White());
+        }
+    }
+}
+
+void UIGameMain::SetIntaractableUIButton(bool interactable) {
+    calls_.Add("SetIntaractableUIButton", interactable);
+    for (Engine::ButtonWidget* button : {_fanBtnObj.Get(), _pauseBtn.Get(), _uiSkillBtn.Get(), btnSpecialSkill.Get()}) {
+        if (button) {
+            button->SetInteractable(interactable);
+        }
+    }
+}
+
+void UIGameMain::SetBtnEnable(bool pause, bool fan) {
+    calls_.Add("SetBtnEnable", pause, fan);
+    if (IsDestroyRequested()) {
+        return;
+    }
+    isPauseBtnEnable_ = pause;
+    if (Engine::ButtonWidget* trigger = _pauseBtnObj.Get()) {
+        trigger->SetEnabled(pause);
+    }
+    if (Engine::ImageWidget* picture = _pauseBtnImg.Get()) {
+        picture->SetColor(pause ? Engine::Color::White() : ColorDisabled);
+    }
+}
+
+bool UIGameMain::IsPauseBtnEnable() const {
+    const Engine::ButtonWidget* trigger = _pauseBtnObj.Get();
+    return trigger ? trigger->Enabled() : isPauseBtnEnable_;
+}
+
+bool UIGameMain::GetBtnEnable() const {
+    if (!hudTutorialEnd()) {
+        return IsPauseBtnEnable();
+    }
+    // A display without a fan button has none to switch off.
+    const Engine::ButtonWidget* fan = _fanBtnObj.Get();
+    return IsPauseBtnEnable() && (!fan || hudPartEnabled(fan));
+}
+
+void UIGameMain::HideSpecialSkillButton() {
+    calls_.Add("HideSpecialSkillButton");
+    setPartActive(uiSpecialSkillMater.Get(), false);
+}
+
+void UIGameMain::Hide() {
+    calls_.Add("Hide");
+    GetSceneObject()->SetActive(false);
+}
+
+void UIGameMain::OnDestroy() {
+    PuzzlePauseFunc = nullptr;
+    PuzzleOptions::Current().SetEnableBombCreateNum(BlockDefine::BombCreateChain);
+}
+
+// --- pause ---
 
 void UIGameMain::OnPauseBtnPrs() {
     calls_.Add("OnPauseBtnPrs");
-    if (!isPauseBtnEnable_ || UIPopupEncoreConfirm::IsOpened() || UIPopupPause::IsOpened() ||
-        UIPopupPause::IsSuspend()) {
+    if (!GetBtnEnable() || PuzzlePopupFlags::IsEncoreOpened() || PuzzlePopupFlags::IsPauseOpened() ||
+        PuzzlePopupFlags::IsPauseSuspend()) {
         return;
     }
+    const Engine::Ref<UIGameMain> self(this);
+    const auto mission = MissionMng::Instance().GetCurrentMusicMission();
+    const bool opened = openPausePopup &&
+                        openPausePopup(
+                            mission.get(), gameMode_,
+                            [self] {
+                                if (self) {
+                                    self->OnResume();
+                                }
+                            },
+                            [self] {
+                                if (self) {
+                                    self->OnRetire();
+                                }
+                            });
+    if (!opened) {
+        return;
+    }
+    calls_.Add("OpenPausePopup", gameMode_);
     SetTutorialButtonInteractable(false);
-    UIPopupPause::SetIsOpened(true);
+    StageServices::PlayPreset(Define::SoundDefine::MainPreset::SeSelect);
+    PuzzlePopupFlags::SetPauseOpened(true);
     AppData::SetIsPause(true);
+    isPaused_ = true;
     Timer::SetTmpTimerUpdate(Timer::IsTimerUpdate());
     Timer::SetTmpTimerUpdateSupport(Timer::IsTimerUpdateSupport());
     Timer::SetIsTimerUpdate(false);
@@ -324,25 +444,24 @@ void UIGameMain::OnPauseBtnPrs() {
             }
         }
     }
-    resumeSkill_ = pausesSkill(isSkillBoot_);
-    if (resumeSkill_) {
+    if (pausesSkill(isSkillBoot_)) {
         ActionExtension::SafeCall(PuzzlePauseFunc, false);
     }
-    calls_.Add("OpenPausePopup", gameMode_);
 }
 
 void UIGameMain::OnResume() {
-    if (!UIPopupPause::IsOpened()) {
+    if (!isPaused_) {
         return;
     }
     calls_.Add("OnResume");
-    UIPopupPause::SetIsOpened(false);
+    isPaused_ = false;
     AppData::SetIsPause(false);
-    if (resumeSkill_) {
+    const bool skillRuns = pausesSkill(isSkillBoot_);
+    if (skillRuns) {
         Timer::SetIsTimerUpdate(Timer::TmpTimerUpdate());
         Timer::SetIsTimerUpdateSupport(Timer::TmpTimerUpdateSupport());
     } else {
-        Timer::SetIsTimerUpdate(!(IsTutorialDialogOpen && IsTutorialDialogOpen()));
+        Timer::SetIsTimerUpdate(!App::ClientData::Tutorial::IsOpend());
         Timer::SetIsTimerUpdateSupport(true);
     }
     PuzzleTapManager::Instance().ResumeTouchState();
@@ -352,22 +471,24 @@ void UIGameMain::OnResume() {
         }
     }
     heldPieces_.clear();
-    if (resumeSkill_) {
+    if (skillRuns) {
         ActionExtension::SafeCall(PuzzlePauseFunc, true);
     }
-    resumeSkill_ = false;
     SetTutorialButtonInteractable(true);
 }
 
 void UIGameMain::OnRetire() {
-    if (!UIPopupPause::IsOpened()) {
+    if (!isPaused_) {
         return;
     }
     calls_.Add("OnRetire");
-    UIPopupPause::SetIsOpened(false);
+    isPaused_ = false;
+    heldPieces_.clear();
+    AppData::SetIsPause(false);
     PuzzleTapManager::Instance().ResumeTouchState();
-    Engine::Application::SetTargetFrameRate(30);
+    Engine::Application::SetTargetFrameRate(RetireFrameRate);
     SetBtnEnable(false, false);
+    SkillConductor::SetIsSkillBtnUseEnable(false);
     ActionExtension::SafeCall(OnRetireFunc);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/text/TextStyle.h"
@@ -14,6 +15,9 @@
 #include "puzzle/view/hud/HudPictures.h"
 
 namespace Engine {
+class ButtonWidget;
+class ImageWidget;
+class SceneObject;
 class Sprite;
 class StateAnimator;
 }  // namespace Engine
@@ -42,11 +46,25 @@ using TextAnchor = Engine::TextAlignment;
 
 // The root of the puzzle's heads-up display: its buttons, meters, counters and mission area. It hands
 // each update to the meter, counter or panel that shows it, and keeps what it was asked, in order, so
-// that the stage's and the view's forwarding can be seen.
+// that the stage's and the view's forwarding can be seen. Its pause button stops the play and opens the
+// pause popup, whose continue puts back exactly what the pause stopped and whose stop leaves the play.
 class UIGameMain : public Engine::Component {
 public:
     using GameMode = Define::GameDefine::GameMode;
     using StageType = Define::GameDefine::StageType;
+    using Action = std::function<void()>;
+    // Opens the pause popup with the stage mission (or none), the mode and the continue and stop
+    // actions; false when the popup could not be made.
+    using PausePopupOpener =
+        std::function<bool(const MissionItemBase* mission, GameMode mode, Action onContinue, Action onStop)>;
+
+    // (30, 30, 30) of 255: the frame pictures during showtime and support-skill effects.
+    static constexpr Engine::Color ColorDarkGray{30.0f / 255.0f, 30.0f / 255.0f, 30.0f / 255.0f, 1.0f};
+    // The engine's standard grey, the pause picture while the pause cannot be used.
+    static constexpr Engine::Color ColorDisabled{0.5f, 0.5f, 0.5f, 1.0f};
+    static Engine::Color GetRGBColor(int r, int g, int b);
+    // The frame rate once the player has left a play.
+    static constexpr int RetireFrameRate = 30;
 
     GameMode GameModeType() const { return gameMode_; }
     void SetGameModeType(GameMode mode);
@@ -62,9 +80,8 @@ public:
     void Init(StageType stageType);
     void SetLeaderSpriteForSkillBtn(int32_t memberId);
     void UpdateTimerValue(float rate, float fullTime);
-    void SetTutorialButtonInteractable(bool interactable) {
-        calls_.Add("SetTutorialButtonInteractable", interactable);
-    }
+    // Only when the help button exists and its flag differs.
+    void SetTutorialButtonInteractable(bool interactable);
     void UpdateFeverMeater(float value, bool isFever);
     void UpdateSkillMeater(float value, int64_t maximum);
     void UpdateCoinCounter(int32_t coins);
@@ -89,34 +106,51 @@ public:
     void ShowFeverLight(bool on, const std::function<void(uint64_t)>& onEnd);
     void ShowTiemUpFrame(bool shown, float remainingSeconds);
     void HideCountdown();
-    void SetActiveEncoreBtn(bool active) { calls_.Add("SetActiveEncoreBtn", active); }
-    void SwitchUIColor(bool dark) { calls_.Add("SwitchUIColor", dark); }
-    void SetIntaractableUIButton(bool interactable) { calls_.Add("SetIntaractableUIButton", interactable); }
-    void SetBtnEnable(bool pause, bool fan) {
-        calls_.Add("SetBtnEnable", pause, fan);
-        isPauseBtnEnable_ = pause;
-    }
+    void SetActiveEncoreBtn(bool active);
+    void SwitchUIColor(bool dark);
+    // The fan, pause, skill and special-skill buttons.
+    void SetIntaractableUIButton(bool interactable);
+    void SetBtnEnable(bool pause) { SetBtnEnable(pause, false); }
+    // The fan flag changes nothing: the fan button keeps its own enabled flag.
+    void SetBtnEnable(bool pause, bool fan);
+    // Whether a pause may open: after the beginner tutorial the pause trigger and the fan button must
+    // both be enabled, during it the trigger alone decides.
+    bool GetBtnEnable() const;
     void SetSkillBtnEnableColor(bool enabled);
-    void HideSpecialSkillButton() { calls_.Add("HideSpecialSkillButton"); }
+    void HideSpecialSkillButton();
+    void Hide();
     void UpdateSpSkillTimer(float elapsed, float coolTime);
     void SetMacaronBonusMissionInit(int32_t achievement);
     void SetMacaronBonusMissionPogress(int32_t destroyed);
     // The pause button: unless the buttons are off or a popup is up, stops the play's clocks, touches
-    // and loose pieces and opens the pause popup; the popup's two buttons are OnResume and OnRetire.
+    // and linked pieces and opens the pause popup, whose continue is OnResume and whose stop OnRetire.
+    // A popup that cannot be made refuses the pause and leaves the play running.
     void OnPauseBtnPrs();
+    // Puts back what the pause stopped.
     void OnResume();
-    // Gives the play up: the touches come back, the frame rate drops and OnRetireFunc leaves.
+    // Leaves the play: the touches come back, the frame rate drops and OnRetireFunc takes the player to
+    // the mode's pre-game.
     void OnRetire();
     void OnSelfEncoreBtn();
-    bool IsPauseBtnEnable() const { return isPauseBtnEnable_; }
+    bool IsPauseBtnEnable() const;
     // The board whose pieces a pause holds still; none holds nothing.
     BlockManagerWithTap* board = nullptr;
     std::function<void()> OnRetireFunc;
-    // Whether a tutorial dialog is up, which keeps the clock stopped after a resume.
-    std::function<bool()> IsTutorialDialogOpen;
+    PausePopupOpener openPausePopup;
 
     const PuzzleCallLog& Calls() const { return calls_; }
 
+    // The buttons and pictures; each may be missing. The pause trigger and button are one widget: its
+    // enabled flag is the trigger's, its interactable flag the button's.
+    std::vector<Engine::Ref<Engine::ImageWidget>> _flame;
+    Engine::Ref<Engine::ImageWidget> _pauseBtnImg;
+    Engine::Ref<Engine::ButtonWidget> _pauseBtnObj;
+    Engine::Ref<Engine::ButtonWidget> _pauseBtn;
+    Engine::Ref<Engine::ButtonWidget> _fanBtnObj;
+    Engine::Ref<Engine::SceneObject> _uiEncoreBtn;
+    Engine::Ref<Engine::ButtonWidget> _uiTutorialHelpBtn;
+    Engine::Ref<Engine::ButtonWidget> _uiSkillBtn;
+    Engine::Ref<Engine::ButtonWidget> btnSpecialSkill;
     // The meters, counters and mission panel it forwards to; each may be missing.
     Engine::Ref<UITimeGauge> _uiTimeGauge;
     Engine::Ref<UIMission> _uiMission;
@@ -133,16 +167,25 @@ public:
     HudPictures::Loader loadFacePicture = &HudPictures::LoadFace;
     StageType StageTypeValue() const { return stageType_; }
 
+protected:
+    // Undoes the bomb-up item's lowered threshold for the next play.
+    void OnDestroy() override;
+
 private:
+    void continuePlay();
+    void stopPlay();
+
     PuzzleCallLog calls_;
     GameMode gameMode_ = GameMode::None;
     const App::ClientData::Music* music_ = nullptr;
     bool isSkillBoot_ = false;
     bool isSpSkillButtonEnable_ = true;
     StageType stageType_ = StageType::Normal;
+    // Without a pause trigger the flag stands in for its enabled flag.
     bool isPauseBtnEnable_ = true;
     // What the pause stopped, for its resume.
     bool resumeSkill_ = false;
+    bool isPaused_ = false;
     std::vector<Engine::Ref<BlockItem>> heldPieces_;
 };
 

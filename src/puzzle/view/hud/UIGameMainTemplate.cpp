@@ -23,6 +23,7 @@
 #include "puzzle/view/hud/UIScore.h"
 #include "puzzle/view/hud/UISkillMeter.h"
 #include "puzzle/view/hud/UITimeGauge.h"
+#include "ui/widgets/UIButton.h"
 
 namespace Brevant::Scenes::Puzzle {
 namespace {
@@ -226,6 +227,45 @@ void makeMission(UIGameMain& main, Engine::Transform* top) {
     main._uiMissionMacaronBonus = bonus;
 }
 
+// A button drawn as a plate; the plate is also what a finger hits.
+UI::UIButton* hudButton(const std::string& name, Engine::Transform* parent, Engine::Vec2 at, Engine::Vec2 size,
+                        Engine::Color colour, Engine::ImageWidget** plate = nullptr) {
+    Engine::ImageWidget* image = hudImage(name, parent, at, size, colour);
+    if (plate) {
+        *plate = image;
+    }
+    return image->GetSceneObject()->AddComponent<UI::UIButton>();
+}
+
+void makeButtons(UIGameMain& main, Engine::Transform* top) {
+    const Engine::Ref<UIGameMain> self(&main);
+    Engine::ImageWidget* pausePicture = nullptr;
+    UI::UIButton* pause = hudButton("PauseButton", top, {310.0f, 600.0f}, {80.0f, 80.0f}, kSlot, &pausePicture);
+    main._pauseBtnImg = pausePicture;
+    main._pauseBtnObj = pause;
+    main._pauseBtn = pause;
+    pause->Clicked.Connect([self] {
+        if (self) {
+            self->OnPauseBtnPrs();
+        }
+    });
+    main._fanBtnObj = hudButton("FanButton", top, {-310.0f, 600.0f}, {80.0f, 80.0f}, kFeverGlow);
+    UI::UIButton* encore = hudButton("EncoreButton", top, {310.0f, 250.0f}, {90.0f, 60.0f}, kMissionFill);
+    encore->Clicked.Connect([self] {
+        if (self) {
+            self->OnSelfEncoreBtn();
+        }
+    });
+    encore->GetSceneObject()->SetActive(false);
+    main._uiEncoreBtn = encore->GetSceneObject();
+    UI::UIButton* help = hudButton("TutorialHelpButton", top, {-310.0f, 250.0f}, {80.0f, 60.0f}, kSkillFill);
+    help->GetSceneObject()->SetActive(false);
+    main._uiTutorialHelpBtn = help;
+    for (float x : {-UIGameMainTemplate::Width / 2.0f + 6.0f, UIGameMainTemplate::Width / 2.0f - 6.0f}) {
+        main._flame.emplace_back(hudImage("Flame", top, {x, 0.0f}, {12.0f, UIGameMainTemplate::Height}, kSlot));
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<Engine::Template> UIGameMainTemplate::Make() {
@@ -240,6 +280,7 @@ std::shared_ptr<Engine::Template> UIGameMainTemplate::Make() {
         main->_uiSkillMeter = makeSkillMeter("SkillMeter", top, {160.0f, -520.0f});
         main->uiSpecialSkillMater = makeSkillMeter("SpecialSkillMeter", top, {290.0f, -520.0f});
         makeTime(*main, top);
+        makeButtons(*main, top);
     });
 }
 

@@ -9,7 +9,8 @@ namespace Brevant::Scenes::Puzzle {
 // The object template of the puzzle's heads-up display, 720 by 1280 layout units on a screen canvas of
 // its own: the score, combo and coin counters along the top, the time gauge with the showtime and skill
 // meters at the bottom, the mission panel under the counters with its target slots and tower steps, the
-// last-seconds countdown in the middle and the macaron bonus gauge. Every meter is wired to the root's
+// last-seconds countdown in the middle, the macaron bonus gauge, the pause and fan buttons in the top
+// corners, the encore and help buttons (hidden) and the two frame pictures. Every part is wired to the root's
 // `UIGameMain`; pictures are plain colours until the scene gives them its own.
 class UIGameMainTemplate {
 public:

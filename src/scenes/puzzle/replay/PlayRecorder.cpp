@@ -4,7 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/loop/Application.h"
-#include "puzzle/view/UIPopupEncoreConfirm.h"
+#include "puzzle/view/popup/UIPopupEncoreConfirm.h"
 #include "scenes/puzzle/ScenePuzzle.h"
 #include "scenes/puzzle/modes/EndRequestLog.h"
 #include "scenes/puzzle/replay/PlayDigest.h"

@@ -8,7 +8,7 @@
 #include "foundation/time/DateTime.h"
 #include "foundation/time/ServerTime.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
-#include "puzzle/view/UIPopupEncoreConfirm.h"
+#include "puzzle/view/popup/UIPopupEncoreConfirm.h"
 #include "scenes/puzzle/ScenePuzzle.h"
 #include "scenes/puzzle/modes/EndRequestLog.h"
 #include "scenes/puzzle/replay/PlayDigest.h"

@@ -18,11 +18,22 @@ public:
     std::int32_t SelectIndex() const { return selectIndex; }
     void SetSelectIndex(std::int32_t index) { selectIndex = index; }
 
+    // The team checks: the member-limitation warning, and for score attack the score-attack panel. So
+    // far each notes the team it last ran for.
+    void CheckLimitationUnit();
+    void CheckLimitationUnitScoreAttack();
+    std::int32_t LimitationCheckedUnitId() const { return limitationCheckedUnitId; }
+    std::int32_t ScoreAttackCheckedUnitId() const { return scoreAttackCheckedUnitId; }
+
     std::shared_ptr<ClientData::Mission::MissionBase> selectMission;
+    // The panel was set up for score attack.
+    bool IsScoreAttack = false;
     std::function<void()> onRecievedPresent;
 
 private:
     std::int32_t selectIndex = 0;
+    std::int32_t limitationCheckedUnitId = -1;
+    std::int32_t scoreAttackCheckedUnitId = -1;
 };
 
 }  // namespace Brevant::App::PreGame

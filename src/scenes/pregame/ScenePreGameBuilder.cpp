@@ -18,6 +18,8 @@
 #include "scenes/pregame/field/MissionFieldTemplate.h"
 #include "scenes/pregame/field/MissionFieldView.h"
 #include "scenes/pregame/field/UIPopupMissionAreaClearTemplate.h"
+#include "scenes/pregame/helpers/UIPopupHelperFilterTemplate.h"
+#include "scenes/pregame/helpers/UIPopupHelperListTemplate.h"
 #include "scenes/pregame/panel/UIPreGameController.h"
 
 namespace Brevant::App::PreGame {
@@ -72,7 +74,8 @@ void ScenePreGameBuilder::Build() {
     auto* popups = child("PreGamePopupAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
     popups->DirectoryName = "PreGameScene/PopupPreGame";
     popups->Assets = {UIPopupHartBoostTemplate::Make(), UIPopUpBoostItemTemplate::Make(),
-                      UIPopupMissionAreaClearTemplate::Make()};
+                      UIPopupMissionAreaClearTemplate::Make(), UIPopupHelperFilterTemplate::Make(),
+                      UIPopupHelperListTemplate::Make()};
 
     auto* controller = root->AddComponent<ScenePreGameController>();
     Engine::SceneObject* field = MissionFieldTemplate::Make()->Instantiate(root->GetTransform());

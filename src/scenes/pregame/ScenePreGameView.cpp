@@ -96,6 +96,21 @@ void ScenePreGameView::SetCenterButton(CenterButtonType type) {
     }
 }
 
+void ScenePreGameView::SetUIChanceTime(const ClassDataChanceTime& data) {
+    chanceTime = data;
+    SetActiveChanceTime(data.isChance);
+}
+
+void ScenePreGameView::SetActiveChanceTime(bool isActive) {
+    chanceTimeShown = isActive && chanceTime.isChance;
+}
+
+void ScenePreGameView::SetMacaronBonusIconHelper(std::shared_ptr<ClientData::Helper> helper) {
+    if (helper) {
+        bonusIconHelper = std::move(helper);
+    }
+}
+
 void ScenePreGameView::SetFollowerBoostText(std::int32_t totalBoost) {
     followerBoostShown = totalBoost;
 }

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "foundation/defines/GameDefine.h"
+#include "foundation/time/DateTime.h"
+#include "player/Helper.h"
 #include "scenes/pregame/PuzzleItem.h"
 #include "scenes/pregame/SelectablePuzzleItems.h"
 #include "scenes/pregame/UIPuzzleBoostItemView.h"
@@ -20,6 +24,13 @@ namespace Brevant::App::PreGame {
 class ScenePreGameView : public Engine::Component {
 public:
     enum class CenterButtonType : std::int32_t { None = 0, challenge = 1, start = 2, reset = 3 };
+    // The macaron event's chance time as the screen shows it.
+    struct ClassDataChanceTime {
+        bool isChance = false;
+        std::string KomaName;
+        float Bonus = 0.0f;
+        Solvane::DateTime EndTime;
+    };
 
     // Shows the button of the type; None shows neither.
     void SetCenterButton(CenterButtonType type);
@@ -32,6 +43,17 @@ public:
     // Moves the field to the spot; onEnd once it stands there.
     void JumpMission(std::int32_t spot, std::function<void()> onEnd);
     std::int32_t FollowerBoostShown() const { return followerBoostShown; }
+
+    // The chance-time block: shown only while the kept record is a chance.
+    void SetUIChanceTime(const ClassDataChanceTime& data);
+    void SetActiveChanceTime(bool isActive);
+    const ClassDataChanceTime& ChanceTime() const { return chanceTime; }
+    bool IsChanceTimeShown() const { return chanceTimeShown; }
+    // The helper in the team strip, and its event bonus marks.
+    void SetTeamEditHelper(std::shared_ptr<ClientData::Helper> helper) { teamEditHelper = std::move(helper); }
+    void SetMacaronBonusIconHelper(std::shared_ptr<ClientData::Helper> helper);
+    const std::shared_ptr<ClientData::Helper>& TeamEditHelper() const { return teamEditHelper; }
+    const std::shared_ptr<ClientData::Helper>& BonusIconHelper() const { return bonusIconHelper; }
 
     void InitBoostItemView(const SelectablePuzzleItems& items, Define::GameDefine::GameMode gameMode,
                            UIPuzzleBoostItemView::SelectHandler selectItem);
@@ -59,6 +81,10 @@ public:
 private:
     CenterButtonType centerBtnType = CenterButtonType::challenge;
     std::int32_t followerBoostShown = 0;
+    ClassDataChanceTime chanceTime;
+    bool chanceTimeShown = false;
+    std::shared_ptr<ClientData::Helper> teamEditHelper;
+    std::shared_ptr<ClientData::Helper> bonusIconHelper;
 
     static void setActive(const Engine::Ref<Engine::SceneObject>& object, bool active);
     void showSelection(SelectablePuzzleItems& items, bool lit);

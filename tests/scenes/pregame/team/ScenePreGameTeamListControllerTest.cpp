@@ -5,10 +5,10 @@
 
 #include "engine/events/CanvasHitTest.h"
 #include "engine/input/Input.h"
-#include "engine/scene/LayoutRect.h"
 #include "engine/loop/Loop.h"
 #include "engine/loop/Screen.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ImageWidget.h"
 #include "player/DataManager.h"
@@ -68,7 +68,9 @@ protected:
             in.To = {1.0f, 1.0f};
             view->teamReadyEditAnim->AnimData.EntryScale.push_back(in);
         }
-        view->challengeUnits = [this](const Brevant::App::ClientData::Unit& team) { drawn.push_back(team.Id); };
+        view->challengeUnits = [this](const Brevant::App::ClientData::Unit& team) {
+            drawn.push_back(team.Id);
+        };
 
         controller = slide->AddComponent<ScenePreGameTeamListController>();
         controller->uiPreGameController = panel;

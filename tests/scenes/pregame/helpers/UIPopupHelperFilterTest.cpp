@@ -133,6 +133,8 @@ TEST_F(UIPopupHelperFilterTest, EverythingSwitchedOffByTouchComesBackOffButTheRi
         tap(skill->GetSceneObject());
     }
     tap(controller->GetSceneObject()->GetTransform()->Find("Buttons/Filter")->GetSceneObject());
+    // The button reports once its press has played.
+    Engine::Loop::StepFrames(30, kFrame);
 
     ASSERT_TRUE(confirmed);
     for (std::int32_t id : {101, 102, 201}) {

@@ -13,6 +13,7 @@
 #include "scenes/pregame/ScenePreGameView.h"
 #include "scenes/pregame/UIPopUpBoostItemTemplate.h"
 #include "scenes/pregame/UIPopupHartBoostTemplate.h"
+#include "scenes/pregame/eventmember/UIPopupEventMemberTemplate.h"
 #include "scenes/pregame/field/CurveLayout.h"
 #include "scenes/pregame/field/MissionFieldController.h"
 #include "scenes/pregame/field/MissionFieldTemplate.h"
@@ -73,9 +74,10 @@ void ScenePreGameBuilder::Build() {
     root->AddComponent<Engine::CanvasHitTest>();
     auto* popups = child("PreGamePopupAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
     popups->DirectoryName = "PreGameScene/PopupPreGame";
-    popups->Assets = {UIPopupHartBoostTemplate::Make(), UIPopUpBoostItemTemplate::Make(),
-                      UIPopupMissionAreaClearTemplate::Make(), UIPopupHelperFilterTemplate::Make(),
-                      UIPopupHelperListTemplate::Make()};
+    popups->Assets = {
+        UIPopupHartBoostTemplate::Make(),        UIPopUpBoostItemTemplate::Make(),
+        UIPopupMissionAreaClearTemplate::Make(), UIPopupHelperFilterTemplate::Make(),
+        UIPopupHelperListTemplate::Make(),       Scenes::PreGame::UIPopupEventMemberTemplate::Make()};
 
     auto* controller = root->AddComponent<ScenePreGameController>();
     Engine::SceneObject* field = MissionFieldTemplate::Make()->Instantiate(root->GetTransform());

@@ -5,13 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneObject.h"
 #include "player/DataManager.h"
 #include "player/prefs/TowerEventOption.h"
+#include "scenes/pregame/PreGamePopupAssets.h"
 #include "scenes/pregame/eventmember/UIPopupEventMemberController.h"
+#include "scenes/pregame/eventmember/UIPopupEventMemberListPrefab.h"
+#include "scenes/pregame/eventmember/UIPopupEventMemberTemplate.h"
+#include "scenes/pregame/eventmember/UIPopupEventMemberView.h"
 #include "storage/kvs/KvsManager.h"
 #include "storage/master/EventMasterTables.h"
 #include "storage/master/MasterQueryFixture.h"
 #include "storage/master/MemberMasterTables.h"
+#include "support/TestCatalogs.h"
+#include "ui/popup/UIPopupController.h"
 
 namespace {
 namespace EventMemberTests {
@@ -154,6 +161,43 @@ TEST_F(UIPopupEventMemberControllerTest, WhatCannotBeReadGivesFewerRowsAndNeverA
             DataManager::Instance().SetEventCycleMst(nullptr);
         }
         EXPECT_EQ(members(UIPopupEventMemberController::ReadMembers()), c.shown);
+    }
+}
+
+TEST_F(UIPopupEventMemberControllerTest, TheOpenedPopupShowsItsRowsAndTheEventsComment) {
+    using Brevant::Scenes::PreGame::UIPopupEventMemberListPrefab;
+    using Brevant::Scenes::PreGame::UIPopupEventMemberView;
+    TestSupport::ScopedTestCatalogs catalogs(BREVANT_TEST_LOCALES_DIR);
+    Engine::SceneObject::Create("PopupLayer")->AddComponent<Brevant::UI::UIPopupController>();
+    PreGameTests::RegisterPreGamePopup({Brevant::Scenes::PreGame::UIPopupEventMemberTemplate::Make()});
+    Fill(EventMasterTables::Current().eventEffects,
+         std::vector<EventEffectMst>{
+             effects(1, 0, "[" + effect(501, 10, false) + "," + effect(502, 20, true) + "]")});
+    struct Case {
+        std::int32_t type;
+        bool macaronShown;
+        bool dateShown;
+    };
+    for (const Case& c : {Case{1, true, true}, Case{2, false, false}}) {
+        SCOPED_TRACE(c.type);
+        auto option = Brevant::Core::Manager::KvsManager::Instance()
+                          .SafeGetDataSync<Brevant::App::ClientData::Prefs::TowerEventOption>();
+        option.LastPlayedAreaId = 0;
+        Brevant::Core::Manager::KvsManager::Instance().SetData(option);
+        event(c.type);
+        auto* popup = UIPopupEventMemberController::Open();
+        ASSERT_NE(popup, nullptr);
+        const auto rows = popup->GetSceneObject()->GetComponentsInChildren<UIPopupEventMemberListPrefab>();
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0]->textBonus->Text(), "+20%");
+        EXPECT_TRUE(rows[0]->imageBg->Enabled());
+        EXPECT_FALSE(rows[1]->imageBg->Enabled());
+        EXPECT_EQ(rows[1]->textLimitDate->Text(), "3/5までボーナス効果さらにUP!!");
+        EXPECT_EQ(rows[1]->textLimitDate->Enabled(), c.dateShown);
+        const auto* view = popup->GetSceneObject()->GetComponent<UIPopupEventMemberView>();
+        EXPECT_EQ(view->textCommentMacaron->GetSceneObject()->ActiveSelf(), c.macaronShown);
+        EXPECT_EQ(view->textCommentTower->GetSceneObject()->ActiveSelf(), !c.macaronShown);
+        Engine::Destroy(popup->GetSceneObject());
     }
 }
 

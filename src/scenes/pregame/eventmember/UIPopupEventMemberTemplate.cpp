@@ -19,6 +19,7 @@ namespace {
 
 constexpr Engine::Color RowColor{1.0f, 0.98f, 0.93f, 1.0f};
 constexpr Engine::Color PickUpColor{1.0f, 0.85f, 0.45f, 1.0f};
+constexpr Engine::Color TextColor{0.58f, 0.33f, 0.18f, 1.0f};
 
 Engine::SceneObject* memberPart(const std::string& name, Engine::Transform* parent, float width, float height,
                                 Engine::Vec2 at = {0.0f, 0.0f}) {

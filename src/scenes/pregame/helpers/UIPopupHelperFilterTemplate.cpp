@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/events/CanvasHitTest.h"
 #include "engine/layout/ColumnLayout.h"
 #include "engine/layout/GridLayout.h"
 #include "engine/layout/RowLayout.h"
@@ -15,6 +16,7 @@
 #include "scenes/pregame/helpers/UIFilterSkill.h"
 #include "scenes/pregame/helpers/UIPopupHelperFilterController.h"
 #include "scenes/pregame/helpers/UIPopupHelperFilterView.h"
+#include "ui/common/ScreenCanvas.h"
 #include "ui/picture/UIImageRootObject.h"
 #include "ui/widgets/UIButton.h"
 
@@ -100,14 +102,17 @@ std::shared_ptr<Engine::Template> UIPopupHelperFilterTemplate::SkillToggle() {
 
 std::shared_ptr<Engine::Template> UIPopupHelperFilterTemplate::Make() {
     return std::make_shared<Engine::Template>("UIPopupHelperFilter", [](Engine::SceneObject& root) {
-        Engine::LayoutRect::Ensure(&root)->SetSize(FilterWidth, 820.0f);
-        root.AddComponent<Engine::ImageWidget>()->SetColor(PanelColor);
-        filterKeepsSizes(root.AddComponent<Engine::ColumnLayout>());
+        // A popup of its own: a full-screen canvas that takes touches, with the panel in its middle.
+        UI::ScreenCanvas::Add(root);
+        root.AddComponent<Engine::CanvasHitTest>();
         auto* view = root.AddComponent<UIPopupHelperFilterView>();
         auto* controller = root.AddComponent<UIPopupHelperFilterController>();
         controller->filterView = view;
         const Engine::Ref<UIPopupHelperFilterController> owner(controller);
-        Engine::Transform* top = root.GetTransform();
+        Engine::SceneObject* panel = filterPart("Panel", root.GetTransform(), FilterWidth, 700.0f);
+        panel->AddComponent<Engine::ImageWidget>()->SetColor(PanelColor);
+        filterKeepsSizes(panel->AddComponent<Engine::ColumnLayout>());
+        Engine::Transform* top = panel->GetTransform();
 
         Engine::SceneObject* tabs = filterPart("Tabs", top, FilterWidth, 56.0f);
         filterKeepsSizes(tabs->AddComponent<Engine::RowLayout>());

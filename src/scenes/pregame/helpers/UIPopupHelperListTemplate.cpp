@@ -31,6 +31,7 @@ constexpr float IconSide = 120.0f;
 constexpr Engine::Color RowColor{1.0f, 0.98f, 0.93f, 1.0f};
 constexpr Engine::Color ButtonColor{0.23f, 0.6f, 0.78f, 1.0f};
 constexpr Engine::Color MarkColor{0.95f, 0.45f, 0.2f, 1.0f};
+constexpr Engine::Color TextColor{0.58f, 0.33f, 0.18f, 1.0f};
 
 Engine::SceneObject* listPart(const std::string& name, Engine::Transform* parent, float width, float height,
                               Engine::Vec2 at = {0.0f, 0.0f}) {

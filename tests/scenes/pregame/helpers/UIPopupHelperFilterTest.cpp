@@ -39,7 +39,7 @@ using SkillType = HelperFiler::SkillType;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // The characters 101 and 102 of the first idol group, 201 of the second and the rival 301 of neither,
-// and the filter popup made from its template on a touch canvas of 750 by 1334.
+// and the filter popup made from its template on a screen of 750 by 1334.
 class UIPopupHelperFilterTest : public MasterQueryTests::MasterQueryFixture {
 protected:
     void SetUp() override {
@@ -54,12 +54,10 @@ protected:
         }
         Fill(MemberMasterTables::Current().personals, rows);
         Engine::Screen::SetSize(750, 1334);
-        canvas = Engine::SceneObject::Create("Canvas")->AddComponent<Engine::Canvas>();
-        canvas->GetSceneObject()->AddComponent<Engine::CanvasHitTest>();
     }
 
     UIPopupHelperFilterController* openFilter() {
-        Engine::SceneObject* popup = UIPopupHelperFilterTemplate::Make()->Instantiate(canvas->GetTransform());
+        Engine::SceneObject* popup = UIPopupHelperFilterTemplate::Make()->Instantiate();
         auto* controller = popup->GetComponent<UIPopupHelperFilterController>();
         controller->init();
         Engine::Loop::StepFrames(2, kFrame);
@@ -86,8 +84,6 @@ protected:
         }
         return toggles;
     }
-
-    Engine::Canvas* canvas = nullptr;
 };
 
 TEST_F(UIPopupHelperFilterTest, TheGroupsShowTheirCharactersInIdOrderAndTheSkillTabItsSixteenKinds) {
@@ -132,7 +128,7 @@ TEST_F(UIPopupHelperFilterTest, EverythingSwitchedOffByTouchComesBackOffButTheRi
     for (const auto& skill : view.skills) {
         tap(skill->GetSceneObject());
     }
-    tap(controller->GetSceneObject()->GetTransform()->Find("Buttons/Filter")->GetSceneObject());
+    tap(controller->GetSceneObject()->GetTransform()->Find("Panel/Buttons/Filter")->GetSceneObject());
     // The button reports once its press has played.
     Engine::Loop::StepFrames(30, kFrame);
 

@@ -17,23 +17,10 @@
 namespace Brevant::Scenes::PreGame {
 namespace {
 
+using EventMemberParts = App::PreGame::UIPopupHelperListTemplate;
+
 constexpr Engine::Color RowColor{1.0f, 0.98f, 0.93f, 1.0f};
 constexpr Engine::Color PickUpColor{1.0f, 0.85f, 0.45f, 1.0f};
-constexpr Engine::Color TextColor{0.58f, 0.33f, 0.18f, 1.0f};
-
-Engine::SceneObject* memberPart(const std::string& name, Engine::Transform* parent, float width, float height,
-                                Engine::Vec2 at = {0.0f, 0.0f}) {
-    Engine::SceneObject* part = Engine::SceneObject::Create(name, parent);
-    Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(part);
-    rect->SetSize(width, height);
-    rect->SetAnchoredPosition(at);
-    return part;
-}
-
-Engine::TextWidget* memberLabel(const std::string& name, Engine::Transform* parent, float width,
-                                Engine::Vec2 at) {
-    return memberPart(name, parent, width, 30.0f, at)->AddComponent<Engine::TextWidget>();
-}
 
 }  // namespace
 
@@ -45,17 +32,17 @@ std::shared_ptr<Engine::Template> UIPopupEventMemberTemplate::Row() {
         auto* row = root.AddComponent<UIPopupEventMemberListPrefab>();
         Engine::Transform* top = root.GetTransform();
         const float left = -width / 2;
-        row->imageBg =
-            memberPart("PickUpBg", top, width, RowHeight - 10.0f)->AddComponent<Engine::ImageWidget>();
+        row->imageBg = EventMemberParts::Part("PickUpBg", top, width, RowHeight - 10.0f)
+                           ->AddComponent<Engine::ImageWidget>();
         row->imageBg->SetColor(PickUpColor);
-        row->transIconRoot = memberPart("IconRoot", top, 110.0f, 110.0f, {left + 65.0f, 0.0f});
+        row->transIconRoot = EventMemberParts::Part("IconRoot", top, 110.0f, 110.0f, {left + 65.0f, 0.0f});
         row->CharaIconPrefab = App::PreGame::UIPopupHelperListTemplate::MemberIcon();
-        row->textPickUp = memberLabel("PickUp", top, 120.0f, {left + 190.0f, 40.0f});
+        row->textPickUp = EventMemberParts::Label("PickUp", top, 120.0f, {left + 190.0f, 40.0f});
         row->textPickUp->SetText("PICK UP!");
-        row->textMemberName = memberLabel("MemberName", top, 240.0f, {left + 260.0f, 5.0f});
-        row->textCostumeName = memberLabel("CostumeName", top, 240.0f, {left + 260.0f, -30.0f});
-        row->textBonus = memberLabel("Bonus", top, 120.0f, {left + 500.0f, 5.0f});
-        row->textLimitDate = memberLabel("LimitDate", top, 330.0f, {left + 400.0f, -45.0f});
+        row->textMemberName = EventMemberParts::Label("MemberName", top, 240.0f, {left + 260.0f, 5.0f});
+        row->textCostumeName = EventMemberParts::Label("CostumeName", top, 240.0f, {left + 260.0f, -30.0f});
+        row->textBonus = EventMemberParts::Label("Bonus", top, 120.0f, {left + 500.0f, 5.0f});
+        row->textLimitDate = EventMemberParts::Label("LimitDate", top, 330.0f, {left + 400.0f, -45.0f});
     });
 }
 
@@ -67,11 +54,13 @@ std::shared_ptr<Engine::Template> UIPopupEventMemberTemplate::Make() {
         auto* controller = root.AddComponent<UIPopupEventMemberController>();
         controller->view = view;
         Engine::Transform* top = root.GetTransform();
-        view->itemIcon = memberPart("ItemIcon", top, 64.0f, 64.0f, {-Width / 2 + 40.0f, 300.0f})
+        view->itemIcon = EventMemberParts::Part("ItemIcon", top, 64.0f, 64.0f, {-Width / 2 + 40.0f, 300.0f})
                              ->AddComponent<Engine::ImageWidget>();
-        view->textCommentMacaron = memberLabel("CommentMacaron", top, Width - 100.0f, {40.0f, 300.0f});
-        view->textCommentTower = memberLabel("CommentTower", top, Width - 100.0f, {40.0f, 300.0f});
-        Engine::SceneObject* grid = memberPart("Grid", top, Width, 560.0f, {0.0f, -50.0f});
+        view->textCommentMacaron =
+            EventMemberParts::Label("CommentMacaron", top, Width - 100.0f, {40.0f, 300.0f});
+        view->textCommentTower =
+            EventMemberParts::Label("CommentTower", top, Width - 100.0f, {40.0f, 300.0f});
+        Engine::SceneObject* grid = EventMemberParts::Part("Grid", top, Width, 560.0f, {0.0f, -50.0f});
         auto* column = grid->AddComponent<Engine::ColumnLayout>();
         column->SetControlsChildSize(false, false);
         column->SetForcesChildExpand(false, false);

@@ -33,22 +33,8 @@ constexpr Engine::Color ButtonColor{0.23f, 0.6f, 0.78f, 1.0f};
 constexpr Engine::Color MarkColor{0.95f, 0.45f, 0.2f, 1.0f};
 constexpr Engine::Color TextColor{0.58f, 0.33f, 0.18f, 1.0f};
 
-Engine::SceneObject* listPart(const std::string& name, Engine::Transform* parent, float width, float height,
-                              Engine::Vec2 at = {0.0f, 0.0f}) {
-    Engine::SceneObject* part = Engine::SceneObject::Create(name, parent);
-    Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(part);
-    rect->SetSize(width, height);
-    rect->SetAnchoredPosition(at);
-    return part;
-}
-
-Engine::TextWidget* listLabel(const std::string& name, Engine::Transform* parent, float width,
-                              Engine::Vec2 at) {
-    return listPart(name, parent, width, 30.0f, at)->AddComponent<Engine::TextWidget>();
-}
-
 Engine::SceneObject* mark(const std::string& name, Engine::Transform* parent, Engine::Vec2 at, float side) {
-    Engine::SceneObject* made = listPart(name, parent, side, side, at);
+    Engine::SceneObject* made = UIPopupHelperListTemplate::Part(name, parent, side, side, at);
     made->AddComponent<Engine::ImageWidget>()->SetColor(MarkColor);
     made->SetActive(false);
     return made;
@@ -62,16 +48,33 @@ void listKeepsSizes(Engine::LinearLayout* layout) {
 
 }  // namespace
 
+Engine::SceneObject* UIPopupHelperListTemplate::Part(const std::string& name, Engine::Transform* parent,
+                                                     float width, float height, Engine::Vec2 at) {
+    Engine::SceneObject* part = Engine::SceneObject::Create(name, parent);
+    Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(part);
+    rect->SetSize(width, height);
+    rect->SetAnchoredPosition(at);
+    return part;
+}
+
+Engine::TextWidget* UIPopupHelperListTemplate::Label(const std::string& name, Engine::Transform* parent,
+                                                     float width, Engine::Vec2 at) {
+    auto* label = Part(name, parent, width, 30.0f, at)->AddComponent<Engine::TextWidget>();
+    label->SetColor(TextColor);
+    return label;
+}
+
 std::shared_ptr<Engine::Template> UIPopupHelperListTemplate::MemberIcon() {
     return std::make_shared<Engine::Template>("CharaIcon", [](Engine::SceneObject& root) {
         Engine::LayoutRect::Ensure(&root)->SetSize(IconSide, IconSide);
         root.AddComponent<Engine::ImageWidget>()->SetColor(RowColor);
         auto* icon = root.AddComponent<UI::CharaIcon>();
         Engine::Transform* top = root.GetTransform();
-        icon->bgObject = listPart("Bg", top, IconSide, IconSide)->AddComponent<UI::UIImageRootObject>();
-        icon->charaObject =
-            listPart("Chara", top, IconSide - 10.0f, IconSide - 10.0f)->AddComponent<UI::UIImageRootObject>();
-        icon->level = listLabel("Level", top, IconSide, {0.0f, -IconSide / 2 + 15.0f});
+        icon->bgObject = UIPopupHelperListTemplate::Part("Bg", top, IconSide, IconSide)
+                             ->AddComponent<UI::UIImageRootObject>();
+        icon->charaObject = UIPopupHelperListTemplate::Part("Chara", top, IconSide - 10.0f, IconSide - 10.0f)
+                                ->AddComponent<UI::UIImageRootObject>();
+        icon->level = UIPopupHelperListTemplate::Label("Level", top, IconSide, {0.0f, -IconSide / 2 + 15.0f});
         icon->eventBoostSmall = mark("EventSmall", top, {-IconSide / 2 + 12.0f, IconSide / 2 - 12.0f}, 20.0f);
         icon->eventBoostLarge = mark("EventLarge", top, {-IconSide / 2 + 18.0f, IconSide / 2 - 18.0f}, 32.0f);
         icon->missionBoost = mark("MissionBoost", top, {IconSide / 2 - 14.0f, IconSide / 2 - 14.0f}, 24.0f);
@@ -106,20 +109,27 @@ std::shared_ptr<Engine::Template> UIPopupHelperListTemplate::Row() {
         Engine::Transform* top = root.GetTransform();
         const float left = -(Width - 20.0f) / 2;
         row->charaIconTemplate = MemberIcon();
-        row->charaRoot = listPart("CharaRoot", top, IconSide, IconSide, {left + 75.0f, 0.0f});
-        row->titleImage = listPart("Title", top, 200.0f, 30.0f, {left + 250.0f, 50.0f})
+        row->charaRoot =
+            UIPopupHelperListTemplate::Part("CharaRoot", top, IconSide, IconSide, {left + 75.0f, 0.0f});
+        row->titleImage = UIPopupHelperListTemplate::Part("Title", top, 200.0f, 30.0f, {left + 250.0f, 50.0f})
                               ->AddComponent<UI::UIImageRootObject>();
-        row->textUserName = listLabel("UserName", top, 220.0f, {left + 260.0f, 15.0f});
-        row->textStar = listLabel("Star", top, 100.0f, {left + 430.0f, 15.0f});
-        row->textSkllLevel = listLabel("SkillLevel", top, 100.0f, {left + 200.0f, -25.0f});
-        row->textSkllEffect = listLabel("SkillEffect", top, 200.0f, {left + 340.0f, -25.0f});
-        Engine::SceneObject* reward = listPart("Reward", top, 150.0f, 60.0f, {left + 540.0f, -20.0f});
+        row->textUserName = UIPopupHelperListTemplate::Label("UserName", top, 220.0f, {left + 260.0f, 15.0f});
+        row->textStar = UIPopupHelperListTemplate::Label("Star", top, 100.0f, {left + 430.0f, 15.0f});
+        row->textSkllLevel =
+            UIPopupHelperListTemplate::Label("SkillLevel", top, 100.0f, {left + 200.0f, -25.0f});
+        row->textSkllEffect =
+            UIPopupHelperListTemplate::Label("SkillEffect", top, 200.0f, {left + 340.0f, -25.0f});
+        Engine::SceneObject* reward =
+            UIPopupHelperListTemplate::Part("Reward", top, 150.0f, 60.0f, {left + 540.0f, -20.0f});
         row->nodeReward = reward->AddComponent<Engine::ImageWidget>();
-        row->textRewardCoin = listLabel("RewardCoin", reward->GetTransform(), 150.0f, {0.0f, -12.0f});
-        row->textFollowStates = listLabel("FollowState", reward->GetTransform(), 150.0f, {0.0f, 14.0f});
+        row->textRewardCoin =
+            UIPopupHelperListTemplate::Label("RewardCoin", reward->GetTransform(), 150.0f, {0.0f, -12.0f});
+        row->textFollowStates =
+            UIPopupHelperListTemplate::Label("FollowState", reward->GetTransform(), 150.0f, {0.0f, 14.0f});
         row->nodeFollowStatusOn = mark("FollowOn", top, {left + 540.0f, 40.0f}, 24.0f);
-        row->memberIcon = listPart("MemberIcon", top, 40.0f, 40.0f, {left + 160.0f, 40.0f})
-                              ->AddComponent<UI::UIImageRootObject>();
+        row->memberIcon =
+            UIPopupHelperListTemplate::Part("MemberIcon", top, 40.0f, 40.0f, {left + 160.0f, 40.0f})
+                ->AddComponent<UI::UIImageRootObject>();
         const Engine::Ref<UIHelperListElement> self(row);
         row->AddListener(UI::ScrollListItemBase::Listener::OnChangeNumber, [self](int number) {
             if (self) {
@@ -139,18 +149,20 @@ std::shared_ptr<Engine::Template> UIPopupHelperListTemplate::Make() {
         controller->view = view;
         Engine::Transform* top = root.GetTransform();
 
-        Engine::SceneObject* mission = listPart("MissionInfo", top, Width, 60.0f);
+        Engine::SceneObject* mission = UIPopupHelperListTemplate::Part("MissionInfo", top, Width, 60.0f);
         view->missionInfo = mission;
-        view->textMissionDescription =
-            listLabel("Description", mission->GetTransform(), Width - 20.0f, {0.0f, 0.0f});
+        view->textMissionDescription = UIPopupHelperListTemplate::Label(
+            "Description", mission->GetTransform(), Width - 20.0f, {0.0f, 0.0f});
 
-        Engine::SceneObject* buttons = listPart("Buttons", top, Width, 64.0f);
+        Engine::SceneObject* buttons = UIPopupHelperListTemplate::Part("Buttons", top, Width, 64.0f);
         listKeepsSizes(buttons->AddComponent<Engine::RowLayout>());
         const Engine::Ref<UIPopupHelperListController> owner(controller);
         for (const auto& [name, label] : {std::pair{"Filter", "絞り込み"}, std::pair{"Update", "更新"}}) {
-            Engine::SceneObject* button = listPart(name, buttons->GetTransform(), 200.0f, 56.0f);
+            Engine::SceneObject* button =
+                UIPopupHelperListTemplate::Part(name, buttons->GetTransform(), 200.0f, 56.0f);
             button->AddComponent<Engine::ImageWidget>()->SetColor(ButtonColor);
-            listLabel("Label", button->GetTransform(), 200.0f, {0.0f, 0.0f})->SetText(label);
+            UIPopupHelperListTemplate::Label("Label", button->GetTransform(), 200.0f, {0.0f, 0.0f})
+                ->SetText(label);
             const bool filter = std::string(name) == "Filter";
             button->AddComponent<UI::UIButton>()->Clicked.Connect([owner, filter] {
                 if (!owner) {
@@ -164,9 +176,10 @@ std::shared_ptr<Engine::Template> UIPopupHelperListTemplate::Make() {
             });
         }
 
-        Engine::SceneObject* area = listPart("List", top, Width, ListHeight);
+        Engine::SceneObject* area = UIPopupHelperListTemplate::Part("List", top, Width, ListHeight);
         area->AddComponent<Engine::ScrollArea>();
-        Engine::SceneObject* content = listPart("Content", area->GetTransform(), Width, 0.0f);
+        Engine::SceneObject* content =
+            UIPopupHelperListTemplate::Part("Content", area->GetTransform(), Width, 0.0f);
         auto* scroll = content->AddComponent<UI::InfiniteScroll>();
         scroll->itemPrototype = Row();
         scroll->instantateItemCount = 6;

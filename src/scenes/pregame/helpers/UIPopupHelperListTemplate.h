@@ -1,6 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/TextWidget.h"
 
 #include "engine/scene/Template.h"
 
@@ -17,6 +22,11 @@ public:
     static std::shared_ptr<Engine::Template> Make();
     static std::shared_ptr<Engine::Template> Row();
     static std::shared_ptr<Engine::Template> MemberIcon();
+    // A part of the given size at a place in its parent, and a line of the popups' brown text.
+    static Engine::SceneObject* Part(const std::string& name, Engine::Transform* parent, float width,
+                                     float height, Engine::Vec2 at = {0.0f, 0.0f});
+    static Engine::TextWidget* Label(const std::string& name, Engine::Transform* parent, float width,
+                                     Engine::Vec2 at);
 };
 
 }  // namespace Brevant::App::PreGame

@@ -178,6 +178,25 @@ TEST_F(ScenePreGameHooksTest, ATappedHelperRowIsTakenForThePlayAndShownInTheTeam
     EXPECT_EQ(controller->view->BonusIconHelper(), nullptr);
 }
 
+TEST_F(ScenePreGameHooksTest, AHelperChosenOnTheMacaronBonusStageAlsoTakesTheEventBonusIcon) {
+    using Brevant::App::PreGame::UIHelperListElement;
+    macaronEvent();
+    ScenePreGameController* controller = open(macaronArgs());
+    ASSERT_NE(controller, nullptr);
+    controller->SetActiveMacaronBonusStage();
+    auto* list = openHelperList(*controller);
+    ASSERT_NE(list, nullptr);
+    auto* row = list->GetSceneObject()->GetComponentsInChildren<UIHelperListElement>().front();
+    const auto chosen = row->Helper();
+    press(row->Icon()->GetSceneObject());
+    ASSERT_TRUE(until([] {
+        return Engine::SceneObject::FindComponentsOfType<Brevant::App::PreGame::UIPopupHelperListController>()
+            .empty();
+    }));
+    EXPECT_EQ(controller->view->TeamEditHelper(), chosen);
+    EXPECT_EQ(controller->view->BonusIconHelper(), chosen);
+}
+
 TEST_F(ScenePreGameHooksTest, ALongPressOnAHelperShowsItsMemberAfterTheFade) {
     using Brevant::App::PreGame::UIHelperListElement;
     using Brevant::Scenes::Cards::UIMemberInfomationController;

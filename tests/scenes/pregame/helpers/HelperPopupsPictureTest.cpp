@@ -14,11 +14,14 @@
 #include "engine/text/Font.h"
 #include "engine/ui/TextWidget.h"
 #include "player/DataManager.h"
+#include "player/Helpers.h"
 #include "scenes/pregame/PreGamePopupAssets.h"
 #include "scenes/pregame/eventmember/UIPopupEventMemberController.h"
 #include "scenes/pregame/eventmember/UIPopupEventMemberTemplate.h"
 #include "scenes/pregame/helpers/UIPopupHelperFilterController.h"
 #include "scenes/pregame/helpers/UIPopupHelperFilterTemplate.h"
+#include "scenes/pregame/helpers/UIPopupHelperListController.h"
+#include "scenes/pregame/helpers/UIPopupHelperListTemplate.h"
 #include "storage/master/EventMasterTables.h"
 #include "storage/master/MasterQueryFixture.h"
 #include "storage/master/MemberMasterTables.h"
@@ -60,6 +63,7 @@ protected:
         Engine::SceneObject::Create("PopupLayer")->AddComponent<Brevant::UI::UIPopupController>()->textStyle =
             style;
         PreGameTests::RegisterPreGamePopup({Brevant::App::PreGame::UIPopupHelperFilterTemplate::Make(),
+                                            Brevant::App::PreGame::UIPopupHelperListTemplate::Make(),
                                             Brevant::Scenes::PreGame::UIPopupEventMemberTemplate::Make()});
         using namespace Brevant::Data::TypeMap::MasterData;
         std::vector<PersonalMst> personals;
@@ -90,6 +94,8 @@ protected:
     }
 
     ::testing::AssertionResult Shows(const std::string& reference) {
+        // Recycling lists make their rows on their first frames: the texts are styled once they are there.
+        Engine::Loop::StepFrames(5, 1.0f / 60.0f);
         for (auto* text : Engine::SceneObject::FindComponentsOfType<Engine::TextWidget>()) {
             Engine::TextStyle styled = text->Style();
             styled.font = style.font;
@@ -144,6 +150,27 @@ TEST_F(HelperPopupsPictureTest, TheEventMembersOfAMacaronEventPickUpsFirst) {
     Fill(EventMasterTables::Current().eventEffects, std::vector<EventEffectMst>{row});
     ASSERT_NE(Brevant::Scenes::PreGame::UIPopupEventMemberController::Open(), nullptr);
     EXPECT_TRUE(Shows("pregame_event_members.png"));
+}
+
+TEST_F(HelperPopupsPictureTest, TheHelperListWithTheFollowedHelperFirst) {
+    using Brevant::App::ClientData::Helper;
+    std::vector<Helper::Record> records;
+    for (std::int32_t i = 1; i <= 3; ++i) {
+        Helper::Record record;
+        record.userId = i;
+        record.userName = "player " + std::to_string(i);
+        record.memberId = 1000 + i;
+        record.userStar = 1200 * i;
+        record.isFollow = i == 2;
+        records.push_back(record);
+    }
+    auto& data = Brevant::Core::Manager::DataManager::Instance();
+    data.SetHelpers(Brevant::App::ClientData::Helpers(records, {}));
+    data.GetHelpers().CreateHelperRandomList();
+    ASSERT_NE(Brevant::App::PreGame::UIPopupHelperListController::Create(
+                  {}, {}, Brevant::Define::GameDefine::GameMode::Secret),
+              nullptr);
+    EXPECT_TRUE(Shows("pregame_helper_list.png"));
 }
 
 }  // namespace HelperPopupPictures

@@ -96,6 +96,10 @@ SAMPLES = {
                                                                     "extra": "x"}},
     "/api/cheering_boost/select_cheering_boost_count": {"selectCheeringBoostCount": {"totalBoost": 45,
                                                                                      "cap": 100}},
+    "/api/profile/select_member_profile": {"selectMemberProfile": {
+        "memberId": 501, "memberLevel": 24, "memberLimitBreak": 1, "experience": 900, "limitLevel": 40,
+        "nextExperience": 1200, "skillActiveLevel": 3, "skillActiveExperience": 2, "skillActiveComa": 5,
+        "lentCount": 7}},
     "/api/twitter/regist_twitter": {"registTwitter": True, "twitterErrorCode": 200, "linkedAt": SOME_TIME},
     "/api/twitter/cancel_twitter": {"cancelTwitter": True, "reason": ""},
     "/api/twitter/search_twitter_link_user": {"searchTwitterLinkUser": {

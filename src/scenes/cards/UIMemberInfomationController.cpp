@@ -1,36 +1,49 @@
 #include "scenes/cards/UIMemberInfomationController.h"
 
+#include <utility>
+
 #include "engine/scene/SceneObject.h"
-#include "foundation/extensions/ActionExtension.h"
 
 namespace Brevant::UI::MemberInfomation {
-namespace {
-
-Engine::Ref<UIMemberInfomationController>& open() {
-    static Engine::Ref<UIMemberInfomationController> panel;
-    return panel;
-}
-
-}  // namespace
-
-UIMemberInfomationController* UIMemberInfomationController::Create(Member* member, bool, Mode, bool) {
-    if (!member || open()) {
-        return nullptr;
-    }
-    auto* panel = Engine::SceneObject::Create(PanelName)->AddComponent<UIMemberInfomationController>();
-    panel->member = member;
-    open() = Engine::Ref<UIMemberInfomationController>(panel);
-    return panel;
-}
 
 UIMemberInfomationController* UIMemberInfomationController::Current() {
-    return open().Get();
+    for (UIMemberInfomationController* panel : Engine::SceneObject::FindComponentsOfType<UIMemberInfomationController>()) {
+        if (!panel->closed) {
+            return panel;
+        }
+    }
+    return nullptr;
+}
+
+UIMemberInfomationController* UIMemberInfomationController::Create(App::ClientData::Member* member,
+                                                                   bool buttonsEnabled, Mode mode, bool isNew) {
+    if (!member) {
+        return nullptr;
+    }
+    // Shares no ownership: the team that holds the member outlives the panel.
+    return Create(MemberPtr(MemberPtr(), member), buttonsEnabled, mode, isNew);
+}
+
+UIMemberInfomationController* UIMemberInfomationController::Create(MemberPtr member, bool buttonsEnabled,
+                                                                   Mode, bool) {
+    if (Current()) {
+        return nullptr;
+    }
+    auto* panel =
+        Engine::SceneObject::Create("UIInfomationMain")->AddComponent<UIMemberInfomationController>();
+    panel->member = std::move(member);
+    panel->buttonsEnabled = buttonsEnabled;
+    return panel;
 }
 
 void UIMemberInfomationController::Close() {
-    open() = nullptr;
-    Extensions::ActionExtension::SafeCall(EventOnEnd, member);
-    Engine::Destroy(GetSceneObject());
+    closed = true;
+    auto onEnd = std::move(EventOnEnd);
+    EventOnEnd = nullptr;
+    const auto shown = member;
+    if (onEnd) {
+        onEnd(shown);
+    }
 }
 
 }  // namespace Brevant::UI::MemberInfomation

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -8,26 +9,34 @@
 
 namespace Brevant::UI::MemberInfomation {
 
-// The member information panel. So far the least the screens that open it rely on: one panel at a
-// time, and the end callback with the member shown when it closes.
+// The member information panel. So far what the pre-game asks of it: it opens for a member, one at a
+// time, and tells whom it showed when it closes.
 class UIMemberInfomationController : public Engine::Component {
 public:
-    using Member = App::ClientData::Member;
-    enum class Mode : int { Normal = 0 };
-    static constexpr const char* PanelName = "Common/MemberInfomation/UIInfomationMain";
+    static constexpr const char* Path = "Common/MemberInfomation/UIInfomationMain";
+    static constexpr int Priority = 10;
+    enum class Mode : std::int32_t { Normal = 0 };
+    using MemberPtr = std::shared_ptr<App::ClientData::Member>;
 
-    // None while a panel is open, or without a member.
-    static UIMemberInfomationController* Create(Member* member, bool isButtonEnabled, Mode mode, bool isNew);
+    // None when a panel is open already. The draw data is not taken yet: no draw opens the panel so far.
+    static UIMemberInfomationController* Create(MemberPtr member, bool buttonsEnabled, Mode mode, bool isNew);
+    // For a member its owner keeps alive while the panel shows it (a team's member); none without one.
+    static UIMemberInfomationController* Create(App::ClientData::Member* member, bool buttonsEnabled, Mode mode,
+                                                bool isNew);
+    // The panel that is open, none when all have closed.
     static UIMemberInfomationController* Current();
 
-    // Ends the panel: EventOnEnd hears the member, then the panel's object goes.
+    // Closes the panel; EventOnEnd runs once with the member shown.
     void Close();
 
-    std::function<void(Member*)> EventOnEnd;
-    Member* Shown() const { return member; }
+    const MemberPtr& Shown() const { return member; }
+    bool ButtonsEnabled() const { return buttonsEnabled; }
+    std::function<void(const MemberPtr&)> EventOnEnd;
 
 private:
-    Member* member = nullptr;
+    MemberPtr member;
+    bool buttonsEnabled = false;
+    bool closed = false;
 };
 
 }  // namespace Brevant::UI::MemberInfomation

@@ -4,6 +4,7 @@
 
 #include "engine/core/Session.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/extensions/ActionExtension.h"
 #include "player/DataManager.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "storage/master/EventMasters.h"
@@ -70,7 +71,6 @@ std::vector<SceneEventTowerController::Reward> SceneEventTowerController::GetTow
     return reached;
 }
 
-
 SceneEventTowerController* SceneEventTowerController::Open(App::PreGame::UIPreGameController*,
                                                            App::PreGame::ScenePreGameController* preGame,
                                                            std::function<void()> onClickGacha) {
@@ -87,6 +87,10 @@ void SceneEventTowerController::onViewReady() {
     if (preGame) {
         preGame->showEventPopup();
     }
+}
+
+void SceneEventTowerController::OnClickGacha() {
+    Extensions::ActionExtension::SafeCall(onClickGacha);
 }
 
 }  // namespace Brevant::Scenes::PreGame::Event::Tower

@@ -37,6 +37,10 @@ public:
     void SetActiveGachaButton(bool shown) { gachaButtonShown = shown; }
     bool IsGachaButtonShown() const { return gachaButtonShown; }
     void UpdateUIMemberIcon() {}
+    const std::vector<std::int32_t>& GetPlayGuidePageList() const { return playGuidePages; }
+    void SetPlayGuidePageList(std::vector<std::int32_t> pages) { playGuidePages = std::move(pages); }
+    // The page's draw button.
+    void OnClickGacha();
 
     // What the page stores when it opens; empty until it has, for the rest of the run.
     static MissionList& eventTowerMissionList();
@@ -53,6 +57,7 @@ private:
     std::int32_t selectMissionId = 1;
     bool viewStageShown = true;
     bool gachaButtonShown = true;
+    std::vector<std::int32_t> playGuidePages;
 };
 
 }  // namespace Brevant::Scenes::PreGame::Event::Tower

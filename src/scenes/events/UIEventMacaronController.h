@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/scene/Component.h"
+#include "player/missions/EventMacaronMissions.h"
+#include "player/missions/Missions.h"
 
 namespace Brevant::App::PreGame {
 class ScenePreGameController;
@@ -13,7 +17,9 @@ class UIPreGameController;
 namespace Brevant::Scenes::Events {
 
 // The macaron event page inside the pre-game. So far what the pre-game asks of it: it opens over the
-// pre-game's view, takes the top UI, and shows or hides its preparation part.
+// pre-game's view, takes the top UI, and shows or hides its preparation part; it names its play-guide
+// pages, takes the missions to show after a play, plays its after-play sequence and passes on its draw
+// button.
 class UIEventMacaronController : public Engine::Component {
 public:
     static UIEventMacaronController* Open(App::PreGame::ScenePreGameView* view,
@@ -23,6 +29,15 @@ public:
     void SetGameController(App::PreGame::UIPreGameController* topUI) { gameController = topUI; }
     void PlayPreparation(bool shown) { preparationShown = shown; }
     bool IsPreparationShown() const { return preparationShown; }
+    const std::vector<std::int32_t>& GetPlayGuidePageList() const { return playGuidePages; }
+    std::int32_t GetPlayGuidePageCount() const { return static_cast<std::int32_t>(playGuidePages.size()); }
+    void SetPlayGuidePageList(std::vector<std::int32_t> pages) { playGuidePages = std::move(pages); }
+    void UpdateMissions(const App::ClientData::EventMacaronMissions& missions) { shownMissions = missions; }
+    const App::ClientData::EventMacaronMissions& ShownMissions() const { return shownMissions; }
+    // So far the sequence has no steps of its own: it finishes at once.
+    void PlayClear(App::ClientData::Missions& missions, std::function<void()> finish);
+    // The page's draw button.
+    void OnClickGacha();
 
     // Raised when chance time starts.
     std::function<void()> ChanceTimeStart;
@@ -31,6 +46,8 @@ private:
     App::PreGame::UIPreGameController* gameController = nullptr;
     std::function<void()> onClickGacha;
     bool preparationShown = true;
+    std::vector<std::int32_t> playGuidePages;
+    App::ClientData::EventMacaronMissions shownMissions;
 };
 
 }  // namespace Brevant::Scenes::Events

@@ -14,6 +14,7 @@
 #include "scenes/pregame/ScenePreGameView.h"
 #include "scenes/pregame/UIPopUpBoostItemTemplate.h"
 #include "scenes/pregame/UIPopupHartBoostTemplate.h"
+#include "scenes/pregame/eventmember/UIPopupEventMemberTemplate.h"
 #include "scenes/pregame/field/CurveLayout.h"
 #include "scenes/pregame/field/MissionFieldController.h"
 #include "scenes/pregame/field/MissionFieldTemplate.h"
@@ -24,6 +25,8 @@
 #include "scenes/pregame/panel/PreGameScoreAttackView.h"
 #include "scenes/pregame/panel/StageBgView.h"
 #include "scenes/pregame/panel/UIPopupScoreRewardTemplate.h"
+#include "scenes/pregame/helpers/UIPopupHelperFilterTemplate.h"
+#include "scenes/pregame/helpers/UIPopupHelperListTemplate.h"
 #include "scenes/pregame/panel/UIPreGameController.h"
 #include "scenes/pregame/panel/UIPreGameView.h"
 
@@ -203,8 +206,13 @@ void ScenePreGameBuilder::Build() {
     root->AddComponent<Engine::CanvasHitTest>();
     auto* popups = child("PreGamePopupAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
     popups->DirectoryName = "PreGameScene/PopupPreGame";
-    popups->Assets = {UIPopupHartBoostTemplate::Make(), UIPopUpBoostItemTemplate::Make(),
-                      UIPopupMissionAreaClearTemplate::Make(), UIPopupScoreRewardTemplate::Make()};
+    popups->Assets = {UIPopupHartBoostTemplate::Make(),
+                      UIPopUpBoostItemTemplate::Make(),
+                      UIPopupMissionAreaClearTemplate::Make(),
+                      UIPopupScoreRewardTemplate::Make(),
+                      UIPopupHelperFilterTemplate::Make(),
+                      UIPopupHelperListTemplate::Make(),
+                      Scenes::PreGame::UIPopupEventMemberTemplate::Make()};
 
     auto* controller = root->AddComponent<ScenePreGameController>();
     auto* background = child("StageBgView", root)->AddComponent<StageBgView>();
@@ -212,7 +220,6 @@ void ScenePreGameBuilder::Build() {
     Engine::LayoutRect::Ensure(field)->SetAnchoredPosition({0.0f, 60.0f});
     controller->missionField = field->GetComponent<MissionFieldController>();
     controller->curveLayout = controller->missionField->view->curveLayout;
-    navigationButtons(root, controller);
     background->BindField(*controller->missionField->view);
     controller->teamListBlock = part("TeamListBlock", root, {0.0f, 250.0f}, {700.0f, 160.0f}, PanelColor);
     controller->teamListBlock->GetTransform()->SetLocalScale({0.0f, 0.0f, 1.0f});
@@ -264,6 +271,8 @@ void ScenePreGameBuilder::Build() {
     view->topUI = panel;
     panel->scenePreGameView = view;
     panel->missionFieldView = controller->missionField->view;
+    // Over the panel, which would otherwise take the taps meant for the field's buttons.
+    navigationButtons(root, controller);
 }
 
 }  // namespace Brevant::App::PreGame

@@ -39,6 +39,7 @@
 #include "scenes/pregame/field/MissionFieldController.h"
 #include "scenes/pregame/field/ScenePreGameFieldNavigation.h"
 #include "scenes/pregame/panel/UIPreGameController.h"
+#include "scenes/pregame/team/ScenePreGameTeamListController.h"
 #include "scenes/puzzle/ScenePuzzleArgs.h"
 #include "scenes/result/SetActiveIfPresent.h"
 #include "scenes/shop/HeartShopController.h"
@@ -342,6 +343,26 @@ void ScenePreGameController::init(int pageIndex, std::shared_ptr<Core::Scene::Sc
     if (view && !view->header) {
         view->header = UI::UIHeaderController::Create(false);
     }
+    if (view && view->header) {
+        // A purchase or a jewel change may leave items unpayable: the selection starts again.
+        const auto reset = [self = self()] {
+            if (self) {
+                self->resetPuzzleItemSelected();
+            }
+        };
+        view->header->OnHeartPurchased = reset;
+        view->header->OnJewelChanged = reset;
+    }
+    if (preGameController) {
+        preGameController->onRecievedPresent = [self = self()] {
+            if (self) {
+                self->resetPuzzleItemSelected();
+            }
+        };
+    }
+    if (teamListController) {
+        teamListController->Init();
+    }
     switch (arguments->FirstTargetUI) {
         case Target::PreGame:
             showNormalMissionPopup();
@@ -386,7 +407,14 @@ void ScenePreGameController::setBackButton(bool enable) {
 
 void ScenePreGameController::initBoostItemView() {
     if (hasItemStrip()) {
-        view->InitBoostItemView(scene->SelectPuzzleItem, arguments->GameMode, nullptr);
+        view->InitBoostItemView(scene->SelectPuzzleItem, arguments->GameMode,
+                                [self = self()](const std::shared_ptr<PuzzleItem>& item) {
+                                    if (self && item) {
+                                        self->onTapItem(*item);
+                                    }
+                                });
+        // The bar shows with the start menu.
+        view->ActivityBoostItemView(false);
     }
 }
 
@@ -530,17 +558,32 @@ void ScenePreGameController::openEventPage(bool isReturnEdit) {
     if (missionField) {
         missionField->SetShown(false);
     }
-    auto* page = Scenes::Events::UIEventMacaronController::Open(view.Get(), this, nullptr);
+    auto* page = Scenes::Events::UIEventMacaronController::Open(view.Get(), this, [self = self()] {
+        if (self) {
+            self->onClickGacha();
+        }
+    });
     page->SetGameController(preGameController.Get());
+    page->ChanceTimeStart = [self = self()] {
+        if (self) {
+            self->onChanceTimeStart();
+        }
+    };
     uiMacaronController = page;
+    setupChanceTime();
     if (view) {
         view->SetCenterButton(inEventPeriod() ? CenterButton::challenge : CenterButton::None);
     }
     initBoostItemView();
     StartRoutine(loadAssetBundle(self(), [self = self()] {
         UI::SceneChange::SetEnable(false, nullptr);
-        if (self) {
-            self->showEventPopup();
+        if (!self) {
+            return;
+        }
+        self->showEventPopup();
+        if (self->arguments->IsResult) {
+            self->arguments->IsResult = false;
+            self->onEventMacaronClear();
         }
     }));
     playMenuMusic(MusicLabel::Pregame);
@@ -558,7 +601,11 @@ void ScenePreGameController::OpenEventTower(bool isReturnEdit) {
         return;
     }
     eventTowerController = Scenes::PreGame::Event::Tower::SceneEventTowerController::Open(
-        preGameController.Get(), this, nullptr);
+        preGameController.Get(), this, [self = self()] {
+            if (self) {
+                self->onClickGacha();
+            }
+        });
     if (preGameController) {
         preGameController->SetVisible(false);
     }
@@ -972,6 +1019,7 @@ void ScenePreGameController::setChallengeMode() {
     if (missionField) {
         missionField->SetShown(false);
     }
+    setTeamList();
     if (teamListBlock) {
         teamListBlock->GetTransform()->SetLocalScale({1.0f, 1.0f, 1.0f});
     }
@@ -1393,6 +1441,7 @@ void ScenePreGameController::OnBack() {
 void ScenePreGameController::leaveStartMenu() {
     if (data().GameMode == Mode::MacaronBonusStage) {
         data().GameMode = Mode::Macaron;
+        SetActiveChanceTime(true);
     }
     if (view) {
         view->SetCenterButton(CenterButton::challenge);

@@ -36,6 +36,8 @@ namespace Brevant::App::PreGame {
 class CurveLayout;
 class MissionFieldController;
 class ScenePreGameFieldNavigation;
+class PuzzleItem;
+class ScenePreGameTeamListController;
 class ScenePreGameLogic;
 class ScenePreGameView;
 class UIPreGameController;
@@ -101,8 +103,30 @@ public:
     void OnBack();
     void logout();
 
+    // The start menu's helper, team and boost items, and the cheering boost.
+    void OnHelperSelect();
+    void setTeamList();
+    // A tap on an item of the bar: toggled when it can be paid for one way or another.
+    void onTapItem(const PuzzleItem& item);
+    void puzzleItemSwitch(const PuzzleItem& item);
+    void resetPuzzleItemSelected();
+    void OnClickExpBoost();
+    void setFollowerBoostText(const Data::TypeMap::FollowerBoost::GetFollowerBoostCountRes& answer);
+
+    // What the event pages ask of the screen, and the screen's small buttons.
+    void SetActiveChanceTime(bool isActive);
+    void SetActiveMacaronBonusStage();
+    void onEventMacaronClear();
+    void onClickGacha();
+    void OnPlayGuide();
+    void OnClickHelp();
+    void OnGame();
+    void OnDebugPanel();
+
     const std::shared_ptr<Args>& Arguments() const { return arguments; }
     std::int32_t SelectId() const { return selectId; }
+    // The screen's logic: the helper and the item selection of the coming play.
+    ScenePreGameLogic& Logic() const { return *scene; }
 
     Engine::Ref<MissionFieldController> missionField;
     Engine::Ref<UIPreGameController> preGameController;
@@ -122,6 +146,7 @@ public:
     Engine::Ref<Engine::SceneObject> musicMissionButton;
     // What the screen does on the mission field; made when the scene is given its arguments.
     const std::shared_ptr<ScenePreGameFieldNavigation>& FieldNavigation() const { return fieldNavigation; }
+    Engine::Ref<ScenePreGameTeamListController> teamListController;
 
 protected:
     void init(int pageIndex, std::shared_ptr<Core::Scene::SceneArgs> args) override;
@@ -145,6 +170,8 @@ private:
     bool isFieldEnabled() const;
     bool hasItemStrip() const;
     void initBoostItemView();
+    void setupChanceTime();
+    void onChanceTimeStart();
     void openHeartBoost(Action onStart);
     void openHeartShop();
     void leaveStartMenu();

@@ -326,7 +326,11 @@ void ScenePreGameView::SwitchBoostIcon(bool isOn) {
 }
 
 void ScenePreGameView::SetTeamEditHelper(const std::shared_ptr<ClientData::Helper>& helper) {
-    if (!memberHelper || !helper) {
+    if (!helper) {
+        return;
+    }
+    teamEditHelper = helper;
+    if (!memberHelper) {
         return;
     }
     memberHelper->SetMember(MemberSort{}, {}, std::make_shared<ClientData::Member>(*helper, false), false,
@@ -335,6 +339,9 @@ void ScenePreGameView::SetTeamEditHelper(const std::shared_ptr<ClientData::Helpe
 }
 
 void ScenePreGameView::SetMacaronBonusIconHelper(const std::shared_ptr<ClientData::Helper>& helper) {
+    if (helper) {
+        bonusIconHelper = helper;
+    }
     if (helper && helperBonusIcon && helperBonusIconLarge) {
         ClientData::Member(*helper, false).SetEventBoostIcon(*helperBonusIcon, *helperBonusIconLarge);
     }

@@ -86,6 +86,11 @@ public:
     void ActivitySecretMission(bool isActivity);
     void SetTeamEditHelper(const std::shared_ptr<ClientData::Helper>& helper);
     void SetMacaronBonusIconHelper(const std::shared_ptr<ClientData::Helper>& helper);
+    // The lent member the team strip shows, and the one the event bonus icon was set for.
+    const std::shared_ptr<ClientData::Helper>& TeamEditHelper() const { return teamEditHelper; }
+    const std::shared_ptr<ClientData::Helper>& BonusIconHelper() const { return bonusIconHelper; }
+    const ClassDataChanceTime& ChanceTime() const { return classDataChanceTime; }
+    bool IsChanceTimeShown() const { return objChanceTimeBlock && objChanceTimeBlock->ActiveSelf(); }
     void SetActiveChanceTime(bool isActive);
     void SetUIChanceTime(const ClassDataChanceTime& data);
     void HideHomeButton();
@@ -168,6 +173,8 @@ private:
                           bool isIn, Action onFinish);
 
     CenterButtonType centerBtnType = CenterButtonType::challenge;
+    std::shared_ptr<ClientData::Helper> teamEditHelper;
+    std::shared_ptr<ClientData::Helper> bonusIconHelper;
     std::int32_t followerBoostShown = 0;
 
     static void setActive(const Engine::Ref<Engine::SceneObject>& object, bool active);

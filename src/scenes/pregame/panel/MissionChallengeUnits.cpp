@@ -152,7 +152,11 @@ void MissionChallengeUnits::OnLongClickChara(std::int32_t iNo) {
     if (!panel) {
         return;
     }
-    panel->EventOnEnd = [self = Engine::Ref<MissionChallengeUnits>(this)](ClientData::Member*) {
+    panel->EventOnEnd = [self = Engine::Ref<MissionChallengeUnits>(this),
+                         closing = Engine::Ref<Info>(panel)](const Info::MemberPtr&) {
+        if (closing) {
+            Engine::Destroy(closing->GetSceneObject());
+        }
         if (self) {
             self->refreshLevels();
         }

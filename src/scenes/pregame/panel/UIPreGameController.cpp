@@ -306,6 +306,8 @@ void UIPreGameController::DisplaySocreAttackView() {
 }
 
 void UIPreGameController::CheckLimitationUnit() {
+    checkedTeamId = currentTeam().Id;
+    checkedForScoreAttack = false;
     if (!view) {
         return;
     }
@@ -353,6 +355,8 @@ PreGameScoreAttackView::ClassData UIPreGameController::MakeScoreAttackData(const
 }
 
 void UIPreGameController::CheckLimitationUnitScoreAttack() {
+    checkedTeamId = currentTeam().Id;
+    checkedForScoreAttack = true;
     if (scoreAttackView) {
         scoreAttackView->SetUI(MakeScoreAttackData(currentTeam()));
     }

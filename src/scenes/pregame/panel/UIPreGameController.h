@@ -72,6 +72,11 @@ public:
     std::int32_t SelectStageId() const { return selectStageId; }
     std::int32_t AreaId() const { return areaId; }
     bool IsScoreAttack() const { return isScoreAttack; }
+    void SetIsScoreAttack(bool scoreAttack) { isScoreAttack = scoreAttack; }
+    // The team the limitation warning, or in score attack the score-attack panel, was last worked out
+    // for; -1 before either.
+    std::int32_t CheckedTeamId() const { return checkedTeamId; }
+    bool CheckedForScoreAttack() const { return checkedForScoreAttack; }
 
     Action EventOnSelectBack;
     Action EventOnSelectUnitEdit;
@@ -106,6 +111,8 @@ private:
     std::int32_t selectStageId = 0;
     std::int32_t areaId = 0;
     bool isScoreAttack = false;
+    std::int32_t checkedTeamId = -1;
+    bool checkedForScoreAttack = false;
     StageType stageType = StageType::Normal;
 };
 

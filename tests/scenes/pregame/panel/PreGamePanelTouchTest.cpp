@@ -124,7 +124,7 @@ TEST_F(PreGamePanelTouchTest, ALongPressOnAMemberOpensItsInformationAndItsCloseR
     units->OnLongClickChara(0);
     auto* info = Brevant::UI::MemberInfomation::UIMemberInfomationController::Current();
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->Shown(), data().Units.Current().Leader());
+    EXPECT_EQ(info->Shown().get(), data().Units.Current().Leader());
     units->positions[0].textLv->SetText("");
     info->Close();
     EXPECT_EQ(units->positions[0].textLv->Text(),

@@ -18,6 +18,7 @@
 #include "scenes/pregame/PreGamePopupAssets.h"
 #include "scenes/pregame/eventmember/UIPopupEventMemberController.h"
 #include "scenes/pregame/eventmember/UIPopupEventMemberTemplate.h"
+#include "foundation/time/DateTime.h"
 #include "scenes/pregame/helpers/UIPopupHelperFilterController.h"
 #include "scenes/pregame/helpers/UIPopupHelperFilterTemplate.h"
 #include "scenes/pregame/helpers/UIPopupHelperListController.h"
@@ -162,6 +163,8 @@ TEST_F(HelperPopupsPictureTest, TheHelperListWithTheFollowedHelperFirst) {
         record.memberId = 1000 + i;
         record.userStar = 1200 * i;
         record.isFollow = i == 2;
+        // The list's draw is random; distinct last logins give the rest of it one order.
+        record.lastLoginTime = Solvane::DateTime(2024, 3, i, 8, 0, 0, Solvane::DateTimeKind::Local);
         records.push_back(record);
     }
     auto& data = Brevant::Core::Manager::DataManager::Instance();

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "player/PlayerRequests.h"
 #include "player/tutorial/Tutorial.h"
+#include "network/NetworkManager.h"
 #include "scenes/cards/UIMemberInfomationController.h"
 #include "scenes/friends/SceneFriendController.h"
 #include "scenes/home/PresentBoxMainController.h"
@@ -107,6 +108,8 @@ TEST_F(PreGamePanelTouchTest, TheRewardListButtonShowsItsHelpTheFirstTimeAndTheP
     // The screen's own first-visit help goes first; taps wait out the report of it.
     closeHelps();
     ASSERT_TRUE(until([] { return !sentPayload("/api/content_open/add_content_type").is_null(); }));
+    // A request in flight holds the screen's taps; a loaded machine may answer after many frames.
+    ASSERT_TRUE(until([] { return !Brevant::Core::Manager::NetworkManager::IsConnecting(); }));
     Frames(30);
     tap(*panelView->rewardButton);
     Frames(2);

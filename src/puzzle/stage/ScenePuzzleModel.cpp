@@ -559,10 +559,10 @@ void ScenePuzzleModel::bindPieceMembers(std::unordered_map<int32_t, std::pair<in
 
 // The target characters are those of the mission of the stage's kind, when its member rule is on targets.
 bool ScenePuzzleModel::isEraseTarget(int32_t personalId) const {
-    const std::shared_ptr<const App::ClientData::Mission::StageMissionBase> mission =
-        stageType == Define::GameDefine::StageType::Normal
-            ? std::static_pointer_cast<const App::ClientData::Mission::StageMissionBase>(Missions.MusicMission())
-            : std::static_pointer_cast<const App::ClientData::Mission::StageMissionBase>(Missions.ExMission());
+    using StageMission = std::shared_ptr<const App::ClientData::Mission::StageMissionBase>;
+    const StageMission mission = stageType == Define::GameDefine::StageType::Normal
+                                     ? StageMission(Missions.MusicMission())
+                                     : StageMission(Missions.ExMission());
     if (!mission) {
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "player/missions/ExMission.h"
 #include "player/missions/MusicMission.h"
@@ -42,6 +43,43 @@ inline Brevant::Data::TypeMap::MasterData::MissionSecretMst SecretRow(std::int32
     row.missionId = id;
     row.actionTarget = R"({"value":{"gold":10}})";
     return row;
+}
+
+// The mission store's rows of a stage: 45 stage missions and 10 extra ones with a goal of a score of
+// 10, and 3 secret ones with a goal of 10 gold, each row's key its mission id.
+struct StoreRows {
+    std::vector<Brevant::Data::TypeMap::MasterData::MissionStageMst> stage;
+    std::vector<Brevant::Data::TypeMap::MasterData::MissionExtraMst> extra;
+    std::vector<Brevant::Data::TypeMap::MasterData::MissionSecretMst> secret;
+};
+
+inline StoreRows StoreRowsOf(std::int32_t stageId = kStage) {
+    StoreRows rows;
+    for (std::int32_t id = 1; id <= 45; ++id) {
+        Brevant::Data::TypeMap::MasterData::MissionStageMst row;
+        row.missionStageMstId = id;
+        row.stageId = stageId;
+        row.missionId = id;
+        row.actionTarget = R"({"value":{"score":10}})";
+        rows.stage.push_back(row);
+        if (id <= 10) {
+            Brevant::Data::TypeMap::MasterData::MissionExtraMst ex;
+            ex.missionExtraMstId = id;
+            ex.stageId = stageId;
+            ex.missionId = id;
+            ex.actionTarget = R"({"value":{"score":10}})";
+            rows.extra.push_back(ex);
+        }
+        if (id <= 3) {
+            Brevant::Data::TypeMap::MasterData::MissionSecretMst hidden;
+            hidden.missionSecretMstId = id;
+            hidden.stageId = stageId;
+            hidden.missionId = id;
+            hidden.actionTarget = R"({"value":{"gold":10}})";
+            rows.secret.push_back(hidden);
+        }
+    }
+    return rows;
 }
 
 // Stage mission `id` with a goal of 10, done when complete.

@@ -27,6 +27,7 @@
 #include "storage/master/EventMasters.h"
 #include "storage/master/ItemMasters.h"
 #include "storage/master/MasterDBManager.h"
+#include "scenes/pregame/field/FieldMissions.h"
 #include "storage/master/MissionMasterTables.h"
 #include "support/TestCatalogs.h"
 #include "ui/popup/UIPopupController.h"
@@ -59,36 +60,10 @@ protected:
         catalogs.emplace(BREVANT_TEST_LOCALES_DIR);
         Engine::SceneObject::Create("PopupLayer")->AddComponent<Brevant::UI::UIPopupController>();
         auto& tables = MissionMasterTables::Current();
-        std::vector<MissionStageMst> stage;
-        std::vector<MissionExtraMst> extra;
-        std::vector<MissionSecretMst> secret;
-        for (std::int32_t id = 1; id <= 45; ++id) {
-            MissionStageMst row;
-            row.missionStageMstId = id;
-            row.stageId = kStage;
-            row.missionId = id;
-            row.actionTarget = R"({"value":{"score":10}})";
-            stage.push_back(row);
-            if (id <= 10) {
-                MissionExtraMst ex;
-                ex.missionExtraMstId = id;
-                ex.stageId = kStage;
-                ex.missionId = id;
-                ex.actionTarget = R"({"value":{"score":10}})";
-                extra.push_back(ex);
-            }
-            if (id <= 3) {
-                MissionSecretMst hidden;
-                hidden.missionSecretMstId = id;
-                hidden.stageId = kStage;
-                hidden.missionId = id;
-                hidden.actionTarget = R"({"value":{"gold":10}})";
-                secret.push_back(hidden);
-            }
-        }
-        Fill(tables.stageMissions, stage);
-        Fill(tables.extraMissions, extra);
-        Fill(tables.secretMissions, secret);
+        const FieldTests::StoreRows rows = FieldTests::StoreRowsOf(kStage);
+        Fill(tables.stageMissions, rows.stage);
+        Fill(tables.extraMissions, rows.extra);
+        Fill(tables.secretMissions, rows.secret);
         store().MakeMissionList();
         DataManager::Instance().Units = Brevant::App::ClientData::Units(Brevant::App::ClientData::Unit());
 

@@ -305,21 +305,23 @@ void ParticleEmitter::GetCustomParticleData(int stream, std::vector<std::array<f
     if (stream < 0 || stream > 1) {
         return;
     }
-    const auto slot = static_cast<size_t>(stream);
-    const auto& curves = customData_.streams[slot];
     for (size_t i = 0; i < alive_; ++i) {
-        if (particles_[i].customWritten & (1u << slot)) {
-            out[i] = particles_[i].writtenCustom[slot];
-            continue;
-        }
-        if (!customData_.enabled) {
-            continue;
-        }
-        const float share = lifeShare(particles_[i]);
+        out[i] = customValues(particles_[i], static_cast<size_t>(stream));
+    }
+}
+
+std::array<float, 4> ParticleEmitter::customValues(const Particle& particle, size_t slot) const {
+    if (particle.customWritten & (1u << slot)) {
+        return particle.writtenCustom[slot];
+    }
+    std::array<float, 4> values{0.0f, 0.0f, 0.0f, 0.0f};
+    if (customData_.enabled) {
+        const float share = lifeShare(particle);
         for (size_t k = 0; k < 4; ++k) {
-            out[i][k] = curves[k].Evaluate(share);
+            values[k] = customData_.streams[slot][k].Evaluate(share);
         }
     }
+    return values;
 }
 
 void ParticleEmitter::SetCustomParticleData(int stream, std::span<const std::array<float, 4>> values) {
@@ -333,6 +335,15 @@ void ParticleEmitter::SetCustomParticleData(int stream, std::span<const std::arr
         particles_[i].writtenCustom[slot] = values[i];
         particles_[i].customWritten = static_cast<uint8_t>(particles_[i].customWritten | (1u << slot));
     }
+}
+
+void ParticleEmitter::SetCustomVertexStream(std::optional<int> stream) {
+    if (stream && (*stream < 0 || *stream > 1)) {
+        Log::Error("Particle emitter on " + Name() + " has no custom data stream " +
+                   std::to_string(*stream) + " to send with the vertices");
+        return;
+    }
+    customVertexStream_ = stream;
 }
 
 void ParticleEmitter::Emit(DrawList& list, const DrawOrder& order) {
@@ -373,10 +384,15 @@ void ParticleEmitter::Emit(DrawList& list, const DrawOrder& order) {
             return place.Apply(p.position + turned({x, y}, cosine, sine));
         };
         // Texture v grows downward: the quad's lower edge takes the tile's larger v.
-        list.AddQuad({corner(-half, -half), color, {uv0.x, uv0.y + uvSize.y}},
-                     {corner(half, -half), color, {uv0.x + uvSize.x, uv0.y + uvSize.y}},
-                     {corner(half, half), color, {uv0.x + uvSize.x, uv0.y}},
-                     {corner(-half, half), color, uv0});
+        const Vertex v0{corner(-half, -half), color, {uv0.x, uv0.y + uvSize.y}};
+        const Vertex v1{corner(half, -half), color, {uv0.x + uvSize.x, uv0.y + uvSize.y}};
+        const Vertex v2{corner(half, half), color, {uv0.x + uvSize.x, uv0.y}};
+        const Vertex v3{corner(-half, half), color, uv0};
+        if (customVertexStream_) {
+            list.AddQuad(v0, v1, v2, v3, customValues(p, static_cast<size_t>(*customVertexStream_))[0]);
+        } else {
+            list.AddQuad(v0, v1, v2, v3);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -76,6 +77,11 @@ public:
     // Writes the values of a stream (0 or 1) to the live particles in the order Particles() gives,
     // as many as both have; the custom data module need not be enabled.
     void SetCustomParticleData(int stream, std::span<const std::array<float, 4>> values);
+    // The custom data stream (0 or 1) whose first value each particle's quad carries as its vertices'
+    // custom value, for a shader that reads it; none (as it starts) draws plain vertices. Another
+    // stream logs an error and keeps the one sent.
+    void SetCustomVertexStream(std::optional<int> stream);
+    std::optional<int> CustomVertexStream() const { return customVertexStream_; }
 
     void Emit(DrawList& list, const DrawOrder& order) override;
 
@@ -98,6 +104,8 @@ private:
     void died(const Particle& particle);
     void triggerSubEmitters(SubEmitterTrigger trigger, Vec2 position);
     Vec2 toWorld(Vec2 point) const;
+    // A live particle's values of a stream: as written, else the curves' when the module is on, else 0.
+    std::array<float, 4> customValues(const Particle& particle, size_t slot) const;
     float lifeShare(const Particle& p) const { return p.lifetime > 0.0f ? p.age / p.lifetime : 1.0f; }
 
     MainModule main_;
@@ -108,6 +116,7 @@ private:
     TextureSheetModule textureSheet_;
     SubEmittersModule subEmitters_;
     CustomDataModule customData_;
+    std::optional<int> customVertexStream_;
 
     std::vector<Particle> particles_;  // the first alive_ are alive
     size_t alive_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <tuple>
 
 #include "engine/render/DrawDevice.h"
@@ -22,12 +23,27 @@ void DrawList::Begin(const DrawOrder& order, const Texture* texture, const Mater
     const Material* drawn = material ? material : Material::Default().get();
     items_.push_back(
         Item{order, drawn->Id(), texture ? texture->Id() : 0, static_cast<uint32_t>(items_.size()), texture,
-             drawn, static_cast<uint32_t>(vertices_.size()), 0, static_cast<uint32_t>(indices_.size()), 0});
+             drawn, static_cast<uint32_t>(vertices_.size()), 0, static_cast<uint32_t>(indices_.size()), 0, kNoCustom});
 }
 
 int DrawList::AddVertex(const Vertex& vertex) {
+    Item& item = items_.back();
+    if (item.firstCustom != kNoCustom) {
+        custom_.push_back(0.0f);
+    }
     vertices_.push_back(vertex);
-    return static_cast<int>(items_.back().vertexCount++);
+    return static_cast<int>(item.vertexCount++);
+}
+
+int DrawList::AddVertex(const Vertex& vertex, float custom) {
+    Item& item = items_.back();
+    if (item.firstCustom == kNoCustom) {
+        item.firstCustom = static_cast<uint32_t>(custom_.size());
+        custom_.resize(custom_.size() + item.vertexCount, 0.0f);
+    }
+    custom_.push_back(custom);
+    vertices_.push_back(vertex);
+    return static_cast<int>(item.vertexCount++);
 }
 
 void DrawList::AddTriangle(int a, int b, int c) {
@@ -40,8 +56,27 @@ void DrawList::AddQuad(const Vertex& v0, const Vertex& v1, const Vertex& v2, con
     AddVertex(v1);
     AddVertex(v2);
     AddVertex(v3);
+    addQuadTriangles(first);
+}
+
+void DrawList::AddQuad(const Vertex& v0, const Vertex& v1, const Vertex& v2, const Vertex& v3, float custom) {
+    int first = AddVertex(v0, custom);
+    AddVertex(v1, custom);
+    AddVertex(v2, custom);
+    AddVertex(v3, custom);
+    addQuadTriangles(first);
+}
+
+void DrawList::addQuadTriangles(int first) {
     AddTriangle(first, first + 1, first + 2);
     AddTriangle(first, first + 2, first + 3);
+}
+
+std::span<const float> DrawList::CustomValues(const Item& item) const {
+    if (item.firstCustom == kNoCustom) {
+        return {};
+    }
+    return {custom_.data() + item.firstCustom, item.vertexCount};
 }
 
 void DrawList::Submit(const DrawOrder& order, const Texture* texture, const Material* material,
@@ -57,6 +92,7 @@ void DrawList::Clear() {
     items_.clear();
     vertices_.clear();
     indices_.clear();
+    custom_.clear();
 }
 
 void DrawList::Sort() {
@@ -112,9 +148,32 @@ bool DrawList::drawBatch(DrawDevice& device, const Affine2D& worldToDevice, size
     }
     const Material& material = *items_[first].material;
     const Shader& shader = *material.GetShader();
-    shader.Apply(material, batchVertices_);
+    if (shader.ReadsCustom()) {
+        gatherCustom(first, end);
+        shader.Apply(material, batchVertices_, batchCustom_);
+    } else {
+        shader.Apply(material, batchVertices_);
+    }
     device.DrawGeometry(items_[first].texture, shader.Blend(), batchVertices_, batchIndices_);
     return true;
+}
+
+void DrawList::gatherCustom(size_t first, size_t end) {
+    batchCustom_.clear();
+    const auto carries = [](const Item& item) { return item.firstCustom != kNoCustom; };
+    if (std::none_of(items_.begin() + static_cast<std::ptrdiff_t>(first),
+                     items_.begin() + static_cast<std::ptrdiff_t>(end), carries)) {
+        return;
+    }
+    for (size_t i = first; i < end; ++i) {
+        const Item& item = items_[i];
+        if (carries(item)) {
+            std::span<const float> values = CustomValues(item);
+            batchCustom_.insert(batchCustom_.end(), values.begin(), values.end());
+        } else {
+            batchCustom_.insert(batchCustom_.end(), item.vertexCount, 0.0f);
+        }
+    }
 }
 
 }  // namespace Engine

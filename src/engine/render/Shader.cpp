@@ -39,6 +39,13 @@ Shader::Shader(std::string name, BlendMode blend, Effect effect, std::vector<std
     properties_.insert(properties_.end(), {Material::kColorProperty, Material::kMainTextureProperty});
 }
 
+std::shared_ptr<Shader> Shader::ReadingCustom(std::string name, BlendMode blend, CustomEffect effect,
+                                             std::vector<std::string> properties) {
+    auto shader = std::make_shared<Shader>(std::move(name), blend, nullptr, std::move(properties));
+    shader->customEffect_ = std::move(effect);
+    return shader;
+}
+
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {
     auto& shaders = shaderLibrary().shaders;
     auto it = shaders.find(name);
@@ -84,7 +91,14 @@ bool Shader::Declares(std::string_view property) const {
 }
 
 void Shader::Apply(const Material& material, std::span<Vertex> vertices) const {
-    if (effect_) {
+    Apply(material, vertices, {});
+}
+
+void Shader::Apply(const Material& material, std::span<Vertex> vertices, std::span<const float> custom) const {
+    if (customEffect_) {
+        // Values that do not pair up with the vertices would shade the wrong corners: none is safer.
+        customEffect_(material, vertices, custom.size() == vertices.size() ? custom : std::span<const float>{});
+    } else if (effect_) {
         effect_(material, vertices);
     } else {
         TintByMaterialColor(material, vertices);

@@ -19,15 +19,23 @@ enum class BlendMode { Opaque, Alpha, Additive, Multiply };
 // A named way of drawing the quads of one batch: the blend mode and an effect run on the CPU over the
 // batch's vertices (already placed on the screen) before they are drawn, which reads the material's
 // properties and the global floats. The engine ships "default" (alpha blending), "additive" and
-// "multiply", each tinting by the material's colour; the game registers its own.
+// "multiply", each tinting by the material's colour; the game registers its own. A shader made by
+// ReadingCustom also reads the custom value each vertex of the batch carries (see DrawList).
 class Shader {
 public:
     using Effect = std::function<void(const Material& material, std::span<Vertex> vertices)>;
+    // `custom` holds one value per vertex, or none when no vertex of the batch carries one.
+    using CustomEffect =
+        std::function<void(const Material& material, std::span<Vertex> vertices, std::span<const float> custom)>;
 
     // No effect means the built-ins' tint by the material's colour. `properties` are the names the
     // shader reads, which every material of it has.
     Shader(std::string name, BlendMode blend, Effect effect = nullptr,
            std::vector<std::string> properties = {});
+
+    // A shader whose effect reads the vertices' custom values too.
+    static std::shared_ptr<Shader> ReadingCustom(std::string name, BlendMode blend, CustomEffect effect,
+                                                 std::vector<std::string> properties = {});
 
     // None when no shader of that name is registered.
     static std::shared_ptr<Shader> Find(std::string_view name);
@@ -44,12 +52,17 @@ public:
     const std::string& Name() const { return name_; }
     BlendMode Blend() const { return blend_; }
     bool Declares(std::string_view property) const;
+    bool ReadsCustom() const { return customEffect_ != nullptr; }
     void Apply(const Material& material, std::span<Vertex> vertices) const;
+    // As Apply; a shader that reads no custom values ignores them, and one that does sees none unless
+    // there is one per vertex.
+    void Apply(const Material& material, std::span<Vertex> vertices, std::span<const float> custom) const;
 
 private:
     std::string name_;
     BlendMode blend_;
     Effect effect_;
+    CustomEffect customEffect_;
     std::vector<std::string> properties_;
 };
 

@@ -11,6 +11,7 @@
 #include "puzzle/view/effects/EffectSkillPickUp.h"
 #include "puzzle/view/effects/OneShotEffect.h"
 #include "puzzle/view/effects/ParticleAlphaController.h"
+#include "puzzle/view/effects/ParticleFadeShader.h"
 #include "puzzle/view/effects/ParticleSingleAlphaController.h"
 #include "puzzle/view/effects/SkillAnimController.h"
 
@@ -49,6 +50,7 @@ void makeFlare(Engine::SceneObject& object, const Engine::TemplateFields& fields
 }  // namespace
 
 void PresentationTemplates::RegisterComponents() {
+    ParticleFadeShader::Register();
     Engine::TemplateComponents::Register("SkillAnimController", [](Engine::SceneObject& object,
                                                                    const Engine::TemplateFields&) {
         object.AddComponent<::SkillAnimController>();

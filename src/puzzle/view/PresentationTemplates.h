@@ -24,7 +24,9 @@ public:
     static constexpr const char* FlareLooksTemplate = "FlareLooks";
     static constexpr const char* OverlayTemplate = "Overlay";
 
-    // Before any package that uses them opens: a template naming a type not registered is refused.
+    // Before any package that uses them opens: a template naming a type not registered is refused. The
+    // fading particles' shaders (ParticleFadeShader) are registered with them, for the same packages'
+    // materials.
     static void RegisterComponents();
 };
 

@@ -5,10 +5,13 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/backend/sdl/OffscreenBackend.h"
 #include "engine/loop/Loop.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/scene/SceneObject.h"
@@ -294,6 +297,39 @@ TEST_F(ParticleEmitterTest, WrittenCustomDataHoldsUntilTheParticleDies) {
     TestSupport::LogCapture log;
     emitter->SetCustomParticleData(2, faded);
     EXPECT_EQ(log.Count("stream 2"), 1u);
+}
+
+// Sent with the vertices, a stream's first value rides on all four corners of each particle's quad: as
+// the game wrote it, else the curve's. Unsent, the quads carry none; a stream that is not there is
+// refused and the one sent kept.
+TEST_F(ParticleEmitterTest, ASentCustomStreamRidesOnEachParticlesCorners) {
+    ParticleEmitter* emitter = quietEmitter("sent");
+    Engine::CustomDataModule custom;
+    custom.enabled = true;
+    custom.streams[0][0] = Engine::Curve::Constant(0.9f);
+    custom.streams[1][0] = Engine::Curve::Constant(0.3f);
+    custom.streams[1][1] = Engine::Curve::Constant(0.7f);
+    emitter->SetCustomData(custom);
+    emitter->Emit(2);
+    const std::vector<std::array<float, 4>> written{{0.6f, 0, 0, 0}};
+    emitter->SetCustomParticleData(1, written);
+    const auto drawnValues = [emitter] {
+        Engine::DrawList list;
+        emitter->Emit(list, Engine::DrawOrder::Plain(0, 0));
+        std::span<const float> values = list.CustomValues(list.Items().at(0));
+        return std::vector<float>(values.begin(), values.end());
+    };
+    EXPECT_TRUE(drawnValues().empty());
+
+    emitter->SetCustomVertexStream(1);
+    EXPECT_EQ(drawnValues(), (std::vector<float>{0.6f, 0.6f, 0.6f, 0.6f, 0.3f, 0.3f, 0.3f, 0.3f}));
+
+    TestSupport::LogCapture log;
+    emitter->SetCustomVertexStream(2);
+    EXPECT_EQ(log.Count("stream 2"), 1u);
+    EXPECT_EQ(emitter->CustomVertexStream(), 1);
+    emitter->SetCustomVertexStream(std::nullopt);
+    EXPECT_TRUE(drawnValues().empty());
 }
 
 // Switched off, sub-emitters emit nothing; switched back on they emit again.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "RenderFixture.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "support/LogCapture.h"
+#include "support/RecordingDrawDevice.h"
 
 namespace {
 namespace DrawListTests {
@@ -156,6 +159,74 @@ TEST_F(DrawListTest, AFrameSendsOneGeometryCallPerBatch) {
     Frames(1);
     EXPECT_EQ(device.GeometryCalls() - before, 3u);
     EXPECT_EQ(Engine::Rendering::LastFrameBatches(), 3);
+}
+
+// A shader that shows each vertex's custom value as its alpha and keeps how many values each batch
+// brought it.
+std::shared_ptr<Engine::Material> customProbe(std::vector<size_t>& seen) {
+    Engine::Shader::Register(Engine::Shader::ReadingCustom(
+        "test/custom-alpha", Engine::BlendMode::Alpha,
+        [&seen](const Engine::Material&, std::span<Engine::Vertex> vertices, std::span<const float> custom) {
+            seen.push_back(custom.size());
+            for (size_t i = 0; i < custom.size(); ++i) {
+                vertices[i].color.a = static_cast<uint8_t>(custom[i] * 255.0f + 0.5f);
+            }
+        }));
+    return std::make_shared<Engine::Material>("test/custom-alpha");
+}
+
+std::vector<uint8_t> alphas(const TestSupport::RecordingDrawDevice::Batch& batch) {
+    std::vector<uint8_t> values;
+    for (const Engine::Vertex& v : batch.vertices) {
+        values.push_back(v.color.a);
+    }
+    return values;
+}
+
+// Custom values stay with their item through the sort and reach a shader that reads them lined up with
+// the batch's vertices, 0 for a vertex given none (before the item's first value, or in a plain item of
+// the batch). A batch with no values at all brings that shader none; a shader that reads none gets the
+// vertices as they were given.
+TEST_F(DrawListTest, CustomValuesTravelWithTheirItemsToTheShadersThatReadThem) {
+    std::vector<size_t> seen;
+    const auto probe = customProbe(seen);
+    const Engine::Vertex corner{{0, 0}, {255, 255, 255, 200}, {}};
+    DrawList list;
+    list.Begin(DrawOrder::Plain(0, 2), nullptr, probe.get());
+    list.AddQuad(corner, corner, corner, corner, 0.5f);
+    addItem(list, DrawOrder::Plain(0, 0), 0, nullptr, probe.get());
+    list.Begin(DrawOrder::Plain(0, 1), nullptr, probe.get());
+    const int first = list.AddVertex(corner);
+    list.AddVertex(corner, 0.25f);
+    list.AddVertex(corner, 1.0f);
+    list.AddTriangle(first, first + 1, first + 2);
+    const auto& items = list.Items();
+    EXPECT_EQ(std::vector<float>(list.CustomValues(items[2]).begin(), list.CustomValues(items[2]).end()),
+              (std::vector<float>{0.0f, 0.25f, 1.0f}));
+    EXPECT_TRUE(list.CustomValues(items[1]).empty());
+
+    list.Sort();
+    TestSupport::RecordingDrawDevice device;
+    EXPECT_EQ(list.Draw(device, Engine::Affine2D::Identity()), 1);
+    ASSERT_EQ(device.batches.size(), 1u);
+    EXPECT_EQ(alphas(device.batches[0]), (std::vector<uint8_t>{0, 0, 0, 0, 64, 255, 128, 128, 128, 128}));
+
+    list.Clear();
+    addItem(list, DrawOrder::Plain(0, 0), 0, nullptr, probe.get());
+    list.Begin(DrawOrder::Plain(0, 1), nullptr, nullptr);
+    list.AddQuad(corner, corner, corner, corner, 0.5f);
+    list.Sort();
+    seen.clear();
+    device.batches.clear();
+    list.Draw(device, Engine::Affine2D::Identity());
+    ASSERT_EQ(device.batches.size(), 2u);
+    EXPECT_EQ(seen, (std::vector<size_t>{0u})) << "a cleared list keeps no values for the plain item";
+    EXPECT_EQ(alphas(device.batches[1]), (std::vector<uint8_t>{200, 200, 200, 200})) << "the default shader";
+
+    std::vector<Engine::Vertex> two{corner, corner};
+    const std::vector<float> one{0.5f};
+    probe->GetShader()->Apply(*probe, two, one);
+    EXPECT_EQ(seen.back(), 0u) << "values that do not pair with the vertices are none";
 }
 
 // A renderer that throws while drawing is logged; the others are still drawn.

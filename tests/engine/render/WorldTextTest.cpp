@@ -14,6 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextFixture.h"
+#include "support/RecordingDrawDevice.h"
 
 namespace {
 namespace WorldTextTests {
@@ -22,25 +23,7 @@ using Engine::Color32;
 using Engine::Vec2;
 using Engine::WorldText;
 
-// Keeps what each batch brought, in world units when drawn with the identity map.
-class RecordingDevice final : public Engine::DrawDevice {
-public:
-    struct Batch {
-        const Engine::Texture* texture;
-        std::vector<Engine::Vertex> vertices;
-    };
-
-    int Width() const override { return 64; }
-    int Height() const override { return 64; }
-    void BeginView(const Engine::Rect&, std::optional<Engine::Color>) override {}
-    void DrawGeometry(const Engine::Texture* texture, Engine::BlendMode,
-                      std::span<const Engine::Vertex> vertices, std::span<const int>) override {
-        batches.push_back({texture, {vertices.begin(), vertices.end()}});
-    }
-    std::shared_ptr<Engine::Texture> ReadPixels(const Engine::Rect&) override { return nullptr; }
-
-    std::vector<Batch> batches;
-};
+using RecordingDevice = TestSupport::RecordingDrawDevice;
 
 class WorldTextTest : public RenderTests::RenderFixture {
 protected:

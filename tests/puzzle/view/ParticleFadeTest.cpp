@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
 #include "puzzle/view/effects/ParticleAlphaController.h"
+#include "puzzle/view/effects/ParticleFadeShader.h"
 #include "puzzle/view/effects/ParticleSingleAlphaController.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingDrawDevice.h"
 
 namespace {
 namespace ParticleFadeTests {
@@ -32,6 +38,15 @@ protected:
         emitter->SetCustomData(custom);
         emitter->Emit(count);
         return emitter;
+    }
+
+    // The alpha of the emitter's first drawn corner (its particles start white and opaque).
+    static uint8_t DrawnAlpha(Engine::ParticleEmitter* emitter) {
+        Engine::DrawList list;
+        emitter->Emit(list, Engine::DrawOrder::Plain(0, 0));
+        TestSupport::RecordingDrawDevice device;
+        list.Draw(device, Engine::Affine2D::Identity());
+        return device.batches.empty() ? 0 : device.batches[0].vertices.at(0).color.a;
     }
 
     static float FirstX(const Engine::ParticleEmitter* emitter) {
@@ -89,6 +104,33 @@ TEST_F(ParticleFadeTest, ASingleFadeWritesOnlyItsOwnParticlesLateInTheFrameAndNe
     ASSERT_EQ(values.size(), 4u);
     EXPECT_FLOAT_EQ(values[0][0], 0.75f) << "the last fade stays on the living";
     EXPECT_FLOAT_EQ(values[3][0], 0.1f) << "a newborn starts with the system's own";
+}
+
+// The single fade reaches the drawing: its systems send their first custom value with their vertices
+// from its start, and the fade shader keeps of each particle's alpha what is left of that fade and of
+// the global one; a system of no single fade sends none and is faded by the global one alone.
+TEST_F(ParticleFadeTest, ASingleFadeThinsTheDrawnAlphaOfItsOwnParticlesOnly) {
+    using Brevant::Scenes::Puzzle::ParticleFadeShader;
+    ParticleFadeShader::Register();
+    const auto material = std::make_shared<Engine::Material>(ParticleFadeShader::AdditiveName);
+    Engine::SceneObject* root = Engine::SceneObject::Create("effect");
+    Engine::ParticleEmitter* own = Emitter("own", root->GetTransform(), 2);
+    Engine::ParticleEmitter* other = Emitter("other", nullptr, 1);
+    for (Engine::ParticleEmitter* emitter : {own, other}) {
+        emitter->SetSharedMaterial(material);
+    }
+    auto* fade = root->AddComponent<ParticleSingleAlphaController>();
+    Frames(1);
+    EXPECT_NEAR(DrawnAlpha(own), 229.5, 1.0) << "the system's own 0.1 at alpha 1";
+
+    fade->alpha = 0.25f;
+    Frames(1);
+    EXPECT_EQ(DrawnAlpha(own), 64);
+    EXPECT_EQ(DrawnAlpha(other), 255);
+
+    Engine::Shader::SetGlobalFloat(ParticleFadeShader::GlobalFade, 0.5f);
+    EXPECT_EQ(DrawnAlpha(own), 32);
+    EXPECT_EQ(DrawnAlpha(other), 128);
 }
 
 }  // namespace ParticleFadeTests

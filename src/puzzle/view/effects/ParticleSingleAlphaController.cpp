@@ -7,6 +7,8 @@ void ParticleSingleAlphaController::OnStart() {
     particleSystemList.clear();
     for (Engine::ParticleEmitter* emitter :
          GetSceneObject()->GetComponentsInChildren<Engine::ParticleEmitter>(true)) {
+        // The fade reaches the shader as each particle's vertices' custom value.
+        emitter->SetCustomVertexStream(0);
         particleSystemList.emplace_back(emitter);
     }
 }

@@ -11,7 +11,8 @@ class ParticleEmitter;
 }
 
 // Fades only its own particles: late in each frame it writes 1 - alpha into the first custom data
-// channel of every live particle of the particle systems of its object and children. At alpha 1 it
+// channel of every live particle of the particle systems of its object and children, which those
+// systems send with their vertices from its start (for ParticleFadeShader to read). At alpha 1 it
 // leaves the particles alone, so the last fade written stays on those alive.
 class ParticleSingleAlphaController : public Engine::Component {
 public:

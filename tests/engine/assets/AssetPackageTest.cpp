@@ -305,7 +305,16 @@ TEST_F(AssetPackageTest, ADamagedPackageOpensAsNothing) {
         {"a field of another type",
          replaced(Kind::Template, "Piece",
                   R"({"objects":[{"name":"a","components":[{"kind":"Transform","position":"up"}]}]})")},
+        {"a game component's material the package lacks",
+         replaced(Kind::Template, "Piece",
+                  R"({"objects":[{"name":"a","components":[{"kind":"Component","type":"Marker",)"
+                  R"("fields":{"fonts":[{"material":"glow"},{"material":"none"}]}}]}]})")},
+        {"a list of materials with a number in it",
+         replaced(Kind::Template, "Piece",
+                  R"({"objects":[{"name":"a","components":[{"kind":"Component","type":"Marker",)"
+                  R"("fields":{"fonts":[{"material":"glow"},2]}}]}]})")},
     };
+    Engine::TemplateComponents::Register("Marker", [](Engine::SceneObject&, const Engine::TemplateFields&) {});
     for (const auto& c : cases) {
         std::shared_ptr<AssetPackageRequest> request = AssetPackage::LoadFromMemoryAsync(c.bytes);
         EXPECT_FALSE(finish(request)) << c.what;

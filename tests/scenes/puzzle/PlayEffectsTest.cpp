@@ -138,7 +138,7 @@ TEST_F(PlayEffectsTest, TapsShowScorePopUpsFromTheSceneDataThatGoBackToTheirPool
 // A macaron play loads its event's hit and explosion, enters both among the explosions, and plays each
 // with its sound where it is asked.
 TEST_F(PlayEffectsTest, AMacaronPlayFillsItsEventExplosionsAndPlaysThemWithTheirSounds) {
-    constexpr int kEvent = 1;
+    constexpr int kEvent = 77;  // the local server's macaron event
     holdMacaronEvent(kEvent);
     installEventEffects(kEvent);
     ScenePuzzle& play = open(args(Mode::Macaron));

@@ -20,6 +20,7 @@
 #include "scenes/puzzle/PuzzleSceneFixture.h"
 #include "storage/master/EventMasters.h"
 #include "storage/master/MasterDBManager.h"
+#include "support/LogCapture.h"
 
 namespace {
 namespace PlayEffectsTests {
@@ -133,6 +134,28 @@ TEST_F(PlayEffectsTest, TapsShowScorePopUpsFromTheSceneDataThatGoBackToTheirPool
         },
         60));
     EXPECT_TRUE(stepUntil([] { return arrivedAt("GameResult"); }, 8000));
+}
+
+// Without the asset manager the board effects cannot come: the play still runs to its end, with every
+// pool empty, and says why.
+TEST_F(PlayEffectsTest, APlayWithoutTheAssetManagerRunsWithNoBoardEffects) {
+    Engine::Destroy(AssetManager::SharedInstance().Get());
+    ASSERT_TRUE(stepUntil([] { return !AssetManager::SharedInstance(); }, 10));
+    TestSupport::LogCapture log;
+    ScenePuzzle& play = open(args(Mode::ScoreAttack));
+    ASSERT_TRUE(stepUntil(playing));
+    EXPECT_EQ(log.Count("no asset manager for the board effects"), 1u);
+    const EffectManager* effects = play.puzzleView->_effectManager.Get();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(effects->_scoreEfxQueue.Count(), 0u);
+    EXPECT_EQ(effects->_lightSphereEfxQueue.Count(), 0u);
+    EXPECT_TRUE(effects->ExplosionDict.empty());
+    EXPECT_TRUE(stepUntil(
+        [&] {
+            scriptedTaps(play, 20);
+            return arrivedAt("GameResult");
+        },
+        8000));
 }
 
 // A macaron play loads its event's hit and explosion, enters both among the explosions, and plays each

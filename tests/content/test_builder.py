@@ -156,6 +156,10 @@ class TemplateTest(unittest.TestCase):
             {"kind": "Component", "type": "SkillAnimController"},
             {"kind": "Component", "type": "ParticleAlphaController", "fields": {"alpha": 0.5}},
             children=[{"name": "Trail", "parent": 1}]), self.ENTRIES)
+        templates.check_template("fonts", self.template(
+            {"kind": "Component", "type": "EffectScore",
+             "fields": {"scoreText": "Score", "materials": [{"material": "m"}], "pixelsPerUnit": 1}},
+            children=[{"name": "Score", "parent": 1}]), self.ENTRIES)
 
     def test_animators_and_emitters_naming_what_is_not_there_are_refused(self):
         missing_sprite = {"layers": self.GRAPH["layers"],
@@ -198,6 +202,9 @@ class TemplateTest(unittest.TestCase):
                            "fields": {"bombSprite": [{"atlas": "faces", "index": 5}]}}),
             self.template({"kind": "Component", "type": "BlockItem"}, {"kind": "Component", "type": "BlockItem"}),
             self.template({"kind": "ParticleEmitter", "main": {"startColor": [1, 1, 1, 1]}}),
+            self.template({"kind": "Component", "type": "EffectScore", "fields": {"materials": [{"material": "x"}]}}),
+            self.template({"kind": "Component", "type": "EffectScore", "fields": {"materials": ["m"]}}),
+            self.template({"kind": "Component", "type": "EffectScore", "fields": {"materials": []}}),
             {"objects": []},
         ]
         for case in cases:

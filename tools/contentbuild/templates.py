@@ -23,7 +23,8 @@ COMPONENT_FIELDS = {
 VECTOR2 = ("size", "offset")
 BODY_TYPES = ("Dynamic", "Kinematic", "Static")
 # The game's own component types a template may name, each with its fields: "child" names an object
-# below by its path, "sprites" is a list of sprites of the package, "colour" a "#rrggbb[aa]" text.
+# below by its path, "text" is a text, "sprites" a list of sprites of the package, "materials" a list of
+# {"material": name} of the package, "colour" a "#rrggbb[aa]" text.
 GAME_COMPONENTS = {
     "BlockItem": {
         "blockSpriteRenderer": "child", "outlineRenderer": "child", "tresureBoxRender": "child",
@@ -45,6 +46,11 @@ GAME_COMPONENTS = {
     "EffectBlockChain": {"effectCount": "number"},
     "EffectSkillPickUp": {"particleFlare1": "child", "particleFlare2": "child", "lifetime": "number"},
     "OneShotEffect": {},
+    "EffectScore": {
+        "chainText": "child", "chainTextLabel": "text", "chainValueText": "child", "scoreText": "child", "bombIcon": "child",
+        "bombIcons": "sprites", "materials": "materials", "materialsNumber": "materials",
+        "pixelsPerUnit": "number",
+    },
 }
 OBJECT_FIELDS = {"name", "parent", "active", "layer", "tag", "components"}
 SHADERS = ("Sprites/Default", "Sprites/Additive", "UI/Default")
@@ -90,10 +96,18 @@ def _check_game_component(where, component, entries, children):
             _fail(where, "%s has no field %s" % (kind, name))
         if shape == "number" and not _is_number(value):
             _fail(where, "%s.%s is a number" % (kind, name))
+        if shape == "text" and not isinstance(value, str):
+            _fail(where, "%s.%s is a text" % (kind, name))
         if shape == "colour" and not _is_colour(value):
             _fail(where, "%s.%s is a colour" % (kind, name))
         if shape == "child" and value not in children:
             _fail(where, "%s.%s names no object below it" % (kind, name))
+        if shape == "materials":
+            if not isinstance(value, list) or not value:
+                _fail(where, "%s.%s is a list of materials" % (kind, name))
+            for material in value:
+                if not isinstance(material, dict) or ("material", material.get("material")) not in entries:
+                    _fail(where, "%s.%s names a material not in the package" % (kind, name))
         if shape == "sprites":
             if not isinstance(value, list) or not value:
                 _fail(where, "%s.%s is a list of sprites" % (kind, name))

@@ -131,6 +131,10 @@ bool isSprite(const Json& value) {
     return value.is_object() && (value.contains("texture") || value.contains("atlas"));
 }
 
+bool isMaterial(const Json& value) {
+    return value.is_object() && value.contains("material");
+}
+
 // A game component's field by the shape of its value; sprites are taken from the package now.
 TemplateFields::Value fieldValue(const Json& value, const AssetPackage& package, const std::string& where) {
     if (value.is_boolean()) {
@@ -144,6 +148,19 @@ TemplateFields::Value fieldValue(const Json& value, const AssetPackage& package,
     }
     if (isSprite(value)) {
         return TemplateFields::Sprites{sprite(value, package, where)};
+    }
+    if (isMaterial(value)) {
+        return TemplateFields::Materials{material(value, package, where)};
+    }
+    if (value.is_array() && !value.empty() && isMaterial(value.front())) {
+        TemplateFields::Materials materials;
+        for (const Json& each : value) {
+            if (!isMaterial(each)) {
+                refuse(where, "a list of materials holds only materials");
+            }
+            materials.push_back(material(each, package, where));
+        }
+        return materials;
     }
     if (value.is_array() && !value.empty() && isSprite(value.front())) {
         TemplateFields::Sprites sprites;
@@ -159,7 +176,9 @@ TemplateFields::Value fieldValue(const Json& value, const AssetPackage& package,
         }
         return list;
     }
-    refuse(where, "a field is a number, a flag, a text, a sprite or a list of numbers or sprites");
+    refuse(where,
+           "a field is a number, a flag, a text, a sprite, a material or a list of numbers, sprites or "
+           "materials");
 }
 
 TemplateFields gameFields(const Json& component, const AssetPackage& package, const std::string& where) {
@@ -326,6 +345,11 @@ std::vector<std::shared_ptr<Material>> TemplateData::Materials() const {
         }
         if (object.motion.ParticleEmitter()) {
             add(object.motion.ParticleEmitter()->material);
+        }
+        for (const GameComponent& component : object.components) {
+            for (const std::shared_ptr<Material>& material : component.fields.AllMaterials()) {
+                add(material);
+            }
         }
     }
     return materials;

@@ -1,5 +1,6 @@
 #include "engine/assets/TemplateFields.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Engine {
@@ -35,6 +36,25 @@ std::vector<float> TemplateFields::Numbers(const std::string& name) const {
 TemplateFields::Sprites TemplateFields::SpriteList(const std::string& name) const {
     const Sprites* value = find<Sprites>(name);
     return value ? *value : Sprites{};
+}
+
+TemplateFields::Materials TemplateFields::MaterialList(const std::string& name) const {
+    const Materials* value = find<Materials>(name);
+    return value ? *value : Materials{};
+}
+
+TemplateFields::Materials TemplateFields::AllMaterials() const {
+    Materials all;
+    for (const auto& [name, value] : values_) {
+        if (const Materials* materials = std::get_if<Materials>(&value)) {
+            for (const std::shared_ptr<Material>& material : *materials) {
+                if (material && std::find(all.begin(), all.end(), material) == all.end()) {
+                    all.push_back(material);
+                }
+            }
+        }
+    }
+    return all;
 }
 
 }  // namespace Engine

@@ -81,6 +81,13 @@ void Font::RegisterCjk() {
     Resources::Register(kCjkResourcePath, [] { return OpenCjk(); });
 }
 
+std::shared_ptr<Font> Font::LoadCjk() {
+    if (!Resources::Exists(kCjkResourcePath)) {
+        RegisterCjk();
+    }
+    return Resources::Load<Font>(kCjkResourcePath);
+}
+
 _TTF_Font* Font::openHandle(int pixelSize) const {
     if (!bytes_) {
         return TTF_OpenFontIndex(source_.c_str(), pixelSize, faceIndex_);

@@ -45,6 +45,8 @@ public:
     // A font registered with the resources opens on its first load.
     static void Register(const std::string& resourcePath, const std::string& filePath, int faceIndex);
     static void RegisterCjk();
+    // The resource of the Japanese face, registered on first use: every caller shares one font.
+    static std::shared_ptr<Font> LoadCjk();
 
     ~Font() override;
 

@@ -1,13 +1,18 @@
 #include "puzzle/view/PresentationTemplates.h"
 
+#include "engine/animation/StateAnimator.h"
 #include "engine/assets/TemplateComponents.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/WorldSprite.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Font.h"
 #include "puzzle/view/effects/DirectionAnimController.h"
 #include "puzzle/view/effects/EffectBlockChain.h"
 #include "puzzle/view/effects/EffectCoin.h"
 #include "puzzle/view/effects/EffectLightSphere.h"
+#include "puzzle/view/effects/EffectScore.h"
 #include "puzzle/view/effects/EffectSkillPickUp.h"
 #include "puzzle/view/effects/OneShotEffect.h"
 #include "puzzle/view/effects/ParticleAlphaController.h"
@@ -47,6 +52,59 @@ void makeFlare(Engine::SceneObject& object, const Engine::TemplateFields& fields
     flare->lifetime = fields.Number("lifetime", flare->lifetime);
 }
 
+Engine::SceneObject* child(Engine::SceneObject& object, const Engine::TemplateFields& fields,
+                           const std::string& field) {
+    Engine::Transform* found = fields.Has(field) ? object.GetTransform()->Find(fields.Text(field)) : nullptr;
+    return found ? found->GetSceneObject() : nullptr;
+}
+
+constexpr int kPopUpOrder = 300;
+
+// A world text on the child the field names, centred and outlined so that it reads over the board;
+// hidden until a pop-up shows it.
+Engine::WorldText* popUpText(Engine::SceneObject& object, const Engine::TemplateFields& fields,
+                             const std::string& field, float pixelsPerUnit) {
+    Engine::SceneObject* holder = child(object, fields, field);
+    if (!holder) {
+        return nullptr;
+    }
+    auto* text = holder->AddComponent<Engine::WorldText>();
+    text->SetPixelsPerUnit(pixelsPerUnit);
+    Engine::TextStyle style = text->Style();
+    style.font = Engine::Font::LoadCjk();
+    style.alignment = Engine::TextAlignment::MiddleCenter;
+    style.outlineWidth = 2;
+    text->SetStyle(style);
+    text->SetText(fields.Text(field + "Label"));
+    text->SetSortingOrder(kPopUpOrder);
+    text->SetEnabled(false);
+    return text;
+}
+
+// The fonts of the six chain levels; a shorter list leaves the later levels on the default font.
+void fillFonts(std::vector<std::shared_ptr<Engine::Material>>& slots,
+               const Engine::TemplateFields::Materials& given) {
+    for (size_t level = 0; level < slots.size() && level < given.size(); ++level) {
+        slots[level] = given[level];
+    }
+}
+
+void makeScore(Engine::SceneObject& object, const Engine::TemplateFields& fields) {
+    auto* popup = object.AddComponent<EffectScore>();
+    const float pixelsPerUnit = fields.Number("pixelsPerUnit", Engine::WorldText::kDefaultPixelsPerUnit);
+    popup->_chainText = popUpText(object, fields, "chainText", pixelsPerUnit);
+    popup->_chainValueText = popUpText(object, fields, "chainValueText", pixelsPerUnit);
+    popup->_scoreText = popUpText(object, fields, "scoreText", pixelsPerUnit);
+    if (Engine::SceneObject* icon = child(object, fields, "bombIcon")) {
+        popup->spriteRenderBombIcon = icon->GetComponent<Engine::WorldSprite>();
+    }
+    popup->spriteBombIconSocre = fields.SpriteList("bombIcons");
+    fillFonts(popup->materials, fields.MaterialList("materials"));
+    fillFonts(popup->materialsNumber, fields.MaterialList("materialsNumber"));
+    popup->transThis = object.GetTransform();
+    popup->BindAnimator(object.GetComponent<Engine::StateAnimator>());
+}
+
 }  // namespace
 
 void PresentationTemplates::RegisterComponents() {
@@ -63,6 +121,7 @@ void PresentationTemplates::RegisterComponents() {
     Engine::TemplateComponents::Register("ParticleSingleAlphaController", makeFade<::ParticleSingleAlphaController>);
     Engine::TemplateComponents::Register("EffectLightSphere", makeLightSphere);
     Engine::TemplateComponents::Register("EffectSkillPickUp", makeFlare);
+    Engine::TemplateComponents::Register("EffectScore", makeScore);
     Engine::TemplateComponents::Register("EffectCoin", [](Engine::SceneObject& object, const Engine::TemplateFields& fields) {
         object.AddComponent<EffectCoin>()->lifeTime = fields.Number("lifeTime", 0.0f);
     });

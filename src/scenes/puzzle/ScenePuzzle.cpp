@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "assets/AssetManager.h"
+#include "assets/loaders/AssetPackageCache.h"
 #include "assets/soundmanager/SoundManager.h"
 #include "engine/assets/AssetPackage.h"
 #include "framework/scene/MCSceneAssets.h"
@@ -431,18 +433,19 @@ bool ScenePuzzle::isTutorialEnd() const {
     return DataManager::Instance().Tutorial().IsTutorialEnd;
 }
 
-// The board, the directions and the board effects are the scene's data: their packages open together,
-// beside the stage background's load.
+// The board, the directions and the board effects are the scene's data: the board's and the
+// directions' packages open together, beside the effects, which the asset manager keeps open across
+// plays, and the stage background's load.
 Engine::Routine ScenePuzzle::loadAssets(std::function<void()> onEnd) {
     const std::filesystem::path streaming(Engine::ApplicationFolders::StreamingAssetsPath());
     const std::string file = (streaming / BoardPackagePath).string();
     const std::string directionFile = (streaming / PresentationTemplates::DirectionPackage).string();
-    const std::string effectFile = (streaming / PresentationTemplates::EffectPackage).string();
     const std::shared_ptr<Engine::AssetPackageRequest> request = Engine::AssetPackage::LoadFromFileAsync(file);
     const std::shared_ptr<Engine::AssetPackageRequest> directionRequest =
         Engine::AssetPackage::LoadFromFileAsync(directionFile);
-    const std::shared_ptr<Engine::AssetPackageRequest> effectRequest = Engine::AssetPackage::LoadFromFileAsync(effectFile);
-    while (!request->IsDone() || !directionRequest->IsDone() || !effectRequest->IsDone()) {
+    auto effects = std::make_shared<EffectTemplates>();
+    StartRoutine(openEffectTemplates(effects));
+    while (!request->IsDone() || !directionRequest->IsDone() || !*effects) {
         co_yield nullptr;
     }
     boardPackage = request->Package();
@@ -451,7 +454,7 @@ Engine::Routine ScenePuzzle::loadAssets(std::function<void()> onEnd) {
         leaveToHome();
         co_return;
     }
-    handEffectTemplates(effectRequest->Package(), effectFile);
+    handEffectTemplates(*effects);
     placeDirection(directionRequest->Package(), directionFile);
     placeBoard(*boardPackage);
     if (onEnd) {
@@ -459,15 +462,39 @@ Engine::Routine ScenePuzzle::loadAssets(std::function<void()> onEnd) {
     }
 }
 
-// Without them a play still runs, with no effect drawn: each pool stays empty and each kind plays nothing.
-void ScenePuzzle::handEffectTemplates(const std::shared_ptr<Engine::AssetPackage>& package, const std::string& file) {
-    const auto load = [&package](const char* name) {
-        return package ? package->LoadAsset<Engine::Template>(name) : nullptr;
-    };
-    const std::shared_ptr<const Engine::Template> burst = load(PresentationTemplates::BurstTemplate);
-    if (!burst) {
-        Debug::LogError("ScenePuzzle: no board effects in " + file);
+// Sets `found` once the package has opened or failed to; without the asset manager it finds nothing.
+Engine::Routine ScenePuzzle::openEffectTemplates(std::shared_ptr<EffectTemplates> found) {
+    using Core::Manager::AssetManager;
+    using Core::Manager::AssetPackageCache;
+    constexpr auto kLocal = AssetPackageCache::LoadType::Local;
+    const auto nothing = [](const char*) { return std::shared_ptr<Engine::Template>(); };
+    const Engine::Ref<AssetManager> assets = AssetManager::SharedInstance();
+    if (!assets) {
+        Debug::LogError("ScenePuzzle: no asset manager for the board effects");
+        *found = nothing;
+        co_return;
     }
+    auto opened = std::make_shared<bool>(false);
+    co_yield assets->Cache(AssetManager::CacheCategory::SceneObject)
+        .LoadAsset<Engine::Template>(
+            kLocal, PresentationTemplates::EffectPackage, PresentationTemplates::BurstTemplate,
+            [opened](const std::shared_ptr<Engine::Template>& burst) { *opened = burst != nullptr; });
+    if (!*opened || !assets) {
+        Debug::LogError(std::string("ScenePuzzle: no board effects in ") +
+                        PresentationTemplates::EffectPackage);
+        *found = nothing;
+        co_return;
+    }
+    *found = [assets](const char* name) -> std::shared_ptr<Engine::Template> {
+        AssetManager* manager = assets.Get();
+        return manager ? manager->Cache(AssetManager::CacheCategory::SceneObject)
+                             .GetCache<Engine::Template>(kLocal, PresentationTemplates::EffectPackage, name)
+                       : nullptr;
+    };
+}
+
+// Without them a play still runs, with no effect drawn: each pool stays empty and each kind plays nothing.
+void ScenePuzzle::handEffectTemplates(const EffectTemplates& load) {
     if (EffectManager* effects = puzzleView->_effectManager.Get()) {
         using Kind = EffectManager::E_Effect;
         const auto hand = [effects](std::initializer_list<Kind> kinds, const std::shared_ptr<const Engine::Template>& made) {
@@ -478,8 +505,9 @@ void ScenePuzzle::handEffectTemplates(const std::shared_ptr<Engine::AssetPackage
         hand({Kind::eExplosion_Normal, Kind::eExplosion_LastBonus, Kind::eBomcCreate, Kind::eSkillRandomPickup,
               Kind::eSkillWatering, Kind::eExplosion_Normal2, Kind::eExplosion_Normal3, Kind::eExplosion_Normal4,
               Kind::eExplosion_Normal5},
-             burst);
+             load(PresentationTemplates::BurstTemplate));
         hand({Kind::eCoinGet}, load(PresentationTemplates::CoinTemplate));
+        hand({Kind::eScore}, load(PresentationTemplates::ScoreTemplate));
         hand({Kind::eLightSphere, Kind::eLightSphereCenter, Kind::eLightSphere2, Kind::eLightSphereCenter2,
               Kind::eLightSphereMacaronBonus},
              load(PresentationTemplates::LightSphereTemplate));

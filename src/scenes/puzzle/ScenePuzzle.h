@@ -135,7 +135,10 @@ private:
     std::optional<MiddlewareWrapper::SoundSource> playSkillSound(int number, Define::SoundDefine::SoundType type,
                                                                 Define::SoundDefine::SkillSoundType skill) const;
     Engine::Routine loadAssets(std::function<void()> onEnd);
-    void handEffectTemplates(const std::shared_ptr<Engine::AssetPackage>& package, const std::string& file);
+    // The effect package's templates by name, from the asset manager's cache once the package is open.
+    using EffectTemplates = std::function<std::shared_ptr<Engine::Template>(const char* name)>;
+    Engine::Routine openEffectTemplates(std::shared_ptr<EffectTemplates> found);
+    void handEffectTemplates(const EffectTemplates& load);
     void placeDirection(const std::shared_ptr<Engine::AssetPackage>& package, const std::string& file);
     void placeBoard(const Engine::AssetPackage& package);
     void initModel();

@@ -1,6 +1,5 @@
 #include "ui/common/TemplateText.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Font.h"
 #include "engine/ui/TextWidget.h"
@@ -8,11 +7,8 @@
 namespace Brevant::UI {
 
 Engine::TextStyle TemplateText::Style(int size, Engine::TextAlignment alignment, Engine::Color color) {
-    if (!Engine::Resources::Exists(Engine::Font::kCjkResourcePath)) {
-        Engine::Font::RegisterCjk();
-    }
     Engine::TextStyle style;
-    style.font = Engine::Resources::Load<Engine::Font>(Engine::Font::kCjkResourcePath);
+    style.font = Engine::Font::LoadCjk();
     style.size = size;
     style.alignment = alignment;
     style.color = color;

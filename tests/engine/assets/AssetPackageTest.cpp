@@ -168,7 +168,7 @@ const std::string kPhysicsTemplate =
     R"({"kind":"CircleCollider","radius":50},)"
     R"({"kind":"Component","type":"Marker","fields":{"wait":1.5,"shown":true,"tint":"#80808080",)"
     R"("face":"Face","range":[1,2,3],"pictures":[{"atlas":"pieces","index":1},{"texture":"badge"}],)"
-    R"("picture":{"atlas":"pieces"}}}]},)"
+    R"("picture":{"atlas":"pieces"},"fonts":[{"material":"glow"},{"material":"glow"}],"font":{"material":"glow"}}}]},)"
     R"({"name":"Face","parent":0},)"
     R"({"name":"Wall","parent":0,"components":[)"
     R"({"kind":"Transform","position":[-500,0,0]},{"kind":"Rigidbody2D","bodyType":"Kinematic"},)"
@@ -209,6 +209,12 @@ TEST_F(AssetPackageTest, ATemplateMakesBodiesBoxesAndTheGamesOwnComponents) {
     EXPECT_EQ(pictures[1]->GetTexture(), package->LoadAsset<Engine::Texture>("badge"));
     EXPECT_EQ(marker->fields.SpriteList("picture"),
               (Engine::TemplateFields::Sprites{package->LoadSprites("pieces")[0]}));
+    const auto glow = package->LoadAsset<Engine::Material>("glow");
+    EXPECT_EQ(marker->fields.MaterialList("fonts"), (Engine::TemplateFields::Materials{glow, glow}));
+    EXPECT_EQ(marker->fields.MaterialList("font"), (Engine::TemplateFields::Materials{glow}));
+    EXPECT_EQ(package->LoadAsset<Engine::Template>("Physics")->SharedMaterials(),
+              (std::vector<std::shared_ptr<Engine::Material>>{glow}))
+        << "a component's materials are bound again with the renderers'";
     EXPECT_FLOAT_EQ(marker->fields.Number("tint", 7.0f), 7.0f) << "another shape reads as the fallback";
     EXPECT_FALSE(marker->fields.Flag("missing", false));
 
@@ -299,7 +305,16 @@ TEST_F(AssetPackageTest, ADamagedPackageOpensAsNothing) {
         {"a field of another type",
          replaced(Kind::Template, "Piece",
                   R"({"objects":[{"name":"a","components":[{"kind":"Transform","position":"up"}]}]})")},
+        {"a game component's material the package lacks",
+         replaced(Kind::Template, "Piece",
+                  R"({"objects":[{"name":"a","components":[{"kind":"Component","type":"Marker",)"
+                  R"("fields":{"fonts":[{"material":"glow"},{"material":"none"}]}}]}]})")},
+        {"a list of materials with a number in it",
+         replaced(Kind::Template, "Piece",
+                  R"({"objects":[{"name":"a","components":[{"kind":"Component","type":"Marker",)"
+                  R"("fields":{"fonts":[{"material":"glow"},2]}}]}]})")},
     };
+    Engine::TemplateComponents::Register("Marker", [](Engine::SceneObject&, const Engine::TemplateFields&) {});
     for (const auto& c : cases) {
         std::shared_ptr<AssetPackageRequest> request = AssetPackage::LoadFromMemoryAsync(c.bytes);
         EXPECT_FALSE(finish(request)) << c.what;

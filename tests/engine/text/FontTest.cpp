@@ -98,6 +98,10 @@ TEST_F(FontTest, TheJapaneseFaceIsNamedBySettingsAndRegisteredAsAResource) {
     ASSERT_TRUE(registered);
     EXPECT_EQ(Engine::Resources::Load<Font>(Font::kCjkResourcePath), registered);
     EXPECT_EQ(registered->Name(), "CJK");
+    EXPECT_EQ(Font::LoadCjk(), registered) << "a registered face is shared, not opened again";
+    Engine::Resources::Unregister(Font::kCjkResourcePath);
+    EXPECT_EQ(Font::LoadCjk()->Source(), kCjkFontPath) << "the first load registers it";
+    EXPECT_TRUE(Engine::Resources::Exists(Font::kCjkResourcePath));
     Engine::Resources::Unregister(Font::kCjkResourcePath);
 
     // Another face of the same collection, and a file that is not there.

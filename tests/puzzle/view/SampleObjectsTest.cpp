@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "ViewFixture.h"
 #include "assets/AssetManager.h"
+#include "assets/loaders/AssetPackageCache.h"
 #include "assets/loaders/LoaderPaths.h"
 #include "assets/loaders/catalog/SkillCenterCutinObject.h"
 #include "assets/loaders/catalog/SkillCenterMainObject.h"
@@ -17,6 +19,8 @@
 #include "engine/assets/AssetPackage.h"
 #include "engine/device/ApplicationFolders.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/WorldSprite.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "foundation/data/Crypto.h"
@@ -26,9 +30,10 @@
 #include "puzzle/view/PresentationTemplates.h"
 #include "puzzle/view/effects/DirectionAnimController.h"
 #include "puzzle/view/effects/EffectLightSphere.h"
+#include "puzzle/view/effects/EffectScore.h"
+#include "puzzle/view/effects/EffectSkillBasic.h"
 #include "puzzle/view/effects/EffectSkillPickUp.h"
 #include "puzzle/view/effects/OneShotEffect.h"
-#include "puzzle/view/effects/EffectSkillBasic.h"
 #include "puzzle/view/effects/SkillAnimController.h"
 #include "puzzle/view/effects/StageBgView.h"
 #include "support/TempDir.h"
@@ -241,14 +246,25 @@ TEST_F(SampleObjectsTest, EachDirectionOfTheSceneDataRunsItsEndActionOnceItHasPl
     }
 }
 
-// Each board effect of the scene data comes with its component wired to its own emitters.
+// Each board effect of the scene data, taken as the puzzle scene takes it from the asset manager, comes
+// with its component wired to its own emitters, texts and fonts.
 TEST_F(SampleObjectsTest, TheBoardEffectsOfTheSceneDataComeWiredToTheirEmitters) {
-    auto request = Engine::AssetPackage::LoadFromFileAsync(std::string(BREVANT_CONTENT_DIR) + "/streaming/" +
-                                                           PresentationTemplates::EffectPackage);
-    ASSERT_TRUE(until([&] { return request->IsDone(); }));
-    ASSERT_TRUE(request->Package()) << request->Error();
+    const std::filesystem::path streaming(Engine::ApplicationFolders::StreamingAssetsPath());
+    std::filesystem::create_directories((streaming / PresentationTemplates::EffectPackage).parent_path());
+    std::filesystem::copy_file(
+        std::filesystem::path(BREVANT_CONTENT_DIR) / "streaming" / PresentationTemplates::EffectPackage,
+        streaming / PresentationTemplates::EffectPackage, std::filesystem::copy_options::overwrite_existing);
+    using Brevant::Core::Manager::AssetPackageCache;
+    AssetPackageCache& cache = assets->Cache(AssetManager::CacheCategory::SceneObject);
+    std::optional<TemplatePtr> burst;
+    assets->StartRoutine(cache.LoadAsset<Engine::Template>(
+        AssetPackageCache::LoadType::Local, PresentationTemplates::EffectPackage,
+        PresentationTemplates::BurstTemplate, [&burst](const TemplatePtr& made) { burst = made; }));
+    ASSERT_TRUE(until([&] { return burst.has_value(); }));
+    ASSERT_TRUE(*burst) << "the package opened";
     const auto make = [&](const char* name) -> Engine::SceneObject* {
-        const auto made = request->Package()->LoadAsset<Engine::Template>(name);
+        const auto made = cache.GetCache<Engine::Template>(AssetPackageCache::LoadType::Local,
+                                                           PresentationTemplates::EffectPackage, name);
         return made ? made->Instantiate(nullptr) : nullptr;
     };
     const struct {
@@ -258,7 +274,9 @@ TEST_F(SampleObjectsTest, TheBoardEffectsOfTheSceneDataComeWiredToTheirEmitters)
         {PresentationTemplates::BurstTemplate,
          [](Engine::SceneObject& o) { return o.GetComponent<Engine::ParticleEmitter>() != nullptr; }},
         {PresentationTemplates::CoinTemplate,
-         [](Engine::SceneObject& o) { return o.GetComponentInChildren<Engine::ParticleEmitter>(true) != nullptr; }},
+         [](Engine::SceneObject& o) {
+             return o.GetComponentInChildren<Engine::ParticleEmitter>(true) != nullptr;
+         }},
         {PresentationTemplates::LightSphereTemplate,
          [](Engine::SceneObject& o) {
              const auto* sphere = o.GetComponent<EffectLightSphere>();
@@ -274,6 +292,19 @@ TEST_F(SampleObjectsTest, TheBoardEffectsOfTheSceneDataComeWiredToTheirEmitters)
          [](Engine::SceneObject& o) {
              const auto* overlay = o.GetComponent<OneShotEffect>();
              return overlay && !overlay->effects.empty();
+         }},
+        {PresentationTemplates::ScoreTemplate,
+         [](Engine::SceneObject& o) {
+             const auto* popup = o.GetComponent<EffectScore>();
+             const auto distinct = [](const std::vector<std::shared_ptr<Engine::Material>>& fonts) {
+                 std::vector<std::shared_ptr<Engine::Material>> sorted = fonts;
+                 std::sort(sorted.begin(), sorted.end());
+                 return sorted.front() && std::unique(sorted.begin(), sorted.end()) == sorted.end();
+             };
+             return popup && popup->_chainText && popup->_chainValueText && popup->_scoreText &&
+                    popup->_scoreText->Style().font && popup->animator && popup->spriteRenderBombIcon &&
+                    popup->spriteBombIconSocre.size() == 6 && distinct(popup->materials) &&
+                    distinct(popup->materialsNumber) && popup->transThis == o.GetTransform();
          }},
     };
     for (const auto& e : effects) {

@@ -32,6 +32,7 @@
 #include "scenes/puzzle/modes/ModeConductorImpls.h"
 #include "scenes/puzzle/replay/PlayDriver.h"
 #include "scenes/result/ResultSceneFixture.h"
+#include "storage/records/LocalDBManager.h"
 #include "ui/widgets/SceneChange.h"
 
 namespace PuzzleSceneTests {
@@ -129,6 +130,15 @@ protected:
         Brevant::Scenes::Puzzle::StageServices::Bind(std::move(links));
         EXPECT_NE(scene(), nullptr);
         return *scene();
+    }
+
+    // Stores master rows and expands the table from them.
+    template <class Table, class Row>
+    static void fill(Table& table, std::vector<Row> rows) {
+        using Brevant::Core::Manager::LocalDBManager;
+        LocalDBManager::LocalInsertData(rows, LocalDBManager::InsertType::Default, nullptr);
+        table.Expand(nullptr);
+        ASSERT_TRUE(stepUntil([&] { return table.GetCount() == static_cast<int>(rows.size()); }, 600));
     }
 
     static ScenePuzzle* scene() { return Engine::SceneObject::FindComponentOfType<ScenePuzzle>(); }

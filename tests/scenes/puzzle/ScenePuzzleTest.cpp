@@ -51,15 +51,6 @@ protected:
 
     static int count(const UIGameMain& hud, const std::string& call) { return hud.Calls().Count(call); }
 
-    // Stores master rows and expands the table from them.
-    template <class Table, class Row>
-    static void fill(Table& table, std::vector<Row> rows) {
-        using Brevant::Core::Manager::LocalDBManager;
-        LocalDBManager::LocalInsertData(rows, LocalDBManager::InsertType::Default, nullptr);
-        table.Expand(nullptr);
-        ASSERT_TRUE(stepUntil([&] { return table.GetCount() == static_cast<int>(rows.size()); }, 600));
-    }
-
     // The boost items' rows: the time boost (effect kind 1) and the encore ticket at 5 jewels.
     static void fillItemMasters() {
         using namespace Brevant::Data::TypeMap::MasterData;

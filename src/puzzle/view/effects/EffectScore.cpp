@@ -65,6 +65,15 @@ std::string EffectScore::FormatScore(uint64_t value) {
 }
 
 void EffectScore::OnCreate() {
+    takeSnapshot();
+}
+
+void EffectScore::BindAnimator(Engine::StateAnimator* machine) {
+    animator = machine;
+    takeSnapshot();
+}
+
+void EffectScore::takeSnapshot() {
     if (!_animatorParam) {
         if (Engine::StateAnimator* machine = animator.Get()) {
             _animatorParam.emplace(*machine);

@@ -37,6 +37,9 @@ public:
     using EffectItem::Init;
     void SetChain(int32_t chain, int32_t level, int32_t fontSize);
     void SetScore(uint64_t value, int32_t fontSize);
+    // For a pop-up made before its state machine was known: the machine, with the snapshot of its
+    // parameters when none was taken yet.
+    void BindAnimator(Engine::StateAnimator* machine);
     // The state machine's parameters as they were when the pop-up woke; none without a state machine.
     AnimatorParam* GetAnimatorParam() { return _animatorParam ? &*_animatorParam : nullptr; }
 
@@ -48,7 +51,7 @@ public:
     Engine::Ref<Engine::WorldText> _scoreText;
     Engine::Ref<Engine::StateAnimator> animator;
     Engine::Ref<Engine::WorldSprite> spriteRenderBombIcon;
-    // One per bomb type, eNon included.
+    // One per bomb type value, eNon and eMax (a plain erase) included.
     std::vector<std::shared_ptr<Engine::Sprite>> spriteBombIconSocre;
     std::vector<std::shared_ptr<Engine::Material>> materials =
         std::vector<std::shared_ptr<Engine::Material>>(kLevelCount);
@@ -61,6 +64,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void takeSnapshot();
     bool shows(ShowType flag) const;
     bool animationDone() const;
     void finish();

@@ -136,6 +136,8 @@ public:
     // The board whose pieces a pause holds still; none holds nothing.
     BlockManagerWithTap* board = nullptr;
     std::function<void()> OnRetireFunc;
+    // The fan button's press, which the scene counts by its own rules.
+    std::function<void()> OnFanBtnFunc;
     PausePopupOpener openPausePopup;
 
     const PuzzleCallLog& Calls() const { return calls_; }

@@ -163,6 +163,7 @@ TEST_F(ScenePuzzleTest, APlayFillsItsEffectPoolsFromTheSceneData) {
 TEST_F(ScenePuzzleTest, AFocusLossPressesPauseOneHundredthOfASecondLater) {
     ScenePuzzle& play = open(args(Mode::ScoreAttack));
     ASSERT_TRUE(stepUntil(playing));
+    play.gameMain->RecordCalls(true);
     const UIGameMain& hud = *play.gameMain;
     Engine::Application::NotifyFocus(false);
     EXPECT_EQ(count(hud, "OnPauseBtnPrs"), 0);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "engine/backend/sdl/OffscreenBackend.h"
@@ -23,6 +24,8 @@
 #include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Font.h"
+#include "engine/ui/TextWidget.h"
 #include "engine/ui/Graphic.h"
 #include "framework/scene/MCSceneAssets.h"
 #include "player/DataManager.h"
@@ -47,6 +50,7 @@ constexpr int kWidth = 750;
 constexpr int kHeight = 1334;
 constexpr int kFrames = 600;
 constexpr int kPauseEvery = 120;
+constexpr const char* kFontPath = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 // How long the popup stays open before its continue is pressed.
 constexpr int kPauseOpenFrames = 30;
 // The quads the display drew per frame on average, which the plain SDL baseline draws in turn.
@@ -79,6 +83,15 @@ public:
             return UIPopupPause::Create(mission, mode, std::move(onContinue), std::move(onStop)) != nullptr;
         };
         hud->SetGameModeType(UIGameMain::GameMode::ScoreAttack);
+        // The texts are set in a real font when the machine has one, so that their layout is measured.
+        if (std::filesystem::exists(kFontPath)) {
+            const auto font = Engine::Font::Open(kFontPath);
+            for (auto* text : hud->GetSceneObject()->GetComponentsInChildren<Engine::TextWidget>(true)) {
+                Engine::TextStyle style = text->Style();
+                style.font = font;
+                text->SetStyle(style);
+            }
+        }
     }
     ~HudWindow() { Engine::Loop::SetBackend(nullptr); }
     HudWindow(const HudWindow&) = delete;

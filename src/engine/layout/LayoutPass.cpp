@@ -1,6 +1,7 @@
 #include "engine/layout/LayoutPass.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -20,7 +21,9 @@ constexpr int kMaxRounds = 8;
 
 struct LayoutPassState {
     std::vector<LayoutRect*> queue;
-    std::vector<std::pair<int, LayoutRect*>> working;  // depth and rectangle
+    // The depth in the high half of the key and the queue order in the low one: a plain sort by the key
+    // keeps the queue's order among equal depths without the buffer a stable sort asks for every round.
+    std::vector<std::pair<uint64_t, LayoutRect*>> working;
     PassCount controlling;
     uint64_t passNumber = 0;
     bool inPass = false;
@@ -88,15 +91,16 @@ void LayoutPass::runRound() {
     LayoutPassState& s = passState();
     ++s.passNumber;
     s.working.clear();
+    uint64_t order = 0;
     for (LayoutRect* rect : s.queue) {
         if (rect) {
             rect->queued_ = false;
-            s.working.emplace_back(depthOf(rect), rect);
+            s.working.emplace_back((static_cast<uint64_t>(depthOf(rect)) << 32) | order++, rect);
         }
     }
     s.queue.clear();
-    std::stable_sort(s.working.begin(), s.working.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(s.working.begin(), s.working.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [depth, rect] : s.working) {
         if (rect->needsLayout_ && takesPart(rect)) {
             PassCount::Pass controlling(s.controlling);

@@ -353,6 +353,7 @@ void ScenePuzzle::start() {
         isPlayEnding = true;
         PuzzleStopPath::Leave(model.Music, model.GameMode, model.stageType);
     };
+    gameMain->OnFanBtnFunc = [this] { OnBtnFanLeft(); };
     gameMain->openPausePopup = [this](const MissionItemBase* mission, Mode mode, std::function<void()> onContinue,
                                       std::function<void()> onStop) {
         UIPopupPause* popup = UIPopupPause::Create(mission, mode, std::move(onContinue), std::move(onStop));

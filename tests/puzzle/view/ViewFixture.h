@@ -48,6 +48,7 @@ protected:
         Engine::SceneObject* root = Engine::SceneObject::Create("ScenePuzzleView");
         view = root->AddComponent<ScenePuzzleView>();
         main = Engine::SceneObject::Create("UIGameMain")->AddComponent<UIGameMain>();
+        main->RecordCalls(true);
         effects = Engine::SceneObject::Create("EffectManager")->AddComponent<EffectManager>();
         effects->RecordCalls(true);
         puzzleUI = Engine::SceneObject::Create("UIPuzzle")->AddComponent<UIPuzzle>();

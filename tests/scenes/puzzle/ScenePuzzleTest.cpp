@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/loop/Application.h"
+#include "engine/scene/LayoutRect.h"
 #include "player/DataManager.h"
 #include "player/PlayerRequests.h"
 #include "puzzle/stage/tutorial/TutorialBoard.h"
@@ -152,6 +154,7 @@ TEST_F(ScenePuzzleTest, APlayFillsItsEffectPoolsFromTheSceneData) {
 TEST_F(ScenePuzzleTest, AFocusLossPressesPauseOneHundredthOfASecondLater) {
     ScenePuzzle& play = open(args(Mode::ScoreAttack));
     ASSERT_TRUE(stepUntil(playing));
+    play.gameMain->RecordCalls(true);
     const UIGameMain& hud = *play.gameMain;
     Engine::Application::NotifyFocus(false);
     EXPECT_EQ(count(hud, "OnPauseBtnPrs"), 0);
@@ -277,6 +280,41 @@ TEST_F(ScenePuzzleTest, ASecondFanPressWithinATenthCountsOnlyInTheLoopOfANonBasi
         ASSERT_TRUE(stepUntil([] { return arrivedAt("GameResult"); }));
         ArrivalController::arrivals.clear();
     }
+}
+
+// The display's buttons take fingers: the fan button is the scene's fan, counted by the scene's own
+// tenth of a second between presses, and the pause button opens the pause.
+TEST_F(ScenePuzzleTest, TapsOnTheDisplaysFanAndPauseButtonsReachThePlay) {
+    ScenePuzzle& play = open(args(Mode::ScoreAttack));
+    ASSERT_TRUE(stepUntil(playing));
+    step(0.2f);
+    const auto tap = [&](const Engine::Component* button) {
+        ASSERT_NE(button, nullptr);
+        const auto corners = Engine::LayoutRect::Ensure(button->GetSceneObject())->WorldCorners();
+        const Engine::Vec2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        Engine::Input::InjectTouchDown(1, at.x, at.y);
+        step();
+        Engine::Input::InjectTouchUp(1, at.x, at.y);
+        // The click follows the button's release.
+        for (int frame = 0; frame < 3; ++frame) {
+            step();
+        }
+    };
+    const int before = shuffles();
+    tap(play.gameMain->_fanBtnObj.Get());
+    EXPECT_EQ(shuffles() - before, 1);
+    tap(play.gameMain->_fanBtnObj.Get());
+    EXPECT_EQ(shuffles() - before, 1) << "a second tap within a tenth of a second is not counted";
+    step(0.1f);
+    tap(play.gameMain->_fanBtnObj.Get());
+    EXPECT_EQ(shuffles() - before, 2);
+
+    tap(play.gameMain->_pauseBtn.Get());
+    ASSERT_TRUE(stepUntil([] { return Engine::Time::TimeScale() == 0.0f; }, 60));
+    ASSERT_NE(UIPopupPause::Current(), nullptr);
+    UIPopupPause::Current()->Frame()->ButtonYes().Press();
+    ASSERT_TRUE(stepUntil([] { return !UIPopupPause::Current() && !UIPopupPause::IsOpened(); }, 120));
+    ASSERT_TRUE(stepUntil([] { return arrivedAt("GameResult"); }));
 }
 
 TEST_F(ScenePuzzleTest, AnEncorePaidWithJewelsTakesTheFreeOnesFirstAndAddsTenSeconds) {

@@ -48,22 +48,22 @@ void setPartActive(Engine::Component* part, bool active) {
 
 void UIGameMain::SetGameModeType(GameMode mode) {
     gameMode_ = mode;
-    calls_.Add("GameModeType", mode);
+    record("GameModeType", mode);
 }
 
 void UIGameMain::SetMusicData(const App::ClientData::Music* music) {
     music_ = music;
-    calls_.Add("MusicData", music != nullptr);
+    record("MusicData", music != nullptr);
 }
 
 void UIGameMain::SetIsSkillBoot(bool value) {
     isSkillBoot_ = value;
-    calls_.Add("IsSkillBoot", value);
+    record("IsSkillBoot", value);
 }
 
 void UIGameMain::SetIsSpSkillButtonEnable(bool value) {
     isSpSkillButtonEnable_ = value;
-    calls_.Add("IsSpSkillButtonEnable", value);
+    record("IsSpSkillButtonEnable", value);
     if (UISkillMeter* meter = uiSpecialSkillMater.Get()) {
         value ? meter->SetSkillBtnEnableColor() : meter->SetSkillBtnDisableColor();
     }
@@ -72,7 +72,7 @@ void UIGameMain::SetIsSpSkillButtonEnable(bool value) {
 // --- meters and counters ---
 
 void UIGameMain::Init(StageType stageType) {
-    calls_.Add("Init", stageType);
+    record("Init", stageType);
     stageType_ = stageType;
     if (UIScore* score = _uiScore.Get()) {
         score->Init();
@@ -94,7 +94,7 @@ void UIGameMain::Init(StageType stageType) {
 }
 
 void UIGameMain::SetLeaderSpriteForSkillBtn(int32_t memberId) {
-    calls_.Add("SetLeaderSpriteForSkillBtn", memberId);
+    record("SetLeaderSpriteForSkillBtn", memberId);
     if (AppData::IsSkillViewerMode() || !loadFacePicture) {
         return;
     }
@@ -106,77 +106,77 @@ void UIGameMain::SetLeaderSpriteForSkillBtn(int32_t memberId) {
 }
 
 void UIGameMain::UpdateTimerValue(float rate, float fullTime) {
-    calls_.Add("UpdateTimerValue", rate, fullTime);
+    record("UpdateTimerValue", rate, fullTime);
     if (UITimeGauge* gauge = _uiTimeGauge.Get()) {
         gauge->UpdateTimerValue(rate, fullTime);
     }
 }
 
 void UIGameMain::UpdateFeverMeater(float value, bool isFever) {
-    calls_.Add("UpdateFeverMeater", value, isFever);
+    record("UpdateFeverMeater", value, isFever);
     if (UIFever* fever = _uiFever.Get()) {
         fever->UpdateFeverMeater(value, isFever);
     }
 }
 
 void UIGameMain::UpdateSkillMeater(float value, int64_t maximum) {
-    calls_.Add("UpdateSkillMeater", value, maximum);
+    record("UpdateSkillMeater", value, maximum);
     if (UISkillMeter* meter = _uiSkillMeter.Get()) {
         meter->UpdateSkillMeter(value, static_cast<float>(maximum));
     }
 }
 
 void UIGameMain::UpdateSpSkillTimer(float elapsed, float coolTime) {
-    calls_.Add("UpdateSpSkillTimer", elapsed, coolTime);
+    record("UpdateSpSkillTimer", elapsed, coolTime);
     if (UISkillMeter* meter = uiSpecialSkillMater.Get()) {
         meter->UpdateSkillMeter(elapsed, coolTime);
     }
 }
 
 void UIGameMain::SetSkillBtnEnableColor(bool enabled) {
-    calls_.Add("SetSkillBtnEnableColor", enabled);
+    record("SetSkillBtnEnableColor", enabled);
     if (UISkillMeter* meter = _uiSkillMeter.Get()) {
         enabled ? meter->SetSkillBtnEnableColor() : meter->SetSkillBtnDisableColor();
     }
 }
 
 void UIGameMain::UpdateCoinCounter(int32_t coins) {
-    calls_.Add("UpdateCoinCounter", coins);
+    record("UpdateCoinCounter", coins);
     if (UICoin* coin = _uiCoin.Get()) {
         coin->SetCoin(coins);
     }
 }
 
 void UIGameMain::UpdateComboCounter(int32_t combo) {
-    calls_.Add("UpdateComboCounter", combo);
+    record("UpdateComboCounter", combo);
     if (UICombo* counter = _uiCombo.Get(); counter && gameMode_ != GameMode::MacaronBonusStage) {
         counter->UpdateComboCounter(combo);
     }
 }
 
 void UIGameMain::UpdateScoreCounter(uint64_t score, int32_t delCount) {
-    calls_.Add("UpdateScoreCounter", score, delCount);
+    record("UpdateScoreCounter", score, delCount);
     if (UIScore* counter = _uiScore.Get()) {
         counter->AddTargetScore(score, delCount);
     }
 }
 
 void UIGameMain::UpdateFeverScoreApointment(bool on) {
-    calls_.Add("UpdateFeverScoreApointment", on);
+    record("UpdateFeverScoreApointment", on);
     if (UIFever* fever = _uiFever.Get()) {
         fever->UpdateFeverScoreAppointment(on);
     }
 }
 
 void UIGameMain::UpdateFeverScoreValue(uint64_t score) {
-    calls_.Add("UpdateFeverScoreValue", score);
+    record("UpdateFeverScoreValue", score);
     if (UIFever* fever = _uiFever.Get()) {
         fever->SetTargetScore(score);
     }
 }
 
 void UIGameMain::ShowFeverLight(bool on, const std::function<void(uint64_t)>& onEnd) {
-    calls_.Add("ShowFeverLight", on, static_cast<bool>(onEnd));
+    record("ShowFeverLight", on, static_cast<bool>(onEnd));
     UIFever* fever = _uiFever.Get();
     if (!fever || fever->IsFeverLightOn() == on) {
         return;
@@ -198,7 +198,7 @@ void UIGameMain::ShowFeverLight(bool on, const std::function<void(uint64_t)>& on
 }
 
 void UIGameMain::ShowTiemUpFrame(bool shown, float remainingSeconds) {
-    calls_.Add("ShowTiemUpFrame", shown, remainingSeconds);
+    record("ShowTiemUpFrame", shown, remainingSeconds);
     if (Engine::StateAnimator* light = _TimeUpLight.Get()) {
         light->SetBool(kTimeUpLightName, shown);
     }
@@ -208,7 +208,7 @@ void UIGameMain::ShowTiemUpFrame(bool shown, float remainingSeconds) {
 }
 
 void UIGameMain::HideCountdown() {
-    calls_.Add("HideCountdown");
+    record("HideCountdown");
     if (Engine::StateAnimator* light = _TimeUpLight.Get()) {
         light->SetBool(kTimeUpLightName, false);
     }
@@ -222,7 +222,7 @@ void UIGameMain::HideCountdown() {
 void UIGameMain::UpdateMissionDisp(const MissionItemBase* item, bool isInitial,
                                    const std::vector<int32_t>& memberIds,
                                    const std::vector<int32_t>& targetMemberIds) {
-    calls_.Add("UpdateMissionDisp", item != nullptr, isInitial, memberIds, targetMemberIds);
+    record("UpdateMissionDisp", item != nullptr, isInitial, memberIds, targetMemberIds);
     UIMission* panel = _uiMission.Get();
     if (!panel || !item) {
         return;
@@ -243,31 +243,31 @@ void UIGameMain::UpdateMissionDisp(const MissionItemBase* item, bool isInitial,
 }
 
 void UIGameMain::HydeMissionArea() {
-    calls_.Add("HydeMissionArea");
+    record("HydeMissionArea");
     setPartActive(_uiMission.Get(), false);
 }
 
 void UIGameMain::SetActiveMacaronBonusMission(bool active) {
-    calls_.Add("SetActiveMacaronBonusMission", active);
+    record("SetActiveMacaronBonusMission", active);
     setPartActive(_uiMissionMacaronBonus.Get(), active);
 }
 
 void UIGameMain::SetMacaronBonusMissionInit(int32_t achievement) {
-    calls_.Add("SetMacaronBonusMissionInit", achievement);
+    record("SetMacaronBonusMissionInit", achievement);
     if (UIMissionMacaronBonus* gauge = _uiMissionMacaronBonus.Get()) {
         gauge->InitGuage(achievement);
     }
 }
 
 void UIGameMain::SetMacaronBonusMissionPogress(int32_t destroyed) {
-    calls_.Add("SetMacaronBonusMissionPogress", destroyed);
+    record("SetMacaronBonusMissionPogress", destroyed);
     if (UIMissionMacaronBonus* gauge = _uiMissionMacaronBonus.Get()) {
         gauge->SetUIGuage(destroyed);
     }
 }
 
 void UIGameMain::SetFreeImageForMissionArea(const std::shared_ptr<Engine::Sprite>& picture, int32_t slot) {
-    calls_.Add("SetFreeImageForMissionArea", picture != nullptr, slot);
+    record("SetFreeImageForMissionArea", picture != nullptr, slot);
     if (UIMission* panel = _uiMission.Get()) {
         panel->SetFreeImage(picture, slot);
     }
@@ -275,7 +275,7 @@ void UIGameMain::SetFreeImageForMissionArea(const std::shared_ptr<Engine::Sprite
 
 void UIGameMain::SetFreeTextForMissionArea(const std::string& text, TextAnchor anchor, int32_t fontSize,
                                            bool isCleared) {
-    calls_.Add("SetFreeTextForMissionArea", text, anchor, fontSize, isCleared);
+    record("SetFreeTextForMissionArea", text, anchor, fontSize, isCleared);
     if (UIMission* panel = _uiMission.Get()) {
         panel->SetFreeText(text, anchor, fontSize, isCleared);
     }
@@ -283,7 +283,7 @@ void UIGameMain::SetFreeTextForMissionArea(const std::string& text, TextAnchor a
 
 void UIGameMain::SetFreeTextForMissionArea(const std::string& title, const std::string& progress,
                                            int32_t fontSize, bool isCleared) {
-    calls_.Add("SetFreeTextsForMissionArea", title, progress, fontSize, isCleared);
+    record("SetFreeTextsForMissionArea", title, progress, fontSize, isCleared);
     if (UIMission* panel = _uiMission.Get()) {
         panel->SetFreeText(title, progress, fontSize, isCleared);
     }
@@ -318,21 +318,21 @@ Engine::Color UIGameMain::GetRGBColor(int r, int g, int b) {
 // --- buttons ---
 
 void UIGameMain::SetTutorialButtonInteractable(bool interactable) {
-    calls_.Add("SetTutorialButtonInteractable", interactable);
+    record("SetTutorialButtonInteractable", interactable);
     if (Engine::ButtonWidget* help = _uiTutorialHelpBtn.Get(); help && help->IsInteractable() != interactable) {
         help->SetInteractable(interactable);
     }
 }
 
 void UIGameMain::SetActiveEncoreBtn(bool active) {
-    calls_.Add("SetActiveEncoreBtn", active);
+    record("SetActiveEncoreBtn", active);
     if (Engine::SceneObject* button = _uiEncoreBtn.Get()) {
         button->SetActive(active);
     }
 }
 
 void UIGameMain::SwitchUIColor(bool dark) {
-    calls_.Add("SwitchUIColor", dark);
+    record("SwitchUIColor", dark);
     for (const Engine::Ref<Engine::ImageWidget>& picture : _flame) {
         if (picture) {
             picture->SetColor(dark ? ColorDarkGray : Engine::Color::White());
@@ -341,7 +341,7 @@ void UIGameMain::SwitchUIColor(bool dark) {
 }
 
 void UIGameMain::SetIntaractableUIButton(bool interactable) {
-    calls_.Add("SetIntaractableUIButton", interactable);
+    record("SetIntaractableUIButton", interactable);
     for (Engine::ButtonWidget* button : {_fanBtnObj.Get(), _pauseBtn.Get(), _uiSkillBtn.Get(), btnSpecialSkill.Get()}) {
         if (button) {
             button->SetInteractable(interactable);
@@ -350,7 +350,7 @@ void UIGameMain::SetIntaractableUIButton(bool interactable) {
 }
 
 void UIGameMain::SetBtnEnable(bool pause, bool fan) {
-    calls_.Add("SetBtnEnable", pause, fan);
+    record("SetBtnEnable", pause, fan);
     if (IsDestroyRequested()) {
         return;
     }
@@ -378,12 +378,12 @@ bool UIGameMain::GetBtnEnable() const {
 }
 
 void UIGameMain::HideSpecialSkillButton() {
-    calls_.Add("HideSpecialSkillButton");
+    record("HideSpecialSkillButton");
     setPartActive(uiSpecialSkillMater.Get(), false);
 }
 
 void UIGameMain::Hide() {
-    calls_.Add("Hide");
+    record("Hide");
     GetSceneObject()->SetActive(false);
 }
 
@@ -395,7 +395,7 @@ void UIGameMain::OnDestroy() {
 // --- pause ---
 
 void UIGameMain::OnPauseBtnPrs() {
-    calls_.Add("OnPauseBtnPrs");
+    record("OnPauseBtnPrs");
     if (!GetBtnEnable() || PuzzlePopupFlags::IsEncoreOpened() || PuzzlePopupFlags::IsPauseOpened() ||
         PuzzlePopupFlags::IsPauseSuspend()) {
         return;
@@ -418,7 +418,7 @@ void UIGameMain::OnPauseBtnPrs() {
     if (!opened) {
         return;
     }
-    calls_.Add("OpenPausePopup", gameMode_);
+    record("OpenPausePopup", gameMode_);
     SetTutorialButtonInteractable(false);
     StageServices::PlayPreset(Define::SoundDefine::MainPreset::SeSelect);
     PuzzlePopupFlags::SetPauseOpened(true);
@@ -453,7 +453,7 @@ void UIGameMain::OnResume() {
     if (!isPaused_) {
         return;
     }
-    calls_.Add("OnResume");
+    record("OnResume");
     isPaused_ = false;
     AppData::SetIsPause(false);
     const bool skillRuns = pausesSkill(isSkillBoot_);
@@ -481,7 +481,7 @@ void UIGameMain::OnRetire() {
     if (!isPaused_) {
         return;
     }
-    calls_.Add("OnRetire");
+    record("OnRetire");
     isPaused_ = false;
     heldPieces_.clear();
     AppData::SetIsPause(false);

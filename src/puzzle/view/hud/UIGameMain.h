@@ -136,8 +136,12 @@ public:
     // The board whose pieces a pause holds still; none holds nothing.
     BlockManagerWithTap* board = nullptr;
     std::function<void()> OnRetireFunc;
+    // The fan button's press, which the scene counts by its own rules.
+    std::function<void()> OnFanBtnFunc;
     PausePopupOpener openPausePopup;
 
+    // Keeping what it was asked writes each call out, so it keeps nothing unless a test asks it to.
+    void RecordCalls(bool on) { recordCalls_ = on; }
     const PuzzleCallLog& Calls() const { return calls_; }
 
     // The buttons and pictures; each may be missing. The pause trigger and button are one widget: its
@@ -172,10 +176,17 @@ protected:
     void OnDestroy() override;
 
 private:
+    template <class... Values>
+    void record(const char* operation, const Values&... values) {
+        if (recordCalls_) {
+            calls_.Add(operation, values...);
+        }
+    }
     void continuePlay();
     void stopPlay();
 
     PuzzleCallLog calls_;
+    bool recordCalls_ = false;
     GameMode gameMode_ = GameMode::None;
     const App::ClientData::Music* music_ = nullptr;
     bool isSkillBoot_ = false;

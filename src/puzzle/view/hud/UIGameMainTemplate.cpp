@@ -4,6 +4,7 @@
 
 #include "engine/animation/AnimationGraph.h"
 #include "engine/animation/StateAnimator.h"
+#include "engine/events/CanvasHitTest.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
@@ -249,7 +250,13 @@ void makeButtons(UIGameMain& main, Engine::Transform* top) {
             self->OnPauseBtnPrs();
         }
     });
-    main._fanBtnObj = hudButton("FanButton", top, {-310.0f, 600.0f}, {80.0f, 80.0f}, kFeverGlow);
+    UI::UIButton* fan = hudButton("FanButton", top, {-310.0f, 600.0f}, {80.0f, 80.0f}, kFeverGlow);
+    main._fanBtnObj = fan;
+    fan->Clicked.Connect([self] {
+        if (self && self->OnFanBtnFunc) {
+            self->OnFanBtnFunc();
+        }
+    });
     UI::UIButton* encore = hudButton("EncoreButton", top, {310.0f, 250.0f}, {90.0f, 60.0f}, kMissionFill);
     encore->Clicked.Connect([self] {
         if (self) {
@@ -271,6 +278,8 @@ void makeButtons(UIGameMain& main, Engine::Transform* top) {
 std::shared_ptr<Engine::Template> UIGameMainTemplate::Make() {
     return std::make_shared<Engine::Template>("UIGameMain", [](Engine::SceneObject& root) {
         root.AddComponent<Engine::Canvas>();
+        // Without it no finger would reach the display's buttons.
+        root.AddComponent<Engine::CanvasHitTest>();
         Engine::LayoutRect::Ensure(&root)->SetSize(Width, Height);
         auto* main = root.AddComponent<UIGameMain>();
         Engine::Transform* top = root.GetTransform();

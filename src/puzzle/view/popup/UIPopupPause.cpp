@@ -177,6 +177,10 @@ void UIPopupPause::openFrame() {
         }
     };
     frame_ = UI::UIPopupController::Instance()->OpenPopup(std::move(data), OpenWait);
+    // Lower than the screen's middle, so that its title clears the display's mission meter.
+    if (frame_) {
+        Engine::LayoutRect::Ensure(frame_->GetSceneObject())->SetAnchoredPosition({0.0f, -FrameDrop});
+    }
     // The usual frame, whose no-button answers the back key; the content-size routine turns it round.
     if (frame_) {
         frame_->ButtonNo().SetEscapeFlag(true);

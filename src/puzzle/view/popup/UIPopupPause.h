@@ -34,6 +34,8 @@ public:
 
     static constexpr const char* TemplatePath = "Puzzle/Popup/UIPopupPause";
     static constexpr float OpenWait = 0.1f;
+    // How far below the screen's middle the frame stands, in canvas units.
+    static constexpr float FrameDrop = 80.0f;
     // The layout is switched back on this long after the contents changed height.
     static constexpr float LayoutRebuildDelay = 0.1f;
 

@@ -36,10 +36,21 @@ Engine::SceneObject* pausePart(const std::string& name, Engine::Transform* paren
     return made;
 }
 
-Engine::TextWidget* pauseLabel(const std::string& name, Engine::Transform* parent, float width, int size = 26) {
+// A row that keeps its parts' own sizes, side by side and centred on its height, so that a slider's
+// fill and handle stay on their track and clear of the number beside it.
+void pauseRow(Engine::SceneObject& row, float spacing) {
+    auto* layout = row.AddComponent<Engine::RowLayout>();
+    layout->SetControlsChildSize(false, false);
+    layout->SetChildAlignment(Engine::LayoutAlignment::MiddleLeft);
+    layout->SetSpacing(spacing);
+}
+
+Engine::TextWidget* pauseLabel(const std::string& name, Engine::Transform* parent, float width, int size = 26,
+                               Engine::TextAlignment alignment = Engine::TextAlignment::MiddleLeft) {
     auto* text = pausePart(name, parent, width, 36.0f)->AddComponent<Engine::TextWidget>();
     Engine::TextStyle style = text->Style();
     style.size = size;
+    style.alignment = alignment;
     style.color = kPauseText;
     text->SetStyle(style);
     return text;
@@ -68,9 +79,11 @@ Engine::SliderWidget* pauseSlider(const std::string& name, Engine::Transform* pa
     auto* made = track->AddComponent<Engine::SliderWidget>();
     made->SetFillRect(barRect);
     if (handle) {
-        Engine::SceneObject* knob = pausePart("Handle", track->GetTransform(), 36.0f, 36.0f);
+        Engine::SceneObject* knob = pausePart("Handle", track->GetTransform(), 28.0f, 0.0f);
         knob->AddComponent<Engine::ImageWidget>()->SetColor(kPauseHandle);
         made->SetHandleRect(Engine::LayoutRect::Ensure(knob));
+        // The slider stretches the handle over the track's height; it stands 4 units past each edge.
+        Engine::LayoutRect::Ensure(knob)->SetSizeDelta({28.0f, 8.0f});
     } else {
         made->SetInteractable(false);
     }
@@ -81,12 +94,13 @@ template <class Handler>
 Engine::SliderWidget* pauseVolumeRow(UIPopupPause& popup, Engine::Transform* parent, const std::string& name,
                                 Engine::Ref<Engine::TextWidget>& value, Handler handler) {
     Engine::SceneObject* row = pausePart(name, parent, UIPopupPauseTemplate::Width, 48.0f);
-    row->AddComponent<Engine::RowLayout>();
-    pauseLabel(name + "Label", row->GetTransform(), 120.0f)->SetText(name);
-    Engine::SliderWidget* made = pauseSlider(name + "Slider", row->GetTransform(), 340.0f, true);
+    // The spacing leaves room for the half of the handle that stands past the track's end.
+    pauseRow(*row, 28.0f);
+    pauseLabel(name + "Label", row->GetTransform(), 110.0f)->SetText(name);
+    Engine::SliderWidget* made = pauseSlider(name + "Slider", row->GetTransform(), 320.0f, true);
     made->SetRange(0.0f, 10.0f);
     made->SetWholeNumbers(true);
-    value = pauseLabel(name + "Value", row->GetTransform(), 60.0f);
+    value = pauseLabel(name + "Value", row->GetTransform(), 60.0f, 26, Engine::TextAlignment::MiddleRight);
     made->ValueChanged.Connect([self = Engine::Ref<UIPopupPause>(&popup), handler](float) {
         if (self) {
             ((*self).*handler)();
@@ -99,12 +113,12 @@ template <class Handler>
 Engine::ToggleWidget* pauseToggleRow(UIPopupPause& popup, Engine::Transform* parent, const std::string& name,
                                 Engine::Ref<Engine::TextWidget>& text, Handler handler) {
     Engine::SceneObject* row = pausePart(name, parent, UIPopupPauseTemplate::Width, 48.0f);
-    row->AddComponent<Engine::RowLayout>();
+    pauseRow(*row, 20.0f);
     Engine::SceneObject* box = pausePart(name + "Toggle", row->GetTransform(), 44.0f, 44.0f);
     box->AddComponent<Engine::ImageWidget>()->SetColor(kPauseTrack);
     auto* toggle = box->AddComponent<Engine::ToggleWidget>();
     toggle->SetMark(pauseImage("Mark", box->GetTransform(), 30.0f, 30.0f, kPauseMark));
-    text = pauseLabel(name + "Label", row->GetTransform(), 480.0f);
+    text = pauseLabel(name + "Label", row->GetTransform(), 490.0f);
     toggle->ValueChanged.Connect([self = Engine::Ref<UIPopupPause>(&popup), handler](bool) {
         if (self) {
             ((*self).*handler)();
@@ -122,17 +136,17 @@ std::shared_ptr<Engine::Template> UIPopupPauseTemplate::MakeMissionRow() {
         auto* row = root.AddComponent<UIPopupPauseMissionItem>();
         row->missionInfo = pauseLabel("Info", root.GetTransform(), Width);
         Engine::SceneObject* line = pausePart("ProgressLine", root.GetTransform(), Width, 40.0f);
-        line->AddComponent<Engine::RowLayout>();
+        pauseRow(*line, 16.0f);
         Engine::ImageWidget* fill = nullptr;
-        row->progressSlider = pauseSlider("Progress", line->GetTransform(), 360.0f, false, &fill);
+        row->progressSlider = pauseSlider("Progress", line->GetTransform(), 300.0f, false, &fill);
         row->sliderImage = fill;
-        row->progress = pauseLabel("ProgressText", line->GetTransform(), 160.0f, 24);
+        row->progress = pauseLabel("ProgressText", line->GetTransform(), 188.0f, 24, Engine::TextAlignment::MiddleRight);
         row->clearMark = pauseImage("ClearMark", line->GetTransform(), 40.0f, 40.0f, kPauseMark);
-        Engine::SceneObject* tower = pausePart("TowerBlock", row->progressSlider->GetTransform(), 360.0f, 24.0f);
+        Engine::SceneObject* tower = pausePart("TowerBlock", row->progressSlider->GetTransform(), 300.0f, 24.0f);
         tower->SetActive(false);
         row->objTowerBlock = tower;
         for (int step = 0; step < TowerSteps; ++step) {
-            Engine::SliderWidget* marker = pauseSlider("Step" + std::to_string(step), tower->GetTransform(), 360.0f, true);
+            Engine::SliderWidget* marker = pauseSlider("Step" + std::to_string(step), tower->GetTransform(), 300.0f, true);
             marker->GetSceneObject()->GetComponent<Engine::ImageWidget>()->SetColor({0, 0, 0, 0});
             marker->GetSceneObject()->GetTransform()->Find("Fill")->GetSceneObject()->SetActive(false);
             marker->SetInteractable(false);
@@ -152,9 +166,11 @@ std::shared_ptr<Engine::Template> UIPopupPauseTemplate::MakeMissionRow() {
 
 std::shared_ptr<Engine::Template> UIPopupPauseTemplate::Make() {
     return std::make_shared<Engine::Template>("UIPopupPause", [](Engine::SceneObject& root) {
-        Engine::LayoutRect::Ensure(&root)->SetSize(Width, 440.0f);
+        Engine::LayoutRect::Ensure(&root)->SetSize(Width, Height);
         root.AddComponent<UI::UIPopupInner>();
-        root.AddComponent<Engine::ColumnLayout>();
+        auto* column = root.AddComponent<Engine::ColumnLayout>();
+        column->SetControlsChildSize(false, false);
+        column->SetSpacing(RowSpacing);
         auto* view = root.AddComponent<UIPopupPauseView>();
         auto* popup = root.AddComponent<UIPopupPause>();
         popup->view = view;

@@ -13,6 +13,9 @@ namespace Brevant::Scenes::Puzzle {
 class UIPopupPauseTemplate {
 public:
     static constexpr float Width = 560.0f;
+    static constexpr float RowSpacing = 6.0f;
+    // The mission list (100) and the five rows of 48, with the spacing between them.
+    static constexpr float Height = 100.0f + 5 * 48.0f + 5 * RowSpacing;
     static constexpr int TowerSteps = 3;
 
     static std::shared_ptr<Engine::Template> Make();

@@ -47,6 +47,8 @@ protected:
             GTEST_SKIP() << "Xvfb or the CJK font is not installed";
         }
         PuzzlePopupFixture::SetUp();
+        // The texts the player reads: the game's own catalog.
+        catalogs.emplace(BREVANT_CONTENT_DIR "/streaming/locales");
         display.emplace(kWidth, kHeight);
         ASSERT_TRUE(display->Started()) << display->Failure();
         ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));

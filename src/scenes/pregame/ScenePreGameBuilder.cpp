@@ -34,6 +34,7 @@
 #include "scenes/pregame/team/TeamEditSlideAreaView.h"
 #include "scenes/pregame/touch/TouchEventSender.h"
 #include "ui/popup/PopUpAnimeParameter.h"
+#include "ui/widgets/LongPressEventTrigger.h"
 
 namespace Brevant::App::PreGame {
 namespace {
@@ -132,6 +133,12 @@ MissionChallengeUnits* challengeUnits(Engine::SceneObject* parent) {
     for (int i = 0; i < MissionChallengeUnits::Positions; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * 220.0f;
         Engine::SceneObject* plate = part("Plate", stage, {x, -40.0f}, {180.0f, 60.0f}, StageColor);
+        plate->AddComponent<UI::LongPressEventTrigger>()->onLongPress.Connect(
+            [owner = Engine::Ref<MissionChallengeUnits>(units), i] {
+                if (owner) {
+                    owner->OnLongClickChara(i);
+                }
+            });
         auto& at = units->positions[static_cast<std::size_t>(i)];
         at.transModel = child("Model", plate)->GetTransform();
         at.textLv = label("Lv", stage, {x, -95.0f}, {160.0f, 30.0f}, 22);

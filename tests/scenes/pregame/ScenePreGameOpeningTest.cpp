@@ -6,6 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/layout/UiFixture.h"
+#include "scenes/cards/UIMemberInfomationController.h"
 #include "scenes/pregame/PreGameOpeningFixture.h"
 #include "scenes/pregame/ScenePreGameBuilder.h"
 #include "scenes/pregame/ScenePreGameView.h"
@@ -186,6 +187,26 @@ TEST_F(ScenePreGameOpeningTest, TheEventMemberButtonOfTheTeamStageOpensTheEventM
         return Engine::SceneObject::FindComponentOfType<Brevant::Scenes::PreGame::UIPopupEventMemberController>() !=
                nullptr;
     }));
+}
+
+TEST_F(ScenePreGameOpeningTest, ALongPressOnAPlateOfTheTeamStageOpensThatMembersInformation) {
+    ScenePreGameController* controller = openFromHome();
+    ASSERT_NE(controller, nullptr);
+    tap(*controller->view->challengeButton->GetSceneObject());
+    MissionChallengeUnits* units = controller->missionChallengeUnits.Get();
+    ASSERT_TRUE(until([units] { return units->unit != nullptr; }));
+    Engine::Loop::StepFrames(60, kFrame);
+    using Info = Brevant::UI::MemberInfomation::UIMemberInfomationController;
+    Engine::Transform* leaderPlate = units->positions[0].transModel->Parent();
+    const Engine::Vec2 at = UiTests::WorldBox(leaderPlate->GetLayoutRect()).Center();
+    Engine::Input::InjectTouchDown(1, at.x, at.y);
+    Engine::Loop::StepFrames(30, kFrame);
+    EXPECT_EQ(Info::Current(), nullptr) << "half a second is no long press";
+    Engine::Loop::StepFrames(60, kFrame);
+    Engine::Input::InjectTouchUp(1, at.x, at.y);
+    Engine::Loop::Step(kFrame);
+    ASSERT_TRUE(until([] { return Info::Current() != nullptr; }));
+    EXPECT_EQ(Info::Current()->Shown().get(), units->unit->Leader());
 }
 
 }  // namespace ScenePreGameOpeningTests

@@ -20,6 +20,7 @@
 #include "scenes/pregame/field/MissionFieldTemplate.h"
 #include "scenes/pregame/field/MissionFieldView.h"
 #include "scenes/pregame/field/ScenePreGameFieldNavigation.h"
+#include "scenes/pregame/field/UIMissionView.h"
 #include "scenes/pregame/field/UIPopupMissionAreaClearTemplate.h"
 #include "scenes/pregame/panel/MissionChallengeUnits.h"
 #include "scenes/pregame/panel/PreGameScoreAttackView.h"
@@ -29,6 +30,11 @@
 #include "scenes/pregame/helpers/UIPopupHelperListTemplate.h"
 #include "scenes/pregame/panel/UIPreGameController.h"
 #include "scenes/pregame/panel/UIPreGameView.h"
+#include "scenes/pregame/team/ScenePreGameTeamListController.h"
+#include "scenes/pregame/team/TeamEditSlideAreaView.h"
+#include "scenes/pregame/touch/TouchEventSender.h"
+#include "ui/popup/PopUpAnimeParameter.h"
+#include "ui/widgets/LongPressEventTrigger.h"
 
 namespace Brevant::App::PreGame {
 namespace {
@@ -127,6 +133,12 @@ MissionChallengeUnits* challengeUnits(Engine::SceneObject* parent) {
     for (int i = 0; i < MissionChallengeUnits::Positions; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * 220.0f;
         Engine::SceneObject* plate = part("Plate", stage, {x, -40.0f}, {180.0f, 60.0f}, StageColor);
+        plate->AddComponent<UI::LongPressEventTrigger>()->onLongPress.Connect(
+            [owner = Engine::Ref<MissionChallengeUnits>(units), i] {
+                if (owner) {
+                    owner->OnLongClickChara(i);
+                }
+            });
         auto& at = units->positions[static_cast<std::size_t>(i)];
         at.transModel = child("Model", plate)->GetTransform();
         at.textLv = label("Lv", stage, {x, -95.0f}, {160.0f, 30.0f}, 22);
@@ -141,9 +153,79 @@ MissionChallengeUnits* challengeUnits(Engine::SceneObject* parent) {
     units->objEditRequriement =
         part("EditRequirement", stage, {-150.0f, 105.0f}, {40.0f, 40.0f}, WarningColor);
     units->objEventMemberButton = part("EventMembers", stage, {270.0f, 105.0f}, {120.0f, 44.0f}, BackColor);
+    units->objEventMemberButton->AddComponent<UI::UIButton>()->Clicked.Connect(
+        [owner = Engine::Ref<MissionChallengeUnits>(units)] {
+            if (owner) {
+                owner->OnClickvemtMenberList();
+            }
+        });
     units->SetActiveRequirement(false);
     units->objEventMemberButton->SetActive(false);
     return units;
+}
+
+// The team switcher over the team stage: a swipe across the stage or its arrows step through the saved
+// teams, the stage squeezing out and back in with the new team on it.
+ScenePreGameTeamListController* teamSwitcher(MissionChallengeUnits* units, CurveLayout* layout) {
+    using Tween = Common::PopUp::PopUpAnimData::Tween;
+    Engine::SceneObject* stage = units->GetSceneObject();
+    auto* slide = stage->AddComponent<TeamEditSlideAreaView>();
+    slide->teamReadyEditAnim = stage->AddComponent<UI::PopUpAnimeParameter>();
+    for (int group : {TeamEditSlideAreaView::NextGroup, TeamEditSlideAreaView::PreviousGroup}) {
+        Tween::Scale out;
+        out.GroupNo = group;
+        out.Duration = ScenePreGameBuilder::TeamSlideSeconds;
+        out.EaseType = Engine::Ease::Linear;
+        out.From = {1.0f, 1.0f};
+        out.To = {0.0f, 1.0f};
+        slide->teamReadyEditAnim->AnimData.ExitScale.push_back(out);
+        Tween::Scale in = out;
+        in.From = out.To;
+        in.To = out.From;
+        slide->teamReadyEditAnim->AnimData.EntryScale.push_back(in);
+    }
+    slide->curveLayout = layout;
+    slide->challengeUnits = [owner = Engine::Ref<MissionChallengeUnits>(units)](ClientData::Unit& team) {
+        if (owner) {
+            owner->SetTeam(&team);
+            owner->SetMacaronBonusIcon(&team);
+            owner->SetMissionnBonusIcon(&team);
+        }
+    };
+    auto* switcher = stage->AddComponent<ScenePreGameTeamListController>();
+    switcher->teamEditSliderView = slide;
+    switcher->touchEventSender = stage->AddComponent<TouchEventSender>();
+    const Engine::Ref<ScenePreGameTeamListController> owner(switcher);
+    const auto arrow = [stage, owner](const char* name, float x, void (ScenePreGameTeamListController::*onClick)()) {
+        // Low on the stage, clear of the field's focus buttons, which lie over everything.
+        part(name, stage, {x, -85.0f}, {44.0f, 80.0f}, NavigationColor)
+            ->AddComponent<UI::UIButton>()
+            ->Clicked.Connect([owner, onClick] {
+                if (owner) {
+                    (owner.Get()->*onClick)();
+                }
+            });
+    };
+    arrow("ArrowLeft", -328.0f, &ScenePreGameTeamListController::OnClickArrowLeft);
+    arrow("ArrowRight", 328.0f, &ScenePreGameTeamListController::OnClickArrowRight);
+    return switcher;
+}
+
+// The card of the focused mission over the field: its goal, and whether it is met.
+UIMissionView* missionCard(Engine::SceneObject* top) {
+    Engine::SceneObject* card = part("MissionView", top, {90.0f, 400.0f}, {540.0f, 100.0f}, NavigationColor);
+    auto* mission = card->AddComponent<UIMissionView>();
+    mission->openMissionGroup = child("Open", card);
+    mission->description =
+        label("Description", mission->openMissionGroup.Get(), {0.0f, 15.0f}, {500.0f, 50.0f}, 26);
+    mission->clearTextObject =
+        part("Clear", mission->openMissionGroup.Get(), {210.0f, -30.0f}, {90.0f, 30.0f}, StartColor);
+    mission->completeImage = part("Complete", card, {210.0f, -30.0f}, {90.0f, 30.0f}, ChallengeColor);
+    mission->missionNotOpen = part("NotOpen", card, {}, {540.0f, 100.0f}, LockColor);
+    for (const auto& hidden : {mission->clearTextObject, mission->completeImage, mission->missionNotOpen}) {
+        hidden->SetActive(false);
+    }
+    return mission;
 }
 
 // The mission panel over the field and the score-attack panel in its place.
@@ -171,6 +253,7 @@ UIPreGameController* topPanel(Engine::SceneObject* root, ScenePreGameController*
     view->objPresenBoxCountText = label("Count", view->objPresenBoxBadge.Get(), {}, {50.0f, 30.0f}, 20);
     view->objPresenBoxBadge->SetActive(false);
     view->missionInfoGroup = child("MissionInfo", top);
+    panel->missionView = missionCard(top);
     view->secretLockedMission = part("SecretLock", top, {0.0f, 440.0f}, {620.0f, 140.0f}, LockColor);
     view->secretLockedMission->SetActive(false);
     view->rewardButton = part("ScoreRewardButton", top, {300.0f, 460.0f}, {90.0f, 80.0f}, StartColor);
@@ -234,7 +317,7 @@ void ScenePreGameBuilder::Build() {
     controller->view = view;
     // The team stage lies under the ready menu, which opens over it.
     MissionChallengeUnits* units = challengeUnits(viewRoot);
-    view->readyMenu = part("ReadyMenu", viewRoot, {0.0f, -120.0f}, {700.0f, 420.0f}, PanelColor);
+    view->readyMenu = part("ReadyMenu", viewRoot, {0.0f, -40.0f}, {700.0f, 160.0f}, PanelColor);
     view->readyMenu->SetActive(false);
     view->footer = part("Footer", viewRoot, {0.0f, -620.0f}, {750.0f, 94.0f}, FooterColor);
     view->homeButton = part("HomeButton", view->footer.Get(), {-300.0f, 0.0f}, {120.0f, 80.0f}, BackColor);
@@ -266,8 +349,11 @@ void ScenePreGameBuilder::Build() {
     view->objTapCover = part("TapCover", viewRoot, {}, ReferenceSize, Engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
     view->objTapCover->SetActive(false);
 
+    controller->missionChallengeUnits = units;
+    controller->teamListController = teamSwitcher(units, controller->curveLayout.Get());
     auto* panel = topPanel(root, controller, units);
     controller->preGameController = panel;
+    controller->teamListController->uiPreGameController = panel;
     view->topUI = panel;
     panel->scenePreGameView = view;
     panel->missionFieldView = controller->missionField->view;

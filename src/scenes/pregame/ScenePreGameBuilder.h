@@ -8,6 +8,8 @@ namespace Brevant::App::PreGame {
 class ScenePreGameBuilder {
 public:
     static void Build();
+    // How long the team stage takes to squeeze out, and again to come back, when the team changes.
+    static constexpr float TeamSlideSeconds = 0.2f;
 };
 
 }  // namespace Brevant::App::PreGame

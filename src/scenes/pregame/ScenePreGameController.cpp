@@ -38,6 +38,7 @@
 #include "scenes/pregame/field/CurveLayout.h"
 #include "scenes/pregame/field/MissionFieldController.h"
 #include "scenes/pregame/field/ScenePreGameFieldNavigation.h"
+#include "scenes/pregame/panel/MissionChallengeUnits.h"
 #include "scenes/pregame/panel/UIPreGameController.h"
 #include "scenes/pregame/team/ScenePreGameTeamListController.h"
 #include "scenes/puzzle/ScenePuzzleArgs.h"
@@ -235,6 +236,17 @@ ScenePreGameFieldNavigation::Screen fieldScreen(Engine::Ref<ScenePreGameControll
             SetActiveIfPresent(self->musicMissionButton, normalShown);
         }
     };
+    screen.displayTop = [self](bool isSecret, const ClientData::Mission::MusicMissions& set) {
+        if (self && self->view) {
+            const auto& args = *self->Arguments();
+            self->view->DispayTop(args.Music, isSecret, args.GameMode, args.stageType, &set);
+        }
+    };
+    screen.setAreaCompleteReward = [self](const std::shared_ptr<ClientData::Music>& music) {
+        if (self && self->preGameController && music) {
+            self->preGameController->SetAreaCompleteReward(*music);
+        }
+    };
     screen.selectIndex = [self] {
         return self && self->preGameController ? self->preGameController->SelectIndex() : 0;
     };
@@ -428,6 +440,7 @@ void ScenePreGameController::openPreGame(bool isReturnEdit) {
     }
     if (isReturnEdit) {
         onChallengeCheckMode();
+        setTeamList();
         checkSelectItemBoost();
         return;
     }
@@ -532,7 +545,12 @@ void ScenePreGameController::openScoreAttack(bool isReturnEdit) {
         missionField->SetShown(false);
     }
     if (isReturnEdit) {
+        setTeamList();
         return;
+    }
+    if (view) {
+        view->DispayTop(arguments->Music, false, Mode::ScoreAttack, Args::StageType::Normal);
+        view->DisplaySocreAttackView();
     }
     initBoostItemView();
     StartRoutine(loadAssetBundle(self(), [self = self()] {
@@ -548,7 +566,11 @@ void ScenePreGameController::openScoreAttack(bool isReturnEdit) {
 
 void ScenePreGameController::openEventPage(bool isReturnEdit) {
     if (isReturnEdit) {
+        if (view) {
+            view->SetHeader();
+        }
         onChallengeCheckMode();
+        setTeamList();
         checkSelectItemBoost();
         return;
     }
@@ -592,7 +614,11 @@ void ScenePreGameController::openEventPage(bool isReturnEdit) {
 void ScenePreGameController::OpenEventTower(bool isReturnEdit) {
     data().SellectedStageMstId = arguments->Music ? arguments->Music->Id() : 0;
     if (isReturnEdit) {
+        if (view) {
+            view->SetHeader();
+        }
         onChallengeCheckMode();
+        setTeamList();
         if (eventTowerController) {
             eventTowerController->UpdateUIMemberIcon();
             eventTowerController->SetActiveGachaButton(false);
@@ -1020,6 +1046,11 @@ void ScenePreGameController::setChallengeMode() {
         missionField->SetShown(false);
     }
     setTeamList();
+    if (missionChallengeUnits && data().Units.Count() > 0) {
+        ClientData::Unit* team = &data().Units.Current();
+        missionChallengeUnits->SetMacaronBonusIcon(team);
+        missionChallengeUnits->SetMissionnBonusIcon(team);
+    }
     if (teamListBlock) {
         teamListBlock->GetTransform()->SetLocalScale({1.0f, 1.0f, 1.0f});
     }

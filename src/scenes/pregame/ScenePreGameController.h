@@ -34,6 +34,7 @@ class SceneEventTowerController;
 namespace Brevant::App::PreGame {
 
 class CurveLayout;
+class MissionChallengeUnits;
 class MissionFieldController;
 class ScenePreGameFieldNavigation;
 class PuzzleItem;
@@ -130,6 +131,7 @@ public:
 
     Engine::Ref<MissionFieldController> missionField;
     Engine::Ref<UIPreGameController> preGameController;
+    Engine::Ref<MissionChallengeUnits> missionChallengeUnits;
     Engine::Ref<Engine::SceneObject> teamListBlock;
     Engine::Ref<CurveLayout> curveLayout;
     Engine::Ref<Engine::Canvas> canvasBtnBack;

@@ -139,10 +139,11 @@ void ScenePreGameView::setActive(const Engine::Ref<Engine::SceneObject>& object,
 namespace Brevant::App::PreGame {
 
 void ScenePreGameView::DispayTop(std::shared_ptr<ClientData::Music> selected, bool isSecret,
-                                 GameMode gameMode, Define::GameDefine::StageType stageType) {
+                                 GameMode gameMode, Define::GameDefine::StageType stageType,
+                                 const ClientData::Mission::MusicMissions* built) {
     if (topUI) {
         topUI->SetVisible(true);
-        topUI->Init(std::move(selected), isSecret, gameMode, stageType);
+        topUI->Init(std::move(selected), isSecret, gameMode, stageType, built);
     }
     SetMissionMode(isSecret, gameMode);
     SetHeader();

@@ -16,6 +16,7 @@
 #include "foundation/time/TimeSpan.h"
 #include "player/Helper.h"
 #include "player/missions/MissionBase.h"
+#include "player/missions/MusicMissions.h"
 #include "player/stages/Music.h"
 #include "scenes/pregame/PuzzleItem.h"
 #include "scenes/pregame/SelectablePuzzleItems.h"
@@ -64,8 +65,10 @@ public:
         const std::shared_ptr<Data::TypeMap::FollowerBoost::GetFollowerBoostCountRes>& boostList);
 
     // The mission panel with the stage, the mode label and the header.
+    // built: the stage's missions as the caller has just built them, else the panel builds them.
     void DispayTop(std::shared_ptr<ClientData::Music> selected, bool isSecret, GameMode gameMode,
-                   Define::GameDefine::StageType stageType);
+                   Define::GameDefine::StageType stageType,
+                   const ClientData::Mission::MusicMissions* built = nullptr);
     void ActivePreGameUI(bool isActive);
     void SetHeader();
     void OnHeartPurchased(Action onFinish);

@@ -95,7 +95,7 @@ void ScenePreGameFieldNavigation::fill(const ClientData::Mission::MusicMissions&
                 break;
         }
     }
-    ActionExtension::SafeCall(screen.displayTop, args->IsSecret);
+    ActionExtension::SafeCall(screen.displayTop, args->IsSecret, set);
 }
 
 void ScenePreGameFieldNavigation::showMissionChangeBtn() {

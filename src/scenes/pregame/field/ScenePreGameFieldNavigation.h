@@ -38,8 +38,8 @@ public:
         std::function<void()> onBack;
         std::function<void(std::function<void()>)> closeCurtain;
         std::function<void()> openCurtain;
-        // The top of the screen with the missions of the kind shown.
-        std::function<void(bool isSecret)> displayTop;
+        // The top of the screen with the missions of the kind shown, from the stage set just built.
+        std::function<void(bool isSecret, const ClientData::Mission::MusicMissions& set)> displayTop;
         std::function<void(const std::shared_ptr<ClientData::Music>&)> setAreaCompleteReward;
         // The secret-missions and normal-missions switch buttons.
         std::function<void(bool secretShown, bool normalShown)> showChangeButtons;

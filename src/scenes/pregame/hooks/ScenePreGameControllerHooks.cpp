@@ -27,6 +27,7 @@
 #include "scenes/pregame/ScenePreGameView.h"
 #include "scenes/pregame/field/CurveLayout.h"
 #include "scenes/pregame/helpers/UIPopupHelperListController.h"
+#include "scenes/pregame/panel/MissionChallengeUnits.h"
 #include "scenes/pregame/panel/UIPreGameController.h"
 #include "scenes/pregame/team/ScenePreGameTeamListController.h"
 #include "services/calls/FollowerBoostService.h"
@@ -106,6 +107,9 @@ void ScenePreGameController::OnHelperSelect() {
 void ScenePreGameController::setTeamList() {
     if (preGameData().Units.Count() <= 0) {
         return;
+    }
+    if (missionChallengeUnits) {
+        missionChallengeUnits->SetTeam(&preGameData().Units.Current(), this);
     }
     if (teamListController) {
         teamListController->setLimitationUnit();

@@ -6,12 +6,12 @@
 #include "assets/loaders/catalog/Sprawl3DObject.h"
 #include "assets/loaders/catalog/Sprawl3DStageTexture.h"
 #include "engine/scene/Template.h"
-#include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
 #include "player/DataManager.h"
 #include "player/tutorial/Tutorial.h"
 #include "scenes/cards/UIMemberInfomationController.h"
 #include "scenes/pregame/ScenePreGameController.h"
+#include "scenes/pregame/eventmember/UIPopupEventMemberController.h"
 #include "scenes/result/SetActiveIfPresent.h"
 
 namespace Brevant::App::PreGame {
@@ -138,7 +138,7 @@ void MissionChallengeUnits::OnClickEdit() {
 }
 
 void MissionChallengeUnits::OnClickvemtMenberList() {
-    Extensions::ActionExtension::SafeCall(openEventMembers);
+    Scenes::PreGame::UIPopupEventMemberController::Open();
 }
 
 void MissionChallengeUnits::OnLongClickChara(std::int32_t iNo) {

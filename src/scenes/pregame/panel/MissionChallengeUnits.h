@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
@@ -51,8 +50,6 @@ public:
     Engine::Ref<ScenePreGameController> controller;
     Engine::Ref<Engine::SceneObject> model;
     ClientData::Unit* unit = nullptr;
-    // The event member popup belongs to the event pages; the scene sets how it opens.
-    std::function<void()> openEventMembers;
 
 private:
     void refreshLevels();

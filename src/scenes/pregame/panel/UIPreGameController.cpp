@@ -73,17 +73,19 @@ bool UIPreGameController::IsVisible() const {
 }
 
 void UIPreGameController::Init(std::shared_ptr<ClientData::Music> stage, bool isSecret, GameMode gameMode,
-                               StageType type) {
+                               StageType type, const ClientData::Mission::MusicMissions* built) {
     music = std::move(stage);
     stageType = type;
     if (!music) {
         return;
     }
+    // One set for the whole panel: each set the store builds copies the stage's lists.
+    missions = built ? *built : music->GetMissions();
     if (view) {
         if (gameMode == GameMode::ScoreAttack) {
             view->SetTitleMusicName(music->StageMst().stageName);
         } else {
-            view->Init(*music, currentTeam(), isSecret, gameMode);
+            view->Init(*music, missions, currentTeam(), isSecret, gameMode);
         }
         view->SetIPhoneX();
         view->UpdatePresentBoxCount(data().PresentBoxCountCache);
@@ -115,7 +117,6 @@ void UIPreGameController::challengeButton(bool interactable) {
 
 void UIPreGameController::initMusicMission(bool scoreAttack) {
     isScoreAttack = scoreAttack;
-    ClientData::Mission::MusicMissions missions = music->GetMissions();
     std::shared_ptr<MissionBase> shown;
     std::int32_t shownId = 0;
     if (!scoreAttack) {
@@ -151,7 +152,8 @@ void UIPreGameController::initMusicMission(bool scoreAttack) {
                 }
             });
     }
-    SetAreaCompleteReward(*music);
+    missions.missionId = music->MusicMissionId();
+    showAreaCompleteReward(missions);
     music->SetSecretMissionId(0);
 }
 
@@ -161,7 +163,6 @@ void UIPreGameController::onChangeStageMission(std::int32_t index) {
         return;
     }
     Core::Manager::SoundManager::PlayPreset(Preset::SeScroll);
-    const ClientData::Mission::MusicMissions& missions = music->GetMissions();
     const auto at = static_cast<std::size_t>(index);
     if (stageType == StageType::Normal) {
         selectMission = at < missions.Missions.size() ? missions.Missions[at] : nullptr;
@@ -196,7 +197,6 @@ void UIPreGameController::initSecretMission() {
         }
     }
     const std::int32_t n = start ? start->MissionId() : 0;
-    const ClientData::Mission::MusicMissions& missions = music->GetMissions();
     const auto at = static_cast<std::size_t>(n - 1);
     const auto mission =
         n >= 1 && at < missions.SecretMissions.size() ? missions.SecretMissions[at] : nullptr;
@@ -234,7 +234,6 @@ void UIPreGameController::onChangeSecretMission(std::int32_t index) {
     if (curtainClosed()) {
         return;
     }
-    const ClientData::Mission::MusicMissions& missions = music->GetMissions();
     const auto at = static_cast<std::size_t>(index);
     music->SetSecretMissionId(index + 1);
     showSecret(index >= 0 && at < missions.SecretMissions.size() ? missions.SecretMissions[at] : nullptr);
@@ -366,9 +365,16 @@ void UIPreGameController::SetAreaCompleteReward(ClientData::Music& stage) {
     if (stageType == StageType::Extra) {
         return;
     }
-    ClientData::Mission::MusicMissions missions = stage.GetMissions();
-    areaId = AreaOf(missions.MissionId());
-    selectStageId = missions.StageId;
+    ClientData::Mission::MusicMissions fresh = stage.GetMissions();
+    showAreaCompleteReward(fresh);
+}
+
+void UIPreGameController::showAreaCompleteReward(ClientData::Mission::MusicMissions& set) {
+    if (stageType == StageType::Extra) {
+        return;
+    }
+    areaId = AreaOf(set.MissionId());
+    selectStageId = set.StageId;
     const std::int32_t stageId = selectStageId;
     const std::int32_t area = areaId;
     const auto& db = MasterDBManager::Instance();

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "foundation/defines/GameDefine.h"
 #include "player/missions/MissionBase.h"
+#include "player/missions/MusicMissions.h"
 #include "player/stages/Music.h"
 #include "player/teams/Unit.h"
 #include "scenes/pregame/panel/PreGameScoreAttackView.h"
@@ -35,7 +36,9 @@ public:
     void SetVisible(bool visible);
     bool IsVisible() const;
 
-    void Init(std::shared_ptr<ClientData::Music> music, bool isSecret, GameMode gameMode, StageType type);
+    // built: the stage's missions as the caller has just built them, else the panel builds them.
+    void Init(std::shared_ptr<ClientData::Music> music, bool isSecret, GameMode gameMode, StageType type,
+              const ClientData::Mission::MusicMissions* built = nullptr);
     void DisplayMissionView(const std::shared_ptr<MissionBase>& mission);
     void HideMissionVew(Action onEnd);
     void DisplayPreviousMissionView(ClientData::Music& music);
@@ -105,8 +108,11 @@ private:
     void showSecret(const std::shared_ptr<ClientData::Mission::SecretMission>& mission);
     void challengeButton(bool interactable);
     void createBg();
+    void showAreaCompleteReward(ClientData::Mission::MusicMissions& set);
 
     std::shared_ptr<ClientData::Music> music;
+    // The stage's missions the panel was last set up with.
+    ClientData::Mission::MusicMissions missions;
     std::int32_t selectIndex = 0;
     std::int32_t selectStageId = 0;
     std::int32_t areaId = 0;

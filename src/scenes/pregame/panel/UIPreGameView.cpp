@@ -18,9 +18,8 @@ using Scenes::GameResult::SetActiveIfPresent;
 
 }  // namespace
 
-void UIPreGameView::Init(ClientData::Music& music, const ClientData::Unit& unit, bool isSecret,
-                         GameMode gameMode) {
-    ClientData::Mission::MusicMissions missions = music.GetMissions();
+void UIPreGameView::Init(ClientData::Music& music, ClientData::Mission::MusicMissions& missions,
+                         const ClientData::Unit& unit, bool isSecret, GameMode gameMode) {
     std::shared_ptr<MissionBase> mission;
     if (gameMode == GameMode::Extra) {
         mission = missions.CurrentExMission();

@@ -13,6 +13,7 @@
 #include "foundation/defines/GameDefine.h"
 #include "player/missions/EventTowerMission.h"
 #include "player/missions/MissionBase.h"
+#include "player/missions/MusicMissions.h"
 #include "player/stages/Music.h"
 #include "player/teams/Unit.h"
 
@@ -30,7 +31,8 @@ public:
     static constexpr std::int32_t BadgeMax = 99;
 
     // The stage's current mission of the mode (none outside the mission modes) with its warning.
-    void Init(ClientData::Music& music, const ClientData::Unit& unit, bool isSecret, GameMode gameMode);
+    void Init(ClientData::Music& music, ClientData::Mission::MusicMissions& missions, const ClientData::Unit& unit,
+              bool isSecret, GameMode gameMode);
     void SetMissionInfo(const std::shared_ptr<MissionBase>& mission, const ClientData::Unit& unit);
     void SetTitleMusicName(const std::string& name);
     void SetActiveAreaRewardButton();

@@ -93,7 +93,7 @@ void TeamEditSlideAreaView::changeTeam(int offset) {
     }
     const int index = (units.CurrentIndex() + offset + count) % count;
     units.UpdateCurrentIndex(index);
-    const ClientData::Unit& team = units.Current();
+    ClientData::Unit& team = units.Current();
     if (challengeUnits) {
         challengeUnits(team);
     }

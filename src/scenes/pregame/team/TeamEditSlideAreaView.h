@@ -35,7 +35,7 @@ public:
     Engine::Ref<UI::PopUpAnimeParameter> teamReadyEditAnim;
     Engine::Ref<CurveLayout> curveLayout;
     // Draws the team on the challenge stage with its event and mission bonus marks.
-    std::function<void(const ClientData::Unit&)> challengeUnits;
+    std::function<void(ClientData::Unit&)> challengeUnits;
 
 private:
     void step(int group, int offset, Action onChange, Action onFinish);

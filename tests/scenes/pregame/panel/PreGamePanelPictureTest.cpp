@@ -1,17 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/backend/Backend.h"
 #include "engine/loop/Loop.h"
-#include "engine/render/Camera.h"
-#include "engine/text/Font.h"
-#include "engine/ui/TextWidget.h"
+#include "scenes/pregame/PreGamePictureWindow.h"
 #include "scenes/pregame/PreGameSceneFixture.h"
 #include "scenes/pregame/ScenePreGameView.h"
 #include "scenes/pregame/panel/MissionChallengeUnits.h"
@@ -20,10 +13,6 @@
 #include "scenes/pregame/panel/UIPreGameView.h"
 #include "storage/master/EventMasters.h"
 #include "storage/master/ItemMasters.h"
-#include "support/FrameCapture.h"
-#include "support/ReferenceImage.h"
-#include "support/VirtualDisplay.h"
-#include "support/VirtualWindow.h"
 
 namespace {
 namespace PreGamePanelPictures {
@@ -34,38 +23,28 @@ using PreGameTests::GameMode;
 using PreGameTests::ScenePreGameController;
 using StageType = Brevant::Define::GameDefine::StageType;
 
-constexpr int kWidth = 720;
-constexpr int kHeight = 1280;
-const std::string kFontPath = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-
 // The pre-game scene's panel in a window under Xvfb, over the local server, with the week's two
 // ladders in force.
 class PreGamePanelPictureTest : public PreGameTests::PreGameSceneFixture {
 protected:
+    using Window = PreGameTests::PreGamePictureWindow;
+
     void SetUp() override {
-        if (!TestSupport::VirtualDisplay::Available()) {
-            GTEST_SKIP() << "Xvfb is not installed";
-        }
-        if (!std::filesystem::exists(kFontPath)) {
-            GTEST_SKIP() << "the CJK font is not installed";
+        if (const std::string missing = Window::Unavailable(); !missing.empty()) {
+            GTEST_SKIP() << missing;
         }
         PreGameSceneFixture::SetUp();
-        display.emplace(kWidth, kHeight);
-        ASSERT_TRUE(display->Started()) << display->Failure();
-        ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
-        Engine::Camera* camera = TestSupport::AddMainCamera({0.2f, 0.3f, 0.35f, 1.0f});
-        camera->GetSceneObject()->MarkPersistent();
+        window.Open();
         ladders();
         controller = open(missionArgs());
         ASSERT_NE(controller, nullptr);
         Frames(10);
     }
     void TearDown() override {
-        if (display) {
-            Engine::Loop::SetBackend(nullptr);
+        if (window.IsOpen()) {
+            Window::DetachBackend();
             PreGameSceneFixture::TearDown();
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            display.reset();
+            window.Close();
         }
     }
     template <class Table, class Row>
@@ -114,26 +93,10 @@ protected:
         data().User().TotalWeekHighScore = 120000;
         data().User().WeekHighScore = 25000;
     }
-    // Every text on screen in the CJK font, so that the picture does not hang on the default one.
-    static void fonts() {
-        Engine::TextStyle font;
-        font.font = Engine::Font::Open(kFontPath);
-        for (auto* text : Engine::SceneObject::FindComponentsOfType<Engine::TextWidget>()) {
-            Engine::TextStyle style = text->Style();
-            style.font = font.font;
-            text->SetStyle(style);
-        }
-    }
-    void expectPicture(const std::string& name) {
-        fonts();
-        Frames(40);
-        auto picture = TestSupport::CaptureFrame();
-        ASSERT_TRUE(picture);
-        EXPECT_TRUE(TestSupport::MatchesReference(*picture, "scenes/references/" + name));
-    }
+    static void expectPicture(const std::string& name) { Window::Expect(name, 40); }
 
     ScenePreGameController* controller = nullptr;
-    std::optional<TestSupport::VirtualDisplay> display;
+    Window window;
 };
 
 TEST_F(PreGamePanelPictureTest, TheMissionPanelOverTheFieldWithTheLimitationWarning) {

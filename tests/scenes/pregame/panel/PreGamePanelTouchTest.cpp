@@ -60,6 +60,9 @@ protected:
         Brevant::App::ClientData::PlayerRequests::Current().openTutorialHelp = nullptr;
         PreGameSceneFixture::TearDown();
     }
+    // The score-reward button belongs to the modes outside the stage's missions: the mission panel the
+    // fixture opens hides it.
+    void showRewardButton() const { panelView->SetRewardButtonEnabled(true); }
     // Closes the help pages open now, first come first.
     void closeHelps() {
         auto open = std::move(helps);
@@ -111,6 +114,7 @@ TEST_F(PreGamePanelTouchTest, TheRewardListButtonShowsItsHelpTheFirstTimeAndTheP
     // A request in flight holds the screen's taps; a loaded machine may answer after many frames.
     ASSERT_TRUE(until([] { return !Brevant::Core::Manager::NetworkManager::IsConnecting(); }));
     Frames(30);
+    showRewardButton();
     tap(*panelView->rewardButton);
     Frames(2);
     ASSERT_EQ(helps.size(), 1u) << "the help opens the first time";
@@ -141,6 +145,7 @@ TEST_F(PreGamePanelTouchTest, TheRankingButtonTakesTheFollowListToTheFriendScree
         Engine::SceneObject::Create("FriendController")
             ->AddComponent<PreGameTests::ArrivalController>("Friend");
     });
+    showRewardButton();
     tap(*panelView->rewardButton);
     Frames(2);
     auto* popup = shown<UIPopupScoreRewardController>();

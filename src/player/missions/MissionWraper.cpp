@@ -149,7 +149,7 @@ bool MissionWraper::readActionTarget(std::string_view text, const Column& column
         return true;
     }
     actionTarget = readShared<ActionTarget>(text, shared, [&]() -> std::shared_ptr<const ActionTarget> {
-        auto parsed = parse<ActionTarget>(text, column);
+        auto parsed = parse<ActionTarget::Text>(text, column);
         return parsed ? std::make_shared<const ActionTarget>(std::move(*parsed)) : nullptr;
     });
     return actionTarget != nullptr;

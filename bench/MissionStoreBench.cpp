@@ -1,5 +1,6 @@
 // The mission store over the sample's mission texts: MakeMissionList over 1,500 stage and 300 extra
-// rows (time and peak heap) beside nlohmann-json reading the same texts into plain structs; a prepare
+// rows (time and peak heap) beside nlohmann-json reading the same texts into plain structs, with the
+// sample's repeated texts and with a text of its own for every row; a prepare
 // answer of 100 records applied to 1,500 missions beside the same replacement through a hash map; one
 // GetMusicMissions; and the helper ordering of 40 lent members with the running event's 30 boosts beside
 // the same ordering over a boost list made beforehand.
@@ -47,36 +48,38 @@ constexpr std::int32_t kHelpers = 40;
 constexpr std::int32_t kEffects = 30;
 
 // The sample's missions in the reader's form: every fifth mission limits the leader's group; odd
-// missions count score, even ones combo.
-std::string limitationOf(std::int32_t mission) {
-    return mission % 5 == 0 ? R"({"limitation":{"Leader":{"Group":[1]}}})" : "";
+// missions count score, even ones combo. The sample's stages repeat these texts; with distinct texts
+// each row's numbers are its own, so that no two rows share a text.
+std::string limitationOf(std::int32_t mission, std::int32_t own) {
+    return mission % 5 == 0 ? R"({"Leader":{"Group":[)" + std::to_string(1 + own) + "]}}" : "";
 }
-std::string targetOf(std::int32_t mission) {
-    return mission % 2 ? R"({"value":{"score":)" + std::to_string(1000 * mission) + "}}"
-                       : R"({"value":{"combo":)" + std::to_string(10 + mission / 2) + "}}";
+std::string targetOf(std::int32_t mission, std::int32_t own) {
+    return mission % 2 ? R"({"value":{"score":)" + std::to_string(1000 * mission + own) + "}}"
+                       : R"({"value":{"combo":)" + std::to_string(10 + mission / 2 + own) + "}}";
 }
 
 template <class Row>
-Row missionRow(std::int32_t i) {
+Row missionRow(std::int32_t i, bool distinctTexts) {
     Row row;
     row.stageId = 20001001 + i / kMissionsPerStage;
     row.missionId = i % kMissionsPerStage + 1;
     row.contents = "ミッション" + std::to_string(row.missionId);
     row.periodCount = 1 + i % 2;
-    row.limitationType = limitationOf(row.missionId);
-    row.actionTarget = targetOf(row.missionId);
+    const std::int32_t own = distinctTexts ? i : 0;
+    row.limitationType = limitationOf(row.missionId, own);
+    row.actionTarget = targetOf(row.missionId, own);
     row.itemMstId = 1;
     row.itemNum = 100;
     return row;
 }
 
-MissionStageMst stageRow(std::int32_t i) {
-    auto row = missionRow<MissionStageMst>(i);
+MissionStageMst stageRow(std::int32_t i, bool distinctTexts) {
+    auto row = missionRow<MissionStageMst>(i, distinctTexts);
     row.missionStageMstId = i + 1;
     return row;
 }
-MissionExtraMst extraRow(std::int32_t i) {
-    auto row = missionRow<MissionExtraMst>(i);
+MissionExtraMst extraRow(std::int32_t i, bool distinctTexts) {
+    auto row = missionRow<MissionExtraMst>(i, distinctTexts);
     row.missionExtraMstId = i + 1;
     return row;
 }
@@ -84,17 +87,17 @@ MissionExtraMst extraRow(std::int32_t i) {
 // A device and a session of their own, with the mission tables stored and expanded.
 class MissionDevice {
 public:
-    MissionDevice() {
+    explicit MissionDevice(bool distinctTexts = false) {
         Engine::Loop::BindMainThread();
         Engine::ApplicationFolders::RedirectForTests(dir_.Path());
         Solvane::Common::DefaultContainer::Bind<Solvane::SQLite::ISQLiteConfig>(
             std::make_shared<Solvane::SQLite::SQLiteConfigDefault>());
         auto& tables = MissionMasterTables::Current();
         for (std::int32_t i = 0; i < kStageRows; ++i) {
-            stages.push_back(stageRow(i));
+            stages.push_back(stageRow(i, distinctTexts));
         }
         for (std::int32_t i = 0; i < kExtraRows; ++i) {
-            extras.push_back(extraRow(i));
+            extras.push_back(extraRow(i, distinctTexts));
         }
         expand(tables.stageMissions, stages);
         expand(tables.extraMissions, extras);
@@ -118,8 +121,9 @@ private:
     TestSupport::TempDir dir_{"brevant-bench-missions"};
 };
 
+// Argument 1: every row with texts of its own.
 void BM_MakeMissionList(benchmark::State& state) {
-    MissionDevice device;
+    MissionDevice device(state.range(0) != 0);
     std::size_t peak = 0;
     for (auto _ : state) {
         TestSupport::AllocationMeter meter;
@@ -132,7 +136,7 @@ void BM_MakeMissionList(benchmark::State& state) {
     }
     state.counters["peak_bytes"] = static_cast<double>(peak);
 }
-BENCHMARK(BM_MakeMissionList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeMissionList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The baseline: the same texts read by the JSON library into plain structs, one per row.
 struct PlainMission {
@@ -151,13 +155,13 @@ PlainMission plainOf(const Row& row) {
     plain.combo = target.value("combo", std::int64_t{0});
     if (!row.limitationType.empty()) {
         const auto limitation = nlohmann::json::parse(row.limitationType);
-        plain.leaderGroups = limitation.at("limitation").at("Leader").at("Group").template get<std::vector<std::int32_t>>();
+        plain.leaderGroups = limitation.at("Leader").at("Group").template get<std::vector<std::int32_t>>();
     }
     return plain;
 }
 
 void BM_JsonIntoPlainStructs(benchmark::State& state) {
-    MissionDevice device;
+    MissionDevice device(state.range(0) != 0);
     std::size_t peak = 0;
     for (auto _ : state) {
         TestSupport::AllocationMeter meter;
@@ -176,7 +180,7 @@ void BM_JsonIntoPlainStructs(benchmark::State& state) {
     }
     state.counters["peak_bytes"] = static_cast<double>(peak);
 }
-BENCHMARK(BM_JsonIntoPlainStructs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonIntoPlainStructs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A prepare of one stage's missions: 100 records spread over the list's stages.
 std::vector<StageMissionRecord> prepareRecords() {

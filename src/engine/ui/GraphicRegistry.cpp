@@ -80,6 +80,11 @@ void GraphicRegistry::visit(SceneObject* object, Walk walk) {
     if (!object->ActiveSelf()) {
         return;
     }
+    // A nested canvas switched off takes what lies below it off the screen and off the touches, as a
+    // root canvas switched off does.
+    if (const Canvas* own = object->GetComponent<Canvas>(); own && !own->Enabled()) {
+        return;
+    }
     if (const Canvas* nested = enabledOn<Canvas>(object)) {
         if (nested->OverrideSorting()) {
             walk.sorting = nested;

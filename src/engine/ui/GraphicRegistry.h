@@ -10,7 +10,8 @@ class SceneObject;
 
 // Which root canvas every enabled graphic draws on, in which order, under which masks and opacity
 // groups: found by one walk of each root canvas's tree whenever the canvases' structure changed
-// (Canvas::StructureRevision), and kept until it changes again. Engine-internal.
+// (Canvas::StructureRevision), and kept until it changes again. Nothing below a nested canvas that is
+// switched off draws. Engine-internal.
 class GraphicRegistry {
 public:
     struct CanvasGraphics {

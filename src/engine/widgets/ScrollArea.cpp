@@ -1,6 +1,7 @@
 #include "engine/widgets/ScrollArea.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -117,6 +118,27 @@ void ScrollArea::SetScrollbars(ScrollbarWidget* horizontal, ScrollbarWidget* ver
     showOnScrollbars();
 }
 
+// The content's corners in the viewport's space. A content the viewport holds directly is placed by its
+// own position, turn and scale alone, which spares two walks through every parent up to the world and
+// back; a deeper one goes through the world.
+std::array<Vec3, 4> ScrollArea::cornersIn(const LayoutRect& viewport, const LayoutRect& content) {
+    const Transform* frame = viewport.GetTransform();
+    const Transform* placed = content.GetTransform();
+    if (placed->Parent() != frame) {
+        std::array<Vec3, 4> corners = content.WorldCorners();
+        for (Vec3& corner : corners) {
+            corner = frame->InverseTransformPoint(corner);
+        }
+        return corners;
+    }
+    const Rect r = content.LocalRect();
+    const Vec3 position = placed->LocalPosition();
+    const Quaternion turn = placed->LocalRotation();
+    const Vec3 scale = placed->LocalScale();
+    const auto inFrame = [&](float x, float y) { return position + turn * Vec3::Scale({x, y, 0.0f}, scale); };
+    return {inFrame(r.x, r.y), inFrame(r.x, r.YMax()), inFrame(r.XMax(), r.YMax()), inFrame(r.XMax(), r.y)};
+}
+
 void ScrollArea::updateBounds() {
     LayoutRect* viewport = Viewport();
     LayoutRect* content = content_.Get();
@@ -127,8 +149,7 @@ void ScrollArea::updateBounds() {
     view_ = {view.Min(), view.Max()};
     Bounds bounds{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
                   {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
-    for (Vec3 corner : content->WorldCorners()) {
-        Vec3 local = viewport->GetTransform()->InverseTransformPoint(corner);
+    for (Vec3 local : cornersIn(*viewport, *content)) {
         bounds.min = {std::min(bounds.min.x, local.x), std::min(bounds.min.y, local.y)};
         bounds.max = {std::max(bounds.max.x, local.x), std::max(bounds.max.y, local.y)};
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
@@ -82,6 +84,7 @@ private:
     // The viewport's rectangle and the content's, in the viewport's units. Content smaller than the
     // viewport counts as the viewport's size, placed by its pivot.
     void updateBounds();
+    static std::array<Vec3, 4> cornersIn(const LayoutRect& viewport, const LayoutRect& content);
     Vec2 offsetFor(Vec2 delta) const;
     void moveContentTo(Vec2 anchored);
     void showOnScrollbars();

@@ -31,7 +31,8 @@ bool readTarget(const std::string& text, const EventTowerMission::Row& row, std:
         return true;
     }
     try {
-        target = Extensions::JsonUtilityEx::FromJson<Mission::MissionActionTarget>(text);
+        target = Mission::MissionActionTarget(
+            Extensions::JsonUtilityEx::FromJson<Mission::MissionActionTarget::Text>(text));
         return true;
     } catch (const std::exception& error) {
         Debug::LogError("EventMissionTowerMst " + std::to_string(row.towerMissionMstId) + " " +

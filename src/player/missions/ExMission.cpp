@@ -6,8 +6,8 @@ namespace Brevant::App::ClientData::Mission {
 
 using namespace Data::TypeMap::MasterData;
 
-std::shared_ptr<ExMission> ExMission::FromMst(const MissionExtraMst& row) {
-    auto record = MissionWraper::FromExtraMst(&row);
+std::shared_ptr<ExMission> ExMission::FromMst(const MissionExtraMst& row, MissionWraper::SharedTexts* shared) {
+    auto record = MissionWraper::FromExtraMst(&row, shared);
     return record ? std::make_shared<ExMission>(std::move(record)) : nullptr;
 }
 

@@ -16,7 +16,8 @@ public:
     explicit ExMission(MissionWraper::Record record) : StageMissionBase(std::move(record)) {}
 
     // Nothing for a row whose JSON text cannot be read.
-    static std::shared_ptr<ExMission> FromMst(const Data::TypeMap::MasterData::MissionExtraMst& row);
+    static std::shared_ptr<ExMission> FromMst(const Data::TypeMap::MasterData::MissionExtraMst& row,
+                                              MissionWraper::SharedTexts* shared = nullptr);
     // The stage's extra mission of the record, with the record's progress.
     static std::shared_ptr<ExMission> FromRecord(const Data::TypeMap::Basic::StageMissionRecord& record);
 

@@ -38,6 +38,12 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+MissionActionTarget::MissionActionTarget(Text text) : value(text.value) {
+    if (text.limitation.ToOrder() != MissionLimitation::Order::None) {
+        limitation = std::make_shared<const MissionLimitation>(std::move(text.limitation));
+    }
+}
+
 GoalType MissionActionTarget::ToType() const {
     const auto goal = value.FirstNonZero();
     if (!goal) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "foundation/records/Record.h"
@@ -54,7 +55,20 @@ public:
                        bombAll, bombTime, bombScore, bombGold, chainCount, macaron)
     };
 
-    MissionLimitation limitation;
+    // The form a goal text is read in.
+    struct Text {
+        MissionLimitation limitation;
+        Value value;
+
+        SOLVANE_RECORD(Text, limitation, value)
+    };
+
+    MissionActionTarget() = default;
+    // Most goals name no member, and a limitation is large: one that holds no entry is not kept.
+    explicit MissionActionTarget(Text text);
+
+    // None when the goal names no member.
+    std::shared_ptr<const MissionLimitation> limitation;
     Value value;
 
     // The goal counter's type, its key matched without regard to case; None without a goal.
@@ -65,8 +79,6 @@ public:
     std::int64_t GetMax() const;
     // The chain length that counts toward a ChainCount goal; 0 for any other.
     std::int32_t LowerLimit() const;
-
-    SOLVANE_RECORD(MissionActionTarget, limitation, value)
 };
 
 }  // namespace Brevant::App::ClientData::Mission

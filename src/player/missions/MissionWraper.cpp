@@ -21,15 +21,31 @@ using namespace Data::TypeMap::MasterData;
 namespace {
 
 template <class Kind, class Row>
-MissionWraper::Record readKind(const Row* row) {
+MissionWraper::Record readKind(const Row* row, MissionWraper::SharedTexts* shared = nullptr) {
     if (!row) {
         return std::make_shared<MissionWraper::Nullable>();
     }
     auto record = std::make_shared<Kind>(*row);
-    return record->Read() ? record : nullptr;
+    bool read = false;
+    if constexpr (requires { record->Read(*row, shared); }) {
+        read = record->Read(*row, shared);
+    } else {
+        read = record->Read();
+    }
+    return read ? record : nullptr;
 }
 
 }  // namespace
+
+const MissionWraper::Rules& MissionWraper::noRules() {
+    static const Rules none;
+    return none;
+}
+
+const MissionWraper::ActionTarget& MissionWraper::noTarget() {
+    static const ActionTarget none;
+    return none;
+}
 
 std::shared_ptr<ItemMst> MissionWraper::Reward() const {
     if (!itemMst) {
@@ -52,15 +68,15 @@ std::vector<std::string> MissionWraper::DumpLines() const {
             kind + ":id:" + std::to_string(PrimaryKey()) +
                 ", target:" + std::string(ActionTarget::TypeName(Target().ToType())) +
                 ", value:" + std::to_string(Target().GetMax()),
-            kind + ":" + Limitation::Rule::TypeName(limitationType.ToType())};
+            kind + ":" + Limitation::Rule::TypeName(LimitationType().ToType())};
 }
 
-MissionWraper::Record MissionWraper::FromMst(const MissionStageMst* row) {
-    return readKind<Music>(row);
+MissionWraper::Record MissionWraper::FromMst(const MissionStageMst* row, SharedTexts* shared) {
+    return readKind<Music>(row, shared);
 }
 
-MissionWraper::Record MissionWraper::FromExtraMst(const MissionExtraMst* row) {
-    return readKind<Extra>(row);
+MissionWraper::Record MissionWraper::FromExtraMst(const MissionExtraMst* row, SharedTexts* shared) {
+    return readKind<Extra>(row, shared);
 }
 
 MissionWraper::Record MissionWraper::SecretFromData(const MissionSecretMst* row) {
@@ -85,27 +101,58 @@ MissionWraper::Record MissionWraper::FromEventMissionTowerMst(const EventMission
     return readKind<Tower>(row);
 }
 
-bool MissionWraper::readLimitation(std::string_view text, const Column& column) {
-    if (text.empty()) {
-        return true;
-    }
-    auto parsed = parse<Limitation>(text, column);
-    if (parsed) {
-        limitationType = std::move(*parsed);
-        teamRule = MissionTeamRule(limitationType);
-    }
-    return parsed.has_value();
+template <>
+MissionWraper::SharedTexts::ByText<MissionWraper::Rules>& MissionWraper::SharedTexts::of<MissionWraper::Rules>() {
+    return rules;
 }
 
-bool MissionWraper::readActionTarget(std::string_view text, const Column& column) {
+template <>
+MissionWraper::SharedTexts::ByText<MissionWraper::ActionTarget>&
+MissionWraper::SharedTexts::of<MissionWraper::ActionTarget>() {
+    return targets;
+}
+
+// The part of that text: the pass's earlier parse of it, or a fresh one kept for the rest of the pass;
+// nothing when the text does not read.
+template <class Part, class Read>
+std::shared_ptr<const Part> MissionWraper::readShared(std::string_view text, SharedTexts* shared, Read&& read) {
+    if (shared) {
+        const auto& known = shared->of<Part>();
+        if (const auto found = known.find(text); found != known.end()) {
+            return found->second;
+        }
+    }
+    std::shared_ptr<const Part> part = read();
+    if (shared && part) {
+        shared->of<Part>().emplace(std::string(text), part);
+    }
+    return part;
+}
+
+bool MissionWraper::readLimitation(std::string_view text, const Column& column, SharedTexts* shared) {
     if (text.empty()) {
         return true;
     }
-    auto parsed = parse<ActionTarget>(text, column);
-    if (parsed) {
-        actionTarget = std::move(*parsed);
+    limitationType = readShared<Rules>(text, shared, [&]() -> std::shared_ptr<const Rules> {
+        auto parsed = parse<Limitation>(text, column);
+        if (!parsed) {
+            return nullptr;
+        }
+        MissionTeamRule teamRule(*parsed);
+        return std::make_shared<const Rules>(Rules{std::move(*parsed), std::move(teamRule)});
+    });
+    return limitationType != nullptr;
+}
+
+bool MissionWraper::readActionTarget(std::string_view text, const Column& column, SharedTexts* shared) {
+    if (text.empty()) {
+        return true;
     }
-    return parsed.has_value();
+    actionTarget = readShared<ActionTarget>(text, shared, [&]() -> std::shared_ptr<const ActionTarget> {
+        auto parsed = parse<ActionTarget::Text>(text, column);
+        return parsed ? std::make_shared<const ActionTarget>(std::move(*parsed)) : nullptr;
+    });
+    return actionTarget != nullptr;
 }
 
 // A text that is no JSON also reaches a developer through the reader's notice; a value of the wrong type

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/time/DateTime.h"
@@ -22,7 +23,8 @@ namespace Brevant::App::ClientData::Mission {
 
 // The common face of every mission's master row: one kind per row type reads the row's columns and
 // parses its JSON texts once. A record never changes after it is built, apart from the reward row it
-// looks up on first use; mission objects and their copies share one.
+// looks up on first use; mission objects and their copies share one. The parsed texts are large and
+// most rows have no limitation, so they are held apart, none for an empty text.
 class MissionWraper {
 public:
     using Limitation = MissionLimitation;
@@ -45,6 +47,7 @@ public:
     class Attack;
     class Tower;
     class Nullable;
+    class SharedTexts;
 
     virtual ~MissionWraper() = default;
 
@@ -59,16 +62,16 @@ public:
     virtual std::int32_t ReleaseUserLevel() const { return 0; }
     virtual Solvane::DateTime ReleaseStartTime() const { return startTime; }
     virtual Solvane::DateTime ReleaseEndTime() const { return endTime; }
-    virtual const ActionTarget& Target() const { return actionTarget; }
+    virtual const ActionTarget& Target() const { return actionTarget ? *actionTarget : noTarget(); }
     // Nothing for every kind but the secret missions.
     virtual const ReleaseAction* ReleaseRequirements() const { return nullptr; }
 
     // The reward's item row; a missing row is looked up again at the next call.
     std::shared_ptr<ItemMst> Reward() const;
-    bool HasLimitation() const { return limitationType.ToOrder() != Limitation::Order::None; }
-    const Limitation& LimitationType() const { return limitationType; }
+    bool HasLimitation() const { return LimitationType().ToOrder() != Limitation::Order::None; }
+    const Limitation& LimitationType() const { return limitationType ? limitationType->limitation : noRules().limitation; }
     // The limitation's team rule, laid out when the limitation was read.
-    const MissionTeamRule& TeamRule() const { return teamRule; }
+    const MissionTeamRule& TeamRule() const { return limitationType ? limitationType->teamRule : noRules().teamRule; }
 
     // A developer's trace of the record: a line of dashes, the kind with its key, goal type and goal
     // number, then the kind with the limitation's member kinds. Nothing in the game calls it.
@@ -77,8 +80,10 @@ public:
 
     // Each gives a Nullable record for an absent row, and nothing for a row whose JSON text cannot be
     // read: that row is reported in the error log (and to a developer) and is to be left out.
-    static Record FromMst(const Data::TypeMap::MasterData::MissionStageMst* row);
-    static Record FromExtraMst(const Data::TypeMap::MasterData::MissionExtraMst* row);
+    // A pass over many rows hands in one SharedTexts, so that rows of the same text share its parse.
+    static Record FromMst(const Data::TypeMap::MasterData::MissionStageMst* row, SharedTexts* shared = nullptr);
+    static Record FromExtraMst(const Data::TypeMap::MasterData::MissionExtraMst* row,
+                               SharedTexts* shared = nullptr);
     static Record SecretFromData(const Data::TypeMap::MasterData::MissionSecretMst* row);
     // The daily mission of that id, its target from the standard values of the player's star count.
     static Record FromData(std::int32_t missionId, std::int32_t userRank,
@@ -95,20 +100,51 @@ protected:
         std::string_view errorLabel;
     };
 
-    bool readLimitation(std::string_view text, const Column& column);
-    bool readActionTarget(std::string_view text, const Column& column);
+    bool readLimitation(std::string_view text, const Column& column, SharedTexts* shared = nullptr);
+    bool readActionTarget(std::string_view text, const Column& column, SharedTexts* shared = nullptr);
 
     template <class T>
     static std::optional<T> parse(std::string_view text, const Column& column);
 
-    Limitation limitationType;
-    MissionTeamRule teamRule;
-    ActionTarget actionTarget;
+    // A limitation with the team rule laid out from it.
+    struct Rules {
+        Limitation limitation;
+        MissionTeamRule teamRule;
+    };
+
+    std::shared_ptr<const Rules> limitationType;
+    std::shared_ptr<const ActionTarget> actionTarget;
 
 private:
+    static const Rules& noRules();
+    static const ActionTarget& noTarget();
+    template <class Part, class Read>
+    static std::shared_ptr<const Part> readShared(std::string_view text, SharedTexts* shared, Read&& read);
+
     Solvane::DateTime startTime = Solvane::DateTime::MinValue();
     Solvane::DateTime endTime = Solvane::DateTime::MaxValue();
     mutable std::shared_ptr<ItemMst> itemMst;
+};
+
+// The parsed texts of one pass over many rows, by their text: master rows repeat their goals and
+// limitations, and a record part never changes once read, so rows of the same text share one parse.
+// Only texts that read are kept; a text that does not read is reported again for each row.
+class MissionWraper::SharedTexts {
+private:
+    friend class MissionWraper;
+
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    template <class Part>
+    using ByText = std::unordered_map<std::string, std::shared_ptr<const Part>, TextHash, std::equal_to<>>;
+
+    template <class Part>
+    ByText<Part>& of();
+
+    ByText<Rules> rules;
+    ByText<ActionTarget> targets;
 };
 
 }  // namespace Brevant::App::ClientData::Mission

@@ -48,9 +48,9 @@ MissionWraper::Daily::Daily(const MissionDailyMst& row, std::int32_t userRank,
                             const DailyMissionCampaign* campaign)
     : source(row) {
     // The daily row names one counter, not a JSON text; a name no plain counter has leaves no goal.
-    ActionTarget::Value value;
-    if (value.Set(source.actionTarget, dailyStandard(source.actionTarget, userRank, campaign))) {
-        actionTarget.value = value;
+    ActionTarget target;
+    if (target.value.Set(source.actionTarget, dailyStandard(source.actionTarget, userRank, campaign))) {
+        actionTarget = std::make_shared<const ActionTarget>(target);
     }
 }
 

@@ -12,19 +12,20 @@ namespace Brevant::App::ClientData::Mission {
 // The kinds of mission record, one per master row type, each keeping its row. The factories of
 // MissionWraper build them.
 
-// A kind over a stage's mission row (stage, extra or secret), whose columns share their names.
+// A kind over a stage's mission row (stage, extra or secret), whose columns share their names. It keeps
+// the row's columns but its two JSON texts, which live on parsed.
 template <class Row>
 class StageRowWraper : public MissionWraper {
 public:
-    StageRowWraper(const Row& row, std::string_view table) : source(row), table_(table) {}
+    StageRowWraper(const Row& row, std::string_view table) : source(withoutTexts(row)), table_(table) {}
 
-    // Reads the member limitation and the goal; false when either text cannot be read.
-    bool Read() {
+    // Reads the row's member limitation and goal; false when either text cannot be read.
+    bool Read(const Row& row, SharedTexts* shared = nullptr) {
         const auto column = [this](std::string_view name, std::string_view error) {
             return Column{table_, source.PrimaryKey(), name, error};
         };
-        return readLimitation(source.limitationType, column("limitationType", "ParseError_Limitation")) &&
-               readActionTarget(source.actionTarget, column("actionTarget", "ParseError_ActionTarget"));
+        return readLimitation(row.limitationType, column("limitationType", "ParseError_Limitation"), shared) &&
+               readActionTarget(row.actionTarget, column("actionTarget", "ParseError_ActionTarget"), shared);
     }
 
     std::int32_t PrimaryKey() const override { return source.PrimaryKey(); }
@@ -39,6 +40,16 @@ protected:
     Row source;
 
 private:
+    static Row withoutTexts(const Row& row) {
+        Row kept;
+        Solvane::ForEachField<Row>([&](const auto& field) {
+            if (field.name != "limitationType" && field.name != "actionTarget") {
+                kept.*field.pointer = row.*field.pointer;
+            }
+        });
+        return kept;
+    }
+
     std::string_view table_;
 };
 

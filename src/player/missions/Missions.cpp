@@ -122,13 +122,14 @@ void Missions::MakeMissionList() {
     const auto& tables = Data::TypeMap::MasterData::MissionMasterTables::Current();
     missionList.clear();
     exMissionList.clear();
+    Mission::MissionWraper::SharedTexts texts;
     for (const auto* row : tables.stageMissions.GetAllList()) {
-        if (auto mission = MusicMission::FromMst(*row)) {
+        if (auto mission = MusicMission::FromMst(*row, &texts)) {
             missionList.push_back(std::move(mission));
         }
     }
     for (const auto* row : tables.extraMissions.GetAllList()) {
-        if (auto mission = ExMission::FromMst(*row)) {
+        if (auto mission = ExMission::FromMst(*row, &texts)) {
             exMissionList.push_back(std::move(mission));
         }
     }

@@ -15,8 +15,9 @@ std::shared_ptr<MusicMission> over(MissionWraper::Record record) {
 
 }  // namespace
 
-std::shared_ptr<MusicMission> MusicMission::FromMst(const MissionStageMst& row) {
-    return over(MissionWraper::FromMst(&row));
+std::shared_ptr<MusicMission> MusicMission::FromMst(const MissionStageMst& row,
+                                                    MissionWraper::SharedTexts* shared) {
+    return over(MissionWraper::FromMst(&row, shared));
 }
 
 std::shared_ptr<MusicMission> MusicMission::FromMst(const ScoreAttackCycleMst& row) {

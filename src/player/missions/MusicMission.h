@@ -17,7 +17,8 @@ public:
     explicit MusicMission(MissionWraper::Record record) : StageMissionBase(std::move(record)) {}
 
     // Nothing for a row whose JSON text cannot be read.
-    static std::shared_ptr<MusicMission> FromMst(const Data::TypeMap::MasterData::MissionStageMst& row);
+    static std::shared_ptr<MusicMission> FromMst(const Data::TypeMap::MasterData::MissionStageMst& row,
+                                                 MissionWraper::SharedTexts* shared = nullptr);
     static std::shared_ptr<MusicMission> FromMst(const Data::TypeMap::MasterData::ScoreAttackCycleMst& row);
     // The stage's mission of the record, with the record's progress.
     static std::shared_ptr<MusicMission> FromRecord(const Data::TypeMap::Basic::StageMissionRecord& record);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "engine/events/PointerEvents.h"
 #include "engine/layout/UiFixture.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRegistry.h"
 #include "engine/ui/IHitFilter.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/widgets/ButtonWidget.h"
@@ -173,6 +176,7 @@ struct NestedCase {
     bool ownHitTest;
     bool nestedOn;
     bool rootOn;
+    bool canvasOn;
     int insideClicks;
     int backClicks;
     int outsideClicks;
@@ -180,12 +184,15 @@ struct NestedCase {
 
 // A nested canvas over a button of its root, beside another button of the root: with a hit test of its
 // own, switching it off lets taps on it through to what lies behind and leaves the root's taking theirs.
+// The nested canvas itself switched off takes its button off the screen, so the taps on it go behind.
 TEST_F(PointerEventsTest, ANestedCanvasWithItsOwnHitTestStopsOnlyTheTapsOnIt) {
     const NestedCase cases[] = {
-        {false, true, true, 1, 0, 1},
-        {true, true, true, 1, 0, 1},
-        {true, false, true, 0, 1, 1},
-        {true, true, false, 1, 0, 0},
+        {false, true, true, true, 1, 0, 1},
+        {true, true, true, true, 1, 0, 1},
+        {true, false, true, true, 0, 1, 1},
+        {true, true, false, true, 1, 0, 0},
+        {true, true, true, false, 0, 1, 1},
+        {false, true, true, false, 0, 1, 1},
     };
     for (const NestedCase& c : cases) {
         Engine::Canvas* root = UiTests::AddTouchCanvas();
@@ -193,16 +200,25 @@ TEST_F(PointerEventsTest, ANestedCanvasWithItsOwnHitTestStopsOnlyTheTapsOnIt) {
         Clicks outside(addButton(root, {200, 0}, {200, 200}, "Outside"));
         Engine::LayoutRect* holder = UiTests::AddRect(root, "Nested");
         holder->SetSizeDelta({1000, 400});
-        holder->GetSceneObject()->AddComponent<Engine::Canvas>();
+        auto* nested = holder->GetSceneObject()->AddComponent<Engine::Canvas>();
         if (c.ownHitTest) {
             holder->GetSceneObject()->AddComponent<Engine::CanvasHitTest>()->SetEnabled(c.nestedOn);
         }
-        Clicks inside(addButton(holder, {-200, 0}, {100, 100}, "Inside"));
+        Engine::ButtonWidget* insideButton = addButton(holder, {-200, 0}, {100, 100}, "Inside");
+        Clicks inside(insideButton);
         root->GetComponent<Engine::CanvasHitTest>()->SetEnabled(c.rootOn);
+        nested->SetEnabled(c.canvasOn);
         UiTests::Tap(At({-200, 0}));
         UiTests::Tap(At({200, 0}));
-        const std::string label =
-            std::to_string(c.ownHitTest) + std::to_string(c.nestedOn) + std::to_string(c.rootOn);
+        const std::string label = std::to_string(c.ownHitTest) + std::to_string(c.nestedOn) +
+                                  std::to_string(c.rootOn) + std::to_string(c.canvasOn);
+        Engine::GraphicRegistry::Refresh();
+        const Engine::Graphic* insidePicture = insideButton->GetSceneObject()->GetComponent<Engine::Graphic>();
+        bool drawn = false;
+        for (const auto& entry : Engine::GraphicRegistry::Canvases()) {
+            drawn = drawn || std::ranges::find(entry.graphics, insidePicture) != entry.graphics.end();
+        }
+        EXPECT_EQ(drawn, c.canvasOn) << label << ": the inside button is drawn while its canvas is on";
         EXPECT_EQ(inside.count, c.insideClicks) << label;
         EXPECT_EQ(back.count, c.backClicks) << label;
         EXPECT_EQ(outside.count, c.outsideClicks) << label;

@@ -125,6 +125,30 @@ TEST_F(WidgetsTest, AFlingGlidesAndStops) {
     Frames(1);
 }
 
+// The content's limits come from its corners in the viewport's space, whether the viewport holds it
+// directly or through a holder of its own: a content scaled to twice its height, dragged past its end,
+// stops at the same place either way.
+TEST_F(WidgetsTest, AScaledContentStopsAtTheSameEndDirectlyOrThroughAHolder) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "through a holder" : "directly");
+        Engine::Canvas* canvas = UiTests::AddTouchCanvas();
+        ScrollScene scene = buildList(canvas);
+        if (held) {
+            Engine::LayoutRect* holder = UiTests::AddRect(scene.area, "Holder");
+            holder->SetSizeDelta({400, 400});
+            scene.content->GetTransform()->SetParent(holder->GetTransform(), false);
+        }
+        scene.content->GetTransform()->SetLocalScale({1, 2, 1});
+        scene.area->SetMovement(Engine::ScrollMovement::Clamped);
+        scene.area->SetInertia(false);
+        drag(1, At({0, -150}), {0, 300}, 20);
+        Frames(2);
+        EXPECT_NEAR(scene.content->AnchoredPosition().y, 3600.0f, 0.01f) << "4000 units in a 400-unit view";
+        Engine::Destroy(canvas->GetSceneObject());
+        Frames(1);
+    }
+}
+
 TEST_F(WidgetsTest, ElasticContentSpringsBack) {
     ScrollScene scene = buildList(UiTests::AddTouchCanvas());
     scene.area->SetInertia(false);

@@ -85,6 +85,23 @@ TEST(MissionWraperTest, TheGoalIsTheFirstNonZeroCounterInDeclarationOrder) {
     }
 }
 
+// The members a goal is about are kept with it only when the goal names some.
+TEST(MissionWraperTest, AGoalKeepsTheMembersItNames) {
+    const auto named = withTarget(R"({"limitation":{"Target":{"Personal":[7,9]}},"value":{"eraseTarget":3}})");
+    ASSERT_NE(named, nullptr);
+    ASSERT_NE(named->Target().limitation, nullptr);
+    EXPECT_EQ(named->Target().limitation->ToOrder(), MissionLimitation::Order::Target);
+    EXPECT_EQ(named->Target().limitation->Target.Personal, (std::vector<std::int32_t>{7, 9}));
+    EXPECT_EQ(named->Target().GetMax(), 3);
+    for (const std::string text : {R"({"value":{"score":10}})", R"({"limitation":{"Target":{"Personal":[]}}})"}) {
+        const auto plain = withTarget(text);
+        ASSERT_NE(plain, nullptr) << text;
+        EXPECT_EQ(plain->Target().limitation, nullptr) << text;
+    }
+    EXPECT_EQ(withTarget(R"({"limitation":{"Target":{"Personal":"seven"}},"value":{"score":10}})"), nullptr)
+        << "a member list that does not read spoils the row";
+}
+
 TEST(MissionWraperTest, ARowWhoseJsonCannotBeReadGivesNoRecord) {
     for (const std::string text : {R"({"value":{"score":)", R"([1,2])"}) {
         EXPECT_EQ(withTarget(text), nullptr) << "no JSON object: " << text;

@@ -14,6 +14,7 @@
 #include "storage/master/MasterDBManager.h"
 #include "storage/master/MissionMasterTables.h"
 #include "storage/records/LocalDBManager.h"
+#include "support/LogCapture.h"
 
 namespace MissionsTests {
 namespace {
@@ -193,6 +194,47 @@ TEST_F(MissionStoreTest, TheListsComeFromTheTablesWithoutProgressAndWithoutUnrea
     for (const auto& mission : store().GetStageMissions(6)) {
         EXPECT_EQ(mission->ProgressCurrent(), 0);
         EXPECT_TRUE(mission->IsFirstPlay());
+    }
+}
+
+using MissionTextsTest = PlayerTests::UserFixture;
+
+// Master rows repeat their texts: rows of one text read alike, each with its own columns, and a row
+// whose text does not read is left out and reported under its own key however often the text comes.
+TEST_F(MissionTextsTest, RowsOfTheSameTextsReadAlikeAndEachUnreadableOneIsReportedUnderItsKey) {
+    const std::string leader = R"({"Leader":{"Group":[3]}})";
+    const std::string goal = R"({"value":{"combo":12}})";
+    const auto row = [](std::int32_t mission, std::string limitation, std::string target) {
+        MissionStageMst made = stageRow(7, mission, std::move(target));
+        made.limitationType = std::move(limitation);
+        made.contents = "mission " + std::to_string(mission);
+        return made;
+    };
+    Fill(MissionMasterTables::Current().stageMissions,
+         std::vector<MissionStageMst>{row(1, leader, goal), row(2, "{broken", goal), row(3, leader, goal),
+                                      row(4, leader, "{broken"), row(5, "", goal), row(6, "{broken", goal)});
+    TestSupport::LogCapture log;
+    store().MakeMissionList();
+
+    const auto missions = store().GetStageMissions(7);
+    ASSERT_EQ(missions.size(), 3u);
+    struct Expected {
+        std::int32_t mission;
+        bool limited;
+    };
+    const Expected expected[] = {{1, true}, {3, true}, {5, false}};
+    for (std::size_t i = 0; i < missions.size(); ++i) {
+        SCOPED_TRACE(expected[i].mission);
+        const auto& record = missions[i]->MissionMst();
+        EXPECT_EQ(record.MissionId(), expected[i].mission);
+        EXPECT_EQ(record.Contents(), "mission " + std::to_string(expected[i].mission));
+        EXPECT_EQ(record.Target().GetMax(), 12);
+        EXPECT_EQ(record.HasLimitation(), expected[i].limited);
+        EXPECT_EQ(record.LimitationType().ToOrder(), expected[i].limited ? MissionLimitation::Order::Leader
+                                                                         : MissionLimitation::Order::None);
+    }
+    for (const std::int32_t key : {72, 74, 76}) {
+        EXPECT_EQ(log.Count("MissionStageMst " + std::to_string(key) + " "), 1u) << key;
     }
 }
 

@@ -219,7 +219,7 @@ std::shared_ptr<Engine::Template> MissionFieldTemplate::Make() {
     return std::make_shared<Engine::Template>("MissionField", [marker](Engine::SceneObject& root) {
         Engine::LayoutRect::Ensure(&root)->SetSizeDelta({ViewWidth, ViewHeight});
         // A canvas and hit test of the field's own: a moving field stops the taps on itself alone.
-        root.AddComponent<Engine::Canvas>();
+        auto* fieldCanvas = root.AddComponent<Engine::Canvas>();
         auto* hitTest = root.AddComponent<Engine::CanvasHitTest>();
         auto* sky = root.AddComponent<Engine::ImageWidget>();
         sky->SetColor(FieldSky);
@@ -231,6 +231,8 @@ std::shared_ptr<Engine::Template> MissionFieldTemplate::Make() {
         auto* view = root.AddComponent<MissionFieldView>();
         controller->view = view;
         view->raycaster = hitTest;
+        // Hiding the field switches its canvas off, which takes the whole field off the screen.
+        view->hiddenCanvases.push_back(fieldCanvas);
 
         Engine::LayoutRect* content = fieldPart("Content", top, {}, {ViewWidth, SpotSide});
         content->SetPivot({0, 0.5f});

@@ -190,6 +190,48 @@ TEST_F(CurveLayoutTest, DecorScalesByItsDistanceFromTheReferenceAndTurnsWithTheS
     EXPECT_LT(shown, MissionFieldTemplate::DecorCount) << "the ring's far side is hidden";
 }
 
+// Each decor object shows at the scale of its own direction's distance from the reference object's,
+// worked out here from the objects' world positions, wherever the ring has turned and whatever the
+// hiding range; only objects within rounding of the hiding border are not judged.
+TEST_F(CurveLayoutTest, EveryDecorObjectTakesTheScaleOfItsOwnDistanceFromTheReference) {
+    Show(StageMissions(20, 0), 0);
+    auto* deployer = view->GetSceneObject()->GetComponentInChildren<CircleDeployer>();
+    ASSERT_NE(deployer, nullptr);
+    ASSERT_TRUE(deployer->mainObj);
+    view->fixedScrollRect->SetEnabled(false);
+    const auto direction = [](Engine::Vec3 at) {
+        const float length = std::hypot(at.x, at.y);
+        return length > 0.0f ? Engine::Vec2{at.x / length, at.y / length} : Engine::Vec2{};
+    };
+    for (const std::int32_t range : {25, 3, 1, 0}) {
+        deployer->distanceRange = range;
+        for (const float x : {0.0f, -0.5f * kPitch, -kPitch, -2.25f * kPitch, -7.5f * kPitch, 3.0f * kPitch}) {
+            SCOPED_TRACE(testing::Message() << "range " << range << ", content at " << x);
+            layout->SetContentX(x);
+            Frames(1);
+            const Engine::Vec2 reference = direction(deployer->mainObj->Position());
+            int shown = 0;
+            for (std::size_t i = 0; i < deployer->childList.size(); ++i) {
+                const Engine::Vec2 unit = direction(deployer->childList[i]->Position());
+                const float distance = std::hypot(unit.x - reference.x, unit.y - reference.y);
+                if (range > 0 && std::fabs(distance * static_cast<float>(range) - 1.0f) < 1e-4f) {
+                    continue;
+                }
+                const float expected = deployer->ScaleAt(distance);
+                const bool active = deployer->missionObjList[i]->mainRoot->ActiveSelf();
+                EXPECT_EQ(active, expected > 0.0f) << "decor " << i << " at " << distance;
+                if (active && expected > 0.0f) {
+                    EXPECT_NEAR(deployer->childList[i]->LocalScale().x, expected, 1e-4f) << "decor " << i;
+                }
+                shown += active ? 1 : 0;
+            }
+            if (range == 0) {
+                EXPECT_EQ(shown, MissionFieldTemplate::DecorCount) << "no range hides nothing";
+            }
+        }
+    }
+}
+
 TEST_F(CurveLayoutTest, TheTutorialStageOpensSpotsByTheServersClearCountOthersAreAllOpen) {
     Brevant::Data::TypeMap::Basic::MissionClearCountContainer counts;
     counts.stage = {{.stageId = kStage, .clearNum = 2}};

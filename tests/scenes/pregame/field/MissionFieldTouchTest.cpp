@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRegistry.h"
 #include "scenes/pregame/field/FieldFixture.h"
 #include "support/EngineFixture.h"
 
@@ -88,6 +90,37 @@ TEST_F(MissionFieldTouchTest, ALockedSpotOnlyPlaysTheCancelSound) {
     EXPECT_EQ(layout->Index, 2) << "no scroll to a locked spot";
     EXPECT_TRUE(challenged.empty());
     DataManager::Instance().Tutorial().IsTutorialStagePlaying = false;
+}
+
+// Hidden while another panel shows, the field is off the screen: no spot is drawn, a tap on one reaches
+// nothing and the field does not scroll; shown again, it takes the tap as before.
+TEST_F(MissionFieldTouchTest, AHiddenFieldDrawsNothingAndTakesNoTouch) {
+    const auto spotDrawn = [this] {
+        Engine::GraphicRegistry::Refresh();
+        const auto* picture = layout->missionFildList[3]->GetSceneObject()->GetComponentInChildren<Engine::Graphic>();
+        for (const auto& entry : Engine::GraphicRegistry::Canvases()) {
+            if (std::ranges::find(entry.graphics, picture) != entry.graphics.end()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(spotDrawn());
+    controller->SetShown(false);
+    Frames(1);
+    EXPECT_FALSE(spotDrawn());
+    tap(SpotOnScreen(3));
+    Frames(20);
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_EQ(layout->Index, 2);
+
+    controller->SetShown(true);
+    Frames(1);
+    EXPECT_TRUE(spotDrawn());
+    tap(SpotOnScreen(3));
+    Frames(20);
+    EXPECT_EQ(sounds, std::vector<Preset>{Preset::SeSelect});
+    EXPECT_EQ(layout->Index, 3);
 }
 
 }  // namespace MissionFieldTouchTests

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -66,7 +67,7 @@ bool displayPresent() {
 
 // A window when there is a display to open it on; headless when told to, without a display, or when
 // the window cannot be opened (the reason is logged). Headless, nobody can tap: a stand-in player does.
-void chooseBackend(bool headless) {
+void chooseBackend(bool headless, const Brevant::Support::HeadlessPlayer::Options& player) {
     if (!headless && displayPresent()) {
         if (auto window = Engine::WindowBackend::Open()) {
             Engine::Loop::SetBackend(std::move(window));
@@ -75,7 +76,7 @@ void chooseBackend(bool headless) {
         }
     }
     Engine::Log::Info("Running headless, with a stand-in player");
-    Brevant::Support::HeadlessPlayer::Start();
+    Brevant::Support::HeadlessPlayer::Start(player);
 }
 
 // The game's scenes, the root that the first scene load makes, and that first scene.
@@ -107,6 +108,19 @@ int main(int argc, char** argv) {
     cli.add_option("--replay", replayFile, "Replay the play of this file, at its frames, and report the outcome");
     int stage = 0;
     cli.add_option("--stage", stage, "Once Home is reached, open the pre-game of this stage");
+    using Mode = Brevant::Scenes::Home::SceneHomeController::Mode;
+    Mode mode = Mode::None;
+    cli.add_option("--mode", mode, "Once Home is reached, open the pre-game of this game mode")
+        ->transform(CLI::CheckedTransformer(std::map<std::string, Mode>{{"mission", Mode::Mission},
+                                                                        {"score_attack", Mode::ScoreAttack},
+                                                                        {"macaron", Mode::Macaron},
+                                                                        {"tower", Mode::Tower}},
+                                            CLI::ignore_case));
+    Brevant::Support::HeadlessPlayer::Options player;
+    cli.add_option("--plays", player.quitAfterPlays,
+                   "Headless: end the run back in the pre-game after this many plays (0: run on)");
+    bool refuseEncore = false;
+    cli.add_flag("--refuse-encore", refuseEncore, "Headless: answer the encore offer no");
     CLI11_PARSE(cli, argc, argv);
 
     // The run's process-wide state lives in this session and ends with it, after the quit below, in the
@@ -128,7 +142,9 @@ int main(int argc, char** argv) {
     } else if (!recordFile.empty()) {
         PlayCapture::RecordTo(recordFile, 1.0f / static_cast<float>(kDefaultFrameRate));
     }
-    chooseBackend(headless);
+    player.takeEncore = !refuseEncore;
+    chooseBackend(headless, player);
+    Brevant::Scenes::Home::SceneHomeController::SetStartMode(mode);
     Brevant::Scenes::Home::SceneHomeController::SetStartStage(stage);
     startGame();
     for (long long frame = 0;

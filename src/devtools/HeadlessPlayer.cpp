@@ -1,22 +1,27 @@
 #include "devtools/HeadlessPlayer.h"
 
 #include <optional>
-#include <vector>
 
+#include "devtools/HeadlessPieceTap.h"
 #include "engine/core/Log.h"
-#include "engine/events/CanvasHitTest.h"
 #include "engine/input/Input.h"
+#include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/Canvas.h"
-#include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
-#include "engine/ui/TextWidget.h"
-#include "framework/startup/PageMainSceneTitleView.h"
-#include "framework/startup/SceneTitleController.h"
+#include "framework/ScreenTransitionManager.h"
+#include "player/DataManager.h"
+#include "player/Helper.h"
+#include "player/teams/Units.h"
+#include "scenes/home/SceneHomeController.h"
 #include "scenes/loading/SceneLoadingView.h"
-#include "ui/popup/UIPopupFramePrefabBase.h"
+#include "scenes/pregame/ScenePreGameController.h"
+#include "scenes/pregame/ScenePreGameLogic.h"
+#include "scenes/pregame/ScenePreGameView.h"
+#include "scenes/puzzle/ScenePuzzle.h"
+#include "scenes/puzzle/replay/PlayCapture.h"
+#include "scenes/puzzle/replay/PlayDriver.h"
+#include "scenes/result/SceneGameResultController.h"
+#include "engine/ui/TextWidget.h"
 #include "ui/widgets/UIButton.h"
 
 namespace Brevant::Support {
@@ -24,91 +29,140 @@ namespace {
 
 constexpr int kFinger = 1;
 
-// Where a player's finger lands on the button: the middle of its rectangle, in screen pixels.
-std::optional<Engine::Vec2> screenPointOf(const UI::UIButton& button) {
-    const Engine::LayoutRect* rect = button.GetTransform()->GetLayoutRect();
-    const Engine::Canvas* canvas = button.GetSceneObject()->GetComponentInParent<Engine::Canvas>();
-    if (!rect || !canvas) {
-        return std::nullopt;
-    }
-    const auto corners = rect->WorldCorners();
-    const Engine::Vec3 middle{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f,
-                              (corners[0].z + corners[2].z) / 2.0f};
-    const Engine::Camera* camera = canvas->RootCanvas()->EventCamera();
-    if (!camera) {
-        return Engine::Vec2{middle.x, middle.y};
-    }
-    const Engine::Vec3 screen = camera->WorldToScreenPoint(middle);
-    return Engine::Vec2{screen.x, screen.y};
+using Scenes::Puzzle::ScenePuzzle;
+
+// The lent member and team a start goes with, as the pre-game holds them.
+std::string selectionText(const App::PreGame::ScenePreGameController& preGame) {
+    auto& data = Core::Manager::DataManager::Instance();
+    std::string text = "team " + std::to_string(data.Units.Current().Id);
+    const auto& helper = preGame.Logic().Helper;
+    text += helper ? ", lent member " + std::to_string(helper->MemberId()) + " of player " +
+                         std::to_string(helper->UserId())
+                   : ", no lent member";
+    return text;
 }
 
-// The button can be used and nothing lies over its middle.
-bool tappable(const UI::UIButton* button, Engine::Vec2 at) {
-    if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) {
-        return false;
+// The scene a player would say they are on.
+std::string sceneShown() {
+    if (Engine::SceneObject::FindComponentOfType<ScenePuzzle>()) {
+        return "play";
     }
-    const std::vector<Engine::PointerHit> hits = Engine::CanvasHitTest::RaycastAll(at);
-    return !hits.empty() && hits.front().object->GetTransform()->IsChildOf(button->GetTransform());
-}
-
-UI::UIButton* titleStart() {
-    Engine::Ref<Core::Scene::SceneTitleController> title = Core::Scene::SceneTitleController::Instance();
-    if (!title || title->IsLogin()) {
-        return nullptr;
+    if (Engine::SceneObject::FindComponentOfType<Scenes::GameResult::SceneGameResultController>()) {
+        return "result";
     }
-    auto* page = Engine::SceneObject::FindComponentOfType<Core::Scene::PageMainSceneTitleView>();
-    return page ? page->startButton.Get() : nullptr;
+    if (Engine::SceneObject::FindComponentOfType<App::PreGame::ScenePreGameController>()) {
+        return "pre-game";
+    }
+    if (Engine::SceneObject::FindComponentOfType<Scenes::Home::SceneHomeController>()) {
+        return "home";
+    }
+    return "";
 }
 
 }  // namespace
 
 HeadlessPlayer* HeadlessPlayer::Start() {
+    return Start(Options{});
+}
+
+HeadlessPlayer* HeadlessPlayer::Start(Options options) {
     Engine::SceneObject* object = Engine::SceneObject::Create("HeadlessPlayer");
     object->MarkPersistent();
-    return object->AddComponent<HeadlessPlayer>();
+    auto* player = object->AddComponent<HeadlessPlayer>();
+    player->options = options;
+    return player;
 }
 
 void HeadlessPlayer::OnUpdate() {
     reportProgress();
+    noteArrivals();
     if (fingerDown) {
-        Engine::Input::InjectTouchUp(kFinger, fingerX, fingerY);
+        Engine::Input::InjectTouchUp(kFinger, finger.x, finger.y);
         fingerDown = false;
         return;
     }
+    if (!playOn()) {
+        tapButtons();
+    }
+}
+
+// Frames of play are counted whether a piece is tapped or not, so a button's tap does not move the next
+// piece's frame.
+bool HeadlessPlayer::playOn() {
+    ScenePuzzle* scene = Engine::SceneObject::FindComponentOfType<ScenePuzzle>();
+    if (!scene) {
+        return false;
+    }
+    if (Scenes::Puzzle::PlayCapture::IsReplaying()) {
+        return true;
+    }
+    if (Scenes::Puzzle::PlayDriver::IsWaitFrame() || !scene->Board()) {
+        return false;
+    }
+    const bool pieceFrame = playFrames++ % PieceTapFrames == 0;
+    if (!pieceFrame || scene->State() != ScenePuzzle::E_GameState::eMain || scene->IsEndRequested()) {
+        return false;
+    }
+    const std::optional<HeadlessPieceTap::Choice> choice = HeadlessPieceTap::Choose(*scene);
+    if (!choice) {
+        return false;
+    }
+    press(choice->at, "a piece of a group of " + std::to_string(choice->groupSize));
+    return true;
+}
+
+void HeadlessPlayer::tapButtons() {
     if (Engine::Time::UnscaledTime() - lastTap < TapInterval) {
         return;
     }
-    UI::UIButton* button = nextButton();
-    if (!button) {
+    const std::optional<HeadlessButtons::Target> target = HeadlessButtons::Next({options.takeEncore, itemPicked});
+    if (!target) {
         return;
     }
-    const Engine::Vec2 at = *screenPointOf(*button);
-    Engine::Log::Info("The headless player taps " + button->GetSceneObject()->Name());
-    Engine::Input::InjectTouchDown(kFinger, at.x, at.y);
-    fingerDown = true;
-    fingerX = at.x;
-    fingerY = at.y;
+    if (target->button && HeadlessButtons::IsBoostItem(*target->button)) {
+        itemPicked = true;
+    }
+    auto* preGame = Engine::SceneObject::FindComponentOfType<App::PreGame::ScenePreGameController>();
+    if (preGame && preGame->view && target->button == preGame->view->startButton.Get()) {
+        Engine::Log::Info("The headless player starts with " + selectionText(*preGame));
+    }
+    press(target->at, target->name);
     lastTap = Engine::Time::UnscaledTime();
 }
 
-// A dialog's Yes goes before the screen under it.
-UI::UIButton* HeadlessPlayer::nextButton() const {
-    std::vector<UI::UIButton*> candidates;
-    for (UI::UIPopupFramePrefabBase* frame :
-         Engine::SceneObject::FindComponentsOfType<UI::UIPopupFramePrefabBase>()) {
-        candidates.push_back(&frame->ButtonYes());
+void HeadlessPlayer::press(Engine::Vec2 at, const std::string& what) {
+    Engine::Log::Info("The headless player taps " + what);
+    Engine::Input::InjectTouchDown(kFinger, at.x, at.y);
+    fingerDown = true;
+    finger = at;
+}
+
+void HeadlessPlayer::noteArrivals() {
+    if (Core::Manager::ScreenTransitionManager::IsSwitching()) {
+        return;
     }
-    candidates.push_back(titleStart());
-    for (UI::UIButton* button : candidates) {
-        if (!button) {
-            continue;
-        }
-        const std::optional<Engine::Vec2> at = screenPointOf(*button);
-        if (at && tappable(button, *at)) {
-            return button;
+    const std::string scene = sceneShown();
+    if (scene == shownScene) {
+        return;
+    }
+    const bool afterPlay = shownScene == "result" && scene == "pre-game";
+    shownScene = scene;
+    if (scene.empty()) {
+        return;
+    }
+    Engine::Log::Info("The headless player is in the " + scene);
+    if (scene == "play") {
+        playFrames = 0;
+    } else if (scene == "pre-game") {
+        itemPicked = false;
+    }
+    if (afterPlay) {
+        ++playsEnded;
+        Engine::Log::Info("The headless player is back in the pre-game after play " + std::to_string(playsEnded));
+        if (options.quitAfterPlays > 0 && playsEnded >= options.quitAfterPlays) {
+            Engine::Application::Quit();
         }
     }
-    return nullptr;
 }
 
 void HeadlessPlayer::reportProgress() {

@@ -1,41 +1,62 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "devtools/HeadlessButtons.h"
 #include "engine/scene/Component.h"
-
-namespace Brevant::UI {
-class UIButton;
-}
 
 namespace Brevant::Support {
 
-// Stands in for the player of a run without a screen: it taps, through pointer events at the button's
-// middle, what a player taps to get from the title into the game (the front dialog's Yes, else the
-// title's start), once the button is the front-most thing there, and writes the loading screen's
-// progress and its intro movie into the log as they change.
+// Stands in for the player of a run without a screen. Through pointer events, as a finger would, it taps
+// what a player taps (HeadlessButtons): through the title and its dialogs into the game, in the pre-game
+// one boost item, the challenge, the start and the hearts' start (keeping the drawn lent member and the
+// team), the encore's answer, and every result page's close back to the pre-game. In a play it taps a
+// piece of the largest group (HeadlessPieceTap) every PieceTapFrames frames of play, counted from the
+// play's first, so a play runs alike at fixed frames; while a recorded play is replayed it leaves the
+// play to the record. It writes each step, the loading screen's progress and its intro movie into the
+// log, and can end the run once it is back in the pre-game after a number of plays.
 class HeadlessPlayer : public Engine::Component {
 public:
-    // Seconds of real time between two taps, so that a dialog's entry ends before its next tap.
+    struct Options {
+        bool takeEncore = true;
+        // Ends the run back in the pre-game after this many plays; 0 runs on.
+        int quitAfterPlays = 0;
+    };
+
+    // Seconds between two taps on buttons, so that a dialog's entry ends before its next tap.
     static constexpr double TapInterval = 1.0;
+    static constexpr int PieceTapFrames = 30;
 
     // The player, on an object that outlives every scene.
     static HeadlessPlayer* Start();
+    static HeadlessPlayer* Start(Options options);
+
+    int PlaysEnded() const { return playsEnded; }
 
 protected:
     void OnUpdate() override;
 
 private:
-    UI::UIButton* nextButton() const;
+    // Whether the play took this frame.
+    bool playOn();
+    void tapButtons();
+    void press(Engine::Vec2 at, const std::string& what);
+    void noteArrivals();
     void reportProgress();
 
+    Options options;
     double lastTap = -TapInterval;
     // A finger is down on this point and lifts in the next frame.
     bool fingerDown = false;
-    float fingerX = 0.0f;
-    float fingerY = 0.0f;
+    Engine::Vec2 finger;
     std::string shownProgress;
     bool movieShown = false;
+    // The scene being shown, as last noted, and what was done in it.
+    std::string shownScene;
+    bool itemPicked = false;
+    std::int64_t playFrames = 0;
+    int playsEnded = 0;
 };
 
 }  // namespace Brevant::Support

@@ -74,8 +74,8 @@ class FrontDoorTest(unittest.TestCase):
         return env
 
     # The log lines of a run until one holds the mark, or all of them when none does.
-    def run_until(self, mark):
-        client = subprocess.Popen([CLIENT, "--headless", "--frames", str(RUN_SECONDS * 60)],
+    def run_until(self, mark, *options):
+        client = subprocess.Popen([CLIENT, "--headless", "--frames", str(RUN_SECONDS * 60), *options],
                                   env=self.environment(), stderr=subprocess.PIPE, stdout=subprocess.DEVNULL,
                                   text=True)
         timer = threading.Timer(RUN_SECONDS, client.kill)
@@ -160,6 +160,20 @@ class FrontDoorTest(unittest.TestCase):
         refetched = self.server.command(cmd="content_requests")["requests"][len(fetched):]
         self.assertEqual([path for path in refetched if not path.endswith("/v0")], [],
                          "nothing is downloaded twice")
+
+    def test_a_start_stage_is_prepared_and_its_pre_game_started_with_the_lent_member(self):
+        lines = self.run_until("end https://127.0.0.1:%d/api/global/get_maintenance_countdown"
+                               % self.server.ready["port"], "--stage", "20001001")
+        log = "\n".join(lines)
+        self.assertIn("Home opens the pre-game of stage 20001001", log)
+        self.assertEqual(self.after(lines, "The headless player is in the "), ["home", "pre-game"], log)
+        self.assertEqual(self.after(lines, "The headless player taps ")[-2:], ["ChallengeButton", "StartButton"], log)
+        self.assertEqual(self.after(lines, "The headless player starts with "),
+                         ["team 1, lent member 20002201 of player 900001"], "the stand-in lender's member\n" + log)
+        asked = [request["path"] for request in self.server.command(cmd="api_requests")["requests"]]
+        road = asked[asked.index("/api/mission/prepare_puzzle"):]
+        self.assertEqual(road, ["/api/mission/prepare_puzzle", "/api/cheering_boost/select_cheering_boost_count",
+                                "/api/global/get_maintenance_countdown"], asked)
 
 
 if __name__ == "__main__":

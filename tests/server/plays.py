@@ -1,6 +1,7 @@
 """The plays of the four modes, answered from the account's player data (players.py): a
 prepare notes the play, its start spends the hearts it sends, an encore spends jewels on a running play, and
-the result keeps the stage's best score and clear count and ends the play. A request is tied to its account by its session; a path a test has scripted
+the result keeps the stage's best score and clear count and ends the play. Every prepare offers one
+stand-in lender's member (STAND_IN_LENDER). A request is tied to its account by its session; a path a test has scripted
 is answered from the script instead.
 
 A start without a prepared play of its mode, and an encore or a result without a started one, is refused
@@ -19,6 +20,7 @@ Paths, by mode (prepare, start, result):
                 /api/event/result_event_tower_mission
   /api/puzzle_middle/encore                      payload {"mode": 1 score attack, 2 mission, 3 macaron, 4 tower}
   /api/global/get_maintenance_countdown          no maintenance comes
+  /api/cheering_boost/select_cheering_boost_count  nobody cheers the sample players: a total of 0
 """
 
 import json
@@ -37,6 +39,11 @@ MINI_EVENT = 4
 MACARON_EVENT = 1
 TOWER_EVENT = 2
 ENCORE_MODES = {1: "score_attack", 2: "mission", 3: "event", 4: "tower"}
+# The one player every prepare offers to lend a member, so that a fresh server's first play has its
+# fourth member; one alone, so the pre-game's random draw of the lent member always draws the same.
+STAND_IN_LENDER = {"userId": 900001, "userName": "Lender", "userStar": 10, "titleMstId": 1, "isFollow": False,
+                   "lastLoginTime": 1767225600, "memberId": 20002201, "memberLevel": 10, "skillActiveLevel": 1,
+                   "badge": 0}
 
 
 def mode_stages(content_root):
@@ -60,7 +67,7 @@ class Plays:
 
     def _common(self, user_id):
         return {"baseHeartBoostRate": BASE_HEART_BOOST_RATE, "dailyCampaign": NO_CAMPAIGN,
-                "helper": [], "followBonusGold": {"follow": 0, "nonFollow": 0},
+                "helper": [dict(STAND_IN_LENDER)], "followBonusGold": {"follow": 0, "nonFollow": 0},
                 "userData": self._hearts(user_id)}
 
     def _hearts(self, user_id):
@@ -176,6 +183,10 @@ class Plays:
         self._api.user(container, request)
         return {"getMaintenanceCountdown": {"isSoon": False, "expiredTime": 0, "message": ""}}
 
+    def cheering_boost_count(self, container, request):
+        self._api.user(container, request)
+        return {"selectCheeringBoostCount": {"totalBoost": 0}}
+
 
 def register(router, commands, context):
     plays = Plays(context.player_api, mode_stages(CONTENT_ROOT))
@@ -193,4 +204,5 @@ def register(router, commands, context):
         ("/api/event/result_event_mission", plays.result_event),
         ("/api/event/result_event_tower_mission", plays.result_tower),
         ("/api/puzzle_middle/encore", plays.encore),
-        ("/api/global/get_maintenance_countdown", plays.countdown)))
+        ("/api/global/get_maintenance_countdown", plays.countdown),
+        ("/api/cheering_boost/select_cheering_boost_count", plays.cheering_boost_count)))

@@ -74,6 +74,7 @@ class PlaysTest(PlayerDataFixture):
         prepared = self.call(self.plays.prepare_mission, self.stage)["payload"]["preparePuzzle"]
         self.assertEqual(prepared["userData"]["actionNormal"], 5)
         self.assertEqual(prepared["stageScore"], 0)
+        self.assertEqual([helper["memberId"] for helper in prepared["helper"]], [20002201], "the stand-in lender")
         self.assertEqual([(item["itemMstId"], item["itemNum"]) for item in prepared["puzzleItem"]], [(302, 2), (304, 1)],
                          "the held boost items, not the level tickets")
         started = self.call(self.plays.start("mission", "pushStartButton"), {"heart": 2})["payload"]
@@ -87,6 +88,11 @@ class PlaysTest(PlayerDataFixture):
                          [{"stageId": 20001001, "stageType": 1, "highScore": 900, "clears": 2}])
         again = self.call(self.plays.prepare_mission, self.stage)["payload"]["preparePuzzle"]
         self.assertEqual(again["stageScore"], 900)
+
+    def test_the_prepare_chains_count_of_cheering_boosts_is_nothing_and_needs_a_session(self):
+        answer = self.call(self.plays.cheering_boost_count)["payload"]
+        self.assertEqual(answer, {"selectCheeringBoostCount": {"totalBoost": 0}})
+        self.assertIn("errors", self.call(self.plays.cheering_boost_count, session="nobody"))
 
     def test_steps_out_of_order_or_unpaid_are_refused_and_change_nothing(self):
         start = self.plays.start("mission", "pushStartButton")

@@ -12,6 +12,7 @@
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/ScreenTransitionManager.h"
 #include "player/DataManager.h"
+#include "scenes/pregame/MissionPreparer.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "ui/common/ScreenCanvas.h"
 #include "ui/common/TemplateText.h"
@@ -24,9 +25,14 @@ constexpr Engine::Vec2 ReferenceSize{750.0f, 1334.0f};
 constexpr Engine::Color BackgroundColor{0.98f, 0.9f, 0.93f, 1.0f};
 constexpr Engine::Color PlayColor{0.93f, 0.36f, 0.47f, 1.0f};
 
-std::int32_t& pendingStartStage() {
-    static std::int32_t stageId = 0;
-    return stageId;
+struct StartPlace {
+    std::int32_t stageId = 0;
+    App::PreGame::ScenePreGameController::Args::Mode mode = App::PreGame::ScenePreGameController::Args::Mode::None;
+};
+
+StartPlace& pendingStart() {
+    static StartPlace place;
+    return place;
 }
 
 Engine::SceneObject* part(const char* name, Engine::SceneObject* parent, Engine::Vec2 offset, Engine::Vec2 size) {
@@ -48,10 +54,22 @@ std::shared_ptr<App::ClientData::Music> stageOf(std::int32_t stageId) {
     return musics->GetList().empty() ? nullptr : musics->GetList().front();
 }
 
+void switchToPreGame(std::shared_ptr<App::PreGame::ScenePreGameController::Args> preGame) {
+    Core::Manager::ScreenTransitionManager::SwitchStart(Core::Scene::SceneSwitch::SceneLevel::PreGame, 0, true,
+                                                         std::move(preGame));
+}
+
 }  // namespace
 
 void SceneHomeController::SetStartStage(std::int32_t stageId) {
-    pendingStartStage() = stageId;
+    pendingStart().stageId = stageId;
+    if (stageId != 0 && pendingStart().mode == Mode::None) {
+        pendingStart().mode = Mode::Mission;
+    }
+}
+
+void SceneHomeController::SetStartMode(Mode mode) {
+    pendingStart().mode = mode;
 }
 
 void SceneHomeController::Build() {
@@ -79,15 +97,19 @@ void SceneHomeController::init(int pageIndex, std::shared_ptr<Core::Scene::Scene
     SceneBaseController::init(pageIndex, sceneArgs);
     page = pageIndex;
     args = std::move(sceneArgs);
-    if (const std::int32_t stageId = std::exchange(pendingStartStage(), 0); stageId != 0) {
-        StartRoutine(openStartStage(stageId));
+    if (const StartPlace start = std::exchange(pendingStart(), {}); start.mode != Mode::None) {
+        StartRoutine(openStartPlace(start.mode, start.stageId));
     }
 }
 
 // The switch that brought Home is still ending when init runs; the next one waits for it.
-Engine::Routine SceneHomeController::openStartStage(std::int32_t stageId) {
+Engine::Routine SceneHomeController::openStartPlace(Mode mode, std::int32_t stageId) {
     co_yield Engine::WaitWhile{[] { return Core::Manager::ScreenTransitionManager::IsSwitching(); }};
-    OpenPreGame(stageId);
+    if (mode == Mode::Mission) {
+        OpenPreGame(stageId);
+    } else {
+        OpenModePreGame(mode);
+    }
 }
 
 bool SceneHomeController::OpenPreGame(std::int32_t stageId) {
@@ -99,12 +121,51 @@ bool SceneHomeController::OpenPreGame(std::int32_t stageId) {
         return false;
     }
     Engine::Log::Info("Home opens the pre-game of stage " + std::to_string(music->Id()));
-    auto preGame = PreGame::CreatePreGame(music, nullptr, PreGame::Mode::Mission,
+    using Preparer = App::PreGame::MissionPreparer;
+    Preparer::TransmitGamePrepare(music, static_cast<std::int32_t>(PreGame::StageType::Normal),
+                                  [](std::shared_ptr<Preparer::BoostCount> boost,
+                                     std::shared_ptr<App::ClientData::Music> prepared) {
+                                      switchToPreGame(PreGame::CreatePreGame(
+                                          std::move(prepared), std::move(boost), PreGame::Mode::Mission,
                                           static_cast<std::int32_t>(PreGame::StageType::Normal), nullptr, false,
-                                          false, false);
-    Core::Manager::ScreenTransitionManager::SwitchStart(Core::Scene::SceneSwitch::SceneLevel::PreGame, 0, true,
-                                                         std::move(preGame));
+                                          false, false));
+                                  });
     return true;
+}
+
+bool SceneHomeController::OpenModePreGame(Mode mode) {
+    using Preparer = App::PreGame::MissionPreparer;
+    using PreGame = App::PreGame::ScenePreGameController::Args;
+    const auto open = [mode](auto create) {
+        return [mode, create](std::shared_ptr<Preparer::BoostCount> boost,
+                              std::shared_ptr<App::ClientData::Music> music) {
+            Engine::Log::Info("Home opens the pre-game of stage " + std::to_string(music ? music->Id() : 0));
+            switchToPreGame(create(std::move(music), std::move(boost), mode));
+        };
+    };
+    switch (mode) {
+        case Mode::ScoreAttack:
+            Preparer::TransmitScoreAttackPrepare(open([](auto music, auto boost, Mode m) {
+                return PreGame::CreateScoreAttack(std::move(music), std::move(boost), m, nullptr);
+            }));
+            return true;
+        case Mode::Macaron:
+            Preparer::TransmitEventGamePrepare(open([](auto music, auto boost, Mode m) {
+                return PreGame::CreateEventPage(std::move(music), std::move(boost), m, nullptr, false);
+            }));
+            return true;
+        case Mode::Tower:
+            Preparer::TransmitTowerEventGamePrepare(open([](auto music, auto boost, Mode m) {
+                return PreGame::CreateTowerEventPage(std::move(music), std::move(boost), m, nullptr, false);
+            }));
+            return true;
+        case Mode::Mission:
+            return OpenPreGame();
+        default:
+            Engine::Log::Error("Home: there is no pre-game for game mode " +
+                               std::to_string(static_cast<int>(mode)));
+            return false;
+    }
 }
 
 }  // namespace Brevant::Scenes::Home

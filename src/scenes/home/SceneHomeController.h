@@ -9,6 +9,7 @@
 #include "framework/scene/SceneBase.h"
 #include "framework/scene/SceneBaseController.h"
 #include "framework/scene/SceneBaseView.h"
+#include "foundation/defines/GameDefine.h"
 
 namespace Brevant::UI {
 class UIButton;
@@ -28,11 +29,19 @@ public:
     int Page() const { return page; }
     const std::shared_ptr<Core::Scene::SceneArgs>& Args() const { return args; }
 
+    using Mode = Define::GameDefine::GameMode;
+
     // The stage whose pre-game the next Home opens by itself; 0 for none. Taken by the first Home only.
     static void SetStartStage(std::int32_t stageId);
-    // Opens the pre-game of the stage's missions, or of the first stage with missions for 0. An unknown
-    // stage, or none at all, is logged and leaves Home as it is.
+    // The game mode whose pre-game the next Home opens by itself (a stage alone opens its missions);
+    // None for none. Taken with the stage.
+    static void SetStartMode(Mode mode);
+    // Runs the stage's prepare chain and opens the pre-game of its missions, or of the first stage with
+    // missions for 0. An unknown stage, or none at all, is logged and leaves Home as it is, and so does a
+    // refused prepare.
     bool OpenPreGame(std::int32_t stageId = 0);
+    // The same for the modes whose stage the server names: score attack, the macaron and tower events.
+    bool OpenModePreGame(Mode mode);
 
     Engine::Ref<UI::UIButton> playButton;
 
@@ -42,7 +51,7 @@ protected:
     void init(int pageIndex, std::shared_ptr<Core::Scene::SceneArgs> sceneArgs) override;
 
 private:
-    Engine::Routine openStartStage(std::int32_t stageId);
+    Engine::Routine openStartPlace(Mode mode, std::int32_t stageId);
 
     int page = 0;
     std::shared_ptr<Core::Scene::SceneArgs> args;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -21,6 +24,7 @@ class SceneHomeTest : public PreGameSceneFixture {
 protected:
     void SetUp() override {
         PreGameSceneFixture::SetUp();
+        sample("/api/mission/prepare_puzzle", {{"server_time", nullptr}});
         Engine::SceneManager::Register(SceneHomeController::SceneName, SceneHomeController::Build);
         auto musics = std::make_shared<Brevant::App::ClientData::Musics>();
         musics->SetList({stage(101), stage(102)});
@@ -58,6 +62,9 @@ TEST_F(SceneHomeTest, ThePlayButtonOpensTheFirstStagesPreGameInMissionMode) {
     home->playButton->Click();
     EXPECT_EQ(preGameStage(), 101);
     EXPECT_EQ(data().GameMode, GameMode::Mission);
+    const std::vector<std::string> sent = sentPaths();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "/api/mission/prepare_puzzle"), sent.end())
+        << "the pre-game opens after the stage's prepare chain";
 }
 
 TEST_F(SceneHomeTest, AStartStageOpensItsPreGameOnceAndAnUnknownOneStaysHome) {

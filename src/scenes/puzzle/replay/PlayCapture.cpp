@@ -98,6 +98,8 @@ void PlayCapture::ReplayFrom(PlayRecord record) {
             return;
         }
         state().replayAttached = true;
+        // The run's answers set the server clock on their way here; the play draws from the record's.
+        state().replayer->Prepare();
         scene->OnModelReady.Connect([scene = Engine::Ref<ScenePuzzle>(scene)] {
             if (scene && state().replayer) {
                 state().replayer->Attach(*scene);
@@ -108,6 +110,10 @@ void PlayCapture::ReplayFrom(PlayRecord record) {
 
 bool PlayCapture::IsFixedStep() {
     return state().delta > 0.0f;
+}
+
+bool PlayCapture::IsReplaying() {
+    return state().replayer != nullptr;
 }
 
 float PlayCapture::Delta() {

@@ -20,6 +20,8 @@ public:
     // Whether frames are stepped at a fixed length, and which.
     static bool IsFixedStep();
     static float Delta();
+    // Whether the run replays a record, whose frames then give the play its input.
+    static bool IsReplaying();
     // The start of a play as a record keeps it: the sample ids of the scene's start record.
     static PlayRecord::Start StartOf(ScenePuzzle& scene);
     // After the run: what a replay reached, as a line for the user; empty without a replay. `ok` is

@@ -1,0 +1,160 @@
+#include "devtools/HeadlessButtons.h"
+
+#include <vector>
+
+#include "engine/events/CanvasHitTest.h"
+#include "engine/loop/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/LayoutRect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "framework/ScreenTransitionManager.h"
+#include "framework/startup/PageMainSceneTitleView.h"
+#include "framework/startup/SceneTitleController.h"
+#include "puzzle/view/popup/UIPopupEncoreConfirm.h"
+#include "scenes/pregame/ScenePreGameController.h"
+#include "scenes/pregame/ScenePreGameView.h"
+#include "scenes/pregame/UIPopupHartBoostController.h"
+#include "scenes/result/SceneGameResultController.h"
+#include "ui/popup/UIPopupFramePrefabBase.h"
+#include "ui/widgets/UIButton.h"
+
+namespace Brevant::Support {
+namespace {
+
+// The button can be used and nothing lies over its middle.
+bool tappable(const UI::UIButton* button, Engine::Vec2 at) {
+    if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) {
+        return false;
+    }
+    const std::vector<Engine::PointerHit> hits = Engine::CanvasHitTest::RaycastAll(at);
+    return !hits.empty() && hits.front().object->GetTransform()->IsChildOf(button->GetTransform());
+}
+
+UI::UIButton* titleStart() {
+    Engine::Ref<Core::Scene::SceneTitleController> title = Core::Scene::SceneTitleController::Instance();
+    if (!title || title->IsLogin()) {
+        return nullptr;
+    }
+    auto* page = Engine::SceneObject::FindComponentOfType<Core::Scene::PageMainSceneTitleView>();
+    return page ? page->startButton.Get() : nullptr;
+}
+
+UI::UIButton* childButton(Engine::Component& owner, const char* name) {
+    Engine::Transform* child = owner.GetTransform()->Find(name);
+    return child ? child->GetSceneObject()->GetComponent<UI::UIButton>() : nullptr;
+}
+
+// The encore offer is answered as told, the heart popup by its start, every other dialog by its yes,
+// else its close. Whether a popup is open that the screen under it must wait for: the heart popup, whose
+// start is reached only once it has come in, while the screen's start under it would open another.
+bool addDialogs(std::vector<UI::UIButton*>& candidates, const HeadlessButtons::Choices& choices) {
+    const std::vector<App::PreGame::UIPopupHartBoostController*> hearts =
+        Engine::SceneObject::FindComponentsOfType<App::PreGame::UIPopupHartBoostController>();
+    for (App::PreGame::UIPopupHartBoostController* popup : hearts) {
+        candidates.push_back(childButton(*popup, "Start"));
+    }
+    const Scenes::Puzzle::UIPopupEncoreConfirm* encore = Scenes::Puzzle::UIPopupEncoreConfirm::Current();
+    for (UI::UIPopupFramePrefabBase* frame :
+         Engine::SceneObject::FindComponentsOfType<UI::UIPopupFramePrefabBase>()) {
+        if (encore && frame == encore->Frame() && !choices.takeEncore) {
+            candidates.push_back(&frame->ButtonNo());
+            continue;
+        }
+        candidates.push_back(&frame->ButtonYes());
+        candidates.push_back(&frame->BottomClose());
+    }
+    return !hearts.empty() || encore;
+}
+
+void addPreGame(std::vector<UI::UIButton*>& candidates, const HeadlessButtons::Choices& choices) {
+    using App::PreGame::ScenePreGameView;
+    auto* preGame = Engine::SceneObject::FindComponentOfType<App::PreGame::ScenePreGameController>();
+    if (!preGame || !preGame->view) {
+        return;
+    }
+    ScenePreGameView& view = *preGame->view;
+    if (view.CenterBtnType() == ScenePreGameView::CenterButtonType::start && !choices.itemPicked &&
+        view.boostItemView && !view.boostItemView->itemList.empty() && view.boostItemView->itemList.front()) {
+        candidates.push_back(view.boostItemView->itemList.front()->imageButton.Get());
+    }
+    candidates.push_back(view.startButton.Get());
+    candidates.push_back(view.challengeButton.Get());
+}
+
+void addResultCloses(std::vector<UI::UIButton*>& candidates) {
+    for (UI::UIButton* button : Engine::SceneObject::FindComponentsOfType<UI::UIButton>()) {
+        if (button->GetSceneObject()->Name() == "Close") {
+            candidates.push_back(button);
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<Engine::Vec2> HeadlessButtons::ScreenPointOf(const UI::UIButton& button) {
+    const Engine::LayoutRect* rect = button.GetTransform()->GetLayoutRect();
+    const Engine::Canvas* canvas = button.GetSceneObject()->GetComponentInParent<Engine::Canvas>();
+    if (!rect || !canvas) {
+        return std::nullopt;
+    }
+    const auto corners = rect->WorldCorners();
+    const Engine::Vec3 middle{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f,
+                              (corners[0].z + corners[2].z) / 2.0f};
+    const Engine::Camera* camera = canvas->RootCanvas()->EventCamera();
+    if (!camera) {
+        return Engine::Vec2{middle.x, middle.y};
+    }
+    const Engine::Vec3 screen = camera->WorldToScreenPoint(middle);
+    return Engine::Vec2{screen.x, screen.y};
+}
+
+bool HeadlessButtons::IsBoostItem(const UI::UIButton& button) {
+    auto* preGame = Engine::SceneObject::FindComponentOfType<App::PreGame::ScenePreGameController>();
+    if (!preGame || !preGame->view || !preGame->view->boostItemView) {
+        return false;
+    }
+    for (const auto& item : preGame->view->boostItemView->itemList) {
+        if (item && item->imageButton.Get() == &button) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<HeadlessButtons::Target> HeadlessButtons::Next(const Choices& choices) {
+    if (Core::Manager::ScreenTransitionManager::IsSwitching()) {
+        return std::nullopt;
+    }
+    // While a popup is open, what lies under it waits: a tap there could open another.
+    std::vector<UI::UIButton*> candidates;
+    const bool popupOpen = addDialogs(candidates, choices);
+    const bool result =
+        !popupOpen && Engine::SceneObject::FindComponentOfType<Scenes::GameResult::SceneGameResultController>();
+    if (!popupOpen) {
+        candidates.push_back(titleStart());
+        addPreGame(candidates, choices);
+    }
+    if (result) {
+        addResultCloses(candidates);
+    }
+    for (UI::UIButton* button : candidates) {
+        if (!button) {
+            continue;
+        }
+        const std::optional<Engine::Vec2> at = ScreenPointOf(*button);
+        if (at && tappable(button, *at)) {
+            return Target{button, *at, button->GetSceneObject()->Name()};
+        }
+    }
+    if (result) {
+        return Target{nullptr,
+                      {static_cast<float>(Engine::Screen::Width()) / 2.0f,
+                       static_cast<float>(Engine::Screen::Height()) / 2.0f},
+                      "the screen"};
+    }
+    return std::nullopt;
+}
+
+}  // namespace Brevant::Support

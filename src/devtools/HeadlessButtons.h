@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace Brevant::UI {
+class UIButton;
+}
+
+namespace Brevant::Support {
+
+// What a player taps next on the screen showing, front-most first: a dialog's answer (the encore offer's
+// as told), the title's start, the pre-game's way to a play (the heart popup's start, one boost item, the
+// start, the challenge), and the result pages' closes, else the result screen's middle, which closes a
+// page that waits for a touch anywhere. Only a button a finger would reach counts: active, interactable,
+// and with nothing lying over its middle.
+class HeadlessButtons {
+public:
+    struct Choices {
+        bool takeEncore = true;
+        // The pre-game's boost strip has been tapped once already on this visit.
+        bool itemPicked = false;
+    };
+    struct Target {
+        // None for a touch on the screen itself.
+        UI::UIButton* button = nullptr;
+        Engine::Vec2 at;
+        std::string name;
+    };
+
+    static std::optional<Target> Next(const Choices& choices);
+    // Where a finger lands on the button: the middle of its rectangle, in screen pixels.
+    static std::optional<Engine::Vec2> ScreenPointOf(const UI::UIButton& button);
+    // Whether the button is one of the pre-game's boost strip.
+    static bool IsBoostItem(const UI::UIButton& button);
+};
+
+}  // namespace Brevant::Support

@@ -9,6 +9,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/defines/UIDefine.h"
 #include "foundation/log/Debug.h"
 #include "framework/base/Coroutines.h"
 #include "ui/popup/UIPopupInnerText.h"
@@ -21,7 +22,9 @@ void UIPopupController::OnCreate() {
         return;
     }
     if (!GetSceneObject()->GetComponentInParent<Engine::Canvas>()) {
-        GetSceneObject()->AddComponent<Engine::Canvas>();
+        // A layer of its own lies over every scene's screen, whichever was made first.
+        GetSceneObject()->AddComponent<Engine::Canvas>()->SetSortingOrder(
+            static_cast<int>(Define::UIDefine::Priority::Dialog));
         // Its frames' buttons take touches.
         GetSceneObject()->AddComponent<Engine::CanvasHitTest>();
     }

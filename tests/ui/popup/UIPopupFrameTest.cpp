@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/CanvasHitTest.h"
 #include "engine/input/Input.h"
+#include "engine/layout/UiFixture.h"
+#include "engine/loop/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/Transform.h"
@@ -280,6 +283,19 @@ TEST_F(UIPopupFrameTest, StackedFramesSitOneOffsetApartAndTheBackgroundWaitsForT
     Layer()->ClosePopupFlont();
     EXPECT_THAT(calls, ElementsAre("front", "back"));
     EXPECT_FALSE(Layer()->Background().Enabled());
+}
+
+// A scene's screen is made after the layer, which lives on the application's root; the open popup
+// must still take the touches over it, or a scene's own screen would swallow the popup's buttons.
+TEST_F(UIPopupFrameTest, AnOpenPopupLiesOverAScreenMadeAfterTheLayer) {
+    Engine::Canvas* screen = UiTests::AddTouchCanvas("LaterScreen");
+    UiTests::AddImage(screen, {0.0f, 0.0f}, {4000.0f, 4000.0f});
+    Open(Normal(Record("closed")));
+    const Engine::Vec2 middle{Engine::Screen::Width() / 2.0f, Engine::Screen::Height() / 2.0f};
+    std::vector<Engine::PointerHit> hits = Engine::CanvasHitTest::RaycastAll(middle);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(hits.front().object->GetTransform()->IsChildOf(Layer()->GetTransform()))
+        << "the front-most hit is " << hits.front().object->Name();
 }
 
 TEST_F(UIPopupFrameTest, ClosingAllLeavesAHeldFrameToItsHandler) {

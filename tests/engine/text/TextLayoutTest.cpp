@@ -221,7 +221,8 @@ void ExpectSameLayout(const TextLayout& actual, const TextLayout& expected, cons
         const Engine::PlacedGlyph& e = expected.Glyphs()[i];
         EXPECT_EQ(a.Key(0), e.Key(0));
         EXPECT_EQ(a.codePoint, e.codePoint);
-        EXPECT_EQ((std::vector<float>{a.x, a.baseline, a.advance}), (std::vector<float>{e.x, e.baseline, e.advance}));
+        EXPECT_EQ((std::vector<float>{a.x, a.baseline, a.advance}),
+                  (std::vector<float>{e.x, e.baseline, e.advance}));
         EXPECT_EQ(a.color, e.color);
     }
 }

@@ -15,7 +15,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "engine/backend/sdl/OffscreenBackend.h"
@@ -29,7 +28,9 @@
 #include "puzzle/view/effects/EffectTemplates.h"
 #include "puzzle/view/effects/OneShotEffect.h"
 #include "support/AllocationReport.h"
+#include "support/FramePercentile.h"
 #include "support/HeadlessRun.h"
+#include "support/RawSdlQuads.h"
 
 namespace {
 
@@ -220,12 +221,6 @@ constexpr int kPieces = 25;
 // The quads the engine drew per frame on average, which the plain SDL baseline draws in turn.
 double drawnQuads = 0.0;
 
-void reportPercentile(benchmark::State& state, std::vector<double>& micros) {
-    std::sort(micros.begin(), micros.end());
-    state.counters["p99_us"] = micros.empty() ? 0.0 : micros[micros.size() * 99 / 100];
-    state.counters["budget_us"] = 1e6 / 60.0;
-}
-
 size_t aliveParticles(const std::vector<Engine::ParticleEmitter*>& emitters) {
     size_t alive = 0;
     for (const Engine::ParticleEmitter* emitter : emitters) {
@@ -266,11 +261,10 @@ void BM_BusyPlayDrawn(benchmark::State& state) {
     size_t quads = 0;
     const TestSupport::AllocationMeter meter;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        RequestBusyFrame(*effects, frame++);
-        Engine::Loop::Step(kFrame);
-        micros.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        micros.push_back(BenchSupport::TimedMicros([&] {
+            RequestBusyFrame(*effects, frame++);
+            Engine::Loop::Step(kFrame);
+        }));
         state.PauseTiming();
         quads += aliveParticles(emitters) + kPieces;
         state.ResumeTiming();
@@ -278,44 +272,20 @@ void BM_BusyPlayDrawn(benchmark::State& state) {
     BenchSupport::ReportAllocationsPerFrame(state, meter);
     drawnQuads = static_cast<double>(quads) / static_cast<double>(std::max<size_t>(micros.size(), 1));
     state.counters["quads"] = drawnQuads;
-    reportPercentile(state, micros);
+    BenchSupport::ReportFramePercentile(state, micros);
     Engine::Loop::SetBackend(nullptr);
 }
 BENCHMARK(BM_BusyPlayDrawn)->Iterations(kDrawnFrames)->Unit(benchmark::kMicrosecond);
 
-// Baseline: as many quads, each a textured copy, cleared and drawn one by one.
+// Baseline: as many quads, each a textured copy, cleared and drawn one by one: the pieces where the
+// play's pieces stand, the particles spread over the screen.
 void BM_RawSdlQuads(benchmark::State& state) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, kDrawnWidth, kDrawnHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 64, 64);
-    std::vector<uint32_t> pixels(64 * 64, 0xffaad2f0u);
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), 64 * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    const int count = std::max(1, static_cast<int>(drawnQuads));
-    std::vector<double> micros;
-    micros.reserve(kDrawnFrames);
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        SDL_SetRenderDrawColor(renderer, 20, 20, 36, 255);
-        SDL_RenderClear(renderer);
-        for (int i = 0; i < count; ++i) {
-            const bool piece = i < kPieces;
-            const SDL_Rect place{piece ? 100 + 120 * (i % 5) : (i * 37) % kDrawnWidth,
-                                 piece ? 600 + 110 * (i / 5) : (i * 53) % kDrawnHeight, piece ? 100 : 18,
-                                 piece ? 100 : 18};
-            SDL_RenderCopyEx(renderer, texture, nullptr, &place, 0.0, nullptr, SDL_FLIP_NONE);
-        }
-        SDL_RenderFlush(renderer);
-        micros.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
-    state.counters["quads"] = count;
-    reportPercentile(state, micros);
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    BenchSupport::DrawRawSdlQuads(state, kDrawnWidth, kDrawnHeight, static_cast<int>(drawnQuads), [](int i) {
+        const bool piece = i < kPieces;
+        return SDL_Rect{piece ? 100 + 120 * (i % 5) : (i * 37) % kDrawnWidth,
+                        piece ? 600 + 110 * (i / 5) : (i * 53) % kDrawnHeight, piece ? 100 : 18,
+                        piece ? 100 : 18};
+    });
 }
 BENCHMARK(BM_RawSdlQuads)->Iterations(kDrawnFrames)->Unit(benchmark::kMicrosecond);
 

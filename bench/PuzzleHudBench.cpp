@@ -11,7 +11,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -34,6 +33,8 @@
 #include "puzzle/view/popup/PuzzlePopupTemplates.h"
 #include "puzzle/view/popup/UIPopupPause.h"
 #include "support/AllocationReport.h"
+#include "support/FramePercentile.h"
+#include "support/RawSdlQuads.h"
 #include "support/TempDir.h"
 #include "support/TestCatalogs.h"
 #include "ui/popup/UIPopupController.h"
@@ -130,20 +131,6 @@ private:
     uint64_t score_ = 0;
 };
 
-void reportPercentile(benchmark::State& state, std::vector<double>& micros) {
-    std::sort(micros.begin(), micros.end());
-    state.counters["p99_us"] = micros.empty() ? 0.0 : micros[micros.size() * 99 / 100];
-    state.counters["budget_us"] = 1e6 / 60.0;
-}
-
-// A frame's wall time in microseconds.
-template <class Work>
-double timed(Work&& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_HudCountingDrawn(benchmark::State& state) {
     HudWindow window;
     for (int warm = 0; warm < 120; ++warm) {
@@ -155,11 +142,11 @@ void BM_HudCountingDrawn(benchmark::State& state) {
     micros.reserve(kFrames);
     const TestSupport::AllocationMeter meter;
     for (auto _ : state) {
-        micros.push_back(timed([&] { window.Step(); }));
+        micros.push_back(BenchSupport::TimedMicros([&] { window.Step(); }));
     }
     BenchSupport::ReportAllocationsPerFrame(state, meter);
     state.counters["quads"] = drawnQuads;
-    reportPercentile(state, micros);
+    BenchSupport::ReportFramePercentile(state, micros);
 }
 BENCHMARK(BM_HudCountingDrawn)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
@@ -180,7 +167,7 @@ void BM_HudCountingWithPausesDrawn(benchmark::State& state) {
         // A frame is steady unless the pause opens, stands open or closes in it.
         const bool steady = !UIPopupPause::IsOpened() && !UIPopupPause::Current() && frame % kPauseEvery != 0;
         const TestSupport::AllocationMeter meter;
-        micros.push_back(timed([&] {
+        micros.push_back(BenchSupport::TimedMicros([&] {
             if (frame % kPauseEvery == 0 && !UIPopupPause::IsOpened()) {
                 static_cast<Brevant::UI::UIButton*>(window.hud->_pauseBtn.Get())->Press();
             }
@@ -205,37 +192,15 @@ void BM_HudCountingWithPausesDrawn(benchmark::State& state) {
         static_cast<double>(steadyAllocations) / static_cast<double>(std::max<size_t>(steadyFrames, 1));
     state.counters["pauses"] = pauses;
     state.counters["max_us"] = slowest;
-    reportPercentile(state, micros);
+    BenchSupport::ReportFramePercentile(state, micros);
 }
 BENCHMARK(BM_HudCountingWithPausesDrawn)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 // Baseline: as many quads, each a textured copy, cleared and drawn one by one.
 void BM_RawSdlQuads(benchmark::State& state) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 64, 64);
-    std::vector<uint32_t> pixels(64 * 64, 0xffaad2f0u);
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), 64 * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    const int count = std::max(1, static_cast<int>(drawnQuads));
-    std::vector<double> micros;
-    micros.reserve(kFrames);
-    for (auto _ : state) {
-        micros.push_back(timed([&] {
-            SDL_SetRenderDrawColor(renderer, 20, 20, 36, 255);
-            SDL_RenderClear(renderer);
-            for (int i = 0; i < count; ++i) {
-                const SDL_Rect place{(i * 37) % kWidth, (i * 53) % kHeight, 120, 60};
-                SDL_RenderCopyEx(renderer, texture, nullptr, &place, 0.0, nullptr, SDL_FLIP_NONE);
-            }
-            SDL_RenderFlush(renderer);
-        }));
-    }
-    state.counters["quads"] = count;
-    reportPercentile(state, micros);
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    BenchSupport::DrawRawSdlQuads(state, kWidth, kHeight, static_cast<int>(drawnQuads), [](int i) {
+        return SDL_Rect{(i * 37) % kWidth, (i * 53) % kHeight, 120, 60};
+    });
 }
 BENCHMARK(BM_RawSdlQuads)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 

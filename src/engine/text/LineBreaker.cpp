@@ -41,13 +41,18 @@ LineSpan nextLine(std::span<const LineBreaker::Item> items, std::size_t begin, f
 
 std::vector<LineSpan> LineBreaker::Break(std::span<const Item> items, float maxWidth) {
     std::vector<LineSpan> lines;
+    Break(items, maxWidth, lines);
+    return lines;
+}
+
+void LineBreaker::Break(std::span<const Item> items, float maxWidth, std::vector<LineSpan>& lines) {
+    lines.clear();
     std::size_t begin = 0;
     do {
         lines.push_back(nextLine(items, begin, maxWidth));
         begin = lines.back().next;
         // A text ending in '\n' ends with an empty line, as the caret after it would stand there.
     } while (begin < items.size() || lines.back().end < begin);
-    return lines;
 }
 
 }  // namespace Engine

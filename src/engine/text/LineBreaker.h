@@ -29,6 +29,8 @@ public:
 
     // An infinite width breaks only at '\n'. Always at least one line.
     static std::vector<LineSpan> Break(std::span<const Item> items, float maxWidth);
+    // The same into `lines`, which it replaces, keeping its storage.
+    static void Break(std::span<const Item> items, float maxWidth, std::vector<LineSpan>& lines);
 };
 
 }  // namespace Engine

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "engine/text/Font.h"
 
@@ -41,17 +40,29 @@ std::optional<Color> colorNamed(std::string_view name) {
 }
 
 // Tags are ASCII; a tag with any other character is no tag. Names are read in any letter case.
-std::optional<std::string> asciiLower(std::u32string_view tag) {
-    std::string out;
-    out.reserve(tag.size());
-    for (char32_t c : tag) {
-        if (c >= 0x80) {
-            return std::nullopt;
+class LowerTag {
+public:
+    // Whether the tag was ASCII and fits; Name() is then its lower case form.
+    bool Read(std::u32string_view tag) {
+        if (tag.size() > chars_.size()) {
+            return false;
         }
-        out += static_cast<char>(c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c);
+        for (std::size_t i = 0; i < tag.size(); ++i) {
+            const char32_t c = tag[i];
+            if (c >= 0x80) {
+                return false;
+            }
+            chars_[i] = static_cast<char>(c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c);
+        }
+        length_ = tag.size();
+        return true;
     }
-    return out;
-}
+    std::string_view Name() const { return {chars_.data(), length_}; }
+
+private:
+    std::array<char, kMaxTagLength> chars_{};
+    std::size_t length_ = 0;
+};
 
 std::optional<int> readSize(std::string_view value) {
     int size = 0;
@@ -69,7 +80,13 @@ std::optional<Color> readColor(std::string_view value) {
 
 class Parser {
 public:
-    Parser(int size, Color color) : sizes_{size}, colors_{color} {}
+    Parser(int size, Color color, std::vector<int>& sizes, std::vector<Color>& colors,
+           std::vector<StyledChar>& out)
+        : out_(out), sizes_(sizes), colors_(colors) {
+        out_.clear();
+        sizes_.assign(1, size);
+        colors_.assign(1, color);
+    }
 
     void Add(char32_t c) {
         out_.push_back(StyledChar{c, sizes_.back(), colors_.back(), bold_ > 0, italic_ > 0});
@@ -77,11 +94,11 @@ public:
 
     // Whether the text between the angle brackets is a tag, which then takes effect.
     bool Apply(std::u32string_view tag) {
-        const std::optional<std::string> lower = asciiLower(tag);
-        if (!lower) {
+        LowerTag lower;
+        if (!lower.Read(tag)) {
             return false;
         }
-        const std::string_view name = *lower;
+        const std::string_view name = lower.Name();
         if (name == "b" || name == "i") {
             ++(name == "b" ? bold_ : italic_);
             return true;
@@ -100,8 +117,6 @@ public:
         }
         return false;
     }
-
-    std::vector<StyledChar> Take() { return std::move(out_); }
 
 private:
     static bool close(int& depth) {
@@ -129,9 +144,9 @@ private:
         return true;
     }
 
-    std::vector<StyledChar> out_;
-    std::vector<int> sizes_;
-    std::vector<Color> colors_;
+    std::vector<StyledChar>& out_;
+    std::vector<int>& sizes_;
+    std::vector<Color>& colors_;
     int bold_ = 0;
     int italic_ = 0;
 };
@@ -139,7 +154,14 @@ private:
 }  // namespace
 
 std::vector<StyledChar> RichText::Parse(std::u32string_view text, int size, Color color, bool rich) {
-    Parser parser(size, color);
+    std::vector<StyledChar> out;
+    RichText().ParseInto(text, size, color, rich, out);
+    return out;
+}
+
+void RichText::ParseInto(std::u32string_view text, int size, Color color, bool rich,
+                         std::vector<StyledChar>& out) {
+    Parser parser(size, color, sizes_, colors_, out);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (rich && text[i] == U'<') {
             const std::u32string_view rest = text.substr(i + 1, kMaxTagLength + 1);
@@ -152,7 +174,6 @@ std::vector<StyledChar> RichText::Parse(std::u32string_view text, int size, Colo
         }
         parser.Add(text[i]);
     }
-    return parser.Take();
 }
 
 }  // namespace Engine

@@ -25,6 +25,13 @@ public:
     // The characters a text shows, starting at the given size and colour. With `rich` off every
     // character is shown as written.
     static std::vector<StyledChar> Parse(std::u32string_view text, int size, Color color, bool rich);
+    // The same into `out`, which it replaces. A parser kept for the next text keeps its tag stacks, so
+    // a text no longer and no deeper in tags than one parsed before takes no new storage.
+    void ParseInto(std::u32string_view text, int size, Color color, bool rich, std::vector<StyledChar>& out);
+
+private:
+    std::vector<int> sizes_;
+    std::vector<Color> colors_;
 };
 
 }  // namespace Engine

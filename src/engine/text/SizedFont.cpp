@@ -2,7 +2,21 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdint>
+
 namespace Engine {
+namespace {
+
+constexpr char32_t kFirstPrintable = U' ';
+constexpr char32_t kPrintableCount = 0x80 - kFirstPrintable;
+// No kerning reaches this far; it marks a pair not asked yet.
+constexpr int16_t kNotAsked = INT16_MIN;
+
+bool printable(char32_t c) {
+    return c >= kFirstPrintable && c < kFirstPrintable + kPrintableCount;
+}
+
+}  // namespace
 
 SizedFont::SizedFont(TTF_Font* handle)
     : handle_(handle),
@@ -29,14 +43,29 @@ const GlyphMetrics& SizedFont::Glyph(char32_t codePoint) {
 }
 
 int SizedFont::Kerning(char32_t before, char32_t after) {
+    if (printable(before) && printable(after)) {
+        if (asciiKerning_.empty()) {
+            asciiKerning_.assign(kPrintableCount * kPrintableCount, kNotAsked);
+        }
+        int16_t& kept =
+            asciiKerning_[(before - kFirstPrintable) * kPrintableCount + (after - kFirstPrintable)];
+        if (kept == kNotAsked) {
+            kept = static_cast<int16_t>(askKerning(before, after));
+        }
+        return kept;
+    }
     const uint64_t pair = (static_cast<uint64_t>(before) << 32) | after;
     auto [it, added] = kerning_.try_emplace(pair, 0);
-    // The library reports an error as -1, which is also a real kerning; it errs only for glyphs it cannot
-    // load, and those are asked about no kerning.
-    if (added && HasGlyph(before) && HasGlyph(after)) {
-        it->second = TTF_GetFontKerningSizeGlyphs32(handle_, before, after);
+    if (added) {
+        it->second = askKerning(before, after);
     }
     return it->second;
+}
+
+// The library reports an error as -1, which is also a real kerning; it errs only for glyphs it cannot
+// load, and those are asked about no kerning.
+int SizedFont::askKerning(char32_t before, char32_t after) {
+    return HasGlyph(before) && HasGlyph(after) ? TTF_GetFontKerningSizeGlyphs32(handle_, before, after) : 0;
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 struct _TTF_Font;
 
@@ -25,7 +26,9 @@ struct GlyphMetrics {
 
 // One open face of a font at one pixel size and style: its line metrics and, kept once asked, each glyph's
 // metrics and each pair's kerning. The library's own glyph cache holds few entries, which a page of
-// Japanese text overruns on every line, so this keeps its own.
+// Japanese text overruns on every line, so this keeps its own. The kerning of printable ASCII pairs is
+// kept in a table made whole at the first such pair, so that a number counting up, which meets new pairs
+// for a long while, takes no new storage for them.
 class SizedFont {
 public:
     // Takes ownership of the handle.
@@ -46,12 +49,15 @@ public:
     _TTF_Font* Native() const { return handle_; }
 
 private:
+    int askKerning(char32_t before, char32_t after);
+
     _TTF_Font* handle_;
     int ascent_;
     int descent_;
     int lineHeight_;
     std::unordered_map<char32_t, GlyphMetrics> glyphs_;
     std::unordered_map<uint64_t, int> kerning_;
+    std::vector<int16_t> asciiKerning_;  // empty until the first printable ASCII pair
 };
 
 }  // namespace Engine

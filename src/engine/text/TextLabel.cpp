@@ -21,34 +21,35 @@ void TextLabel::SetBox(float width, float height) {
         width_ = width;
         height_ = height;
         // The preferred sizes do not depend on the box.
-        layout_.reset();
+        laidOut_ = false;
     }
 }
 
 const TextLayout& TextLabel::Layout() {
-    if (!layout_) {
-        layout_ = TextLayout::Make(text_, style_, width_, height_);
+    if (!laidOut_) {
+        layout_.Remake(text_, style_, width_, height_, scratch_);
+        laidOut_ = true;
         ++layoutCount_;
     }
-    return *layout_;
+    return layout_;
 }
 
 float TextLabel::PreferredWidth() {
     if (!preferredWidth_) {
-        preferredWidth_ = TextLayout::PreferredWidth(text_, style_);
+        preferredWidth_ = TextLayout::PreferredWidth(text_, style_, scratch_);
     }
     return *preferredWidth_;
 }
 
 float TextLabel::PreferredHeight(float width) {
     if (!preferredHeight_ || preferredHeight_->first != width) {
-        preferredHeight_.emplace(width, TextLayout::PreferredHeight(text_, style_, width));
+        preferredHeight_.emplace(width, TextLayout::PreferredHeight(text_, style_, width, scratch_));
     }
     return preferredHeight_->second;
 }
 
 void TextLabel::changed() {
-    layout_.reset();
+    laidOut_ = false;
     preferredWidth_.reset();
     preferredHeight_.reset();
 }

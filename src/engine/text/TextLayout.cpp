@@ -8,6 +8,7 @@
 #include "engine/text/Font.h"
 #include "engine/text/LineBreaker.h"
 #include "engine/text/RichText.h"
+#include "engine/text/TextLayoutScratch.h"
 #include "engine/text/Utf8.h"
 
 namespace Engine {
@@ -17,10 +18,7 @@ constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 // Line spacing is a fraction, so heights are summed in floats; this much past the box still fits.
 constexpr float kTolerance = 1e-3f;
 
-struct MeasuredChar {
-    StyledChar styled;
-    ResolvedGlyph glyph;  // no font for '\n'
-};
+using MeasuredChar = TextLayoutScratch::MeasuredChar;
 
 struct LineMetrics {
     int ascent = 0;
@@ -62,32 +60,44 @@ float roomBefore(float box, float used, float share) {
 // Sets one text at one size; best fit builds several and keeps the largest that fits.
 class TextLayout::Builder {
 public:
-    Builder(const TextStyle& style, float width, float height)
-        : style_(style), width_(width), height_(height) {}
+    Builder(const TextStyle& style, float width, float height, TextLayoutScratch& scratch)
+        : style_(style), width_(width), height_(height), scratch_(scratch) {}
 
-    TextLayout Build(std::u32string_view text, int size) {
-        TextLayout layout;
-        layout.style_ = style_;
-        layout.fontSize_ = size;
+    // Sets the scratch's decoded text into `layout`, replacing what it held.
+    void Build(TextLayout& layout, int size) {
+        reset(layout, size);
         if (!style_.font) {
-            return layout;
+            return;
         }
-        measure(text, size);
+        measure(scratch_.codePoints, size);
         const bool wrap = style_.horizontalOverflow == HorizontalOverflow::Wrap;
-        place(layout, LineBreaker::Break(items_, wrap ? width_ : kUnbounded), size);
+        LineBreaker::Break(items_, wrap ? width_ : kUnbounded, scratch_.spans);
+        place(layout, scratch_.spans, size);
         if (style_.verticalOverflow == VerticalOverflow::Truncate) {
             truncate(layout);
         }
         align(layout);
         keepFonts(layout);
-        return layout;
     }
 
 private:
+    void reset(TextLayout& layout, int size) const {
+        layout.style_ = style_;
+        layout.fonts_.clear();
+        layout.glyphs_.clear();
+        layout.lines_.clear();
+        layout.width_ = 0.0f;
+        layout.height_ = 0.0f;
+        layout.fontSize_ = size;
+        layout.fits_ = true;
+        layout.truncated_ = false;
+    }
+
     void measure(std::u32string_view text, int size) {
         chars_.clear();
         items_.clear();
-        const std::vector<StyledChar> styled = RichText::Parse(text, size, style_.color, style_.richText);
+        std::vector<StyledChar>& styled = scratch_.styled;
+        scratch_.richText.ParseInto(text, size, style_.color, style_.richText, styled);
         for (std::size_t i = 0; i < styled.size(); ++i) {
             const StyledChar& c = styled[i];
             if (c.codePoint == U'\r' && i + 1 < styled.size() && styled[i + 1].codePoint == U'\n') {
@@ -229,49 +239,72 @@ private:
     const TextStyle& style_;
     float width_;
     float height_;
-    std::vector<MeasuredChar> chars_;
-    std::vector<LineBreaker::Item> items_;
+    TextLayoutScratch& scratch_;
+    std::vector<MeasuredChar>& chars_ = scratch_.chars;
+    std::vector<LineBreaker::Item>& items_ = scratch_.items;
 };
 
 TextLayout TextLayout::Make(std::string_view text, const TextStyle& style, float width, float height) {
-    const std::u32string codePoints = DecodeUtf8(text);
-    Builder builder(style, width, height);
+    TextLayout layout;
+    TextLayoutScratch scratch;
+    layout.Remake(text, style, width, height, scratch);
+    return layout;
+}
+
+void TextLayout::Remake(std::string_view text, const TextStyle& style, float width, float height,
+                        TextLayoutScratch& scratch) {
+    DecodeUtf8(text, scratch.codePoints);
+    Builder builder(style, width, height, scratch);
     if (!style.bestFit) {
-        return builder.Build(codePoints, clampSize(style.size));
+        builder.Build(*this, clampSize(style.size));
+        return;
     }
     // Fitting grows no worse as the size shrinks, so a binary search finds the largest size that fits.
     int low = clampSize(std::min(style.bestFitMinSize, style.bestFitMaxSize));
     int high = clampSize(std::max(style.bestFitMinSize, style.bestFitMaxSize));
-    TextLayout best = builder.Build(codePoints, low);
-    if (!best.fits_) {
-        return best;
+    builder.Build(*this, low);
+    if (!fits_) {
+        return;
     }
+    TextLayout& candidate = scratch.spare;
     while (low < high) {
         const int middle = low + (high - low + 1) / 2;
-        TextLayout candidate = builder.Build(codePoints, middle);
+        builder.Build(candidate, middle);
         if (candidate.fits_) {
             low = middle;
-            best = std::move(candidate);
+            std::swap(*this, candidate);
         } else {
             high = middle - 1;
         }
     }
-    return best;
 }
 
 float TextLayout::PreferredWidth(std::string_view text, const TextStyle& style) {
+    TextLayoutScratch scratch;
+    return PreferredWidth(text, style, scratch);
+}
+
+float TextLayout::PreferredWidth(std::string_view text, const TextStyle& style, TextLayoutScratch& scratch) {
     TextStyle unwrapped = style;
     unwrapped.bestFit = false;
     unwrapped.horizontalOverflow = HorizontalOverflow::Overflow;
     unwrapped.verticalOverflow = VerticalOverflow::Overflow;
-    return Make(text, unwrapped, kUnbounded, kUnbounded).Width();
+    scratch.spare.Remake(text, unwrapped, kUnbounded, kUnbounded, scratch);
+    return scratch.spare.Width();
 }
 
 float TextLayout::PreferredHeight(std::string_view text, const TextStyle& style, float width) {
+    TextLayoutScratch scratch;
+    return PreferredHeight(text, style, width, scratch);
+}
+
+float TextLayout::PreferredHeight(std::string_view text, const TextStyle& style, float width,
+                                  TextLayoutScratch& scratch) {
     TextStyle wrapped = style;
     wrapped.bestFit = false;
     wrapped.verticalOverflow = VerticalOverflow::Overflow;
-    return Make(text, wrapped, width, kUnbounded).Height();
+    scratch.spare.Remake(text, wrapped, width, kUnbounded, scratch);
+    return scratch.spare.Height();
 }
 
 }  // namespace Engine

@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+struct TextLayoutScratch;
+
 // One line of a layout: its glyphs are Glyphs()[firstGlyph, firstGlyph + glyphCount). x and top are where
 // alignment put the line's left edge and top; the baseline runs at `baseline`.
 struct TextLine {
@@ -32,10 +34,18 @@ public:
     TextLayout() = default;
 
     static TextLayout Make(std::string_view text, const TextStyle& style, float width, float height);
+    // The same layout as Make, set into this one, which keeps its storage, as the scratch keeps its own:
+    // once texts as long as these have been set, setting them again takes no new storage.
+    void Remake(std::string_view text, const TextStyle& style, float width, float height,
+                TextLayoutScratch& scratch);
     // What the screen layout asks a label for: the width of the text unwrapped, and its height at a
-    // width, wrapped as the style wraps. Both at the style's size, best fit or not.
+    // width, wrapped as the style wraps. Both at the style's size, best fit or not. With a scratch they
+    // are measured in its storage.
     static float PreferredWidth(std::string_view text, const TextStyle& style);
+    static float PreferredWidth(std::string_view text, const TextStyle& style, TextLayoutScratch& scratch);
     static float PreferredHeight(std::string_view text, const TextStyle& style, float width);
+    static float PreferredHeight(std::string_view text, const TextStyle& style, float width,
+                                 TextLayoutScratch& scratch);
 
     const std::vector<TextLine>& Lines() const { return lines_; }
     const std::vector<PlacedGlyph>& Glyphs() const { return glyphs_; }

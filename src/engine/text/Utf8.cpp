@@ -33,6 +33,12 @@ LeadByte readLead(uint8_t b) {
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
+    DecodeUtf8(text, out);
+    return out;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& out) {
+    out.clear();
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
@@ -55,7 +61,6 @@ std::u32string DecodeUtf8(std::string_view text) {
         }
         out.push_back(read == lead.continuations ? value : kReplacementCharacter);
     }
-    return out;
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {

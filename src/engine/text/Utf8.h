@@ -12,6 +12,9 @@ inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
 // past U+10FFFF) becomes one replacement character, so what a label shows stays readable and lines up
 // with what other decoders show for the same bytes.
 std::u32string DecodeUtf8(std::string_view text);
+// The same into `out`, which it replaces; a text no longer than one decoded into `out` before takes no
+// new storage.
+void DecodeUtf8(std::string_view text, std::u32string& out);
 
 void AppendUtf8(std::string& out, char32_t codePoint);
 std::string EncodeUtf8(std::u32string_view codePoints);

@@ -1,8 +1,10 @@
 #include "engine/text/Font.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -14,6 +16,7 @@
 #include "support/LogCapture.h"
 #include "support/SettingOverrides.h"
 #include "support/TempDir.h"
+#include "support/allocation/AllocationMeter.h"
 
 namespace {
 namespace FontTests {
@@ -65,6 +68,31 @@ TEST_F(FontTest, MetricsAtEachSize) {
     EXPECT_EQ(large->Kerning(U'A', U'日'), 0);
     EXPECT_EQ(latin->At(0), latin->At(Font::kMinPixelSize));
     EXPECT_EQ(latin->At(1 << 30), latin->At(Font::kMaxPixelSize));
+}
+
+// Every printable ASCII pair gives the library's kerning, and once the glyphs were measured and one pair
+// was asked the others take no new storage, as a score counting up meets new digit pairs for a long while.
+TEST_F(FontTest, AsciiKerningIsTheLibrarysAndTakesNoStorageAfterTheFirstPair) {
+    Engine::SizedFont* face = latin->At(32);
+    ASSERT_TRUE(face);
+    for (char32_t c = U' '; c < 0x80; ++c) {
+        face->Glyph(c);
+    }
+    face->Kerning(U'A', U'V');
+    std::size_t allocations = 0;
+    int kerned = 0;
+    for (char32_t before = U' '; before < 0x80; ++before) {
+        for (char32_t after = U' '; after < 0x80; ++after) {
+            const TestSupport::AllocationMeter meter;
+            const int kerning = face->Kerning(before, after);
+            allocations += meter.Allocations();
+            ASSERT_EQ(kerning, TTF_GetFontKerningSizeGlyphs32(face->Native(), before, after))
+                << static_cast<char>(before) << static_cast<char>(after);
+            kerned += kerning != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_GT(kerned, 0);
 }
 
 TEST_F(FontTest, GlyphCoverageAndIndices) {

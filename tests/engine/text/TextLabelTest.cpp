@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/text/TextFixture.h"
+#include "support/allocation/AllocationMeter.h"
 
 namespace {
 namespace TextLabelTests {
 
 using Engine::TextLabel;
+using Engine::TextLayout;
+using TextTesting::LineTexts;
 
 class TextLabelTest : public TextTesting::TextFixture {
 protected:
@@ -65,6 +70,57 @@ TEST_F(TextLabelTest, PreferredSizesFollowTheText) {
     label.SetText("one two three");
     EXPECT_GT(label.PreferredWidth(), short_);
     EXPECT_EQ(label.LayoutCount(), 0);
+}
+
+// A counter's label set to a new number every frame, as a score counting up: once its longest text has
+// been laid out, laying it out again and measuring it takes no heap allocation.
+TEST_F(TextLabelTest, ARelayoutOfAChangingNumberAllocatesNothingOnceItsLongestTextWasSet) {
+    latin->SetFallback(cjk);
+    Engine::TextStyle plain = StyleOf(latin, 28);
+    plain.alignment = Engine::TextAlignment::MiddleRight;
+    Engine::TextStyle bestFit = plain;
+    bestFit.bestFit = true;
+    bestFit.bestFitMinSize = 10;
+    bestFit.bestFitMaxSize = 40;
+    struct Case {
+        const char* name;
+        Engine::TextStyle style;
+        const char* format;
+    };
+    const std::vector<Case> cases{
+        {"plain", plain, "%d"},
+        {"best fit", bestFit, "%d"},
+        {"rich text and fallback", plain, "<color=#FFD700><b>%d</b></color> 点"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextLabel label;
+        label.SetStyle(c.style);
+        label.SetBox(160, 40);
+        auto show = [&](int value) {
+            char text[64];
+            std::snprintf(text, sizeof text, c.format, value);
+            label.SetText(text);
+            label.Layout();
+            label.PreferredWidth();
+            label.PreferredHeight(160);
+        };
+        // The longest text first; a first pass lets the fonts keep the glyphs and kerning pairs the
+        // numbers meet, which they keep for every label after, so that only the second is counted.
+        show(1234567890);
+        std::size_t allocations = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int value = 0; value < 3000000; value += 7919) {
+                const TestSupport::AllocationMeter meter;
+                show(value);
+                allocations += pass == 1 ? meter.Allocations() : 0;
+                ASSERT_EQ(LineTexts(label.Layout()),
+                          LineTexts(TextLayout::Make(label.Text(), c.style, 160, 40)));
+            }
+        }
+        EXPECT_EQ(allocations, 0u);
+    }
+    latin->SetFallback(nullptr);
 }
 
 }  // namespace TextLabelTests

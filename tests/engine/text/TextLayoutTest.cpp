@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/text/TextFixture.h"
+#include "engine/text/TextLayoutScratch.h"
 
 namespace {
 namespace TextLayoutTests {
@@ -193,6 +195,77 @@ TEST_F(TextLayoutTest, NoFontGivesAnEmptyLayout) {
     const TextLayout layout = TextLayout::Make("text", TextStyle{}, 100, 100);
     EXPECT_TRUE(layout.Lines().empty());
     EXPECT_TRUE(layout.Glyphs().empty());
+}
+
+// Everything a drawing reads from a layout, to tell two layouts apart.
+void ExpectSameLayout(const TextLayout& actual, const TextLayout& expected, const std::string& what) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(actual.Style(), expected.Style());
+    EXPECT_EQ(actual.FontSize(), expected.FontSize());
+    EXPECT_EQ(actual.Fits(), expected.Fits());
+    EXPECT_EQ(actual.Truncated(), expected.Truncated());
+    EXPECT_FLOAT_EQ(actual.Width(), expected.Width());
+    EXPECT_FLOAT_EQ(actual.Height(), expected.Height());
+    ASSERT_EQ(actual.Lines().size(), expected.Lines().size());
+    for (std::size_t i = 0; i < actual.Lines().size(); ++i) {
+        const Engine::TextLine& a = actual.Lines()[i];
+        const Engine::TextLine& e = expected.Lines()[i];
+        EXPECT_EQ(a.firstGlyph, e.firstGlyph);
+        EXPECT_EQ(a.glyphCount, e.glyphCount);
+        EXPECT_EQ((std::vector<float>{a.x, a.top, a.baseline, a.width, a.height}),
+                  (std::vector<float>{e.x, e.top, e.baseline, e.width, e.height}));
+    }
+    ASSERT_EQ(actual.Glyphs().size(), expected.Glyphs().size());
+    for (std::size_t i = 0; i < actual.Glyphs().size(); ++i) {
+        const Engine::PlacedGlyph& a = actual.Glyphs()[i];
+        const Engine::PlacedGlyph& e = expected.Glyphs()[i];
+        EXPECT_EQ(a.Key(0), e.Key(0));
+        EXPECT_EQ(a.codePoint, e.codePoint);
+        EXPECT_EQ((std::vector<float>{a.x, a.baseline, a.advance}),
+                  (std::vector<float>{e.x, e.baseline, e.advance}));
+        EXPECT_EQ(a.color, e.color);
+    }
+}
+
+TEST_F(TextLayoutTest, ALayoutSetAgainInItsOwnStorageIsTheOneMadeAfresh) {
+    latin->SetFallback(cjk);
+    TextStyle truncating = StyleOf(latin);
+    truncating.verticalOverflow = Engine::VerticalOverflow::Truncate;
+    TextStyle midline = StyleOf(latin, 30);
+    midline.alignment = TextAlignment::MidlineCenter;
+    TextStyle unwrapped = StyleOf(latin);
+    unwrapped.horizontalOverflow = Engine::HorizontalOverflow::Overflow;
+    unwrapped.alignment = TextAlignment::LowerRight;
+    struct Case {
+        std::string text;
+        TextStyle style;
+        float width;
+        float height;
+    };
+    // In this order each case follows one that left more lines, glyphs, fonts or flags behind it.
+    const std::vector<Case> cases{
+        {kPangram + "\n" + kPangram, truncating, 120, 50},
+        {"12345", midline, 200, 60},
+        {"<color=#FF0000>得点</color> <b>9</b>\n\n", StyleOf(latin), 300, 200},
+        {"x", StyleOf(cjk, 12), 10, 10},
+        {kPangram, BestFit(8, 40), 150, 60},
+        {"99999", BestFit(8, 40), 90, 40},
+        {kPangram + " 日本語のテキスト", unwrapped, 100, 100},
+        {"text", TextStyle{}, 100, 100},
+        {"", StyleOf(latin), 100, 100},
+        {"1", BestFit(10, 60), kUnbounded, 40},
+    };
+    TextLayout reused;
+    Engine::TextLayoutScratch scratch;
+    for (const Case& c : cases) {
+        reused.Remake(c.text, c.style, c.width, c.height, scratch);
+        ExpectSameLayout(reused, TextLayout::Make(c.text, c.style, c.width, c.height), c.text);
+        EXPECT_FLOAT_EQ(TextLayout::PreferredWidth(c.text, c.style, scratch),
+                        TextLayout::PreferredWidth(c.text, c.style));
+        EXPECT_FLOAT_EQ(TextLayout::PreferredHeight(c.text, c.style, c.width, scratch),
+                        TextLayout::PreferredHeight(c.text, c.style, c.width));
+    }
+    latin->SetFallback(nullptr);
 }
 
 }  // namespace TextLayoutTests

@@ -13,7 +13,6 @@
 #include "puzzle/stage/ScenePuzzleModel.h"
 #include "puzzle/stage/board/BlockGroup.h"
 #include "puzzle/stage/timers/Timer.h"
-#include "puzzle/stage/tuning/PuzzleParameter.h"
 #include "support/AllocationReport.h"
 #include "support/BenchBoard.h"
 
@@ -28,23 +27,11 @@ constexpr int kPlayFrames = 3600;
 constexpr int kTapEvery = 30;
 constexpr int kFanEvery = 120;
 
-// A balance table of the sample's shape: chain rows up to 20 pieces, six chain levels, one bomb row.
-std::shared_ptr<const Brevant::Scenes::Puzzle::PuzzleParameter> table() {
-    auto table = std::make_shared<Brevant::Scenes::Puzzle::PuzzleParameter>();
-    for (int32_t count = 0; count <= 20; ++count) {
-        table->ChainPrams.push_back({count, count * 60, count / 2, count, count / 4});
-    }
-    table->ChainLevelParams = {{0, 2, 0, 0}, {1, 5, 0, 0}, {2, 8, 0, 0}, {3, 11, 0, 0}, {4, 15, 0, 0}, {5, 20, 0, 0}};
-    table->BombParams = {{40, 30, 20, 5}};
-    table->BombEfxParams = {{5.0f, 20, 1.5f}};
-    return table;
-}
-
 // One play: returns the score, so that nothing of it is optimised away.
 uint64_t play() {
     Engine::Session session;
     auto& board = benchBoard(45);
-    board.puzzleParams = table();
+    board.puzzleParams = BenchSupport::sampleBalanceTable();
     ScenePuzzleModel model;
     model.puzzleParam = board.puzzleParams;
     model.Init(&board);

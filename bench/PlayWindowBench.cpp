@@ -13,11 +13,9 @@
 #include "engine/loop/Loop.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "puzzle/stage/ScenePuzzleModel.h"
-#include "puzzle/stage/board/BlockGroup.h"
-#include "puzzle/stage/timers/Timer.h"
 #include "support/AllocationReport.h"
 #include "support/BenchBoard.h"
+#include "support/ScriptedPlay.h"
 #include "support/WindowFrames.h"
 
 namespace {
@@ -25,12 +23,8 @@ namespace {
 using BenchSupport::FrameTimes;
 using BenchSupport::kFrame;
 using BenchSupport::WindowFrames;
-using Brevant::Scenes::Puzzle::BlockItem;
-using Brevant::Scenes::Puzzle::ScenePuzzleModel;
 
-constexpr int kPlayFrames = 3600;
-constexpr int kTapEvery = 30;
-constexpr int kFanEvery = 120;
+constexpr int kPlayFrames = BenchSupport::ScriptedPlay::kSixtySeconds;
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 // The field's walls stand 1,000 units apart and the spawn band reaches 1,000 units above the floor.
@@ -63,32 +57,16 @@ void BM_SixtySecondPlayInAWindow(benchmark::State& state) {
     uint64_t score = 0;
     for (auto _ : state) {
         auto& board = BenchSupport::benchBoard(45, true, pieceLook());
-        board.puzzleParams = BenchSupport::sampleBalanceTable();
-        ScenePuzzleModel model;
-        model.puzzleParam = board.puzzleParams;
-        model.Init(&board);
-        Brevant::Scenes::Puzzle::Timer::SetIsTimerUpdate(true);
-        Brevant::Scenes::Puzzle::Timer::SetIsTimerUpdateSupport(true);
-        for (int frame = 0; frame < kPlayFrames; ++frame) {
-            const auto start = FrameTimes::Clock::now();
-            if (frame % kTapEvery == 0) {
-                for (BlockItem* piece : board.Blocks()) {
-                    if (piece->Group()) {
-                        model.tapBlock(piece);
-                        break;
-                    }
-                }
+        {
+            BenchSupport::ScriptedPlay play(board);
+            for (int frame = 0; frame < kPlayFrames; ++frame) {
+                const auto start = FrameTimes::Clock::now();
+                play.Frame(frame);
+                times.Add(start);
             }
-            if (frame % kFanEvery == 0) {
-                model.OnBtnFan();
-            }
-            Engine::Loop::Step(kFrame);
-            model.OnUpdate(true);
-            times.Add(start);
+            score = play.Score();
+            benchmark::DoNotOptimize(score);
         }
-        score = model.GetScore();
-        benchmark::DoNotOptimize(score);
-        model.Dispose();
         Engine::Destroy(board.GetSceneObject());
         Engine::Loop::StepFrames(1, kFrame);
     }

@@ -10,51 +10,24 @@
 
 #include "engine/core/Session.h"
 #include "engine/loop/Loop.h"
-#include "puzzle/stage/ScenePuzzleModel.h"
-#include "puzzle/stage/board/BlockGroup.h"
-#include "puzzle/stage/timers/Timer.h"
 #include "support/AllocationReport.h"
-#include "support/BenchBoard.h"
+#include "support/ScriptedPlay.h"
 
 namespace {
 
-using BenchSupport::benchBoard;
 using BenchSupport::kFrame;
-using Brevant::Scenes::Puzzle::BlockItem;
-using Brevant::Scenes::Puzzle::ScenePuzzleModel;
+using BenchSupport::ScriptedPlay;
 
-constexpr int kPlayFrames = 3600;
-constexpr int kTapEvery = 30;
-constexpr int kFanEvery = 120;
+constexpr int kPlayFrames = ScriptedPlay::kSixtySeconds;
 
 // One play: returns the score, so that nothing of it is optimised away.
 uint64_t play() {
     Engine::Session session;
-    auto& board = benchBoard(45);
-    board.puzzleParams = BenchSupport::sampleBalanceTable();
-    ScenePuzzleModel model;
-    model.puzzleParam = board.puzzleParams;
-    model.Init(&board);
-    Brevant::Scenes::Puzzle::Timer::SetIsTimerUpdate(true);
-    Brevant::Scenes::Puzzle::Timer::SetIsTimerUpdateSupport(true);
+    ScriptedPlay play(BenchSupport::benchBoard(45));
     for (int frame = 0; frame < kPlayFrames; ++frame) {
-        if (frame % kTapEvery == 0) {
-            for (BlockItem* piece : board.Blocks()) {
-                if (piece->Group()) {
-                    model.tapBlock(piece);
-                    break;
-                }
-            }
-        }
-        if (frame % kFanEvery == 0) {
-            model.OnBtnFan();
-        }
-        Engine::Loop::Step(kFrame);
-        model.OnUpdate(true);
+        play.Frame(frame);
     }
-    const uint64_t score = model.GetScore();
-    model.Dispose();
-    return score;
+    return play.Score();
 }
 
 void BM_SixtySecondPlayOfScriptedTaps(benchmark::State& state) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <string>
@@ -73,14 +72,12 @@ struct Seam {
     const Fault* fault;
 };
 
-// Every fault at each of the paths, but those named in `leftOut` ("path|fault").
-std::vector<Seam> seams(const std::vector<const char*>& paths, const std::vector<std::string>& leftOut = {}) {
+// Every fault at each of the paths.
+std::vector<Seam> seams(const std::vector<const char*>& paths) {
     std::vector<Seam> all;
     for (const char* path : paths) {
         for (const Fault& fault : faults()) {
-            if (std::find(leftOut.begin(), leftOut.end(), std::string(path) + "|" + fault.name) == leftOut.end()) {
-                all.push_back({path, &fault});
-            }
+            all.push_back({path, &fault});
         }
     }
     return all;
@@ -328,13 +325,9 @@ TEST_P(ResultRoadFaultTest, TheWayBackEndsOnAScreenThatTakesTaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WayBack, ResultRoadFaultTest,
-                         // A 5xx to the boost count reaches neither a dialog nor the chain's error path
-                         // yet: the road stops on the last result page with nothing to tap.
                          ::testing::ValuesIn(seams({"/api/home/get_basic_data_after_puzzle",
                                                     "/api/cheering_boost/select_cheering_boost_count",
-                                                    "/api/mission/prepare_puzzle"},
-                                                   {"/api/cheering_boost/select_cheering_boost_count|a 500",
-                                                    "/api/cheering_boost/select_cheering_boost_count|a 503"})),
+                                                    "/api/mission/prepare_puzzle"})),
                          seamName);
 
 }  // namespace RoadFaultTests

@@ -258,6 +258,7 @@ TEST_P(PreGameRoadFaultTest, TheStartPressEndsOnAScreenThatTakesTaps) {
     ASSERT_NE(controller, nullptr);
     pressStart(*controller);
     const Walk walked = walk(seam.path, *seam.fault, preGameTakesTaps, [](const auto& c, int n) { return until(c, n); });
+    ASSERT_GT(requestsTo(seam.path), 0u) << "the road never came to the faulted request";
     EXPECT_TRUE(walked.tappable) << "nothing to tap after the fault";
     EXPECT_TRUE(walked.rested) << "stuck after " << describe(walked.dialogs) << "; a switch under way "
                                << Brevant::UI::SceneChange::IsSceneChangeing() << ", the heart popup up "
@@ -274,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(StartPress, PreGameRoadFaultTest,
                                                     "/api/mission/push_start_button"})),
                          seamName);
 
-// ----- The play's end: the end request, and the after-play data a refused end leaves through.
+// ----- The play's end: each mode's end request, and the after-play data a refused end leaves through.
 
 class PuzzleEndRoadFaultTest : public RoadFault<PuzzleSceneTests::PuzzleSceneFixture> {
 protected:
@@ -285,18 +286,24 @@ protected:
 };
 
 TEST_P(PuzzleEndRoadFaultTest, ThePlayLeavesForAScreenThatTakesTaps) {
+    using Mode = PuzzleSceneTests::Mode;
     const Seam seam = GetParam();
-    const std::string end = "/api/mission/result_puzzle";
-    if (seam.path != end) {
+    const std::string path = seam.path;
+    const Mode mode = path == "/api/score_attack/result_puzzle"          ? Mode::ScoreAttack
+                      : path == "/api/event/result_event_mission"       ? Mode::Macaron
+                      : path == "/api/event/result_event_tower_mission" ? Mode::Tower
+                                                                        : Mode::Mission;
+    if (path == "/api/home/get_basic_data_after_puzzle") {
         // Only a refused end goes through the after-play data on its own way home.
-        answer(end, {{"errors", refusal(1)}});
+        answer("/api/mission/result_puzzle", {{"errors", refusal(1)}});
     }
     failOnce(seam.path, *seam.fault);
-    open(args(PuzzleSceneTests::Mode::Mission));
+    open(args(mode));
     ASSERT_TRUE(stepUntil(playing));
     ASSERT_TRUE(stepUntil([] { return scene() && scene()->IsEndRequested(); }));
     const Walk walked = walk(seam.path, *seam.fault, [] { return false; },
                              [](const auto& c, int n) { return stepUntil(c, n); });
+    ASSERT_GT(requestsTo(seam.path), 0u) << "the road never came to the faulted request";
     EXPECT_TRUE(walked.tappable) << "nothing to tap after the fault";
     EXPECT_TRUE(walked.rested) << "stuck after " << describe(walked.dialogs);
     const std::string at = restedAt();
@@ -305,6 +312,9 @@ TEST_P(PuzzleEndRoadFaultTest, ThePlayLeavesForAScreenThatTakesTaps) {
 
 INSTANTIATE_TEST_SUITE_P(PlayEnd, PuzzleEndRoadFaultTest,
                          ::testing::ValuesIn(seams({"/api/mission/result_puzzle",
+                                                    "/api/score_attack/result_puzzle",
+                                                    "/api/event/result_event_mission",
+                                                    "/api/event/result_event_tower_mission",
                                                     "/api/home/get_basic_data_after_puzzle"})),
                          seamName);
 
@@ -318,6 +328,7 @@ TEST_P(ResultRoadFaultTest, TheWayBackEndsOnAScreenThatTakesTaps) {
     open(argsOf(resultOf(ResultSceneTests::Mode::Mission, helper(true))));
     const Walk walked = walk(seam.path, *seam.fault, [] { return false; },
                              [](const auto& c, int n) { return until(c, n); }, true);
+    ASSERT_GT(requestsTo(seam.path), 0u) << "the road never came to the faulted request";
     EXPECT_TRUE(walked.tappable) << "nothing to tap after the fault";
     EXPECT_TRUE(walked.rested) << "stuck after " << describe(walked.dialogs);
     const std::string at = restedAt();

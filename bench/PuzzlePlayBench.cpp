@@ -10,64 +10,24 @@
 
 #include "engine/core/Session.h"
 #include "engine/loop/Loop.h"
-#include "puzzle/stage/ScenePuzzleModel.h"
-#include "puzzle/stage/board/BlockGroup.h"
-#include "puzzle/stage/timers/Timer.h"
-#include "puzzle/stage/tuning/PuzzleParameter.h"
 #include "support/AllocationReport.h"
-#include "support/BenchBoard.h"
+#include "support/ScriptedPlay.h"
 
 namespace {
 
-using BenchSupport::benchBoard;
 using BenchSupport::kFrame;
-using Brevant::Scenes::Puzzle::BlockItem;
-using Brevant::Scenes::Puzzle::ScenePuzzleModel;
+using BenchSupport::ScriptedPlay;
 
-constexpr int kPlayFrames = 3600;
-constexpr int kTapEvery = 30;
-constexpr int kFanEvery = 120;
-
-// A balance table of the sample's shape: chain rows up to 20 pieces, six chain levels, one bomb row.
-std::shared_ptr<const Brevant::Scenes::Puzzle::PuzzleParameter> table() {
-    auto table = std::make_shared<Brevant::Scenes::Puzzle::PuzzleParameter>();
-    for (int32_t count = 0; count <= 20; ++count) {
-        table->ChainPrams.push_back({count, count * 60, count / 2, count, count / 4});
-    }
-    table->ChainLevelParams = {{0, 2, 0, 0}, {1, 5, 0, 0}, {2, 8, 0, 0}, {3, 11, 0, 0}, {4, 15, 0, 0}, {5, 20, 0, 0}};
-    table->BombParams = {{40, 30, 20, 5}};
-    table->BombEfxParams = {{5.0f, 20, 1.5f}};
-    return table;
-}
+constexpr int kPlayFrames = ScriptedPlay::kSixtySeconds;
 
 // One play: returns the score, so that nothing of it is optimised away.
 uint64_t play() {
     Engine::Session session;
-    auto& board = benchBoard(45);
-    board.puzzleParams = table();
-    ScenePuzzleModel model;
-    model.puzzleParam = board.puzzleParams;
-    model.Init(&board);
-    Brevant::Scenes::Puzzle::Timer::SetIsTimerUpdate(true);
-    Brevant::Scenes::Puzzle::Timer::SetIsTimerUpdateSupport(true);
+    ScriptedPlay play(BenchSupport::benchBoard(45));
     for (int frame = 0; frame < kPlayFrames; ++frame) {
-        if (frame % kTapEvery == 0) {
-            for (BlockItem* piece : board.Blocks()) {
-                if (piece->Group()) {
-                    model.tapBlock(piece);
-                    break;
-                }
-            }
-        }
-        if (frame % kFanEvery == 0) {
-            model.OnBtnFan();
-        }
-        Engine::Loop::Step(kFrame);
-        model.OnUpdate(true);
+        play.Frame(frame);
     }
-    const uint64_t score = model.GetScore();
-    model.Dispose();
-    return score;
+    return play.Score();
 }
 
 void BM_SixtySecondPlayOfScriptedTaps(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxShape.h"
 #include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/render/WorldSprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
@@ -14,6 +15,7 @@
 #include "foundation/time/ServerTime.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
+#include "puzzle/stage/tuning/PuzzleParameter.h"
 
 // A puzzle board of six members in a walled field, set up as a play sets it up, for the benchmarks of
 // the board and of the skills that act on it.
@@ -27,11 +29,16 @@ constexpr float kFrame = 1.0f / 60.0f;
 using Brevant::Scenes::Puzzle::BlockItem;
 using Brevant::Scenes::Puzzle::BlockManagerWithTap;
 
-inline std::shared_ptr<const Engine::Template> benchPieceTemplate(const char* name) {
-    return std::make_shared<const Engine::Template>(name, [](Engine::SceneObject& root) {
+// A piece drawn with `look` where one is given; the board's own benchmarks draw nothing.
+inline std::shared_ptr<const Engine::Template> benchPieceTemplate(const char* name,
+                                                                  std::shared_ptr<Engine::Sprite> look = nullptr) {
+    return std::make_shared<const Engine::Template>(name, [look](Engine::SceneObject& root) {
         root.AddComponent<Engine::PhysicsBody>();
         root.AddComponent<Engine::CircleShape>()->SetRadius(52.5f);
         root.AddComponent<BlockItem>();
+        if (look) {
+            root.AddComponent<Engine::WorldSprite>()->SetSprite(look);
+        }
     });
 }
 
@@ -52,15 +59,15 @@ inline void wallIn(Engine::Transform* node) {
 }
 
 // Walled in unless told otherwise.
-inline BlockManagerWithTap& benchBoard(int pieces, bool walled = true) {
+inline BlockManagerWithTap& benchBoard(int pieces, bool walled = true, std::shared_ptr<Engine::Sprite> look = nullptr) {
     Engine::Loop::BindMainThread();
     Solvane::Http::Util::ServerTime::SetNow(Solvane::DateTime(2026, 1, 1, Solvane::DateTimeKind::Utc));
     Brevant::Scenes::Puzzle::XORShiftRandom::SetSeed();
     Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetCreateBlockNum(pieces);
     auto* node = Engine::SceneObject::Create("board");
     auto* board = node->AddComponent<BlockManagerWithTap>();
-    board->_BlockPrefab = {benchPieceTemplate("Block"), benchPieceTemplate("Bomb"),
-                           benchPieceTemplate("Macaron")};
+    board->_BlockPrefab = {benchPieceTemplate("Block", look), benchPieceTemplate("Bomb", look),
+                           benchPieceTemplate("Macaron", look)};
     board->_targetParent = node->GetTransform();
     if (walled) {
         wallIn(node->GetTransform());
@@ -80,6 +87,18 @@ inline void settle(BlockManagerWithTap& board) {
     for (int i = 0; i < 600; ++i) {
         frame(board);
     }
+}
+
+// A balance table of the sample's shape: chain rows up to 20 pieces, six chain levels, one bomb row.
+inline std::shared_ptr<const Brevant::Scenes::Puzzle::PuzzleParameter> sampleBalanceTable() {
+    auto table = std::make_shared<Brevant::Scenes::Puzzle::PuzzleParameter>();
+    for (int32_t count = 0; count <= 20; ++count) {
+        table->ChainPrams.push_back({count, static_cast<uint64_t>(count) * 60, count / 2, count, count / 4});
+    }
+    table->ChainLevelParams = {{0, 2, 0, 0}, {1, 5, 0, 0}, {2, 8, 0, 0}, {3, 11, 0, 0}, {4, 15, 0, 0}, {5, 20, 0, 0}};
+    table->BombParams = {{40, 30, 20, 5}};
+    table->BombEfxParams = {{5.0f, 20, 1.5f}};
+    return table;
 }
 
 }  // namespace BenchSupport

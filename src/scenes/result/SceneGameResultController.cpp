@@ -318,7 +318,12 @@ void SceneGameResultController::OnGameHome() {
             self->basicData = std::make_shared<BasicData>(answer->getBasicDataAfterPuzzle);
             FollowerBoostService::GetFollowerBoostCount(
                 [self](const std::optional<BoostCount>& boost) {
-                    if (!self || !boost) {
+                    if (!self) {
+                        return;
+                    }
+                    // An answer without its count leaves as a refused one does, not on the last page.
+                    if (!boost) {
+                        switchHome();
                         return;
                     }
                     self->boostCount = std::make_shared<BoostCount>(*boost);

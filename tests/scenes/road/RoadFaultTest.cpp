@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/loop/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/ScreenTransitionManager.h"
+#include "network/NetworkManager.h"
+#include "puzzle/stage/tuning/PuzzleOptions.h"
+#include "scenes/pregame/PreGameSceneFixture.h"
+#include "scenes/pregame/UIPopupHartBoostController.h"
+#include "scenes/pregame/UIPopupHartBoostView.h"
+#include "scenes/puzzle/PuzzleSceneFixture.h"
+#include "scenes/result/ResultSceneFixture.h"
+#include "ui/popup/UIPopupFramePrefab.h"
+#include "ui/widgets/SceneChange.h"
+#include "ui/widgets/UIButton.h"
+
+namespace {
+namespace RoadFaultTests {
+
+using Json = nlohmann::json;
+using Brevant::Core::Manager::NetworkManager;
+
+// One way an answer on the road can go wrong, as the local server plays it.
+struct Fault {
+    const char* name;
+    Json script;
+    // The server holds the answer and the client's time limit runs out.
+    bool heldPastTimeLimit = false;
+};
+
+Json refusal(std::int32_t code) {
+    return Json::array({{{"domain", "road"}, {"code", code}, {"field", ""}, {"reason", "refused on the road"}}});
+}
+
+const std::vector<Fault>& faults() {
+    static const std::vector<Fault> all = {
+        {"a time-out", {{"delay", 60}}, true},
+        {"a 500", {{"http_status", 500}}},
+        {"a 503", {{"http_status", 503}}},
+        {"a logical error", {{"errors", refusal(1)}}},
+        {"a logical error that logs out", {{"errors", refusal(40000)}}},
+        // The first half of an encrypted answer.
+        {"a truncated body", {{"body_base64", "wlXM7t9DckfPTeBnF0PfFtqPv8ce4pobhVkt9RBaICJzKoCuXeaT4kmKTguwWgiG"}}},
+    };
+    return all;
+}
+
+// Frames of the stand-in player's patience: for a screen that takes taps to come after the fault, and
+// for the road to come to rest once it has given up at every dialog.
+constexpr int kTappableWithin = 1200;
+constexpr int kRestWithin = 3600;
+// Frames a dialog is up before the player answers it, and frames the road stays put to count as at rest
+// (the condition is asked twice a frame).
+constexpr int kOpening = 10;
+constexpr int kSettled = 60;
+
+// What the stand-in player met after a fault and where the road came to rest.
+struct Walk {
+    std::vector<std::string> dialogs;
+    bool tappable = false;
+    bool rested = false;
+};
+
+// A request of the road and the fault of its answer.
+struct Seam {
+    const char* path;
+    const Fault* fault;
+};
+
+// Every fault at each of the paths.
+std::vector<Seam> seams(const std::vector<const char*>& paths) {
+    std::vector<Seam> all;
+    for (const char* path : paths) {
+        for (const Fault& fault : faults()) {
+            all.push_back({path, &fault});
+        }
+    }
+    return all;
+}
+
+std::string seamName(const ::testing::TestParamInfo<Seam>& info) {
+    std::string name = std::string(info.param.path) + "_" + info.param.fault->name;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            c = '_';
+        }
+    }
+    return name;
+}
+
+// The scene fixture with a stand-in player that, once a request has failed, gives up at every dialog
+// and taps the result pages on, until the road comes to rest.
+template <class SceneFixture>
+class RoadFault : public SceneFixture, public ::testing::WithParamInterface<Seam> {
+protected:
+    using Until = std::function<bool(const std::function<bool()>&, int)>;
+
+    // The path answers with the fault once, then as it did before: with its sample, or with `later`.
+    static void failOnce(const std::string& path, const Fault& fault, const Json& extra = Json::object(),
+                         Json later = nullptr) {
+        Json script = fault.script;
+        script["times"] = 1;
+        script.update(extra);
+        SceneFixture::answer(path, script);
+        Json after = later.is_null() ? extra : later;
+        after.update(extra);
+        after["queue"] = true;
+        if (later.is_null()) {
+            SceneFixture::sample(path, after);
+        } else {
+            SceneFixture::answer(path, after);
+        }
+    }
+
+    // A dialog up while no call blocks the buttons.
+    static bool dialogTakesTaps() {
+        return !SceneFixture::Dialogs().empty() && !NetworkManager::IsConnecting();
+    }
+    static bool leftTheScene() {
+        return !SceneTests::ArrivalController::arrivals.empty() || SceneFixture::InTitleScene();
+    }
+
+    // Steps from the fault on: the time limit passes once the held request is out; at rest is the
+    // scene's own screen taking taps again, or the scene the road went on to.
+    static Walk walk(const std::string& path, const Fault& fault, const std::function<bool()>& atRest,
+                     const Until& until, bool tapPagesOn = false) {
+        Walk walked;
+        const Brevant::UI::UIPopupFramePrefab* lastDialog = nullptr;
+        int framesUp = 0;
+        int framesAtRest = 0;
+        bool timedOut = !fault.heldPastTimeLimit;
+        int frame = 0;
+        const auto passTimeLimit = [&] {
+            if (!timedOut && ++frame % 10 == 0 && SceneFixture::requestsTo(path) > 0) {
+                Engine::MonotonicClock::AdvanceForTests(60.0);
+                timedOut = true;
+            }
+        };
+        walked.tappable = until(
+            [&] {
+                passTimeLimit();
+                if (dialogTakesTaps() || leftTheScene() || (timedOut && atRest())) {
+                    return true;
+                }
+                if (tapPagesOn) {
+                    tapResultPagesOn();
+                }
+                return false;
+            },
+            kTappableWithin);
+        walked.rested = until(
+            [&] {
+                passTimeLimit();
+                if (dialogTakesTaps()) {
+                    auto* front = SceneFixture::Dialogs().back();
+                    if (front != lastDialog) {
+                        lastDialog = front;
+                        framesUp = 0;
+                        walked.dialogs.push_back(SceneFixture::DialogTexts().back());
+                    }
+                    // No where the dialog asks, else its close; once, when it has opened.
+                    if (++framesUp == kOpening) {
+                        using Mode = Brevant::UI::UIPopupFramePrefabBase::EnumPopupMode;
+                        (front->GetData().popupMode == Mode::YesNo ? front->ButtonNo() : front->BottomClose()).Press();
+                    }
+                    return false;
+                }
+                if (leftTheScene()) {
+                    return true;
+                }
+                if (tapPagesOn) {
+                    tapResultPagesOn();
+                }
+                // At rest for a while: a logout notice may follow a closed dialog a few frames later.
+                framesAtRest = timedOut && SceneFixture::Dialogs().empty() && atRest() ? framesAtRest + 1 : 0;
+                return framesAtRest >= kSettled;
+            },
+            kRestWithin);
+        return walked;
+    }
+
+    static std::string restedAt() {
+        if (SceneFixture::InTitleScene()) {
+            return "Title";
+        }
+        const auto& arrivals = SceneTests::ArrivalController::arrivals;
+        return arrivals.empty() ? "the same screen" : arrivals.front().scene;
+    }
+
+private:
+    static void tapResultPagesOn() {
+        for (auto* button : Engine::SceneObject::FindComponentsOfType<Brevant::UI::UIButton>()) {
+            const std::string& name = button->GetSceneObject()->Name();
+            if ((name == "TouchArea" || name == "Close") && button->GetSceneObject()->ActiveInHierarchy() &&
+                button->isEnabled()) {
+                button->Press();
+            }
+        }
+    }
+};
+
+std::string describe(const std::vector<std::string>& texts) {
+    std::string all;
+    for (std::size_t i = 0; i < texts.size() && i < 4; ++i) {
+        all += (all.empty() ? "" : " | ") + texts[i];
+    }
+    if (texts.size() > 4) {
+        all += " | ... (" + std::to_string(texts.size()) + " dialogs)";
+    }
+    return all.empty() ? "no dialog" : all;
+}
+
+// ----- The pre-game's start press: the maintenance countdown, the first-play note, the start.
+
+class PreGameRoadFaultTest : public RoadFault<PreGameTests::PreGameSceneFixture> {
+protected:
+    // The pre-game is its own screen again: no switch under way, nothing in flight, the heart popup gone.
+    static bool preGameTakesTaps() {
+        return Engine::SceneObject::FindComponentOfType<PreGameTests::ScenePreGameController>() &&
+               !Brevant::UI::SceneChange::IsSceneChangeing() && !NetworkManager::IsConnecting() &&
+               !heartPopup();
+    }
+    static Brevant::App::PreGame::UIPopupHartBoostController* heartPopup() {
+        return Engine::SceneObject::FindComponentOfType<Brevant::App::PreGame::UIPopupHartBoostController>();
+    }
+    // Presses start and, once, starts from the heart popup with one heart; true when the popup came.
+    static bool pressStart(PreGameTests::ScenePreGameController& controller) {
+        controller.OnPuzzleStart();
+        bool started = false;
+        until(
+            [&started] {
+                if (auto* popup = heartPopup(); popup && !started) {
+                    popup->view->OnClickUseHeart(1);
+                    popup->OnClickStart();
+                    started = true;
+                }
+                return started || dialogTakesTaps();
+            },
+            600);
+        return started;
+    }
+};
+
+TEST_P(PreGameRoadFaultTest, TheStartPressEndsOnAScreenThatTakesTaps) {
+    const Seam seam = GetParam();
+    const std::string countdown = "/api/global/get_maintenance_countdown";
+    failOnce(seam.path, *seam.fault, {{"server_time", nullptr}},
+             seam.path == countdown
+                 ? Json{{"payload", {{"getMaintenanceCountdown", {{"isSoon", false}, {"expiredTime", 0}, {"message", ""}}}}}}
+                 : Json());
+    const std::int32_t heartsBefore = data().User().PuzzleStaminaWithRecover();
+    auto* controller = challengeFirstSpot();
+    ASSERT_NE(controller, nullptr);
+    pressStart(*controller);
+    const Walk walked = walk(seam.path, *seam.fault, preGameTakesTaps, [](const auto& c, int n) { return until(c, n); });
+    ASSERT_GT(requestsTo(seam.path), 0u) << "the road never came to the faulted request";
+    EXPECT_TRUE(walked.tappable) << "nothing to tap after the fault";
+    EXPECT_TRUE(walked.rested) << "stuck after " << describe(walked.dialogs) << "; a switch under way "
+                               << Brevant::UI::SceneChange::IsSceneChangeing() << ", the heart popup up "
+                               << (heartPopup() != nullptr);
+    if (walked.rested && restedAt() == "the same screen") {
+        EXPECT_EQ(data().User().PuzzleStaminaWithRecover(), heartsBefore) << "a start that did not go through keeps its hearts";
+        EXPECT_TRUE(pressStart(*controller)) << "the start press does not work again";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StartPress, PreGameRoadFaultTest,
+                         ::testing::ValuesIn(seams({"/api/global/get_maintenance_countdown",
+                                                    "/api/stage_play/add_stage_id",
+                                                    "/api/mission/push_start_button"})),
+                         seamName);
+
+// ----- The play's end: each mode's end request, and the after-play data a refused end leaves through.
+
+class PuzzleEndRoadFaultTest : public RoadFault<PuzzleSceneTests::PuzzleSceneFixture> {
+protected:
+    void SetUp() override {
+        RoadFault::SetUp();
+        Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetGameTime(10.0f);
+    }
+};
+
+TEST_P(PuzzleEndRoadFaultTest, ThePlayLeavesForAScreenThatTakesTaps) {
+    using Mode = PuzzleSceneTests::Mode;
+    const Seam seam = GetParam();
+    const std::string path = seam.path;
+    const Mode mode = path == "/api/score_attack/result_puzzle"          ? Mode::ScoreAttack
+                      : path == "/api/event/result_event_mission"       ? Mode::Macaron
+                      : path == "/api/event/result_event_tower_mission" ? Mode::Tower
+                                                                        : Mode::Mission;
+    if (path == "/api/home/get_basic_data_after_puzzle") {
+        // Only a refused end goes through the after-play data on its own way home.
+        answer("/api/mission/result_puzzle", {{"errors", refusal(1)}});
+    }
+    failOnce(seam.path, *seam.fault);
+    open(args(mode));
+    ASSERT_TRUE(stepUntil(playing));
+    ASSERT_TRUE(stepUntil([] { return scene() && scene()->IsEndRequested(); }));
+    const Walk walked = walk(seam.path, *seam.fault, [] { return false; },
+                             [](const auto& c, int n) { return stepUntil(c, n); });
+    ASSERT_GT(requestsTo(seam.path), 0u) << "the road never came to the faulted request";
+    EXPECT_TRUE(walked.tappable) << "nothing to tap after the fault";
+    EXPECT_TRUE(walked.rested) << "stuck after " << describe(walked.dialogs);
+    const std::string at = restedAt();
+    EXPECT_TRUE(at == "GameResult" || at == "Home" || at == "Title") << at;
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayEnd, PuzzleEndRoadFaultTest,
+                         ::testing::ValuesIn(seams({"/api/mission/result_puzzle",
+                                                    "/api/score_attack/result_puzzle",
+                                                    "/api/event/result_event_mission",
+                                                    "/api/event/result_event_tower_mission",
+                                                    "/api/home/get_basic_data_after_puzzle"})),
+                         seamName);
+
+// ----- The result pages' way back: the after-play data, the boost count, the stage's pre-game entry.
+
+using ResultRoadFaultTest = RoadFault<ResultSceneTests::ResultSceneFixture>;
+
+TEST_P(ResultRoadFaultTest, TheWayBackEndsOnAScreenThatTakesTaps) {
+    const Seam seam = GetParam();
+    failOnce(seam.path, *seam.fault);
+    open(argsOf(resultOf(ResultSceneTests::Mode::Mission, helper(true))));
+    const Walk walked = walk(seam.path, *seam.fault, [] { return false; },
+                             [](const auto& c, int n) { return until(c, n); }, true);
+    ASSERT_GT(requestsTo(seam.path), 0u) << "the road never came to the faulted request";
+    EXPECT_TRUE(walked.tappable) << "nothing to tap after the fault";
+    EXPECT_TRUE(walked.rested) << "stuck after " << describe(walked.dialogs);
+    const std::string at = restedAt();
+    EXPECT_TRUE(at == "PreGame" || at == "Home" || at == "Title") << at << " after " << ::testing::PrintToString(sentPaths());
+}
+
+INSTANTIATE_TEST_SUITE_P(WayBack, ResultRoadFaultTest,
+                         ::testing::ValuesIn(seams({"/api/home/get_basic_data_after_puzzle",
+                                                    "/api/cheering_boost/select_cheering_boost_count",
+                                                    "/api/mission/prepare_puzzle"})),
+                         seamName);
+
+}  // namespace RoadFaultTests
+}  // namespace

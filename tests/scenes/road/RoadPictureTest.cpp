@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/backend/Backend.h"
+#include "engine/loop/Loop.h"
+#include "engine/loop/Time.h"
+#include "puzzle/stage/tuning/PuzzleOptions.h"
+#include "scenes/puzzle/PuzzleSceneFixture.h"
+#include "support/FrameCapture.h"
+#include "support/ReferenceImage.h"
+#include "support/VirtualDisplay.h"
+#include "support/VirtualWindow.h"
+
+namespace {
+namespace RoadPictures {
+
+using namespace PuzzleSceneTests;
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
+
+// The puzzle scene of a seeded ten-second play in a window on an X server of the test's own.
+class RoadPictureTest : public PuzzleSceneFixture {
+protected:
+    void SetUp() override {
+        if (!TestSupport::VirtualDisplay::Available()) {
+            GTEST_SKIP() << "Xvfb is not installed";
+        }
+        PuzzleSceneFixture::SetUp();
+        Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetGameTime(10.0f);
+        display.emplace(kWidth, kHeight);
+        ASSERT_TRUE(display->Started()) << display->Failure();
+        ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
+    }
+    void TearDown() override {
+        if (display) {
+            Engine::Loop::SetBackend(nullptr);
+            PuzzleSceneFixture::TearDown();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            display.reset();
+        }
+    }
+
+    static ::testing::AssertionResult shows(const std::string& reference) {
+        auto picture = TestSupport::CaptureFrame();
+        if (!picture) {
+            return ::testing::AssertionFailure() << "no picture";
+        }
+        return TestSupport::MatchesReference(*picture, "scenes/references/" + reference);
+    }
+
+    std::optional<TestSupport::VirtualDisplay> display;
+};
+
+// The board as the play opens, after its first chain, and in its showtime. The
+// stand-in members have no face pictures, so their pieces draw nothing here: the pictures hold the
+// heads-up display, the time bar, the gauges and the chain's effects.
+TEST_F(RoadPictureTest, TheBoardAtTheStartAfterAChainAndInShowtime) {
+    ScenePuzzle& play = open(args(Mode::Mission));
+    ASSERT_TRUE(stepUntil(playing));
+    step();
+    EXPECT_TRUE(shows("road_board_start.png"));
+
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            scriptedTaps(play);
+            return !play.Model().GetChainCounts().empty();
+        },
+        1200))
+        << "no chain in the play's first 20 s";
+    for (int i = 0; i < 10; ++i) {
+        step();
+    }
+    EXPECT_TRUE(shows("road_board_chain.png"));
+
+    // A full showtime meter, as a run of chains would fill it.
+    play.Model().AddFeverCounter(1000);
+    ASSERT_TRUE(stepUntil([&] { return play.Model().IsFeverMode(); }, 600)) << "the showtime never began";
+    for (int i = 0; i < 30; ++i) {
+        step();
+    }
+    EXPECT_TRUE(shows("road_board_showtime.png"));
+}
+
+}  // namespace RoadPictures
+}  // namespace

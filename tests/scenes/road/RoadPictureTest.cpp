@@ -75,6 +75,9 @@ TEST_F(RoadPictureTest, TheBoardAtTheStartAfterAChainAndInShowtime) {
     ScenePuzzle& play = open(args(Mode::Mission));
     ASSERT_TRUE(stepUntil(playing));
     step();
+    for (const auto* piece : play.Board()->Blocks()) {
+        ASSERT_GE(piece->Face().ShownIndex(), 0) << "a piece of member " << piece->MemberID() << " shows no face";
+    }
     EXPECT_TRUE(shows("road_board_start.png"));
 
     ASSERT_TRUE(stepUntil(

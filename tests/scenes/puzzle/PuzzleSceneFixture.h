@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -86,16 +87,22 @@ protected:
         tutorial.IsTutorialStageEnd = true;
     }
 
-    // A team of three stand-in members, leader first.
+    // A team of three stand-in members, leader first; a zero in teamMemberIds leaves its place empty.
     std::shared_ptr<Brevant::App::ClientData::Unit> team() {
         auto unit = std::make_shared<Brevant::App::ClientData::Unit>();
-        for (std::int32_t i = 0; i < 3; ++i) {
-            members_.push_back(std::make_unique<Brevant::App::ClientData::Member>(20001201 + i, 201 + i));
+        std::vector<Brevant::App::ClientData::Member*> places;
+        for (std::size_t i = 0; i < teamMemberIds.size(); ++i) {
+            if (teamMemberIds[i] == 0) {
+                places.push_back(nullptr);
+                continue;
+            }
+            members_.push_back(std::make_unique<Brevant::App::ClientData::Member>(
+                teamMemberIds[i], 201 + static_cast<std::int32_t>(i)));
+            places.push_back(members_.back().get());
         }
-        const std::size_t first = members_.size() - 3;
-        unit->SetLeader(members_[first].get());
-        unit->SetSupport1(members_[first + 1].get());
-        unit->SetSupport2(members_[first + 2].get());
+        unit->SetLeader(places[0]);
+        unit->SetSupport1(places[1]);
+        unit->SetSupport2(places[2]);
         return unit;
     }
 
@@ -193,6 +200,8 @@ protected:
         }
     }
 
+    // The team's members, leader first.
+    std::array<std::int32_t, 3> teamMemberIds{20001201, 20001202, 20001203};
     std::vector<Sound::MainPuzzle> presets;
     std::vector<Sound::MainPreset> mainPresets;
 

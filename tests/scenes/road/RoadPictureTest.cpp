@@ -9,6 +9,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/loop/Loop.h"
 #include "engine/loop/Time.h"
+#include "assets/loaders/PackageFixture.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "scenes/puzzle/PuzzleSceneFixture.h"
 #include "support/FrameCapture.h"
@@ -24,7 +25,13 @@ using namespace PuzzleSceneTests;
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
 
-// The puzzle scene of a seeded ten-second play in a window on an X server of the test's own.
+// The content build's packages put on the device as a download would leave them.
+struct Packages : AssetsTests::PackageFixture {
+    using PackageFixture::install;
+};
+
+// The puzzle scene of a seeded ten-second play in a window on an X server of the test's own. The team
+// is the sample content's two members with face pictures on the device, so the pieces show them.
 class RoadPictureTest : public PuzzleSceneFixture {
 protected:
     void SetUp() override {
@@ -32,6 +39,11 @@ protected:
             GTEST_SKIP() << "Xvfb is not installed";
         }
         PuzzleSceneFixture::SetUp();
+        teamMemberIds = {1, 2, 0};
+        for (const char* face : {"puzzlecharafaces00000001", "puzzlecharafaces00000002"}) {
+            Packages::install("puzzlecharafaces", face);
+        }
+        Packages::install("puzzlecharaoutline", "puzzlecharaoutline00000001");
         Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetGameTime(10.0f);
         display.emplace(kWidth, kHeight);
         ASSERT_TRUE(display->Started()) << display->Failure();
@@ -57,13 +69,15 @@ protected:
     std::optional<TestSupport::VirtualDisplay> display;
 };
 
-// The board as the play opens, after its first chain, and in its showtime. The
-// stand-in members have no face pictures, so their pieces draw nothing here: the pictures hold the
-// heads-up display, the time bar, the gauges and the chain's effects.
+// The board as the play opens, after its first chain, and in its showtime: the members' pieces under
+// the heads-up display, the time bar, the gauges and the chain's effects.
 TEST_F(RoadPictureTest, TheBoardAtTheStartAfterAChainAndInShowtime) {
     ScenePuzzle& play = open(args(Mode::Mission));
     ASSERT_TRUE(stepUntil(playing));
     step();
+    for (const auto* piece : play.Board()->Blocks()) {
+        ASSERT_GE(piece->Face().ShownIndex(), 0) << "a piece of member " << piece->MemberID() << " shows no face";
+    }
     EXPECT_TRUE(shows("road_board_start.png"));
 
     ASSERT_TRUE(stepUntil(

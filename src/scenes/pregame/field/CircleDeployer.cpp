@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "scenes/pregame/field/CurveLayout.h"
@@ -13,6 +14,34 @@ Engine::Vec2 deployerUnit(Engine::Vec2 v) {
     const float length = v.Magnitude();
     return length > 0.0f ? Engine::Vec2{v.x / length, v.y / length} : Engine::Vec2{};
 }
+
+// Most of the ring lies far past the hiding range: those objects are told apart without the root and
+// the two divisions of their direction. With u the direction of a point p and r the reference's, the
+// object hides when |u - r| * range >= 1, that is when 2 (p . r) <= k |p| with k = 1 + |r|^2 - 1 / range^2,
+// which squares into a test of products alone. Whatever it does not settle (no range, a point at the
+// origin) goes the long way, so a shown object's scale is worked out as before.
+class OutOfRange {
+public:
+    OutOfRange(Engine::Vec2 reference, std::int32_t range) : reference_(reference), judged_(range > 0) {
+        const float reach = judged_ ? 1.0f / static_cast<float>(range) : 0.0f;
+        const float k = 1.0f + reference.x * reference.x + reference.y * reference.y - reach * reach;
+        kSquared_ = k * k;
+    }
+
+    bool operator()(Engine::Vec2 p) const {
+        const float lengthSquared = p.x * p.x + p.y * p.y;
+        if (!judged_ || lengthSquared == 0.0f) {
+            return false;
+        }
+        const float along = p.x * reference_.x + p.y * reference_.y;
+        return along <= 0.0f || 4.0f * along * along <= kSquared_ * lengthSquared;
+    }
+
+private:
+    Engine::Vec2 reference_;
+    bool judged_;
+    float kSquared_ = 0.0f;
+};
 
 }  // namespace
 
@@ -75,8 +104,14 @@ void CircleDeployer::scaleByDistance() {
     const float near = scaleDistance;
     const Engine::Vec2* place = places.data();
     float* scale = scales.data();
+    const OutOfRange beyond(reference, distanceRange);
     for (std::size_t i = 0, count = places.size(); i < count; ++i) {
-        const Engine::Vec2 unit = deployerUnit(ring.Apply(place[i]));
+        const Engine::Vec2 at = ring.Apply(place[i]);
+        if (beyond(at)) {
+            scale[i] = 0.0f;
+            continue;
+        }
+        const Engine::Vec2 unit = deployerUnit(at);
         const Engine::Vec2 gap{unit.x - reference.x, unit.y - reference.y};
         scale[i] = scaleAt(gap.Magnitude(), range, origin, near);
     }

@@ -176,5 +176,24 @@ class FrontDoorTest(unittest.TestCase):
                                 "/api/global/get_maintenance_countdown"], asked)
 
 
+    def test_a_start_stage_is_played_through_its_result_pages_back_to_its_pre_game(self):
+        lines = self.run_until("back in the pre-game after play 1", "--stage", "20001001", "--plays", "1")
+        log = "\n".join(lines)
+        self.assertEqual(self.after(lines, "The headless player is in the "),
+                         ["home", "pre-game", "play", "result", "pre-game"], log)
+        self.assertTrue(self.after(lines, "The headless player taps a piece of a group of "), log)
+        asked = [request["path"] for request in self.server.command(cmd="api_requests")["requests"]]
+        road = asked[asked.index("/api/mission/prepare_puzzle"):]
+        # A second start press while the first is still on its way asks the countdown again.
+        countdown = "/api/global/get_maintenance_countdown"
+        steps = [path for index, path in enumerate(road) if path != countdown or countdown not in road[:index]]
+        self.assertEqual(steps, ["/api/mission/prepare_puzzle", "/api/cheering_boost/select_cheering_boost_count",
+                                 "/api/content_open/add_content_type", countdown, "/api/stage_play/add_stage_id",
+                                 "/api/mission/push_start_button",
+                                 "/api/mission/result_puzzle", "/api/home/get_basic_data_after_puzzle",
+                                 "/api/cheering_boost/select_cheering_boost_count", "/api/mission/prepare_puzzle"],
+                         asked)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -76,7 +76,7 @@ TEST_F(AssetPackageCacheTest, TheSkillCacheUnloadsItsLeastRecentlyUsedPackageAtA
     auto* face = cutin->GetComponentInChildren<Engine::WorldSprite>();
     ASSERT_NE(face, nullptr) << "a template taken before its package was unloaded still instantiates";
     ASSERT_TRUE(face->GetSprite());
-    EXPECT_EQ(face->GetSprite()->GetTexture()->Width(), 48);
+    EXPECT_EQ(face->GetSprite()->GetTexture()->Width(), 212);
 
     load(skill, paths[0], "skillcutin00000001", answers);
     ASSERT_TRUE(until([&] { return answers.got.size() == 5; }));
@@ -125,7 +125,7 @@ TEST_F(AssetPackageCacheTest, OpensOfOneFileAreSharedAndFoldersKeepTheirOwnFiles
     ASSERT_TRUE(first.got[0]);
     EXPECT_EQ(second.got[0], first.got[0]);
     ASSERT_TRUE(other.got[0]);
-    EXPECT_NE(other.got[0]->GetPixel(24, 24), first.got[0]->GetPixel(24, 24)) << "two packages";
+    EXPECT_NE(other.got[0]->GetPixel(106, 106), first.got[0]->GetPixel(106, 106)) << "two packages";
 
     EXPECT_EQ(cache.GetCache<Engine::Texture>(LoadType::DLCaches, red, "cutin"), first.got[0]);
     EXPECT_EQ(cache.Capacity(), 4u);

@@ -41,6 +41,8 @@ protected:
     void SetUp() override {
         PreGameSceneFixture::SetUp();
         Engine::Screen::SetSize(750, 1334);
+        // Home runs the stage's prepare chain before it opens the pre-game.
+        sample("/api/mission/prepare_puzzle", {{"server_time", nullptr}});
         catalogs.emplace(BREVANT_TEST_LOCALES_DIR);
         Brevant::App::PreGame::MissionFieldLogic::lastCache().reset();
         Engine::SceneManager::Register(SceneHomeController::SceneName, SceneHomeController::Build);

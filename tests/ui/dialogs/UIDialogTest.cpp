@@ -215,6 +215,9 @@ TEST_F(UIDialogTest, ADialogViewComesInFrontOfAllButTheBusySign) {
         {"under only the busy sign", {28671}, 3},
         {"over a peer, the busy sign passed over", {28671, 40}, 41},
     };
+    // The fixture's popup layer lies over every screen; here it stays at the bottom, so that the table's
+    // screens alone decide.
+    Layer()->GetSceneObject()->GetComponent<Engine::Canvas>()->SetSortingOrder(0);
     for (const Case& c : cases) {
         std::vector<Engine::SceneObject*> made;
         for (int order : c.onScreen) {

@@ -167,13 +167,18 @@ class FrontDoorTest(unittest.TestCase):
         log = "\n".join(lines)
         self.assertIn("Home opens the pre-game of stage 20001001", log)
         self.assertEqual(self.after(lines, "The headless player is in the "), ["home", "pre-game"], log)
-        self.assertEqual(self.after(lines, "The headless player taps ")[-2:], ["ChallengeButton", "StartButton"], log)
+        taps = self.after(lines, "The headless player taps ")
+        # The challenge, the first-view notices it opens, then the start.
+        self.assertEqual(taps[-1], "StartButton", log)
+        self.assertIn("ChallengeButton", taps, log)
+        self.assertLess(taps.index("ChallengeButton"), len(taps) - 1, log)
         self.assertEqual(self.after(lines, "The headless player starts with "),
                          ["team 1, lent member 20002201 of player 900001"], "the stand-in lender's member\n" + log)
         asked = [request["path"] for request in self.server.command(cmd="api_requests")["requests"]]
         road = asked[asked.index("/api/mission/prepare_puzzle"):]
         self.assertEqual(road, ["/api/mission/prepare_puzzle", "/api/cheering_boost/select_cheering_boost_count",
-                                "/api/global/get_maintenance_countdown"], asked)
+                                "/api/content_open/add_content_type", "/api/global/get_maintenance_countdown"],
+                         asked)
 
 
     def test_a_start_stage_is_played_through_its_result_pages_back_to_its_pre_game(self):

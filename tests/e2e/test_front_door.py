@@ -74,11 +74,11 @@ class FrontDoorTest(unittest.TestCase):
         return env
 
     # The log lines of a run until one holds the mark, or all of them when none does.
-    def run_until(self, mark, *options):
-        client = subprocess.Popen([CLIENT, "--headless", "--frames", str(RUN_SECONDS * 60), *options],
+    def run_until(self, mark, *options, seconds=RUN_SECONDS):
+        client = subprocess.Popen([CLIENT, "--headless", "--frames", str(seconds * 60), *options],
                                   env=self.environment(), stderr=subprocess.PIPE, stdout=subprocess.DEVNULL,
                                   text=True)
-        timer = threading.Timer(RUN_SECONDS, client.kill)
+        timer = threading.Timer(seconds, client.kill)
         timer.start()
         lines = []
         try:
@@ -182,7 +182,9 @@ class FrontDoorTest(unittest.TestCase):
 
 
     def test_a_start_stage_is_played_through_its_result_pages_back_to_its_pre_game(self):
-        lines = self.run_until("back in the pre-game after play 1", "--stage", "20001001", "--plays", "1")
+        # A play lasts its minute of real time on top of the way there, slower under a sanitizer.
+        lines = self.run_until("back in the pre-game after play 1", "--stage", "20001001", "--plays", "1",
+                               seconds=2 * RUN_SECONDS)
         log = "\n".join(lines)
         self.assertEqual(self.after(lines, "The headless player is in the "),
                          ["home", "pre-game", "play", "result", "pre-game"], log)

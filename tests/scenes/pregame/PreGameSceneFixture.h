@@ -55,6 +55,7 @@ using GameMode = Brevant::Define::GameDefine::GameMode;
 template <class Loader>
 class AnsweringLoader : public Loader {
 public:
+    using Loader::LoadAsset;
     void LoadAsset(const std::string&, const std::string& assetName,
                    typename Loader::OnLoad onLoad) override {
         asked.push_back(assetName);

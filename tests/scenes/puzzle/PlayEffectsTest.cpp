@@ -77,7 +77,9 @@ protected:
         fill(Brevant::Core::Manager::MasterDBManager::Instance().Get<EventMissionMacaronMstTable>(),
              std::vector<EventMissionMacaronMst>{row});
         Brevant::Data::TypeMap::Game::GameEventPrepareRes prepare;
-        prepare.getHoldingEvent.emplace();
+        // Assigned rather than emplaced: clang judges the nested record not default-constructible
+        // inside the optional, as its enclosing record was incomplete when the optional was made.
+        prepare.getHoldingEvent = Brevant::Data::TypeMap::Game::GameEventPrepareRes::Parameter{};
         prepare.getHoldingEvent->eventId = eventId;
         prepare.getHoldingEvent->userMission.missionId = 6;
         auto& missions = Brevant::Core::Manager::DataManager::Instance().GetMissions().EventMacaron();

@@ -123,7 +123,7 @@ TEST_F(UIItemAndScoreTest, OnlyAScoreAttackShowsTheWeeksBestAndItsNewRecordMark)
 }
 
 TEST_F(UIItemAndScoreTest, ATouchBeforeTheGoldStepCreditsAtOnce) {
-    auto framesUntilCredited = [this](bool touch) {
+    auto framesUntilCredited = [](bool touch) {
         DataManager::Instance().User().Gold = 0;
         auto* page = openPage(Mode::Mission, 40, 10, 0);
         if (touch) {

@@ -28,6 +28,7 @@ public:
     static constexpr std::int32_t OrbettaGroupId = 1;
     static constexpr std::int32_t SelvarraGroupId = 2;
 
+    using UI::UIPopupBaseView::Init;
     void Init(HelperFiler* filter);
     // Changes to the tab only while that tab's toggle is on.
     void ChangeTab(Tab tab);

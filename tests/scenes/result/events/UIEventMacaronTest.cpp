@@ -69,7 +69,7 @@ TEST_F(UIEventMacaronTest, TheChanceTimeRateShowsAsAMultiplierOrHidesItsBlock) {
 }
 
 TEST_F(UIEventMacaronTest, TheRevealStepsByHalfSecondsOverTheBlocksItHas) {
-    auto revealFrames = [this](UIEventMacaron::ClassData data, bool skip) {
+    auto revealFrames = [](UIEventMacaron::ClassData data, bool skip) {
         auto* macaron = make<UIEventMacaron>("UIEventMacaron");
         macaron->SetUI(std::move(data));
         if (skip) {

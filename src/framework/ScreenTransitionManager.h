@@ -27,6 +27,8 @@ public:
     Scene::SceneSwitch::SceneLevel PreviousLevel() const;
     // The arguments waiting for the next scene's controller, handed out once.
     std::shared_ptr<Scene::SceneArgs> SceneArgs();
+    // The same arguments, left waiting.
+    const std::shared_ptr<Scene::SceneArgs>& PendingSceneArgs() const { return sceneArgs; }
 
     // Switches to the level's scene at `page`; onEnd runs once its controller has announced itself, and
     // then the curtain opens.

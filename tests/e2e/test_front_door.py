@@ -201,6 +201,30 @@ class FrontDoorTest(unittest.TestCase):
                                  "/api/cheering_boost/select_cheering_boost_count", "/api/mission/prepare_puzzle"],
                          asked)
 
+    def test_a_play_recorded_through_the_app_replays_to_its_digests_score_and_request(self):
+        kept_dir = tempfile.TemporaryDirectory()
+        self.addCleanup(kept_dir.cleanup)
+        record = os.path.join(kept_dir.name, "play.json")
+        # Recorded and replayed at fixed frames: the frames the requests wait count, so the run is given
+        # frames enough for the road's answers as well as the play.
+        lines = self.run_until("back in the pre-game after play 1", "--stage", "20001001", "--plays", "1",
+                               "--record", record, seconds=2 * RUN_SECONDS)
+        log = "\n".join(lines)
+        self.assertIn("Recorded the play into " + record, log)
+        with open(record) as stream:
+            kept = json.load(stream)
+        self.assertEqual(kept["start"]["stageId"], 20001001, log)
+        self.assertTrue(kept["frames"] and kept["digests"], "the record holds no taps or no digests")
+        self.assertGreater(kept["end"]["score"], 0, "the stand-in player scored nothing")
+        self.assertIn('"stageId":20001001', kept["end"]["request"])
+        # The replay runs on a fresh device and server, as a player replaying it elsewhere would.
+        self.tearDown()
+        self.setUp()
+        lines = self.run_until("The replay ", "--stage", "20001001", "--plays", "1", "--replay", record,
+                               seconds=2 * RUN_SECONDS)
+        log = "\n".join(lines)
+        self.assertIn("The replay ran as recorded", log)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -293,6 +293,21 @@ void Unit::SetReserver() {
         Define::GameDefine::TeamMemberNum + Define::GameDefine::ReserveMemberNum, entry, ownedRows, owns,
         &Scenes::Puzzle::XORShiftRandom::GetRandom);
     rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(std::min(entry.size(), rows.size())));
+    reserveRows(rows);
+}
+
+void Unit::SetReserver(const std::vector<std::int32_t>& memberMstIds) {
+    using Data::TypeMap::MasterData::MemberMasterTables;
+    using Data::TypeMap::MasterData::MemberMstTableExtension;
+    std::vector<MemberMstTableExtension::MemberRow> rows;
+    for (const std::int32_t id : memberMstIds) {
+        rows.push_back(MemberMasterTables::Current().members.GetSingleData(id));
+    }
+    reserveRows(rows);
+}
+
+void Unit::reserveRows(const std::vector<std::shared_ptr<Data::TypeMap::MasterData::MemberMst>>& rows) {
+    const ClientData::Members& owned = DataManager::Instance().MemberList();
     reserver_.clear();
     standIns_.clear();
     for (const auto& row : rows) {

@@ -97,9 +97,14 @@ public:
 
     // Draws the reserve first when it is empty.
     const std::vector<Member*>& GetReserver();
+    // The reserve as it stands, without a draw.
+    const std::vector<Member*>& Reserver() const { return reserver_; }
     // Three members outside the team from the play's generator: owned ones with their bonuses reset,
     // else stand-ins over the master row.
     void SetReserver();
+    // The reserve of these members, as a recorded play had it; an id the master does not know is passed
+    // over.
+    void SetReserver(const std::vector<std::int32_t>& memberMstIds);
     // Each member's card bonus is the sum of its cards' counted scores.
     void ApplyCardBonus();
 
@@ -113,6 +118,9 @@ private:
     bool holdsCardBase(std::int32_t cardBaseId) const;
     // The three lists join the current sort filter's team cards.
     void reportCards() const;
+    // Owned members of these rows with their bonuses reset, stand-ins for the others; empty rows are
+    // passed over.
+    void reserveRows(const std::vector<std::shared_ptr<Data::TypeMap::MasterData::MemberMst>>& rows);
 
     std::vector<Member*> reserver_;
     // The made-up team's members, shared with its copies.

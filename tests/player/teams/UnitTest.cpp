@@ -344,6 +344,22 @@ TEST_F(UnitTest, TheReserveIsDrawnFromOutsideTheTeamAndFillsIndexesThreeToFive) 
     EXPECT_EQ(unit.Copy().Item(3), nullptr) << "a copy draws its own";
 }
 
+// A recorded play puts back the reserve it had, in its order, without a draw.
+TEST_F(UnitTest, AReserveGivenByIdsTakesOwnedMembersAndStandInsAndPassesOverUnknownIds) {
+    Unit unit = plainTeam();
+    owned(1061)->CardBonus = 55;
+    unit.SetReserver({1071, 424242, 1061});
+    const auto& reserve = unit.Reserver();
+    ASSERT_EQ(reserve.size(), 2u) << "no master row for 424242";
+    EXPECT_EQ(reserve[0]->MemberId(), 1071);
+    EXPECT_FALSE(reserve[0]->IsHave) << "not owned: a stand-in";
+    EXPECT_EQ(reserve[1], owned(1061)) << "the owned member itself";
+    EXPECT_EQ(reserve[1]->CardBonus, 0) << "its bonuses reset";
+    ASSERT_EQ(unit.GetReserver().size(), 2u);
+    EXPECT_EQ(unit.GetReserver()[0]->MemberId(), 1071) << "nothing drawn over it";
+    EXPECT_EQ(unit.Item(3), reserve[0]);
+}
+
 TEST_F(UnitTest, TheCardBonusCountsFittingCardsAtOnePointTwo) {
     Unit unit(team(1, 1021, 1031, 1041), manager().MemberList(),
               {placement(1, 0, 1, 1), placement(1, 0, 2, 2)});
@@ -369,7 +385,7 @@ TEST_F(UnitTest, NamesAndCardListChanges) {
         EXPECT_EQ(Unit::CheckName(c.name), c.expected) << c.name;
     }
 
-    const auto inSlot = [this](std::int32_t id, std::int32_t slot) {
+    const auto inSlot = [](std::int32_t id, std::int32_t slot) {
         auto card = cardCopy(id);
         card->slotId = slot;
         return card;

@@ -16,7 +16,7 @@ using Json = nlohmann::json;
 PlayRecord sampleRecord() {
     PlayRecord record;
     record.build = PlayRecord::Build::Current();
-    record.start = {2, 1, 20001001, {20001201, 20001202, 20001203}, 0, {1}, 0};
+    record.start = {2, 1, 20001001, {20001201, 20001202}, {20001203}, 0, {1}, 0};
     record.seedSecond = 1700000000;
     record.boardSeed = 1700000000;
     record.options["GameTime"] = 60;
@@ -61,6 +61,7 @@ TEST(PlayRecordTest, AFaultyRecordIsRefusedNamingItsField) {
         {"another machine", [](Json& d) { d["build"]["machine"] = "mips"; }, "build.machine"},
         {"an unknown stage", [](Json& d) { d["start"]["stageId"] = 99; }, "start.stageId"},
         {"an unknown member", [](Json& d) { d["start"]["team"][1] = 42; }, "start.team[1]"},
+        {"an unknown reserve member", [](Json& d) { d["start"]["reserve"][0] = 42; }, "start.reserve[0]"},
         {"an unknown item", [](Json& d) { d["start"]["items"][0] = 77; }, "start.items[0]"},
         {"no seed", [](Json& d) { d.erase("seedSecond"); }, "seedSecond"},
         {"frames out of order", [](Json& d) { d["frames"][1]["frame"] = 10; }, "frames[1].frame"},
@@ -85,6 +86,15 @@ TEST(PlayRecordTest, AFaultyRecordIsRefusedNamingItsField) {
             EXPECT_EQ(refused.Field(), c.field) << refused.what();
         }
     }
+}
+
+// Records written before the start kept its reserve still load, with none.
+TEST(PlayRecordTest, ARecordWithoutAReserveLoadsWithNone) {
+    Json document = sampleRecord().ToJson();
+    document["start"].erase("reserve");
+    const PlayRecord read = PlayRecord::FromText(document.dump(), known);
+    EXPECT_TRUE(read.start.reserve.empty());
+    EXPECT_EQ(read.start.team, sampleRecord().start.team);
 }
 
 TEST(PlayRecordTest, TextThatIsNoJsonIsRefusedAsADocument) {

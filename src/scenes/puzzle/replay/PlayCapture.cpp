@@ -7,6 +7,7 @@
 #include "engine/core/Session.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/ScreenTransitionManager.h"
 #include "player/Helper.h"
 #include "player/Member.h"
 #include "player/stages/Music.h"
@@ -48,6 +49,9 @@ PlayRecord::Start PlayCapture::StartOf(ScenePuzzle& scene) {
             if (member) {
                 start.team.push_back(member->MemberId());
             }
+        }
+        for (const auto* member : model.Unit->Reserver()) {
+            start.reserve.push_back(member->MemberId());
         }
     }
     start.helperMemberId = model.Helper ? model.Helper->MemberId() : 0;
@@ -100,8 +104,15 @@ void PlayCapture::ReplayFrom(PlayRecord record) {
         state().replayAttached = true;
         // The run's answers set the server clock on their way here; the play draws from the record's.
         state().replayer->Prepare();
+        if (const Engine::Ref<Core::Manager::ScreenTransitionManager> transitions =
+                Core::Manager::ScreenTransitionManager::Instance()) {
+            if (const auto args = std::dynamic_pointer_cast<ScenePuzzleArgs>(transitions->PendingSceneArgs())) {
+                state().replayer->PutReserve(*args);
+            }
+        }
         scene->OnModelReady.Connect([scene = Engine::Ref<ScenePuzzle>(scene)] {
             if (scene && state().replayer) {
+                state().replayer->CheckStart(StartOf(*scene));
                 state().replayer->Attach(*scene);
             }
         });

@@ -144,6 +144,12 @@ PlayRecord::Frame readFrame(const Json& object, const std::string& path) {
     return frame;
 }
 
+Json startJson(const PlayRecord::Start& start) {
+    return {{"gameMode", start.gameMode},        {"stageType", start.stageType}, {"stageId", start.stageId},
+            {"team", start.team},                {"reserve", start.reserve},     {"helper", start.helperMemberId},
+            {"items", start.items},              {"musicMission", start.musicMissionId}};
+}
+
 }  // namespace
 
 PlayRecord::Build PlayRecord::Build::Current() {
@@ -166,15 +172,16 @@ PlayRecord::Build PlayRecord::Build::Current() {
     return build;
 }
 
+std::string PlayRecord::Start::Text() const {
+    return startJson(*this).dump();
+}
+
 Json PlayRecord::ToJson() const {
     Json document;
     document["format"] = Format;
     document["version"] = Version;
     document["build"] = {{"compiler", build.compiler}, {"box2d", build.box2d}, {"machine", build.machine}};
-    document["start"] = {{"gameMode", start.gameMode}, {"stageType", start.stageType},
-                         {"stageId", start.stageId},   {"team", start.team},
-                         {"helper", start.helperMemberId}, {"items", start.items},
-                         {"musicMission", start.musicMissionId}};
+    document["start"] = startJson(start);
     document["seedSecond"] = seedSecond;
     document["boardSeed"] = boardSeed;
     document["firstFrame"] = firstFrame;
@@ -247,6 +254,10 @@ PlayRecord PlayRecord::FromText(const std::string& text,
     record.start.stageType = start.get<int32_t>("stageType");
     record.start.stageId = start.get<int32_t>("stageId");
     record.start.team = ids(start, "team");
+    // Records made before the reserve was kept have none.
+    if (start.has("reserve")) {
+        record.start.reserve = ids(start, "reserve");
+    }
     record.start.helperMemberId = start.get<int32_t>("helper");
     record.start.items = ids(start, "items");
     record.start.musicMissionId = start.get<int32_t>("musicMission");
@@ -257,6 +268,12 @@ PlayRecord PlayRecord::FromText(const std::string& text,
         for (std::size_t i = 0; i < record.start.team.size(); ++i) {
             if (!knownId("member", record.start.team[i])) {
                 throw Refused("start.team[" + std::to_string(i) + "]", "unknown id " + std::to_string(record.start.team[i]));
+            }
+        }
+        for (std::size_t i = 0; i < record.start.reserve.size(); ++i) {
+            if (!knownId("member", record.start.reserve[i])) {
+                throw Refused("start.reserve[" + std::to_string(i) + "]",
+                              "unknown id " + std::to_string(record.start.reserve[i]));
             }
         }
         if (record.start.helperMemberId != 0 && !knownId("member", record.start.helperMemberId)) {

@@ -50,10 +50,14 @@ public:
         int32_t stageType = 1;
         int32_t stageId = 0;
         std::vector<int32_t> team;
+        // Drawn by the pre-game before the play is seeded, so kept rather than drawn again.
+        std::vector<int32_t> reserve;
         int32_t helperMemberId = 0;
         std::vector<int32_t> items;
         int32_t musicMissionId = 0;
         bool operator==(const Start&) const = default;
+        // As the record writes it, on one line.
+        std::string Text() const;
     };
 
     enum class Phase { Down, Move, Up, Cancel };

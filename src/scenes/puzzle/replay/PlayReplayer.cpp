@@ -7,6 +7,7 @@
 #include "engine/loop/Time.h"
 #include "foundation/time/DateTime.h"
 #include "foundation/time/ServerTime.h"
+#include "player/teams/Unit.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/view/popup/UIPopupEncoreConfirm.h"
 #include "scenes/puzzle/ScenePuzzle.h"
@@ -36,6 +37,25 @@ void PlayReplayer::Prepare() const {
         if (name == "GameTime") {
             options.SetGameTime(static_cast<float>(value));
         }
+    }
+}
+
+void PlayReplayer::PutReserve(ScenePuzzleArgs& args) const {
+    if (!record_.start.reserve.empty() && args.Unit) {
+        args.Unit->SetReserver(record_.start.reserve);
+    }
+}
+
+void PlayReplayer::CheckStart(const PlayRecord::Start& here) {
+    PlayRecord::Start expected = record_.start;
+    // A record made before the reserve was kept says nothing of it.
+    if (expected.reserve.empty()) {
+        expected.reserve = here.reserve;
+    }
+    if (here != expected && !divergence_) {
+        divergedFrame_ = 0;
+        divergence_ = "the start: the play started with " + here.Text() + " where the record has " +
+                      expected.Text();
     }
 }
 

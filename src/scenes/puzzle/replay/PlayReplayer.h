@@ -13,6 +13,7 @@
 namespace Brevant::Scenes::Puzzle {
 
 class ScenePuzzle;
+class ScenePuzzleArgs;
 
 // Plays a recorded play again: before the scene opens it sets the clocks, the seed second and the
 // option overrides; once attached it is the engine's input source and gives each frame what the record
@@ -27,8 +28,13 @@ public:
 
     // Before the scene is opened.
     void Prepare() const;
+    // On the start record the scene is about to take: the reserve the record's play had, which the
+    // pre-game drew before the play was seeded.
+    void PutReserve(ScenePuzzleArgs& args) const;
     // Right after the scene was opened, where the recorder was attached.
     void Attach(ScenePuzzle& scene);
+    // A play that started otherwise than the record's cannot replay it: that is its divergence.
+    void CheckStart(const PlayRecord::Start& here);
     void Poll() override;
 
     // The first frame whose digest differs from the record's, with both digests; none so far.

@@ -1,15 +1,19 @@
 // One 60 s play of the puzzle in a real window, 3,600 frames at 60 frames per second, beside the same
-// window's frames with an empty scene, in the same run: the play's model bound to a board of 45 drawn
-// pieces in a walled field, a tap on the first grouped piece every half second and a fan press every two
-// seconds, as the scene drives a play, each frame stepped, drawn by the software renderer and presented
-// on an X server of the bench's own (Xvfb). Reported: the median and 99th percentile of the single
-// frames' wall times against the 16.7 ms of a frame at 60 fps, and the peak of heap bytes held at once.
+// window's frames with an empty scene, in the same run. Two plays: the game's own puzzle scene, opened
+// as the pre-game opens it, with its display, effects, stage background and sounds, tapped on its first
+// grouped piece every half second; and the play's model bound to a board of 45 drawn pieces in a walled
+// field, a tap every half second and a fan press every two seconds, as the scene drives a play. Each
+// frame is stepped, drawn by the software renderer and presented on an X server of the bench's own
+// (Xvfb). Reported: the median and 99th percentile of the single frames' wall times against the 16.7 ms
+// of a frame at 60 fps, and the peak of heap bytes held at once.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/backend/Backend.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -17,6 +21,7 @@
 #include "support/BenchBoard.h"
 #include "support/ScriptedPlay.h"
 #include "support/WindowFrames.h"
+#include "scenes/puzzle/PuzzleSceneFixture.h"
 
 namespace {
 
@@ -75,6 +80,92 @@ void BM_SixtySecondPlayInAWindow(benchmark::State& state) {
     state.counters["peak_bytes"] = static_cast<double>(meter.PeakBytes());
 }
 BENCHMARK(BM_SixtySecondPlayInAWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The puzzle scene's own set-up as its tests make it: a logged-in client past the tutorial against the
+// local server, the content build's board package and balance tables, the sample team.
+class PuzzleScene : public PuzzleSceneTests::PuzzleSceneFixture {
+public:
+    using PuzzleSceneFixture::SetUp;
+    using PuzzleSceneFixture::TearDown;
+    using PuzzleSceneFixture::args;
+    using PuzzleSceneFixture::open;
+    using PuzzleSceneFixture::playing;
+    using PuzzleSceneFixture::scriptedTaps;
+    using PuzzleSceneFixture::step;
+    using PuzzleSceneFixture::stepUntil;
+    void TestBody() override {}
+};
+
+// The window comes after the scene's set-up, as the application opens its window after its services.
+class PuzzleSceneWindow {
+public:
+    PuzzleSceneWindow(benchmark::State& state, int width, int height) {
+        Engine::Loop::BindMainThread();
+        if (!TestSupport::VirtualDisplay::Available()) {
+            state.SkipWithError("Xvfb is not installed");
+            return;
+        }
+        scene_.SetUp();
+        display_.emplace(width, height);
+        if (!display_->Started()) {
+            state.SkipWithError(display_->Failure().c_str());
+            return;
+        }
+        if (!TestSupport::OpenVirtualWindow(width, height)) {
+            state.SkipWithError("no window opened");
+            return;
+        }
+        open_ = true;
+    }
+    ~PuzzleSceneWindow() {
+        if (display_) {
+            Engine::Loop::SetBackend(nullptr);
+            scene_.TearDown();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+    PuzzleSceneWindow(const PuzzleSceneWindow&) = delete;
+    PuzzleSceneWindow& operator=(const PuzzleSceneWindow&) = delete;
+    bool Open() const { return open_; }
+    PuzzleScene& Scene() { return scene_; }
+
+private:
+    Engine::Session session_;
+    PuzzleScene scene_;
+    std::optional<TestSupport::VirtualDisplay> display_;
+    bool open_ = false;
+};
+
+void BM_SixtySecondPuzzleSceneInAWindow(benchmark::State& state) {
+    PuzzleSceneWindow window(state, kWidth, kHeight);
+    if (!window.Open()) {
+        return;
+    }
+    PuzzleScene& fixture = window.Scene();
+    TestSupport::AllocationMeter meter;
+    FrameTimes times(kPlayFrames);
+    uint64_t score = 0;
+    for (auto _ : state) {
+        Brevant::Scenes::Puzzle::ScenePuzzle& play = fixture.open(fixture.args(PuzzleSceneTests::Mode::Mission));
+        if (!PuzzleScene::stepUntil([] { return PuzzleScene::playing(); })) {
+            state.SkipWithError("the play never started");
+            return;
+        }
+        const Engine::Ref<Brevant::Scenes::Puzzle::ScenePuzzle> alive(&play);
+        for (int frame = 0; frame < kPlayFrames && alive; ++frame) {
+            const auto start = FrameTimes::Clock::now();
+            fixture.scriptedTaps(*alive);
+            PuzzleScene::step();
+            times.Add(start);
+        }
+        score = alive ? alive->Model().GetScore() : 0;
+        benchmark::DoNotOptimize(score);
+    }
+    times.Report(state);
+    state.counters["score"] = static_cast<double>(score);
+    state.counters["peak_bytes"] = static_cast<double>(meter.PeakBytes());
+}
+BENCHMARK(BM_SixtySecondPuzzleSceneInAWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The baseline: the same window's 3,600 frames with nothing in the scene but the camera.
 void BM_EmptySceneFramesInAWindow(benchmark::State& state) {

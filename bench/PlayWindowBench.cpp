@@ -106,16 +106,7 @@ public:
             return;
         }
         scene_.SetUp();
-        display_.emplace(width, height);
-        if (!display_->Started()) {
-            state.SkipWithError(display_->Failure().c_str());
-            return;
-        }
-        if (!TestSupport::OpenVirtualWindow(width, height)) {
-            state.SkipWithError("no window opened");
-            return;
-        }
-        open_ = true;
+        open_ = BenchSupport::OpenWindowOnOwnDisplay(state, display_, width, height);
     }
     ~PuzzleSceneWindow() {
         if (display_) {

@@ -18,6 +18,22 @@
 
 namespace BenchSupport {
 
+// Starts an X server of the benchmark's own (Xvfb) into `display` and opens the engine's window on it;
+// false, with the benchmark skipped and its reason given, when either does not come up.
+inline bool OpenWindowOnOwnDisplay(benchmark::State& state, std::optional<TestSupport::VirtualDisplay>& display,
+                                   int width, int height) {
+    display.emplace(width, height);
+    if (!display->Started()) {
+        state.SkipWithError(display->Failure().c_str());
+        return false;
+    }
+    if (!TestSupport::OpenVirtualWindow(width, height)) {
+        state.SkipWithError("no window opened");
+        return false;
+    }
+    return true;
+}
+
 // A real window on an X server of its own (Xvfb), drawn by the software renderer, in an engine session
 // of its own, seen by a main camera whose view spans `worldHeight` units top to bottom. Skips the
 // benchmark when no X server or window comes up.
@@ -29,13 +45,7 @@ public:
             state.SkipWithError("Xvfb is not installed");
             return;
         }
-        display_.emplace(width, height);
-        if (!display_->Started()) {
-            state.SkipWithError(display_->Failure().c_str());
-            return;
-        }
-        if (!TestSupport::OpenVirtualWindow(width, height)) {
-            state.SkipWithError("no window opened");
+        if (!OpenWindowOnOwnDisplay(state, display_, width, height)) {
             return;
         }
         TestSupport::AddMainCamera({0.2f, 0.3f, 0.45f, 1.0f})->SetOrthographicSize(worldHeight / 2.0f);

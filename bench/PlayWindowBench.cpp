@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/backend/Backend.h"
@@ -21,6 +22,7 @@
 #include "support/BenchBoard.h"
 #include "support/ScriptedPlay.h"
 #include "support/WindowFrames.h"
+#include "assets/loaders/PackageFixture.h"
 #include "scenes/puzzle/PuzzleSceneFixture.h"
 
 namespace {
@@ -82,7 +84,7 @@ void BM_SixtySecondPlayInAWindow(benchmark::State& state) {
 BENCHMARK(BM_SixtySecondPlayInAWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The puzzle scene's own set-up as its tests make it: a logged-in client past the tutorial against the
-// local server, the content build's board package and balance tables, the sample team.
+// local server, the content build's board package and balance tables, the sample team with its faces.
 class PuzzleScene : public PuzzleSceneTests::PuzzleSceneFixture {
 public:
     using PuzzleSceneFixture::SetUp;
@@ -96,6 +98,20 @@ public:
     void TestBody() override {}
 };
 
+// The content build's packages put on the device as a download would leave them.
+struct Packages : AssetsTests::PackageFixture {
+    using PackageFixture::install;
+    void TestBody() override {}
+};
+
+// The sample team's faces and outlines on the device, so that the pieces draw them.
+void installTeamPictures() {
+    for (const char* member : {"20001201", "20001202", "20001203"}) {
+        Packages::install("puzzlecharafaces", std::string("puzzlecharafaces") + member);
+        Packages::install("puzzlecharaoutline", std::string("puzzlecharaoutline") + member);
+    }
+}
+
 // The window comes after the scene's set-up, as the application opens its window after its services.
 class PuzzleSceneWindow {
 public:
@@ -106,6 +122,7 @@ public:
             return;
         }
         scene_.SetUp();
+        installTeamPictures();
         open_ = BenchSupport::OpenWindowOnOwnDisplay(state, display_, width, height);
     }
     ~PuzzleSceneWindow() {

@@ -5,7 +5,8 @@
 // - the same screen with the field's own components switched off and one bare component writing the
 //   same transforms (the content's snapped position, the ring, decor scales and visibility, background
 //   layers) from the numbers one field frame worked out beforehand.
-// A steady frame of either should make no heap allocation.
+// Each is timed with the content held still (/0) and moving to and fro (/1). A steady frame of either
+// should make no heap allocation.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -63,21 +64,35 @@ Field buildField() {
     return field;
 }
 
+// Where the frames hold the content, one after another: /0 holds it at one place off a spot, so that the
+// snap has work each frame while the ring stands still; /1 moves it between two places over the same
+// spot each frame, so that the ring turns and the shown decor objects change their scales while the
+// focus stays.
+std::vector<float> heldPlaces(const benchmark::State& state) {
+    if (state.range(0) == 0) {
+        return {kOffSpot};
+    }
+    return {kOffSpot, kOffSpot + 0.2f * FieldTests::kPitch};
+}
+
 void BM_FieldFrame(benchmark::State& state) {
     BenchSupport::HeadlessRun run;
     Field field = buildField();
-    field.layout->SetContentX(kOffSpot);
-    Engine::Loop::StepFrames(3, kFrame);
+    const std::vector<float> places = heldPlaces(state);
+    for (float x : places) {
+        field.layout->SetContentX(x);
+        Engine::Loop::StepFrames(3, kFrame);
+    }
     TestSupport::AllocationMeter meter;
+    std::size_t frame = 0;
     for (auto _ : state) {
-        // Held off a whole spot, so that the snap has work each frame.
-        field.layout->SetContentX(kOffSpot);
+        field.layout->SetContentX(places[frame++ % places.size()]);
         Engine::Loop::Step(kFrame);
     }
     BenchSupport::ReportAllocationsPerFrame(state, meter);
     benchmark::DoNotOptimize(field.front->LocalEulerAngles());
 }
-BENCHMARK(BM_FieldFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Writes the transforms a field frame writes, from numbers read off the field beforehand.
 class BareFieldMover : public Engine::Component {
@@ -88,64 +103,84 @@ public:
         Engine::Vec3 scale;
         bool shown;
     };
+    // What one frame writes.
+    struct Frame {
+        float contentX = 0;
+        Engine::Vec3 ringAngles;
+        Engine::Vec3 frontAngles;
+        Engine::Vec3 middleAngles;
+        std::vector<Decor> decor;
+    };
 
     Engine::LayoutRect* content = nullptr;
     Engine::Transform* ring = nullptr;
-    Engine::Vec3 ringAngles;
     Engine::Transform* front = nullptr;
     Engine::Transform* middle = nullptr;
-    Engine::Vec3 frontAngles;
-    Engine::Vec3 middleAngles;
-    float contentX = 0;
-    std::vector<Decor> decor;
+    std::vector<Frame> frames;
 
 protected:
     void OnLateUpdate() override {
-        content->SetAnchoredPosition({contentX, content->AnchoredPosition().y});
-        ring->SetLocalEulerAngles(ringAngles);
-        for (const Decor& d : decor) {
+        const Frame& f = frames[next++ % frames.size()];
+        content->SetAnchoredPosition({f.contentX, content->AnchoredPosition().y});
+        ring->SetLocalEulerAngles(f.ringAngles);
+        for (const Decor& d : f.decor) {
             if (d.root->ActiveSelf() != d.shown) {
                 d.root->SetActive(d.shown);
             }
             d.transform->SetLocalScale(d.scale);
         }
-        front->SetLocalEulerAngles(frontAngles);
-        middle->SetLocalEulerAngles(middleAngles);
+        front->SetLocalEulerAngles(f.frontAngles);
+        middle->SetLocalEulerAngles(f.middleAngles);
     }
+
+private:
+    std::size_t next = 0;
 };
+
+BareFieldMover::Frame frameOf(const Field& field) {
+    BareFieldMover::Frame frame;
+    frame.contentX = field.layout->ContentX();
+    frame.ringAngles = field.ring->GetTransform()->LocalEulerAngles();
+    frame.frontAngles = field.front->LocalEulerAngles();
+    frame.middleAngles = field.middle->LocalEulerAngles();
+    for (std::size_t i = 0; i < field.ring->childList.size(); ++i) {
+        Engine::SceneObject* root = field.ring->missionObjList[i]->mainRoot.Get();
+        frame.decor.push_back(
+            {field.ring->childList[i], root, field.ring->childList[i]->LocalScale(), root->ActiveSelf()});
+    }
+    return frame;
+}
 
 void BM_BareTransformFrame(benchmark::State& state) {
     BenchSupport::HeadlessRun run;
     Field field = buildField();
-    // One field frame from the held position gives the numbers the bare loop writes.
-    field.layout->SetContentX(kOffSpot);
-    Engine::Loop::Step(kFrame);
+    const std::vector<float> places = heldPlaces(state);
     auto* mover = field.view->GetSceneObject()->AddComponent<BareFieldMover>();
+    mover->SetEnabled(false);
+    // One field frame from each held place gives the numbers the bare loop writes.
+    for (float x : places) {
+        field.layout->SetContentX(x);
+        Engine::Loop::Step(kFrame);
+        mover->frames.push_back(frameOf(field));
+    }
     mover->content = field.layout->GetTransform()->GetLayoutRect();
-    mover->contentX = field.layout->ContentX();
     mover->ring = field.ring->GetTransform();
-    mover->ringAngles = mover->ring->LocalEulerAngles();
     mover->front = field.front;
     mover->middle = field.middle;
-    mover->frontAngles = field.front->LocalEulerAngles();
-    mover->middleAngles = field.middle->LocalEulerAngles();
-    for (std::size_t i = 0; i < field.ring->childList.size(); ++i) {
-        Engine::SceneObject* root = field.ring->missionObjList[i]->mainRoot.Get();
-        mover->decor.push_back(
-            {field.ring->childList[i], root, field.ring->childList[i]->LocalScale(), root->ActiveSelf()});
-    }
     field.layout->SetEnabled(false);
     field.ring->SetEnabled(false);
     field.view->fixedScrollRect->SetEnabled(false);
+    mover->SetEnabled(true);
     Engine::Loop::StepFrames(3, kFrame);
     TestSupport::AllocationMeter meter;
+    std::size_t frame = 0;
     for (auto _ : state) {
-        field.layout->SetContentX(kOffSpot);
+        field.layout->SetContentX(places[frame++ % places.size()]);
         Engine::Loop::Step(kFrame);
     }
     BenchSupport::ReportAllocationsPerFrame(state, meter);
 }
-BENCHMARK(BM_BareTransformFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareTransformFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -15,7 +17,15 @@ float safeInverse(float v) {
     return v == 0.0f ? 0.0f : 1.0f / v;
 }
 
+constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
+
 }  // namespace
+
+void Transform::SetLocalZRotation(float degrees) {
+    const float half = degrees * kRadiansPerDegree * 0.5f;
+    // Adding zero turns a -0 sine into +0, as the composed turns do for a turn of -0 degrees.
+    SetLocalRotation({0.0f, 0.0f, std::sin(half) + 0.0f, std::cos(half)});
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) {

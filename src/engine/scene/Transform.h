@@ -43,6 +43,9 @@ public:
     }
     Vec3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+    // The same rotation as SetLocalEulerAngles({0, 0, degrees}) to the bit, from one sine and cosine
+    // instead of three turns composed: for what spins in the screen's plane every frame.
+    void SetLocalZRotation(float degrees);
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
         localScale_ = s;

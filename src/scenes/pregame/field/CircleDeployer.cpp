@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include "scenes/pregame/field/CurveLayout.h"
@@ -48,6 +49,7 @@ private:
 void CircleDeployer::Deploy() {
     const auto& children = GetTransform()->Children();
     places.clear();
+    lastInputs.reset();
     for (std::size_t i = 0; i < children.size(); ++i) {
         const float step = static_cast<float>(moveAngle) * static_cast<float>(i);
         const float radians = (90.0f - step) * std::numbers::pi_v<float> / 180.0f;
@@ -67,6 +69,7 @@ void CircleDeployer::OnStart() {
         missionObjList.push_back(child->GetSceneObject()->GetComponent<MissionObjectRoot>());
     }
     scales.assign(childList.size(), 0.0f);
+    written.assign(childList.size(), std::numeric_limits<float>::quiet_NaN());
 }
 
 void CircleDeployer::OnLateUpdate() {
@@ -85,8 +88,7 @@ void CircleDeployer::turnWithScroll() {
         return;
     }
     const float x = rectTransform->AnchoredPosition().x;
-    GetTransform()->SetLocalEulerAngles(
-        {0.0f, 0.0f, initRotation - x * (static_cast<float>(moveAngle) / pitch)});
+    GetTransform()->SetLocalZRotation(initRotation - x * (static_cast<float>(moveAngle) / pitch));
 }
 
 void CircleDeployer::scaleByDistance() {
@@ -98,6 +100,11 @@ void CircleDeployer::scaleByDistance() {
     // The decor lies in the field's plane: one map of the ring places every child, instead of walking
     // each child's chain of parents.
     const Engine::Affine2D ring = GetTransform()->PlaneMatrix();
+    const Inputs now{ring, reference, distanceRange, originSize, scaleDistance};
+    if (lastInputs == now) {
+        return;
+    }
+    lastInputs = now;
     // Held in locals: a store into the scales could otherwise alias the settings, read again each time.
     const float range = static_cast<float>(distanceRange);
     const float origin = originSize;
@@ -117,6 +124,10 @@ void CircleDeployer::scaleByDistance() {
     }
     for (std::size_t i = 0; i < childList.size(); ++i) {
         const float s = scales[i];
+        if (s == written[i]) {
+            continue;
+        }
+        written[i] = s;
         if (MissionObjectRoot* root = missionObjList[i]) {
             root->SetActivity(s > 0.0f);
         }

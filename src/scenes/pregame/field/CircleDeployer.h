@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -58,6 +59,20 @@ private:
     // out in one pass of arithmetic alone, which the processor overlaps, before any object is touched.
     std::vector<Engine::Vec2> places;
     std::vector<float> scales;
+    // The scale each object was last given (0: hidden), none before the first frame: a steady ring
+    // leaves its objects alone, as it is the only one that shows, hides and scales them.
+    std::vector<float> written;
+    // What the last frame's scales were worked out from: a ring and a reference that stand where they
+    // stood give the same scales, so the distances are not worked out again.
+    struct Inputs {
+        Engine::Affine2D ring;
+        Engine::Vec2 reference;
+        std::int32_t range = 0;
+        float origin = 0.0f;
+        float near = 0.0f;
+        friend bool operator==(const Inputs&, const Inputs&) = default;
+    };
+    std::optional<Inputs> lastInputs;
 };
 
 }  // namespace Brevant::App::PreGame

@@ -101,6 +101,8 @@ void CurveLayout::Init(std::int32_t index, MissionList missionList) {
     if (lineGroup) {
         lineGroup->SetActive(false);
     }
+    focusShown.assign(objectList.size(), kUnknown);
+    dotsShownFor.reset();
 }
 
 void CurveLayout::placeSpot(MissionFieldSpot* spot, std::int32_t position,
@@ -330,9 +332,17 @@ void CurveLayout::updateScrollBar() {
 
 void CurveLayout::updateFocus() {
     const float x = ContentX();
-    for (MissionFieldSpot* spot : objectList) {
-        spot->ShowEffect(spot->Index == Index);
-        if (!spot->CheckSelect(x) || spot->Index == Index) {
+    if (focusShown.size() != objectList.size()) {
+        focusShown.assign(objectList.size(), kUnknown);
+    }
+    for (std::size_t k = 0; k < objectList.size(); ++k) {
+        MissionFieldSpot* spot = objectList[k];
+        const bool focused = spot->Index == Index;
+        if (focusShown[k] != static_cast<std::int8_t>(focused)) {
+            spot->ShowEffect(focused);
+            focusShown[k] = static_cast<std::int8_t>(focused);
+        }
+        if (focused || !spot->CheckSelect(x)) {
             continue;
         }
         Index += spot->Index > Index ? 1 : -1;
@@ -342,9 +352,10 @@ void CurveLayout::updateFocus() {
 }
 
 void CurveLayout::updateDots() {
-    if (isSecretMode || !dotUpdate) {
+    if (isSecretMode || !dotUpdate || dotsShownFor == charaIndex) {
         return;
     }
+    dotsShownFor = charaIndex;
     for (MissionFieldSpot* spot : objectList) {
         const bool behind = spot->Index < charaIndex;
         for (const auto& handle : spot->DotList) {

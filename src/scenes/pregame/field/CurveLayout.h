@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -100,6 +101,12 @@ private:
 
     Engine::Ref<MissionFieldUnit> unitsObj;
     Engine::Tween moveTween;
+    // What the focus and dots passes last wrote since the page was laid out, so that a frame where the
+    // focus and the marker stay put touches none of the spots' objects: the layout alone shows and hides
+    // them. Unknown after a layout, when each object is compared with what it shows.
+    static constexpr std::int8_t kUnknown = -1;
+    std::vector<std::int8_t> focusShown;
+    std::optional<std::int32_t> dotsShownFor;
 };
 
 }  // namespace Brevant::App::PreGame

@@ -104,20 +104,6 @@ void MissionFieldSpot::DefaultColor() {
     }
 }
 
-Engine::Vec2 MissionFieldSpot::GetOriginSize() const {
-    const Engine::LayoutRect* rect = GetTransform()->GetLayoutRect();
-    return rect ? rect->Size() : Engine::Vec2{};
-}
-
-bool MissionFieldSpot::CheckSelect(float contentPosX) const {
-    // The focus pass asks every spot each frame: its size is read once.
-    const float width = GetOriginSize().x;
-    const float pitch = width + SpacingX;
-    const float half = width / 2.0f;
-    const float centre = -pitch * static_cast<float>(Index);
-    return contentPosX > centre - half && contentPosX < centre + half;
-}
-
 void MissionFieldSpot::CharaPointActivity(bool activity) {
     if (CharactorPoint && CharactorPoint->GetSceneObject()->ActiveSelf() != activity) {
         CharactorPoint->GetSceneObject()->SetActive(activity);

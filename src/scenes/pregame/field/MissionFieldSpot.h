@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
@@ -40,9 +41,19 @@ public:
     MissionFieldUnit* CreateUnits();
     void SetHierarchyUnits(MissionFieldUnit* units);
     void DefaultColor();
-    Engine::Vec2 GetOriginSize() const;
+    Engine::Vec2 GetOriginSize() const {
+        const Engine::LayoutRect* rect = GetTransform()->GetLayoutRect();
+        return rect ? rect->Size() : Engine::Vec2{};
+    }
     float GetSizeX() const { return GetOriginSize().x + SpacingX; }
-    bool CheckSelect(float contentPosX) const;
+    // The focus pass asks every spot each frame, so this stays in line; the size is read once.
+    bool CheckSelect(float contentPosX) const {
+        const float width = GetOriginSize().x;
+        const float pitch = width + SpacingX;
+        const float half = width / 2.0f;
+        const float centre = -pitch * static_cast<float>(Index);
+        return contentPosX > centre - half && contentPosX < centre + half;
+    }
     void CharaPointActivity(bool activity);
     void ActivityClearIcon(bool isActivity);
     void ShowEffect(bool isShow);

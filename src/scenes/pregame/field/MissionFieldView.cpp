@@ -46,10 +46,10 @@ float MissionFieldView::LayerTurn(float x, float speed) {
 
 void MissionFieldView::turnBackground(Engine::Vec2 content) {
     if (bgFront) {
-        bgFront->SetLocalEulerAngles({0.0f, 0.0f, LayerTurn(content.x, frontRotSpd)});
+        bgFront->SetLocalZRotation(LayerTurn(content.x, frontRotSpd));
     }
     if (bgMiddle) {
-        bgMiddle->SetLocalEulerAngles({0.0f, 0.0f, LayerTurn(content.x, middleRotSpd)});
+        bgMiddle->SetLocalZRotation(LayerTurn(content.x, middleRotSpd));
     }
 }
 

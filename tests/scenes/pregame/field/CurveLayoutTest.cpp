@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,40 @@ TEST_F(CurveLayoutTest, AScriptedScrollTakesATenthOfASecondASpotAndTheFocusCatch
     Frames(10);
     EXPECT_EQ(layout->Index, 15);
     EXPECT_EQ(changes.size(), 8u);
+}
+
+// The field lights a spot only as the focus lands on it; the cases follow one another on the same field,
+// so each new page starts from the light and the path the one before left.
+TEST_F(CurveLayoutTest, OnlyTheFocusedSpotIsLitOnceTheFocusHasCaughtUpOnEveryNewPage) {
+    const auto lit = [this] {
+        std::vector<std::int32_t> on;
+        for (const auto* spot : layout->ShowObjectList()) {
+            if (spot->effectMission->ActiveSelf()) {
+                on.push_back(spot->Index);
+            }
+        }
+        return on;
+    };
+    struct Case {
+        const char* why;
+        std::int32_t focus;
+        std::int32_t jumpTo;
+    };
+    for (const Case& page : {Case{"forwards", 4, 11}, Case{"backwards", 15, 2}, Case{"the next page", 24, 9},
+                             Case{"the short last page", 43, 1}, Case{"back to the first page", 11, 11}}) {
+        SCOPED_TRACE(page.why);
+        Show(StageMissions(45, page.focus), page.focus);
+        const std::int32_t onPage = page.focus % CurveLayout::ShowSpotMax;
+        EXPECT_EQ(lit(), (std::vector<std::int32_t>{onPage}));
+        layout->SetContentX(-static_cast<float>(page.jumpTo) * kPitch);
+        Frames(20);
+        EXPECT_EQ(layout->Index, page.jumpTo);
+        EXPECT_EQ(lit(), (std::vector<std::int32_t>{page.jumpTo}));
+        for (std::size_t i = 0; i < layout->ShowObjectList().size(); ++i) {
+            EXPECT_EQ(layout->lineObjectList[i]->ActiveSelf(), static_cast<std::int32_t>(i) < onPage)
+                << "the path lit up to the marker's spot only, dot " << i;
+        }
+    }
 }
 
 TEST_F(CurveLayoutTest, TheMarkerWalksOnTheLastSpotTurnsThePageAndAWalkWithNowhereToGoStillEnds) {
@@ -193,42 +228,89 @@ TEST_F(CurveLayoutTest, DecorScalesByItsDistanceFromTheReferenceAndTurnsWithTheS
 // Each decor object shows at the scale of its own direction's distance from the reference object's,
 // worked out here from the objects' world positions, wherever the ring has turned and whatever the
 // hiding range; only objects within rounding of the hiding border are not judged.
+// Each decor object shown at the scale of its own distance from the reference, hidden past the range;
+// the number shown.
+int expectScalesByDistance(const CircleDeployer& deployer) {
+    const auto direction = [](Engine::Vec3 at) {
+        const float length = std::hypot(at.x, at.y);
+        return length > 0.0f ? Engine::Vec2{at.x / length, at.y / length} : Engine::Vec2{};
+    };
+    const Engine::Vec2 reference = direction(deployer.mainObj->Position());
+    const auto range = static_cast<float>(deployer.distanceRange);
+    int shown = 0;
+    for (std::size_t i = 0; i < deployer.childList.size(); ++i) {
+        const Engine::Vec2 unit = direction(deployer.childList[i]->Position());
+        const float distance = std::hypot(unit.x - reference.x, unit.y - reference.y);
+        if (range > 0 && std::fabs(distance * range - 1.0f) < 1e-4f) {
+            continue;
+        }
+        const float expected = deployer.ScaleAt(distance);
+        const bool active = deployer.missionObjList[i]->mainRoot->ActiveSelf();
+        EXPECT_EQ(active, expected > 0.0f) << "decor " << i << " at " << distance;
+        if (active && expected > 0.0f) {
+            EXPECT_NEAR(deployer.childList[i]->LocalScale().x, expected, 1e-4f) << "decor " << i;
+        }
+        shown += active ? 1 : 0;
+    }
+    return shown;
+}
+
 TEST_F(CurveLayoutTest, EveryDecorObjectTakesTheScaleOfItsOwnDistanceFromTheReference) {
     Show(StageMissions(20, 0), 0);
     auto* deployer = view->GetSceneObject()->GetComponentInChildren<CircleDeployer>();
     ASSERT_NE(deployer, nullptr);
     ASSERT_TRUE(deployer->mainObj);
     view->fixedScrollRect->SetEnabled(false);
-    const auto direction = [](Engine::Vec3 at) {
-        const float length = std::hypot(at.x, at.y);
-        return length > 0.0f ? Engine::Vec2{at.x / length, at.y / length} : Engine::Vec2{};
-    };
     for (const std::int32_t range : {25, 3, 1, 0}) {
         deployer->distanceRange = range;
         for (const float x : {0.0f, -0.5f * kPitch, -kPitch, -2.25f * kPitch, -7.5f * kPitch, 3.0f * kPitch}) {
             SCOPED_TRACE(testing::Message() << "range " << range << ", content at " << x);
             layout->SetContentX(x);
             Frames(1);
-            const Engine::Vec2 reference = direction(deployer->mainObj->Position());
-            int shown = 0;
-            for (std::size_t i = 0; i < deployer->childList.size(); ++i) {
-                const Engine::Vec2 unit = direction(deployer->childList[i]->Position());
-                const float distance = std::hypot(unit.x - reference.x, unit.y - reference.y);
-                if (range > 0 && std::fabs(distance * static_cast<float>(range) - 1.0f) < 1e-4f) {
-                    continue;
-                }
-                const float expected = deployer->ScaleAt(distance);
-                const bool active = deployer->missionObjList[i]->mainRoot->ActiveSelf();
-                EXPECT_EQ(active, expected > 0.0f) << "decor " << i << " at " << distance;
-                if (active && expected > 0.0f) {
-                    EXPECT_NEAR(deployer->childList[i]->LocalScale().x, expected, 1e-4f) << "decor " << i;
-                }
-                shown += active ? 1 : 0;
-            }
+            const int shown = expectScalesByDistance(*deployer);
             if (range == 0) {
                 EXPECT_EQ(shown, MissionFieldTemplate::DecorCount) << "no range hides nothing";
             }
         }
+    }
+}
+
+// A ring that stands still keeps its scales only while nothing they come from changes either.
+TEST_F(CurveLayoutTest, AStillRingScalesItsDecorAgainWhenTheReferenceOrItsSettingsChange) {
+    Show(StageMissions(20, 0), 0);
+    auto* deployer = view->GetSceneObject()->GetComponentInChildren<CircleDeployer>();
+    ASSERT_NE(deployer, nullptr);
+    view->fixedScrollRect->SetEnabled(false);
+    layout->SetContentX(-0.5f * kPitch);
+    struct Case {
+        const char* why;
+        std::function<void(CircleDeployer&)> change;
+    };
+    const Case cases[] = {
+        {"the reference moves", [](CircleDeployer& d) { d.mainObj->SetLocalPosition({180.0f, -60.0f, 0.0f}); }},
+        {"a wider range", [](CircleDeployer& d) { d.distanceRange = 1; }},
+        {"a nearer full size", [](CircleDeployer& d) { d.scaleDistance = 0.4f; }},
+        {"a smaller far size", [](CircleDeployer& d) { d.originSize = 0.2f; }},
+        {"the ring laid out wider", [](CircleDeployer& d) {
+             d._radius *= 1.5f;
+             d.Deploy();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Frames(2);
+        std::vector<float> before;
+        for (const Engine::Transform* child : deployer->childList) {
+            before.push_back(child->LocalScale().x);
+        }
+        c.change(*deployer);
+        Frames(1);
+        expectScalesByDistance(*deployer);
+        std::vector<float> after;
+        for (const Engine::Transform* child : deployer->childList) {
+            after.push_back(child->LocalScale().x);
+        }
+        EXPECT_NE(after, before) << "the change must show on some decor object";
     }
 }
 

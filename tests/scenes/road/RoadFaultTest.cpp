@@ -9,7 +9,13 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/ScreenTransitionManager.h"
 #include "network/NetworkManager.h"
+#include "player/DataManager.h"
+#include "player/stages/Musics.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
+#include "puzzle/view/popup/UIPopupEncoreConfirm.h"
+#include "storage/master/ItemMasterTables.h"
+#include "engine/scene/SceneManager.h"
+#include "scenes/home/SceneHomeController.h"
 #include "scenes/pregame/PreGameSceneFixture.h"
 #include "scenes/pregame/UIPopupHartBoostController.h"
 #include "scenes/pregame/UIPopupHartBoostView.h"
@@ -215,6 +221,52 @@ std::string describe(const std::vector<std::string>& texts) {
     return all.empty() ? "no dialog" : all;
 }
 
+// ----- Home's way into a stage's pre-game: the stage's prepare chain.
+
+class HomeRoadFaultTest : public RoadFault<PreGameTests::PreGameSceneFixture> {
+protected:
+    using SceneHomeController = Brevant::Scenes::Home::SceneHomeController;
+    using Transitions = Brevant::Core::Manager::ScreenTransitionManager;
+
+    void SetUp() override {
+        RoadFault::SetUp();
+        sample("/api/mission/prepare_puzzle", {{"server_time", nullptr}});
+        Engine::SceneManager::Register(SceneHomeController::SceneName, SceneHomeController::Build);
+        auto musics = std::make_shared<Brevant::App::ClientData::Musics>();
+        musics->SetList({stage(101)});
+        data().Musics = std::move(musics);
+    }
+    // Home or the pre-game is the screen, with no switch under way and nothing in flight.
+    static bool screenTakesTaps() {
+        const bool shown = Engine::SceneObject::FindComponentOfType<SceneHomeController>() ||
+                           Engine::SceneObject::FindComponentOfType<PreGameTests::ScenePreGameController>();
+        return shown && !Transitions::IsSwitching() && !NetworkManager::IsConnecting();
+    }
+};
+
+TEST_P(HomeRoadFaultTest, ThePreGamesOpeningEndsOnAScreenThatTakesTaps) {
+    const Seam seam = GetParam();
+    Transitions::SwitchStart(PreGameTests::Level::Home, 0);
+    SceneHomeController* home = nullptr;
+    ASSERT_TRUE(until([&home] {
+        home = Engine::SceneObject::FindComponentOfType<SceneHomeController>();
+        return home && !Transitions::IsSwitching();
+    }));
+    failOnce(seam.path, *seam.fault, {{"server_time", nullptr}});
+    ASSERT_TRUE(home->playButton);
+    home->playButton->Click();
+    const Walk walked = walk(seam.path, *seam.fault, screenTakesTaps, [](const auto& c, int n) { return until(c, n); });
+    ASSERT_GT(requestsTo(seam.path), 0u) << "the road never came to the faulted request";
+    EXPECT_TRUE(walked.tappable) << "nothing to tap after the fault";
+    EXPECT_TRUE(walked.rested) << "stuck after " << describe(walked.dialogs) << "; a switch under way "
+                               << Transitions::IsSwitching();
+}
+
+INSTANTIATE_TEST_SUITE_P(HomeToPreGame, HomeRoadFaultTest,
+                         ::testing::ValuesIn(seams({"/api/mission/prepare_puzzle",
+                                                    "/api/cheering_boost/select_cheering_boost_count"})),
+                         seamName);
+
 // ----- The pre-game's start press: the maintenance countdown, the first-play note, the start.
 
 class PreGameRoadFaultTest : public RoadFault<PreGameTests::PreGameSceneFixture> {
@@ -283,6 +335,15 @@ protected:
         RoadFault::SetUp();
         Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetGameTime(10.0f);
     }
+    // The play came to the faulted request and left for the result scene, Home or the title, where the
+    // player could tap.
+    static void expectThePlayLeft(const Seam& seam, const Walk& walked) {
+        ASSERT_GT(requestsTo(seam.path), 0u) << "the road never came to the faulted request";
+        EXPECT_TRUE(walked.tappable) << "nothing to tap after the fault";
+        EXPECT_TRUE(walked.rested) << "stuck after " << describe(walked.dialogs);
+        const std::string at = restedAt();
+        EXPECT_TRUE(at == "GameResult" || at == "Home" || at == "Title") << at;
+    }
 };
 
 TEST_P(PuzzleEndRoadFaultTest, ThePlayLeavesForAScreenThatTakesTaps) {
@@ -301,13 +362,8 @@ TEST_P(PuzzleEndRoadFaultTest, ThePlayLeavesForAScreenThatTakesTaps) {
     open(args(mode));
     ASSERT_TRUE(stepUntil(playing));
     ASSERT_TRUE(stepUntil([] { return scene() && scene()->IsEndRequested(); }));
-    const Walk walked = walk(seam.path, *seam.fault, [] { return false; },
-                             [](const auto& c, int n) { return stepUntil(c, n); });
-    ASSERT_GT(requestsTo(seam.path), 0u) << "the road never came to the faulted request";
-    EXPECT_TRUE(walked.tappable) << "nothing to tap after the fault";
-    EXPECT_TRUE(walked.rested) << "stuck after " << describe(walked.dialogs);
-    const std::string at = restedAt();
-    EXPECT_TRUE(at == "GameResult" || at == "Home" || at == "Title") << at;
+    expectThePlayLeft(seam, walk(seam.path, *seam.fault, [] { return false; },
+                                 [](const auto& c, int n) { return stepUntil(c, n); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayEnd, PuzzleEndRoadFaultTest,
@@ -316,6 +372,48 @@ INSTANTIATE_TEST_SUITE_P(PlayEnd, PuzzleEndRoadFaultTest,
                                                     "/api/event/result_event_mission",
                                                     "/api/event/result_event_tower_mission",
                                                     "/api/home/get_basic_data_after_puzzle"})),
+                         seamName);
+
+// ----- The encore: its request answered with a fault once the player has taken the offer.
+
+class EncoreRoadFaultTest : public PuzzleEndRoadFaultTest {
+protected:
+    void SetUp() override {
+        PuzzleEndRoadFaultTest::SetUp();
+        // The encore ticket's row: five jewels.
+        Brevant::Data::TypeMap::MasterData::ItemMst encore;
+        encore.itemMstId = 701;
+        encore.itemCategory = 7;
+        encore.jewel = 5;
+        fill(Brevant::Data::TypeMap::MasterData::ItemMasterTables::Current().items,
+             std::vector<Brevant::Data::TypeMap::MasterData::ItemMst>{encore});
+    }
+};
+
+// A failed encore closes as the player's no would (showtime, the last bonus, the end) unless a retry
+// takes it through; either way it is paid at most once.
+TEST_P(EncoreRoadFaultTest, AFailedEncoreEndsThePlayOnAScreenThatTakesTaps) {
+    const Seam seam = GetParam();
+    Brevant::App::ClientData::User& user = Brevant::Core::Manager::DataManager::Instance().User();
+    user.SetJewelFree(2);
+    user.SetJewel(10);
+    failOnce(seam.path, *seam.fault);
+    PuzzleSceneTests::ScenePuzzle& play = open(args(PuzzleSceneTests::Mode::ScoreAttack));
+    ASSERT_TRUE(stepUntil(playing));
+    play.gameMain->OnSelfEncoreBtn();
+    using Brevant::Scenes::Puzzle::UIPopupEncoreConfirm;
+    ASSERT_TRUE(stepUntil([] { return UIPopupEncoreConfirm::Current() != nullptr; }));
+    UIPopupEncoreConfirm::Current()->OnYes();
+    expectThePlayLeft(seam, walk(seam.path, *seam.fault, [] { return false; },
+                                 [](const auto& c, int n) { return stepUntil(c, n); }));
+    const bool paid = user.Jewel() != 10u || user.JewelFree() != 2u;
+    if (paid) {
+        EXPECT_EQ(user.JewelFree(), 0u) << "paid more than once";
+        EXPECT_EQ(user.Jewel(), 7u) << "paid more than once";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Encore, EncoreRoadFaultTest, ::testing::ValuesIn(seams({"/api/puzzle_middle/encore"})),
                          seamName);
 
 // ----- The result pages' way back: the after-play data, the boost count, the stage's pre-game entry.

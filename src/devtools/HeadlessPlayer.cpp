@@ -81,9 +81,29 @@ void HeadlessPlayer::OnUpdate() {
         fingerDown = false;
         return;
     }
-    if (!playOn()) {
-        tapButtons();
+    const bool tapped = playOn() || tapButtons();
+    watchForStuck(tapped || fingerDown);
+}
+
+// A play's main state runs on by itself and a replayed play takes no taps; anywhere else on these screens
+// a player waits for a tap that some button must take, or for the screen to move on.
+void HeadlessPlayer::watchForStuck(bool tapped) {
+    const ScenePuzzle* play = Engine::SceneObject::FindComponentOfType<ScenePuzzle>();
+    const bool playRuns = play && (play->State() == ScenePuzzle::E_GameState::eMain ||
+                                   Scenes::Puzzle::PlayCapture::IsReplaying());
+    const bool mustAct = shownScene == "pre-game" || shownScene == "result" || (shownScene == "play" && !playRuns);
+    if (tapped || !mustAct || Core::Manager::ScreenTransitionManager::IsSwitching()) {
+        framesWithoutTap = 0;
+        return;
     }
+    if (++framesWithoutTap < StuckFrames || stuck) {
+        return;
+    }
+    stuck = true;
+    Engine::Log::Error("The headless player is stuck in the " + shownScene + ": nothing to tap for " +
+                       std::to_string(StuckFrames) + " frames; " +
+                       HeadlessButtons::Refusals({options.takeEncore, itemPicked}));
+    Engine::Application::Quit();
 }
 
 // Frames of play are counted whether a piece is tapped or not, so a button's tap does not move the next
@@ -111,13 +131,13 @@ bool HeadlessPlayer::playOn() {
     return true;
 }
 
-void HeadlessPlayer::tapButtons() {
+bool HeadlessPlayer::tapButtons() {
     if (Engine::Time::UnscaledTime() - lastTap < TapInterval) {
-        return;
+        return true;
     }
     const std::optional<HeadlessButtons::Target> target = HeadlessButtons::Next({options.takeEncore, itemPicked});
     if (!target) {
-        return;
+        return false;
     }
     if (target->button && HeadlessButtons::IsBoostItem(*target->button)) {
         itemPicked = true;
@@ -128,6 +148,7 @@ void HeadlessPlayer::tapButtons() {
     }
     press(target->at, target->name);
     lastTap = Engine::Time::UnscaledTime();
+    return true;
 }
 
 void HeadlessPlayer::press(Engine::Vec2 at, const std::string& what) {

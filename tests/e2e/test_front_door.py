@@ -224,55 +224,48 @@ class FrontDoorTest(unittest.TestCase):
     def replay(self, mode, record):
         return "\n".join(self.play_once(mode, "--replay", record, mark="The replay "))
 
-    def test_each_mode_is_played_through_its_result_pages_back_to_its_pre_game(self):
+    def test_each_mode_is_played_through_its_result_pages_and_its_committed_play_replays(self):
+        """Per mode, from a fresh device: one play recorded through the app at fixed frames, through its
+        result pages back to its pre-game, and every request the server saw from the mode's prepare on.
+        Then, on a fresh device and server again, the mode's committed play under tests/scenes/puzzle/plays/
+        replays to its digests, score, end state and end request. BREVANT_UPDATE_REFERENCES=1 makes the play
+        recorded here the committed one, on purpose only. The app refuses a record made by another compiler
+        ("build.compiler"), as the sanitizer builds with clang are: there the play recorded here is
+        replayed instead, so every build replays a play recorded through the app."""
+        update = os.environ.get("BREVANT_UPDATE_REFERENCES") == "1"
         for mode, road in MODES.items():
             with self.subTest(mode=mode):
-                self.tearDown()
-                self.setUp()
-                record = os.path.join(self.device.name, "play.json")
-                lines = self.play_once(mode, "--record", record)
-                log = "\n".join(lines)
-                self.assertEqual(self.after(lines, "The headless player is in the "),
-                                 ["home", "pre-game", "play", "result", "pre-game"], log)
-                self.assertTrue(self.after(lines, "The headless player taps a piece of a group of "), log)
-                self.assertFalse(self.after(lines, "The headless player is stuck"), log)
-                self.assertIn("Recorded the play into " + record, log)
-                with open(record) as stream:
-                    kept = json.load(stream)
-                self.assertEqual(kept["start"]["stageId"], road["stage"], log)
-                self.assertTrue(kept["frames"] and kept["digests"], "the record holds no taps or no digests")
-                self.assertGreater(kept["end"]["score"], 0, "the stand-in player scored nothing")
-                for fragment in road["end"] + ['"score":%d' % kept["end"]["score"]]:
-                    self.assertIn(fragment, kept["end"]["request"], "the end request the play sent")
-                asked = [request["path"] for request in self.server.command(cmd="api_requests")["requests"]]
-                self.assertIn(road["requests"][0], asked, log)
-                from_prepare = asked[asked.index(road["requests"][0]):]
-                steps = [path for index, path in enumerate(from_prepare)
-                         if path != COUNTDOWN or COUNTDOWN not in from_prepare[:index]]
-                self.assertEqual(steps, road["requests"], asked)
-
-    def test_each_modes_committed_play_replays_through_the_app_as_recorded(self):
-        """Each mode's play under tests/scenes/puzzle/plays/ was recorded through the app and replays to its
-        digests, score, end state and end request. BREVANT_UPDATE_REFERENCES=1 records them again first, on
-        purpose only. The app refuses a record made by another compiler ("build.compiler"), as the sanitizer
-        builds with clang are: there the play is recorded afresh and that record replayed, so every build
-        replays a play recorded through the app."""
-        update = os.environ.get("BREVANT_UPDATE_REFERENCES") == "1"
-        for mode in MODES:
-            with self.subTest(mode=mode):
                 committed = os.path.join(PLAYS, "app_%s.json" % mode)
-                if update:
-                    self.fresh_device()
-                    self.play_once(mode, "--record", committed)
+                record = committed if update else os.path.join(self.kept.name, "%s.json" % mode)
+                self.fresh_device()
+                self.check_play(road, record, self.play_once(mode, "--record", record))
                 self.fresh_device()
                 log = self.replay(mode, committed)
                 if "build.compiler" in log:
-                    record = os.path.join(self.kept.name, "%s.json" % mode)
-                    self.fresh_device()
-                    self.play_once(mode, "--record", record)
                     self.fresh_device()
                     log = self.replay(mode, record)
                 self.assertIn("The replay ran as recorded", log)
+
+    def check_play(self, road, record, lines):
+        log = "\n".join(lines)
+        self.assertEqual(self.after(lines, "The headless player is in the "),
+                         ["home", "pre-game", "play", "result", "pre-game"], log)
+        self.assertTrue(self.after(lines, "The headless player taps a piece of a group of "), log)
+        self.assertFalse(self.after(lines, "The headless player is stuck"), log)
+        self.assertIn("Recorded the play into " + record, log)
+        with open(record) as stream:
+            kept = json.load(stream)
+        self.assertEqual(kept["start"]["stageId"], road["stage"], log)
+        self.assertTrue(kept["frames"] and kept["digests"], "the record holds no taps or no digests")
+        self.assertGreater(kept["end"]["score"], 0, "the stand-in player scored nothing")
+        for fragment in road["end"] + ['"score":%d' % kept["end"]["score"]]:
+            self.assertIn(fragment, kept["end"]["request"], "the end request the play sent")
+        asked = [request["path"] for request in self.server.command(cmd="api_requests")["requests"]]
+        self.assertIn(road["requests"][0], asked, log)
+        from_prepare = asked[asked.index(road["requests"][0]):]
+        steps = [path for index, path in enumerate(from_prepare)
+                 if path != COUNTDOWN or COUNTDOWN not in from_prepare[:index]]
+        self.assertEqual(steps, road["requests"], asked)
 
     # A fresh device and server, as a player replaying a play elsewhere would have.
     def fresh_device(self):

@@ -21,6 +21,13 @@
 #include "scenes/puzzle/replay/PlayCapture.h"
 #include "scenes/puzzle/replay/PlayDriver.h"
 #include "scenes/result/SceneGameResultController.h"
+#include "scenes/result/events/UIEventMacaron.h"
+#include "scenes/result/events/UIEventTower.h"
+#include "scenes/result/expgain/UIExpGainMemberController.h"
+#include "scenes/result/follow/UIFollowController.h"
+#include "scenes/result/itemandscore/UIItemAndScoreController.h"
+#include "scenes/result/minievent/UIMiniEventController.h"
+#include "scenes/result/missions/UIMissionsController.h"
 #include "engine/ui/TextWidget.h"
 #include "ui/widgets/UIButton.h"
 
@@ -55,6 +62,39 @@ std::string sceneShown() {
     }
     if (Engine::SceneObject::FindComponentOfType<Scenes::Home::SceneHomeController>()) {
         return "home";
+    }
+    return "";
+}
+
+template <class Page>
+bool pageShown() {
+    const Page* page = Engine::SceneObject::FindComponentOfType<Page>();
+    return page && page->IsActiveAndEnabled();
+}
+
+// The result page showing, the event's own pages before the item-and-score page they sit on.
+std::string resultPage() {
+    namespace Result = Scenes::GameResult;
+    if (pageShown<Result::UIEventMacaron>()) {
+        return "macaron";
+    }
+    if (pageShown<Result::UIEventTower>()) {
+        return "tower";
+    }
+    if (pageShown<Result::Missions::UIMissionsController>()) {
+        return "missions";
+    }
+    if (pageShown<Result::ItemAndScore::UIItemAndScoreController>()) {
+        return "item and score";
+    }
+    if (pageShown<Result::MiniEvent::UIMiniEventController>()) {
+        return "mini event";
+    }
+    if (pageShown<Result::ExpGainMember::UIExpGainMemberController>()) {
+        return "member experience";
+    }
+    if (pageShown<Result::Follow::UIFollowController>()) {
+        return "follow";
     }
     return "";
 }
@@ -163,6 +203,9 @@ void HeadlessPlayer::noteArrivals() {
         return;
     }
     const std::string scene = sceneShown();
+    if (scene == "result") {
+        notePage();
+    }
     if (scene == shownScene) {
         return;
     }
@@ -184,6 +227,14 @@ void HeadlessPlayer::noteArrivals() {
             Engine::Application::Quit();
         }
     }
+}
+
+void HeadlessPlayer::notePage() {
+    const std::string page = resultPage();
+    if (page != shownPage && !page.empty()) {
+        Engine::Log::Info("The headless player sees the " + page + " page");
+    }
+    shownPage = page;
 }
 
 void HeadlessPlayer::reportProgress() {

@@ -49,6 +49,7 @@ private:
     bool tapButtons();
     void press(Engine::Vec2 at, const std::string& what);
     void noteArrivals();
+    void notePage();
     void reportProgress();
     void watchForStuck(bool tapped);
 
@@ -61,6 +62,7 @@ private:
     bool movieShown = false;
     // The scene being shown, as last noted, and what was done in it.
     std::string shownScene;
+    std::string shownPage;
     bool itemPicked = false;
     std::int64_t playFrames = 0;
     int playsEnded = 0;

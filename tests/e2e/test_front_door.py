@@ -19,36 +19,41 @@ PYTHON = "/usr/bin/python3"
 # The boot's logos, the opening, the login, the downloads and the intro movie take well under this many
 # seconds on a loaded machine.
 RUN_SECONDS = 240
-# The ready chain's requests after the master tables, in the order it makes them.
+# The plays kept per mode, recorded through the app.
 PLAYS = os.path.join(HERE, "..", "scenes", "puzzle", "plays")
 COUNTDOWN = "/api/global/get_maintenance_countdown"
 # Each mode's way into its pre-game from the command line, the stage it plays, what its end request names
-# besides the score, and every request the server
+# besides the score, the result pages it shows in order (an event's own first), and every request the server
 # sees from the mode's prepare on in one play: the start, the end, the after-play data and the way back to
 # the pre-game. A second start press while the first is still on its way asks the countdown again, so a
 # countdown after the first is left out.
 MODES = {
-    "mission": {"way": ["--stage", "20001001"], "stage": 20001001, "end": ['"stageId":20001001'], "requests": [
+    "mission": {"way": ["--stage", "20001001"], "stage": 20001001, "end": ['"stageId":20001001'],
+                "pages": ["item and score", "mini event", "member experience", "follow"], "requests": [
         "/api/mission/prepare_puzzle", "/api/cheering_boost/select_cheering_boost_count",
         "/api/content_open/add_content_type", COUNTDOWN, "/api/stage_play/add_stage_id",
         "/api/mission/push_start_button", "/api/mission/result_puzzle", "/api/home/get_basic_data_after_puzzle",
         "/api/cheering_boost/select_cheering_boost_count", "/api/mission/prepare_puzzle"]},
-    "score_attack": {"way": ["--mode", "score_attack"], "stage": 20001002, "end": [], "requests": [
+    "score_attack": {"way": ["--mode", "score_attack"], "stage": 20001002, "end": [],
+                     "pages": ["item and score", "missions", "member experience", "follow"], "requests": [
         "/api/score_attack/prepare_puzzle", "/api/cheering_boost/select_cheering_boost_count", COUNTDOWN,
         "/api/score_attack/push_start_button", "/api/content_open/add_content_type",
         "/api/score_attack/result_puzzle", "/api/home/get_basic_data_after_puzzle",
         "/api/cheering_boost/select_cheering_boost_count", "/api/score_attack/prepare_puzzle"]},
-    "macaron": {"way": ["--mode", "macaron"], "stage": 20001001, "end": ['"eventData":'], "requests": [
+    "macaron": {"way": ["--mode", "macaron"], "stage": 20001001, "end": ['"eventData":'],
+                "pages": ["macaron", "item and score", "mini event", "member experience", "follow"], "requests": [
         "/api/event/get_holding_event", "/api/cheering_boost/select_cheering_boost_count", COUNTDOWN,
         "/api/content_open/add_content_type", "/api/event/push_start_button", "/api/event/result_event_mission",
         "/api/home/get_basic_data_after_puzzle", "/api/cheering_boost/select_cheering_boost_count",
         "/api/event/get_holding_event"]},
-    "tower": {"way": ["--mode", "tower"], "stage": 20002002, "end": ['"eventId":102'], "requests": [
+    "tower": {"way": ["--mode", "tower"], "stage": 20002002, "end": ['"eventId":102'],
+              "pages": ["tower", "item and score", "mini event", "member experience", "follow"], "requests": [
         "/api/event/get_holding_event_tower", "/api/cheering_boost/select_cheering_boost_count", COUNTDOWN,
         "/api/event/push_start_button_tower", "/api/event/result_event_tower_mission",
         "/api/home/get_basic_data_after_puzzle", "/api/cheering_boost/select_cheering_boost_count",
         "/api/event/get_holding_event_tower"]},
 }
+# The ready chain's requests after the master tables, in the order it makes them.
 READY_STEPS = ["/api/tutorial/get_user_tutorial_data", "/api/home/get_basic_data_first", "/api/card/card_data_list",
                "/api/team_formation/get_scene_team_formation", "/api/team_formation/get_helper_member",
                "/api/collection_book/get_collection_book_list"]
@@ -251,6 +256,8 @@ class FrontDoorTest(unittest.TestCase):
         self.assertEqual(self.after(lines, "The headless player is in the "),
                          ["home", "pre-game", "play", "result", "pre-game"], log)
         self.assertTrue(self.after(lines, "The headless player taps a piece of a group of "), log)
+        self.assertEqual(self.after(lines, "The headless player sees the "), [page + " page" for page in road["pages"]],
+                         log)
         self.assertFalse(self.after(lines, "The headless player is stuck"), log)
         self.assertIn("Recorded the play into " + record, log)
         with open(record) as stream:

@@ -13,6 +13,7 @@
 #include "devtools/HeadlessPlayer.h"
 #include "engine/backend/sdl/WindowBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Session.h"
 #include "engine/core/Settings.h"
 #include "engine/device/ApplicationFolders.h"
@@ -67,16 +68,17 @@ bool displayPresent() {
 
 // A window when there is a display to open it on; headless when told to, without a display, or when
 // the window cannot be opened (the reason is logged). Headless, nobody can tap: a stand-in player does.
-void chooseBackend(bool headless, const Brevant::Support::HeadlessPlayer::Options& player) {
+Engine::Ref<Brevant::Support::HeadlessPlayer> chooseBackend(bool headless,
+                                                            const Brevant::Support::HeadlessPlayer::Options& player) {
     if (!headless && displayPresent()) {
         if (auto window = Engine::WindowBackend::Open()) {
             Engine::Loop::SetBackend(std::move(window));
             Engine::Log::Info("Drawing into a window");
-            return;
+            return {};
         }
     }
     Engine::Log::Info("Running headless, with a stand-in player");
-    Brevant::Support::HeadlessPlayer::Start(player);
+    return Engine::Ref<Brevant::Support::HeadlessPlayer>(Brevant::Support::HeadlessPlayer::Start(player));
 }
 
 // The game's scenes, the root that the first scene load makes, and that first scene.
@@ -143,7 +145,7 @@ int main(int argc, char** argv) {
         PlayCapture::RecordTo(recordFile, 1.0f / static_cast<float>(kDefaultFrameRate));
     }
     player.takeEncore = !refuseEncore;
-    chooseBackend(headless, player);
+    const Engine::Ref<Brevant::Support::HeadlessPlayer> standIn = chooseBackend(headless, player);
     Brevant::Scenes::Home::SceneHomeController::SetStartMode(mode);
     Brevant::Scenes::Home::SceneHomeController::SetStartStage(stage);
     startGame();
@@ -167,7 +169,8 @@ int main(int argc, char** argv) {
     if (const std::string outcome = PlayCapture::Outcome(replayed); !outcome.empty()) {
         Engine::Log::Info(outcome);
     }
+    const bool stuck = standIn && standIn->Stuck();
     // The window closes inside the session, whose states its last frame may have touched.
     Engine::Loop::SetBackend(nullptr);
-    return replayed ? 0 : 1;
+    return replayed && !stuck ? 0 : 1;
 }

@@ -23,13 +23,22 @@
 namespace Brevant::Support {
 namespace {
 
-// The button can be used and nothing lies over its middle.
-bool tappable(const UI::UIButton* button, Engine::Vec2 at) {
-    if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) {
-        return false;
+// Why a finger on the button's middle would not press it; empty when it would.
+std::string refusal(const UI::UIButton& button, Engine::Vec2 at) {
+    if (!button.IsActiveAndEnabled()) {
+        return "hidden";
+    }
+    if (!button.IsInteractable()) {
+        return "not interactable";
     }
     const std::vector<Engine::PointerHit> hits = Engine::CanvasHitTest::RaycastAll(at);
-    return !hits.empty() && hits.front().object->GetTransform()->IsChildOf(button->GetTransform());
+    if (hits.empty()) {
+        return "nothing takes a touch there";
+    }
+    if (!hits.front().object->GetTransform()->IsChildOf(button.GetTransform())) {
+        return "under " + hits.front().object->Name();
+    }
+    return "";
 }
 
 UI::UIButton* titleStart() {
@@ -123,28 +132,31 @@ bool HeadlessButtons::IsBoostItem(const UI::UIButton& button) {
     return false;
 }
 
+// The buttons a player would look at, front-most first, and whether the result screen shows under them.
+std::vector<UI::UIButton*> HeadlessButtons::candidates(const Choices& choices, bool& result) {
+    // While a popup is open, what lies under it waits: a tap there could open another.
+    std::vector<UI::UIButton*> buttons;
+    const bool popupOpen = addDialogs(buttons, choices);
+    result = !popupOpen && Engine::SceneObject::FindComponentOfType<Scenes::GameResult::SceneGameResultController>();
+    if (!popupOpen) {
+        buttons.push_back(titleStart());
+        addPreGame(buttons, choices);
+    }
+    if (result) {
+        addResultCloses(buttons);
+    }
+    std::erase(buttons, nullptr);
+    return buttons;
+}
+
 std::optional<HeadlessButtons::Target> HeadlessButtons::Next(const Choices& choices) {
     if (Core::Manager::ScreenTransitionManager::IsSwitching()) {
         return std::nullopt;
     }
-    // While a popup is open, what lies under it waits: a tap there could open another.
-    std::vector<UI::UIButton*> candidates;
-    const bool popupOpen = addDialogs(candidates, choices);
-    const bool result =
-        !popupOpen && Engine::SceneObject::FindComponentOfType<Scenes::GameResult::SceneGameResultController>();
-    if (!popupOpen) {
-        candidates.push_back(titleStart());
-        addPreGame(candidates, choices);
-    }
-    if (result) {
-        addResultCloses(candidates);
-    }
-    for (UI::UIButton* button : candidates) {
-        if (!button) {
-            continue;
-        }
+    bool result = false;
+    for (UI::UIButton* button : candidates(choices, result)) {
         const std::optional<Engine::Vec2> at = ScreenPointOf(*button);
-        if (at && tappable(button, *at)) {
+        if (at && refusal(*button, *at).empty()) {
             return Target{button, *at, button->GetSceneObject()->Name()};
         }
     }
@@ -155,6 +167,20 @@ std::optional<HeadlessButtons::Target> HeadlessButtons::Next(const Choices& choi
                       "the screen"};
     }
     return std::nullopt;
+}
+
+std::string HeadlessButtons::Refusals(const Choices& choices) {
+    if (Core::Manager::ScreenTransitionManager::IsSwitching()) {
+        return "the screen is switching";
+    }
+    bool result = false;
+    std::string text;
+    for (UI::UIButton* button : candidates(choices, result)) {
+        const std::optional<Engine::Vec2> at = ScreenPointOf(*button);
+        text += (text.empty() ? "" : ", ") + button->GetSceneObject()->Name() + " (" +
+                (at ? refusal(*button, *at) : std::string("off the screen")) + ")";
+    }
+    return text.empty() ? "no button to look at" : text;
 }
 
 }  // namespace Brevant::Support

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -31,10 +32,15 @@ public:
     };
 
     static std::optional<Target> Next(const Choices& choices);
+    // Each button Next looked at and why it is not pressed, for a player who finds nothing to tap.
+    static std::string Refusals(const Choices& choices);
     // Where a finger lands on the button: the middle of its rectangle, in screen pixels.
     static std::optional<Engine::Vec2> ScreenPointOf(const UI::UIButton& button);
     // Whether the button is one of the pre-game's boost strip.
     static bool IsBoostItem(const UI::UIButton& button);
+
+private:
+    static std::vector<UI::UIButton*> candidates(const Choices& choices, bool& result);
 };
 
 }  // namespace Brevant::Support

@@ -21,6 +21,13 @@
 #include "scenes/puzzle/replay/PlayCapture.h"
 #include "scenes/puzzle/replay/PlayDriver.h"
 #include "scenes/result/SceneGameResultController.h"
+#include "scenes/result/events/UIEventMacaron.h"
+#include "scenes/result/events/UIEventTower.h"
+#include "scenes/result/expgain/UIExpGainMemberController.h"
+#include "scenes/result/follow/UIFollowController.h"
+#include "scenes/result/itemandscore/UIItemAndScoreController.h"
+#include "scenes/result/minievent/UIMiniEventController.h"
+#include "scenes/result/missions/UIMissionsController.h"
 #include "engine/ui/TextWidget.h"
 #include "ui/widgets/UIButton.h"
 
@@ -59,6 +66,39 @@ std::string sceneShown() {
     return "";
 }
 
+template <class Page>
+bool pageShown() {
+    const Page* page = Engine::SceneObject::FindComponentOfType<Page>();
+    return page && page->IsActiveAndEnabled();
+}
+
+// The result page showing, the event's own pages before the item-and-score page they sit on.
+std::string resultPage() {
+    namespace Result = Scenes::GameResult;
+    if (pageShown<Result::UIEventMacaron>()) {
+        return "macaron";
+    }
+    if (pageShown<Result::UIEventTower>()) {
+        return "tower";
+    }
+    if (pageShown<Result::Missions::UIMissionsController>()) {
+        return "missions";
+    }
+    if (pageShown<Result::ItemAndScore::UIItemAndScoreController>()) {
+        return "item and score";
+    }
+    if (pageShown<Result::MiniEvent::UIMiniEventController>()) {
+        return "mini event";
+    }
+    if (pageShown<Result::ExpGainMember::UIExpGainMemberController>()) {
+        return "member experience";
+    }
+    if (pageShown<Result::Follow::UIFollowController>()) {
+        return "follow";
+    }
+    return "";
+}
+
 }  // namespace
 
 HeadlessPlayer* HeadlessPlayer::Start() {
@@ -81,9 +121,29 @@ void HeadlessPlayer::OnUpdate() {
         fingerDown = false;
         return;
     }
-    if (!playOn()) {
-        tapButtons();
+    const bool tapped = playOn() || tapButtons();
+    watchForStuck(tapped || fingerDown);
+}
+
+// A play's main state runs on by itself and a replayed play takes no taps; anywhere else on these screens
+// a player waits for a tap that some button must take, or for the screen to move on.
+void HeadlessPlayer::watchForStuck(bool tapped) {
+    const ScenePuzzle* play = Engine::SceneObject::FindComponentOfType<ScenePuzzle>();
+    const bool playRuns = play && (play->State() == ScenePuzzle::E_GameState::eMain ||
+                                   Scenes::Puzzle::PlayCapture::IsReplaying());
+    const bool mustAct = shownScene == "pre-game" || shownScene == "result" || (shownScene == "play" && !playRuns);
+    if (tapped || !mustAct || Core::Manager::ScreenTransitionManager::IsSwitching()) {
+        framesWithoutTap = 0;
+        return;
     }
+    if (++framesWithoutTap < StuckFrames || stuck) {
+        return;
+    }
+    stuck = true;
+    Engine::Log::Error("The headless player is stuck in the " + shownScene + ": nothing to tap for " +
+                       std::to_string(StuckFrames) + " frames; " +
+                       HeadlessButtons::Refusals({options.takeEncore, itemPicked}));
+    Engine::Application::Quit();
 }
 
 // Frames of play are counted whether a piece is tapped or not, so a button's tap does not move the next
@@ -111,13 +171,13 @@ bool HeadlessPlayer::playOn() {
     return true;
 }
 
-void HeadlessPlayer::tapButtons() {
+bool HeadlessPlayer::tapButtons() {
     if (Engine::Time::UnscaledTime() - lastTap < TapInterval) {
-        return;
+        return true;
     }
     const std::optional<HeadlessButtons::Target> target = HeadlessButtons::Next({options.takeEncore, itemPicked});
     if (!target) {
-        return;
+        return false;
     }
     if (target->button && HeadlessButtons::IsBoostItem(*target->button)) {
         itemPicked = true;
@@ -128,6 +188,7 @@ void HeadlessPlayer::tapButtons() {
     }
     press(target->at, target->name);
     lastTap = Engine::Time::UnscaledTime();
+    return true;
 }
 
 void HeadlessPlayer::press(Engine::Vec2 at, const std::string& what) {
@@ -142,6 +203,9 @@ void HeadlessPlayer::noteArrivals() {
         return;
     }
     const std::string scene = sceneShown();
+    if (scene == "result") {
+        notePage();
+    }
     if (scene == shownScene) {
         return;
     }
@@ -163,6 +227,14 @@ void HeadlessPlayer::noteArrivals() {
             Engine::Application::Quit();
         }
     }
+}
+
+void HeadlessPlayer::notePage() {
+    const std::string page = resultPage();
+    if (page != shownPage && !page.empty()) {
+        Engine::Log::Info("The headless player sees the " + page + " page");
+    }
+    shownPage = page;
 }
 
 void HeadlessPlayer::reportProgress() {

@@ -15,7 +15,9 @@ namespace Brevant::Support {
 // piece of the largest group (HeadlessPieceTap) every PieceTapFrames frames of play, counted from the
 // play's first, so a play runs alike at fixed frames; while a recorded play is replayed it leaves the
 // play to the record. It writes each step, the loading screen's progress and its intro movie into the
-// log, and can end the run once it is back in the pre-game after a number of plays.
+// log, and can end the run once it is back in the pre-game after a number of plays. On a screen where a
+// player has to act (the pre-game, a play, the result pages) it says when it has found nothing to tap for
+// StuckFrames frames, names the screen and what it looked at, and ends the run.
 class HeadlessPlayer : public Engine::Component {
 public:
     struct Options {
@@ -27,12 +29,15 @@ public:
     // Seconds between two taps on buttons, so that a dialog's entry ends before its next tap.
     static constexpr double TapInterval = 1.0;
     static constexpr int PieceTapFrames = 30;
+    // Thirty seconds of frames.
+    static constexpr std::int64_t StuckFrames = 30 * 60;
 
     // The player, on an object that outlives every scene.
     static HeadlessPlayer* Start();
     static HeadlessPlayer* Start(Options options);
 
     int PlaysEnded() const { return playsEnded; }
+    bool Stuck() const { return stuck; }
 
 protected:
     void OnUpdate() override;
@@ -40,10 +45,13 @@ protected:
 private:
     // Whether the play took this frame.
     bool playOn();
-    void tapButtons();
+    // Whether a tap was made, or the last one is still too recent for the next.
+    bool tapButtons();
     void press(Engine::Vec2 at, const std::string& what);
     void noteArrivals();
+    void notePage();
     void reportProgress();
+    void watchForStuck(bool tapped);
 
     Options options;
     double lastTap = -TapInterval;
@@ -54,9 +62,12 @@ private:
     bool movieShown = false;
     // The scene being shown, as last noted, and what was done in it.
     std::string shownScene;
+    std::string shownPage;
     bool itemPicked = false;
     std::int64_t playFrames = 0;
     int playsEnded = 0;
+    std::int64_t framesWithoutTap = 0;
+    bool stuck = false;
 };
 
 }  // namespace Brevant::Support

@@ -19,6 +19,40 @@ PYTHON = "/usr/bin/python3"
 # The boot's logos, the opening, the login, the downloads and the intro movie take well under this many
 # seconds on a loaded machine.
 RUN_SECONDS = 240
+# The plays kept per mode, recorded through the app.
+PLAYS = os.path.join(HERE, "..", "scenes", "puzzle", "plays")
+COUNTDOWN = "/api/global/get_maintenance_countdown"
+# Each mode's way into its pre-game from the command line, the stage it plays, what its end request names
+# besides the score, the result pages it shows in order (an event's own first), and every request the server
+# sees from the mode's prepare on in one play: the start, the end, the after-play data and the way back to
+# the pre-game. A second start press while the first is still on its way asks the countdown again, so a
+# countdown after the first is left out.
+MODES = {
+    "mission": {"way": ["--stage", "20001001"], "stage": 20001001, "end": ['"stageId":20001001'],
+                "pages": ["item and score", "mini event", "member experience", "follow"], "requests": [
+        "/api/mission/prepare_puzzle", "/api/cheering_boost/select_cheering_boost_count",
+        "/api/content_open/add_content_type", COUNTDOWN, "/api/stage_play/add_stage_id",
+        "/api/mission/push_start_button", "/api/mission/result_puzzle", "/api/home/get_basic_data_after_puzzle",
+        "/api/cheering_boost/select_cheering_boost_count", "/api/mission/prepare_puzzle"]},
+    "score_attack": {"way": ["--mode", "score_attack"], "stage": 20001002, "end": [],
+                     "pages": ["item and score", "missions", "member experience", "follow"], "requests": [
+        "/api/score_attack/prepare_puzzle", "/api/cheering_boost/select_cheering_boost_count", COUNTDOWN,
+        "/api/score_attack/push_start_button", "/api/content_open/add_content_type",
+        "/api/score_attack/result_puzzle", "/api/home/get_basic_data_after_puzzle",
+        "/api/cheering_boost/select_cheering_boost_count", "/api/score_attack/prepare_puzzle"]},
+    "macaron": {"way": ["--mode", "macaron"], "stage": 20001001, "end": ['"eventData":'],
+                "pages": ["macaron", "item and score", "mini event", "member experience", "follow"], "requests": [
+        "/api/event/get_holding_event", "/api/cheering_boost/select_cheering_boost_count", COUNTDOWN,
+        "/api/content_open/add_content_type", "/api/event/push_start_button", "/api/event/result_event_mission",
+        "/api/home/get_basic_data_after_puzzle", "/api/cheering_boost/select_cheering_boost_count",
+        "/api/event/get_holding_event"]},
+    "tower": {"way": ["--mode", "tower"], "stage": 20002002, "end": ['"eventId":102'],
+              "pages": ["tower", "item and score", "mini event", "member experience", "follow"], "requests": [
+        "/api/event/get_holding_event_tower", "/api/cheering_boost/select_cheering_boost_count", COUNTDOWN,
+        "/api/event/push_start_button_tower", "/api/event/result_event_tower_mission",
+        "/api/home/get_basic_data_after_puzzle", "/api/cheering_boost/select_cheering_boost_count",
+        "/api/event/get_holding_event_tower"]},
+}
 # The ready chain's requests after the master tables, in the order it makes them.
 READY_STEPS = ["/api/tutorial/get_user_tutorial_data", "/api/home/get_basic_data_first", "/api/card/card_data_list",
                "/api/team_formation/get_scene_team_formation", "/api/team_formation/get_helper_member",
@@ -49,6 +83,10 @@ class Server:
 class FrontDoorTest(unittest.TestCase):
     def setUp(self):
         self.device = tempfile.TemporaryDirectory()
+        # Outlives the fresh devices a test makes on its way.
+        if not hasattr(self, "kept"):
+            self.kept = tempfile.TemporaryDirectory()
+            self.addCleanup(self.kept.cleanup)
         self.server = Server()
         served = self.server.command(cmd="content_root", root=os.path.join(BUILD, "content", "cdn"))
         self.version = served["versions"][-1]
@@ -181,49 +219,65 @@ class FrontDoorTest(unittest.TestCase):
                          asked)
 
 
-    def test_a_start_stage_is_played_through_its_result_pages_back_to_its_pre_game(self):
-        # A play lasts its minute of real time on top of the way there, slower under a sanitizer.
-        lines = self.run_until("back in the pre-game after play 1", "--stage", "20001001", "--plays", "1",
-                               seconds=2 * RUN_SECONDS)
+    # One play of the mode at fixed frames, recorded or replayed as the options say: the log's lines until
+    # the mark, by default the arrival back in the pre-game.
+    def play_once(self, mode, *options, mark="back in the pre-game after play 1"):
+        # The frames the requests wait count too, so the run is given frames enough for the road's answers
+        # as well as the play, and a sanitizer build's slower frames time enough.
+        return self.run_until(mark, *MODES[mode]["way"], "--plays", "1", *options, seconds=2 * RUN_SECONDS)
+
+    def replay(self, mode, record):
+        return "\n".join(self.play_once(mode, "--replay", record, mark="The replay "))
+
+    def test_each_mode_is_played_through_its_result_pages_and_its_committed_play_replays(self):
+        """Per mode, from a fresh device: one play recorded through the app at fixed frames, through its
+        result pages back to its pre-game, and every request the server saw from the mode's prepare on.
+        Then, on a fresh device and server again, the mode's committed play under tests/scenes/puzzle/plays/
+        replays to its digests, score, end state and end request. BREVANT_UPDATE_REFERENCES=1 makes the play
+        recorded here the committed one, on purpose only. The app refuses a record made by another compiler
+        ("build.compiler"), as the sanitizer builds with clang are: there the play recorded here is
+        replayed instead, so every build replays a play recorded through the app."""
+        update = os.environ.get("BREVANT_UPDATE_REFERENCES") == "1"
+        for mode, road in MODES.items():
+            with self.subTest(mode=mode):
+                committed = os.path.join(PLAYS, "app_%s.json" % mode)
+                record = committed if update else os.path.join(self.kept.name, "%s.json" % mode)
+                self.fresh_device()
+                self.check_play(road, record, self.play_once(mode, "--record", record))
+                self.fresh_device()
+                log = self.replay(mode, committed)
+                if "build.compiler" in log:
+                    self.fresh_device()
+                    log = self.replay(mode, record)
+                self.assertIn("The replay ran as recorded", log)
+
+    def check_play(self, road, record, lines):
         log = "\n".join(lines)
         self.assertEqual(self.after(lines, "The headless player is in the "),
                          ["home", "pre-game", "play", "result", "pre-game"], log)
         self.assertTrue(self.after(lines, "The headless player taps a piece of a group of "), log)
-        asked = [request["path"] for request in self.server.command(cmd="api_requests")["requests"]]
-        road = asked[asked.index("/api/mission/prepare_puzzle"):]
-        # A second start press while the first is still on its way asks the countdown again.
-        countdown = "/api/global/get_maintenance_countdown"
-        steps = [path for index, path in enumerate(road) if path != countdown or countdown not in road[:index]]
-        self.assertEqual(steps, ["/api/mission/prepare_puzzle", "/api/cheering_boost/select_cheering_boost_count",
-                                 "/api/content_open/add_content_type", countdown, "/api/stage_play/add_stage_id",
-                                 "/api/mission/push_start_button",
-                                 "/api/mission/result_puzzle", "/api/home/get_basic_data_after_puzzle",
-                                 "/api/cheering_boost/select_cheering_boost_count", "/api/mission/prepare_puzzle"],
-                         asked)
-
-    def test_a_play_recorded_through_the_app_replays_to_its_digests_score_and_request(self):
-        kept_dir = tempfile.TemporaryDirectory()
-        self.addCleanup(kept_dir.cleanup)
-        record = os.path.join(kept_dir.name, "play.json")
-        # Recorded and replayed at fixed frames: the frames the requests wait count, so the run is given
-        # frames enough for the road's answers as well as the play.
-        lines = self.run_until("back in the pre-game after play 1", "--stage", "20001001", "--plays", "1",
-                               "--record", record, seconds=2 * RUN_SECONDS)
-        log = "\n".join(lines)
+        self.assertEqual(self.after(lines, "The headless player sees the "), [page + " page" for page in road["pages"]],
+                         log)
+        self.assertFalse(self.after(lines, "The headless player is stuck"), log)
         self.assertIn("Recorded the play into " + record, log)
         with open(record) as stream:
             kept = json.load(stream)
-        self.assertEqual(kept["start"]["stageId"], 20001001, log)
+        self.assertEqual(kept["start"]["stageId"], road["stage"], log)
         self.assertTrue(kept["frames"] and kept["digests"], "the record holds no taps or no digests")
         self.assertGreater(kept["end"]["score"], 0, "the stand-in player scored nothing")
-        self.assertIn('"stageId":20001001', kept["end"]["request"])
-        # The replay runs on a fresh device and server, as a player replaying it elsewhere would.
+        for fragment in road["end"] + ['"score":%d' % kept["end"]["score"]]:
+            self.assertIn(fragment, kept["end"]["request"], "the end request the play sent")
+        asked = [request["path"] for request in self.server.command(cmd="api_requests")["requests"]]
+        self.assertIn(road["requests"][0], asked, log)
+        from_prepare = asked[asked.index(road["requests"][0]):]
+        steps = [path for index, path in enumerate(from_prepare)
+                 if path != COUNTDOWN or COUNTDOWN not in from_prepare[:index]]
+        self.assertEqual(steps, road["requests"], asked)
+
+    # A fresh device and server, as a player replaying a play elsewhere would have.
+    def fresh_device(self):
         self.tearDown()
         self.setUp()
-        lines = self.run_until("The replay ", "--stage", "20001001", "--plays", "1", "--replay", record,
-                               seconds=2 * RUN_SECONDS)
-        log = "\n".join(lines)
-        self.assertIn("The replay ran as recorded", log)
 
 
 if __name__ == "__main__":

@@ -143,6 +143,12 @@ bool SceneHomeController::OpenModePreGame(Mode mode) {
             switchToPreGame(create(std::move(music), std::move(boost), mode));
         };
     };
+    // The running event comes with the basic data Home asks for each time it opens; this Home asks for
+    // none, so it takes the running event from the master tables as that answer would, or the event's
+    // pre-game finds no event in its period and offers no way to a play.
+    if (mode == Mode::Macaron || mode == Mode::Tower) {
+        Core::Manager::DataManager::Instance().SyncEventCycleMst();
+    }
     switch (mode) {
         case Mode::ScoreAttack:
             Preparer::TransmitScoreAttackPrepare(open([](auto music, auto boost, Mode m) {

@@ -11,6 +11,8 @@
 #include "player/stages/Musics.h"
 #include "scenes/home/SceneHomeController.h"
 #include "scenes/pregame/PreGameSceneFixture.h"
+#include "storage/master/EventMasterTables.h"
+#include "storage/records/LocalDBManager.h"
 #include "ui/widgets/UIButton.h"
 
 namespace {
@@ -83,6 +85,38 @@ TEST_F(SceneHomeTest, AStartStageOpensItsPreGameOnceAndAnUnknownOneStaysHome) {
     EXPECT_FALSE(again->OpenPreGame());
     Engine::Loop::StepFrames(30, 1.0f / 60.0f);
     EXPECT_NE(Engine::SceneObject::FindComponentOfType<SceneHomeController>(), nullptr);
+}
+
+// Without a running event the event's pre-game shows neither challenge nor start, and the player is stuck.
+TEST_F(SceneHomeTest, AnEventModeTakesTheRunningEventBeforeItsPrepare) {
+    using namespace Brevant::Data::TypeMap::MasterData;
+    const auto cycle = [](std::int32_t eventId, Solvane::DateTime from, Solvane::DateTime to) {
+        EventCycleMst row;
+        row.eventCycleMstId = eventId;
+        row.eventId = eventId;
+        row.eventType = static_cast<std::int32_t>(eventId % 10);
+        row.eventOpenStartTime = from;
+        row.eventStartTime = from;
+        row.eventEndTime = to;
+        row.eventOpenEndTime = to;
+        return row;
+    };
+    const Solvane::TimeSpan day(24, 0, 0);
+    std::vector<EventCycleMst> rows{cycle(71, now - day - day, now - day), cycle(82, now - day, now + day)};
+    Brevant::Core::Manager::LocalDBManager::LocalInsertData(
+        rows, Brevant::Core::Manager::LocalDBManager::InsertType::Default, nullptr);
+    auto& table = EventMasterTables::Current().eventCycles;
+    table.Expand(nullptr);
+    ASSERT_TRUE(until([&table] { return table.GetCount() == 2; }));
+
+    for (const SceneHomeController::Mode mode : {SceneHomeController::Mode::Macaron, SceneHomeController::Mode::Tower}) {
+        SceneHomeController* home = openHome();
+        ASSERT_NE(home, nullptr);
+        data().SetEventCycleMst(nullptr);
+        EXPECT_TRUE(home->OpenModePreGame(mode));
+        ASSERT_TRUE(data().GetEventCycleMst()) << static_cast<int>(mode);
+        EXPECT_EQ(data().GetEventCycleMst()->eventId, 82) << "the run of now, not the ended one";
+    }
 }
 
 }  // namespace HomeTests

@@ -202,8 +202,11 @@ void VersionManager::WriteVersion(const CheckMasterTableVersion& row) {
     masterVersionTable.Register(row, nullptr);
 }
 
+// The file's table is dropped by the database worker, after the checksums still on their way there: a
+// drop on this thread would race their writes, which then either fail on the table's lock or land after
+// the drop and outlive the clean.
 void VersionManager::CleanMasterVersion() {
-    masterVersionTable.DeleteTable();
+    masterVersionTable.DeleteTable(nullptr);
     masterVersionTable.Clear();
 }
 

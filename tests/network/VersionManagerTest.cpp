@@ -417,6 +417,20 @@ TEST_F(VersionManagerTest, MasterChecksumsOutliveTheRunUntilTheyAreCleaned) {
     EXPECT_TRUE(third.IsVersionUp(table(7, -42))) << "cleaned on the device too";
 }
 
+// A clean right after a write, while the write is still on its way to the device, cleans it too.
+TEST_F(VersionManagerTest, ACleanRightAfterAWriteLeavesNoChecksumOnTheDevice) {
+    VersionManager& first = started();
+    ASSERT_TRUE(written());
+    for (int i = 0; i < 20; ++i) {
+        first.WriteVersion(table(7, i));
+        first.CleanMasterVersion();
+    }
+    ASSERT_TRUE(written());
+    VersionManager& second = started();
+    ASSERT_TRUE(written());
+    EXPECT_TRUE(second.IsVersionUp(table(7, 19))) << "a checksum written before the clean came back";
+}
+
 TEST_F(VersionManagerTest, AChecksumTheDeviceCouldNotKeepLeavesEveryTableBehind) {
     VersionManager& manager = started();
     // A folder where the table's file belongs: no write to it can succeed.

@@ -1,4 +1,5 @@
-# brevant_layer(<target> <folder>...): a static library built from every source below the folders.
+# brevant_layer(<target> <folder>...): a library built from every source below the folders, static, or
+# shared with BREVANT_SHARED_LAYERS.
 # Sources are globbed so that adding a file to a subsystem folder needs no edit here. A source named
 # <Name>Slice<N>.cpp holds one slice of a heavy set of template instantiations and compiles on its own:
 # batched with its sibling slices it would need the memory of them all.
@@ -12,7 +13,7 @@ function(brevant_layer target)
     list(FILTER _slices INCLUDE REGEX "Slice[0-9]+\\.cpp$")
     set_source_files_properties(${_slices} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     if(_sources)
-        add_library(${target} STATIC ${_sources})
+        add_library(${target} ${BREVANT_LAYER_KIND} ${_sources})
         set(_scope PUBLIC)
     else()
         add_library(${target} INTERFACE)

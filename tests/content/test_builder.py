@@ -268,12 +268,24 @@ class TreeTest(unittest.TestCase):
         self.assertTrue(masks)
         walls = [obj for obj in board["objects"]
                  if any(c.get("bodyType") == "Static" for c in obj.get("components", []))]
+
+        def box(obj):
+            components = obj["components"]
+            return (next(c for c in components if c["kind"] == "Transform")["position"],
+                    next(c for c in components if c["kind"] == "BoxCollider")["size"])
+
         # The side walls reach above the spawn band, where new pieces appear (y 801 to 900).
         for wall in walls:
-            place = next(c for c in wall["components"] if c["kind"] == "Transform")["position"]
-            size = next(c for c in wall["components"] if c["kind"] == "BoxCollider")["size"]
+            place, size = box(wall)
             if size[1] > size[0]:
                 self.assertGreater(place[1] + size[1] / 2, 900)
+        # No mask lies over the field where pieces come to rest, between the floor and the spawn band's
+        # top: a piece resting under one could never be tapped, and a step of the tutorial, whose goal
+        # is an emptied board with no refills, could never be cleared.
+        floor_top = min(box(wall)[0][1] + box(wall)[1][1] / 2 for wall in walls if box(wall)[1][0] > box(wall)[1][1])
+        for mask in masks:
+            (x, y, _), (width, height) = box(mask)
+            self.assertTrue(y + height / 2 <= floor_top or y - height / 2 >= 900, mask["name"])
         self.assertEqual(len(json.loads(entries[("atlas", "bombs")])["sprites"]), 4)
 
     def test_the_macaron_event_has_its_piece_picture(self):

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/Time.h"
 #include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/SceneObject.h"
@@ -180,6 +181,23 @@ TEST_F(BlockItemTest, AnErasedNormalPieceLeavesItsGroupAndWaitsHiddenForReuse) {
     EXPECT_EQ(groups.Count(), 0) << "the emptied group leaves the container";
     EXPECT_FALSE(ScenePuzzleObjectManager::Instance().IsBlockRecyclePossible())
         << "hidden less than 0.1 s ago";
+}
+
+// A recorded play is replayed after a road of another length, with the clock at another reading: a piece
+// hidden six frames ago must be reusable whatever it reads, or the two plays part at the first refill.
+TEST_F(BlockItemTest, APieceHiddenSixFramesAgoIsReusableWhateverTheClockReads) {
+    MacaronManager::Initialize(nullptr, 0, MacaronManager::EPuzzleMode::Mission, 0);
+    for (const double reading : {0.5, 39.1, 39.9, 1000.3}) {
+        SCOPED_TRACE(reading);
+        ScenePuzzleObjectManager::Destroy();
+        Frames(1, static_cast<float>(reading - Engine::Time::RealtimeSinceStartup()));
+        std::vector<BlockItem*> pieces = ChainOf(3);
+        pieces[0]->Damage(false);
+        Frames(5);
+        EXPECT_FALSE(ScenePuzzleObjectManager::Instance().IsBlockRecyclePossible()) << "five frames";
+        Frames(1);
+        EXPECT_TRUE(ScenePuzzleObjectManager::Instance().IsBlockRecyclePossible()) << "six frames";
+    }
 }
 
 TEST_F(BlockItemTest, ATypeChangeTakesTheNewMembersScoreTheSkillValueAndTheFirstEdge) {

@@ -99,28 +99,36 @@ TEST_F(PlayReplayTest, TwoRecordingsOfOneSeedAgree) {
 }
 
 TEST_F(PlayReplayTest, AMovedTapShowsAtTheFirstDigestAfterIt) {
-    PlayRecord moved = record();
-    // A tap well inside the play, moved off the board: it erases nothing where it erased a group.
+    const PlayRecord played = record();
+    // A tap well inside the play, moved off the board: it erases nothing where it erased a group. Not
+    // every tap erases (its group may be on its way out already), so the first few taps are tried.
     constexpr int64_t kInsideThePlay = 300;
-    std::size_t tap = 0;
-    while (tap < moved.frames.size() &&
-           (moved.frames[tap].frame < kInsideThePlay || moved.frames[tap].touches.empty())) {
-        ++tap;
-    }
-    ASSERT_LT(tap, moved.frames.size());
-    const int64_t frame = moved.frames[tap].frame;
-    for (PlayRecord::Frame& entry : moved.frames) {
-        for (PlayRecord::Touch& touch : entry.touches) {
-            if (entry.frame >= frame && entry.frame <= frame + 2) {
-                touch.x = 1.0f;
-                touch.y = 1.0f;
+    constexpr int kTapsTried = 4;
+    int tried = 0;
+    for (const PlayRecord::Frame& tap : played.frames) {
+        if (tap.frame < kInsideThePlay || tap.touches.empty() || tap.touches.front().phase != PlayRecord::Phase::Down) {
+            continue;
+        }
+        PlayRecord moved = played;
+        for (PlayRecord::Frame& entry : moved.frames) {
+            for (PlayRecord::Touch& touch : entry.touches) {
+                if (entry.frame >= tap.frame && entry.frame <= tap.frame + 2) {
+                    touch.x = 1.0f;
+                    touch.y = 1.0f;
+                }
             }
         }
+        const auto again = replay(moved);
+        if (again->DivergedFrame()) {
+            const int64_t expected = (tap.frame / PlayRecord::DigestInterval + 1) * PlayRecord::DigestInterval;
+            EXPECT_EQ(*again->DivergedFrame(), expected) << "the tap was moved at frame " << tap.frame;
+            return;
+        }
+        if (++tried == kTapsTried) {
+            break;
+        }
     }
-    const auto again = replay(moved);
-    ASSERT_TRUE(again->DivergedFrame());
-    const int64_t expected = (frame / PlayRecord::DigestInterval + 1) * PlayRecord::DigestInterval;
-    EXPECT_EQ(*again->DivergedFrame(), expected) << "the tap was moved at frame " << frame;
+    FAIL() << "no moved tap of the first " << kTapsTried << " after frame " << kInsideThePlay << " showed";
 }
 
 // The committed play is re-recorded only on purpose, with BREVANT_UPDATE_REFERENCES=1.

@@ -146,7 +146,7 @@ void BlockItem::Init(int32_t memberId) {
     hasCausingExpAttr_ = false;
     isBombCausing_ = false;
     causingRangeRadius_ = PuzzleOptions::Current().CausingRange();
-    latestHideTime_ = -1.0f;
+    latestHideTime_ = -1.0;
     if (Engine::PhysicsBody* body = Body()) {
         body->SetSimulated(!AppData::IsPause());
     }
@@ -477,7 +477,7 @@ void BlockItem::endMacaron() {
 }
 
 void BlockItem::endNormalPiece(bool skipUpdateMacaron) {
-    latestHideTime_ = static_cast<float>(Engine::Time::RealtimeSinceStartup());
+    latestHideTime_ = Engine::Time::RealtimeSinceStartup();
     if (Engine::PhysicsBody* body = Body()) {
         body->SetSimulated(false);
     }

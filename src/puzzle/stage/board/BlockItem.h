@@ -160,7 +160,7 @@ public:
     // One hit. A normal piece that ends leaves its group, loses its ropes and goes hidden to the reuse
     // queue, and counts toward the next macaron unless told to skip it.
     void Damage(bool skipUpdateMacaron);
-    float LatestHideTime() const { return latestHideTime_; }
+    double LatestHideTime() const { return latestHideTime_; }
     bool IsTachable() const { return isTachable_; }
     void SetIsTachable(bool tachable) { isTachable_ = tachable; }
     bool AfterDelete() const { return afterDelete_; }
@@ -288,7 +288,9 @@ private:
     GameTimer animTimer_{0.0f};
     E_BombType bombType_ = E_BombType::eMax;
     int32_t durability_ = 0;
-    float latestHideTime_ = -1.0f;
+    // Kept as the clock's own double: rounded to a float, a reuse 0.1 s later fell one frame earlier or
+    // later as the clock read, and a replayed play parted from its record at a refill.
+    double latestHideTime_ = -1.0;
     float liveTime_ = 0.0f;
     int32_t cnt_ = 0;
     int32_t preChain_ = 0;

@@ -32,7 +32,7 @@ void ScenePuzzleObjectManager::Destroy() {
 
 bool ScenePuzzleObjectManager::IsBlockRecyclePossible() const {
     return !Blocks.empty() &&
-           Engine::Time::RealtimeSinceStartup() - static_cast<double>(Blocks.front()->LatestHideTime()) >
+           Engine::Time::RealtimeSinceStartup() - Blocks.front()->LatestHideTime() >
                kRecycleDelay;
 }
 

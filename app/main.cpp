@@ -120,7 +120,8 @@ int main(int argc, char** argv) {
                                             CLI::ignore_case));
     Brevant::Support::HeadlessPlayer::Options player;
     cli.add_option("--plays", player.quitAfterPlays,
-                   "Headless: end the run back in the pre-game after this many plays (0: run on)");
+                   "Headless: end the run after this many plays, back in the pre-game, or in Home after the "
+                   "first tutorial (0: run on)");
     bool refuseEncore = false;
     cli.add_flag("--refuse-encore", refuseEncore, "Headless: answer the encore offer no");
     CLI11_PARSE(cli, argc, argv);

@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, starts the local game server and runs the client against it.
-# Extra arguments go to the client, for example: tools/run.sh --frames 600
+# Extra arguments go to the client, for example: tools/run.sh --frames 600. With --tutorial, taken here,
+# the run's new accounts start at the tutorial, as a new player's do; without it they have played it.
 set -euo pipefail
+tutorial_done=1
+client_args=()
+for arg in "$@"; do
+    if [ "$arg" = "--tutorial" ]; then
+        tutorial_done=0
+    else
+        client_args+=("$arg")
+    fi
+done
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 "$root/tools/setup.sh"
@@ -40,12 +50,12 @@ ask "{\"cmd\": \"api_versions\", \"versions\": {\"RESOURCE\": \"$newest\"}}" >/d
 ask "{\"cmd\": \"master_serve\", \"root\": \"$root/build/dev/content/master\"}" >/dev/null
 echo "run.sh: serving resource version $newest and the sample master tables"
 export BREVANT_FOLDERS_STREAMING_ASSETS="$root/build/dev/content/streaming"
-# The tutorial's puzzle is not built yet, so the run's new accounts have played the tutorial and the
-# loading screen routes them to Home.
-ask '{"cmd": "player_sample_tutorial", "process": 6, "isClear": true, "isStageClear": true}' >/dev/null
+if [ "$tutorial_done" = 1 ]; then
+    ask '{"cmd": "player_sample_tutorial", "process": 6, "isClear": true, "isStageClear": true}' >/dev/null
+fi
 
 status=0
-"$root/build/dev/app/brevant" "$@" || status=$?
+"$root/build/dev/app/brevant" "${client_args[@]}" || status=$?
 exec {SERVER[1]}>&-
 wait "$server_pid" || true
 exit "$status"

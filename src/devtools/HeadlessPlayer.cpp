@@ -167,7 +167,7 @@ bool HeadlessPlayer::playOn() {
     if (!choice) {
         return false;
     }
-    press(choice->at, "a piece of a group of " + std::to_string(choice->groupSize));
+    press(choice->at, choice->What());
     return true;
 }
 
@@ -209,7 +209,9 @@ void HeadlessPlayer::noteArrivals() {
     if (scene == shownScene) {
         return;
     }
-    const bool afterPlay = shownScene == "result" && scene == "pre-game";
+    // The first tutorial's play has no result screen: it ends in Home.
+    const bool afterPlay =
+        (shownScene == "result" && scene == "pre-game") || (shownScene == "play" && scene == "home");
     shownScene = scene;
     if (scene.empty()) {
         return;
@@ -222,7 +224,8 @@ void HeadlessPlayer::noteArrivals() {
     }
     if (afterPlay) {
         ++playsEnded;
-        Engine::Log::Info("The headless player is back in the pre-game after play " + std::to_string(playsEnded));
+        Engine::Log::Info("The headless player is back in the " + scene + " after play " +
+                          std::to_string(playsEnded));
         if (options.quitAfterPlays > 0 && playsEnded >= options.quitAfterPlays) {
             Engine::Application::Quit();
         }

@@ -15,14 +15,15 @@ namespace Brevant::Support {
 // piece of the largest group (HeadlessPieceTap) every PieceTapFrames frames of play, counted from the
 // play's first, so a play runs alike at fixed frames; while a recorded play is replayed it leaves the
 // play to the record. It writes each step, the loading screen's progress and its intro movie into the
-// log, and can end the run once it is back in the pre-game after a number of plays. On a screen where a
+// log, and can end the run once it is back in the pre-game (in Home after the first tutorial's play)
+// after a number of plays. On a screen where a
 // player has to act (the pre-game, a play, the result pages) it says when it has found nothing to tap for
 // StuckFrames frames, names the screen and what it looked at, and ends the run.
 class HeadlessPlayer : public Engine::Component {
 public:
     struct Options {
         bool takeEncore = true;
-        // Ends the run back in the pre-game after this many plays; 0 runs on.
+        // Ends the run after this many plays, back where the last one left; 0 runs on.
         int quitAfterPlays = 0;
     };
 

@@ -53,6 +53,11 @@ MODES = {
         "/api/home/get_basic_data_after_puzzle", "/api/cheering_boost/select_cheering_boost_count",
         "/api/event/get_holding_event_tower"]},
 }
+# The first tutorial's stage, and the requests after the ready chain's until the tutorial's draw: the
+# loading screen's last two, then the tutorial's step stored after its play.
+TUTORIAL_STAGE = 20002001
+TO_TUTORIAL_DRAW = ["/api/stage_play/get_stage_id_list", "/api/content_open/get_content_type_list",
+                    "/api/tutorial/update_user_tutorial_data", "/api/gacha/play_gacha"]
 # The ready chain's requests after the master tables, in the order it makes them.
 READY_STEPS = ["/api/tutorial/get_user_tutorial_data", "/api/home/get_basic_data_first", "/api/card/card_data_list",
                "/api/team_formation/get_scene_team_formation", "/api/team_formation/get_helper_member",
@@ -92,7 +97,11 @@ class FrontDoorTest(unittest.TestCase):
         self.version = served["versions"][-1]
         self.server.command(cmd="api_versions", versions={"RESOURCE": self.version})
         self.tables = self.server.command(cmd="master_serve", root=os.path.join(BUILD, "content", "master"))["paths"]
-        self.server.command(cmd="player_sample_tutorial", process=6, isClear=True, isStageClear=True)
+        # The accounts made on the way have played the first tutorial, unless a test asks for a new player.
+        if self.tutorial_done:
+            self.server.command(cmd="player_sample_tutorial", process=6, isClear=True, isStageClear=True)
+
+    tutorial_done = True
 
     def tearDown(self):
         self.server.close()
@@ -278,6 +287,48 @@ class FrontDoorTest(unittest.TestCase):
     def fresh_device(self):
         self.tearDown()
         self.setUp()
+
+    def test_a_new_player_plays_the_first_tutorial_by_touch_and_lands_in_home(self):
+        """A new account starts at the tutorial: from the loading screen into its guided play, whose steps
+        ask in turn for an emptied board, a group of more than ten, a bomb, its erase and a showtime; the
+        step the server stores at the end takes the player to Home. Then the committed tutorial play
+        replays on a fresh device, as the modes' plays do (BREVANT_UPDATE_REFERENCES=1 re-records it)."""
+        self.tutorial_done = False
+        self.fresh_device()
+        committed = os.path.join(PLAYS, "app_tutorial.json")
+        update = os.environ.get("BREVANT_UPDATE_REFERENCES") == "1"
+        record = committed if update else os.path.join(self.kept.name, "tutorial.json")
+        lines = self.play_tutorial("--record", record)
+        log = "\n".join(lines)
+        scenes = [scene.split(" loaded")[0] for scene in self.after(lines, "] Scene ")]
+        self.assertEqual(scenes, ["SceneBoot", "SceneOpening", "SceneTitle", "SceneLoading", "ScenePuzzle",
+                                  "SceneHome"], log)
+        self.assertEqual(self.after(lines, "The headless player is in the "), ["play", "home"], log)
+        taps = self.after(lines, "The headless player taps ")
+        self.assertIn("a bomb", taps, "the step that asks for a bomb's erase\n" + log)
+        self.assertFalse(self.after(lines, "The headless player is stuck"), log)
+        self.assertIn("Recorded the play into " + record, log)
+        with open(record) as stream:
+            kept = json.load(stream)
+        self.assertEqual(kept["start"]["stageId"], TUTORIAL_STAGE, log)
+        self.assertGreater(kept["end"]["maxChain"], 10, "the step that asks for a group of more than ten")
+        asked = [request["path"] for request in self.server.command(cmd="api_requests")["requests"]]
+        self.assertIn(TO_TUTORIAL_DRAW[-1], asked, log)
+        self.assertEqual(asked[asked.index(READY_STEPS[-1]) + 1:asked.index(TO_TUTORIAL_DRAW[-1]) + 1],
+                         TO_TUTORIAL_DRAW, asked)
+        accounts = self.server.command(cmd="login_accounts")["accounts"]
+        stored = self.server.command(cmd="player_get", userId=accounts[0]["userId"])["player"]
+        self.assertTrue(stored["tutorial"]["process"] > 1, stored)
+
+        self.fresh_device()
+        log = "\n".join(self.play_tutorial("--replay", committed, mark="The replay "))
+        if "build.compiler" in log:
+            self.fresh_device()
+            log = "\n".join(self.play_tutorial("--replay", record, mark="The replay "))
+        self.assertIn("The replay ran as recorded", log)
+
+    def play_tutorial(self, *options, mark="back in the home after play 1"):
+        return self.run_until(mark, "--plays", "1", *options, seconds=2 * RUN_SECONDS)
 
 
 if __name__ == "__main__":

@@ -115,7 +115,8 @@ public:
     uint32_t BoardSeed() const { return boardSeed; }
     // Raised once the model's set-up has run and the start direction may begin.
     Engine::Signal<> OnModelReady;
-    // Raised once the server took the play's end, before the switch to the result screen.
+    // Raised once the server took the play's end, before the switch to the result screen; in the first
+    // tutorial, once it took the tutorial's step, before the switch to Home.
     Engine::Signal<> OnPlayClosed;
 
 protected:
@@ -170,6 +171,8 @@ private:
     void end();
     void onEndFailed();
     void onCompleteTutorial();
+    // The tutorial's step to the server: the next one, or again the one it refused.
+    void storeTutorialStep(bool again);
     void tutorialStored();
     void offerTutorialRetry();
     void retire();

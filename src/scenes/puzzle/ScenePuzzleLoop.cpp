@@ -480,8 +480,31 @@ void ScenePuzzle::onCompleteTutorial() {
     if (Engine::Ref<UI::UIPopupController> popups = UI::UIPopupController::Instance()) {
         popups->SetActiveTouchEffect(true);
     }
-    DataManager::Instance().Tutorial().IncrementTutorialStep([this] { tutorialStored(); },
-                                                             [this] { offerTutorialRetry(); });
+    storeTutorialStep(false);
+}
+
+// While the step is on its way the play waits for the server, as it does for a play's end.
+void ScenePuzzle::storeTutorialStep(bool again) {
+    const Engine::Ref<ScenePuzzle> self(this);
+    const auto stored = [self] {
+        if (self) {
+            self->awaitingServer = false;
+            self->tutorialStored();
+        }
+    };
+    const auto refused = [self] {
+        if (self) {
+            self->awaitingServer = false;
+            self->offerTutorialRetry();
+        }
+    };
+    awaitingServer = true;
+    App::ClientData::Tutorial& tutorial = DataManager::Instance().Tutorial();
+    if (again) {
+        tutorial.ReportTutorialStep(stored, refused);
+    } else {
+        tutorial.IncrementTutorialStep(stored, refused);
+    }
 }
 
 // After step 5 the player's own teams come back from the copy the tutorial set aside.
@@ -489,6 +512,7 @@ void ScenePuzzle::tutorialStored() {
     DataManager& data = DataManager::Instance();
     data.Units = data.TmpUnits;
     isPlayEnding = true;
+    OnPlayClosed.Emit();
     UI::SceneChange::SetEnable(true, [] { ScreenTransitionManager::SwitchStart(Level::Home, 0); });
 }
 
@@ -507,8 +531,7 @@ void ScenePuzzle::offerTutorialRetry() {
     data.popupMode = UI::UIPopupFramePrefabBase::EnumPopupMode::YesNo;
     data.actionYes = [self] {
         if (self) {
-            DataManager::Instance().Tutorial().ReportTutorialStep([self] { if (self) self->tutorialStored(); },
-                                                                  [self] { if (self) self->offerTutorialRetry(); });
+            self->storeTutorialStep(true);
         }
     };
     data.actionNo = [] { Core::Manager::NetworkManager::NotifyLogout(nullptr); };

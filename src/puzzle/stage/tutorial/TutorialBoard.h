@@ -42,6 +42,7 @@ public:
     bool tutorialInitialized = false;
     bool isStepCompleted = false;
     bool IsTutorialEnd() const { return tutorial_.TutorialSubStep > FinalStep; }
+    int32_t SubStep() const { return tutorial_.TutorialSubStep; }
 
     // The tutorial play's set-up, in place of the board's own. The player's teams are set aside and the
     // current one plays with the tutorial's three members.

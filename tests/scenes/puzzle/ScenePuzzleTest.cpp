@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/loop/Application.h"
@@ -340,7 +342,9 @@ TEST_F(ScenePuzzleTest, AnEncorePaidWithJewelsTakesTheFreeOnesFirstAndAddsTenSec
 }
 
 // The first tutorial's play ends with step 5 reported: a refused report is offered again, and once it
-// is stored the player's own teams come back from the copy the tutorial set aside and Home opens.
+// is stored the player's own teams come back from the copy the tutorial set aside and Home opens. While
+// a report is on its way the play waits for the server, so that a recorded play's frames do not count
+// the server's time.
 TEST_F(ScenePuzzleTest, AFailedTutorialStepIsOfferedAgainAndTheStoredOneRestoresTheTeams) {
     using Brevant::App::ClientData::TutorialStep;
     auto& data = Brevant::Core::Manager::DataManager::Instance();
@@ -349,20 +353,26 @@ TEST_F(ScenePuzzleTest, AFailedTutorialStepIsOfferedAgainAndTheStoredOneRestores
     data.Units = Brevant::App::ClientData::Units(*own);
     const auto* ownLeader = data.Units.Current().Leader();
     std::vector<std::int32_t> reported;
+    std::function<void(bool)> answer;
     Brevant::App::ClientData::PlayerRequests::Current().updateTutorialData =
-        [&reported](std::int32_t step, bool, std::function<void(bool)> onAnswer, auto) {
+        [&reported, &answer](std::int32_t step, bool, std::function<void(bool)> onAnswer, auto) {
             reported.push_back(step);
-            onAnswer(reported.size() > 1);
+            answer = std::move(onAnswer);
         };
     ScenePuzzle& play = open(nullptr);
     ASSERT_NE(play.FirstTutorial(), nullptr);
     play.FirstTutorial()->OnCompleteTutorial();
     ASSERT_EQ(reported.size(), 1u);
+    EXPECT_TRUE(play.IsAwaitingServer());
+    std::exchange(answer, nullptr)(false);
+    EXPECT_FALSE(play.IsAwaitingServer());
     auto* retry = Engine::SceneObject::FindComponentOfType<Brevant::UI::UIPopupFramePrefab>();
     ASSERT_NE(retry, nullptr) << "the refused step is offered again";
     EXPECT_NE(data.Units.Current().Leader(), ownLeader) << "the tutorial's team plays until the step is stored";
     retry->OnClickYes();
     ASSERT_EQ(reported.size(), 2u);
+    EXPECT_TRUE(play.IsAwaitingServer());
+    std::exchange(answer, nullptr)(true);
     EXPECT_EQ(reported.back(), static_cast<std::int32_t>(TutorialStep::End)) << "the same step, not the next";
     ASSERT_EQ(data.Units.Count(), 1);
     EXPECT_EQ(data.Units.Current().Leader(), ownLeader);

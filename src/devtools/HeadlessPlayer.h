@@ -16,9 +16,9 @@ namespace Brevant::Support {
 // play's first, so a play runs alike at fixed frames; while a recorded play is replayed it leaves the
 // play to the record. It writes each step, the loading screen's progress and its intro movie into the
 // log, and can end the run once it is back in the pre-game (in Home after the first tutorial's play)
-// after a number of plays. On a screen where a
-// player has to act (the pre-game, a play, the result pages) it says when it has found nothing to tap for
-// StuckFrames frames, names the screen and what it looked at, and ends the run.
+// after a number of plays. On a screen where a player has to act (the pre-game, a play, the result
+// pages) it says when it has found nothing to tap for StuckFrames frames, names the screen and what it
+// looked at, and ends the run.
 class HeadlessPlayer : public Engine::Component {
 public:
     struct Options {

@@ -37,8 +37,12 @@ function(brevant_fast_build target)
     target_precompile_headers(${target} PRIVATE ${ARGN})
 endfunction()
 
-# Jobs at once are capped by the machine's memory as well as by -j: the heaviest batches take nearly
-# 4 GB to compile, and a build that runs out of memory is killed, not slowed.
+# Jobs at once are capped by the machine's memory as well as by -j, since a build that runs out of memory
+# is killed, not slowed. The figure is what a job takes at the high end of the usual, not the very
+# heaviest: sized for the heaviest (nearly 4 GB), a 15-core machine compiled on 6 and stood two-thirds
+# idle. Each preset sets its compiler's. Measured per job: GCC in the dev build, nine in ten under
+# 2.5 GB and a few batches of the service calls and the master tables' tests 3.5 to 5.3 GB; clang with
+# line tables in the sanitizer builds, nine in ten under 1.5 GB and the master tables' tests 4 GB.
 set(BREVANT_JOB_MEMORY_MB 3584 CACHE STRING "Memory one compile or link job may need, in MB")
 cmake_host_system_information(RESULT _memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
 math(EXPR _memory_jobs "${_memory_mb} / ${BREVANT_JOB_MEMORY_MB}")

@@ -3,6 +3,11 @@
 
 The wings and their order are read from layers.txt at the top of the source tree. Each violation is
 printed as "<file>:<line>: includes <header> (<its wing>) from <file's wing>".
+
+A line of layers.txt may start with the name of the library its wings build into ("data: storage ..."),
+which adjacent lines share; the wings of no line build into the shell's library. With --sources the
+checker prints, for the build, each source file under the tree and the library it belongs to, so that
+the libraries and the include order are one reading of one file.
 """
 import argparse
 import os
@@ -11,15 +16,26 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc', '.inl')
+COMPILED_SUFFIXES = ('.cpp', '.cc')
 SHELL = None
+SHELL_LIBRARY = 'shell'
 
 
 class LayerOrder:
     def __init__(self, lines):
         self.levels = []    # (folder, level) with the longest folders first
         self.excluded = []
+        self.libraries = []  # the library of each level, None where no line so far names one
         for level, line in enumerate(lines):
-            for entry in line.split():
+            entries = line.split()
+            # A line that names no library builds into the library of the line above it.
+            library = self.libraries[-1] if self.libraries else None
+            if entries and entries[0].endswith(':'):
+                library = entries.pop(0)[:-1]
+            if library is not None and library in self.libraries and self.libraries[-1] != library:
+                raise ValueError(f'library {library} names lines that are not adjacent')
+            self.libraries.append(library)
+            for entry in entries:
                 if entry.startswith('!'):
                     self.excluded.append(entry[1:].strip('/'))
                 else:
@@ -41,6 +57,13 @@ class LayerOrder:
                 return level
         return SHELL
 
+    def library_of(self, rel):
+        """The library a source file builds into: its line's, or the shell's."""
+        level = self.level_of(rel)
+        if level is SHELL or self.libraries[level] is None:
+            return SHELL_LIBRARY
+        return self.libraries[level]
+
     def wing_name(self, rel):
         level = self.level_of(rel)
         if level is SHELL:
@@ -58,6 +81,18 @@ def resolve(root, including_dir, header):
         if os.path.isfile(candidate):
             return os.path.relpath(candidate, root).replace(os.sep, '/')
     return None  # a system or third-party header
+
+
+def sources(root):
+    """(library, path relative to the root) of every compiled source under the root, by path."""
+    order = LayerOrder.read(os.path.join(root, 'layers.txt'))
+    found = []
+    for folder, _, files in os.walk(root):
+        for name in files:
+            if name.endswith(COMPILED_SUFFIXES):
+                rel = os.path.relpath(os.path.join(folder, name), root).replace(os.sep, '/')
+                found.append((order.library_of(rel), rel))
+    return sorted(found, key=lambda item: item[1])
 
 
 def violations(root):
@@ -91,7 +126,13 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('root', nargs='?', default=os.path.join(os.path.dirname(__file__), '..', 'src'),
                         help='the source tree, holding layers.txt (default: src/)')
+    parser.add_argument('--sources', action='store_true',
+                        help='print "<library> <file>" for every compiled source instead of checking')
     args = parser.parse_args()
+    if args.sources:
+        for library, rel in sources(os.path.abspath(args.root)):
+            print(library, rel)
+        return 0
     found = violations(os.path.abspath(args.root))
     for line in found:
         print(line)

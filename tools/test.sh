@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the whole suite in the dev build; again with
 # clang under AddressSanitizer and UBSan, in the same build as the libFuzzer target, which then runs;
-# and the layers with threads under ThreadSanitizer. Every stage prints its time, so that growth shows.
+# and the layers with threads under ThreadSanitizer. Every stage prints its time, and every build the
+# peak of the memory in use, so that growth shows.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -19,6 +20,40 @@ stage() {
 }
 run_start="${EPOCHREALTIME/./}"
 
+# memory_in_use: the machine's memory in use, in MB.
+memory_in_use() {
+    awk '/^MemTotal:/ {total = $2} /^MemAvailable:/ {free = $2} END {print int((total - free) / 1024)}' /proc/meminfo
+}
+
+# build NAME COMMAND...: a stage that also prints the peak of the machine's memory in use while it ran,
+# above what was in use when it began, so that the build's own need shows.
+build() {
+    local name="$1" peak_file
+    peak_file="$(mktemp)"
+    local before
+    before="$(memory_in_use)"
+    (
+        peak=0
+        while :; do
+            now="$(memory_in_use)"
+            if [ "$now" -gt "$peak" ]; then
+                peak="$now"
+                echo "$peak" >"$peak_file"
+            fi
+            sleep 0.5
+        done
+    ) &
+    local sampler=$!
+    trap 'kill '"$sampler"' 2>/dev/null || true' EXIT
+    stage "$@"
+    kill "$sampler" 2>/dev/null || true
+    wait "$sampler" 2>/dev/null || true
+    trap - EXIT
+    times+=("$(printf 'peak memory %s: %d MB' "$name" $(($(cat "$peak_file") - before)))")
+    rm -f "$peak_file"
+    echo "${times[-1]}"
+}
+
 stage setup "$root/tools/setup.sh"
 
 # quiet COMMAND...: runs the command with its output dropped.
@@ -27,21 +62,43 @@ quiet() {
 }
 
 stage dev-configure cmake --preset dev
-stage dev-build cmake --build --preset dev -j "$jobs"
-stage dev-test ctest --preset dev -j "$jobs"
+build dev-build cmake --build --preset dev -j "$jobs"
+# The front door's runs of the whole application go after the other tests, side by side with each other
+# only: under the load of every other test at once, a run's frames slow enough to change the order of
+# its requests.
+front_door_after() {
+    local preset="$1" others="$2"
+    ctest --preset "$preset" -j "$jobs" -LE "^(${others}e2e)\$"
+    ctest --preset "$preset" -j "$jobs" -L '^e2e$'
+}
+stage dev-test front_door_after dev ""
 
 # Every C++ test again under AddressSanitizer and UBSan; only the local server's own tests stay out.
 export ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1"
 stage asan-configure quiet cmake --preset asan
-stage asan-build cmake --build --preset asan -j "$jobs"
-stage asan-test ctest --preset asan -j "$jobs" -LE '^server$'
+build asan-build cmake --build --preset asan -j "$jobs"
+stage asan-test front_door_after asan "server|"
 
 # Every reader of outside input under libFuzzer, each for a fixed number of runs from its seeds; a
-# crash, a leak or a sanitizer report fails the run. The targets were built with the ASan build.
+# crash, a leak or a sanitizer report fails the run. The targets were built with the ASan build, and
+# each runs on a core of its own, its report printed whole when it ends.
 fuzz() {
+    local target failed=0 logs
+    logs="$(mktemp -d)"
+    local -A pids=()
     for target in response_decoder message_catalog cookie_jar service_status json; do
-        FUZZ_NO_BUILD=1 "$root/tools/fuzz.sh" "$target" 200000
+        FUZZ_NO_BUILD=1 "$root/tools/fuzz.sh" "$target" 200000 >"$logs/$target" 2>&1 &
+        pids[$target]=$!
     done
+    for target in "${!pids[@]}"; do
+        if ! wait "${pids[$target]}"; then
+            failed=1
+        fi
+        echo "fuzz $target:"
+        cat "$logs/$target"
+    done
+    rm -rf "$logs"
+    return "$failed"
 }
 stage fuzz fuzz
 
@@ -54,7 +111,7 @@ for label in $threaded_labels; do
     fi
 done
 stage tsan-configure quiet cmake --preset tsan
-stage tsan-build cmake --build --preset tsan -j "$jobs" --target "${tsan_targets[@]}"
+build tsan-build cmake --build --preset tsan -j "$jobs" --target "${tsan_targets[@]}"
 stage tsan-test env TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     ctest --preset tsan -j "$jobs" -L "^(${threaded_labels// /|})\$"
 

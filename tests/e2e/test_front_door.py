@@ -238,8 +238,8 @@ class FrontDoorTest(unittest.TestCase):
     def replay(self, mode, record):
         return "\n".join(self.play_once(mode, "--replay", record, mark="The replay "))
 
-    def test_each_mode_is_played_through_its_result_pages_and_its_committed_play_replays(self):
-        """Per mode, from a fresh device: one play recorded through the app at fixed frames, through its
+    def play_and_replay_the_mode(self, mode):
+        """From a fresh device: one play of the mode recorded through the app at fixed frames, through its
         result pages back to its pre-game, and every request the server saw from the mode's prepare on.
         Then, on a fresh device and server again, the mode's committed play under tests/scenes/puzzle/plays/
         replays to its digests, score, end state and end request. BREVANT_UPDATE_REFERENCES=1 makes the play
@@ -247,18 +247,17 @@ class FrontDoorTest(unittest.TestCase):
         ("build.compiler"), as the sanitizer builds with clang are: there the play recorded here is
         replayed instead, so every build replays a play recorded through the app."""
         update = os.environ.get("BREVANT_UPDATE_REFERENCES") == "1"
-        for mode, road in MODES.items():
-            with self.subTest(mode=mode):
-                committed = os.path.join(PLAYS, "app_%s.json" % mode)
-                record = committed if update else os.path.join(self.kept.name, "%s.json" % mode)
-                self.fresh_device()
-                self.check_play(road, record, self.play_once(mode, "--record", record))
-                self.fresh_device()
-                log = self.replay(mode, committed)
-                if "build.compiler" in log:
-                    self.fresh_device()
-                    log = self.replay(mode, record)
-                self.assertIn("The replay ran as recorded", log)
+        road = MODES[mode]
+        committed = os.path.join(PLAYS, "app_%s.json" % mode)
+        record = committed if update else os.path.join(self.kept.name, "%s.json" % mode)
+        self.fresh_device()
+        self.check_play(road, record, self.play_once(mode, "--record", record))
+        self.fresh_device()
+        log = self.replay(mode, committed)
+        if "build.compiler" in log:
+            self.fresh_device()
+            log = self.replay(mode, record)
+        self.assertIn("The replay ran as recorded", log)
 
     def check_play(self, road, record, lines):
         log = "\n".join(lines)
@@ -329,6 +328,31 @@ class FrontDoorTest(unittest.TestCase):
 
     def play_tutorial(self, *options, mark="back in the home after play 1"):
         return self.run_until(mark, "--plays", "1", *options, seconds=2 * RUN_SECONDS)
+
+
+# Each mode is a test of its own, so that the modes can run side by side.
+for _mode in MODES:
+    setattr(FrontDoorTest, "test_the_%s_mode_is_played_through_its_result_pages_and_its_committed_play_replays" % _mode,
+            lambda self, mode=_mode: self.play_and_replay_the_mode(mode))
+
+
+def load_tests(loader, tests, pattern):
+    """With BREVANT_FRONT_DOOR_SHARD=I/N, only every N-th test from the I-th in the order of their names:
+    the build runs N shards side by side, and between them they hold every test."""
+    shard = os.environ.get("BREVANT_FRONT_DOOR_SHARD")
+    if not shard:
+        return tests
+    index, count = (int(part) for part in shard.split("/"))
+    chosen = sorted(_each_test(tests), key=lambda test: test.id())[index::count]
+    return unittest.TestSuite(chosen)
+
+
+def _each_test(suite):
+    for item in suite:
+        if isinstance(item, unittest.TestSuite):
+            yield from _each_test(item)
+        else:
+            yield item
 
 
 if __name__ == "__main__":

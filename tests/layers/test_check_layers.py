@@ -26,6 +26,25 @@ class CheckLayersTest(unittest.TestCase):
         self.assertIs(order.level_of('d/File.h'), check_layers.SHELL)
         self.assertEqual(order.level_of('c/deep/File.h'), 2)
 
+    def test_libraries_are_read_from_the_lines_and_shared_by_adjacent_ones(self):
+        order = check_layers.LayerOrder(['low: a !a/x', 'a/b', 'mid: c', 'mid: d', 'top: e'])
+        cases = {'a/File.cpp': 'low', 'a/b/File.cpp': 'low', 'c/File.cpp': 'mid', 'd/File.cpp': 'mid',
+                 'e/File.cpp': 'top', 'a/x/File.cpp': 'shell', 'f/File.cpp': 'shell'}
+        for rel, library in cases.items():
+            with self.subTest(rel=rel):
+                self.assertEqual(order.library_of(rel), library)
+        self.assertEqual(order.level_of('d/File.cpp'), 3)
+
+    def test_a_library_split_by_another_line_is_refused(self):
+        with self.assertRaises(ValueError):
+            check_layers.LayerOrder(['low: a', 'mid: b', 'low: c'])
+
+    def test_sources_names_every_compiled_file_with_its_library(self):
+        self.assertEqual(check_layers.sources(FIXTURE), [
+            ('core', 'core/Base.cpp'), ('shell', 'core/bridges/Glue.cpp'), ('core', 'net/low/Fine.cpp'),
+            ('shell', 'shell/Screen.cpp'),
+        ])
+
 
 if __name__ == '__main__':
     unittest.main()

@@ -98,11 +98,14 @@ TEST(PlayRecordTest, ARecordWithoutAReserveLoadsWithNone) {
 }
 
 TEST(PlayRecordTest, TextThatIsNoJsonIsRefusedAsADocument) {
-    try {
-        PlayRecord::FromText("{not json");
-        ADD_FAILURE() << "accepted";
-    } catch (const PlayRecord::Refused& refused) {
-        EXPECT_EQ(refused.Field(), "document");
+    for (const char* text : {"{not json", "[1e999]", "{\"format\": -1e400}"}) {
+        SCOPED_TRACE(text);
+        try {
+            PlayRecord::FromText(text);
+            ADD_FAILURE() << "accepted";
+        } catch (const PlayRecord::Refused& refused) {
+            EXPECT_EQ(refused.Field(), "document");
+        }
     }
 }
 

@@ -230,7 +230,8 @@ PlayRecord PlayRecord::FromText(const std::string& text,
     Json document;
     try {
         document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // A number beyond a double fails as out of range, not as a parse error.
         throw Refused("document", error.what());
     }
     const Reader top(document, "");

@@ -108,6 +108,7 @@ public:
         httpErrorStatusCode_ = 0;
         active_ = true;
         requesting_ = true;
+        cancelled_ = false;
         connection_.reset();
         const std::uint64_t send = ++send_;
         createConnection(send, [self, send](const std::shared_ptr<Connection>& connection) {
@@ -187,6 +188,12 @@ protected:
     }
 
     virtual void onCancel() {
+        // A call is ended by its first cancel; a later one (a logout cancels both the calls it gives up
+        // and those of the abandoned error queue, which may be the same) is not heard again.
+        if (cancelled_) {
+            return;
+        }
+        cancelled_ = true;
         requesting_ = false;
         active_ = false;
         ++send_;  // whatever of an earlier send is still under way is dropped
@@ -269,6 +276,7 @@ private:
     bool active_ = false;
     bool enableErrorUI_ = true;
     bool requesting_ = false;
+    bool cancelled_ = false;  // since the last start
     // Counts sends and cancels, so that the outcome of a send that was superseded is dropped.
     std::uint64_t send_ = 0;
     mutable std::any current_;

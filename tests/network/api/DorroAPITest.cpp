@@ -218,4 +218,23 @@ TEST_F(DorroAPITest, CancelEndsTheCallWhereverItIs) {
     EXPECT_EQ(listener->Names(), (std::vector<std::string>{"OnCancel", "OnCancel"}));
 }
 
+TEST_F(DorroAPITest, ACallHearsItsCancelOnceUntilItStartsAgain) {
+    answer("/api/echo", {{"payload", {{"text", "again"}}}});
+    auto call = Solvane::Common::DefaultContainer::Resolve<Solvane::Http::IDorroAPIFactory>()
+                    ->Create<EchoReq, EchoRes>(url("/api/echo"), EchoReq{"x"});
+    call->OnCancel = [this](const auto&) { heard.push_back("cancelled"); };
+    call->MakeActive();
+    call->Cancel();
+    call->MakeActive();
+    call->Cancel();
+    EXPECT_EQ(heard, std::vector<std::string>{"cancelled"});
+    EXPECT_EQ(listener->Names(), std::vector<std::string>{"OnCancel"});
+
+    // Started again, it is a call of its own, and its cancel is heard.
+    call->Start();
+    call->Cancel();
+    ASSERT_TRUE(until([&] { return heard.size() == 2; }));
+    EXPECT_EQ(listener->Names(), (std::vector<std::string>{"OnCancel", "OnCancel"}));
+}
+
 }  // namespace

@@ -16,7 +16,6 @@
 #include "puzzle/stage/timers/GameTimer.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/view/EffectSkillEssany.h"
-#include "puzzle/view/PuzzlePopupFlags.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -39,15 +38,13 @@ void SKillPhysicalBehaviorStop::freeze() const {
 
 Engine::Routine SKillPhysicalBehaviorStop::skillExecution() {
     freeze();
-    startWait(param.waitForEffect);
-    while (!waitDone(!PuzzlePopupFlags::IsPauseOpened())) {
+    for (Engine::Routine wait = waitFor(param.waitForEffect, pauseShut); wait.MoveNext();) {
         co_yield nullptr;
     }
     enterFever();
     openAllTouches();
     AppData::SetExpConnectDistance(PuzzleOptions::Current().ExpandConnectDistance());
-    startWait(param.efxTime);
-    while (!EffectSkillEssany::IsDiscardSkill() && !waitDone()) {
+    for (Engine::Routine wait = waitEffectTime(); wait.MoveNext();) {
         co_yield nullptr;
     }
     thaw();

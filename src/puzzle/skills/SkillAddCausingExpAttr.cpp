@@ -19,21 +19,15 @@ Engine::Routine SkillAddCausingExpAttr::skillExecution() {
     PickUpBlockModule::Request request = shapedRequest();
     const std::vector<BlockItem*> picked =
         PickUpBlockModule(target).GetPickupList(request).value_or(PickupFilter::Pieces{});
-    startWait(param.waitForPickUp);
-    while (!waitDone()) {
+    for (Engine::Routine wait = waitFor(param.waitForPickUp); wait.MoveNext();) {
         co_yield nullptr;
     }
     if (!param.targetMember.empty()) {
-        for (Engine::Routine marks = markPieces(picked, false); marks.MoveNext();) {
-            co_yield nullptr;
-        }
-        startWait(param.waitForEffect);
-        while (!waitDone()) {
+        for (Engine::Routine marks = markThenWaitEffect(picked, false); marks.MoveNext();) {
             co_yield nullptr;
         }
         convert(picked);
-        startWait(param.waitForAfter);
-        while (!waitDone()) {
+        for (Engine::Routine wait = waitFor(param.waitForAfter); wait.MoveNext();) {
             co_yield nullptr;
         }
     }

@@ -38,8 +38,7 @@ std::vector<BlockItem*> SkillChangeMostTypeToTarget::mostNonLeaderPieces() const
 Engine::Routine SkillChangeMostTypeToTarget::skillExecution() {
     clearHighlights();
     enterFever();
-    startWait(param.waitForPickUp);
-    while (!waitDone()) {
+    for (Engine::Routine wait = waitFor(param.waitForPickUp); wait.MoveNext();) {
         co_yield nullptr;
     }
     const std::vector<BlockItem*> picked =

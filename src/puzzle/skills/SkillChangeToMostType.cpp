@@ -35,8 +35,7 @@ Engine::Routine SkillChangeToMostType::skillExecution() {
     request.priorityNotChain = true;
     const std::vector<BlockItem*> picked =
         PickUpBlockModule(target).GetPickupList(request).value_or(PickupFilter::Pieces{});
-    startWait(param.waitForPickUp);
-    while (!waitDone()) {
+    for (Engine::Routine wait = waitFor(param.waitForPickUp); wait.MoveNext();) {
         co_yield nullptr;
     }
     for (Engine::Routine steps = convertPicked(picked, [this] { return mostOtherMember(); });

@@ -15,16 +15,11 @@ SkillConversion::Conversion SkillConversion::withExtraSprites(std::optional<int3
 
 Engine::Routine SkillConversion::convertPicked(std::vector<BlockItem*> picked,
                                                std::function<Conversion()> decide) {
-    for (Engine::Routine marks = markPieces(picked); marks.MoveNext();) {
-        co_yield nullptr;
-    }
-    startWait(param.waitForEffect);
-    while (!waitDone()) {
+    for (Engine::Routine marks = markThenWaitEffect(picked); marks.MoveNext();) {
         co_yield nullptr;
     }
     convert(picked, decide());
-    startWait(param.waitForAfter);
-    while (!waitDone()) {
+    for (Engine::Routine wait = waitFor(param.waitForAfter); wait.MoveNext();) {
         co_yield nullptr;
     }
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "puzzle/skills/EditBlockModule.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 
@@ -19,10 +18,16 @@ std::vector<BlockItem*> SkillDeleteMostType::rank(int32_t index) const {
     return PickUpBlockModule(target).GetPickupList(request).value_or(PickupFilter::Pieces{});
 }
 
+// As many pieces as the board lacks of its full count, a piece still busy counted as gone.
+int32_t SkillDeleteMostType::missingPieces() const {
+    const auto idle = std::count_if(target->Blocks().begin(), target->Blocks().end(),
+                                    [](const BlockItem* piece) { return !piece->IsProcessing(); });
+    return PuzzleOptions::Current().CreateBlockNum() - static_cast<int32_t>(idle);
+}
+
 Engine::Routine SkillDeleteMostType::skillExecution() {
     beginEraseRun();
-    startWait(param.waitForPickUp);
-    while (!waitDone()) {
+    for (Engine::Routine wait = waitFor(param.waitForPickUp); wait.MoveNext();) {
         co_yield nullptr;
     }
     std::vector<BlockItem*> erased;
@@ -33,21 +38,14 @@ Engine::Routine SkillDeleteMostType::skillExecution() {
         }
         erased.insert(erased.end(), picked.begin(), picked.end());
     }
-    startWait(param.waitForEffect);
-    while (!waitDone()) {
+    for (Engine::Routine wait = waitFor(param.waitForEffect); wait.MoveNext();) {
         co_yield nullptr;
     }
     if (!erased.empty()) {
-        const std::vector<Engine::Vec3> spots = eraseAndScore(erased, false);
-        startWait(param.waitForAfter);
-        while (!waitDone()) {
+        for (Engine::Routine tail = eraseWaitRefill(erased, false, [this] { return missingPieces(); });
+             tail.MoveNext();) {
             co_yield nullptr;
         }
-        const auto idle = std::count_if(target->Blocks().begin(), target->Blocks().end(),
-                                        [](const BlockItem* piece) { return !piece->IsProcessing(); });
-        EditBlockModule(target).AddToBlock(
-            PuzzleOptions::Current().CreateBlockNum() - static_cast<int32_t>(idle), spots.front(),
-            param.isMakeBomb, param.makeBombType, param.forceBombType, spots);
     }
     endEraseRun();
 }

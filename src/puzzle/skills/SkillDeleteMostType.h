@@ -9,6 +9,7 @@ class SkillDeleteMostType : public SkillExecutor {
 private:
     Engine::Routine skillExecution() override;
     std::vector<BlockItem*> rank(int32_t index) const;
+    int32_t missingPieces() const;
 };
 
 }  // namespace Brevant::Scenes::Puzzle

@@ -1,10 +1,8 @@
 #include "puzzle/skills/SkillEraseLeader.h"
 
-#include "puzzle/skills/EditBlockModule.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/view/EffectSkillEssany.h"
-#include "puzzle/view/PuzzlePopupFlags.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -38,25 +36,17 @@ Engine::Routine SkillEraseLeader::skillExecution() {
     const std::vector<BlockItem*> picked =
         PickUpBlockModule(target).GetPickupList(request).value_or(PickupFilter::Pieces{});
     if (!picked.empty()) {
-        const auto count = static_cast<int32_t>(picked.size());
-        startWait(param.waitForPickUp);
-        while (!waitDone(!PuzzlePopupFlags::IsPauseOpened())) {
+        for (Engine::Routine wait = waitFor(param.waitForPickUp, pauseShut); wait.MoveNext();) {
             co_yield nullptr;
         }
-        for (Engine::Routine marks = markPieces(picked); marks.MoveNext();) {
-            co_yield nullptr;
-        }
-        startWait(param.waitForEffect);
-        while (!waitDone(!PuzzlePopupFlags::IsPauseOpened())) {
+        for (Engine::Routine marks = markThenWaitEffect(picked, true, pauseShut); marks.MoveNext();) {
             co_yield nullptr;
         }
         const std::vector<Engine::Vec3> spots = eraseAndScore(picked, false);
-        EditBlockModule(target).AddToBlock(count, spots.front(), param.isMakeBomb, param.makeBombType,
-                                           param.forceBombType, spots);
+        refill(static_cast<int32_t>(picked.size()), spots);
     }
     handPlayBack();
-    startWait(param.efxTime);
-    while (!EffectSkillEssany::IsDiscardSkill() && !waitDone(Timer::IsTimerUpdateSupport())) {
+    for (Engine::Routine wait = waitEffectTime(Timer::IsTimerUpdateSupport); wait.MoveNext();) {
         co_yield nullptr;
     }
     EffectSkillEssany::EndLoop();

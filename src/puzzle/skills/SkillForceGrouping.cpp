@@ -23,8 +23,7 @@ void SkillForceGrouping::linkAcrossMembers() const {
 Engine::Routine SkillForceGrouping::skillExecution() {
     clearHighlights();
     enterFever();
-    startWait(param.waitForPickUp);
-    while (!waitDone()) {
+    for (Engine::Routine wait = waitFor(param.waitForPickUp); wait.MoveNext();) {
         co_yield nullptr;
     }
     PickUpBlockModule::Request request = shapedRequest();
@@ -36,11 +35,7 @@ Engine::Routine SkillForceGrouping::skillExecution() {
         }
     }
     if (!picked.empty()) {
-        for (Engine::Routine marks = markPieces(picked); marks.MoveNext();) {
-            co_yield nullptr;
-        }
-        startWait(param.waitForEffect);
-        while (!waitDone()) {
+        for (Engine::Routine marks = markThenWaitEffect(picked); marks.MoveNext();) {
             co_yield nullptr;
         }
         EditBlockModule(target).ForceChainGroups(picked);

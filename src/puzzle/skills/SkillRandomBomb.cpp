@@ -43,21 +43,15 @@ Engine::Routine SkillRandomBomb::skillExecution() {
     request.filter = PickUpBlockModule::TreasureKibbo;
     const std::vector<BlockItem*> picked =
         PickUpBlockModule(target).GetPickupList(request).value_or(PickupFilter::Pieces{});
-    startWait(param.waitForPickUp);
-    while (!waitDone()) {
+    for (Engine::Routine wait = waitFor(param.waitForPickUp); wait.MoveNext();) {
         co_yield nullptr;
     }
     if (!picked.empty()) {
-        for (Engine::Routine marks = markPieces(picked); marks.MoveNext();) {
-            co_yield nullptr;
-        }
-        startWait(param.waitForEffect);
-        while (!waitDone()) {
+        for (Engine::Routine marks = markThenWaitEffect(picked); marks.MoveNext();) {
             co_yield nullptr;
         }
         toBombs(picked);
-        startWait(param.waitForAfter);
-        while (!waitDone()) {
+        for (Engine::Routine wait = waitFor(param.waitForAfter); wait.MoveNext();) {
             co_yield nullptr;
         }
     }

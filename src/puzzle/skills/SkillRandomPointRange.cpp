@@ -4,7 +4,6 @@
 
 #include "engine/core/RandomGenerator.h"
 #include "engine/loop/Time.h"
-#include "puzzle/skills/EditBlockModule.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
 
@@ -45,24 +44,17 @@ std::vector<BlockItem*> SkillRandomPointRange::pickAroundPoints() const {
 
 Engine::Routine SkillRandomPointRange::skillExecution() {
     if (param.num > 0) {
-        startWait(param.waitForPickUp);
-        while (!waitDone()) {
+        for (Engine::Routine wait = waitFor(param.waitForPickUp); wait.MoveNext();) {
             co_yield nullptr;
         }
         const std::vector<BlockItem*> erased = pickAroundPoints();
-        startWait(param.waitForEffect);
-        while (!waitDone()) {
+        for (Engine::Routine wait = waitFor(param.waitForEffect); wait.MoveNext();) {
             co_yield nullptr;
         }
         if (!erased.empty()) {
-            const std::vector<Engine::Vec3> spots = eraseAndScore(erased, false);
-            startWait(param.waitForAfter);
-            while (!waitDone()) {
+            for (Engine::Routine tail = eraseWaitRefill(erased, false); tail.MoveNext();) {
                 co_yield nullptr;
             }
-            EditBlockModule(target).AddToBlock(static_cast<int32_t>(erased.size()), spots.front(),
-                                               param.isMakeBomb, param.makeBombType, param.forceBombType,
-                                               spots);
         }
     }
     finishWithCenterSkill();

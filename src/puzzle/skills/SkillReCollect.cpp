@@ -36,8 +36,7 @@ void SkillReCollect::drop(BlockItem& piece, int32_t rankIndex) {
 Engine::Routine SkillReCollect::skillExecution() {
     target->SetEnablePhysics(false);
     clearHighlights();
-    startWait(param.waitForPickUp);
-    while (!waitDone()) {
+    for (Engine::Routine wait = waitFor(param.waitForPickUp); wait.MoveNext();) {
         co_yield nullptr;
     }
     enterFever();
@@ -55,8 +54,7 @@ Engine::Routine SkillReCollect::skillExecution() {
             target->BlockGroups().AddNewGroup(piece);
         }
     }
-    startWait(param.waitForEffect);
-    while (!waitDone()) {
+    for (Engine::Routine wait = waitFor(param.waitForEffect); wait.MoveNext();) {
         co_yield nullptr;
     }
     for (size_t index = 0; index < ranks.size(); ++index) {
@@ -66,14 +64,12 @@ Engine::Routine SkillReCollect::skillExecution() {
         for (BlockItem* piece : ranks[index]) {
             drop(*piece, static_cast<int32_t>(index));
         }
-        startWait(RankStep);
-        while (!waitDone()) {
+        for (Engine::Routine wait = waitFor(RankStep); wait.MoveNext();) {
             co_yield nullptr;
         }
     }
     target->SetEnablePhysics(true);
-    startWait(param.waitForAfter);
-    while (!waitDone()) {
+    for (Engine::Routine wait = waitFor(param.waitForAfter); wait.MoveNext();) {
         co_yield nullptr;
     }
     finishWithCenterSkill();

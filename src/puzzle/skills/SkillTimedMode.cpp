@@ -1,8 +1,5 @@
 #include "puzzle/skills/SkillTimedMode.h"
 
-#include "puzzle/view/EffectSkillEssany.h"
-#include "puzzle/view/PuzzlePopupFlags.h"
-
 namespace Brevant::Scenes::Puzzle {
 
 void SkillTimedMode::openPlayClock() {
@@ -10,14 +7,12 @@ void SkillTimedMode::openPlayClock() {
 }
 
 Engine::Routine SkillTimedMode::skillExecution() {
-    startWait(param.waitForEffect);
-    while (!waitDone(!PuzzlePopupFlags::IsPauseOpened())) {
+    for (Engine::Routine wait = waitFor(param.waitForEffect, pauseShut); wait.MoveNext();) {
         co_yield nullptr;
     }
     enterFever();
     modeOn();
-    startWait(param.efxTime);
-    while (!EffectSkillEssany::IsDiscardSkill() && !waitDone(Timer::IsTimerUpdateSupport())) {
+    for (Engine::Routine wait = waitEffectTime(Timer::IsTimerUpdateSupport); wait.MoveNext();) {
         co_yield nullptr;
     }
     modeOff();

@@ -11,13 +11,11 @@ Engine::Routine SkillTypeChange::skillExecution() {
     request.filter = PickUpBlockModule::All;
     const std::vector<BlockItem*> picked =
         PickUpBlockModule(target).GetPickupList(request).value_or(PickupFilter::Pieces{});
-    startWait(param.waitForPickUp);
-    while (!waitDone()) {
+    for (Engine::Routine wait = waitFor(param.waitForPickUp); wait.MoveNext();) {
         co_yield nullptr;
     }
     if (picked.empty()) {
-        startWait(param.waitForAfter);
-        while (!waitDone()) {
+        for (Engine::Routine wait = waitFor(param.waitForAfter); wait.MoveNext();) {
             co_yield nullptr;
         }
     } else {

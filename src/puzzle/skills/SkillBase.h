@@ -8,7 +8,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Component.h"
-#include "puzzle/skills/PickUpBlockModule.h"
+#include "puzzle/skills/pickup/PickUpBlockModule.h"
 #include "puzzle/skills/stSkillParam.h"
 #include "puzzle/stage/missions/MissionMng.h"
 #include "puzzle/stage/timers/Timer.h"

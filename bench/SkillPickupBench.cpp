@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Session.h"
-#include "puzzle/skills/PickUpBlockModule.h"
+#include "puzzle/skills/pickup/PickUpBlockModule.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 #include "support/BenchBoard.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/Session.h"
 #include "engine/loop/Loop.h"
 #include "player/skills/SupportSkill.h"
-#include "puzzle/skills/SupportSkillManager.h"
+#include "puzzle/skills/support/SupportSkillManager.h"
 #include "support/AllocationReport.h"
 
 namespace {

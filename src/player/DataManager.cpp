@@ -1,9 +1,9 @@
 #include "player/DataManager.h"
 
-#include <charconv>
 #include <string>
 #include <string_view>
 
+#include "engine/core/WholeNumber.h"
 #include "foundation/time/DateUtil.h"
 #include "player/cards/MissingCardMasterError.h"
 #include "player/cardsort/ScreenSortFilters.h"
@@ -42,16 +42,7 @@ std::shared_ptr<DataManager::ScoreAttackCycleMst> currentScoreAttackPeriod() {
 std::optional<std::int32_t> openingLevel(std::string_view configName) {
     const auto row = Data::TypeMap::MasterData::BrevantConfigMstExtension::GetByName(
         Data::TypeMap::MasterData::MemberMasterTables::Current().configs, configName);
-    if (!row) {
-        return std::nullopt;
-    }
-    std::int32_t level = 0;
-    const std::string& text = row->configData;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return level;
+    return row ? Engine::WholeNumber<std::int32_t>(row->configData) : std::nullopt;
 }
 
 using ViewType = UIPopupCardFilterController::ViewType;

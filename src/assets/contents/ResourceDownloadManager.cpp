@@ -1,6 +1,5 @@
 #include "assets/contents/ResourceDownloadManager.h"
 
-#include <charconv>
 #include <exception>
 #include <filesystem>
 #include <span>
@@ -12,6 +11,7 @@
 #include "assets/contents/LocalAssetList.h"
 #include "engine/assets/AssetPackageFormat.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/core/WholeNumber.h"
 #include "foundation/config/ApplicationVariables.h"
 #include "foundation/data/Crypto.h"
 #include "foundation/extensions/ActionExtension.h"
@@ -32,16 +32,6 @@ constexpr std::size_t kFilesPerFrame = 20;
 constexpr std::int32_t kWorkers = 3;
 constexpr std::array<std::string_view, 4> kKeptEndings = {"acb", "acf", "awb", "shaders_cache"};
 constexpr std::string_view kNotReady = "リソースダウンロードの準備が完了していません";
-
-std::optional<std::uint64_t> unsignedDecimal(std::string_view text) {
-    std::uint64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 bool keptByCacheClear(const std::string& path) {
     for (std::string_view ending : kKeptEndings) {
@@ -143,7 +133,7 @@ bool ResourceDownloadManager::addLine(std::string_view line) {
     const std::string_view name = line.substr(0, first);
     const std::string_view hash = line.substr(first + 1, second - first - 1);
     const std::string_view sizeField = line.substr(second + 1, line.find(',', second + 1) - second - 1);
-    std::optional<std::uint64_t> size = unsignedDecimal(sizeField);
+    std::optional<std::uint64_t> size = Engine::WholeNumber<std::uint64_t>(sizeField);
     if (!size || !AssetName::IsSafe(name)) {
         return false;
     }

@@ -1,10 +1,10 @@
 #include "assets/sound/SoundHashList.h"
 
-#include <charconv>
 #include <optional>
 
 #include "assets/contents/FileManager.h"
 #include "assets/sound/SoundBankName.h"
+#include "engine/core/WholeNumber.h"
 #include "foundation/defines/SoundDefine.h"
 
 namespace Brevant::Core::Manager {
@@ -12,16 +12,6 @@ namespace {
 
 constexpr std::size_t kBankListCapacity = 100;
 constexpr char kDelimiter = Define::SoundDefine::HashDelimiter;
-
-std::optional<std::uint64_t> sizeOf(std::string_view text) {
-    std::uint64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 std::optional<AcbHashListData> lineOf(std::string_view line) {
     const std::size_t first = line.find(kDelimiter);
@@ -34,7 +24,8 @@ std::optional<AcbHashListData> lineOf(std::string_view line) {
     AcbHashListData entry{std::string(name), std::string(rest.substr(0, second)), 0};
     if (second != std::string_view::npos) {
         const std::string_view sizeText = rest.substr(second + 1);
-        std::optional<std::uint64_t> size = sizeOf(sizeText.substr(0, sizeText.find(kDelimiter)));
+        std::optional<std::uint64_t> size =
+            Engine::WholeNumber<std::uint64_t>(sizeText.substr(0, sizeText.find(kDelimiter)));
         if (!size) {
             return std::nullopt;
         }

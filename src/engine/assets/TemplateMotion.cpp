@@ -3,13 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <charconv>
 #include <stdexcept>
 #include <string_view>
 
 #include "engine/animation/StateAnimator.h"
 #include "engine/animation/TrackAnimator.h"
 #include "engine/assets/AssetPackage.h"
+#include "engine/core/WholeNumber.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -119,14 +119,12 @@ KeyframeClip::SpriteLookup spritesOf(const AssetPackage& package) {
     return [&package](std::string_view name) -> std::shared_ptr<Sprite> {
         const std::size_t slash = name.rfind('/');
         if (slash != std::string_view::npos) {
-            std::size_t index = 0;
-            const std::string_view digits = name.substr(slash + 1);
-            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-            if (error != std::errc{} || end != digits.data() + digits.size()) {
+            const std::optional<std::size_t> index = WholeNumber<std::size_t>(name.substr(slash + 1));
+            if (!index) {
                 return nullptr;
             }
             std::vector<std::shared_ptr<Sprite>> sprites = package.LoadSprites(name.substr(0, slash));
-            return index < sprites.size() ? sprites[index] : nullptr;
+            return *index < sprites.size() ? sprites[*index] : nullptr;
         }
         std::shared_ptr<Texture> texture = package.LoadAsset<Texture>(name);
         return texture ? Sprite::Whole(std::move(texture)) : nullptr;

@@ -1,27 +1,15 @@
 #include "engine/core/Hash128.h"
 
-#include <charconv>
+#include "engine/core/WholeNumber.h"
 
 namespace Engine {
-namespace {
-
-std::optional<std::uint64_t> parseHalf(std::string_view digits) {
-    std::uint64_t value = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
-    if (error != std::errc() || end != digits.data() + digits.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-}  // namespace
 
 std::optional<Hash128> Hash128::Parse(std::string_view text) {
     if (text.size() != 32 || text.find_first_of("+-") != std::string_view::npos) {
         return std::nullopt;
     }
-    auto high = parseHalf(text.substr(0, 16));
-    auto low = parseHalf(text.substr(16));
+    auto high = WholeNumber<std::uint64_t>(text.substr(0, 16), 16);
+    auto low = WholeNumber<std::uint64_t>(text.substr(16), 16);
     if (!high || !low) {
         return std::nullopt;
     }

@@ -3,7 +3,6 @@
 #include <BuildInfo.h>
 
 #include <cctype>
-#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -11,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/core/Session.h"
+#include "engine/core/WholeNumber.h"
 
 namespace Engine {
 namespace {
@@ -116,10 +116,7 @@ int Settings::GetInt(const std::string& key, int fallback) {
     if (!value) {
         return fallback;
     }
-    int result = fallback;
-    const char* end = value->data() + value->size();
-    auto [ptr, ec] = std::from_chars(value->data(), end, result);
-    return (ec == std::errc() && ptr == end) ? result : fallback;
+    return WholeNumber<int>(*value).value_or(fallback);
 }
 
 double Settings::GetDouble(const std::string& key, double fallback) {
@@ -127,11 +124,8 @@ double Settings::GetDouble(const std::string& key, double fallback) {
     if (!value) {
         return fallback;
     }
-    // from_chars ignores the C locale, so "0.5" reads the same on every device.
-    double result = fallback;
-    const char* end = value->data() + value->size();
-    auto [ptr, ec] = std::from_chars(value->data(), end, result);
-    return (ec == std::errc() && ptr == end) ? result : fallback;
+    // Read without the C locale, so "0.5" reads the same on every device.
+    return WholeNumber<double>(*value).value_or(fallback);
 }
 
 bool Settings::GetBool(const std::string& key, bool fallback) {

@@ -1,10 +1,10 @@
 #include "engine/text/RichText.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/WholeNumber.h"
 #include "engine/text/Font.h"
 
 namespace Engine {
@@ -65,10 +65,8 @@ private:
 };
 
 std::optional<int> readSize(std::string_view value) {
-    int size = 0;
-    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
-    if (error != std::errc() || end != value.data() + value.size() || size < Font::kMinPixelSize ||
-        size > Font::kMaxPixelSize) {
+    const std::optional<int> size = WholeNumber<int>(value);
+    if (!size || *size < Font::kMinPixelSize || *size > Font::kMaxPixelSize) {
         return std::nullopt;
     }
     return size;

@@ -1,8 +1,9 @@
 #include "foundation/extensions/Version.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <vector>
+
+#include "engine/core/WholeNumber.h"
 
 namespace Solvane {
 namespace {
@@ -14,21 +15,12 @@ int checked(int number) {
     return number;
 }
 
+// Digits alone: a version number takes no sign.
 std::optional<int> parseNumber(std::string_view piece) {
-    if (piece.empty()) {
+    if (piece.find_first_not_of("0123456789") != std::string_view::npos) {
         return std::nullopt;
     }
-    for (char c : piece) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-    }
-    int number = 0;
-    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), number);
-    if (error != std::errc() || end != piece.data() + piece.size()) {
-        return std::nullopt;
-    }
-    return number;
+    return Engine::WholeNumber<int>(piece);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/WholeNumber.h"
+
 namespace Solvane {
 namespace {
 
@@ -12,16 +14,15 @@ namespace {
 
 // "D" with an optional count ("D8"): at least that many digits.
 std::string standardDigits(std::string_view format, std::string_view magnitude, std::string_view pattern) {
-    size_t count = 1;
-    std::string_view countText = pattern.substr(1);
-    auto [end, error] = std::from_chars(countText.data(), countText.data() + countText.size(), count);
-    if (!countText.empty() &&
-        (error != std::errc() || end != countText.data() + countText.size() || count > 99)) {
+    const std::string_view countText = pattern.substr(1);
+    const std::optional<size_t> count =
+        countText.empty() ? std::optional<size_t>(1) : Engine::WholeNumber<size_t>(countText);
+    if (!count || *count > 99) {
         formatError(format, "bad digit count");
     }
     std::string digits(magnitude);
-    if (digits.size() < count) {
-        digits.insert(0, count - digits.size(), '0');
+    if (digits.size() < *count) {
+        digits.insert(0, *count - digits.size(), '0');
     }
     return digits;
 }
@@ -92,15 +93,14 @@ std::string CompositeFormat::fill(std::string_view format, std::span<const Argum
         }
         std::string_view item = format.substr(i + 1, close - i - 1);
         std::string_view digits = item.substr(0, item.find(':'));
-        size_t index = 0;
-        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+        const std::optional<size_t> index = Engine::WholeNumber<size_t>(digits);
+        if (!index) {
             formatError(format, "placeholder is not an index");
         }
-        if (index >= args.size()) {
+        if (*index >= args.size()) {
             formatError(format, "index past the arguments");
         }
-        const Argument& arg = args[index];
+        const Argument& arg = args[*index];
         if (digits.size() == item.size() || arg.kind == Kind::Text) {
             out += arg.text;
         } else if (arg.kind == Kind::Fraction) {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/WholeNumber.h"
+
 namespace Solvane::Localize {
 namespace {
 
@@ -191,12 +193,11 @@ PluralRule::PluralRule(int formCount, std::string_view expression) : formCount_(
 
 PluralRule PluralRule::FromHeader(std::string_view pluralForms) {
     std::string_view countText = field(pluralForms, "nplurals");
-    int count = 0;
-    auto [end, error] = std::from_chars(countText.data(), countText.data() + countText.size(), count);
-    if (error != std::errc() || end != countText.data() + countText.size()) {
+    const std::optional<int> count = Engine::WholeNumber<int>(countText);
+    if (!count) {
         throw std::invalid_argument("Plural-Forms header with a bad nplurals: " + std::string(pluralForms));
     }
-    return PluralRule(count, field(pluralForms, "plural"));
+    return PluralRule(*count, field(pluralForms, "plural"));
 }
 
 int PluralRule::IndexFor(int64_t n) const {

@@ -1,10 +1,10 @@
 #include "network/account/GameLibLoginSequence.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/core/Session.h"
+#include "engine/core/WholeNumber.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "foundation/extensions/ActionExtension.h"
@@ -39,9 +39,7 @@ LoginState& state() {
 // Not a decimal number, or out of range, is 0.
 template <class Number>
 Number xuidNumber(const std::string& xuid) {
-    Number value = 0;
-    auto [end, error] = std::from_chars(xuid.data(), xuid.data() + xuid.size(), value);
-    return error == std::errc() && end == xuid.data() + xuid.size() ? value : 0;
+    return Engine::WholeNumber<Number>(xuid).value_or(0);
 }
 
 // The machine preference alone must not open the developer path: a release build gets no say from the

@@ -1,9 +1,9 @@
 #include "network/api/STToken.h"
 
-#include <charconv>
 #include <chrono>
 #include <vector>
 
+#include "engine/core/WholeNumber.h"
 #include "engine/device/DeviceClock.h"
 #include "foundation/text/StringExtension.h"
 
@@ -14,10 +14,7 @@ std::int64_t parseTime(std::string_view text) {
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
     }
-    std::int64_t value = 0;
-    const char* last = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), last, value);
-    return error == std::errc() && stop == last ? value : 0;
+    return Engine::WholeNumber<std::int64_t>(text).value_or(0);
 }
 
 void applyField(STToken& token, std::string_view key, std::string_view value) {

@@ -1,8 +1,7 @@
 #include "network/config/AdjustConfig.h"
 
-#include <charconv>
-
 #include "engine/core/Settings.h"
+#include "engine/core/WholeNumber.h"
 #include "network/config/EnvironmentDefine.h"
 
 namespace Brevant::Core::Config {
@@ -18,13 +17,7 @@ Platform::AttributionEnvironment AdjustConfig::GetAdjustEnvironment() {
 
 // A setting that is not a whole number reads as unset rather than as a wrong secret.
 std::optional<std::int64_t> AdjustConfig::number(const std::string& key) {
-    const std::string text = Engine::Settings::Get(key);
-    std::int64_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
+    return Engine::WholeNumber<std::int64_t>(Engine::Settings::Get(key));
 }
 
 }  // namespace Brevant::Core::Config

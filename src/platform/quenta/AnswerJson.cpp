@@ -1,6 +1,6 @@
 #include "platform/quenta/AnswerJson.h"
 
-#include <charconv>
+#include "engine/core/WholeNumber.h"
 
 namespace QuentaGameLib {
 
@@ -23,10 +23,7 @@ std::int32_t AnswerJson::Integer(const nlohmann::json& answer, const char* key) 
         return value >= INT32_MIN && value <= INT32_MAX ? static_cast<std::int32_t>(value) : 0;
     }
     if (found->is_string()) {
-        const std::string& text = found->get_ref<const std::string&>();
-        std::int32_t value = 0;
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        return error == std::errc() && end == text.data() + text.size() ? value : 0;
+        return Engine::WholeNumber<std::int32_t>(found->get_ref<const std::string&>()).value_or(0);
     }
     return 0;
 }
@@ -40,10 +37,7 @@ double AnswerJson::Number(const nlohmann::json& answer, const char* key) {
         return found->get<double>();
     }
     if (found->is_string()) {
-        const std::string& text = found->get_ref<const std::string&>();
-        double value = 0.0;
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        return error == std::errc() && end == text.data() + text.size() ? value : 0.0;
+        return Engine::WholeNumber<double>(found->get_ref<const std::string&>()).value_or(0.0);
     }
     return 0.0;
 }

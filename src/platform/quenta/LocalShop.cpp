@@ -1,13 +1,13 @@
 #include "platform/quenta/LocalShop.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <utility>
 
+#include "engine/core/WholeNumber.h"
 #include "engine/device/DeviceClock.h"
 #include "platform/quenta/AnswerJson.h"
 
@@ -38,11 +38,8 @@ std::optional<std::chrono::year_month_day> parseBirthday(const std::string& text
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
         return std::nullopt;
     }
-    auto number = [&](std::size_t from, std::size_t length) -> std::optional<unsigned> {
-        unsigned value = 0;
-        const char* first = text.data() + from;
-        auto [end, error] = std::from_chars(first, first + length, value);
-        return error == std::errc() && end == first + length ? std::optional(value) : std::nullopt;
+    auto number = [&](std::size_t from, std::size_t length) {
+        return Engine::WholeNumber<unsigned>(std::string_view(text).substr(from, length));
     };
     const auto year = number(0, 4);
     const auto month = number(5, 2);

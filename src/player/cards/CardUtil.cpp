@@ -1,10 +1,10 @@
 #include "player/cards/CardUtil.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 #include <string_view>
 
+#include "engine/core/WholeNumber.h"
 #include "player/DataManager.h"
 #include "player/cards/CardLevelProgress.h"
 #include "storage/master/BrevantConfigMstExtension.h"
@@ -18,15 +18,7 @@ namespace CardBox {
 std::int32_t configured(std::string_view name) {
     const auto row = Data::TypeMap::MasterData::BrevantConfigMstExtension::GetByName(
         Data::TypeMap::MasterData::MemberMasterTables::Current().configs, name);
-    std::int32_t value = 0;
-    if (row) {
-        const std::string& text = row->configData;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size()) {
-            value = 0;
-        }
-    }
-    return value;
+    return row ? Engine::WholeNumber<std::int32_t>(row->configData).value_or(0) : 0;
 }
 
 // The owned cards the ids name, skipping ids of cards not owned.

@@ -7,7 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "player/skills/stMultiRangeParam.h"
-#include "puzzle/skills/PickUpBlockModule.h"
+#include "puzzle/skills/pickup/PickUpBlockModule.h"
 #include "puzzle/stage/board/BlockItem.h"
 
 namespace Engine {

@@ -6,11 +6,14 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/random/XORShiftRandom.h"
 #include "puzzle/skills/DeleteBlockModule.h"
+#include "puzzle/skills/EditBlockModule.h"
 #include "puzzle/stage/board/BlockItem.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 #include "puzzle/stage/counters/SkillConductor.h"
 #include "puzzle/stage/input/PuzzleTapManager.h"
 #include "puzzle/stage/modifiers/AppData.h"
+#include "puzzle/view/EffectSkillEssany.h"
+#include "puzzle/view/PuzzlePopupFlags.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -37,12 +40,22 @@ void SkillBase::stopRoutine() {
     }
 }
 
-void SkillBase::startWait(float seconds) {
+Engine::Routine SkillBase::waitFor(float seconds, Counts counts) {
     waitTimer.Set(seconds, false);
+    while (!waitTimer.Update(counts ? counts() : true)) {
+        co_yield nullptr;
+    }
 }
 
-bool SkillBase::waitDone(bool enable) {
-    return waitTimer.Update(enable);
+bool SkillBase::pauseShut() {
+    return !PuzzlePopupFlags::IsPauseOpened();
+}
+
+Engine::Routine SkillBase::waitEffectTime(Counts counts) {
+    waitTimer.Set(param.efxTime, false);
+    while (!EffectSkillEssany::IsDiscardSkill() && !waitTimer.Update(counts ? counts() : true)) {
+        co_yield nullptr;
+    }
 }
 
 void SkillBase::clearHighlights() const {
@@ -64,11 +77,19 @@ Engine::Routine SkillBase::markPieces(std::vector<BlockItem*> pieces, bool highl
                                             piece->Position(), nullptr);
         }
         if (param.sortType != PickupFilter::ESortType::eNon) {
-            startWait(MarkStep);
-            while (!waitDone()) {
+            for (Engine::Routine wait = waitFor(MarkStep); wait.MoveNext();) {
                 co_yield nullptr;
             }
         }
+    }
+}
+
+Engine::Routine SkillBase::markThenWaitEffect(std::vector<BlockItem*> picked, bool highlight, Counts counts) {
+    for (Engine::Routine marks = markPieces(std::move(picked), highlight); marks.MoveNext();) {
+        co_yield nullptr;
+    }
+    for (Engine::Routine wait = waitFor(param.waitForEffect, counts); wait.MoveNext();) {
+        co_yield nullptr;
     }
 }
 
@@ -111,6 +132,20 @@ std::vector<Engine::Vec3> SkillBase::eraseAndScore(std::vector<BlockItem*> picke
     Extensions::ActionExtension::SafeCall(ScoreCalcFunc, param.goldRandomMin, param.goldRandomMax);
     SkillConductor::SetChainDivide(false);
     return spots;
+}
+
+void SkillBase::refill(int32_t count, const std::vector<Engine::Vec3>& spots) const {
+    EditBlockModule(target).AddToBlock(count, spots.front(), param.isMakeBomb, param.makeBombType,
+                                       param.forceBombType, spots);
+}
+
+Engine::Routine SkillBase::eraseWaitRefill(std::vector<BlockItem*> picked, bool randDelete,
+                                           std::function<int32_t()> refillCount) {
+    const std::vector<Engine::Vec3> spots = eraseAndScore(picked, randDelete);
+    for (Engine::Routine wait = waitFor(param.waitForAfter); wait.MoveNext();) {
+        co_yield nullptr;
+    }
+    refill(refillCount ? refillCount() : static_cast<int32_t>(picked.size()), spots);
 }
 
 void SkillBase::countErasedBombs(const std::vector<BlockItem*>& picked) const {

@@ -8,7 +8,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Component.h"
-#include "puzzle/skills/PickUpBlockModule.h"
+#include "puzzle/skills/pickup/PickUpBlockModule.h"
 #include "puzzle/skills/stSkillParam.h"
 #include "puzzle/stage/missions/MissionMng.h"
 #include "puzzle/stage/timers/Timer.h"
@@ -52,18 +52,27 @@ protected:
     // Starts the run's routine, made by `makeRoutine` only when the run has none yet.
     void runRoutine(const std::function<Engine::Routine()>& makeRoutine);
     void stopRoutine();
-    // A wait of `seconds` from now; `waitDone` steps it once a frame and is true once it has run out
-    // (at once for 0). A frame in which `enable` is false does not count.
-    void startWait(float seconds);
-    bool waitDone(bool enable = true);
+    // Whether a frame counts toward a wait; a wait with none counts every frame.
+    using Counts = bool (*)();
+    // The steps below are routines the run steps itself (`while (step.MoveNext())`), so that a pause
+    // keeps their place.
+    // A wait of `seconds` on the run's timer from now, over at once for 0; a frame in which `counts`
+    // says no does not count.
+    Engine::Routine waitFor(float seconds, Counts counts = nullptr);
+    // Counts while the pause popup is shut.
+    static bool pauseShut();
+    // The effect time, cut short when the skill's looping effect is discarded.
+    Engine::Routine waitEffectTime(Counts counts = nullptr);
     // The frame step between two marked pieces when they mark one by one.
     static constexpr float MarkStep = 0.01f;
     // Every piece of the board unlit.
     void clearHighlights() const;
     // The picked pieces show the skill's emphasis ring (and light up with `highlight`) in their order:
-    // one a frame step when the run sorts them, else all at once. A run steps it itself
-    // (`while (steps.MoveNext())`), so a pause keeps its place.
+    // one a frame step when the run sorts them, else all at once.
     Engine::Routine markPieces(std::vector<BlockItem*> pieces, bool highlight = true);
+    // The marks, then the run's wait for the effect.
+    Engine::Routine markThenWaitEffect(std::vector<BlockItem*> picked, bool highlight = true,
+                                       Counts counts = nullptr);
     void enterFever() const;
     // Every touch of the play open, and kept as the state a pause returns to.
     static void openAllTouches();
@@ -74,6 +83,12 @@ protected:
     // Erases the picked pieces, scoring them with the run's coin range; each counts as one erased
     // piece with `randDelete`. Returns the bomb spots: the erase's own, then the forced bombs'.
     std::vector<Engine::Vec3> eraseAndScore(std::vector<BlockItem*> picked, bool randDelete);
+    // Refills `count` pieces with the run's bombs, the erase's at the first spot.
+    void refill(int32_t count, const std::vector<Engine::Vec3>& spots) const;
+    // The erase and score, the run's wait after it, then the refill of `refillCount()` pieces, counted
+    // once the wait is over; with none, as many as were erased.
+    Engine::Routine eraseWaitRefill(std::vector<BlockItem*> picked, bool randDelete,
+                                    std::function<int32_t()> refillCount = nullptr);
     // Each picked bomb counts as erased.
     void countErasedBombs(const std::vector<BlockItem*>& picked) const;
     // The last step of every run: the caller hears of the end, then the run is forgotten.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "puzzle/skills/ISkillExecutor.h"
-#include "puzzle/skills/PickUpBlockModule.h"
 #include "puzzle/skills/SkillBase.h"
+#include "puzzle/skills/pickup/PickUpBlockModule.h"
 
 namespace Brevant::Scenes::Puzzle {
 

@@ -9,8 +9,8 @@
 #include "foundation/defines/SkillDefine.h"
 #include "player/skills/ISkillDataHolder.h"
 #include "puzzle/skills/ISkillExecutor.h"
-#include "puzzle/skills/PickUpBlockModule.h"
 #include "puzzle/skills/SkillBase.h"
+#include "puzzle/skills/pickup/PickUpBlockModule.h"
 #include "puzzle/skills/stSkillParam.h"
 
 namespace Brevant::Scenes::Puzzle {

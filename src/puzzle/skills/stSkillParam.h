@@ -6,7 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "player/skills/stMultiRangeParam.h"
-#include "puzzle/skills/PickupFilter.h"
+#include "puzzle/skills/pickup/PickupFilter.h"
 #include "puzzle/stage/board/BlockItem.h"
 
 namespace Brevant::Scenes::Puzzle {

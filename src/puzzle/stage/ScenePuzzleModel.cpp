@@ -32,7 +32,7 @@
 #include "player/tutorial/Tutorial.h"
 #include "puzzle/skills/CardSkillManager.h"
 #include "puzzle/skills/SkillPatternBuilder.h"
-#include "puzzle/skills/SupportSkillManager.h"
+#include "puzzle/skills/support/SupportSkillManager.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 #include "puzzle/stage/input/PuzzleTapManager.h"

@@ -9,7 +9,7 @@
 #include "player/Helper.h"
 #include "player/Member.h"
 #include "player/teams/Unit.h"
-#include "puzzle/skills/SupportSkillIcon.h"
+#include "puzzle/skills/support/SupportSkillIcon.h"
 
 namespace Brevant::Scenes::Puzzle {
 

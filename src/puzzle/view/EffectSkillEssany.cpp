@@ -4,7 +4,7 @@
 
 #include "engine/animation/NameHash.h"
 #include "engine/core/Session.h"
-#include "puzzle/skills/SupportSkillManager.h"
+#include "puzzle/skills/support/SupportSkillManager.h"
 #include "puzzle/stage/counters/SkillConductor.h"
 #include "puzzle/view/effects/ParticleAlphaController.h"
 #include "puzzle/view/effects/SkillAnimController.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/scene/Component.h"
-#include "puzzle/skills/SupportSkillDefine.h"
+#include "puzzle/skills/support/SupportSkillDefine.h"
 
 namespace Brevant::App::ClientData {
 class Helper;

@@ -1,10 +1,10 @@
 #include "services/calls/MemberService.h"
 
-#include <charconv>
 #include <exception>
 #include <memory>
 #include <utility>
 
+#include "engine/core/WholeNumber.h"
 #include "foundation/records/EnumNames.h"
 #include "player/DataManager.h"
 #include "player/prefs/ServerMemberDataListCache.h"
@@ -163,13 +163,11 @@ std::optional<MemberService::NameResult> MemberService::ParseResult(const std::s
     if (auto named = Solvane::ParseEnum<NameResult>(text)) {
         return named;
     }
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-        !Solvane::EnumName(static_cast<NameResult>(value))) {
+    const std::optional<std::int32_t> value = Engine::WholeNumber<std::int32_t>(text);
+    if (!value || !Solvane::EnumName(static_cast<NameResult>(*value))) {
         return std::nullopt;
     }
-    return static_cast<NameResult>(value);
+    return static_cast<NameResult>(*value);
 }
 
 void MemberService::ChangeUnitName(std::int32_t unitNo, std::string name,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/WholeNumber.h"
+
 namespace Brevant::Data::TypeMap::Menu::SerialCode {
 
 std::optional<std::uint64_t> SerialCodeText::Parse(std::string_view typed) {
@@ -9,11 +11,7 @@ std::optional<std::uint64_t> SerialCodeText::Parse(std::string_view typed) {
     if (typed.size() != Digits || !std::all_of(typed.begin(), typed.end(), isDigit)) {
         return std::nullopt;
     }
-    std::uint64_t code = 0;
-    for (const char c : typed) {
-        code = code * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    return code;
+    return Engine::WholeNumber<std::uint64_t>(typed);
 }
 
 }  // namespace Brevant::Data::TypeMap::Menu::SerialCode

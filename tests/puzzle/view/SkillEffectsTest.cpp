@@ -8,7 +8,7 @@
 #include "SkillObjects.h"
 #include "assets/sound/SoundSource.h"
 #include "engine/cues/CueFixture.h"
-#include "puzzle/skills/SupportSkillFixture.h"
+#include "puzzle/skills/support/SupportSkillFixture.h"
 #include "puzzle/stage/counters/SkillConductor.h"
 #include "puzzle/view/EffectSkillEssany.h"
 #include "puzzle/view/PuzzlePopupFlags.h"

@@ -10,7 +10,7 @@
 #include "foundation/config/LocalizeConfigManager.h"
 #include "player/Member.h"
 #include "player/teams/Unit.h"
-#include "puzzle/skills/SupportSkillIcon.h"
+#include "puzzle/skills/support/SupportSkillIcon.h"
 #include "support/TestCatalogs.h"
 
 namespace {

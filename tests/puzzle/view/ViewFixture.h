@@ -10,6 +10,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "puzzle/skills/support/SupportSkillIcons.h"
 #include "puzzle/stage/StageFixture.h"
 #include "puzzle/stage/board/BlockGroupContainer.h"
 #include "puzzle/stage/board/BlockItem.h"
@@ -19,7 +20,6 @@
 #include "puzzle/view/effects/StageBgView.h"
 #include "puzzle/view/hud/UIGameMain.h"
 #include "puzzle/view/hud/UIPuzzle.h"
-#include "../skills/SupportSkillIcons.h"
 #include "puzzle/view/UISupportSkill.h"
 
 namespace ViewTests {

@@ -14,10 +14,11 @@
 #include "engine/widgets/ButtonWidget.h"
 #include "engine/widgets/SliderWidget.h"
 #include "engine/widgets/ToggleWidget.h"
+#include "foundation/text/T.h"
 #include "player/DataManager.h"
 #include "player/prefs/GameOption.h"
 #include "player/tutorial/Tutorial.h"
-#include "puzzle/skills/SupportSkillManager.h"
+#include "puzzle/skills/support/SupportSkillManager.h"
 #include "puzzle/stage/input/PuzzleTapManager.h"
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/timers/Timer.h"
@@ -26,12 +27,11 @@
 #include "puzzle/view/popup/UIPopupPause.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/puzzle/PuzzleSceneFixture.h"
+#include "services/calls/FollowerBoostService.h"
 #include "storage/kvs/KvsManager.h"
 #include "ui/popup/UIPopupFramePrefab.h"
 #include "ui/popup/UIPopupInnerText.h"
 #include "ui/widgets/UIButton.h"
-#include "foundation/text/T.h"
-#include "services/calls/FollowerBoostService.h"
 
 namespace {
 namespace PauseFlowTests {

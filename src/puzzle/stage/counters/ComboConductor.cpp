@@ -5,7 +5,7 @@
 
 #include "engine/core/Session.h"
 #include "foundation/extensions/ActionExtension.h"
-#include "puzzle/skills/SupportSkillManager.h"
+#include "puzzle/skills/support/SupportSkillManager.h"
 #include "puzzle/stage/modifiers/AppData.h"
 #include "puzzle/stage/tuning/PuzzleDefine.h"
 

@@ -1,11 +1,12 @@
 #include "puzzle/stage/tuning/TuningTable.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
+
+#include "engine/core/WholeNumber.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -22,13 +23,6 @@ std::vector<std::string> splitTuningFields(const std::string& line) {
         fields.emplace_back();
     }
     return fields;
-}
-
-template <class Number>
-bool parseTuningNumber(const std::string& text, Number& out) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc() && stop == end && !text.empty();
 }
 
 }  // namespace
@@ -69,27 +63,27 @@ const std::string& TuningTable::field(size_t row, size_t column) const {
 }
 
 int32_t TuningTable::Int(size_t row, size_t column) const {
-    int32_t value = 0;
-    if (!parseTuningNumber(field(row, column), value)) {
+    const std::optional<int32_t> value = Engine::WholeNumber<int32_t>(field(row, column));
+    if (!value) {
         fail(row, "\"" + field(row, column) + "\" is not a 32-bit integer");
     }
-    return value;
+    return *value;
 }
 
 uint64_t TuningTable::UInt64(size_t row, size_t column) const {
-    uint64_t value = 0;
-    if (!parseTuningNumber(field(row, column), value)) {
+    const std::optional<uint64_t> value = Engine::WholeNumber<uint64_t>(field(row, column));
+    if (!value) {
         fail(row, "\"" + field(row, column) + "\" is not an unsigned integer");
     }
-    return value;
+    return *value;
 }
 
 float TuningTable::Float(size_t row, size_t column) const {
-    float value = 0.0f;
-    if (!parseTuningNumber(field(row, column), value) || !std::isfinite(value)) {
+    const std::optional<float> value = Engine::WholeNumber<float>(field(row, column));
+    if (!value || !std::isfinite(*value)) {
         fail(row, "\"" + field(row, column) + "\" is not a finite number");
     }
-    return value;
+    return *value;
 }
 
 }  // namespace Brevant::Scenes::Puzzle

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "foundation/defines/GameDefine.h"
-#include "puzzle/skills/SupportSkillDefine.h"
+#include "puzzle/skills/support/SupportSkillDefine.h"
 
 namespace Engine {
 class ImageWidget;

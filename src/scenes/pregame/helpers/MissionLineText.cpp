@@ -1,7 +1,8 @@
 #include "scenes/pregame/helpers/MissionLineText.h"
 
-#include <charconv>
 #include <stdexcept>
+
+#include "engine/core/WholeNumber.h"
 
 namespace Brevant::App::PreGame {
 
@@ -25,9 +26,8 @@ std::string MissionLineText::fill(std::string_view format, const std::vector<std
         const std::string_view placeholder = format.substr(at, close - at + 1);
         const std::string_view inner = placeholder.substr(1, placeholder.size() - 2);
         const std::string_view number = inner.substr(0, inner.find(':'));
-        std::size_t index = 0;
-        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), index);
-        if (error != std::errc() || end != number.data() + number.size() || index >= args.size()) {
+        const std::optional<std::size_t> index = Engine::WholeNumber<std::size_t>(number);
+        if (!index || *index >= args.size()) {
             out += placeholder;
         } else {
             // The argument goes through the one formatter the client writes numbers with; a pattern it
@@ -35,7 +35,7 @@ std::string MissionLineText::fill(std::string_view format, const std::vector<std
             std::string single(placeholder);
             single.replace(1, number.size(), "0");
             try {
-                out += Solvane::CompositeFormat::Format(single, args[index]);
+                out += Solvane::CompositeFormat::Format(single, args[*index]);
             } catch (const std::invalid_argument&) {
                 out += placeholder;
             }

@@ -4,7 +4,6 @@
 
 #include "player/DataManager.h"
 #include "puzzle/stage/ScenePuzzleModel.h"
-#include "scenes/puzzle/modes/EndRequestLog.h"
 #include "scenes/puzzle/modes/ModeServiceCallbacks.h"
 #include "storage/master/EventMasterTables.h"
 #include "storage/master/queries/EventCycleMstExtension.h"
@@ -40,19 +39,19 @@ bool MacaronModeConductorImpl::IsNeedUpdateProgress() const { return false; }
 void MacaronModeConductorImpl::ExecuteEncore(OnEncore onExecute, std::function<void()> onCancel,
                                              std::function<void()> onError) {
     const auto mission = currentMacaronMission();
-    auto callbacks = ModeServiceCallbacks::ForEncore(std::move(onExecute), std::move(onCancel), std::move(onError));
-    ModeServiceCallbacks::Service::EncoreEvent(stageMstId(), mission ? mission->MissionId : 0,
-                                               mission ? mission->EventId : 0, std::move(callbacks.granted),
-                                               std::move(callbacks.refused), std::move(callbacks.failed));
+    ModeServiceCallbacks::BuyEncore(&ModeServiceCallbacks::Service::EncoreEvent, std::move(onExecute),
+                                    std::move(onCancel), std::move(onError), stageMstId(),
+                                    mission ? mission->MissionId : 0, mission ? mission->EventId : 0);
 }
 
 void MacaronModeConductorImpl::RequestResult(OnResult onSuccess, OnFailure onFailure) {
     using Response = ModeServiceCallbacks::Service::GameResultRes::Macaron;
-    auto [answered, failed] = ModeServiceCallbacks::ForResult<Response>(
-        *this,
-        [](const Response& answer) { return answer.resultEventMission ? &*answer.resultEventMission : nullptr; },
+    ModeServiceCallbacks::SendResult<Response>(
+        &ModeServiceCallbacks::Service::ResultMacaron, createRequest(), *this,
+        [](const Response& answer) {
+            return answer.resultEventMission ? &*answer.resultEventMission : nullptr;
+        },
         std::move(onSuccess), std::move(onFailure));
-    ModeServiceCallbacks::Service::ResultMacaron(EndRequestLog::Sent(createRequest()), std::move(answered), std::move(failed));
 }
 
 GameModeConductorImpl::GameEndRequest::Event MacaronModeConductorImpl::createRequest() const {

@@ -8,7 +8,6 @@
 #include "puzzle/stage/ScenePuzzleModel.h"
 #include "puzzle/stage/missions/MissionMng.h"
 #include "puzzle/stage/tuning/PuzzleDefine.h"
-#include "scenes/puzzle/modes/EndRequestLog.h"
 #include "scenes/puzzle/modes/ModeServiceCallbacks.h"
 
 namespace Brevant::Scenes::Puzzle {
@@ -88,9 +87,9 @@ void MissionModeConductorImpl::ExecuteEncore(OnEncore onExecute, std::function<v
     const auto mission = stageMission(*puzzleModel);
     // A secret play is bought by its secret id alone.
     const std::int32_t missionId = secretId != 0 || !mission ? 0 : mission->MissionId();
-    auto callbacks = ModeServiceCallbacks::ForEncore(std::move(onExecute), std::move(onCancel), std::move(onError));
-    ModeServiceCallbacks::Service::EncoreMission(stageMstId(), missionId, secretId, std::move(callbacks.granted),
-                                                 std::move(callbacks.refused), std::move(callbacks.failed));
+    ModeServiceCallbacks::BuyEncore(&ModeServiceCallbacks::Service::EncoreMission, std::move(onExecute),
+                                    std::move(onCancel), std::move(onError), stageMstId(), missionId,
+                                    secretId);
 }
 
 void MissionModeConductorImpl::RequestResult(OnResult onSuccess, OnFailure onFailure) {
@@ -102,13 +101,12 @@ void MissionModeConductorImpl::RequestResult(OnResult onSuccess, OnFailure onFai
         reported->SetProgress(trackedProgress(model));
     }
     using Response = ModeServiceCallbacks::Service::GameResultRes::Mission;
-    auto [answered, failed] = ModeServiceCallbacks::ForResult<Response>(
+    ModeServiceCallbacks::SendResult<Response>(
+        &ModeServiceCallbacks::Service::Result,
+        createRequest(secretId, mission ? mission->StageId() : 0, mission ? mission->MissionId() : 0,
+                      static_cast<std::int32_t>(model.stageType)),
         *this, [](const Response& answer) { return answer.resultPuzzle ? &*answer.resultPuzzle : nullptr; },
         std::move(onSuccess), std::move(onFailure));
-    ModeServiceCallbacks::Service::Result(
-        EndRequestLog::Sent(createRequest(secretId, mission ? mission->StageId() : 0,
-                                          mission ? mission->MissionId() : 0, static_cast<std::int32_t>(model.stageType))),
-        std::move(answered), std::move(failed));
 }
 
 GameModeConductorImpl::GameEndRequest::Mission MissionModeConductorImpl::createRequest(std::int32_t secretId,

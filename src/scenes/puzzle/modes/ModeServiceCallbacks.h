@@ -6,12 +6,13 @@
 
 #include "foundation/extensions/ActionExtension.h"
 #include "puzzle/stage/modes/GameModeConductorImpl.h"
+#include "scenes/puzzle/modes/EndRequestLog.h"
 #include "services/calls/GameService.h"
 
 namespace Brevant::Scenes::Puzzle {
 
-// The game service's callbacks in the form the conductors hand to the scene: every answer reaches
-// exactly one of the scene's callbacks.
+// The game service's calls as every conductor makes them, with its callbacks in the form the conductors
+// hand to the scene: every answer reaches exactly one of the scene's callbacks.
 class ModeServiceCallbacks {
 public:
     using Service = Data::Service::Game::GameService;
@@ -21,6 +22,27 @@ public:
     template <class Response>
     using OnError = Service::OnError<Response>;
 
+    // The encore bought through the service's `buy`, which takes the mode's ids before the answers.
+    template <class Buy, class... Ids>
+    static void BuyEncore(Buy buy, GameModeConductorImpl::OnEncore onExecute, std::function<void()> onCancel,
+                          std::function<void()> onError, Ids... ids) {
+        Encore callbacks = ForEncore(std::move(onExecute), std::move(onCancel), std::move(onError));
+        buy(ids..., std::move(callbacks.granted), std::move(callbacks.refused), std::move(callbacks.failed));
+    }
+
+    // The end request kept as sent (`EndRequestLog`) and sent through the service's `send`; its answer's
+    // result parameter is taken out by parameterOf (a pointer, null when the answer lacks it) and turned
+    // into the result record by the conductor; a refused or empty end reaches onFailure.
+    template <class Response, class Send, class Request, class ParameterOf>
+    static void SendResult(Send send, Request request, const GameModeConductorImpl& conductor,
+                           ParameterOf parameterOf, GameModeConductorImpl::OnResult onSuccess,
+                           GameModeConductorImpl::OnFailure onFailure) {
+        auto [answered, failed] =
+            ForResult<Response>(conductor, parameterOf, std::move(onSuccess), std::move(onFailure));
+        send(EndRequestLog::Sent(std::move(request)), std::move(answered), std::move(failed));
+    }
+
+private:
     struct Encore {
         OnSuccess<GameEncoreRes> granted;
         OnSuccess<GameEncoreRes> refused;
@@ -46,9 +68,6 @@ public:
                 }};
     }
 
-    // The end's answer, its result parameter taken out by parameterOf (a pointer, null when the answer
-    // lacks it), turned into the result record by the conductor; a refused or empty end reaches
-    // onFailure.
     template <class Response, class ParameterOf>
     static std::pair<OnSuccess<Response>, OnError<Response>> ForResult(const GameModeConductorImpl& conductor,
                                                                        ParameterOf parameterOf,

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "scenes/puzzle/modes/EndRequestLog.h"
 #include "scenes/puzzle/modes/ModeServiceCallbacks.h"
 
 namespace Brevant::Scenes::Puzzle {
@@ -13,17 +12,16 @@ bool ScoreAttackModeConductorImpl::IsNeedUpdateProgress() const { return false; 
 
 void ScoreAttackModeConductorImpl::ExecuteEncore(OnEncore onExecute, std::function<void()> onCancel,
                                                  std::function<void()> onError) {
-    auto callbacks = ModeServiceCallbacks::ForEncore(std::move(onExecute), std::move(onCancel), std::move(onError));
-    ModeServiceCallbacks::Service::EncoreScoreAttack(stageMstId(), std::move(callbacks.granted),
-                                                     std::move(callbacks.refused), std::move(callbacks.failed));
+    ModeServiceCallbacks::BuyEncore(&ModeServiceCallbacks::Service::EncoreScoreAttack, std::move(onExecute),
+                                    std::move(onCancel), std::move(onError), stageMstId());
 }
 
 void ScoreAttackModeConductorImpl::RequestResult(OnResult onSuccess, OnFailure onFailure) {
     using Response = ModeServiceCallbacks::Service::GameResultRes::ScoreAttack;
-    auto [answered, failed] = ModeServiceCallbacks::ForResult<Response>(
-        *this, [](const Response& answer) { return answer.resultPuzzle ? &*answer.resultPuzzle : nullptr; },
+    ModeServiceCallbacks::SendResult<Response>(
+        &ModeServiceCallbacks::Service::ResultScoreAttack, createRequest(), *this,
+        [](const Response& answer) { return answer.resultPuzzle ? &*answer.resultPuzzle : nullptr; },
         std::move(onSuccess), std::move(onFailure));
-    ModeServiceCallbacks::Service::ResultScoreAttack(EndRequestLog::Sent(createRequest()), std::move(answered), std::move(failed));
 }
 
 GameModeConductorImpl::GameEndRequest::ScoreAttack ScoreAttackModeConductorImpl::createRequest() const {

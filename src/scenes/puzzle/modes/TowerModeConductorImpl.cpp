@@ -5,7 +5,6 @@
 #include "player/DataManager.h"
 #include "puzzle/stage/ScenePuzzleModel.h"
 #include "puzzle/stage/missions/MissionMng.h"
-#include "scenes/puzzle/modes/EndRequestLog.h"
 #include "scenes/puzzle/modes/ModeServiceCallbacks.h"
 
 namespace Brevant::Scenes::Puzzle {
@@ -31,18 +30,17 @@ bool TowerModeConductorImpl::IsNeedUpdateProgress() const {
 void TowerModeConductorImpl::ExecuteEncore(OnEncore onExecute, std::function<void()> onCancel,
                                            std::function<void()> onError) {
     const auto mission = currentTowerMission();
-    auto callbacks = ModeServiceCallbacks::ForEncore(std::move(onExecute), std::move(onCancel), std::move(onError));
-    ModeServiceCallbacks::Service::EncoreEventTower(stageMstId(), mission ? mission->MissionId : 0,
-                                                    mission ? mission->EventId : 0, std::move(callbacks.granted),
-                                                    std::move(callbacks.refused), std::move(callbacks.failed));
+    ModeServiceCallbacks::BuyEncore(&ModeServiceCallbacks::Service::EncoreEventTower, std::move(onExecute),
+                                    std::move(onCancel), std::move(onError), stageMstId(),
+                                    mission ? mission->MissionId : 0, mission ? mission->EventId : 0);
 }
 
 void TowerModeConductorImpl::RequestResult(OnResult onSuccess, OnFailure onFailure) {
     using Response = ModeServiceCallbacks::Service::GameResultRes::Tower;
-    auto [answered, failed] = ModeServiceCallbacks::ForResult<Response>(
-        *this, [](const Response& answer) { return &answer.resultEventTowerMission; }, std::move(onSuccess),
+    ModeServiceCallbacks::SendResult<Response>(
+        &ModeServiceCallbacks::Service::ResultTower, createRequest(), *this,
+        [](const Response& answer) { return &answer.resultEventTowerMission; }, std::move(onSuccess),
         std::move(onFailure));
-    ModeServiceCallbacks::Service::ResultTower(EndRequestLog::Sent(createRequest()), std::move(answered), std::move(failed));
 }
 
 GameModeConductorImpl::GameEndRequest::EventTower TowerModeConductorImpl::createRequest() const {

@@ -1,7 +1,6 @@
 #include "scenes/result/missions/ShareText.h"
 
-#include <charconv>
-
+#include "engine/core/WholeNumber.h"
 #include "foundation/text/LocalizeUtil.h"
 
 namespace Brevant::Scenes::GameResult {
@@ -24,12 +23,10 @@ std::string ShareText::Fill(std::string_view text, const std::vector<std::string
             break;
         }
         filled.append(text.substr(at, open - at));
-        std::size_t index = 0;
-        const char* first = text.data() + open + 1;
-        const char* last = text.data() + close;
-        const auto [end, error] = std::from_chars(first, last, index);
-        if (error == std::errc() && end == last && first != last && index < args.size()) {
-            filled.append(args[index]);
+        const std::optional<std::size_t> index =
+            Engine::WholeNumber<std::size_t>(text.substr(open + 1, close - open - 1));
+        if (index && *index < args.size()) {
+            filled.append(args[*index]);
         } else {
             filled.append(text.substr(open, close - open + 1));
         }

@@ -1,9 +1,9 @@
 #include "scenes/result/missions/UIMissionsController.h"
 
-#include <charconv>
 #include <string_view>
 #include <utility>
 
+#include "engine/core/WholeNumber.h"
 #include "framework/input/TouchManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerRequests.h"
@@ -26,16 +26,7 @@ namespace Master = Data::TypeMap::MasterData;
 std::optional<std::int32_t> configuredStars(std::string_view name) {
     const auto row =
         Master::BrevantConfigMstExtension::GetByName(Master::MemberMasterTables::Current().configs, name);
-    if (!row) {
-        return std::nullopt;
-    }
-    std::int32_t value = 0;
-    const std::string& text = row->configData;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
+    return row ? Engine::WholeNumber<std::int32_t>(row->configData) : std::nullopt;
 }
 
 bool hasExtraMissions() {

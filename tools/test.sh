@@ -7,6 +7,12 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 jobs="${BREVANT_JOBS:-$(nproc)}"
+# CI builds a fresh clone in a folder of its own, whose batch files name their sources by that folder's
+# path, so the compiler cache finds nothing there and would only hash, preprocess and store every
+# batch: the dev build's jobs took a quarter longer with it.
+if [ -n "${CI:-}" ]; then
+    export CCACHE_DISABLE=1
+fi
 
 times=()
 # stage NAME COMMAND...: runs the command and prints how long it took.
@@ -63,21 +69,22 @@ quiet() {
 
 stage dev-configure cmake --preset dev
 build dev-build cmake --build --preset dev -j "$jobs"
-# The front door's runs of the whole application go after the other tests, side by side with each other
-# only: under the load of every other test at once, a run's frames slow enough to change the order of
-# its requests.
+# The front door's runs of the whole application go after the other tests, and only a few side by side:
+# under the load of every other test at once a run's frames slowed enough to change the order of its
+# requests, and with eight sanitized runs at once the tutorial's stand-in player failed a step until its
+# frames ran out (two at once passed). front_door_after PRESET AT_ONCE OTHER_LABELS_LEFT_OUT
 front_door_after() {
-    local preset="$1" others="$2"
+    local preset="$1" at_once="$2" others="$3"
     ctest --preset "$preset" -j "$jobs" -LE "^(${others}e2e)\$"
-    ctest --preset "$preset" -j "$jobs" -L '^e2e$'
+    ctest --preset "$preset" -j "$at_once" -L '^e2e$'
 }
-stage dev-test front_door_after dev ""
+stage dev-test front_door_after dev 4 ""
 
 # Every C++ test again under AddressSanitizer and UBSan; only the local server's own tests stay out.
 export ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1"
 stage asan-configure quiet cmake --preset asan
 build asan-build cmake --build --preset asan -j "$jobs"
-stage asan-test front_door_after asan "server|"
+stage asan-test front_door_after asan 2 "server|"
 
 # Every reader of outside input under libFuzzer, each for a fixed number of runs from its seeds; a
 # crash, a leak or a sanitizer report fails the run. The targets were built with the ASan build, and

@@ -285,11 +285,9 @@ private:
 
     template <Record T>
     static constexpr std::array<std::string_view, FieldCount<T>()> fieldNames() {
-        return std::apply(
-            [](const auto&... field) {
-                return std::array<std::string_view, sizeof...(field)>{field.name...};
-            },
-            T::RecordFields());
+        return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+            return std::array<std::string_view, FieldCount<T>()>{FieldAt<Index>(T::RecordFields()).name...};
+        }(std::make_index_sequence<FieldCount<T>()>());
     }
 
     template <Record T, std::size_t... Index>
@@ -300,7 +298,7 @@ private:
 
     template <Record T, std::size_t Index>
     static void readField(const msgpack::object& object, T& value) {
-        static const auto field = std::get<Index>(T::RecordFields());
+        static const auto field = FieldAt<Index>(T::RecordFields());
         try {
             read(object, value.*field.pointer);
         } catch (const MsgPackFormatError& error) {

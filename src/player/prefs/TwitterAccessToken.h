@@ -38,7 +38,7 @@ public:
     std::string ScreenName;
 
     static constexpr auto RecordFields() {
-        return std::tuple{Solvane::RecordField{"Token", &TwitterAccessToken::token_},
+        return Solvane::FieldList{Solvane::RecordField{"Token", &TwitterAccessToken::token_},
                           Solvane::RecordField{"TokenSecret", &TwitterAccessToken::tokenSecret_},
                           Solvane::RecordField{"UserId", &TwitterAccessToken::UserId},
                           Solvane::RecordField{"ScreenName", &TwitterAccessToken::ScreenName}};

@@ -122,7 +122,7 @@ struct MacaronRankingDataList {
     std::vector<MacaronRankingTotal> total;
 
     static constexpr auto RecordFields() {
-        return std::tuple{::Solvane::RecordField{"friend", &MacaronRankingDataList::friends},
+        return ::Solvane::FieldList{::Solvane::RecordField{"friend", &MacaronRankingDataList::friends},
                           ::Solvane::RecordField{"total", &MacaronRankingDataList::total}};
     }
 };

@@ -25,7 +25,7 @@ struct MasterTableRes : AppResBase {
         return name;
     }
     static auto RecordFields() {
-        return std::tuple{Solvane::RecordField<MasterTableRes, std::optional<std::vector<Row>>>{
+        return Solvane::FieldList{Solvane::RecordField<MasterTableRes, std::optional<std::vector<Row>>>{
             MemberName(), &MasterTableRes::rows}};
     }
 

@@ -132,7 +132,7 @@ private:
 
     template <std::size_t I>
     static void readField(T& row, const SQLite::Column& column) {
-        constexpr auto field = std::get<I>(T::RecordFields());
+        constexpr auto field = Solvane::FieldAt<I>(T::RecordFields());
         using Member = typename decltype(field)::MemberType;
         if constexpr (RecordColumn<Member>::Mapped) {
             RecordColumn<Member>::Read(column, row.*field.pointer);
@@ -147,7 +147,7 @@ private:
     using Zeroer = void (*)(T&);
     template <std::size_t I>
     static void zeroField(T& row) {
-        constexpr auto field = std::get<I>(T::RecordFields());
+        constexpr auto field = Solvane::FieldAt<I>(T::RecordFields());
         row.*field.pointer = typename decltype(field)::MemberType{};
     }
     template <std::size_t... I>
@@ -156,7 +156,7 @@ private:
     }
     template <std::size_t... I>
     static constexpr std::array<std::string_view, kFieldCount> fieldNames(std::index_sequence<I...>) {
-        return {std::get<I>(T::RecordFields()).name...};
+        return {Solvane::FieldAt<I>(T::RecordFields()).name...};
     }
     static constexpr std::array<Reader, kFieldCount> kReaders =
         readers(std::make_index_sequence<kFieldCount>());

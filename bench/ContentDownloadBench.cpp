@@ -38,10 +38,11 @@ constexpr int kFiles = 30;
 constexpr std::size_t kFileBytes = 1024 * 1024;
 constexpr int kTransfers = 3;
 
-// The server with its published packages, the client's folders and the game's set-up, once.
+// The server with its published packages, the client's folders and the game's set-up, once. The session
+// comes first: the server sets its certificate authority in the session it starts in.
 struct Fixture {
-    TestSupport::TestServer server;
     Engine::Session session;
+    TestSupport::TestServer server;
     TestSupport::TempDir folder{"brevant-bench-download"};
     std::vector<std::string> urls;
 

@@ -1,7 +1,7 @@
 // The member list of team editing over 300 members: the filter's test of each member, then the chosen
-// sort, for each sort and with a filter of each kind; beside it, a plain std::stable_sort of the members
-// that filter keeps, by the same keys (the sort's key, then costume, then official number) read through
-// the members' own accessors in the comparison.
+// sort, for each sort and with a filter of each kind; beside it, the same filter and a plain
+// std::stable_sort of the members it keeps, by the same keys (the sort's key, then costume, then
+// official number) read once per member through the members' own accessors.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -113,27 +113,31 @@ void BM_FilterThenSortMembers(benchmark::State& state) {
 }
 BENCHMARK(BM_FilterThenSortMembers)->Apply(args);
 
-// Baseline: the kept members, filtered beforehand, sorted in place by the same keys.
+// Baseline: the same filter's test of each member, then a plain std::stable_sort of the kept members by
+// the same keys, each member's keys read once before the sort as the project's sort does.
 void BM_PlainStableSortBaseline(benchmark::State& state) {
     const Roster roster;
     const auto filter = filterOf(state.range(1));
     const auto sortType = static_cast<MemberSort::Sort>(state.range(0));
     const bool byCostume = state.range(0) == 0;
-    std::vector<Member*> kept;
-    for (Member* member : roster.members) {
-        if (filter->IsOk(*member)) {
-            kept.push_back(member);
-        }
-    }
+    using Keyed = std::pair<std::tuple<std::int64_t, std::int64_t, std::int64_t>, Member*>;
     for (auto _ : state) {
-        std::vector<Member*> sorted = kept;
-        std::stable_sort(sorted.begin(), sorted.end(), [&](const Member* a, const Member* b) {
-            const std::int64_t ka = byCostume ? keyOf(*a, sortType) : -keyOf(*a, sortType);
-            const std::int64_t kb = byCostume ? keyOf(*b, sortType) : -keyOf(*b, sortType);
-            const std::int64_t ca = byCostume ? 0 : a->CostumeId();
-            const std::int64_t cb = byCostume ? 0 : b->CostumeId();
-            return std::tuple(ka, ca, a->OfficialNo()) < std::tuple(kb, cb, b->OfficialNo());
-        });
+        std::vector<Keyed> kept;
+        for (Member* member : roster.members) {
+            if (filter->IsOk(*member)) {
+                const std::int64_t key = keyOf(*member, sortType);
+                kept.emplace_back(std::tuple(byCostume ? key : -key, byCostume ? 0 : member->CostumeId(),
+                                             member->OfficialNo()),
+                                  member);
+            }
+        }
+        std::stable_sort(kept.begin(), kept.end(),
+                         [](const Keyed& a, const Keyed& b) { return a.first < b.first; });
+        std::vector<Member*> sorted;
+        sorted.reserve(kept.size());
+        for (const Keyed& entry : kept) {
+            sorted.push_back(entry.second);
+        }
         benchmark::DoNotOptimize(sorted);
     }
 }

@@ -8,19 +8,21 @@
 // - a steady frame of play (explosions, coins, spheres and pop-ups from the pools).
 // - that busy play drawn at 750 x 1334 into memory by SDL's software renderer (presentation, effects and
 //   drawing in one frame), with its 99th-percentile frame time against the 60 fps budget, beside the same
-//   number of quads drawn with plain SDL calls on a software renderer of the same size.
+//   number of quads of the same sizes drawn with plain SDL calls on a software renderer of the same size.
 // Every operator new of the program is counted: a steady frame should make none.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/backend/sdl/OffscreenBackend.h"
 #include "engine/loop/Loop.h"
 #include "engine/loop/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "puzzle/view/ChainEffectManager.h"
 #include "puzzle/view/ExtraEffectManager.h"
@@ -218,16 +220,35 @@ constexpr int kDrawnWidth = 750;
 constexpr int kDrawnHeight = 1334;
 constexpr int kDrawnFrames = 600;
 constexpr int kPieces = 25;
-// The quads the engine drew per frame on average, which the plain SDL baseline draws in turn.
+// A piece's face picture and its scale: drawn at the picture's side over its pixels per unit, scaled.
+constexpr int kFacePixels = 64;
+constexpr float kPieceScale = 100.0f;
+constexpr int kPieceSide =
+    static_cast<int>(kFacePixels / Engine::Sprite::kDefaultPixelsPerUnit * kPieceScale);
+// The quads the engine drew per frame on average, and the particles' mean side on the screen, which
+// the plain SDL baseline draws in turn.
 double drawnQuads = 0.0;
+double particleSide = 0.0;
 
-size_t aliveParticles(const std::vector<Engine::ParticleEmitter*>& emitters) {
+// The live particles, and the sum of their sides as drawn: the start size along the size curve, in the
+// emitter's scale where it simulates in its own plane (one world unit is a pixel under the camera).
+struct ParticleTally {
     size_t alive = 0;
-    for (const Engine::ParticleEmitter* emitter : emitters) {
-        alive += emitter->ParticleCount();
+    double sides = 0.0;
+
+    void Add(const std::vector<Engine::ParticleEmitter*>& emitters) {
+        for (const Engine::ParticleEmitter* emitter : emitters) {
+            const bool local = emitter->Main().simulationSpace != Engine::ParticleSpace::World;
+            const float scale = local ? emitter->GetTransform()->LossyScale().x : 1.0f;
+            const Engine::SizeOverLifetimeModule& curve = emitter->SizeOverLifetime();
+            for (const Engine::Particle& p : emitter->Particles()) {
+                const float share = p.lifetime > 0.0f ? p.age / p.lifetime : 1.0f;
+                sides += p.startSize * (curve.enabled ? curve.size.Evaluate(share) : 1.0f) * scale;
+            }
+            alive += emitter->ParticleCount();
+        }
     }
-    return alive;
-}
+};
 
 void BM_BusyPlayDrawn(benchmark::State& state) {
     Engine::Session session;
@@ -238,14 +259,14 @@ void BM_BusyPlayDrawn(benchmark::State& state) {
     camera->GetTransform()->SetPosition({0, 0, -10});
     camera->AddComponent<Engine::Camera>()->SetOrthographicSize(kDrawnHeight / 2.0f);
     const auto face = std::make_shared<Engine::Sprite>(
-        std::make_shared<Engine::Texture>(64, 64, Engine::Color32{240, 210, 170, 255}),
-        Engine::Rect{0, 0, 64, 64});
+        std::make_shared<Engine::Texture>(kFacePixels, kFacePixels, Engine::Color32{240, 210, 170, 255}),
+        Engine::Rect{0, 0, kFacePixels, kFacePixels});
     for (int i = 0; i < kPieces; ++i) {
         auto* piece = Engine::SceneObject::Create("piece")->AddComponent<Engine::WorldSprite>();
         piece->SetSprite(face);
         piece->GetTransform()->SetPosition({-240.0f + 120.0f * static_cast<float>(i % 5),
                                             -420.0f + 110.0f * static_cast<float>(i / 5), 0.0f});
-        piece->GetTransform()->SetLocalScale({100, 100, 1});
+        piece->GetTransform()->SetLocalScale({kPieceScale, kPieceScale, 1});
     }
     EffectManager* effects = readyEffects();
     int frame = 0;
@@ -258,7 +279,8 @@ void BM_BusyPlayDrawn(benchmark::State& state) {
         Engine::SceneObject::FindComponentsOfType<Engine::ParticleEmitter>(true);
     std::vector<double> micros;
     micros.reserve(kDrawnFrames);
-    size_t quads = 0;
+    size_t frames = 0;
+    ParticleTally particles;
     const TestSupport::AllocationMeter meter;
     for (auto _ : state) {
         micros.push_back(BenchSupport::TimedMicros([&] {
@@ -266,25 +288,31 @@ void BM_BusyPlayDrawn(benchmark::State& state) {
             Engine::Loop::Step(kFrame);
         }));
         state.PauseTiming();
-        quads += aliveParticles(emitters) + kPieces;
+        particles.Add(emitters);
+        ++frames;
         state.ResumeTiming();
     }
     BenchSupport::ReportAllocationsPerFrame(state, meter);
-    drawnQuads = static_cast<double>(quads) / static_cast<double>(std::max<size_t>(micros.size(), 1));
+    drawnQuads = static_cast<double>(particles.alive + kPieces * frames) /
+                 static_cast<double>(std::max<size_t>(frames, 1));
+    particleSide = particles.sides / static_cast<double>(std::max<size_t>(particles.alive, 1));
     state.counters["quads"] = drawnQuads;
+    state.counters["particle_side"] = particleSide;
     BenchSupport::ReportFramePercentile(state, micros);
     Engine::Loop::SetBackend(nullptr);
 }
 BENCHMARK(BM_BusyPlayDrawn)->Iterations(kDrawnFrames)->Unit(benchmark::kMicrosecond);
 
 // Baseline: as many quads, each a textured copy, cleared and drawn one by one: the pieces where the
-// play's pieces stand, the particles spread over the screen.
+// play's pieces stand and of their size, the particles spread over the screen at the mean side the play
+// drew them.
 void BM_RawSdlQuads(benchmark::State& state) {
-    BenchSupport::DrawRawSdlQuads(state, kDrawnWidth, kDrawnHeight, static_cast<int>(drawnQuads), [](int i) {
+    const int side = std::max(1, static_cast<int>(std::lround(particleSide)));
+    BenchSupport::DrawRawSdlQuads(state, kDrawnWidth, kDrawnHeight, static_cast<int>(drawnQuads), [side](int i) {
         const bool piece = i < kPieces;
-        return SDL_Rect{piece ? 100 + 120 * (i % 5) : (i * 37) % kDrawnWidth,
-                        piece ? 600 + 110 * (i / 5) : (i * 53) % kDrawnHeight, piece ? 100 : 18,
-                        piece ? 100 : 18};
+        const int w = piece ? kPieceSide : side;
+        return SDL_Rect{piece ? kDrawnWidth / 2 - 240 + 120 * (i % 5) - w / 2 : (i * 37) % kDrawnWidth,
+                        piece ? kDrawnHeight / 2 - 420 + 110 * (i / 5) - w / 2 : (i * 53) % kDrawnHeight, w, w};
     });
 }
 BENCHMARK(BM_RawSdlQuads)->Iterations(kDrawnFrames)->Unit(benchmark::kMicrosecond);

@@ -3,9 +3,9 @@
 // their maximum), 45 and 150 of them. Each engine frame is one fixed step, so both sides step the world
 // once per iteration and the ratio of their times is what the engine adds: its frame, the poses carried in
 // and written back, the contact bookkeeping. Sleeping is off in the first figures, a board in motion, and
-// on in the second, where pieces that have come to rest sleep ("awake" counts those still moving). Both
-// sides simulate the same board to the bit ("apart_from_raw" is 0), and every operator new of the
-// program is counted.
+// on in the second, where pieces that have come to rest sleep; there every piece is woken once a second,
+// as an erase wakes the board, and "awake" counts the pieces moving in a mean frame. Both sides simulate
+// the same board to the bit ("apart_from_raw" is 0), and every operator new of the program is counted.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -35,6 +35,7 @@ constexpr float kPpm = 100.0f;
 constexpr float kRadius = 52.5f;
 constexpr float kRope = 130.0f;
 constexpr int kSettleFrames = 240;
+constexpr int kWakeEveryFrames = 60;
 
 struct Wall {
     Engine::Vec2 center;
@@ -156,33 +157,66 @@ double apartFromRaw(const std::vector<Engine::SceneObject*>& pieces, b2World& ra
     return farthest;
 }
 
+// Wakes every body of the list once in kWakeEveryFrames frames, counting the bodies awake in each frame.
+struct Waker {
+    std::vector<b2Body*> bodies;
+    bool enabled = false;
+    int64_t frames = 0;
+    int64_t awake = 0;
+
+    void Frame(benchmark::State& state) {
+        if (!enabled) {
+            return;
+        }
+        if (frames++ % kWakeEveryFrames == 0) {
+            for (b2Body* body : bodies) {
+                body->SetAwake(true);
+            }
+        }
+        state.PauseTiming();
+        awake += std::count_if(bodies.begin(), bodies.end(), [](b2Body* body) { return body->IsAwake(); });
+        state.ResumeTiming();
+    }
+    double MeanAwake() const { return frames == 0 ? 0.0 : static_cast<double>(awake) / static_cast<double>(frames); }
+};
+
 void BM_EngineBoard(benchmark::State& state) {
     Engine::Session session;
     const Board board = layBoard(static_cast<int>(state.range(0)));
     const bool sleeping = state.range(1) != 0;
     std::vector<Engine::SceneObject*> pieces = buildEngineBoard(board, sleeping);
     state.counters["apart_from_raw"] = apartFromRaw(pieces, *buildRawBoard(board, sleeping));
-    state.counters["awake"] =
-        static_cast<double>(std::count_if(pieces.begin(), pieces.end(), [](Engine::SceneObject* piece) {
-            return piece->GetComponent<Engine::PhysicsBody>()->Box2DBody()->IsAwake();
-        }));
+    Waker waker{.enabled = sleeping};
+    for (Engine::SceneObject* piece : pieces) {
+        waker.bodies.push_back(piece->GetComponent<Engine::PhysicsBody>()->Box2DBody());
+    }
     TestSupport::AllocationMeter meter;
     for (auto _ : state) {
+        waker.Frame(state);
         Engine::Loop::Step(kFrame);
     }
     BenchSupport::ReportAllocationsPerFrame(state, meter);
+    state.counters["awake"] = sleeping ? waker.MeanAwake() : static_cast<double>(pieces.size());
 }
 BENCHMARK(BM_EngineBoard)->ArgNames({"bodies", "sleep"})->ArgsProduct({{45, 150}, {0, 1}});
 
 void BM_RawBox2dBoard(benchmark::State& state) {
-    std::unique_ptr<b2World> world =
-        buildRawBoard(layBoard(static_cast<int>(state.range(0))), state.range(1) != 0);
+    const bool sleeping = state.range(1) != 0;
+    std::unique_ptr<b2World> world = buildRawBoard(layBoard(static_cast<int>(state.range(0))), sleeping);
+    Waker waker{.enabled = sleeping};
+    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() == b2_dynamicBody) {
+            waker.bodies.push_back(body);
+        }
+    }
     TestSupport::AllocationMeter meter;
     for (auto _ : state) {
+        waker.Frame(state);
         world->Step(kFrame, 8, 3);
         benchmark::ClobberMemory();
     }
     BenchSupport::ReportAllocationsPerFrame(state, meter);
+    state.counters["awake"] = sleeping ? waker.MeanAwake() : static_cast<double>(waker.bodies.size());
 }
 BENCHMARK(BM_RawBox2dBoard)->ArgNames({"bodies", "sleep"})->ArgsProduct({{45, 150}, {0, 1}});
 

@@ -1,7 +1,9 @@
-// The cache clear, beside a baseline in the same run: the whole clear (AssetsDeleter::Start, its seven
-// steps over frames, the downloaded files 20 a frame) of a cache folder holding 1,000 downloaded files
-// in 10 folders, with the frames it takes counted; beside removing the same files at once, in one
-// call, on the calling thread.
+// The cache clear, beside a baseline in the same run: the whole clear (AssetsDeleter::Start and its
+// steps over frames) of a cache folder holding 1,000 downloaded files in 10 folders, with the frames it
+// takes counted, frames run back to back; beside removing the same files at once, in one call, on the
+// calling thread. Of the clear's frames (some 300), the downloaded files take 51, 20 a frame; the master
+// tables' drops take most of the rest, one table at a time, each waiting some frames for the database
+// worker; the versions' reset takes 6.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

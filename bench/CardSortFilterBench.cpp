@@ -1,7 +1,7 @@
 // The card lists of the card screens at 200, 1,000 and 3,000 owned cards: the sort and filter for
 // each sort key with 0, 3 and 6 filter kinds, and the equip marks of a nine-card team. Beside each, a
-// plain std::stable_sort on a key worked out beforehand plus one filtering pass, and one marking pass
-// over the same cards.
+// plain std::stable_sort on each card's key, read in the same pass, plus one filtering pass; and one
+// marking pass over the same cards.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -122,8 +122,9 @@ void BM_GetSortFilterData(benchmark::State& state) {
 }
 BENCHMARK(BM_GetSortFilterData)->Apply(sortArgs);
 
-// Baseline: each card's key, master id, rarity and passive effect read beforehand; the pass copies
-// the entries, sorts them stably and keeps those no kind hides.
+// Baseline: the pass reads each card's key, master id, rarity and passive effect, as the list does on
+// every call, sorts the entries stably and keeps those no kind hides; the hidden kinds are set beforehand,
+// as the list's filter is.
 void BM_PlainStableSortAndFilterBaseline(benchmark::State& state) {
     const OwnedCards owned(static_cast<std::int32_t>(state.range(0)));
     const auto sort = static_cast<SortType>(state.range(1));
@@ -134,15 +135,6 @@ void BM_PlainStableSortAndFilterBaseline(benchmark::State& state) {
         std::int32_t passiveEffect;
         const std::shared_ptr<UserCard>* card;
     };
-    std::vector<Entry> entries;
-    for (const auto& card : owned.cards) {
-        const double key = sort == SortType::GetDate ? card->userCardId
-                           : sort == SortType::Level ? card->level
-                           : sort == SortType::Rare  ? card->rare
-                                                     : card->CalcPersonalFitScore(nullptr);
-        entries.push_back({key, card->cardMstId, card->rare,
-                           card->cardPassiveSkillMst ? card->cardPassiveSkillMst->effectType : 0, &card});
-    }
     std::vector<std::int32_t> hiddenRares;
     std::vector<std::int32_t> hiddenEffects;
     for (FilterType kind : kindsOf(state.range(2))) {
@@ -157,7 +149,16 @@ void BM_PlainStableSortAndFilterBaseline(benchmark::State& state) {
     // Ascending, as the screens start: the date key then lists the newest first.
     const bool descending = sort == SortType::GetDate;
     for (auto _ : state) {
-        std::vector<Entry> sorted = entries;
+        std::vector<Entry> sorted;
+        sorted.reserve(owned.cards.size());
+        for (const auto& card : owned.cards) {
+            const double key = sort == SortType::GetDate ? card->userCardId
+                               : sort == SortType::Level ? card->level
+                               : sort == SortType::Rare  ? card->rare
+                                                         : card->CalcPersonalFitScore(nullptr);
+            sorted.push_back({key, card->cardMstId, card->rare,
+                              card->cardPassiveSkillMst ? card->cardPassiveSkillMst->effectType : 0, &card});
+        }
         std::stable_sort(sorted.begin(), sorted.end(), [descending](const Entry& a, const Entry& b) {
             if (a.key != b.key) {
                 return descending ? a.key > b.key : a.key < b.key;

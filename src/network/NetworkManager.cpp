@@ -11,7 +11,7 @@
 #include "foundation/routines/SolvaneCoroutine.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/ApplicationManager.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "framework/base/CoroutineManager.h"
 #include "framework/startup/SceneTitleController.h"
 #include "network/VersionManager.h"

@@ -3,8 +3,8 @@
 #include "devtools/DebugMenuManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
-#include "framework/ScreenTransitionManager.h"
-#include "framework/scene/SceneSwitch.h"
+#include "framework/navigation/ScreenTransitionManager.h"
+#include "framework/navigation/SceneSwitch.h"
 #include "network/NetworkManager.h"
 #include "network/wire/DorroUserInfo.h"
 

@@ -12,7 +12,7 @@
 #include "foundation/log/Debug.h"
 #include "foundation/time/DateTimeExtension.h"
 #include "foundation/time/DateUtil.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "network/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/Member.h"

@@ -10,7 +10,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "player/Member.h"
 #include "player/cards/OtherCard.h"
 #include "player/cards/UserCard.h"

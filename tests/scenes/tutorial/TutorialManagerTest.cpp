@@ -14,7 +14,7 @@
 #include "engine/widgets/TextField.h"
 #include "foundation/time/DateTimeExtension.h"
 #include "foundation/time/DateUtil.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
 #include "player/Members.h"
 #include "player/tutorial/TutorialHelpBook.h"

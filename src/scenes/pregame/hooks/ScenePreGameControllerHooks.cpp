@@ -10,7 +10,7 @@
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "foundation/time/ServerTime.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "network/NetworkManager.h"
 #include "network/wire/DorroResError.h"
 #include "player/DataManager.h"

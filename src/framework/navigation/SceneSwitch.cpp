@@ -1,4 +1,4 @@
-#include "framework/scene/SceneSwitch.h"
+#include "framework/navigation/SceneSwitch.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@
 #include "foundation/log/Debug.h"
 #include "framework/base/CoroutineManager.h"
 #include "framework/base/Memory.h"
-#include "framework/scene/SceneLevelExtension.h"
+#include "framework/navigation/SceneLevelExtension.h"
 #include "ui/widgets/CardBasePrefab.h"
 
 namespace Brevant::Core::Scene {

@@ -10,7 +10,7 @@
 #include "engine/routine/RoutineHandle.h"
 #include "engine/routine/YieldInstruction.h"
 #include "foundation/records/EnumNames.h"
-#include "framework/scene/ISceneCtrl.h"
+#include "framework/navigation/ISceneCtrl.h"
 
 namespace Engine {
 class SceneObject;

@@ -26,7 +26,7 @@
 #include "engine/text/Font.h"
 #include "engine/ui/TextWidget.h"
 #include "engine/ui/Graphic.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
 #include "puzzle/view/hud/UIGameMain.h"
 #include "puzzle/view/hud/UIGameMainTemplate.h"

@@ -1,5 +1,6 @@
 # The libraries of the layers, read from src/layers.txt through the layer checker: each line there names
-# the library its wings build into, and whatever no line names builds into the shell's library, "game".
+# the library its wings build into; the shell's lines build into "game", and so does a file on no line
+# until it is given one.
 # The engine and platform keep their own names; every other library is game_<name>. Sources are found
 # anew at each build, so that adding a file to a wing needs no edit here.
 set(BREVANT_LAYERS_FILE "${PROJECT_SOURCE_DIR}/src/layers.txt")
@@ -33,8 +34,8 @@ macro(brevant_read_layers)
         brevant_layer_target(_target ${_library})
         list(APPEND BREVANT_LAYER_LIBRARIES ${_target})
     endforeach()
-    list(REMOVE_DUPLICATES BREVANT_LAYER_LIBRARIES)
     list(APPEND BREVANT_LAYER_LIBRARIES game)
+    list(REMOVE_DUPLICATES BREVANT_LAYER_LIBRARIES)
     foreach(_target IN LISTS BREVANT_LAYER_LIBRARIES)
         set(BREVANT_LAYER_SOURCES_${_target} "")
     endforeach()

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
-"""Fails when a source file includes a file of a higher wing than its own.
+"""Fails when a source file includes a file of a higher wing than its own, or lies on no line.
 
-The wings and their order are read from layers.txt at the top of the source tree. Each violation is
-printed as "<file>:<line>: includes <header> (<its wing>) from <file's wing>".
+The wings and their order are read from layers.txt at the top of the source tree; every source file of
+the tree belongs to the wing of the longest folder (or file) that names it. Each violation is printed as
+"<file>:<line>: includes <header> (<its wing>) from <file's wing>", or "<file>: on no line of layers.txt".
 
 A line of layers.txt may start with the name of the library its wings build into ("data: storage ..."),
-which adjacent lines share; the wings of no line build into the shell's library. With --sources the
-checker prints, for the build, each source file under the tree and the library it belongs to, so that
-the libraries and the include order are one reading of one file.
+which adjacent lines share; a file on no line builds into the library of the top line until it is given
+one. With --sources the checker prints, for the build, each source file under the tree and the library it
+belongs to, so that the libraries and the include order are one reading of one file.
 """
 import argparse
 import os
@@ -17,14 +18,12 @@ import sys
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc', '.inl')
 COMPILED_SUFFIXES = ('.cpp', '.cc')
-SHELL = None
-SHELL_LIBRARY = 'shell'
+NO_LINE = None
 
 
 class LayerOrder:
     def __init__(self, lines):
         self.levels = []    # (folder, level) with the longest folders first
-        self.excluded = []
         self.libraries = []  # the library of each level, None where no line so far names one
         for level, line in enumerate(lines):
             entries = line.split()
@@ -36,10 +35,7 @@ class LayerOrder:
                 raise ValueError(f'library {library} names lines that are not adjacent')
             self.libraries.append(library)
             for entry in entries:
-                if entry.startswith('!'):
-                    self.excluded.append(entry[1:].strip('/'))
-                else:
-                    self.levels.append((entry.strip('/'), level))
+                self.levels.append((entry.strip('/'), level))
         self.levels.sort(key=lambda item: -len(item[0]))
 
     @staticmethod
@@ -49,25 +45,21 @@ class LayerOrder:
         return LayerOrder([line for line in lines if line])
 
     def level_of(self, rel):
-        """The level of a path relative to the source root, or SHELL."""
-        if any(under(rel, folder) for folder in self.excluded):
-            return SHELL
+        """The level of a path relative to the source root, or NO_LINE."""
         for folder, level in self.levels:
             if under(rel, folder):
                 return level
-        return SHELL
+        return NO_LINE
 
     def library_of(self, rel):
-        """The library a source file builds into: its line's, or the shell's."""
+        """The library a source file builds into: its line's, or the top line's for a file on no line."""
         level = self.level_of(rel)
-        if level is SHELL or self.libraries[level] is None:
-            return SHELL_LIBRARY
-        return self.libraries[level]
+        return self.libraries[-1 if level is NO_LINE else level]
 
     def wing_name(self, rel):
         level = self.level_of(rel)
-        if level is SHELL:
-            return 'the shell'
+        if level is NO_LINE:
+            return 'no line'
         return next(folder for folder, lv in self.levels if lv == level and under(rel, folder))
 
 
@@ -105,7 +97,8 @@ def violations(root):
             path = os.path.join(folder, name)
             rel = os.path.relpath(path, root).replace(os.sep, '/')
             level = order.level_of(rel)
-            if level is SHELL:
+            if level is NO_LINE:
+                found.append(f'{rel}: on no line of layers.txt')
                 continue
             with open(path, encoding='utf-8', errors='replace') as f:
                 for number, text in enumerate(f, 1):
@@ -116,7 +109,7 @@ def violations(root):
                     if target is None:
                         continue
                     target_level = order.level_of(target)
-                    if target_level is SHELL or target_level > level:
+                    if target_level is NO_LINE or target_level > level:
                         found.append(f'{rel}:{number}: includes {match.group(1)} ({order.wing_name(target)}) '
                                      f'from {order.wing_name(rel)}')
     return sorted(found)

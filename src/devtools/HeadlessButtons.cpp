@@ -9,7 +9,7 @@
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "framework/startup/PageMainSceneTitleView.h"
 #include "framework/startup/SceneTitleController.h"
 #include "puzzle/view/popup/UIPopupEncoreConfirm.h"

@@ -8,7 +8,7 @@
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "player/DataManager.h"
 #include "player/Helper.h"
 #include "player/teams/Units.h"

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -17,13 +18,16 @@
 #include "engine/scene/Template.h"
 #include "foundation/bridges/push/RemotePushManager.h"
 #include "foundation/text/T.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "framework/base/CoroutineManager.h"
 #include "framework/base/UpdateManager.h"
 #include "framework/input/TouchManager.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
+#include "framework/startup/PageMainSceneTitleController.h"
+#include "framework/startup/SceneTitleController.h"
 #include "network/NetworkManager.h"
 #include "network/VersionManager.h"
+#include "network/wrapper/TitleLinks.h"
 #include "puzzle/skills/SkillServices.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/view/PresentationTemplates.h"
@@ -36,6 +40,7 @@
 #include "storage/kvs/SaveDataManager.h"
 #include "storage/records/LocalDBManager.h"
 #include "ui/widgets/LoadingSign.h"
+#include "ui/widgets/UIButton.h"
 
 namespace Brevant::Core::Manager {
 
@@ -49,6 +54,24 @@ void ApplicationManager::createGameManager() {
 }
 
 namespace {
+
+// The buttons lie below the request wrapper: none takes a press while a request or a download is out.
+void bindButtonBlock() {
+    std::function<bool()>& block = UI::UIButton::IsBlockFunc();
+    block = [earlier = std::move(block)] { return (earlier && earlier()) || NetworkManager::IsConnecting(); };
+}
+
+// The request wrapper lies below the title it tells of the service's end.
+void bindTitle() {
+    TitleLinks::Links links;
+    links.serviceEndStored = [] { Scene::PageMainSceneTitleController::SetSupportGPSButtonEnabled(); };
+    links.showRefundBalance = [] {
+        if (Engine::Ref<Scene::SceneTitleController> title = Scene::SceneTitleController::Instance()) {
+            title->ShowRefundBalancePopup();
+        }
+    };
+    TitleLinks::Bind(std::move(links));
+}
 
 // The puzzle stage lies below the sound manager, so it plays its sounds and music through the links it
 // is given here, and reads its hint texts through them as well.
@@ -114,6 +137,8 @@ void ApplicationManager::QuitGame() {
 void ApplicationManager::init() {
     BaseSingletonComponent::init();
     instantiateSoundRoot();
+    bindButtonBlock();
+    bindTitle();
     bindPuzzleSounds();
     bindSkillNotices();
     Scenes::Puzzle::ModeConductorImpls::Bind();

@@ -23,7 +23,7 @@ public:
     static constexpr int32_t AppliStatusActive = 1;
     static constexpr int32_t AppliStatusEnd = 2;
 
-    static constexpr const char* RootObjectName = "ApplicationManager";
+    static constexpr const char* RootObjectName = ApplicationRootObjectName;
     // The sound middleware's root object, instantiated at the top level by the start-up.
     static constexpr const char* SoundRootTemplatePath = "SoundMiddleware/SoundRoot";
     // The four common screen parts, placed under the root object in this order once the first scene's

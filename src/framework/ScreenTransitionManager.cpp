@@ -1,4 +1,4 @@
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 
 #include <utility>
 

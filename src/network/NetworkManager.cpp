@@ -11,9 +11,8 @@
 #include "foundation/routines/SolvaneCoroutine.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/ApplicationManager.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "framework/base/CoroutineManager.h"
-#include "framework/startup/SceneTitleController.h"
 #include "network/VersionManager.h"
 #include "network/account/GameLibLoginSequence.h"
 #include "network/api/ServerTimeUpdator.h"
@@ -27,6 +26,7 @@
 #include "network/wrapper/ServiceStatusReader.h"
 #include "network/wrapper/StoreReviewRedirect.h"
 #include "network/wrapper/TermsAgreement.h"
+#include "network/wrapper/TitleLinks.h"
 #include "platform/browser/SystemBrowser.h"
 #include "player/UserDataCacher.h"
 #include "storage/master/MasterDBManager.h"
@@ -120,9 +120,7 @@ void loginSuccess(const std::function<void()>& onSuccess) {
     NetworkManager::OnLoginComplete().Dispatch();
     Engine::Ref<ApplicationManager> application = ApplicationManager::Instance();
     if (application && application->IsAppliStatusEnd) {
-        if (Engine::Ref<Scene::SceneTitleController> title = Scene::SceneTitleController::Instance()) {
-            title->ShowRefundBalancePopup();
-        }
+        TitleLinks::ShowRefundBalance();
         return;
     }
     ActionExtension::SafeCall(onSuccess);

@@ -15,6 +15,7 @@
 #include "network/wire/DorroUserInfo.h"
 #include "platform/push/LocalPushService.h"
 #include "platform/push/PushService.h"
+#include "ui/widgets/UIButton.h"
 
 namespace {
 
@@ -61,6 +62,22 @@ TEST_F(ApplicationManagerTest, TheStartedGameTagsThePushChoicesAndEachLoginsUser
         Brevant::Core::Manager::NetworkManager::OnLoginComplete().Dispatch();
         EXPECT_EQ(std::get<std::string>(push->Tags().at("37-userId")), std::to_string(userId));
     }
+}
+
+TEST_F(ApplicationManagerTest, TheStartedGameBlocksEveryButtonWhileARequestOrADownloadIsOut) {
+    using Brevant::Core::Manager::NetworkManager;
+    Boot();
+    auto* button = Engine::SceneObject::Create("Button")->AddComponent<Brevant::UI::UIButton>();
+    ASSERT_TRUE(button->isEnabled());
+
+    NetworkManager::SetConnectingStatus(true, "/api/profile/change_name");
+    EXPECT_FALSE(button->isEnabled()) << "a request is out";
+    NetworkManager::SetConnectingStatus(false, "/api/profile/change_name");
+    EXPECT_TRUE(button->isEnabled());
+    NetworkManager::SetDownloadingStatus(true);
+    EXPECT_FALSE(button->isEnabled()) << "a download runs";
+    NetworkManager::SetDownloadingStatus(false);
+    EXPECT_TRUE(button->isEnabled());
 }
 
 }  // namespace

@@ -35,7 +35,7 @@
 #include "foundation/routines/SolvaneCoroutine.h"
 #include "foundation/time/DateTime.h"
 #include "foundation/time/ServerTime.h"
-#include "framework/scene/PageSwitch.h"
+#include "framework/navigation/PageSwitch.h"
 #include "network/clock/ActionTime.h"
 #include "network/config/EnvironmentDefine.h"
 #include "network/config/EnvironmentDefineProd.h"

@@ -9,27 +9,29 @@ FIXTURE = os.path.join(os.path.dirname(__file__), 'fixture')
 
 
 class CheckLayersTest(unittest.TestCase):
-    def test_reports_exactly_the_includes_against_the_order(self):
-        # Upward from a wing, and from a wing into the shell; never same-line, downward, shell-side or
-        # system includes, and the bridge taken out into the shell may include anything.
+    def test_reports_exactly_the_includes_against_the_order_and_the_files_on_no_line(self):
+        # Upward from a wing, and from a wing into the shell's line; never same-line, downward or system
+        # includes, and the bridge the shell's line takes out of the lowest wing may include anything.
         self.assertEqual(check_layers.violations(FIXTURE), [
             'core/Planted.h:3: includes net/low/Wire.h (net/low) from core',
-            'net/low/Wire.h:3: includes shell/Screen.h (the shell) from net/low',
+            'loose/Stray.cpp: on no line of layers.txt',
+            'net/low/Wire.h:3: includes shell/Screen.h (shell) from net/low',
         ])
 
-    def test_levels_follow_the_longest_folder_and_the_exclusions(self):
-        order = check_layers.LayerOrder(['a !a/x', 'a/b', 'c'])
+    def test_levels_follow_the_longest_folder_or_file(self):
+        order = check_layers.LayerOrder(['a', 'a/b', 'c a/x/Top.cpp'])
         self.assertEqual(order.level_of('a/File.h'), 0)
         self.assertEqual(order.level_of('a/b/File.h'), 1)
         self.assertEqual(order.level_of('a/bb/File.h'), 0)
-        self.assertIs(order.level_of('a/x/File.h'), check_layers.SHELL)
-        self.assertIs(order.level_of('d/File.h'), check_layers.SHELL)
+        self.assertEqual(order.level_of('a/x/Top.h'), 0)
+        self.assertEqual(order.level_of('a/x/Top.cpp'), 2)
+        self.assertIs(order.level_of('d/File.h'), check_layers.NO_LINE)
         self.assertEqual(order.level_of('c/deep/File.h'), 2)
 
     def test_libraries_are_read_from_the_lines_and_shared_by_adjacent_ones(self):
-        order = check_layers.LayerOrder(['low: a !a/x', 'a/b', 'mid: c', 'mid: d', 'top: e'])
+        order = check_layers.LayerOrder(['low: a', 'a/b', 'mid: c', 'mid: d', 'top: e a/x'])
         cases = {'a/File.cpp': 'low', 'a/b/File.cpp': 'low', 'c/File.cpp': 'mid', 'd/File.cpp': 'mid',
-                 'e/File.cpp': 'top', 'a/x/File.cpp': 'shell', 'f/File.cpp': 'shell'}
+                 'e/File.cpp': 'top', 'a/x/File.cpp': 'top', 'f/File.cpp': 'top'}
         for rel, library in cases.items():
             with self.subTest(rel=rel):
                 self.assertEqual(order.library_of(rel), library)
@@ -41,8 +43,8 @@ class CheckLayersTest(unittest.TestCase):
 
     def test_sources_names_every_compiled_file_with_its_library(self):
         self.assertEqual(check_layers.sources(FIXTURE), [
-            ('core', 'core/Base.cpp'), ('shell', 'core/bridges/Glue.cpp'), ('core', 'net/low/Fine.cpp'),
-            ('shell', 'shell/Screen.cpp'),
+            ('core', 'core/Base.cpp'), ('shell', 'core/bridges/Glue.cpp'), ('shell', 'loose/Stray.cpp'),
+            ('core', 'net/low/Fine.cpp'), ('shell', 'shell/Screen.cpp'),
         ])
 
 

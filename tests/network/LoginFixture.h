@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/loop/Time.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "framework/startup/SceneTitleController.h"
 #include "network/VersionManager.h"
 #include "network/WrapperFixture.h"

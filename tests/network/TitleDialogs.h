@@ -5,7 +5,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "framework/startup/SceneTitleController.h"
 #include "framework/startup/StartupScenes.h"
 #include "ui/popup/UIPopupFramePrefab.h"

@@ -4,8 +4,8 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/ScreenTransitionManager.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/ScreenTransitionManager.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "framework/startup/PageMainSceneTitleController.h"
 #include "framework/startup/SceneTitleController.h"
 #include "framework/startup/StartupScenes.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/scene/SceneArgs.h"
+#include "framework/navigation/SceneArgs.h"
 #include "framework/scene/SceneBase.h"
 #include "framework/scene/SceneBaseController.h"
 #include "framework/scene/SceneBaseView.h"

@@ -17,7 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/OpacityGroup.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "support/EngineFixture.h"
 #include "support/FrameCapture.h"
 #include "support/ReferenceImage.h"

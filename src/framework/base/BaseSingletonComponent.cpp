@@ -1,12 +1,7 @@
 #include "framework/base/BaseSingletonComponent.h"
 
-#include "framework/ApplicationManager.h"
-
 namespace Brevant::Core::Manager {
 
-Engine::SceneObject* FindApplicationRootObject() {
-    auto* root = Engine::SceneObject::FindComponentOfType<ApplicationManager>();
-    return root ? root->GetSceneObject() : nullptr;
-}
+Engine::SceneObject* FindApplicationRootObject() { return Engine::SceneObject::Find(ApplicationRootObjectName); }
 
 }  // namespace Brevant::Core::Manager

@@ -12,6 +12,10 @@
 
 namespace Brevant::Core::Manager {
 
+// The name of the persistent object that holds the application's root component, found by name so
+// that the singletons below the composition root need not know its type.
+inline constexpr const char* ApplicationRootObjectName = "ApplicationManager";
+
 // The object of the application's root component, or none before the root exists.
 Engine::SceneObject* FindApplicationRootObject();
 

@@ -2,7 +2,7 @@
 
 #include "foundation/log/Debug.h"
 #include "foundation/records/EnumNames.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "framework/input/TouchManager.h"
 #include "network/NetworkManager.h"
 #include "ui/popup/PopUpAnimeParameter.h"

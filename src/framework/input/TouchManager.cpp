@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
-#include "framework/scene/SceneSwitch.h"
+#include "framework/navigation/SceneSwitch.h"
 #include "ui/touch/UITouchCheck.h"
 
 namespace Brevant::Core::Manager {

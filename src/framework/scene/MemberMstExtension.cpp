@@ -9,7 +9,7 @@
 #include "engine/scene/Template.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "storage/master/MemberMasterTables.h"
 #include "storage/master/queries/MemberMstTableExtension.h"
 

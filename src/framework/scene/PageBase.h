@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "framework/scene/BasePageParamer.h"
+#include "framework/navigation/BasePageParamer.h"
 
 namespace Brevant::Core::Scene {
 

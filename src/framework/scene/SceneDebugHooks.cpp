@@ -1,10 +1,12 @@
 #include "framework/scene/SceneDebugHooks.h"
 
 #include "devtools/DebugMenuManager.h"
+#include "devtools/DebugPanel.h"
+#include "devtools/HostSelectorDevVmManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
-#include "framework/ScreenTransitionManager.h"
-#include "framework/scene/SceneSwitch.h"
+#include "framework/navigation/ScreenTransitionManager.h"
+#include "framework/navigation/SceneSwitch.h"
 #include "network/NetworkManager.h"
 #include "network/wire/DorroUserInfo.h"
 
@@ -32,6 +34,14 @@ Engine::Ref<Engine::SceneObject> SceneDebugHooks::OpenDebugMenu() {
         return menu->Instantiate();
     }
     return nullptr;
+}
+
+void SceneDebugHooks::OpenOptionsPanel() {
+    Support::DebugPanel::Open(Support::DebugPanel::Tab::Options);
+}
+
+bool SceneDebugHooks::IsDeveloperMachine() {
+    return Support::HostSelectorDevVmManager::IsDevVm();
 }
 
 }  // namespace Brevant::Core::Scene

@@ -5,7 +5,7 @@
 #include "engine/scene/Template.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/CompositeFormat.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/popup/UIPopupController.h"
 

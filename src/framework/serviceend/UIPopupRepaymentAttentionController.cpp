@@ -4,7 +4,7 @@
 
 #include "framework/serviceend/ServiceEndPopup.h"
 #include "framework/serviceend/UIPopupRepaymentFormController.h"
-#include "scenes/home/UIPopupWebviewController.h"
+#include "ui/popup/UIPopupWebviewController.h"
 #include "services/calls/RefundFormService.h"
 
 namespace Brevant::Core::Scene {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "framework/scene/PageBase.h"
 #include "framework/scene/PageBaseController.h"
 #include "framework/scene/PageBaseView.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/render/Camera.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "framework/base/CoroutineManager.h"
 #include "player/prefs/MovieCache.h"
 #include "storage/kvs/KvsManager.h"

@@ -7,9 +7,9 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "framework/startup/TitlePopupColumn.h"
-#include "scenes/home/UIPopupWebviewController.h"
+#include "ui/popup/UIPopupWebviewController.h"
 #include "ui/popup/UIPopupController.h"
 
 namespace Brevant::Core::Scene {

@@ -1,6 +1,6 @@
 #include "network/config/LoginConfig.h"
 
-#include "devtools/HostSelectorDevVmManager.h"
+#include "framework/scene/SceneDebugHooks.h"
 #include "network/config/EnvironmentDefine.h"
 
 namespace Brevant::Core::Config {
@@ -26,7 +26,7 @@ std::map<std::string, std::string> LoginConfig::serviceKeys() {
 }
 
 bool LoginConfig::IsDeveloperMachine() {
-    return Support::HostSelectorDevVmManager::IsDevVm();
+    return Scene::SceneDebugHooks::IsDeveloperMachine();
 }
 
 }  // namespace Brevant::Core::Config

@@ -7,7 +7,7 @@
 #include "foundation/locator/DefaultContainer.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/T.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "network/account/IGameLibErrorHandler.h"
 #include "ui/dialogs/UIDialogOk.h"
 

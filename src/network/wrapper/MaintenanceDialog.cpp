@@ -2,7 +2,7 @@
 
 #include "foundation/text/CompositeFormat.h"
 #include "foundation/text/StringExtension.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "network/NetworkManager.h"
 #include "ui/dialogs/UIDialogOk.h"
 

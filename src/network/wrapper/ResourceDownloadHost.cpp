@@ -1,6 +1,6 @@
 #include "network/wrapper/ResourceDownloadHost.h"
 
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "network/NetworkManager.h"
 #include "network/config/BrevantGlobalDefine.h"
 #include "ui/dialogs/UIDialogOk.h"

@@ -1,8 +1,7 @@
 #include "network/wrapper/ServiceStatusReader.h"
 
 #include "framework/ApplicationManager.h"
-#include "framework/startup/PageMainSceneTitleController.h"
-#include "framework/startup/SceneTitleController.h"
+#include "network/wrapper/TitleLinks.h"
 #include "player/UserDataCacher.h"
 #include "player/prefs/AppliStatusCache.h"
 #include "storage/kvs/KvsManager.h"
@@ -20,7 +19,7 @@ void storeServiceEnd(bool ended) {
     AppliStatusCache status;
     status.isAppliStatusEnd = ended;
     KvsManager::Instance().SetData(status);
-    Scene::PageMainSceneTitleController::SetSupportGPSButtonEnabled();
+    TitleLinks::ServiceEndStored();
 }
 
 }  // namespace
@@ -40,9 +39,7 @@ bool ServiceStatusReader::Apply(const Data::TypeMap::MaintenanceRes& res) {
     if (!cached.IsEmpty() && cached.UserID != 0) {
         return true;
     }
-    if (Engine::Ref<Scene::SceneTitleController> title = Scene::SceneTitleController::Instance()) {
-        title->ShowRefundBalancePopup();
-    }
+    TitleLinks::ShowRefundBalance();
     return false;
 }
 

@@ -6,7 +6,7 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "player/prefs/TermsOfService.h"
 #include "player/prefs/TermsOfServiceV2.h"
-#include "scenes/home/UIPopupWebviewController.h"
+#include "ui/popup/UIPopupWebviewController.h"
 #include "storage/kvs/KvsManager.h"
 
 namespace Brevant::Core::Manager {

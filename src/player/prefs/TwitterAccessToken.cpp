@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Session.h"
 #include "foundation/data/Base64.h"
 #include "foundation/data/BasicCrypto.h"
 #include "foundation/log/Debug.h"
@@ -13,6 +14,10 @@
 
 namespace Brevant::App::ClientData::Prefs {
 namespace {
+
+struct LinkedAccount {
+    TwitterAccessToken token;
+};
 
 using Solvane::Crypto::BasicCrypto;
 
@@ -26,6 +31,10 @@ bool isProtected(std::string_view stored) {
 }
 
 }  // namespace
+
+TwitterAccessToken& TwitterAccessToken::Linked() {
+    return Engine::Session::Current().Get<LinkedAccount>().token;
+}
 
 void TwitterAccessToken::SetDefault() {
     token_.clear();

@@ -17,6 +17,9 @@ class TwitterAccessToken : public Common::Utility::StoredValueBase {
 public:
     TwitterAccessToken() { SetDefault(); }
 
+    // The account linked in this run, which the service calls send; empty until one is linked.
+    static TwitterAccessToken& Linked();
+
     // Empties all four.
     void SetDefault();
 

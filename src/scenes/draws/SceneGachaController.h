@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/scene/SceneArgs.h"
+#include "framework/navigation/SceneArgs.h"
 #include "services/gacha/GachaMessages.h"
 
 namespace Brevant::Scenes::Gacha {

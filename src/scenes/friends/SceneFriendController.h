@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "framework/scene/SceneArgs.h"
+#include "framework/navigation/SceneArgs.h"
 #include "services/friend/FriendMessages.h"
 
 namespace Brevant::Scenes::Friend {

@@ -10,7 +10,7 @@
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "player/DataManager.h"
 #include "scenes/pregame/MissionPreparer.h"
 #include "scenes/pregame/ScenePreGameController.h"

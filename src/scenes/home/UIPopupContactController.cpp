@@ -6,7 +6,7 @@
 #include "engine/scene/Template.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "framework/startup/TitlePopupColumn.h"
 #include "platform/browser/SystemBrowser.h"
 #include "scenes/home/MailerController.h"

@@ -17,7 +17,7 @@
 #include "foundation/text/LocalizeUtil.h"
 #include "foundation/text/T.h"
 #include "foundation/time/DateUtil.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "framework/base/CoroutineManager.h"
 #include "network/NetworkManager.h"
 #include "network/VersionManager.h"

@@ -10,7 +10,7 @@
 #include "framework/scene/SceneBaseController.h"
 #include "framework/scene/SceneBaseView.h"
 #include "scenes/loading/LoadingProfileController.h"
-#include "scenes/loading/LoadingTumbleonController.h"
+#include "ui/widgets/LoadingTumbleonController.h"
 #include "scenes/loading/SceneLoadingView.h"
 
 namespace Brevant::Scenes::Loading {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "foundation/text/LocalizeUtil.h"
-#include "scenes/home/UIPopupWebviewController.h"
+#include "ui/popup/UIPopupWebviewController.h"
 #include "scenes/migration/CodeIssuingConfirmController.h"
 #include "scenes/migration/GameLibFailure.h"
 #include "scenes/migration/MigrationCodeCopy.h"

@@ -9,7 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/pregame/ScenePreGameView.h"
 #include "scenes/pregame/UIPopUpBoostItemTemplate.h"

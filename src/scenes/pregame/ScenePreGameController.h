@@ -11,7 +11,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/defines/GameDefine.h"
-#include "framework/scene/SceneArgs.h"
+#include "framework/navigation/SceneArgs.h"
 #include "framework/scene/SceneBaseController.h"
 #include "framework/scene/SceneBaseView.h"
 #include "network/wire/DorroResError.h"

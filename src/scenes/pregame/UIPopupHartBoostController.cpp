@@ -10,7 +10,7 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
 #include "storage/master/EventMasterTables.h"
 #include "ui/popup/UIPopupController.h"

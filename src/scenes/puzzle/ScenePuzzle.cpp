@@ -26,7 +26,7 @@
 #include "foundation/random/XORShiftRandom.h"
 #include "foundation/time/ServerTime.h"
 #include "framework/base/CoroutineManager.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
 #include "player/Member.h"
 #include "player/prefs/GameOption.h"

@@ -11,7 +11,7 @@
 #include "engine/loop/Time.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "framework/base/CoroutineManager.h"
 #include "framework/input/TouchManager.h"
 #include "network/NetworkManager.h"

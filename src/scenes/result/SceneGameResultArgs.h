@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "foundation/defines/GameDefine.h"
-#include "framework/scene/SceneArgs.h"
+#include "framework/navigation/SceneArgs.h"
 #include "player/result/GameResult.h"
 #include "player/result/Score.h"
 

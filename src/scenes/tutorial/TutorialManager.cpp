@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -12,11 +13,12 @@
 #include "foundation/log/Debug.h"
 #include "foundation/time/DateTimeExtension.h"
 #include "foundation/time/DateUtil.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "network/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/Member.h"
 #include "services/calls/GachaPlayGachaDataService.h"
+#include "services/calls/ProfileService.h"
 #include "storage/master/MemberMasterTables.h"
 #include "ui/dialogs/UIDialogInputName.h"
 #include "ui/display/TutorialMarker.h"
@@ -38,6 +40,21 @@ TutorialProgress& progress() {
 // logout notice takes the player back to the title, where the next start resumes the step.
 void endAtLogoutNotice() {
     Core::Manager::NetworkManager::NotifyLogout(nullptr);
+}
+
+// The name entry's request: the game server takes the player's name or says why not.
+void sendNameToGameServer(const std::string& name, std::function<void()> onAccepted,
+                          std::function<void(const std::string& reason)> onRefused) {
+    using Data::TypeMap::Profile::ProfileChangeNameDataRes;
+    Data::Service::Profile::ProfileService::RequestUpdateName(
+        name,
+        [onAccepted = std::move(onAccepted)](const std::optional<ProfileChangeNameDataRes>&) {
+            ActionExtension::SafeCall(onAccepted);
+        },
+        [onRefused = std::move(onRefused)](const Solvane::Http::DorroResError& error,
+                                           const std::optional<ProfileChangeNameDataRes>&) {
+            ActionExtension::SafeCall(onRefused, error.reason);
+        });
 }
 
 }  // namespace
@@ -124,18 +141,20 @@ void TutorialManager::beginTutorial(std::function<void()> onFinish) {
 void TutorialManager::inputName() {
     ButtonRestrict();
     Engine::Ref<TutorialManager> self(this);
-    UI::UIDialogInputName::Open([self] {
-        if (!self) {
-            return;
-        }
-        self->NotTutorialEndThenIncrementStep(
-            [self] {
-                if (self) {
-                    self->ExectionTutorial(self->nowScene, nullptr);
-                }
-            },
-            endAtLogoutNotice);
-    });
+    UI::UIDialogInputName::Open(
+        [self] {
+            if (!self) {
+                return;
+            }
+            self->NotTutorialEndThenIncrementStep(
+                [self] {
+                    if (self) {
+                        self->ExectionTutorial(self->nowScene, nullptr);
+                    }
+                },
+                endAtLogoutNotice);
+        },
+        sendNameToGameServer);
 }
 
 void TutorialManager::playGacha() {

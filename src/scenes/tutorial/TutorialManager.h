@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/base/BaseSingletonComponent.h"
-#include "framework/scene/SceneSwitch.h"
+#include "framework/navigation/SceneSwitch.h"
 #include "services/gacha/GachaMessages.h"
 #include "ui/widgets/UIButton.h"
 

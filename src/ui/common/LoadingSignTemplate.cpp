@@ -9,8 +9,8 @@
 #include "engine/ui/ImageWidget.h"
 
 #include "engine/animation/AnimationGraph.h"
-#include "scenes/loading/LoadingTumbleonController.h"
-#include "scenes/loading/LoadingTumbleonView.h"
+#include "ui/widgets/LoadingTumbleonController.h"
+#include "ui/widgets/LoadingTumbleonView.h"
 #include "ui/common/CommonPictures.h"
 #include "ui/common/ScreenCanvas.h"
 #include "ui/picture/UIImageRootObject.h"

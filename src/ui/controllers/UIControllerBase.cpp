@@ -9,9 +9,9 @@
 #include "engine/scene/Transform.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "framework/base/Coroutines.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "ui/popup/UIPopupInner.h"
 
 namespace Brevant::UI {

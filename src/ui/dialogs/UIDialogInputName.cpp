@@ -1,31 +1,14 @@
 #include "ui/dialogs/UIDialogInputName.h"
 
-#include <optional>
 #include <utility>
 
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
-#include "services/calls/ProfileService.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/popup/UIPopupController.h"
 
 namespace Brevant::UI {
 namespace {
-
-using Data::TypeMap::Profile::ProfileChangeNameDataRes;
-
-void sendToGameServer(const std::string& name, std::function<void()> onAccepted,
-                      std::function<void(const std::string& reason)> onRefused) {
-    Data::Service::Profile::ProfileService::RequestUpdateName(
-        name,
-        [onAccepted = std::move(onAccepted)](const std::optional<ProfileChangeNameDataRes>&) {
-            Extensions::ActionExtension::SafeCall(onAccepted);
-        },
-        [onRefused = std::move(onRefused)](const Solvane::Http::DorroResError& error,
-                                           const std::optional<ProfileChangeNameDataRes>&) {
-            Extensions::ActionExtension::SafeCall(onRefused, error.reason);
-        });
-}
 
 // Blank means nothing is left once the spaces and the ideographic spaces are taken out.
 bool isBlank(const std::string& name) {
@@ -40,7 +23,7 @@ bool isBlank(const std::string& name) {
 
 }  // namespace
 
-UIDialogInputName* UIDialogInputName::Open(std::function<void()> didOK) {
+UIDialogInputName* UIDialogInputName::Open(std::function<void()> didOK, NameRequest onSubmit) {
     Engine::SceneObject* copy = copyTemplate(PrefabPath);
     if (!copy) {
         return nullptr;
@@ -63,7 +46,7 @@ UIDialogInputName* UIDialogInputName::Open(std::function<void()> didOK) {
         refuse(copy, PrefabPath);
         return nullptr;
     }
-    dialog->init(std::move(didOK));
+    dialog->init(std::move(didOK), std::move(onSubmit));
     return dialog;
 }
 
@@ -74,7 +57,7 @@ char32_t UIDialogInputName::ValidateInput(const std::string& /*text*/, std::size
     return surrogateHalf || outsideBasicPlane ? U'\0' : added;
 }
 
-void UIDialogInputName::init(std::function<void()> didOK) {
+void UIDialogInputName::init(std::function<void()> didOK, NameRequest onSubmit) {
     if (!popup) {
         popup = GetSceneObject()->GetComponent<UIPopupInner>();
     }
@@ -82,9 +65,7 @@ void UIDialogInputName::init(std::function<void()> didOK) {
         popup->SetActiveBottomCloaseButton(false);
     }
     onOK = std::move(didOK);
-    if (!requestUpdateName) {
-        requestUpdateName = sendToGameServer;
-    }
+    requestUpdateName = std::move(onSubmit);
     if (inputField) {
         inputField->SetValidator(ValidateInput);
         inputField->EditEnded.Connect([self = Engine::Ref<UIDialogInputName>(this)](const std::string&) {
@@ -105,8 +86,8 @@ void UIDialogInputName::OnChangeUserName() {
         return;
     }
     Engine::Ref<UIDialogInputName> self(this);
-    requestUpdateName(
-        name,
+    Extensions::ActionExtension::SafeCall(
+        requestUpdateName, name,
         [self, name] {
             if (self) {
                 self->accepted(name);

@@ -12,23 +12,25 @@
 
 namespace Brevant::UI {
 
-// The name entry, the contents of a frame without a close button until the server has accepted a
-// name. Each ended edit with a new, not blank name asks the server; a refusal shows its reason.
+// The name entry, the contents of a frame without a close button until a name has been accepted. Each
+// ended edit with a new, not blank name is handed to the opener's request (the game server's, as a
+// rule); a refusal shows its reason.
 class UIDialogInputName : public UIController<UITouchCheck::Context, UIDialogInputNameView> {
 public:
     static constexpr const char* PrefabPath = "Tutorial/UIPopUpNameInput";
 
-    // Asks the server to take the name; exactly one of the two then runs.
+    // Asks whoever takes the name; exactly one of the two then runs.
     using NameRequest = std::function<void(const std::string& name, std::function<void()> onAccepted,
                                            std::function<void(const std::string& reason)> onRefused)>;
 
     // Opens the entry from its template in a frame of the popup layer; none, with a warning, when the
-    // template is not registered or cannot be framed. didOK runs once the frame has closed.
-    static UIDialogInputName* Open(std::function<void()> didOK);
+    // template is not registered or cannot be framed. didOK runs once the frame has closed; each name
+    // goes to onSubmit.
+    static UIDialogInputName* Open(std::function<void()> didOK, NameRequest onSubmit = nullptr);
     // Characters outside the basic plane (most emoji), and lone surrogate halves, cannot be typed.
     static char32_t ValidateInput(const std::string& text, std::size_t position, char32_t added);
 
-    void init(std::function<void()> didOK);
+    void init(std::function<void()> didOK, NameRequest onSubmit);
     void OnChangeUserName();
     void OnClickOK();
 
@@ -36,7 +38,7 @@ public:
     Engine::Ref<UIPopupInner> popup;
     std::function<void()> onOK;
     std::string playerName;
-    // The game server's name change unless replaced.
+    // The onSubmit of Open; none sends nothing.
     NameRequest requestUpdateName;
 
 protected:

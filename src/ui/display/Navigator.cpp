@@ -1,7 +1,7 @@
 #include "ui/display/Navigator.h"
 
 #include "engine/scene/SceneManager.h"
-#include "framework/scene/SceneLevelExtension.h"
+#include "framework/navigation/SceneLevelExtension.h"
 
 namespace Brevant::UI {
 

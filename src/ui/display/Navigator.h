@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "framework/scene/SceneSwitch.h"
+#include "framework/navigation/SceneSwitch.h"
 
 namespace Brevant::UI {
 

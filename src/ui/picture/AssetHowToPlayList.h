@@ -8,7 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
-#include "scenes/help/HowToPlayScriptableObject.h"
+#include "ui/picture/HowToPlayScriptableObject.h"
 
 namespace Brevant::UI {
 

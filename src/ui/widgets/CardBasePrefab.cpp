@@ -10,7 +10,8 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
+#include "framework/navigation/SceneSwitch.h"
 #include "player/Member.h"
 #include "player/cards/OtherCard.h"
 #include "player/cards/UserCard.h"
@@ -24,6 +25,11 @@ namespace CardFaceState {
 using Cache = std::map<std::int64_t, std::shared_ptr<Engine::Sprite>>;
 
 struct Shared {
+    // The pictures of the faces one scene showed are not kept for the next.
+    Shared() {
+        Core::Scene::SceneSwitch::SceneLoaded().Connect([] { CardBasePrefab::ClearCache(); });
+    }
+
     std::optional<Cache> small;
     std::optional<Cache> big;
     std::shared_ptr<Engine::Template> normalTemplate;

@@ -11,7 +11,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/scene/LayoutRect.h"
 #include "framework/base/BaseSingletonComponent.h"
-#include "scenes/loading/LoadingTumbleonController.h"
+#include "ui/widgets/LoadingTumbleonController.h"
 
 namespace Brevant::UI {
 

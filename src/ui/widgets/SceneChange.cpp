@@ -9,7 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "foundation/extensions/ActionExtension.h"
-#include "framework/scene/SceneLevelExtension.h"
+#include "framework/navigation/SceneLevelExtension.h"
 #include "player/DataManager.h"
 #include "puzzle/stage/modifiers/AppData.h"
 #include "ui/popup/UIPopupController.h"

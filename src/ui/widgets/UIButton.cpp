@@ -10,7 +10,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/objects/CanvasExtension.h"
-#include "network/NetworkManager.h"
 #include "ui/popup/PopUpAnimeParameter.h"
 
 namespace Brevant::UI {
@@ -88,7 +87,7 @@ UIButton::BackkeyResult UIButton::InvokeBackkey() {
 
 bool UIButton::buttonsBlocked() {
     const std::function<bool()>& blocked = IsBlockFunc();
-    return (blocked && blocked()) || Core::Manager::NetworkManager::IsConnecting() || IsProcessing();
+    return (blocked && blocked()) || IsProcessing();
 }
 
 bool UIButton::isEnabled() const {

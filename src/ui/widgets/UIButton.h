@@ -37,13 +37,14 @@ public:
     // A click is under way on a button that still exists and is active in the hierarchy.
     static bool IsProcessing();
     static EventState& eventState();
-    // When set and answering true, every button refuses presses and clicks.
+    // When set and answering true, every button refuses presses and clicks. The composition root makes it
+    // answer true while a request or a download is out, and a popup's animation while it runs.
     static std::function<bool()>& IsBlockFunc();
     // The back key's candidates, in the order they joined; each at most once.
     static const std::vector<UIButton*>& backableList();
 
-    // Whether this button may be pressed now: nothing blocks buttons, no server request or download
-    // runs, no click is under way, it is interactable and enabled.
+    // Whether this button may be pressed now: nothing blocks buttons (IsBlockFunc), no click is under
+    // way, it is interactable and enabled.
     bool isEnabled() const;
     const Common::Button::ButtonAnimData::Parameter& pressAnim() const { return AnimData.Press; }
     const Common::Button::ButtonAnimData::Parameter& releaseAnim() const { return AnimData.Release; }

@@ -11,7 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/FrameworkFixture.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "framework/startup/SceneOpeningController.h"
 #include "player/prefs/MovieCache.h"
 #include "storage/kvs/KvsManager.h"

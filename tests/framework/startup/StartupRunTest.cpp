@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "framework/FrameworkFixture.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "framework/startup/StartupScenes.h"
 #include "scenes/tutorial/TutorialManager.h"
 #include "ui/widgets/DownloadSign.h"

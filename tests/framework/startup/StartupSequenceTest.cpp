@@ -13,7 +13,7 @@
 #include "framework/FrameworkFixture.h"
 #include "framework/base/CoroutineManager.h"
 #include "framework/base/UpdateManager.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "network/api/IDorroConfig.h"
 #include "scenes/social/SocialManager.h"
 #include "scenes/tutorial/TutorialManager.h"

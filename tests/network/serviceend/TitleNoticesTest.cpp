@@ -12,7 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "framework/ApplicationManager.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "framework/serviceend/UIPopupAppCloseController.h"
 #include "framework/serviceend/UIPopupRepaymentAttentionController.h"
 #include "framework/serviceend/UIPopupRepaymentEndController.h"
@@ -30,7 +30,7 @@
 #include "platform/mail/MailComposer.h"
 #include "player/UserDataCacher.h"
 #include "scenes/home/UIPopupContactController.h"
-#include "scenes/home/UIPopupWebviewController.h"
+#include "ui/popup/UIPopupWebviewController.h"
 #include "support/LogCapture.h"
 #include "ui/popup/UIPopupController.h"
 

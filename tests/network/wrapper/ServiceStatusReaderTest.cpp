@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/ApplicationManager.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "framework/startup/PageMainSceneTitleController.h"
 #include "framework/startup/SceneTitleController.h"
 #include "network/AccountFixture.h"

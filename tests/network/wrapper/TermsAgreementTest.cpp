@@ -10,7 +10,7 @@
 #include "network/wrapper/TermsAgreement.h"
 #include "player/prefs/TermsOfService.h"
 #include "player/prefs/TermsOfServiceV2.h"
-#include "scenes/home/UIPopupWebviewController.h"
+#include "ui/popup/UIPopupWebviewController.h"
 #include "storage/kvs/KvsManager.h"
 #include "ui/popup/UIPopupController.h"
 

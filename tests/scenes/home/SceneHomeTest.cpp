@@ -7,7 +7,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "player/stages/Musics.h"
 #include "scenes/home/SceneHomeController.h"
 #include "scenes/pregame/PreGameSceneFixture.h"

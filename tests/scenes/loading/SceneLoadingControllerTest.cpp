@@ -26,7 +26,7 @@
 #include "engine/ui/TextWidget.h"
 #include "foundation/data/Crypto.h"
 #include "foundation/defines/SoundDefine.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "framework/startup/StartupScenes.h"
 #include "network/config/BrevantGlobalDefine.h"
 #include "network/config/EnvironmentDefine.h"

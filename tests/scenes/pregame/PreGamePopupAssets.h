@@ -6,7 +6,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 
 namespace PreGameTests {
 

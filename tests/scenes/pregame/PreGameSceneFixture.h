@@ -26,7 +26,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "foundation/time/ServerTime.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "network/TitleDialogs.h"
 #include "player/DataManager.h"
 #include "player/Helpers.h"

@@ -10,7 +10,7 @@
 #include "engine/loop/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "player/DataManager.h"
-#include "scenes/home/UIPopupWebviewController.h"
+#include "ui/popup/UIPopupWebviewController.h"
 #include "scenes/pregame/BoostRows.h"
 #include "scenes/pregame/PreGamePopupAssets.h"
 #include "scenes/pregame/PuzzleItem.h"

@@ -22,7 +22,7 @@
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/ApplicationManager.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "player/DataManager.h"
 #include "player/Member.h"
 #include "player/stages/Music.h"

@@ -7,7 +7,7 @@
 
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "network/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/stages/Musics.h"

@@ -14,7 +14,7 @@
 #include "engine/widgets/TextField.h"
 #include "foundation/time/DateTimeExtension.h"
 #include "foundation/time/DateUtil.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
 #include "player/Members.h"
 #include "player/tutorial/TutorialHelpBook.h"
@@ -51,6 +51,7 @@ using Level = TutorialManager::SceneLevel;
 
 constexpr const char* PlayGacha = "/api/gacha/play_gacha";
 constexpr const char* UpdateTutorial = "/api/tutorial/update_user_tutorial_data";
+constexpr const char* ChangeName = "/api/profile/change_name";
 // The first member of the local server's first-draw pool, which a new account does not own.
 constexpr std::int32_t FirstDrawn = 20002101;
 const std::vector<std::int32_t> Starting = {Progress::InitialMemberID0, Progress::InitialMemberID1,
@@ -405,6 +406,20 @@ TEST_F(TutorialManagerTest, AnAcceptedNameAdvancesTheStepAndRunsTheGuidedDrawOnT
     EXPECT_EQ(manager().NowScene(), Level::Home);
     EXPECT_TRUE(gacha->Enabled());
     EXPECT_EQ(withArrow({gacha}), std::vector<std::string>{"gacha"});
+}
+
+TEST_F(TutorialManagerTest, TheNameEntryOfTheStepSendsTheNameToTheGameServer) {
+    answer(ChangeName, {{"payload", {{"changeName", true}}}});
+    at(Step::InputName);
+    manager().ExectionTutorial(Level::Home, nullptr);
+    auto* dialog = Engine::SceneObject::FindComponentOfType<Brevant::UI::UIDialogInputName>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->inputField->SetText("Mio");
+    dialog->OnChangeUserName();
+
+    ASSERT_TRUE(until([dialog] { return dialog->playerName == "Mio"; }));
+    EXPECT_EQ(requestsTo(ChangeName), 1u);
+    EXPECT_EQ(sentPayload(ChangeName), Json({{"changeName", "Mio"}}));
 }
 
 TEST_F(TutorialManagerTest, ARefusedStepReportAfterTheNameEndsAtTheLogoutNotice) {

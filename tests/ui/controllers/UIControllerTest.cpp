@@ -11,7 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/OpacityGroup.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "support/EngineFixture.h"
 #include "support/FrameStepping.h"
 #include "ui/PopupAnimators.h"

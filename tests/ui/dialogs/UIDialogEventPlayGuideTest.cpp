@@ -10,7 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/ScrollArea.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "ui/PopupFixture.h"
 #include "ui/dialogs/UIDialogEventPlayGuide.h"
 #include "ui/dialogs/UIDialogTutorialPage.h"

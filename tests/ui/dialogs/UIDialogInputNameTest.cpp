@@ -10,7 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/TextField.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "ui/PopupFixture.h"
 #include "ui/dialogs/UIDialogInputName.h"
 #include "ui/popup/UIPopupInner.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/ToggleWidget.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "ui/PopupAnimators.h"
 #include "ui/PopupFixture.h"
 #include "ui/dialogs/UIDialogOpenNotice.h"

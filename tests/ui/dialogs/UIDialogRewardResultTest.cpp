@@ -10,7 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/TextWidget.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "ui/PopupFixture.h"
 #include "ui/dialogs/UIDialogRewardResult.h"
 #include "ui/list/UIPopupScoreRewardListHighScoreItemPrefab.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/ImageWidget.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "ui/PopupFixture.h"
 #include "ui/dialogs/UIPopupCardLoveController.h"
 #include "ui/popup/UIPopupInner.h"

@@ -7,9 +7,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/TextWidget.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "support/EngineFixture.h"
-#include "ui/common/HeaderTemplate.h"
+#include "ui/header/HeaderTemplate.h"
 #include "ui/header/UIHeaderController.h"
 #include "ui/header/UIHeaderView.h"
 

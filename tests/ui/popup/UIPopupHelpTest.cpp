@@ -8,7 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "ui/PopupFixture.h"
 #include "ui/common/HelpPopupTemplate.h"
 #include "ui/popup/UIPopupHelp.h"

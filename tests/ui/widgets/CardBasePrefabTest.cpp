@@ -10,6 +10,7 @@
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
 #include "framework/base/CoroutineManager.h"
+#include "framework/navigation/SceneSwitch.h"
 #include "support/EngineFixture.h"
 #include "ui/picture/UIImageRootObject.h"
 #include "ui/widgets/CardBasePrefab.h"
@@ -143,6 +144,17 @@ TEST_F(CardBasePrefabTest, APictureThatArrivesIsKeptForTheSceneAndTheCachesEmpty
     EXPECT_FALSE(CardBasePrefab::IsCached(true, 1001));
     EXPECT_FALSE(face->imageCardBg->GetSceneObject()->ActiveSelf());
     CardBasePrefab::ClearCache();
+    EXPECT_FALSE(CardBasePrefab::IsCached(false, 1001));
+}
+
+TEST_F(CardBasePrefabTest, TheLoadOfTheNextSceneEmptiesTheCaches) {
+    CardBasePrefab::ClassData data;
+    data.CardMstId = 1001;
+    face->SetUI(data);
+    face->imageCard->OnLoadSprite(sprite());
+    Frames(1);
+    ASSERT_TRUE(CardBasePrefab::IsCached(false, 1001));
+    Brevant::Core::Scene::SceneSwitch::SceneLoaded().Emit();
     EXPECT_FALSE(CardBasePrefab::IsCached(false, 1001));
 }
 

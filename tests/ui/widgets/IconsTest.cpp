@@ -9,7 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/TextWidget.h"
 #include "framework/base/CoroutineManager.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "player/Member.h"
 #include "support/EngineFixture.h"
 #include "ui/PopupFixture.h"

@@ -11,7 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/ImageWidget.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "support/EngineFixture.h"
 #include "ui/common/UIEffectCanvasTemplate.h"
 #include "ui/widgets/UIEffectCanvas.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "support/EngineFixture.h"
 #include "ui/common/UIEffectCanvasTemplate.h"
 #include "ui/widgets/LoadingSign.h"

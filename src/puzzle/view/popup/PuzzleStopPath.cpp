@@ -5,7 +5,7 @@
 
 #include "foundation/log/Debug.h"
 #include "foundation/text/T.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "network/wire/DorroResError.h"
 #include "player/DataManager.h"
 #include "player/stages/Music.h"

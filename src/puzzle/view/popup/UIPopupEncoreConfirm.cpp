@@ -9,7 +9,7 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
 #include "puzzle/view/PuzzlePopupFlags.h"
 #include "ui/dialogs/UIDialogOk.h"

@@ -10,9 +10,9 @@
 #include "foundation/defines/GameDefine.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
-#include "scenes/home/UIPopupWebviewController.h"
+#include "ui/popup/UIPopupWebviewController.h"
 #include "scenes/shop/ShopController.h"
 #include "ui/popup/UIPopupController.h"
 

@@ -16,7 +16,7 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/missions/MissionItemBase.h"

@@ -8,7 +8,7 @@
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "foundation/time/DateUtil.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
 #include "player/prefs/TowerEventOption.h"
 #include "storage/kvs/KvsManager.h"

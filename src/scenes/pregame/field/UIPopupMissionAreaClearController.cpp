@@ -7,7 +7,7 @@
 #include "engine/scene/Template.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
 #include "player/tutorial/Tutorial.h"
 #include "services/contentopen/ContentOpenRecord.h"

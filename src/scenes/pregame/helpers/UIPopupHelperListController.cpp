@@ -9,7 +9,7 @@
 #include "engine/scene/Template.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "network/wire/DorroResError.h"
 #include "player/DataManager.h"
 #include "scenes/cards/UIMemberInfomationController.h"

@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
-#include "devtools/DebugPanel.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "foundation/time/ServerTime.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
+#include "framework/scene/SceneDebugHooks.h"
 #include "network/NetworkManager.h"
 #include "network/wire/DorroResError.h"
 #include "player/DataManager.h"
@@ -308,7 +308,7 @@ void ScenePreGameController::OnGame() {
 }
 
 void ScenePreGameController::OnDebugPanel() {
-    Support::DebugPanel::Open(Support::DebugPanel::Tab::Options);
+    Brevant::Core::Scene::SceneDebugHooks::OpenOptionsPanel();
 }
 
 }  // namespace Brevant::App::PreGame

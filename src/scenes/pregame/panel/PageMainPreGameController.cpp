@@ -1,6 +1,6 @@
 #include "scenes/pregame/panel/PageMainPreGameController.h"
 
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 
 namespace Brevant::App::PreGame {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Session.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "player/Helper.h"
 #include "player/Member.h"
 #include "player/stages/Music.h"

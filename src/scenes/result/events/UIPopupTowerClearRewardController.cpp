@@ -6,7 +6,7 @@
 #include "assets/soundmanager/SoundManager.h"
 #include "engine/scene/Template.h"
 #include "foundation/log/Debug.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "storage/master/ItemMasterTables.h"
 #include "storage/master/MasterDBManager.h"
 #include "ui/popup/UIPopupController.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/Template.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "ui/popup/UIPopupController.h"
 
 namespace Brevant::Scenes::GameResult::ExpGainMember {

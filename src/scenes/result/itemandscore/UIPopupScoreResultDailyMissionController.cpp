@@ -7,7 +7,7 @@
 #include "foundation/extensions/IntExtension.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "scenes/result/PictureInto.h"
 #include "scenes/result/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/time/ServerTime.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "scenes/pregame/panel/PanelFixture.h"
 #include "scenes/pregame/panel/UIPopupScoreRewardController.h"
 #include "scenes/pregame/panel/UIPopupScoreRewardTemplate.h"

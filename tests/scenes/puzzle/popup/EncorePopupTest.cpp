@@ -12,7 +12,7 @@
 #include "puzzle/view/popup/UIPopupEncoreConfirmView.h"
 #include "puzzle/view/popup/UIPopupJewelUseConfirm.h"
 #include "puzzle/view/popup/UIPopupJewelUseConfirmView.h"
-#include "scenes/home/UIPopupWebviewController.h"
+#include "ui/popup/UIPopupWebviewController.h"
 #include "scenes/shop/ShopController.h"
 #include "scenes/puzzle/popup/PuzzlePopupFixture.h"
 #include "ui/widgets/UIButton.h"

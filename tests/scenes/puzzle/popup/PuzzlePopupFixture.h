@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
 #include "puzzle/view/popup/PuzzlePopupTemplates.h"
 #include "ui/PopupFixture.h"

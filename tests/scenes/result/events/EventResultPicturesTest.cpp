@@ -15,7 +15,7 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Font.h"
 #include "engine/ui/TextWidget.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "scenes/result/ResultPageTemplates.h"
 #include "scenes/result/events/UIEventMacaron.h"
 #include "scenes/result/events/UIEventTower.h"

@@ -26,7 +26,7 @@
 #include "support/TestCatalogs.h"
 #include "support/VirtualDisplay.h"
 #include "support/VirtualWindow.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "scenes/result/ResultPageTemplates.h"
 #include "scenes/result/itemandscore/UIPopupScoreResultDailyMissionController.h"
 #include "scenes/result/missions/UIMissionDaily.h"

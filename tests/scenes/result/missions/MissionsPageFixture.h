@@ -9,7 +9,7 @@
 
 #include "engine/input/Input.h"
 #include "framework/base/CoroutineManager.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "platform/attribution/AttributionService.h"
 #include "platform/share/ShareSheet.h"
 #include "player/missions/SecretMission.h"

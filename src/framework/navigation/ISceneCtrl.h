@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/scene/BasePageParamer.h"
+#include "framework/navigation/BasePageParamer.h"
 
 namespace Engine {
 class Camera;

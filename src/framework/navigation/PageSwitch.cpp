@@ -1,12 +1,12 @@
-#include "framework/scene/PageSwitch.h"
+#include "framework/navigation/PageSwitch.h"
 
 #include <vector>
 
 #include "engine/core/Session.h"
 #include "engine/scene/Transform.h"
 #include "foundation/log/Debug.h"
-#include "framework/scene/IPageCtrl.h"
-#include "framework/scene/ISceneCtrl.h"
+#include "framework/navigation/IPageCtrl.h"
+#include "framework/navigation/ISceneCtrl.h"
 
 namespace Brevant::Core::Scene {
 namespace {

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "framework/base/BaseSingletonComponent.h"
-#include "framework/scene/PageSwitch.h"
-#include "framework/scene/SceneArgs.h"
-#include "framework/scene/SceneSwitch.h"
+#include "framework/navigation/PageSwitch.h"
+#include "framework/navigation/SceneArgs.h"
+#include "framework/navigation/SceneSwitch.h"
 
 namespace Engine {
 class SceneObject;

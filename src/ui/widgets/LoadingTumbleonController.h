@@ -4,8 +4,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "scenes/loading/LoadingTumbleonLogic.h"
-#include "scenes/loading/LoadingTumbleonView.h"
+#include "ui/widgets/LoadingTumbleonLogic.h"
+#include "ui/widgets/LoadingTumbleonView.h"
 
 namespace Brevant::Scenes::Loading {
 

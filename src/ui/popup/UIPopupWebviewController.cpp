@@ -1,4 +1,4 @@
-#include "scenes/home/UIPopupWebviewController.h"
+#include "ui/popup/UIPopupWebviewController.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 
 #include <algorithm>
 #include <cctype>

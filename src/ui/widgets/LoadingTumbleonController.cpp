@@ -1,4 +1,4 @@
-#include "scenes/loading/LoadingTumbleonController.h"
+#include "ui/widgets/LoadingTumbleonController.h"
 
 namespace Brevant::Scenes::Loading {
 

@@ -1,4 +1,4 @@
-#include "framework/scene/ISceneCtrl.h"
+#include "framework/navigation/ISceneCtrl.h"
 
 #include "engine/scene/SceneObject.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/loading/LoadingTumbleonView.h"
+#include "ui/widgets/LoadingTumbleonView.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "framework/scene/SceneSwitch.h"
+#include "framework/navigation/SceneSwitch.h"
 
 #include <string>
 
@@ -12,8 +12,7 @@
 #include "foundation/log/Debug.h"
 #include "framework/base/CoroutineManager.h"
 #include "framework/base/Memory.h"
-#include "framework/scene/SceneLevelExtension.h"
-#include "ui/widgets/CardBasePrefab.h"
+#include "framework/navigation/SceneLevelExtension.h"
 
 namespace Brevant::Core::Scene {
 namespace {
@@ -25,12 +24,17 @@ constexpr size_t kScenePrefixLength = 5;  // "Scene"
 
 struct SceneSwitchInstance {
     SceneSwitch* live = nullptr;
+    Engine::Signal<> sceneLoaded;
 };
 
 }  // namespace
 
 SceneSwitch*& SceneSwitch::instance() {
     return Engine::Session::Current().Get<SceneSwitchInstance>().live;
+}
+
+Engine::Signal<>& SceneSwitch::SceneLoaded() {
+    return Engine::Session::Current().Get<SceneSwitchInstance>().sceneLoaded;
 }
 
 SceneSwitch::SceneSwitch() : waitLoad(std::make_shared<WaitLoad>()) {
@@ -116,7 +120,7 @@ Engine::Routine SceneSwitch::loadScene(std::shared_ptr<SceneSwitch> self, SceneL
         self->PreviousLevel = leftPrevious;
         self->currentSceneBase = leftController;
     } else {
-        UI::CardBasePrefab::ClearCache();
+        SceneLoaded().Emit();
         if (Engine::Ref<Manager::AssetManager> assets = Manager::AssetManager::SharedInstance()) {
             assets->RemoveCachesWhenChangeScene();
         }

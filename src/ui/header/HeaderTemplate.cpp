@@ -1,4 +1,4 @@
-#include "ui/common/HeaderTemplate.h"
+#include "ui/header/HeaderTemplate.h"
 
 #include <memory>
 #include <string>

@@ -10,7 +10,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "framework/FrameworkFixture.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 
 namespace FrameworkTests {
 namespace {

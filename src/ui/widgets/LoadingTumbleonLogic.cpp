@@ -1,4 +1,4 @@
-#include "scenes/loading/LoadingTumbleonLogic.h"
+#include "ui/widgets/LoadingTumbleonLogic.h"
 
 #include <algorithm>
 #include <array>

@@ -11,8 +11,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "framework/FrameworkFixture.h"
-#include "framework/scene/SceneLevelExtension.h"
-#include "framework/scene/SceneSwitch.h"
+#include "framework/navigation/SceneLevelExtension.h"
+#include "framework/navigation/SceneSwitch.h"
 #include "support/LogCapture.h"
 #include "ui/widgets/SceneChange.h"
 

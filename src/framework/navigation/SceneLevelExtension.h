@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/scene/SceneSwitch.h"
+#include "framework/navigation/SceneSwitch.h"
 
 namespace Brevant::Core::Scene {
 

@@ -1,4 +1,4 @@
-#include "framework/scene/SceneLevelExtension.h"
+#include "framework/navigation/SceneLevelExtension.h"
 
 namespace Brevant::Core::Scene {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "scenes/loading/DisplayedTumbleon.h"
+#include "ui/widgets/DisplayedTumbleon.h"
 
 namespace Brevant::Scenes::Loading {
 

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/routine/YieldInstruction.h"
 #include "foundation/records/EnumNames.h"
-#include "framework/scene/ISceneCtrl.h"
+#include "framework/navigation/ISceneCtrl.h"
 
 namespace Engine {
 class SceneObject;
@@ -82,6 +83,9 @@ public:
 
     // The refusal of a switch requested while another runs.
     static void RefuseWhileSwitching(const Callback& onFailed);
+    // Emitted once a new scene has loaded, before the assets no scene uses any more are unloaded: the
+    // caches of what the last scene showed empty themselves here, so that their assets can go.
+    static Engine::Signal<>& SceneLoaded();
 
     SceneLevel CurrentLevel = SceneLevel::Boot;
     SceneLevel PreviousLevel = SceneLevel::Boot;

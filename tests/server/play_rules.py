@@ -1,0 +1,215 @@
+"""The game's rules applied to a play's end in the player store: what the play earns by mode, written in
+the transaction that ends it (players.Players.end_play), and the progress the prepares show. The rules
+themselves are those of rules/; the master rows are those the client downloads (rules/master_rows.py).
+
+  every mode     each playing member the account owns gains experience and levels up to its cap; the
+                 play's gold goes to the account
+  mission        the mission played keeps its best progress; its first clear gives its reward item, a
+                 star, and the star rewards of the totals passed; the area is complete once all its
+                 missions are clear
+  score attack   the score adds to the week's total; the weekly tiers passed give their rewards
+  tower event    the mission's steps are cleared in order, each giving its reward; the score adds to
+                 the event's points, whose tiers passed give theirs
+  macaron event  the macarons, doubled in chance time, move the current mission; every mission reached
+                 gives its reward; a chance time comes after every few plays and lasts a couple
+
+A mission or tower mission the master tables do not hold is refused with USER_MISSION_STAGE_NOT_FOUND
+(52003), an event that is not the one held with EVENT_NOT_HOLDING_PUZZLE_RESULT (52007)."""
+
+import time
+
+import progress
+from players import RequestError
+from rules import macaron_count, member_growth, thresholds, tower_steps
+from rules.mission_goal import MissionGoal
+
+USER_MISSION_STAGE_NOT_FOUND = 52003
+STAGE_MASTER_NOT_EXIST = 52005
+EVENT_NOT_HOLDING_PUZZLE_RESULT = 52007
+TOWER_HARD_FIRST = 151
+CHANCE_TIME_SECONDS = 3600
+
+
+class PlayRules:
+    def __init__(self, master, clock=time.time):
+        self._master = master
+        self._clock = clock
+        rows = master.rows("MemberExperienceMst")
+        self._levels = {row["level"]: row["experience"] for row in rows}
+        self._caps = sorted(row["level"] for row in rows if row["gold"])
+        self._categories = {item: row["itemCategory"] for item, row in master.items.items()}
+
+    def check_stage(self, stage_id):
+        if stage_id not in self._master.stage_ids:
+            raise RequestError(STAGE_MASTER_NOT_EXIST, "stageId", "no stage %d is held" % stage_id)
+
+    def _grant(self, db, user_id, reward_ids):
+        for reward in reward_ids:
+            progress.grant(db, user_id, self._master.reward_lines(reward), self._categories)
+
+    def _members(self, db, user_id, request):
+        owned = {row[0] for row in db.execute("SELECT member_id FROM member WHERE user_id = ?", (user_id,))}
+        erased = request["eraseList"]
+        grown = []
+        for index, member_id in enumerate(request["memberList"]):
+            row = self._master.members.get(member_id)
+            if row is None or member_id not in owned or any(g["memberId"] == member_id for g in grown):
+                continue
+            level, experience = progress.member(db, user_id, member_id)
+            gained = member_growth.play_experience(request["score"], erased[index] if index < len(erased) else 0)
+            growth = member_growth.grow(self._levels, member_growth.level_cap(self._caps, 0), level, experience,
+                                        gained)
+            progress.set_member(db, user_id, member_id, growth.level, growth.experience)
+            grown.append({"memberId": member_id, "memberLevel": growth.level, "memberLimitBreak": 0,
+                          "experience": growth.experience, "skillActiveLevel": 1, "skillActiveComa": 0,
+                          "isNew": False, "scoreLevelUp": row["scoreRise"] * growth.level_ups,
+                          "scoreInitial": row["scoreInitial"], "scoreRise": row["scoreRise"],
+                          "experienceNext": growth.experience_next})
+        return grown
+
+    def _common(self, db, user_id, request):
+        progress.add_gold(db, user_id, request["gold"])
+        return self._members(db, user_id, request)
+
+    # mission
+
+    def _area_complete(self, db, user_id, row, stage_type):
+        stage_id = row["stageId"]
+        area = [mission_id for (kind, stage, mission_id), other in self._master.missions.items()
+                if (kind, stage) == (stage_type, stage_id) and other["periodCount"] == row["periodCount"]]
+        return all(progress.mission(db, user_id, stage_id, stage_type, mission_id)[1] for mission_id in area)
+
+    def settle_mission(self, db, user_id, play, request):
+        stage_id, stage_type, mission_id = play["stageId"], play["stageType"], request["missionId"]
+        stars_before = progress.stars(db, user_id)
+        stage, reward_items = None, []
+        if mission_id:
+            row = self._master.missions.get((stage_type, stage_id, mission_id))
+            if row is None:
+                raise RequestError(USER_MISSION_STAGE_NOT_FOUND, "missionId",
+                                   "stage %d has no mission %d" % (stage_id, mission_id))
+            goal = MissionGoal.parse(row["actionTarget"])
+            before, was_clear = progress.mission(db, user_id, stage_id, stage_type, mission_id)
+            after = max(before, goal.reached_by(request))
+            is_clear = was_clear or after >= goal.need
+            first = is_clear and not was_clear
+            progress.set_mission(db, user_id, stage_id, stage_type, mission_id, after, goal.action_data(after),
+                                 is_clear)
+            if first:
+                progress.grant(db, user_id, [{"itemMstId": row["itemMstId"], "memberMstId": 0, "cardMstId": 0,
+                                              "num": row["itemNum"]}], self._categories)
+                reward_items.append(row["itemMstId"])
+            stage = {"missionNeed": goal.need, "missionProgress": after, "missionEffectValue": 0,
+                     "userData": goal.action_data(after), "isClear": is_clear, "isFirstClear": first,
+                     "isAreaComplete": first and self._area_complete(db, user_id, row, stage_type)}
+        stars = progress.stars(db, user_id)
+        star_rewards = [reward for _, reward in thresholds.passed(self._master.star_tiers(), stars_before, stars)]
+        self._grant(db, user_id, star_rewards)
+        return {"member": self._common(db, user_id, request), "stage": stage, "star": stars,
+                "rewardItem": reward_items, "starUpRewardItem": star_rewards}
+
+    # score attack
+
+    def weekly_total(self, db, user_id):
+        return progress.weekly_total(db, user_id, self._master.week_start(int(self._clock())))
+
+    def settle_score_attack(self, db, user_id, play, request):
+        now = int(self._clock())
+        week = self._master.week_start(now)
+        before = progress.weekly_total(db, user_id, week)
+        progress.add_weekly(db, user_id, week, request["score"])
+        after = before + request["score"]
+        tiers = thresholds.passed(self._master.weekly_tiers(now), before, after)
+        self._grant(db, user_id, [reward for _, reward in tiers])
+        return {"member": self._common(db, user_id, request), "totalScore": after,
+                "scoreReward": [{"totalScore": total, "rewardMstId": reward} for total, reward in tiers]}
+
+    # tower event
+
+    def _event(self, request, event_id):
+        if request["eventId"] != event_id:
+            raise RequestError(EVENT_NOT_HOLDING_PUZZLE_RESULT, "eventId", "event %d is not held" % request["eventId"])
+
+    def tower_missions(self, db, user_id, event_id):
+        listed = []
+        for mission_id, (done, step) in sorted(progress.tower_missions(db, user_id, event_id).items()):
+            steps = len(tower_steps.goals(self._master.tower_missions[(event_id, mission_id)]))
+            listed.append({"missionId": mission_id, "actionData": MissionGoal("score", 0).action_data(done),
+                           "isClear": step >= steps, "step": step})
+        return listed
+
+    def event_points(self, db, user_id, event_id):
+        return progress.event_state(db, user_id, event_id)["points"]
+
+    def settle_tower(self, db, user_id, play, request, event_id):
+        self._event(request, event_id)
+        row = self._master.tower_missions.get((event_id, request["missionId"]))
+        if row is None:
+            raise RequestError(USER_MISSION_STAGE_NOT_FOUND, "missionId", "the tower has no mission %d"
+                               % request["missionId"])
+        missions = progress.tower_missions(db, user_id, event_id)
+        before, base_step = missions.get(request["missionId"], (0, 0))
+        climbed = tower_steps.cleared(row, base_step, request)
+        step = climbed[-1][0] if climbed else base_step
+        after = max(before, request["score"])
+        progress.set_tower_mission(db, user_id, event_id, request["missionId"], after, step)
+        self._grant(db, user_id, [reward for _, reward in climbed])
+        state = progress.event_state(db, user_id, event_id)
+        points_before = state["points"]
+        state["points"] += request["score"] // 100
+        state["plays"] += 1
+        progress.set_event_state(db, user_id, event_id, state)
+        point_tiers = thresholds.passed(self._master.tower_point_tiers(event_id), points_before, state["points"])
+        self._grant(db, user_id, [reward for _, reward in point_tiers])
+        goals = tower_steps.goals(row)
+        following = next((goal for number, goal, _ in goals if number > step), goals[-1][1])
+        missions[request["missionId"]] = (after, step)
+        return {"member": self._common(db, user_id, request), "totalEventPoint": state["points"], "stage": {
+            "missionNeed": following.need, "progressBase": before, "missionProgress": after,
+            "missionEffectValue": 0, "isAreaComplete": False, "isAreaCompleteShow": False, "baseStep": base_step,
+            "clearStepList": [number for number, _ in climbed], "towerRewardMstId": [r for _, r in point_tiers],
+            "completeItemMstId": 0, "completeItemNum": 0, "completeItemName": "",
+            "isHard": request["missionId"] >= TOWER_HARD_FIRST,
+            "totalStarNum": sum(s for _, s in missions.values())}}
+
+    # macaron event
+
+    def _macaron_needs(self, event_id):
+        return {mission_id: MissionGoal.parse(row["actionTarget"]).need
+                for (event, mission_id), row in self._master.macaron_missions.items() if event == event_id}
+
+    def chance_time(self, db, user_id, event_id):
+        rest = macaron_count.chance_rest(progress.event_state(db, user_id, event_id)["plays"])
+        return {"value": macaron_count.CHANCE_RATE if rest else 100, "valueDefault": 100,
+                "endTime": int(self._clock()) + CHANCE_TIME_SECONDS if rest else 0, "restNum": rest}
+
+    def macaron_prepare(self, db, user_id, event_id):
+        """The current mission, the missions' rewards and the chance time, as the event's prepare shows them."""
+        state = progress.event_state(db, user_id, event_id)
+        rewards = [{"missionId": mission_id, "rewardMstId": self._master.macaron_missions[(event_id, mission_id)]
+                    ["rewardMstId"], "isClear": mission_id < state["missionId"]}
+                   for mission_id in sorted(self._macaron_needs(event_id))]
+        return {"userMission": {"missionId": state["missionId"],
+                                "actionData": MissionGoal("macaron", 0).action_data(state["count"]),
+                                "isClear": False, "missionNextTime": 0},
+                "rewardList": {"normalReward": rewards, "extraReward": []},
+                "rankingData": {"totalScore": state["points"], "rank": 1},
+                "chanceTimeData": self.chance_time(db, user_id, event_id)}
+
+    def settle_macaron(self, db, user_id, play, request, event_id, base):
+        self._event(request, event_id)
+        state = progress.event_state(db, user_id, event_id)
+        chance = macaron_count.chance_rest(state["plays"]) > 0
+        gained = macaron_count.macarons(base, chance)
+        touched, state["missionId"], state["count"] = macaron_count.advance(
+            self._macaron_needs(event_id), state["missionId"], state["count"], gained)
+        state["points"] += gained
+        state["plays"] += 1
+        progress.set_event_state(db, user_id, event_id, state)
+        cleared = [mission_id for mission_id, _, _, is_clear in touched if is_clear]
+        self._grant(db, user_id, [self._master.macaron_missions[(event_id, m)]["rewardMstId"] for m in cleared])
+        return {"member": self._common(db, user_id, request),
+                "macaron": {"memberBonus": 0, "baseMacaron": base, "resultMacaron": gained,
+                            "chanceTimeRate": macaron_count.CHANCE_RATE if chance else 0, "isExtraPeriod": False},
+                "eventResult": [{"missionId": m, "macaron": {"before": b, "after": a}, "isClear": c}
+                                for m, b, a, c in touched]}

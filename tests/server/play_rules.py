@@ -126,8 +126,9 @@ class PlayRules:
 
     # tower event
 
-    def _event(self, request, event_id):
-        if request["eventId"] != event_id:
+    def _event(self, request, event_id, unnamed=False):
+        """unnamed: the end may name no event, as the macaron end does once no mission of it is under way."""
+        if request["eventId"] != event_id and not (unnamed and request["eventId"] == 0):
             raise RequestError(EVENT_NOT_HOLDING_PUZZLE_RESULT, "eventId", "event %d is not held" % request["eventId"])
 
     def tower_missions(self, db, user_id, event_id):
@@ -197,7 +198,7 @@ class PlayRules:
                 "chanceTimeData": self.chance_time(db, user_id, event_id)}
 
     def settle_macaron(self, db, user_id, play, request, event_id, base):
-        self._event(request, event_id)
+        self._event(request, event_id, unnamed=True)
         state = progress.event_state(db, user_id, event_id)
         chance = macaron_count.chance_rest(state["plays"]) > 0
         gained = macaron_count.macarons(base, chance)

@@ -107,8 +107,8 @@ CREATE TABLE IF NOT EXISTS play (user_id INTEGER PRIMARY KEY REFERENCES account(
                                  stage_id INTEGER NOT NULL, stage_type INTEGER NOT NULL, started INTEGER NOT NULL,
                                  encores INTEGER NOT NULL, ended INTEGER NOT NULL);
 """ + progress.SCHEMA
-TABLES = progress.TABLES + ("play", "helper", "team_name", "draw_count", "stage_score", "listed", "item", "card_deck", "card",
-          "profile", "team_slot", "member", "tutorial", "account")
+TABLES = progress.TABLES + ("play", "helper", "team_name", "draw_count", "stage_score", "listed", "item",
+                            "card_deck", "card", "profile", "team_slot", "member", "tutorial", "account")
 
 
 class RequestError(Exception):

@@ -30,7 +30,8 @@ TABLES = ("mission_state", "member_growth", "weekly_score", "tower_state", "even
 
 def missions(db, user_id):
     """[{"stageId", "stageType", "missionId", "progress", "actionData", "isClear"}] in stage order."""
-    return [dict(zip(("stageId", "stageType", "missionId", "progress", "actionData", "isClear"), row[:5] + (bool(row[5]),)))
+    keys = ("stageId", "stageType", "missionId", "progress", "actionData", "isClear")
+    return [dict(zip(keys, row[:5] + (bool(row[5]),)))
             for row in db.execute("SELECT stage_id, stage_type, mission_id, progress, action_data, is_clear "
                                   "FROM mission_state WHERE user_id = ? ORDER BY stage_id, stage_type, mission_id",
                                   (user_id,))]
@@ -105,7 +106,8 @@ def tower_missions(db, user_id, event_id):
 
 
 def set_tower_mission(db, user_id, event_id, mission_id, progress, step):
-    db.execute("INSERT OR REPLACE INTO tower_state VALUES (?, ?, ?, ?, ?)", (user_id, event_id, mission_id, progress, step))
+    db.execute("INSERT OR REPLACE INTO tower_state VALUES (?, ?, ?, ?, ?)",
+               (user_id, event_id, mission_id, progress, step))
 
 
 def event_state(db, user_id, event_id):

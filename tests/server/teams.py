@@ -3,7 +3,8 @@ tied to its account by its session; a path a test has scripted is answered from 
 
 Paths:
   /api/team_formation/get_scene_team_formation  -> the teams in number order with their names, the members
-                                                   in id order at the levels their plays gave them, and in "cardDeck" the cards placed
+                                                   in id order at the levels and experience their plays
+                                                   gave them, and in "cardDeck" the cards placed
                                                    ({"teamNo", "positionId", "slotId", "userCardId"}) in team,
                                                    position and slot order
   /api/team_formation/set_member_card           payload {"deckList": [{"teamNo", "positionId" (0 to 2),

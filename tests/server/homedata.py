@@ -53,6 +53,7 @@ class HomeData:
         with self._players.transaction(user_id) as db:
             return {"stage": progress.stage_missions(db, user_id),
                     "clearCountList": {"stage": progress.clear_counts(db, user_id, progress.NORMAL),
+                                       "secret": progress.clear_counts(db, user_id, progress.SECRET),
                                        "ex": progress.clear_counts(db, user_id, progress.EXTRA)},
                     "openStage": [{"stageId": stage, "stageType": [1]}
                                   for stage in self._players.listed(user_id, STAGES_PLAYED)]}

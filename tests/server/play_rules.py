@@ -6,10 +6,12 @@ themselves are those of rules/; the master rows are those the client downloads (
                  play's gold goes to the account
   mission        the mission played keeps its best progress; its first clear gives its reward item, a
                  star, and the star rewards of the totals passed; the area is complete once all its
-                 missions are clear
+                 missions are clear; a play that makes a secret mission's opening action opens it, and a
+                 secret play counts toward its secret mission
   score attack   the score adds to the week's total; the weekly tiers passed give their rewards
   tower event    the mission's steps are cleared in order, each giving its reward; the score adds to
                  the event's points, whose tiers passed give theirs
+  mini event     every play's score adds to the total, and the running mini event's tiers passed pay
   macaron event  the macarons, doubled in chance time, move the current mission; every mission reached
                  gives its reward; a chance time comes after every few plays and lasts a couple
 
@@ -79,34 +81,86 @@ class PlayRules:
                 if (kind, stage) == (stage_type, stage_id) and other["periodCount"] == row["periodCount"]]
         return all(progress.mission(db, user_id, stage_id, stage_type, mission_id)[1] for mission_id in area)
 
+    def _mission_played(self, db, user_id, kind, stage_id, mission_id, request):
+        """The mission's result record, its best progress and its first clear's reward kept."""
+        row = self._master.missions.get((kind, stage_id, mission_id))
+        if row is None or (kind == progress.SECRET and mission_id not in progress.open_secrets(db, user_id)):
+            raise RequestError(USER_MISSION_STAGE_NOT_FOUND, "missionId",
+                               "stage %d has no such mission %d open" % (stage_id, mission_id))
+        goal = MissionGoal.parse(row["actionTarget"])
+        before, was_clear = progress.mission(db, user_id, stage_id, kind, mission_id)
+        after = max(before, goal.reached_by(request))
+        is_clear = was_clear or after >= goal.need
+        first = is_clear and not was_clear
+        progress.set_mission(db, user_id, stage_id, kind, mission_id, after, goal.action_data(after), is_clear)
+        if first:
+            progress.grant(db, user_id, [{"itemMstId": row["itemMstId"], "memberMstId": 0, "cardMstId": 0,
+                                          "num": row["itemNum"]}], self._categories)
+        return row, {"missionNeed": goal.need, "missionProgress": after, "missionEffectValue": 0,
+                     "userData": goal.action_data(after), "isClear": is_clear, "isFirstClear": first,
+                     "isAreaComplete": first and self._area_complete(db, user_id, row, kind)}
+
+    def _secrets_opened(self, db, user_id, stage_id, request):
+        """The secret missions of the stage whose opening action the play made, opened now."""
+        opened = []
+        held = progress.open_secrets(db, user_id)
+        for (kind, stage, secret_id), row in sorted(self._master.missions.items()):
+            if kind != progress.SECRET or stage != stage_id or secret_id in held:
+                continue
+            action = MissionGoal.parse(row["releaseSecretAction"])
+            if action.reached_by(request) >= action.need:
+                progress.open_secret(db, user_id, secret_id)
+                opened.append({"stageId": stage_id, "missionId": row["missionId"]})
+        return opened
+
+    def secret_missions(self, db, user_id, stage_id):
+        """The stage's secret missions the account opened, as the mission prepare lists them."""
+        played = {(m["stageId"], m["missionId"]): m for m in progress.missions(db, user_id)
+                  if m["stageType"] == progress.SECRET}
+        listed = []
+        for secret_id in sorted(progress.open_secrets(db, user_id)):
+            row = self._master.missions.get((progress.SECRET, stage_id, secret_id))
+            if row is None:
+                continue
+            state = played.get((stage_id, secret_id))
+            listed.append({"stageId": stage_id, "missionId": row["missionId"],
+                           "actionData": state["actionData"] if state else "", "isFirstPlay": int(state is None),
+                           "isClear": int(bool(state and state["isClear"])), "isOpen": 1})
+        return listed
+
     def settle_mission(self, db, user_id, play, request):
-        stage_id, stage_type, mission_id = play["stageId"], play["stageType"], request["missionId"]
+        """A secret play (a secretId) counts toward its secret mission, another toward the stage mission it
+        names, if any; either may open the stage's secret missions."""
+        stage_id = play["stageId"]
         stars_before = progress.stars(db, user_id)
         stage, reward_items = None, []
+        kind, mission_id = ((progress.SECRET, request["secretId"]) if request["secretId"]
+                            else (play["stageType"], request["missionId"]))
         if mission_id:
-            row = self._master.missions.get((stage_type, stage_id, mission_id))
-            if row is None:
-                raise RequestError(USER_MISSION_STAGE_NOT_FOUND, "missionId",
-                                   "stage %d has no mission %d" % (stage_id, mission_id))
-            goal = MissionGoal.parse(row["actionTarget"])
-            before, was_clear = progress.mission(db, user_id, stage_id, stage_type, mission_id)
-            after = max(before, goal.reached_by(request))
-            is_clear = was_clear or after >= goal.need
-            first = is_clear and not was_clear
-            progress.set_mission(db, user_id, stage_id, stage_type, mission_id, after, goal.action_data(after),
-                                 is_clear)
-            if first:
-                progress.grant(db, user_id, [{"itemMstId": row["itemMstId"], "memberMstId": 0, "cardMstId": 0,
-                                              "num": row["itemNum"]}], self._categories)
+            row, stage = self._mission_played(db, user_id, kind, stage_id, mission_id, request)
+            if stage["isFirstClear"]:
                 reward_items.append(row["itemMstId"])
-            stage = {"missionNeed": goal.need, "missionProgress": after, "missionEffectValue": 0,
-                     "userData": goal.action_data(after), "isClear": is_clear, "isFirstClear": first,
-                     "isAreaComplete": first and self._area_complete(db, user_id, row, stage_type)}
+        opened = self._secrets_opened(db, user_id, stage_id, request)
         stars = progress.stars(db, user_id)
         star_rewards = [reward for _, reward in thresholds.passed(self._master.star_tiers(), stars_before, stars)]
         self._grant(db, user_id, star_rewards)
         return {"member": self._common(db, user_id, request), "stage": stage, "star": stars,
-                "rewardItem": reward_items, "starUpRewardItem": star_rewards}
+                "rewardItem": reward_items, "starUpRewardItem": star_rewards, "openSecretMission": opened}
+
+    # mini event
+
+    def settle_mini_event(self, db, user_id, event_id, score):
+        """Every play's score adds to the mini event's total; the running mini event's tiers passed pay."""
+        state = progress.event_state(db, user_id, event_id)
+        before = state["points"]
+        state["points"] += score
+        state["plays"] += 1
+        progress.set_event_state(db, user_id, event_id, state)
+        rewards = [reward for _, reward in thresholds.passed(self._master.mini_event_tiers(int(self._clock())),
+                                                              before, state["points"])]
+        self._grant(db, user_id, rewards)
+        return [{"eventId": event_id, "playScore": score, "beforeScore": before, "afterScore": state["points"],
+                 "rewardIdList": rewards}]
 
     # score attack
 

@@ -76,7 +76,6 @@ class Plays:
         self._players = api.players
         self._stages = stages
         self._rules = rules or PlayRules(master_rows.sample())
-        self._mini_totals = {}
 
     def _common(self, user_id):
         return {"baseHeartBoostRate": BASE_HEART_BOOST_RATE, "dailyCampaign": NO_CAMPAIGN,
@@ -104,8 +103,9 @@ class Plays:
         self._players.prepare_play(user_id, "mission", stage_id, stage_type)
         with self._players.transaction(user_id) as db:
             missions = progress.stage_missions(db, user_id, stage_id)
+            secrets = self._rules.secret_missions(db, user_id, stage_id)
         return {"preparePuzzle": dict(self._common(user_id), stageScore=self._best(user_id, stage_id, stage_type),
-                                      stage=missions, secretMission=[], puzzleItem=self._boost_items(user_id))}
+                                      stage=missions, secretMission=secrets, puzzleItem=self._boost_items(user_id))}
 
     def _prepare_fixed(self, mode, container, request):
         user_id = self._api.user(container, request)
@@ -161,27 +161,23 @@ class Plays:
         payload = payload_of(container)
         check_end(mode, payload)
         score = int_field(payload, "score")
-        _, before, earned = self._players.end_play(user_id, mode, score,
-                                                   lambda db, play: settle(db, user_id, play, payload))
+        def settled(db, play):
+            earned = settle(db, user_id, play, payload)
+            earned["miniEvent"] = self._rules.settle_mini_event(db, user_id, MINI_EVENT, score)
+            return earned
+        _, before, earned = self._players.end_play(user_id, mode, score, settled)
         return before, score, earned
-
-    def _mini_event(self, user_id, score):
-        """The play's score added to the player's running mini-event total."""
-        before = self._mini_totals.get(user_id, 0)
-        self._mini_totals[user_id] = before + score
-        return [{"eventId": MINI_EVENT, "playScore": score, "beforeScore": before, "afterScore": before + score,
-                 "rewardIdList": []}]
 
     def result_mission(self, container, request):
         before, score, earned = self._end("mission", container, request, self._rules.settle_mission)
         mission = {"isUpdateDaily": False, "daily": [], "dailyCampaign": NO_CAMPAIGN}
         if earned["stage"] is not None:
             mission["stage"] = earned["stage"]
-        return {"resultPuzzle": {"miniEvent": self._mini_event(self._api.user(container, request), score),
+        return {"resultPuzzle": {"miniEvent": earned["miniEvent"],
             "member": earned["member"],
             "result": {"rankPoint": 0, "isHighScoreFlag": score > before, "rewardItem": earned["rewardItem"],
                        "star": earned["star"], "starUpRewardItem": earned["starUpRewardItem"]},
-            "mission": mission, "openSecretMission": [], "treasureList": []}}
+            "mission": mission, "openSecretMission": earned["openSecretMission"], "treasureList": []}}
 
     def result_score_attack(self, container, request):
         _, score, earned = self._end("score_attack", container, request, self._rules.settle_score_attack)
@@ -196,7 +192,7 @@ class Plays:
         _, score, earned = self._end("event", container, request, lambda db, user_id, play, payload:
                                      self._rules.settle_macaron(db, user_id, play, payload, event_id, macarons))
         return {"resultEventMission": {
-            "miniEvent": self._mini_event(self._api.user(container, request), score),
+            "miniEvent": earned["miniEvent"],
             "eventData": {"member": [], "macaron": earned["macaron"], "eventResult": earned["eventResult"],
                           "bonusResult": []},
             "member": earned["member"], "mission": [], "dailyCampaign": NO_CAMPAIGN}}
@@ -207,7 +203,7 @@ class Plays:
         _, score, earned = self._end("tower", container, request, lambda db, user_id, play, payload:
                                      self._rules.settle_tower(db, user_id, play, payload, event_id))
         return {"resultEventTowerMission": {
-            "miniEvent": self._mini_event(self._api.user(container, request), score),
+            "miniEvent": earned["miniEvent"],
             "eventData": {"member": [], "missionId": mission_id, "stage": earned["stage"]},
             "member": earned["member"], "totalEventPoint": earned["totalEventPoint"], "treasureList": []}}
 

@@ -4,7 +4,8 @@ macaron event's current mission. Every function works inside the transaction its
 play's result lands whole or not at all."""
 
 GOLD_CATEGORY, HEART_CATEGORY, JEWEL_CATEGORY = 1, 2, 6
-NORMAL, EXTRA = 1, 2  # stage types
+SECRET, NORMAL, EXTRA = 0, 1, 2  # the missions' kinds, as rules/master_rows.py has them
+SECRETS_OPEN = "secretOpen"  # the account's list of the secret missions it opened
 
 SCHEMA = """
 CREATE TABLE IF NOT EXISTS mission_state (user_id INTEGER NOT NULL, stage_id INTEGER NOT NULL,
@@ -49,6 +50,15 @@ def clear_counts(db, user_id, stage_type):
     return [{"stageId": stage, "clearNum": count} for stage, count in db.execute(
         "SELECT stage_id, COUNT(*) FROM mission_state WHERE user_id = ? AND stage_type = ? AND is_clear = 1 "
         "GROUP BY stage_id ORDER BY stage_id", (user_id, stage_type))]
+
+
+def open_secrets(db, user_id):
+    return {row[0] for row in db.execute("SELECT value FROM listed WHERE user_id = ? AND list = ?",
+                                         (user_id, SECRETS_OPEN))}
+
+
+def open_secret(db, user_id, secret_id):
+    db.execute("INSERT OR IGNORE INTO listed VALUES (?, ?, ?)", (user_id, SECRETS_OPEN, secret_id))
 
 
 def mission(db, user_id, stage_id, stage_type, mission_id):

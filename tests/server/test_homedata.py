@@ -24,7 +24,7 @@ class HomeDataTest(PlayerDataFixture):
         self.assertEqual([item["itemId"] for item in first["basicData"]["userItem"]], [302, 304, 501, 502])
         for part in ("userMission", "presentData", "friendFollower"):
             self.assertIn(part, first, "the model is built from it")
-        self.assertEqual(first["userMission"]["clearCountList"], {"stage": [], "ex": []})
+        self.assertEqual(first["userMission"]["clearCountList"], {"stage": [], "secret": [], "ex": []})
 
         game = plays.Plays(self.api, plays.mode_stages(players.CONTENT_ROOT))
         self.call(game.prepare_mission, {"stageId": 20001001, "stageType": 2})

@@ -102,6 +102,46 @@ class MissionPlayTest(PlayRulesFixture):
         self.assertTrue(self.play("mission", score=3000)["mission"]["stage"]["isAreaComplete"])
 
 
+class MiniEventTest(PlayRulesFixture):
+    def test_every_mode_adds_to_the_total_kept_in_the_store_and_a_tier_passed_pays(self):
+        self.script("event", eventId=plays.MINI_EVENT, points=99000, plays=0, missionId=1, count=0)
+        jewels = self.store.account(100001)["jewel"]
+        first = self.play("mission", score=999)["miniEvent"][0]
+        self.assertEqual((first["beforeScore"], first["afterScore"], first["rewardIdList"]), (99000, 99999, []))
+        self.plays = plays.Plays(self.api, plays.mode_stages(players.CONTENT_ROOT))  # a server run anew
+        second = self.play("tower", missionId=6, score=1)["miniEvent"][0]
+        self.assertEqual((second["beforeScore"], second["afterScore"], second["rewardIdList"]), (99999, 100000, [1]))
+        self.assertEqual(self.store.account(100001)["jewel"], jewels + 50)
+
+
+class SecretMissionTest(PlayRulesFixture):
+    SECRET_STAGE = {"stageId": 20001002, "stageType": 1}
+
+    def secret_play(self, **values):
+        self.call(self.plays.prepare_mission, self.SECRET_STAGE)
+        self.payload(self.call(self.plays.start("mission", "pushStartButton"), {"heart": 1}))
+        answer = self.call(self.plays.result_mission, end_payload("mission", stageId=20001002, **values))
+        return answer
+
+    def test_a_chain_opens_the_secret_missions_it_reaches_and_a_secret_play_counts_toward_its_own(self):
+        opened = self.payload(self.secret_play(chain=7, missionId=0))["resultPuzzle"]["openSecretMission"]
+        self.assertEqual(opened, [{"stageId": 20001002, "missionId": 1}, {"stageId": 20001002, "missionId": 2}],
+                         "a chain of 6 opens the first, of 7 the second")
+        self.assertEqual(self.payload(self.secret_play(chain=7, missionId=0))["resultPuzzle"]["openSecretMission"],
+                         [], "opened once")
+        listed = self.payload(self.call(self.plays.prepare_mission, self.SECRET_STAGE))["preparePuzzle"]
+        self.assertEqual([(s["missionId"], s["isOpen"], s["isFirstPlay"]) for s in listed["secretMission"]],
+                         [(1, 1, 1), (2, 1, 1)])
+        self.payload(self.call(self.plays.start("mission", "pushStartButton"), {"heart": 1}))
+        played = self.payload(self.call(self.plays.result_mission, end_payload(
+            "mission", stageId=20001002, secretId=2, missionId=0, combo=11)))["resultPuzzle"]
+        self.assertEqual((played["mission"]["stage"]["isFirstClear"], played["result"]["star"]), (True, 1),
+                         "the second secret mission asks for a combo of 11")
+
+    def test_a_secret_mission_not_opened_is_refused(self):
+        self.assertEqual(self.secret_play(secretId=3, missionId=0)["errors"][0]["code"], 52003)
+
+
 class BadRequestTest(PlayRulesFixture):
     def test_a_result_sent_twice_is_refused_and_changes_the_store_once(self):
         self.play("mission", score=3000, memberList=[LEADER], eraseList=[5], eraseLeader=5, eraseAll=5)

@@ -11,7 +11,7 @@ from contentbuild import masterevents, masteritems, mastermembers, masterstages 
 from contentbuild.masterbase import Clock  # noqa: E402
 
 CONTENT_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content")
-NORMAL, EXTRA = 1, 2
+SECRET, NORMAL, EXTRA = 0, 1, 2  # the missions' kinds: a secret one, and those of the stage types
 
 
 class MasterRows:
@@ -24,6 +24,8 @@ class MasterRows:
         self.stage_ids = {row["stageMstId"] for row in self._rows["StageMst"] if not row["hasStoped"]}
         self.missions = {(NORMAL, row["stageId"], row["missionId"]): row for row in self._rows["MissionStageMst"]}
         self.missions.update({(EXTRA, row["stageId"], row["missionId"]): row for row in self._rows["MissionExtraMst"]})
+        self.missions.update({(SECRET, row["stageId"], row["missionSecretMstId"]): row
+                              for row in self._rows["MissionSecretMst"]})
         self.members = {row["memberMstId"]: row for row in self._rows["MemberMst"]}
         self.items = {row["itemMstId"]: row for row in self._rows["ItemMst"]}
         self.tower_missions = {(row["eventId"], row["missionId"]): row for row in self._rows["EventMissionTowerMst"]}
@@ -45,6 +47,13 @@ class MasterRows:
         """The start of the score-attack week holding now, 0 outside every week."""
         return next((row["startTime"] for row in self._rows["ScoreAttackCycleMst"]
                      if row["startTime"] <= now <= row["endTime"]), 0)
+
+    def mini_event_tiers(self, now):
+        """(total score, reward id) of the mini event running at now, lowest first."""
+        running = {row["eventId"] for row in self._rows["MiniEventScheduleMst"]
+                   if row["eventStartTime"] <= now <= row["eventEndTime"]}
+        return sorted((row["arrivalTotalScore"], row["rewardId"]) for row in self._rows["MiniEventTotalScoreMst"]
+                      if row["eventId"] in running)
 
     def star_tiers(self):
         return sorted((row["countStart"], row["rewardId"]) for row in self._rows["StarRewardMst"])

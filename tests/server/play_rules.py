@@ -9,27 +9,21 @@ themselves are those of rules/; the master rows are those the client downloads (
                  missions are clear; a play that makes a secret mission's opening action opens it, and a
                  secret play counts toward its secret mission
   score attack   the score adds to the week's total; the weekly tiers passed give their rewards
-  tower event    the mission's steps are cleared in order, each giving its reward; the score adds to
-                 the event's points, whose tiers passed give theirs
   mini event     every play's score adds to the total, and the running mini event's tiers passed pay
-  macaron event  the macarons, doubled in chance time, move the current mission; every mission reached
-                 gives its reward; a chance time comes after every few plays and lasts a couple
+  the events     see event_rules.py
 
-A mission or tower mission the master tables do not hold is refused with USER_MISSION_STAGE_NOT_FOUND
-(52003), an event that is not the one held with EVENT_NOT_HOLDING_PUZZLE_RESULT (52007)."""
+A mission the master tables do not hold, or a secret one not opened, is refused with
+USER_MISSION_STAGE_NOT_FOUND (52003)."""
 
 import time
 
 import progress
 from players import RequestError
-from rules import macaron_count, member_growth, thresholds, tower_steps
+from rules import member_growth, thresholds
 from rules.mission_goal import MissionGoal
 
 USER_MISSION_STAGE_NOT_FOUND = 52003
 STAGE_MASTER_NOT_EXIST = 52005
-EVENT_NOT_HOLDING_PUZZLE_RESULT = 52007
-TOWER_HARD_FIRST = 151
-CHANCE_TIME_SECONDS = 3600
 
 
 class PlayRules:
@@ -45,7 +39,7 @@ class PlayRules:
         if stage_id not in self._master.stage_ids:
             raise RequestError(STAGE_MASTER_NOT_EXIST, "stageId", "no stage %d is held" % stage_id)
 
-    def _grant(self, db, user_id, reward_ids):
+    def grant(self, db, user_id, reward_ids):
         for reward in reward_ids:
             progress.grant(db, user_id, self._master.reward_lines(reward), self._categories)
 
@@ -69,7 +63,8 @@ class PlayRules:
                           "experienceNext": growth.experience_next})
         return grown
 
-    def _common(self, db, user_id, request):
+    def common(self, db, user_id, request):
+        """What every mode earns: the play's gold, and the playing members' experience, answered."""
         progress.add_gold(db, user_id, request["gold"])
         return self._members(db, user_id, request)
 
@@ -143,8 +138,8 @@ class PlayRules:
         opened = self._secrets_opened(db, user_id, stage_id, request)
         stars = progress.stars(db, user_id)
         star_rewards = [reward for _, reward in thresholds.passed(self._master.star_tiers(), stars_before, stars)]
-        self._grant(db, user_id, star_rewards)
-        return {"member": self._common(db, user_id, request), "stage": stage, "star": stars,
+        self.grant(db, user_id, star_rewards)
+        return {"member": self.common(db, user_id, request), "stage": stage, "star": stars,
                 "rewardItem": reward_items, "starUpRewardItem": star_rewards, "openSecretMission": opened}
 
     # mini event
@@ -158,7 +153,7 @@ class PlayRules:
         progress.set_event_state(db, user_id, event_id, state)
         rewards = [reward for _, reward in thresholds.passed(self._master.mini_event_tiers(int(self._clock())),
                                                               before, state["points"])]
-        self._grant(db, user_id, rewards)
+        self.grant(db, user_id, rewards)
         return [{"eventId": event_id, "playScore": score, "beforeScore": before, "afterScore": state["points"],
                  "rewardIdList": rewards}]
 
@@ -174,97 +169,6 @@ class PlayRules:
         progress.add_weekly(db, user_id, week, request["score"])
         after = before + request["score"]
         tiers = thresholds.passed(self._master.weekly_tiers(now), before, after)
-        self._grant(db, user_id, [reward for _, reward in tiers])
-        return {"member": self._common(db, user_id, request), "totalScore": after,
+        self.grant(db, user_id, [reward for _, reward in tiers])
+        return {"member": self.common(db, user_id, request), "totalScore": after,
                 "scoreReward": [{"totalScore": total, "rewardMstId": reward} for total, reward in tiers]}
-
-    # tower event
-
-    def _event(self, request, event_id, unnamed=False):
-        """unnamed: the end may name no event, as the macaron end does once no mission of it is under way."""
-        if request["eventId"] != event_id and not (unnamed and request["eventId"] == 0):
-            raise RequestError(EVENT_NOT_HOLDING_PUZZLE_RESULT, "eventId", "event %d is not held" % request["eventId"])
-
-    def tower_missions(self, db, user_id, event_id):
-        listed = []
-        for mission_id, (done, step) in sorted(progress.tower_missions(db, user_id, event_id).items()):
-            steps = len(tower_steps.goals(self._master.tower_missions[(event_id, mission_id)]))
-            listed.append({"missionId": mission_id, "actionData": MissionGoal("score", 0).action_data(done),
-                           "isClear": step >= steps, "step": step})
-        return listed
-
-    def event_points(self, db, user_id, event_id):
-        return progress.event_state(db, user_id, event_id)["points"]
-
-    def settle_tower(self, db, user_id, play, request, event_id):
-        self._event(request, event_id)
-        row = self._master.tower_missions.get((event_id, request["missionId"]))
-        if row is None:
-            raise RequestError(USER_MISSION_STAGE_NOT_FOUND, "missionId", "the tower has no mission %d"
-                               % request["missionId"])
-        missions = progress.tower_missions(db, user_id, event_id)
-        before, base_step = missions.get(request["missionId"], (0, 0))
-        climbed = tower_steps.cleared(row, base_step, request)
-        step = climbed[-1][0] if climbed else base_step
-        after = max(before, request["score"])
-        progress.set_tower_mission(db, user_id, event_id, request["missionId"], after, step)
-        self._grant(db, user_id, [reward for _, reward in climbed])
-        state = progress.event_state(db, user_id, event_id)
-        points_before = state["points"]
-        state["points"] += request["score"] // 100
-        state["plays"] += 1
-        progress.set_event_state(db, user_id, event_id, state)
-        point_tiers = thresholds.passed(self._master.tower_point_tiers(event_id), points_before, state["points"])
-        self._grant(db, user_id, [reward for _, reward in point_tiers])
-        goals = tower_steps.goals(row)
-        following = next((goal for number, goal, _ in goals if number > step), goals[-1][1])
-        missions[request["missionId"]] = (after, step)
-        return {"member": self._common(db, user_id, request), "totalEventPoint": state["points"], "stage": {
-            "missionNeed": following.need, "progressBase": before, "missionProgress": after,
-            "missionEffectValue": 0, "isAreaComplete": False, "isAreaCompleteShow": False, "baseStep": base_step,
-            "clearStepList": [number for number, _ in climbed], "towerRewardMstId": [r for _, r in point_tiers],
-            "completeItemMstId": 0, "completeItemNum": 0, "completeItemName": "",
-            "isHard": request["missionId"] >= TOWER_HARD_FIRST,
-            "totalStarNum": sum(s for _, s in missions.values())}}
-
-    # macaron event
-
-    def _macaron_needs(self, event_id):
-        return {mission_id: MissionGoal.parse(row["actionTarget"]).need
-                for (event, mission_id), row in self._master.macaron_missions.items() if event == event_id}
-
-    def chance_time(self, db, user_id, event_id):
-        rest = macaron_count.chance_rest(progress.event_state(db, user_id, event_id)["plays"])
-        return {"value": macaron_count.CHANCE_RATE if rest else 100, "valueDefault": 100,
-                "endTime": int(self._clock()) + CHANCE_TIME_SECONDS if rest else 0, "restNum": rest}
-
-    def macaron_prepare(self, db, user_id, event_id):
-        """The current mission, the missions' rewards and the chance time, as the event's prepare shows them."""
-        state = progress.event_state(db, user_id, event_id)
-        rewards = [{"missionId": mission_id, "rewardMstId": self._master.macaron_missions[(event_id, mission_id)]
-                    ["rewardMstId"], "isClear": mission_id < state["missionId"]}
-                   for mission_id in sorted(self._macaron_needs(event_id))]
-        return {"userMission": {"missionId": state["missionId"],
-                                "actionData": MissionGoal("macaron", 0).action_data(state["count"]),
-                                "isClear": False, "missionNextTime": 0},
-                "rewardList": {"normalReward": rewards, "extraReward": []},
-                "rankingData": {"totalScore": state["points"], "rank": 1},
-                "chanceTimeData": self.chance_time(db, user_id, event_id)}
-
-    def settle_macaron(self, db, user_id, play, request, event_id, base):
-        self._event(request, event_id, unnamed=True)
-        state = progress.event_state(db, user_id, event_id)
-        chance = macaron_count.chance_rest(state["plays"]) > 0
-        gained = macaron_count.macarons(base, chance)
-        touched, state["missionId"], state["count"] = macaron_count.advance(
-            self._macaron_needs(event_id), state["missionId"], state["count"], gained)
-        state["points"] += gained
-        state["plays"] += 1
-        progress.set_event_state(db, user_id, event_id, state)
-        cleared = [mission_id for mission_id, _, _, is_clear in touched if is_clear]
-        self._grant(db, user_id, [self._master.macaron_missions[(event_id, m)]["rewardMstId"] for m in cleared])
-        return {"member": self._common(db, user_id, request),
-                "macaron": {"memberBonus": 0, "baseMacaron": base, "resultMacaron": gained,
-                            "chanceTimeRate": macaron_count.CHANCE_RATE if chance else 0, "isExtraPeriod": False},
-                "eventResult": [{"missionId": m, "macaron": {"before": b, "after": a}, "isClear": c}
-                                for m, b, a, c in touched]}

@@ -1,9 +1,9 @@
 """The plays of the four modes, answered from the account's player data (players.py): a
 prepare notes the play, its start spends the hearts it sends and the boost items it pays with tickets, an
 encore spends jewels on a running play, and the result keeps the stage's best score and clear count, applies
-what the play earns by the game's rules (play_rules.py) and ends the play. Every prepare offers one
-stand-in lender's member (STAND_IN_LENDER). A request is tied to its account by its session; a path a test has scripted
-is answered from the script instead.
+what the play earns by the game's rules (play_rules.py, event_rules.py) and ends the play. Every prepare
+offers one stand-in lender's member (STAND_IN_LENDER). A request is tied to its account by its session; a
+path a test has scripted is answered from the script instead.
 
 A start without a prepared play of its mode, and an encore or a result without a started one, is refused
 with NO_PLAY (5002), and once its result came, with REQUEST_ALREADY_DONE (160001), changing nothing; a
@@ -37,6 +37,7 @@ import os
 import progress
 import progress_samples
 from play_ends import check_encore, check_end
+from event_rules import EventRules
 from play_rules import PlayRules
 from players import (CONTENT_ROOT, REQUEST_VALIDATION_ERROR, RequestError, int_field, payload_of,
                      serve_paths)
@@ -71,11 +72,12 @@ def mode_stages(content_root):
 
 
 class Plays:
-    def __init__(self, api, stages, rules=None):
+    def __init__(self, api, stages):
         self._api = api
         self._players = api.players
         self._stages = stages
-        self._rules = rules or PlayRules(master_rows.sample())
+        self._rules = PlayRules(master_rows.sample())
+        self._events = EventRules(self._rules, master_rows.sample(), STAND_IN_LENDER["memberId"])
 
     def _common(self, user_id):
         return {"baseHeartBoostRate": BASE_HEART_BOOST_RATE, "dailyCampaign": NO_CAMPAIGN,
@@ -123,17 +125,18 @@ class Plays:
         user_id, _, _ = self._prepare_fixed("event", container, request)
         event_id = self._stages["eventIds"]["event"]
         with self._players.transaction(user_id) as db:
-            event = self._rules.macaron_prepare(db, user_id, event_id)
+            event = self._events.macaron_prepare(db, user_id, event_id)
         return {"getHoldingEvent": dict(self._common(user_id), eventId=event_id, eventType=MACARON_EVENT, **event)}
 
     def prepare_tower(self, container, request):
         user_id, _, _ = self._prepare_fixed("tower", container, request)
         event_id = self._stages["eventIds"]["tower"]
         with self._players.transaction(user_id) as db:
-            missions = self._rules.tower_missions(db, user_id, event_id)
-            points = self._rules.event_points(db, user_id, event_id)
+            missions = self._events.tower_missions(db, user_id, event_id)
+            points = self._events.event_points(db, user_id, event_id)
         return {"getHoldingEventTower": dict(
-            self._common(user_id), eventId=event_id, eventType=TOWER_EVENT, totalEventPoint=points, eventEffect=[],
+            self._common(user_id), eventId=event_id, eventType=TOWER_EVENT, totalEventPoint=points,
+            eventEffect=self._events.event_effects(event_id),
             userMissionList=missions, hardModeMissionList=[], puzzleItem=self._boost_items(user_id))}
 
     def start(self, mode, answer_name):
@@ -190,22 +193,24 @@ class Plays:
         macarons = check_end("event", payload_of(container))
         event_id = self._stages["eventIds"]["event"]
         _, score, earned = self._end("event", container, request, lambda db, user_id, play, payload:
-                                     self._rules.settle_macaron(db, user_id, play, payload, event_id, macarons))
+                                     self._events.settle_macaron(db, user_id, play, payload, event_id, macarons))
         return {"resultEventMission": {
             "miniEvent": earned["miniEvent"],
-            "eventData": {"member": [], "macaron": earned["macaron"], "eventResult": earned["eventResult"],
-                          "bonusResult": []},
+            "eventData": {"member": [{"effect": e} for e in earned["bonuses"]], "macaron": earned["macaron"],
+                          "eventResult": earned["eventResult"], "bonusResult": []},
             "member": earned["member"], "mission": [], "dailyCampaign": NO_CAMPAIGN}}
 
     def result_tower(self, container, request):
         mission_id = int_field(payload_of(container), "missionId")
         event_id = self._stages["eventIds"]["tower"]
         _, score, earned = self._end("tower", container, request, lambda db, user_id, play, payload:
-                                     self._rules.settle_tower(db, user_id, play, payload, event_id))
+                                     self._events.settle_tower(db, user_id, play, payload, event_id))
         return {"resultEventTowerMission": {
             "miniEvent": earned["miniEvent"],
-            "eventData": {"member": [], "missionId": mission_id, "stage": earned["stage"]},
-            "member": earned["member"], "totalEventPoint": earned["totalEventPoint"], "treasureList": []}}
+            "eventData": {"member": [{"effect": e} for e in earned["bonuses"]], "missionId": mission_id,
+                          "stage": earned["stage"]},
+            "member": earned["member"], "totalEventPoint": earned["totalEventPoint"],
+            "eventPointEffectValue": earned["eventPointEffectValue"], "treasureList": []}}
 
     def countdown(self, container, request):
         self._api.user(container, request)

@@ -236,6 +236,19 @@ class MacaronTest(PlayRulesFixture):
         self.assertEqual([r["isClear"] for r in after["rewardList"]["normalReward"][:3]], [True, False, False])
 
 
+class EventBonusTest(PlayRulesFixture):
+    def test_a_boosted_team_member_raises_the_macarons_and_the_tower_lists_its_boosts(self):
+        self.store.add_member(100001, 20002101)
+        self.store.set_teams(100001, [{"team": 1, "members": [20001201, 20002101, 20001203]}])
+        self.started("event")
+        answer = self.payload(self.call(self.plays.result_event, end_payload("event", eventData='{"macaron" : 10}')))
+        data = answer["resultEventMission"]["eventData"]
+        self.assertEqual([bonus["effect"] for bonus in data["member"]], [0, 50, 0, 0], "the team, then the helper")
+        self.assertEqual((data["macaron"]["memberBonus"], data["macaron"]["resultMacaron"]), (50, 15))
+        boosts = self.started("tower")["getHoldingEventTower"]["eventEffect"]
+        self.assertEqual([(b["memberId"], b["effect"]) for b in boosts], [(20003104, 40)])
+
+
 class KeptAcrossRunsTest(PlayRulesFixture):
     def test_a_new_server_on_the_same_store_continues_from_the_plays(self):
         self.play("mission", score=3000, memberList=[LEADER], eraseList=[5], eraseLeader=5, eraseAll=5)

@@ -2,7 +2,7 @@
 
 import unittest
 
-from rules import macaron_count, member_growth, thresholds, tower_steps
+from rules import event_bonus, macaron_count, member_growth, thresholds, tower_steps
 from rules.master_rows import MasterRows, sample
 from rules.mission_goal import MissionGoal
 
@@ -86,6 +86,13 @@ class MacaronCountTest(unittest.TestCase):
         self.assertEqual((macaron_count.macarons(7, False), macaron_count.macarons(7, True)), (7, 14))
 
 
+class EventBonusTest(unittest.TestCase):
+    def test_each_boosted_member_adds_its_percent(self):
+        boosts = {20002101: 50, 20002102: 30}
+        self.assertEqual(event_bonus.effects(boosts, [20001201, 20002102, 20002101, 20001201]), [0, 30, 50, 0])
+        self.assertEqual([event_bonus.raised(10, e) for e in ([], [50], [50, 30], [0, -5])], [10, 15, 18, 10])
+
+
 class MasterRowsTest(unittest.TestCase):
     def test_the_rows_are_those_the_client_downloads(self):
         rows = sample()
@@ -96,6 +103,7 @@ class MasterRowsTest(unittest.TestCase):
         self.assertEqual(rows.missions[(2, 20001001, 2)]["actionTarget"], '{"value":{"combo":11}}')
         self.assertEqual(rows.star_tiers()[0], (10, 1))
         self.assertEqual([line["num"] for line in rows.reward_lines(2)], [5000, 3])
+        self.assertEqual(rows.missions[(0, 20001002, 2)]["releaseSecretAction"], '{"value":{"highestChain":7}}')
 
     def test_the_weekly_tiers_are_those_of_the_week_holding_the_time(self):
         import datetime

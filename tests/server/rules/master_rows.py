@@ -55,6 +55,13 @@ class MasterRows:
         return sorted((row["arrivalTotalScore"], row["rewardId"]) for row in self._rows["MiniEventTotalScoreMst"]
                       if row["eventId"] in running)
 
+    def event_boosts(self, event_id, now):
+        """{member id: effect in percent} of the event's boosts at now."""
+        for row in self._rows["EventEffectMst"]:
+            if row["eventId"] == event_id and row["eventEffectStartTime"] <= now <= row["eventEffectEndTime"]:
+                return {boost["memberId"]: boost["effect"] for boost in json.loads(row["eventEffect"])}
+        return {}
+
     def star_tiers(self):
         return sorted((row["countStart"], row["rewardId"]) for row in self._rows["StarRewardMst"])
 

@@ -18,11 +18,12 @@ USER_MISSION_STAGE_NOT_FOUND (52003)."""
 import time
 
 import progress
-from players import RequestError
+from players import ITEM_LACK, RequestError
 from rules import member_growth, thresholds
 from rules.mission_goal import MissionGoal
 
 USER_MISSION_STAGE_NOT_FOUND = 52003
+BOOST_CATEGORY = 3
 STAGE_MASTER_NOT_EXIST = 52005
 
 
@@ -38,6 +39,15 @@ class PlayRules:
     def check_stage(self, stage_id):
         if stage_id not in self._master.stage_ids:
             raise RequestError(STAGE_MASTER_NOT_EXIST, "stageId", "no stage %d is held" % stage_id)
+
+    def boost_prices(self, gold_items, jewel_items):
+        """(gold, jewels) the boost items bought cost; an item that is no boost is refused with ITEM_LACK."""
+        def price(item, currency):
+            row = self._master.items.get(item)
+            if row is None or row["itemCategory"] != BOOST_CATEGORY:
+                raise RequestError(ITEM_LACK, "itemList", "item %d is no boost item" % item)
+            return row[currency]
+        return (sum(price(item, "gold") for item in gold_items), sum(price(item, "jewel") for item in jewel_items))
 
     def grant(self, db, user_id, reward_ids):
         for reward in reward_ids:

@@ -415,18 +415,19 @@ class Players:
                 self._db.execute("INSERT OR REPLACE INTO play VALUES (?, ?, ?, ?, 0, 0, 0)",
                                  (user_id, mode, stage_id, stage_type))
 
-    def start_play(self, user_id, mode, hearts, tickets=()):
-        """Spends the hearts the start sends, and one of each boost item it pays with a ticket, on the play
-        prepared in the mode; an item the account does not hold is refused with ITEM_LACK."""
+    def start_play(self, user_id, mode, hearts, tickets=(), gold=0, jewel=0):
+        """Spends the hearts the start sends, one of each boost item it pays with a ticket, and the gold and
+        jewels of those it buys, on the play prepared in the mode; an item the account does not hold is
+        refused with ITEM_LACK, and nothing is spent."""
         with self._lock:
             prepared = self.play(user_id)
             if prepared is None or prepared["mode"] != mode or prepared["started"]:
                 raise RequestError(NO_PLAY, "mode", "no %s play is prepared" % mode)
+            if not progress.holds_items(self._db, user_id, tickets):
+                raise RequestError(ITEM_LACK, "itemList", "the account does not hold every item the play uses")
+            self.spend(user_id, gold=gold, jewel=jewel, hearts=hearts)
             with self._db:
-                if not progress.take_items(self._db, user_id, tickets):
-                    raise RequestError(ITEM_LACK, "itemList", "the account does not hold every item the play uses")
-            self.spend(user_id, hearts=hearts)
-            with self._db:
+                progress.take_items(self._db, user_id, tickets)
                 self._db.execute("UPDATE play SET started = 1 WHERE user_id = ?", (user_id,))
         return prepared
 

@@ -1,5 +1,5 @@
 """The plays of the four modes, answered from the account's player data (players.py): a
-prepare notes the play, its start spends the hearts it sends and the boost items it pays with tickets, an
+prepare notes the play, its start spends the hearts it sends and the boost items it buys or pays with tickets, an
 encore spends jewels on a running play, and the result keeps the stage's best score and clear count, applies
 what the play earns by the game's rules (play_rules.py, event_rules.py) and ends the play. Every prepare
 offers one stand-in lender's member (STAND_IN_LENDER). A request is tied to its account by its session; a
@@ -9,7 +9,8 @@ A start without a prepared play of its mode, and an encore or a result without a
 with NO_PLAY (5002), and once its result came, with REQUEST_ALREADY_DONE (160001), changing nothing; a
 mission prepare of a stage the master tables do not hold with STAGE_MASTER_NOT_EXIST (52005); a start
 whose hearts the account lacks with HEART_SHORT (5001), whose ticket items it does not hold with ITEM_LACK
-(51102); a start of fewer than
+(51102), whose boost items it cannot buy with GOLD_SHORT (4002) or JEWEL_SHORT (4004), or that buys an item
+no boost with ITEM_LACK; a start of fewer than
 one heart, or a request missing a value, with REQUEST_VALIDATION_ERROR (12). An encore the jewels cannot
 pay is answered {"encore": false} and spends nothing. Every end and encore request is first read key by key
 (play_ends.py) and refused with REQUEST_VALIDATION_ERROR when it is not the record of its mode.
@@ -38,13 +39,12 @@ import progress
 import progress_samples
 from play_ends import check_encore, check_end
 from event_rules import EventRules
-from play_rules import PlayRules
+from play_rules import BOOST_CATEGORY, PlayRules
 from players import (CONTENT_ROOT, REQUEST_VALIDATION_ERROR, RequestError, int_field, payload_of,
                      serve_paths)
 from rules import master_rows
 
 ENCORE_PRICE = 5  # jewels
-BOOST_ITEM_CATEGORY = 3
 NO_CAMPAIGN = {"type": 0, "value": 0}
 BASE_HEART_BOOST_RATE = 100
 # The mini event every play's score counts toward, as the sample game's total-score table has it.
@@ -91,7 +91,7 @@ class Plays:
     def _boost_items(self, user_id):
         """The boost items the account holds: each held one is a ticket the pre-game pays with."""
         return [{"itemMstId": i["itemId"], "itemCategory": i["itemCategory"], "itemNum": i["itemNum"]}
-                for i in self._players.items(user_id) if i["itemCategory"] == BOOST_ITEM_CATEGORY]
+                for i in self._players.items(user_id) if i["itemCategory"] == BOOST_CATEGORY]
 
     def _best(self, user_id, stage_id, stage_type):
         return next((s["highScore"] for s in self._players.stage_scores(user_id)
@@ -146,7 +146,9 @@ class Plays:
             hearts = int_field(payload, "heart")
             if hearts < 1:
                 raise RequestError(REQUEST_VALIDATION_ERROR, "heart", "a play takes at least one heart")
-            self._players.start_play(user_id, mode, hearts, _tickets(payload))
+            items = _chosen_items(payload)
+            gold, jewel = self._rules.boost_prices(items["gold"], items["jewel"])
+            self._players.start_play(user_id, mode, hearts, items["ticket"], gold=gold, jewel=jewel)
             return {answer_name: {
                 "userData": self._hearts(user_id),
                 "missionTreasure": {"foundNum": 0, "isHolding": False}, "crossVoiceData": {}}}
@@ -221,15 +223,19 @@ class Plays:
         return {"selectCheeringBoostCount": {"totalBoost": 0}}
 
 
-def _tickets(payload):
-    """The boost items the start pays with tickets; a start that names none uses none."""
+def _chosen_items(payload):
+    """{"gold", "jewel", "ticket": [item id]}: the boost items the start pays for, by how; a start that
+    names none uses none."""
     items = payload.get("itemList")
-    tickets = items.get("ticket") if isinstance(items, dict) else None
-    if tickets is None:
-        return []
-    if not isinstance(tickets, list) or not all(isinstance(t, int) and not isinstance(t, bool) for t in tickets):
-        raise RequestError(REQUEST_VALIDATION_ERROR, "itemList", "the ticket items must be item ids")
-    return tickets
+    if items is None:
+        return {"gold": [], "jewel": [], "ticket": []}
+    chosen = {}
+    for payment in ("gold", "jewel", "ticket"):
+        ids = items.get(payment) if isinstance(items, dict) else None
+        if not isinstance(ids, list) or not all(isinstance(i, int) and not isinstance(i, bool) for i in ids):
+            raise RequestError(REQUEST_VALIDATION_ERROR, "itemList", "each payment lists item ids")
+        chosen[payment] = ids
+    return chosen
 
 
 def register(router, commands, context):

@@ -160,15 +160,23 @@ def grant(db, user_id, lines, categories):
                 db.execute("INSERT INTO card (user_id, card_mst_id) VALUES (?, ?)", (user_id, line["cardMstId"]))
 
 
-def take_items(db, user_id, item_ids):
-    """Takes one of each item off the stock; False, nothing taken, when one is not held."""
-    wanted = {}
+def _counted(item_ids):
+    counts = {}
     for item in item_ids:
-        wanted[item] = wanted.get(item, 0) + 1
-    for item, num in wanted.items():
+        counts[item] = counts.get(item, 0) + 1
+    return counts
+
+
+def holds_items(db, user_id, item_ids):
+    """True when the stock holds each item as many times as it is named."""
+    for item, num in _counted(item_ids).items():
         row = db.execute("SELECT num FROM item WHERE user_id = ? AND item_id = ?", (user_id, item)).fetchone()
         if row is None or row[0] < num:
             return False
-    for item, num in wanted.items():
-        db.execute("UPDATE item SET num = num - ? WHERE user_id = ? AND item_id = ?", (num, user_id, item))
     return True
+
+
+def take_items(db, user_id, item_ids):
+    """Takes each named item off the stock once for each time it is named; the stock must hold them."""
+    for item, num in _counted(item_ids).items():
+        db.execute("UPDATE item SET num = num - ? WHERE user_id = ? AND item_id = ?", (num, user_id, item))

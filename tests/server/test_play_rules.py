@@ -28,15 +28,15 @@ class PlayRulesFixture(PlayerDataFixture):
         self.assertIn("payload", answer, answer)
         return answer["payload"]
 
-    def started(self, mode, tickets=None):
+    def started(self, mode, tickets=None, gold=(), jewel=()):
         prepare = {"mission": lambda: self.call(self.plays.prepare_mission, MISSION_STAGE),
                    "score_attack": lambda: self.call(self.plays.prepare_score_attack),
                    "event": lambda: self.call(self.plays.prepare_event),
                    "tower": lambda: self.call(self.plays.prepare_tower)}[mode]
         prepared = self.payload(prepare())
         start = {"heart": 1}
-        if tickets is not None:
-            start["itemList"] = {"gold": [], "jewel": [], "ticket": tickets}
+        if tickets is not None or gold or jewel:
+            start["itemList"] = {"gold": list(gold), "jewel": list(jewel), "ticket": tickets or []}
         name = "pushStartButtonTower" if mode == "tower" else "pushStartButton"
         self.payload(self.call(self.plays.start(mode, name), start))
         return prepared
@@ -181,6 +181,24 @@ class BadRequestTest(PlayRulesFixture):
         self.started("mission", tickets=[302, 304])
         self.assertEqual([(i["itemId"], i["itemNum"]) for i in self.store.items(100001) if i["itemCategory"] == 3],
                          [(302, 1), (304, 0)])
+
+    def test_the_boost_items_bought_cost_their_price_and_what_cannot_be_bought_changes_nothing(self):
+        account = self.store.account(100001)
+        self.started("mission", gold=[301, 303], jewel=[305])
+        after = self.store.account(100001)
+        self.assertEqual((after["gold"], after["jewel"]), (account["gold"] - 600, account["jewel"] - 3))
+        start = self.plays.start("mission", "pushStartButton")
+        cases = [("gold short", {"gold": [301] * 200, "jewel": [], "ticket": []}, players.GOLD_SHORT),
+                 ("jewels short", {"gold": [], "jewel": [301] * 40, "ticket": []}, players.JEWEL_SHORT),
+                 ("no boost item", {"gold": [501], "jewel": [], "ticket": []}, players.ITEM_LACK),
+                 ("a ticket short beside a purchase", {"gold": [301], "jewel": [], "ticket": [999]}, players.ITEM_LACK),
+                 ("a payment missing", {"gold": [301]}, players.REQUEST_VALIDATION_ERROR)]
+        for name, items, code in cases:
+            with self.subTest(name):
+                self.call(self.plays.prepare_mission, MISSION_STAGE)
+                before = self.state()
+                self.assertEqual(self.error_code(start, {"heart": 1, "itemList": items}), code)
+                self.assertEqual(self.state(), before)
 
 
 class ScoreAttackTest(PlayRulesFixture):

@@ -3,10 +3,11 @@
 
   tower event    the mission's steps are cleared in order, each giving its reward; the score adds to
                  the event's points, raised by the boosted members, whose tiers passed give theirs
-  macaron event  the macarons, raised by the boosted members and doubled in chance time, move the current
-                 mission; every mission reached gives its reward; a chance time comes after every few plays
-                 and lasts a couple
+  macaron event  the macarons, raised by the boosted members and doubled while a chance time runs, move
+                 the current mission; every mission reached gives its reward; every third play earns a
+                 chance time, which the player starts when it likes
 
+A chance time started while one runs or with none left is refused with REQUEST_VALIDATION_ERROR (12).
 An end naming an event other than the one held is refused with EVENT_NOT_HOLDING_PUZZLE_RESULT (52007), a
 tower mission the master tables do not hold with USER_MISSION_STAGE_NOT_FOUND (52003)."""
 
@@ -14,13 +15,14 @@ import time
 
 import progress
 from play_rules import USER_MISSION_STAGE_NOT_FOUND
-from players import RequestError
+from players import REQUEST_VALIDATION_ERROR, RequestError
 from rules import event_bonus, macaron_count, thresholds, tower_steps
+from rules.chance_time import ChanceTime, multiplied
 from rules.mission_goal import MissionGoal
 
 EVENT_NOT_HOLDING_PUZZLE_RESULT = 52007
 TOWER_HARD_FIRST = 151
-CHANCE_TIME_SECONDS = 3600
+NO_CHANCE_LEFT = REQUEST_VALIDATION_ERROR
 
 
 class EventRules:
@@ -100,10 +102,20 @@ class EventRules:
         return {mission_id: MissionGoal.parse(row["actionTarget"]).need
                 for (event, mission_id), row in self._master.macaron_missions.items() if event == event_id}
 
-    def chance_time(self, db, user_id, event_id):
-        rest = macaron_count.chance_rest(progress.event_state(db, user_id, event_id)["plays"])
-        return {"value": macaron_count.CHANCE_RATE if rest else 100, "valueDefault": 100,
-                "endTime": int(self._clock()) + CHANCE_TIME_SECONDS if rest else 0, "restNum": rest}
+    def _chance(self, db, user_id, event_id):
+        state = progress.event_state(db, user_id, event_id)
+        return state, ChanceTime(state["plays"], state["chancesUsed"], state["chanceEnd"])
+
+    def start_chance_time(self, db, user_id, event_id):
+        """Starts one of the chance times the player earned; answers the chance time now."""
+        now = int(self._clock())
+        state, chance = self._chance(db, user_id, event_id)
+        started = chance.started(now)
+        if started is None:
+            raise RequestError(NO_CHANCE_LEFT, "restNum", "no chance time is left to start, or one runs")
+        state["chancesUsed"], state["chanceEnd"] = started.used, started.end
+        progress.set_event_state(db, user_id, event_id, state)
+        return started.record(now)
 
     def macaron_prepare(self, db, user_id, event_id):
         """The current mission, the missions' rewards and the chance time, as the event's prepare shows them."""
@@ -116,14 +128,14 @@ class EventRules:
                                 "isClear": False, "missionNextTime": 0},
                 "rewardList": {"normalReward": rewards, "extraReward": []},
                 "rankingData": {"totalScore": state["points"], "rank": 1},
-                "chanceTimeData": self.chance_time(db, user_id, event_id)}
+                "chanceTimeData": self._chance(db, user_id, event_id)[1].record(int(self._clock()))}
 
     def settle_macaron(self, db, user_id, play, request, event_id, base):
         self._event(request, event_id, unnamed=True)
-        state = progress.event_state(db, user_id, event_id)
-        chance = macaron_count.chance_rest(state["plays"]) > 0
+        now = int(self._clock())
+        state, chance = self._chance(db, user_id, event_id)
         bonuses = self._bonuses(db, user_id, event_id, request)
-        gained = macaron_count.macarons(event_bonus.raised(base, bonuses), chance)
+        gained = multiplied(event_bonus.raised(base, bonuses), chance.rate(now))
         touched, state["missionId"], state["count"] = macaron_count.advance(
             self._macaron_needs(event_id), state["missionId"], state["count"], gained)
         state["points"] += gained
@@ -133,6 +145,6 @@ class EventRules:
         self._plays.grant(db, user_id, [self._master.macaron_missions[(event_id, m)]["rewardMstId"] for m in cleared])
         return {"member": self._plays.common(db, user_id, request), "bonuses": bonuses,
                 "macaron": {"memberBonus": sum(bonuses), "baseMacaron": base, "resultMacaron": gained,
-                            "chanceTimeRate": macaron_count.CHANCE_RATE if chance else 0, "isExtraPeriod": False},
+                            "chanceTimeRate": chance.rate(now) if chance.running(now) else 0, "isExtraPeriod": False},
                 "eventResult": [{"missionId": m, "macaron": {"before": b, "after": a}, "isClear": c}
                                 for m, b, a, c in touched]}

@@ -24,6 +24,8 @@ Paths, by mode (prepare, start, result):
   tower event   /api/event/get_holding_event_tower, /api/event/push_start_button_tower,
                 /api/event/result_event_tower_mission
   /api/puzzle_middle/encore                      payload {"mode": 1 score attack, 2 mission, 3 macaron, 4 tower}
+  /api/event/set_chance_time                     starts a chance time of the macaron event the account earned
+                                                 -> {"setChanceTime": {"resultCode": 0, "chanceTimeData"}}
   /api/global/get_maintenance_countdown          no maintenance comes
   /api/cheering_boost/select_cheering_boost_count  nobody cheers the sample players: a total of 0
 
@@ -214,6 +216,12 @@ class Plays:
             "member": earned["member"], "totalEventPoint": earned["totalEventPoint"],
             "eventPointEffectValue": earned["eventPointEffectValue"], "treasureList": []}}
 
+    def start_chance_time(self, container, request):
+        user_id = self._api.user(container, request)
+        with self._players.transaction(user_id) as db:
+            chance = self._events.start_chance_time(db, user_id, self._stages["eventIds"]["event"])
+        return {"setChanceTime": {"resultCode": 0, "chanceTimeData": chance}}
+
     def countdown(self, container, request):
         self._api.user(container, request)
         return {"getMaintenanceCountdown": {"isSoon": False, "expiredTime": 0, "message": ""}}
@@ -255,5 +263,6 @@ def register(router, commands, context):
         ("/api/event/result_event_mission", plays.result_event),
         ("/api/event/result_event_tower_mission", plays.result_tower),
         ("/api/puzzle_middle/encore", plays.encore),
+        ("/api/event/set_chance_time", plays.start_chance_time),
         ("/api/global/get_maintenance_countdown", plays.countdown),
         ("/api/cheering_boost/select_cheering_boost_count", plays.cheering_boost_count)))

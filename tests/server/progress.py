@@ -24,6 +24,7 @@ CREATE TABLE IF NOT EXISTS tower_state (user_id INTEGER NOT NULL, event_id INTEG
 CREATE TABLE IF NOT EXISTS event_points (user_id INTEGER NOT NULL, event_id INTEGER NOT NULL,
                                          points INTEGER NOT NULL, plays INTEGER NOT NULL,
                                          mission_id INTEGER NOT NULL, count INTEGER NOT NULL,
+                                         chances_used INTEGER NOT NULL, chance_end INTEGER NOT NULL,
                                          PRIMARY KEY (user_id, event_id));
 """
 TABLES = ("mission_state", "member_growth", "weekly_score", "tower_state", "event_points")
@@ -120,16 +121,21 @@ def set_tower_mission(db, user_id, event_id, mission_id, progress, step):
                (user_id, event_id, mission_id, progress, step))
 
 
+EVENT_STATE = ("points", "plays", "missionId", "count", "chancesUsed", "chanceEnd")
+
+
 def event_state(db, user_id, event_id):
-    """{"points", "plays", "missionId", "count"} of the player in the event, from its first mission."""
-    row = db.execute("SELECT points, plays, mission_id, count FROM event_points WHERE user_id = ? AND event_id = ?",
-                     (user_id, event_id)).fetchone()
-    return dict(zip(("points", "plays", "missionId", "count"), row or (0, 0, 1, 0)))
+    """{"points", "plays", "missionId", "count", "chancesUsed", "chanceEnd"} of the player in the event: its
+    points, its plays, the mission under way with its count, and the chance times it started with the end of
+    the last one; from the first mission, before any play."""
+    row = db.execute("SELECT points, plays, mission_id, count, chances_used, chance_end FROM event_points "
+                     "WHERE user_id = ? AND event_id = ?", (user_id, event_id)).fetchone()
+    return dict(zip(EVENT_STATE, row or (0, 0, 1, 0, 0, 0)))
 
 
 def set_event_state(db, user_id, event_id, state):
-    db.execute("INSERT OR REPLACE INTO event_points VALUES (?, ?, ?, ?, ?, ?)",
-               (user_id, event_id, state["points"], state["plays"], state["missionId"], state["count"]))
+    db.execute("INSERT OR REPLACE INTO event_points VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+               (user_id, event_id) + tuple(state[key] for key in EVENT_STATE))
 
 
 def add_gold(db, user_id, gold):

@@ -8,9 +8,10 @@ the sample first when it has none) and answers {}.
    "progress": 2999, "isClear": false}
       The mission's best progress so far; its action data reads {"<goal kind>": progress}.
   {"cmd": "player_sample_tower", "userId": 100001, "eventId": 102, "missionId": 1, "progress": 0, "step": 0}
-  {"cmd": "player_sample_event", "userId": 100001, "eventId": 101, "points": 0, "plays": 2, "missionId": 1,
-   "count": 9}
-      The event's points and plays (the plays bring chance time), and the macaron mission under way.
+  {"cmd": "player_sample_event", "userId": 100001, "eventId": 101, "points": 0, "plays": 3, "missionId": 1,
+   "count": 9, "chancesUsed": 0, "chanceEnd": 0}
+      The event's points and plays (every third play earns a chance time), the macaron mission under way,
+      and the chance times started with the end of the last (0 when left out).
   {"cmd": "player_sample_weekly", "userId": 100001, "total": 99999}
       The account's score-attack total of this week.
 """
@@ -47,8 +48,7 @@ def register(commands, players, master, clock=time.time):
         progress.set_tower_mission(db, user_id, *_ints(command, "eventId", "missionId", "progress", "step"))
 
     def event(db, user_id, command):
-        state = dict(zip(("points", "plays", "missionId", "count"),
-                         _ints(command, "points", "plays", "missionId", "count")))
+        state = {key: int(command.get(key, 0)) for key in progress.EVENT_STATE}
         progress.set_event_state(db, user_id, int(command["eventId"]), state)
 
     def weekly(db, user_id, command):

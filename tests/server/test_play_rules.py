@@ -235,13 +235,20 @@ class TowerTest(PlayRulesFixture):
 
 
 class MacaronTest(PlayRulesFixture):
-    def test_chance_time_doubles_the_macarons_that_move_the_missions(self):
+    def test_a_chance_time_started_doubles_the_macarons_that_move_the_missions(self):
         fresh = self.started("event")["getHoldingEvent"]
-        self.assertEqual(fresh["chanceTimeData"]["restNum"], 0)
+        self.assertEqual(fresh["chanceTimeData"], {"value": 100, "valueDefault": 200, "endTime": 0, "restNum": 0})
         self.assertEqual(fresh["userMission"]["missionId"], 1)
+        self.assertEqual(self.error_code(self.plays.start_chance_time), players.REQUEST_VALIDATION_ERROR,
+                         "none earned yet")
         self.script("event", eventId=101, points=0, plays=3, missionId=1, count=9)
         prepared = self.started("event")["getHoldingEvent"]
-        self.assertEqual((prepared["chanceTimeData"]["value"], prepared["chanceTimeData"]["restNum"]), (200, 2))
+        self.assertEqual((prepared["chanceTimeData"]["value"], prepared["chanceTimeData"]["restNum"]), (100, 1))
+        chance = self.payload(self.call(self.plays.start_chance_time))["setChanceTime"]["chanceTimeData"]
+        self.assertEqual((chance["value"], chance["restNum"]), (200, 0))
+        self.assertGreater(chance["endTime"], 0)
+        self.assertEqual(self.error_code(self.plays.start_chance_time), players.REQUEST_VALIDATION_ERROR,
+                         "one runs")
         answer = self.payload(self.call(self.plays.result_event, end_payload("event", eventData='{"macaron" : 3}')))
         data = answer["resultEventMission"]["eventData"]
         self.assertEqual((data["macaron"]["resultMacaron"], data["macaron"]["chanceTimeRate"]), (6, 200))
@@ -252,6 +259,13 @@ class MacaronTest(PlayRulesFixture):
         after = self.started("event")["getHoldingEvent"]
         self.assertEqual((after["userMission"]["missionId"], after["userMission"]["actionData"]), (2, '{"macaron":5}'))
         self.assertEqual([r["isClear"] for r in after["rewardList"]["normalReward"][:3]], [True, False, False])
+
+    def test_without_a_chance_time_the_macarons_count_once(self):
+        self.script("event", eventId=101, points=0, plays=3, missionId=1, count=0)
+        self.started("event")
+        answer = self.payload(self.call(self.plays.result_event, end_payload("event", eventData='{"macaron" : 3}')))
+        macaron = answer["resultEventMission"]["eventData"]["macaron"]
+        self.assertEqual((macaron["resultMacaron"], macaron["chanceTimeRate"]), (3, 0))
 
 
 class EventBonusTest(PlayRulesFixture):

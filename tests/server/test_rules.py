@@ -4,6 +4,8 @@ import unittest
 
 from rules import event_bonus, macaron_count, member_growth, thresholds, tower_steps
 from rules.master_rows import MasterRows, sample
+from rules import chance_time
+from rules.chance_time import ChanceTime
 from rules.mission_goal import MissionGoal
 
 LEVELS = {1: 0, 2: 120, 3: 360, 4: 720, 5: 1200}
@@ -80,10 +82,17 @@ class MacaronCountTest(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(macaron_count.advance(self.NEEDS, mission, count, gained), answer)
 
-    def test_chance_time_comes_after_a_few_plays_and_doubles_the_macarons(self):
-        rests = [macaron_count.chance_rest(plays) for plays in range(11)]
-        self.assertEqual(rests, [0, 0, 0, 2, 1, 0, 0, 0, 2, 1, 0])
-        self.assertEqual((macaron_count.macarons(7, False), macaron_count.macarons(7, True)), (7, 14))
+
+class ChanceTimeTest(unittest.TestCase):
+    def test_every_third_play_earns_a_chance_time_that_runs_once_started(self):
+        self.assertEqual([ChanceTime(plays, 0, 0).left() for plays in (0, 2, 3, 8, 9)], [0, 0, 1, 2, 3])
+        self.assertIsNone(ChanceTime(2, 0, 0).started(1000), "none earned")
+        started = ChanceTime(3, 0, 0).started(1000)
+        self.assertEqual(started, ChanceTime(3, 1, 1000 + chance_time.SECONDS))
+        self.assertEqual(started.record(1000), {"value": 200, "valueDefault": 200, "endTime": 2800, "restNum": 0})
+        self.assertIsNone(ChanceTime(6, 1, 2800).started(2000), "one runs")
+        self.assertEqual([started.rate(now) for now in (2800, 2801)], [200, 100], "until its end")
+        self.assertEqual((chance_time.multiplied(7, 200), chance_time.multiplied(7, 100)), (14, 7))
 
 
 class EventBonusTest(unittest.TestCase):

@@ -1,5 +1,5 @@
 """Each account's player data, kept by the local server in one SQLite file (players.sqlite3 in the server's
-temporary folder), one set of rows per account. An account's rows are made at its first request from the
+temporary folder, or the file its --store names), one set of rows per account. An account's rows are made at its first request from the
 sample player that the content builder makes from content/player/ (tools/contentbuild/player.py): the tutorial
 before its start, the three starting members in the first team with a card each and a card with a passive
 skill worn at each position, the gold of the first draw, a few jewels, full hearts and some boost items. A
@@ -582,7 +582,7 @@ def serve_paths(context, handlers):
 
 def register(router, commands, context):
     sample = sample_player.load(CONTENT_ROOT)
-    players = Players(os.path.join(context.temp_dir, "players.sqlite3"), sample)
+    players = Players(context.store, sample)
     served = PlayerApi(players, context.session_user, first_draw_pool(CONTENT_ROOT), draw_catalogue(CONTENT_ROOT))
     context.api.serve(GET_TUTORIAL, answering(served.get_tutorial))
     context.api.serve(UPDATE_TUTORIAL, answering(served.update_tutorial))

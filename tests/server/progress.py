@@ -1,10 +1,12 @@
-"""What the plays earn, kept in the player store (players.py) beside the balances: each mission's progress,
-each member's level and experience, the score-attack week's total, the tower missions' steps and the
-macaron event's current mission. Every function works inside the transaction its caller holds, so a
-play's result lands whole or not at all."""
+"""What the plays earn, kept in the player store (players.py) beside the balances: each mission's progress
+and the secret missions opened, each member's level and experience, the score-attack week's total, the
+tower missions' steps, and per event (the mini event's too) the points, the plays, the macaron mission under
+way and the chance times. Every function works inside the transaction its caller holds, so a play's result
+lands whole or not at all."""
+
+from rules.master_rows import EXTRA, NORMAL, SECRET  # noqa: F401 (the kinds the store's callers name)
 
 GOLD_CATEGORY, HEART_CATEGORY, JEWEL_CATEGORY = 1, 2, 6
-SECRET, NORMAL, EXTRA = 0, 1, 2  # the missions' kinds, as rules/master_rows.py has them
 SECRETS_OPEN = "secretOpen"  # the account's list of the secret missions it opened
 
 SCHEMA = """

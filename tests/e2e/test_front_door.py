@@ -29,7 +29,7 @@ COUNTDOWN = "/api/global/get_maintenance_countdown"
 # countdown after the first is left out.
 MODES = {
     "mission": {"way": ["--stage", "20001001"], "stage": 20001001, "end": ['"stageId":20001001'],
-                "pages": ["item and score", "mini event", "member experience", "follow"], "requests": [
+                "pages": ["missions", "item and score", "mini event", "member experience", "follow"], "requests": [
         "/api/mission/prepare_puzzle", "/api/cheering_boost/select_cheering_boost_count",
         "/api/content_open/add_content_type", COUNTDOWN, "/api/stage_play/add_stage_id",
         "/api/mission/push_start_button", "/api/mission/result_puzzle", "/api/home/get_basic_data_after_puzzle",

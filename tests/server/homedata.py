@@ -7,10 +7,11 @@ Paths:
   /api/global/get_initial_data                -> the content address of this server (the request's Host),
       no short-lived content tokens, and the account's loading art, shown until its days from the account's
       making have passed
-  /api/home/get_basic_data_first              -> hearts, gold, name, items, the stages'
-      clear counts and the stages played; no presents, rewards, followers or daily missions
+  /api/home/get_basic_data_first              -> hearts, gold, name, items, the missions played, the
+      missions cleared on each stage, a star for each, and the stages played; no presents, rewards,
+      followers or daily missions
   /api/home/get_basic_data_everytime          -> hearts and the same empty lists
-  /api/home/get_basic_data_after_puzzle       -> the clear counts and the best scores' star count
+  /api/home/get_basic_data_after_puzzle       -> the missions and their clear counts and stars
   /api/home/get_basic_data_item               -> gold and items
   /api/card/card_data_list                    -> the owned cards at level 1
   /api/stage_play/get_stage_id_list           -> the stages played, as a JSON text of id texts
@@ -23,6 +24,7 @@ Paths:
 
 import json
 
+import progress
 from players import int_field, payload_of, serve_paths
 
 STAGES_PLAYED = "stage"
@@ -48,14 +50,17 @@ class HomeData:
                                 "endTime": made + self._scene_loading["days"] * DAY_SECONDS}}}
 
     def _user_mission(self, user_id):
-        scores = self._players.stage_scores(user_id)
-        return {"stage": [],
-                "clearCountList": {"stage": [{"stageId": s["stageId"], "clearNum": s["clears"]}
-                                             for s in scores if s["stageType"] == 1],
-                                   "ex": [{"stageId": s["stageId"], "clearNum": s["clears"]}
-                                          for s in scores if s["stageType"] == 2]},
-                "openStage": [{"stageId": stage, "stageType": [1]}
-                              for stage in self._players.listed(user_id, STAGES_PLAYED)]}
+        with self._players.transaction(user_id) as db:
+            return {"stage": progress.stage_missions(db, user_id),
+                    "clearCountList": {"stage": progress.clear_counts(db, user_id, progress.NORMAL),
+                                       "secret": progress.clear_counts(db, user_id, progress.SECRET),
+                                       "ex": progress.clear_counts(db, user_id, progress.EXTRA)},
+                    "openStage": [{"stageId": stage, "stageType": [1]}
+                                  for stage in self._players.listed(user_id, STAGES_PLAYED)]}
+
+    def _stars(self, user_id):
+        with self._players.transaction(user_id) as db:
+            return progress.stars(db, user_id)
 
     def basic_first(self, container, request):
         user_id = self._api.user(container, request)
@@ -63,7 +68,7 @@ class HomeData:
         return {"getBasicDataFirst": {
             "basicData": {"actionNormal": account["hearts"],
                           "actionNormalToTime": account["heart_seconds"], "gold": account["gold"],
-                          "medal": 0, "star": _stars(self._players.stage_scores(user_id)), "playerId": user_id,
+                          "medal": 0, "star": self._stars(user_id), "playerId": user_id,
                           "userName": account["name"], "weeklyHighScore": 0,
                           "userItem": self._players.items(user_id)},
             "presentData": {"presentDataCount": 0}, "highScoreReward": [],
@@ -84,7 +89,7 @@ class HomeData:
         user_id = self._api.user(container, request)
         scores = self._players.stage_scores(user_id)
         return {"getBasicDataAfterPuzzle": {
-            "userRank": 1, "userRankRatio": 0, "star": _stars(scores),
+            "userRank": 1, "userRankRatio": 0, "star": self._stars(user_id),
             "weeklyHighScore": max((s["highScore"] for s in scores), default=0),
             "userMission": self._user_mission(user_id), "popTitles": [], "presentData": {"presentDataCount": 0}}}
 
@@ -120,11 +125,6 @@ class HomeData:
         content_type = int_field(payload_of(container), "contentType")
         self._players.add_listed(user_id, CONTENTS_ANNOUNCED, content_type)
         return {"addContentType": content_type}
-
-
-def _stars(scores):
-    """A star for each stage cleared at least once."""
-    return sum(1 for s in scores if s["clears"] > 0)
 
 
 def register(router, commands, context):

@@ -1,5 +1,5 @@
 """Each account's player data, kept by the local server in one SQLite file (players.sqlite3 in the server's
-temporary folder), one set of rows per account. An account's rows are made at its first request from the
+temporary folder, or the file its --store names), one set of rows per account. An account's rows are made at its first request from the
 sample player that the content builder makes from content/player/ (tools/contentbuild/player.py): the tutorial
 before its start, the three starting members in the first team with a card each and a card with a passive
 skill worn at each position, the gold of the first draw, a few jewels, full hearts and some boost items. A
@@ -34,6 +34,7 @@ Commands (see server.py for the protocol):
       The tutorial of the accounts made from now on; the accounts made before keep theirs.
 """
 
+import contextlib
 import json
 import os
 import sqlite3
@@ -43,6 +44,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 from contentbuild import player as sample_player  # noqa: E402
+import progress  # noqa: E402
 
 CONTENT_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 GET_TUTORIAL = "/api/tutorial/get_user_tutorial_data"
@@ -61,6 +63,8 @@ JEWEL_SHORT = 4004
 HEART_SHORT = 5001
 NO_PLAY = 5002
 NOT_OWNED = 6001
+ITEM_LACK = 51102
+REQUEST_ALREADY_DONE = 160001
 SESSION_COOKIE = "PHPSESSID"
 HEART_SECONDS = 300  # one heart recovers in this time while the hearts are below their maximum
 
@@ -101,10 +105,10 @@ CREATE TABLE IF NOT EXISTS helper (user_id INTEGER PRIMARY KEY REFERENCES accoun
                                    member_id INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS play (user_id INTEGER PRIMARY KEY REFERENCES account(user_id), mode TEXT NOT NULL,
                                  stage_id INTEGER NOT NULL, stage_type INTEGER NOT NULL, started INTEGER NOT NULL,
-                                 encores INTEGER NOT NULL);
-"""
-TABLES = ("play", "helper", "team_name", "draw_count", "stage_score", "listed", "item", "card_deck", "card",
-          "profile", "team_slot", "member", "tutorial", "account")
+                                 encores INTEGER NOT NULL, ended INTEGER NOT NULL);
+""" + progress.SCHEMA
+TABLES = progress.TABLES + ("play", "helper", "team_name", "draw_count", "stage_score", "listed", "item",
+                            "card_deck", "card", "profile", "team_slot", "member", "tutorial", "account")
 
 
 class RequestError(Exception):
@@ -387,11 +391,19 @@ class Players:
             with self._db:
                 self._db.execute("INSERT OR REPLACE INTO helper VALUES (?, ?)", (user_id, member_id))
 
-    def play(self, user_id):
-        """The play the account prepared or started last, or None."""
+    @contextlib.contextmanager
+    def transaction(self, user_id):
+        """The account's rows under the lock, in one transaction: what a step writes lands whole or not at all."""
         with self._lock:
-            row = self._db.execute("SELECT mode, stage_id, stage_type, started, encores FROM play WHERE user_id = ?",
-                                   (user_id,)).fetchone()
+            self._ensure(user_id)
+            with self._db:
+                yield self._db
+
+    def play(self, user_id):
+        """The play the account prepared or started last and has not ended, or None."""
+        with self._lock:
+            row = self._db.execute("SELECT mode, stage_id, stage_type, started, encores FROM play WHERE user_id = ? "
+                                   "AND ended = 0", (user_id,)).fetchone()
         if row is None:
             return None
         return dict(zip(("mode", "stageId", "stageType", "started", "encores"), row[:3] + (bool(row[3]), row[4])))
@@ -400,17 +412,22 @@ class Players:
         with self._lock:
             self._ensure(user_id)
             with self._db:
-                self._db.execute("INSERT OR REPLACE INTO play VALUES (?, ?, ?, ?, 0, 0)",
+                self._db.execute("INSERT OR REPLACE INTO play VALUES (?, ?, ?, ?, 0, 0, 0)",
                                  (user_id, mode, stage_id, stage_type))
 
-    def start_play(self, user_id, mode, hearts):
-        """Spends the hearts the start sends on the play prepared in the mode."""
+    def start_play(self, user_id, mode, hearts, tickets=(), gold=0, jewel=0):
+        """Spends the hearts the start sends, one of each boost item it pays with a ticket, and the gold and
+        jewels of those it buys, on the play prepared in the mode; an item the account does not hold is
+        refused with ITEM_LACK, and nothing is spent."""
         with self._lock:
             prepared = self.play(user_id)
             if prepared is None or prepared["mode"] != mode or prepared["started"]:
                 raise RequestError(NO_PLAY, "mode", "no %s play is prepared" % mode)
-            self.spend(user_id, hearts=hearts)
+            if not progress.holds_items(self._db, user_id, tickets):
+                raise RequestError(ITEM_LACK, "itemList", "the account does not hold every item the play uses")
+            self.spend(user_id, gold=gold, jewel=jewel, hearts=hearts)
             with self._db:
+                progress.take_items(self._db, user_id, tickets)
                 self._db.execute("UPDATE play SET started = 1 WHERE user_id = ?", (user_id,))
         return prepared
 
@@ -428,13 +445,17 @@ class Players:
 
     def _running(self, user_id, mode):
         started = self.play(user_id)
+        if started is None and self._db.execute("SELECT 1 FROM play WHERE user_id = ? AND mode = ? AND ended = 1",
+                                                (user_id, mode)).fetchone():
+            raise RequestError(REQUEST_ALREADY_DONE, "mode", "the %s play has ended already" % mode)
         if started is None or started["mode"] != mode or not started["started"]:
             raise RequestError(NO_PLAY, "mode", "no %s play is running" % mode)
         return started
 
-    def end_play(self, user_id, mode, score):
-        """Ends the started play of the mode: its stage's best score and clear count; the play is forgotten.
-        Answers the play and the stage's best score before it."""
+    def end_play(self, user_id, mode, score, settle=lambda db, play: None):
+        """Ends the started play of the mode: its stage's best score and clear count, and what settle(db,
+        play) writes in the same transaction; the play is kept only to refuse its end sent again.
+        Answers the play, the stage's best score before it and what settle answered."""
         with self._lock, self._db:
             started = self._running(user_id, mode)
             key = (user_id, started["stageId"], started["stageType"])
@@ -444,8 +465,9 @@ class Players:
             self._db.execute("INSERT INTO stage_score VALUES (?, ?, ?, ?, 1) ON CONFLICT "
                              "(user_id, stage_id, stage_type) DO UPDATE SET high_score = MAX(high_score, ?), "
                              "clears = clears + 1", key + (score, score))
-            self._db.execute("DELETE FROM play WHERE user_id = ?", (user_id,))
-        return started, before
+            settled = settle(self._db, started)
+            self._db.execute("UPDATE play SET ended = 1 WHERE user_id = ?", (user_id,))
+        return started, before, settled
 
 
 def int_field(payload, name):
@@ -560,7 +582,7 @@ def serve_paths(context, handlers):
 
 def register(router, commands, context):
     sample = sample_player.load(CONTENT_ROOT)
-    players = Players(os.path.join(context.temp_dir, "players.sqlite3"), sample)
+    players = Players(context.store, sample)
     served = PlayerApi(players, context.session_user, first_draw_pool(CONTENT_ROOT), draw_catalogue(CONTENT_ROOT))
     context.api.serve(GET_TUTORIAL, answering(served.get_tutorial))
     context.api.serve(UPDATE_TUTORIAL, answering(served.update_tutorial))

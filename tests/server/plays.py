@@ -1,11 +1,16 @@
 """The plays of the four modes, answered from the account's player data (players.py): a
-prepare notes the play, its start spends the hearts it sends, an encore spends jewels on a running play, and
-the result keeps the stage's best score and clear count and ends the play. Every prepare offers one
-stand-in lender's member (STAND_IN_LENDER). A request is tied to its account by its session; a path a test has scripted
-is answered from the script instead.
+prepare notes the play, its start spends the hearts it sends and the boost items it buys or pays with tickets, an
+encore spends jewels on a running play, and the result keeps the stage's best score and clear count, applies
+what the play earns by the game's rules (play_rules.py, event_rules.py) and ends the play. Every prepare
+offers one stand-in lender's member (STAND_IN_LENDER). A request is tied to its account by its session; a
+path a test has scripted is answered from the script instead.
 
 A start without a prepared play of its mode, and an encore or a result without a started one, is refused
-with NO_PLAY (5002); a start whose hearts the account lacks with HEART_SHORT (5001); a start of fewer than
+with NO_PLAY (5002), and once its result came, with REQUEST_ALREADY_DONE (160001), changing nothing; a
+mission prepare of a stage the master tables do not hold with STAGE_MASTER_NOT_EXIST (52005); a start
+whose hearts the account lacks with HEART_SHORT (5001), whose ticket items it does not hold with ITEM_LACK
+(51102), whose boost items it cannot buy with GOLD_SHORT (4002) or JEWEL_SHORT (4004), or that buys an item
+no boost with ITEM_LACK; a start of fewer than
 one heart, or a request missing a value, with REQUEST_VALIDATION_ERROR (12). An encore the jewels cannot
 pay is answered {"encore": false} and spends nothing. Every end and encore request is first read key by key
 (play_ends.py) and refused with REQUEST_VALIDATION_ERROR when it is not the record of its mode.
@@ -19,19 +24,29 @@ Paths, by mode (prepare, start, result):
   tower event   /api/event/get_holding_event_tower, /api/event/push_start_button_tower,
                 /api/event/result_event_tower_mission
   /api/puzzle_middle/encore                      payload {"mode": 1 score attack, 2 mission, 3 macaron, 4 tower}
+  /api/event/set_chance_time                     starts a chance time of the macaron event the account earned
+                                                 -> {"setChanceTime": {"resultCode": 0, "chanceTimeData"}}
   /api/global/get_maintenance_countdown          no maintenance comes
   /api/cheering_boost/select_cheering_boost_count  nobody cheers the sample players: a total of 0
+
+The mission prepare lists the stage's missions played, the score attack's its week's total, the macaron
+event's its current mission, the missions' rewards and the chance time, the tower's its missions' steps and
+the event's points. progress_samples.py holds the commands that script that progress for a test.
 """
 
 import json
 import os
 
+import progress
+import progress_samples
 from play_ends import check_encore, check_end
+from event_rules import EventRules
+from play_rules import BOOST_CATEGORY, PlayRules
 from players import (CONTENT_ROOT, REQUEST_VALIDATION_ERROR, RequestError, int_field, payload_of,
                      serve_paths)
+from rules import master_rows
 
 ENCORE_PRICE = 5  # jewels
-BOOST_ITEM_CATEGORY = 3
 NO_CAMPAIGN = {"type": 0, "value": 0}
 BASE_HEART_BOOST_RATE = 100
 # The mini event every play's score counts toward, as the sample game's total-score table has it.
@@ -63,7 +78,8 @@ class Plays:
         self._api = api
         self._players = api.players
         self._stages = stages
-        self._mini_totals = {}
+        self._rules = PlayRules(master_rows.sample())
+        self._events = EventRules(self._rules, master_rows.sample(), STAND_IN_LENDER["memberId"])
 
     def _common(self, user_id):
         return {"baseHeartBoostRate": BASE_HEART_BOOST_RATE, "dailyCampaign": NO_CAMPAIGN,
@@ -77,7 +93,7 @@ class Plays:
     def _boost_items(self, user_id):
         """The boost items the account holds: each held one is a ticket the pre-game pays with."""
         return [{"itemMstId": i["itemId"], "itemCategory": i["itemCategory"], "itemNum": i["itemNum"]}
-                for i in self._players.items(user_id) if i["itemCategory"] == BOOST_ITEM_CATEGORY]
+                for i in self._players.items(user_id) if i["itemCategory"] == BOOST_CATEGORY]
 
     def _best(self, user_id, stage_id, stage_type):
         return next((s["highScore"] for s in self._players.stage_scores(user_id)
@@ -87,9 +103,13 @@ class Plays:
         user_id = self._api.user(container, request)
         payload = payload_of(container)
         stage_id, stage_type = int_field(payload, "stageId"), int_field(payload, "stageType")
+        self._rules.check_stage(stage_id)
         self._players.prepare_play(user_id, "mission", stage_id, stage_type)
+        with self._players.transaction(user_id) as db:
+            missions = progress.stage_missions(db, user_id, stage_id)
+            secrets = self._rules.secret_missions(db, user_id, stage_id)
         return {"preparePuzzle": dict(self._common(user_id), stageScore=self._best(user_id, stage_id, stage_type),
-                                      stage=[], secretMission=[], puzzleItem=self._boost_items(user_id))}
+                                      stage=missions, secretMission=secrets, puzzleItem=self._boost_items(user_id))}
 
     def _prepare_fixed(self, mode, container, request):
         user_id = self._api.user(container, request)
@@ -98,28 +118,39 @@ class Plays:
         return user_id, stage_id, stage_type
 
     def prepare_score_attack(self, container, request):
-        user_id, stage_id, stage_type = self._prepare_fixed("score_attack", container, request)
-        return {"preparePuzzle": dict(self._common(user_id), totalScore=self._best(user_id, stage_id, stage_type))}
+        user_id, _, _ = self._prepare_fixed("score_attack", container, request)
+        with self._players.transaction(user_id) as db:
+            total = self._rules.weekly_total(db, user_id)
+        return {"preparePuzzle": dict(self._common(user_id), totalScore=total)}
 
     def prepare_event(self, container, request):
         user_id, _, _ = self._prepare_fixed("event", container, request)
-        return {"getHoldingEvent": dict(self._common(user_id), eventId=self._stages["eventIds"]["event"],
-                                        eventType=MACARON_EVENT)}
+        event_id = self._stages["eventIds"]["event"]
+        with self._players.transaction(user_id) as db:
+            event = self._events.macaron_prepare(db, user_id, event_id)
+        return {"getHoldingEvent": dict(self._common(user_id), eventId=event_id, eventType=MACARON_EVENT, **event)}
 
     def prepare_tower(self, container, request):
         user_id, _, _ = self._prepare_fixed("tower", container, request)
+        event_id = self._stages["eventIds"]["tower"]
+        with self._players.transaction(user_id) as db:
+            missions = self._events.tower_missions(db, user_id, event_id)
+            points = self._events.event_points(db, user_id, event_id)
         return {"getHoldingEventTower": dict(
-            self._common(user_id), eventId=self._stages["eventIds"]["tower"], eventType=TOWER_EVENT,
-            totalEventPoint=0, eventEffect=[], userMissionList=[], hardModeMissionList=[],
-            puzzleItem=self._boost_items(user_id))}
+            self._common(user_id), eventId=event_id, eventType=TOWER_EVENT, totalEventPoint=points,
+            eventEffect=self._events.event_effects(event_id),
+            userMissionList=missions, hardModeMissionList=[], puzzleItem=self._boost_items(user_id))}
 
     def start(self, mode, answer_name):
         def handler(container, request):
             user_id = self._api.user(container, request)
-            hearts = int_field(payload_of(container), "heart")
+            payload = payload_of(container)
+            hearts = int_field(payload, "heart")
             if hearts < 1:
                 raise RequestError(REQUEST_VALIDATION_ERROR, "heart", "a play takes at least one heart")
-            self._players.start_play(user_id, mode, hearts)
+            items = _chosen_items(payload)
+            gold, jewel = self._rules.boost_prices(items["gold"], items["jewel"])
+            self._players.start_play(user_id, mode, hearts, items["ticket"], gold=gold, jewel=jewel)
             return {answer_name: {
                 "userData": self._hearts(user_id),
                 "missionTreasure": {"foundNum": 0, "isHolding": False}, "crossVoiceData": {}}}
@@ -131,53 +162,65 @@ class Plays:
         granted = self._players.encore(user_id, mode, ENCORE_PRICE)
         return {"encore": granted, "jewel": self._players.account(user_id)["jewel"]}
 
-    def _end(self, mode, container, request):
+    def _end(self, mode, container, request, settle):
+        """The play ended with what settle(db, user id, play, end request) earned, and the best score before."""
         user_id = self._api.user(container, request)
-        check_end(mode, payload_of(container))
-        score = int_field(payload_of(container), "score")
-        play, before = self._players.end_play(user_id, mode, score)
-        return play, before, score
-
-    def _mini_event(self, user_id, score):
-        """The play's score added to the player's running mini-event total."""
-        before = self._mini_totals.get(user_id, 0)
-        self._mini_totals[user_id] = before + score
-        return [{"eventId": MINI_EVENT, "playScore": score, "beforeScore": before, "afterScore": before + score,
-                 "rewardIdList": []}]
+        payload = payload_of(container)
+        check_end(mode, payload)
+        score = int_field(payload, "score")
+        def settled(db, play):
+            earned = settle(db, user_id, play, payload)
+            earned["miniEvent"] = self._rules.settle_mini_event(db, user_id, MINI_EVENT, score)
+            return earned
+        _, before, earned = self._players.end_play(user_id, mode, score, settled)
+        return before, score, earned
 
     def result_mission(self, container, request):
-        _, before, score = self._end("mission", container, request)
-        return {"resultPuzzle": {"miniEvent": self._mini_event(self._api.user(container, request), score),
-            "member": [], "result": {"rankPoint": 0, "isHighScoreFlag": score > before, "rewardItem": [], "star": 0},
-            "mission": {"isUpdateDaily": False, "daily": [], "dailyCampaign": NO_CAMPAIGN},
-            "openSecretMission": [], "treasureList": []}}
+        before, score, earned = self._end("mission", container, request, self._rules.settle_mission)
+        mission = {"isUpdateDaily": False, "daily": [], "dailyCampaign": NO_CAMPAIGN}
+        if earned["stage"] is not None:
+            mission["stage"] = earned["stage"]
+        return {"resultPuzzle": {"miniEvent": earned["miniEvent"],
+            "member": earned["member"],
+            "result": {"rankPoint": 0, "isHighScoreFlag": score > before, "rewardItem": earned["rewardItem"],
+                       "star": earned["star"], "starUpRewardItem": earned["starUpRewardItem"]},
+            "mission": mission, "openSecretMission": earned["openSecretMission"], "treasureList": []}}
 
     def result_score_attack(self, container, request):
-        _, before, score = self._end("score_attack", container, request)
-        return {"resultPuzzle": {"isUpdateDaily": False, "mission": [], "member": [],
+        _, score, earned = self._end("score_attack", container, request, self._rules.settle_score_attack)
+        return {"resultPuzzle": {"isUpdateDaily": False, "mission": [], "member": earned["member"],
                                  "dailyCampaign": NO_CAMPAIGN,
-                                 "scoreAttack": {"score": score, "totalScore": max(before, score),
-                                                 "scoreReward": []}}}
+                                 "scoreAttack": {"score": score, "totalScore": earned["totalScore"],
+                                                 "scoreReward": earned["scoreReward"]}}}
 
     def result_event(self, container, request):
-        _, _, score = self._end("event", container, request)
         macarons = check_end("event", payload_of(container))
+        event_id = self._stages["eventIds"]["event"]
+        _, score, earned = self._end("event", container, request, lambda db, user_id, play, payload:
+                                     self._events.settle_macaron(db, user_id, play, payload, event_id, macarons))
         return {"resultEventMission": {
-            "miniEvent": self._mini_event(self._api.user(container, request), score),
-            "eventData": {"member": [], "macaron": {"memberBonus": 0, "baseMacaron": macarons,
-                                                     "resultMacaron": macarons, "chanceTimeRate": 0,
-                                                     "isExtraPeriod": False},
-                          "eventResult": [], "bonusResult": []}, "mission": [], "dailyCampaign": NO_CAMPAIGN}}
+            "miniEvent": earned["miniEvent"],
+            "eventData": {"member": [{"effect": e} for e in earned["bonuses"]], "macaron": earned["macaron"],
+                          "eventResult": earned["eventResult"], "bonusResult": []},
+            "member": earned["member"], "mission": [], "dailyCampaign": NO_CAMPAIGN}}
 
     def result_tower(self, container, request):
         mission_id = int_field(payload_of(container), "missionId")
-        _, _, score = self._end("tower", container, request)
+        event_id = self._stages["eventIds"]["tower"]
+        _, score, earned = self._end("tower", container, request, lambda db, user_id, play, payload:
+                                     self._events.settle_tower(db, user_id, play, payload, event_id))
         return {"resultEventTowerMission": {
-            "miniEvent": self._mini_event(self._api.user(container, request), score),
-            "eventData": {"member": [], "missionId": mission_id,
-                          "stage": {"progressBase": 0, "missionProgress": score, "missionEffectValue": 0,
-                                    "baseStep": 0, "clearStepList": []}},
-            "totalEventPoint": 0, "treasureList": []}}
+            "miniEvent": earned["miniEvent"],
+            "eventData": {"member": [{"effect": e} for e in earned["bonuses"]], "missionId": mission_id,
+                          "stage": earned["stage"]},
+            "member": earned["member"], "totalEventPoint": earned["totalEventPoint"],
+            "eventPointEffectValue": earned["eventPointEffectValue"], "treasureList": []}}
+
+    def start_chance_time(self, container, request):
+        user_id = self._api.user(container, request)
+        with self._players.transaction(user_id) as db:
+            chance = self._events.start_chance_time(db, user_id, self._stages["eventIds"]["event"])
+        return {"setChanceTime": {"resultCode": 0, "chanceTimeData": chance}}
 
     def countdown(self, container, request):
         self._api.user(container, request)
@@ -188,8 +231,24 @@ class Plays:
         return {"selectCheeringBoostCount": {"totalBoost": 0}}
 
 
+def _chosen_items(payload):
+    """{"gold", "jewel", "ticket": [item id]}: the boost items the start pays for, by how; a start that
+    names none uses none."""
+    items = payload.get("itemList")
+    if items is None:
+        return {"gold": [], "jewel": [], "ticket": []}
+    chosen = {}
+    for payment in ("gold", "jewel", "ticket"):
+        ids = items.get(payment) if isinstance(items, dict) else None
+        if not isinstance(ids, list) or not all(isinstance(i, int) and not isinstance(i, bool) for i in ids):
+            raise RequestError(REQUEST_VALIDATION_ERROR, "itemList", "each payment lists item ids")
+        chosen[payment] = ids
+    return chosen
+
+
 def register(router, commands, context):
     plays = Plays(context.player_api, mode_stages(CONTENT_ROOT))
+    progress_samples.register(commands, context.player_api.players, master_rows.sample())
     serve_paths(context, (
         ("/api/mission/prepare_puzzle", plays.prepare_mission),
         ("/api/score_attack/prepare_puzzle", plays.prepare_score_attack),
@@ -204,5 +263,6 @@ def register(router, commands, context):
         ("/api/event/result_event_mission", plays.result_event),
         ("/api/event/result_event_tower_mission", plays.result_tower),
         ("/api/puzzle_middle/encore", plays.encore),
+        ("/api/event/set_chance_time", plays.start_chance_time),
         ("/api/global/get_maintenance_countdown", plays.countdown),
         ("/api/cheering_boost/select_cheering_boost_count", plays.cheering_boost_count)))

@@ -1,8 +1,10 @@
 """The local game server: HTTPS on 127.0.0.1, driven by its parent through stdin and stdout.
 
-Start: /usr/bin/python3 server.py [--untrusted]
+Start: /usr/bin/python3 server.py [--untrusted] [--store <file>]
   Prints one JSON line: {"ready": true, "port": n, "base_url": "https://127.0.0.1:n",
   "ca_file": "<CA the client must trust>", "temp_dir": "..."}.
+--store keeps the player store (players.py) in that SQLite file, so that a later run with the same file
+continues from this one's accounts; without it the store lives and ends with the run's temporary folder.
 Then reads one JSON command a line on stdin and answers each with one JSON line on stdout:
   {"ok": true, "cmd": ..., ...} or {"ok": false, "cmd": ..., "error": "..."}.
 "stop" or the end of stdin (the parent went away) shuts the server down.
@@ -13,6 +15,7 @@ scripted answers and is asked first. Logs go to stderr; stdout carries the proto
 
 import argparse
 import json
+import os
 import shutil
 import socket
 import ssl
@@ -42,8 +45,9 @@ IDLE_SECONDS = 60
 
 
 class Context:
-    def __init__(self, temp_dir):
+    def __init__(self, temp_dir, store=None):
         self.temp_dir = temp_dir
+        self.store = store or os.path.join(temp_dir, "players.sqlite3")
         self.stopping = threading.Event()
         self.observers = []  # callables given each request before it is answered
 
@@ -137,11 +141,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--untrusted", action="store_true",
                         help="serve a certificate that the CA file of the ready line does not vouch for")
+    parser.add_argument("--store", help="the SQLite file of the player store, kept after the run")
     args = parser.parse_args()
 
     temp_dir = tempfile.mkdtemp(prefix="brevant-server-")
     try:
-        context = Context(temp_dir)
+        context = Context(temp_dir, args.store)
         router = Router()
         commands = {}
         for module in MODULES:

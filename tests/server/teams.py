@@ -3,7 +3,8 @@ tied to its account by its session; a path a test has scripted is answered from 
 
 Paths:
   /api/team_formation/get_scene_team_formation  -> the teams in number order with their names, the members
-                                                   in id order at level 1, and in "cardDeck" the cards placed
+                                                   in id order at the levels and experience their plays
+                                                   gave them, and in "cardDeck" the cards placed
                                                    ({"teamNo", "positionId", "slotId", "userCardId"}) in team,
                                                    position and slot order
   /api/team_formation/set_member_card           payload {"deckList": [{"teamNo", "positionId" (0 to 2),
@@ -21,6 +22,7 @@ Paths:
                                                 not owned is refused with NOT_OWNED
 """
 
+import progress
 from players import REQUEST_VALIDATION_ERROR, RequestError, int_field, payload_of, serve_paths
 
 TEAM_NAME_LIMIT = 10  # characters
@@ -37,11 +39,14 @@ class Teams:
         user_id = self._api.user(container, request)
         player = self._players.player(user_id)
         names = self._players.team_names(user_id)
+        with self._players.transaction(user_id) as db:
+            grown = progress.members(db, user_id)
         return {"getSceneTeamFormation": {
             "team": [{"teamNo": team["team"], "teamName": names.get(team["team"], ""),
                       "centerId": team["members"][0], "support1Id": team["members"][1],
                       "support2Id": team["members"][2]} for team in player["teams"]],
-            "member": [{"memberId": member, "memberLevel": 1} for member in sorted(player["members"])],
+            "member": [dict(zip(("memberId", "memberLevel", "experience"), (member,) + grown.get(member, (1, 0))))
+                       for member in sorted(player["members"])],
             "cardDeck": self._players.card_deck(user_id)}}
 
     def change_members(self, container, request):

@@ -24,18 +24,18 @@ class HomeDataTest(PlayerDataFixture):
         self.assertEqual([item["itemId"] for item in first["basicData"]["userItem"]], [302, 304, 501, 502])
         for part in ("userMission", "presentData", "friendFollower"):
             self.assertIn(part, first, "the model is built from it")
-        self.assertEqual(first["userMission"]["clearCountList"], {"stage": [], "ex": []})
+        self.assertEqual(first["userMission"]["clearCountList"], {"stage": [], "secret": [], "ex": []})
 
         game = plays.Plays(self.api, plays.mode_stages(players.CONTENT_ROOT))
         self.call(game.prepare_mission, {"stageId": 20001001, "stageType": 2})
         self.call(game.start("mission", "pushStartButton"), {"heart": 2})
-        self.call(game.result_mission, end_payload("mission", score=700, stageType=2))
+        self.call(game.result_mission, end_payload("mission", score=3000, stageType=2))
         self.call(self.home.add_stage_id, {"stageId": 20001001})
         after = self.call(self.home.basic_after_puzzle)["payload"]["getBasicDataAfterPuzzle"]
         self.assertEqual(after["userMission"]["clearCountList"]["ex"], [{"stageId": 20001001, "clearNum": 1}])
         self.assertEqual(after["userMission"]["openStage"], [{"stageId": 20001001, "stageType": [1]}])
-        self.assertEqual(after["weeklyHighScore"], 700)
-        self.assertEqual(after["star"], 1)
+        self.assertEqual(after["weeklyHighScore"], 3000)
+        self.assertEqual(after["star"], 1, "the extra mission the score cleared")
         everytime = self.call(self.home.basic_everytime)["payload"]["getBasicDataEverytime"]
         self.assertEqual(everytime["basicData"]["actionNormal"], 3)
         self.assertIn("helperThanks", everytime)

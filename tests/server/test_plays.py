@@ -40,7 +40,8 @@ class PlayerDataFixture(unittest.TestCase):
 
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
-        self.store = players.Players(os.path.join(self.folder.name, "players.sqlite3"),
+        self.store_path = os.path.join(self.folder.name, "players.sqlite3")
+        self.store = players.Players(self.store_path,
                                      players.sample_player.load(players.CONTENT_ROOT))
         self.api = players.PlayerApi(self.store, {"s1": 100001, "s2": 100002}.get,
                                      players.first_draw_pool(players.CONTENT_ROOT),

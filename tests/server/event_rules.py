@@ -1,0 +1,150 @@
+"""The event plays' rules applied to their ends in the player store, beside what every play earns
+(play_rules.py):
+
+  tower event    the mission's steps are cleared in order, each giving its reward; the score adds to
+                 the event's points, raised by the boosted members, whose tiers passed give theirs
+  macaron event  the macarons, raised by the boosted members and doubled while a chance time runs, move
+                 the current mission; every mission reached gives its reward; every third play earns a
+                 chance time, which the player starts when it likes
+
+A chance time started while one runs or with none left is refused with REQUEST_VALIDATION_ERROR (12).
+An end naming an event other than the one held is refused with EVENT_NOT_HOLDING_PUZZLE_RESULT (52007), a
+tower mission the master tables do not hold with USER_MISSION_STAGE_NOT_FOUND (52003)."""
+
+import time
+
+import progress
+from play_rules import USER_MISSION_STAGE_NOT_FOUND
+from players import REQUEST_VALIDATION_ERROR, RequestError
+from rules import event_bonus, macaron_count, thresholds, tower_steps
+from rules.chance_time import ChanceTime, multiplied
+from rules.mission_goal import MissionGoal
+
+EVENT_NOT_HOLDING_PUZZLE_RESULT = 52007
+TOWER_HARD_FIRST = 151
+NO_CHANCE_LEFT = REQUEST_VALIDATION_ERROR
+
+
+class EventRules:
+    def __init__(self, play_rules, master, helper_member, clock=time.time):
+        """helper_member: the member every play borrows."""
+        self._plays = play_rules
+        self._master = master
+        self._helper_member = helper_member
+        self._clock = clock
+
+    def _bonuses(self, db, user_id, event_id, request):
+        """The event effect of the playing team's three members and the helper, in that order."""
+        team = [row[0] for row in db.execute("SELECT member_id FROM team_slot WHERE user_id = ? AND team = ? "
+                                             "ORDER BY slot", (user_id, request["teamNo"]))]
+        return event_bonus.effects(self._master.event_boosts(event_id, int(self._clock())),
+                                   team + [self._helper_member])
+
+    def event_effects(self, event_id):
+        """The event's member boosts as the tower prepare lists them."""
+        return [{"memberId": member, "skillLv": 1, "effect": effect, "bonusEffect": 0, "bonusAreaId": 0}
+                for member, effect in self._master.event_boosts(event_id, int(self._clock())).items()]
+
+    def _event(self, request, event_id, unnamed=False):
+        """unnamed: the end may name no event, as the macaron end does once no mission of it is under way."""
+        if request["eventId"] != event_id and not (unnamed and request["eventId"] == 0):
+            raise RequestError(EVENT_NOT_HOLDING_PUZZLE_RESULT, "eventId", "event %d is not held" % request["eventId"])
+
+    def tower_missions(self, db, user_id, event_id):
+        listed = []
+        for mission_id, (done, step) in sorted(progress.tower_missions(db, user_id, event_id).items()):
+            steps = len(tower_steps.goals(self._master.tower_missions[(event_id, mission_id)]))
+            listed.append({"missionId": mission_id, "actionData": MissionGoal("score", 0).action_data(done),
+                           "isClear": step >= steps, "step": step})
+        return listed
+
+    def event_points(self, db, user_id, event_id):
+        return progress.event_state(db, user_id, event_id)["points"]
+
+    def settle_tower(self, db, user_id, play, request, event_id):
+        self._event(request, event_id)
+        row = self._master.tower_missions.get((event_id, request["missionId"]))
+        if row is None:
+            raise RequestError(USER_MISSION_STAGE_NOT_FOUND, "missionId", "the tower has no mission %d"
+                               % request["missionId"])
+        missions = progress.tower_missions(db, user_id, event_id)
+        before, base_step = missions.get(request["missionId"], (0, 0))
+        climbed = tower_steps.cleared(row, base_step, request)
+        step = climbed[-1][0] if climbed else base_step
+        after = max(before, request["score"])
+        progress.set_tower_mission(db, user_id, event_id, request["missionId"], after, step)
+        self._plays.grant(db, user_id, [reward for _, reward in climbed])
+        state = progress.event_state(db, user_id, event_id)
+        points_before = state["points"]
+        bonuses = self._bonuses(db, user_id, event_id, request)
+        points = event_bonus.raised(request["score"] // 100, bonuses)
+        state["points"] += points
+        state["plays"] += 1
+        progress.set_event_state(db, user_id, event_id, state)
+        point_tiers = thresholds.passed(self._master.tower_point_tiers(event_id), points_before, state["points"])
+        self._plays.grant(db, user_id, [reward for _, reward in point_tiers])
+        goals = tower_steps.goals(row)
+        following = next((goal for number, goal, _ in goals if number > step), goals[-1][1])
+        missions[request["missionId"]] = (after, step)
+        return {"member": self._plays.common(db, user_id, request), "bonuses": bonuses,
+                "totalEventPoint": state["points"], "eventPointEffectValue": points - request["score"] // 100,
+                "stage": {
+            "missionNeed": following.need, "progressBase": before, "missionProgress": after,
+            "missionEffectValue": 0, "isAreaComplete": False, "isAreaCompleteShow": False, "baseStep": base_step,
+            "clearStepList": [number for number, _ in climbed], "towerRewardMstId": [r for _, r in point_tiers],
+            "completeItemMstId": 0, "completeItemNum": 0, "completeItemName": "",
+            "isHard": request["missionId"] >= TOWER_HARD_FIRST,
+            "totalStarNum": sum(s for _, s in missions.values())}}
+
+    # macaron event
+
+    def _macaron_needs(self, event_id):
+        return {mission_id: MissionGoal.parse(row["actionTarget"]).need
+                for (event, mission_id), row in self._master.macaron_missions.items() if event == event_id}
+
+    def _chance(self, db, user_id, event_id):
+        state = progress.event_state(db, user_id, event_id)
+        return state, ChanceTime(state["plays"], state["chancesUsed"], state["chanceEnd"])
+
+    def start_chance_time(self, db, user_id, event_id):
+        """Starts one of the chance times the player earned; answers the chance time now."""
+        now = int(self._clock())
+        state, chance = self._chance(db, user_id, event_id)
+        started = chance.started(now)
+        if started is None:
+            raise RequestError(NO_CHANCE_LEFT, "restNum", "no chance time is left to start, or one runs")
+        state["chancesUsed"], state["chanceEnd"] = started.used, started.end
+        progress.set_event_state(db, user_id, event_id, state)
+        return started.record(now)
+
+    def macaron_prepare(self, db, user_id, event_id):
+        """The current mission, the missions' rewards and the chance time, as the event's prepare shows them."""
+        state = progress.event_state(db, user_id, event_id)
+        rewards = [{"missionId": mission_id, "rewardMstId": self._master.macaron_missions[(event_id, mission_id)]
+                    ["rewardMstId"], "isClear": mission_id < state["missionId"]}
+                   for mission_id in sorted(self._macaron_needs(event_id))]
+        return {"userMission": {"missionId": state["missionId"],
+                                "actionData": MissionGoal("macaron", 0).action_data(state["count"]),
+                                "isClear": False, "missionNextTime": 0},
+                "rewardList": {"normalReward": rewards, "extraReward": []},
+                "rankingData": {"totalScore": state["points"], "rank": 1},
+                "chanceTimeData": self._chance(db, user_id, event_id)[1].record(int(self._clock()))}
+
+    def settle_macaron(self, db, user_id, play, request, event_id, base):
+        self._event(request, event_id, unnamed=True)
+        now = int(self._clock())
+        state, chance = self._chance(db, user_id, event_id)
+        bonuses = self._bonuses(db, user_id, event_id, request)
+        gained = multiplied(event_bonus.raised(base, bonuses), chance.rate(now))
+        touched, state["missionId"], state["count"] = macaron_count.advance(
+            self._macaron_needs(event_id), state["missionId"], state["count"], gained)
+        state["points"] += gained
+        state["plays"] += 1
+        progress.set_event_state(db, user_id, event_id, state)
+        cleared = [mission_id for mission_id, _, _, is_clear in touched if is_clear]
+        self._plays.grant(db, user_id, [self._master.macaron_missions[(event_id, m)]["rewardMstId"] for m in cleared])
+        return {"member": self._plays.common(db, user_id, request), "bonuses": bonuses,
+                "macaron": {"memberBonus": sum(bonuses), "baseMacaron": base, "resultMacaron": gained,
+                            "chanceTimeRate": chance.rate(now) if chance.running(now) else 0, "isExtraPeriod": False},
+                "eventResult": [{"missionId": m, "macaron": {"before": b, "after": a}, "isClear": c}
+                                for m, b, a, c in touched]}

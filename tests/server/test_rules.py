@@ -1,0 +1,127 @@
+"""Unit tests of the game's rules the local server keeps (rules/), apart from the store and the wire."""
+
+import unittest
+
+from rules import event_bonus, macaron_count, member_growth, thresholds, tower_steps
+from rules.master_rows import MasterRows, sample
+from rules import chance_time
+from rules.chance_time import ChanceTime
+from rules.mission_goal import MissionGoal
+
+LEVELS = {1: 0, 2: 120, 3: 360, 4: 720, 5: 1200}
+
+
+class MissionGoalTest(unittest.TestCase):
+    def test_a_goal_reads_its_kind_and_need_and_measures_the_play_by_it(self):
+        cases = [('{"value":{"score":3000}}', {"score": 2999, "combo": 40}, MissionGoal("score", 3000), 2999),
+                 ('{"value":{"combo":11}}', {"score": 9000, "combo": 12}, MissionGoal("combo", 11), 12),
+                 ('{"value":{"highestChain":6}}', {"chain": 7}, MissionGoal("highestChain", 6), 7),
+                 ('{"macaron":30}', {"score": 5}, MissionGoal("macaron", 30), 0)]
+        for target, play, goal, reached in cases:
+            with self.subTest(target):
+                self.assertEqual(MissionGoal.parse(target), goal)
+                self.assertEqual(goal.reached_by(play), reached)
+        self.assertIsNone(MissionGoal.parse(""), "an empty target asks for nothing")
+        self.assertEqual(MissionGoal("combo", 11).action_data(12), '{"combo":12}')
+
+
+class ThresholdsTest(unittest.TestCase):
+    def test_a_tier_is_passed_once_by_the_count_that_reaches_it(self):
+        tiers = [(10, 1), (30, 2), (60, 5)]
+        cases = [(0, 9, []), (9, 10, [(10, 1)]), (10, 29, []), (5, 60, [(10, 1), (30, 2), (60, 5)]), (30, 30, []),
+                 (40, 20, [])]
+        for before, after, passed in cases:
+            with self.subTest(before=before, after=after):
+                self.assertEqual(thresholds.passed(tiers, before, after), passed)
+
+
+class MemberGrowthTest(unittest.TestCase):
+    def test_experience_raises_the_level_up_to_the_cap(self):
+        cases = [
+            ("one point short", 1, 118, 1, member_growth.Growth(1, 119, 0, 120)),
+            ("the point that levels", 1, 119, 1, member_growth.Growth(2, 120, 1, 360)),
+            ("two levels at once", 1, 0, 400, member_growth.Growth(3, 400, 2, 720)),
+            ("stopped at the cap's experience", 3, 400, 5000, member_growth.Growth(4, 720, 1, 720)),
+            ("nothing past the cap", 4, 720, 10, member_growth.Growth(4, 720, 0, 720)),
+        ]
+        for name, level, experience, gained, growth in cases:
+            with self.subTest(name):
+                self.assertEqual(member_growth.grow(LEVELS, 4, level, experience, gained), growth)
+
+    def test_the_cap_follows_the_limit_breaks_and_a_play_gives_score_and_pieces(self):
+        self.assertEqual([member_growth.level_cap([20, 40, 60, 80], n) for n in (0, 1, 3, 9)], [20, 40, 80, 80])
+        self.assertEqual(member_growth.play_experience(12345, 7), 130)
+
+
+class TowerStepsTest(unittest.TestCase):
+    MISSION = {"actionTarget1": '{"value":{"score":1000}}', "rewardId1": 7,
+               "actionTarget2": '{"value":{"combo":21}}', "rewardId2": 2, "actionTarget3": "", "rewardId3": 0}
+
+    def test_steps_are_cleared_in_order_and_stay_cleared(self):
+        cases = [("the first only", 0, {"score": 1000, "combo": 3}, [(1, 7)]),
+                 ("both at once", 0, {"score": 1500, "combo": 21}, [(1, 7), (2, 2)]),
+                 ("a missed first step stops the climb", 0, {"score": 999, "combo": 30}, []),
+                 ("the second after the first", 1, {"score": 0, "combo": 25}, [(2, 2)]),
+                 ("nothing left to clear", 2, {"score": 5000, "combo": 50}, [])]
+        for name, base, play, climbed in cases:
+            with self.subTest(name):
+                self.assertEqual(tower_steps.cleared(self.MISSION, base, play), climbed)
+        self.assertEqual(len(tower_steps.goals(self.MISSION)), 2, "an empty target is no step")
+
+
+class MacaronCountTest(unittest.TestCase):
+    NEEDS = {1: 10, 2: 20, 3: 30}
+
+    def test_macarons_move_the_current_mission_and_the_rest_carries_on(self):
+        cases = [("short of the mission", 1, 0, 9, ([(1, 0, 9, False)], 1, 9)),
+                 ("exactly done", 1, 9, 1, ([(1, 9, 10, True)], 2, 0)),
+                 ("done and on into the next", 1, 5, 20, ([(1, 5, 10, True), (2, 0, 15, False)], 2, 15)),
+                 ("the last mission done", 3, 25, 99, ([(3, 25, 30, True)], 4, 0)),
+                 ("nothing left to do", 4, 0, 50, ([], 4, 0))]
+        for name, mission, count, gained, answer in cases:
+            with self.subTest(name):
+                self.assertEqual(macaron_count.advance(self.NEEDS, mission, count, gained), answer)
+
+
+class ChanceTimeTest(unittest.TestCase):
+    def test_every_third_play_earns_a_chance_time_that_runs_once_started(self):
+        self.assertEqual([ChanceTime(plays, 0, 0).left() for plays in (0, 2, 3, 8, 9)], [0, 0, 1, 2, 3])
+        self.assertIsNone(ChanceTime(2, 0, 0).started(1000), "none earned")
+        started = ChanceTime(3, 0, 0).started(1000)
+        self.assertEqual(started, ChanceTime(3, 1, 1000 + chance_time.SECONDS))
+        self.assertEqual(started.record(1000), {"value": 200, "valueDefault": 200, "endTime": 2800, "restNum": 0})
+        self.assertIsNone(ChanceTime(6, 1, 2800).started(2000), "one runs")
+        self.assertEqual([started.rate(now) for now in (2800, 2801)], [200, 100], "until its end")
+        self.assertEqual((chance_time.multiplied(7, 200), chance_time.multiplied(7, 100)), (14, 7))
+
+
+class EventBonusTest(unittest.TestCase):
+    def test_each_boosted_member_adds_its_percent(self):
+        boosts = {20002101: 50, 20002102: 30}
+        self.assertEqual(event_bonus.effects(boosts, [20001201, 20002102, 20002101, 20001201]), [0, 30, 50, 0])
+        self.assertEqual([event_bonus.raised(10, e) for e in ([], [50], [50, 30], [0, -5])], [10, 15, 18, 10])
+
+
+class MasterRowsTest(unittest.TestCase):
+    def test_the_rows_are_those_the_client_downloads(self):
+        rows = sample()
+        self.assertIs(sample(), rows, "made once")
+        self.assertIn(20001001, rows.stage_ids)
+        self.assertNotIn(20004001, rows.stage_ids, "a withdrawn stage is held by no play")
+        self.assertEqual(rows.missions[(1, 20001001, 3)]["actionTarget"], '{"value":{"score":3000}}')
+        self.assertEqual(rows.missions[(2, 20001001, 2)]["actionTarget"], '{"value":{"combo":11}}')
+        self.assertEqual(rows.star_tiers()[0], (10, 1))
+        self.assertEqual([line["num"] for line in rows.reward_lines(2)], [5000, 3])
+        self.assertEqual(rows.missions[(0, 20001002, 2)]["releaseSecretAction"], '{"value":{"highestChain":7}}')
+
+    def test_the_weekly_tiers_are_those_of_the_week_holding_the_time(self):
+        import datetime
+        rows = MasterRows(reference=datetime.date(2026, 12, 31))  # a Thursday
+        thursday = 1798675200
+        self.assertEqual(rows.weekly_tiers(thursday), [(100000, 1), (1000000, 10)])
+        self.assertEqual(rows.week_start(thursday), thursday - 3 * 86400, "from the Monday")
+        self.assertEqual(rows.weekly_tiers(0), [], "no week holds 1970")
+
+
+if __name__ == "__main__":
+    unittest.main()

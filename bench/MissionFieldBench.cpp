@@ -57,7 +57,7 @@ Field buildField() {
     field.view->bgFront = field.front;
     field.view->bgMiddle = field.middle;
     field.view->playSound = [](auto) {};
-    auto args = Brevant::App::PreGame::ScenePreGameController::Args::CreatePreGame(
+    auto args = Brevant::App::PreGame::ScenePreGameArgs::CreatePreGame(
         nullptr, nullptr, Brevant::Define::GameDefine::GameMode::Mission, 1, nullptr, false, false, false);
     made->GetComponent<MissionFieldController>()->SetMissions(FieldTests::StageMissions(20, 3), *args, false, 3);
     Engine::Loop::StepFrames(5, kFrame);

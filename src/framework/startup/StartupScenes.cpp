@@ -42,6 +42,7 @@
 #include "scenes/pregame/ScenePreGameBuilder.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/puzzle/ScenePuzzle.h"
+#include "scenes/puzzle/ScenePuzzleBuilder.h"
 #include "scenes/result/SceneGameResultController.h"
 #include "ui/common/CardFaceTemplate.h"
 #include "ui/common/CommonPictures.h"
@@ -112,7 +113,8 @@ void StartupScenes::Register(const std::string& streamingAssets) {
                                    [moviePath] { Scenes::Loading::SceneLoadingBuilder::Build(moviePath); });
     Engine::SceneManager::Register(Scenes::Home::SceneHomeController::SceneName,
                                    Scenes::Home::SceneHomeController::Build);
-    Engine::SceneManager::Register(Scenes::Puzzle::ScenePuzzle::SceneName, Scenes::Puzzle::ScenePuzzle::Build);
+    Engine::SceneManager::Register(Scenes::Puzzle::ScenePuzzle::SceneName,
+                                   Scenes::Puzzle::ScenePuzzleBuilder::Build);
     Engine::SceneManager::Register(Scenes::GameResult::SceneGameResultController::SceneName,
                                    Scenes::GameResult::SceneGameResultController::Build);
     Engine::SceneManager::Register(App::PreGame::ScenePreGameController::SceneName,

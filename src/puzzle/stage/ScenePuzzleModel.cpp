@@ -33,6 +33,7 @@
 #include "puzzle/skills/CardSkillManager.h"
 #include "puzzle/skills/SkillPatternBuilder.h"
 #include "puzzle/skills/support/SupportSkillManager.h"
+#include "puzzle/stage/PuzzleEncoreRule.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 #include "puzzle/stage/input/PuzzleTapManager.h"
@@ -60,7 +61,6 @@ using Timing = SupportSkillDefine::EBootTiming;
 constexpr int32_t kFeverBonusBeyondTable = 45;
 // The score item's share of the total score, in percent.
 constexpr uint64_t kBoostScorePercent = 10;
-constexpr uint64_t kWeeklyEncorePercent = 70;
 
 uint64_t truncatedScore(float value) {
     return value <= 0.0f ? 0 : static_cast<uint64_t>(value);
@@ -953,79 +953,8 @@ void ScenePuzzleModel::AddFeverScoreToScore() {
     _scoreConductor.AddFeverScoreToTotalScore();
 }
 
-ScenePuzzleModel::EDispPattern ScenePuzzleModel::GetScoreAttackEncore(bool useScoreItem,
-                                                                      uint64_t weeklyHighScore,
-                                                                      uint64_t score) {
-    if (weeklyHighScore == 0) {
-        return EDispPattern::eNon;
-    }
-    const uint64_t played = PuzzleDefine::CalcScore(score, useScoreItem, PuzzleDefine::CalcMode::Sum);
-    return played < weeklyHighScore * kWeeklyEncorePercent / 100 ? EDispPattern::eNon
-                                                                 : EDispPattern::eOverWeeklyHighScore;
-}
-
 ScenePuzzleModel::EDispPattern ScenePuzzleModel::IsNeedEncoreExec() const {
-    if (AppData::SelfEncore()) {
-        return EDispPattern::eSelfEncore;
-    }
-    if (PuzzleOptions::IsEncoreEnter) {
-        return EDispPattern::eDebug;
-    }
-    const bool scoreItem = HasItem(PuzzleDefine::EPuzzleItem::eScoreUp);
-    using Mode = Define::GameDefine::GameMode;
-    switch (GameMode) {
-        case Mode::ScoreAttack:
-            return GetScoreAttackEncore(scoreItem,
-                                        Core::Manager::DataManager::Instance().User().WeekHighScore,
-                                        GetScore() + GetFeverScore());
-        case Mode::Mission:
-        case Mode::Secret:
-        case Mode::Extra:
-            return missionEncore(scoreItem, costumeBonus());
-        case Mode::Tower:
-            return missionEncore(scoreItem, towerBoostBonus());
-        default:
-            return EDispPattern::eNon;
-    }
-}
-
-int32_t ScenePuzzleModel::costumeBonus() const {
-    const auto costume = [](const App::ClientData::Member* member) {
-        return member ? member->CostumeId() : 0;
-    };
-    // No lent member leaves its costume slot empty.
-    return Data::TypeMap::MasterData::StageMstExtension::GetCostumeBonus(
-        Music ? &Music->StageMst() : nullptr, Unit ? costume(Unit->Leader()) : 0,
-        Unit ? costume(Unit->Support1()) : 0, Unit ? costume(Unit->Support2()) : 0,
-        Helper ? Helper->CostumeId() : 0);
-}
-
-int32_t ScenePuzzleModel::towerBoostBonus() const {
-    const auto memberId = [](const App::ClientData::Member* member) {
-        return member ? member->MemberId() : 0;
-    };
-    // A lent member that is not there matches no boost.
-    const std::vector<int32_t> team{Unit ? memberId(Unit->Leader()) : 0,
-                                    Unit ? memberId(Unit->Support1()) : 0,
-                                    Unit ? memberId(Unit->Support2()) : 0, Helper ? Helper->MemberId() : 0};
-    int32_t bonus = 100;
-    for (const auto& boost : Core::Manager::DataManager::Instance().GetMissions().GetActiveEventBoosts()) {
-        bonus +=
-            boost.effect * static_cast<int32_t>(std::count_if(team.begin(), team.end(), [&boost](int32_t id) {
-                return id != 0 && id == boost.memberId;
-            }));
-    }
-    return bonus;
-}
-
-ScenePuzzleModel::EDispPattern ScenePuzzleModel::missionEncore(bool scoreItem, int32_t bonus) const {
-    const auto mission = MissionMng::Instance().GetCurrentMusicMission();
-    if (!mission || !mission->IsSatisfyLimitation()) {
-        return EDispPattern::eNon;
-    }
-    return mission->IsEncore(scoreItem, static_cast<uint64_t>(std::max(bonus, 0)))
-               ? EDispPattern::eMissionNorma
-               : EDispPattern::eNon;
+    return PuzzleEncoreRule::Of(*this);
 }
 
 void ScenePuzzleModel::EncoreSetting() {

@@ -166,8 +166,8 @@ public:
     void ForceEndFever();
     void AddFeverScoreToScore();
 
+    // The encore offer of a play whose time ran out (`PuzzleEncoreRule`).
     EDispPattern IsNeedEncoreExec() const;
-    static EDispPattern GetScoreAttackEncore(bool useScoreItem, uint64_t weeklyHighScore, uint64_t score);
     void EncoreSetting();
     uint64_t GetBoostScore() const;
     // Reports the play through the mode's conductor: the result and score reach onSuccess, and an end
@@ -214,8 +214,6 @@ private:
     BlockMngBase::stBombEffect bombEffect() const;
     BlockMngBase::stChainScore chainRow(int32_t count) const;
     int32_t chainRowCount() const;
-    int32_t costumeBonus() const;
-    int32_t towerBoostBonus() const;
     void requestResultBackground() const;
     void useTutorialMissionStage();
     void initFever();
@@ -233,7 +231,6 @@ private:
     void releaseVoices() const;
     static std::shared_ptr<MissionItemBase> stageMissionItem(
         const std::shared_ptr<App::ClientData::Mission::MissionBase>& mission);
-    EDispPattern missionEncore(bool scoreItem, int32_t bonus) const;
     void raiseMission(MissionBase::EActionType type, uint64_t value) const;
     void noticeBomb(BlockItem& bomb);
     void groupMissionEvent(MissionBase::EActionType type, const ScoreResultGroup& group) const;

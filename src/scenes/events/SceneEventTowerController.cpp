@@ -6,7 +6,6 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "player/DataManager.h"
-#include "scenes/pregame/ScenePreGameController.h"
 #include "storage/master/EventMasters.h"
 #include "storage/master/ItemMasters.h"
 #include "storage/master/MasterDBManager.h"
@@ -72,10 +71,10 @@ std::vector<SceneEventTowerController::Reward> SceneEventTowerController::GetTow
 }
 
 SceneEventTowerController* SceneEventTowerController::Open(App::PreGame::UIPreGameController*,
-                                                           App::PreGame::ScenePreGameController* preGame,
+                                                           std::function<void()> onViewReady,
                                                            std::function<void()> onClickGacha) {
     auto* page = Engine::SceneObject::Create("EventTowerPage")->AddComponent<SceneEventTowerController>();
-    page->preGame = Engine::Ref<App::PreGame::ScenePreGameController>(preGame);
+    page->viewReady = std::move(onViewReady);
     page->onClickGacha = std::move(onClickGacha);
     page->onViewReady();
     return page;
@@ -84,9 +83,7 @@ SceneEventTowerController* SceneEventTowerController::Open(App::PreGame::UIPreGa
 // Its view has nothing to wait for yet: the curtain opens and the pre-game hears of it at once.
 void SceneEventTowerController::onViewReady() {
     UI::SceneChange::SetEnable(false, nullptr);
-    if (preGame) {
-        preGame->showEventPopup();
-    }
+    Extensions::ActionExtension::SafeCall(viewReady);
 }
 
 void SceneEventTowerController::OnClickGacha() {

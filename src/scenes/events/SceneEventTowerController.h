@@ -11,7 +11,6 @@
 #include "scenes/events/UIPopupEventPointRewardGetListPrefab.h"
 
 namespace Brevant::App::PreGame {
-class ScenePreGameController;
 class UIPreGameController;
 }  // namespace Brevant::App::PreGame
 
@@ -27,7 +26,7 @@ public:
     using Reward = UIPopupEventPointRewardGetListPrefab::ClassData;
 
     static SceneEventTowerController* Open(App::PreGame::UIPreGameController* topUI,
-                                           App::PreGame::ScenePreGameController* preGame,
+                                           std::function<void()> onViewReady,
                                            std::function<void()> onClickGacha);
 
     std::int32_t GetSelectMissionId() const { return selectMissionId; }
@@ -52,7 +51,8 @@ public:
 private:
     void onViewReady();
 
-    Engine::Ref<App::PreGame::ScenePreGameController> preGame;
+    // The pre-game's, told when the page's view is ready.
+    std::function<void()> viewReady;
     std::function<void()> onClickGacha;
     std::int32_t selectMissionId = 1;
     bool viewStageShown = true;

@@ -8,7 +8,6 @@
 namespace Brevant::Scenes::Events {
 
 UIEventMacaronController* UIEventMacaronController::Open(App::PreGame::ScenePreGameView*,
-                                                         App::PreGame::ScenePreGameController*,
                                                          std::function<void()> onClickGacha) {
     auto* page = Engine::SceneObject::Create("EventMacaronPage")->AddComponent<UIEventMacaronController>();
     page->onClickGacha = std::move(onClickGacha);

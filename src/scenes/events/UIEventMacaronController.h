@@ -9,7 +9,6 @@
 #include "player/missions/Missions.h"
 
 namespace Brevant::App::PreGame {
-class ScenePreGameController;
 class ScenePreGameView;
 class UIPreGameController;
 }  // namespace Brevant::App::PreGame
@@ -23,7 +22,6 @@ namespace Brevant::Scenes::Events {
 class UIEventMacaronController : public Engine::Component {
 public:
     static UIEventMacaronController* Open(App::PreGame::ScenePreGameView* view,
-                                          App::PreGame::ScenePreGameController* preGame,
                                           std::function<void()> onClickGacha);
 
     void SetGameController(App::PreGame::UIPreGameController* topUI) { gameController = topUI; }

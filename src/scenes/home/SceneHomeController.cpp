@@ -13,7 +13,8 @@
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "player/DataManager.h"
 #include "scenes/pregame/MissionPreparer.h"
-#include "scenes/pregame/ScenePreGameController.h"
+#include "scenes/pregame/ScenePreGameArgs.h"
+#include "ui/common/PopupTemplateParts.h"
 #include "ui/common/ScreenCanvas.h"
 #include "ui/common/TemplateText.h"
 #include "ui/widgets/UIButton.h"
@@ -27,7 +28,7 @@ constexpr Engine::Color PlayColor{0.93f, 0.36f, 0.47f, 1.0f};
 
 struct StartPlace {
     std::int32_t stageId = 0;
-    App::PreGame::ScenePreGameController::Args::Mode mode = App::PreGame::ScenePreGameController::Args::Mode::None;
+    App::PreGame::ScenePreGameArgs::Mode mode = App::PreGame::ScenePreGameArgs::Mode::None;
 };
 
 StartPlace& pendingStart() {
@@ -36,11 +37,7 @@ StartPlace& pendingStart() {
 }
 
 Engine::SceneObject* part(const char* name, Engine::SceneObject* parent, Engine::Vec2 offset, Engine::Vec2 size) {
-    Engine::SceneObject* made = Engine::SceneObject::Create(name, parent->GetTransform());
-    Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(made);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(offset);
-    return made;
+    return UI::PopupTemplateParts::Rect(name, parent->GetTransform(), offset, size)->GetSceneObject();
 }
 
 std::shared_ptr<App::ClientData::Music> stageOf(std::int32_t stageId) {
@@ -54,7 +51,7 @@ std::shared_ptr<App::ClientData::Music> stageOf(std::int32_t stageId) {
     return musics->GetList().empty() ? nullptr : musics->GetList().front();
 }
 
-void switchToPreGame(std::shared_ptr<App::PreGame::ScenePreGameController::Args> preGame) {
+void switchToPreGame(std::shared_ptr<App::PreGame::ScenePreGameArgs> preGame) {
     Core::Manager::ScreenTransitionManager::SwitchStart(Core::Scene::SceneSwitch::SceneLevel::PreGame, 0, true,
                                                          std::move(preGame));
 }
@@ -113,7 +110,7 @@ Engine::Routine SceneHomeController::openStartPlace(Mode mode, std::int32_t stag
 }
 
 bool SceneHomeController::OpenPreGame(std::int32_t stageId) {
-    using PreGame = App::PreGame::ScenePreGameController::Args;
+    using PreGame = App::PreGame::ScenePreGameArgs;
     const std::shared_ptr<App::ClientData::Music> music = stageOf(stageId);
     if (!music) {
         Engine::Log::Error(stageId == 0 ? std::string("Home: there is no stage with missions to play")
@@ -135,7 +132,7 @@ bool SceneHomeController::OpenPreGame(std::int32_t stageId) {
 
 bool SceneHomeController::OpenModePreGame(Mode mode) {
     using Preparer = App::PreGame::MissionPreparer;
-    using PreGame = App::PreGame::ScenePreGameController::Args;
+    using PreGame = App::PreGame::ScenePreGameArgs;
     const auto open = [mode](auto create) {
         return [mode, create](std::shared_ptr<Preparer::BoostCount> boost,
                               std::shared_ptr<App::ClientData::Music> music) {

@@ -33,6 +33,7 @@
 #include "scenes/pregame/team/ScenePreGameTeamListController.h"
 #include "scenes/pregame/team/TeamEditSlideAreaView.h"
 #include "scenes/pregame/touch/TouchEventSender.h"
+#include "ui/common/PopupTemplateParts.h"
 #include "ui/popup/PopUpAnimeParameter.h"
 #include "ui/widgets/LongPressEventTrigger.h"
 
@@ -62,12 +63,7 @@ Engine::SceneObject* child(const char* name, Engine::SceneObject* parent) {
 // A part of `size` centred `offset` away from its parent's middle, filled with the colour.
 Engine::SceneObject* part(const char* name, Engine::SceneObject* parent, Engine::Vec2 offset,
                           Engine::Vec2 size, Engine::Color color) {
-    Engine::SceneObject* made = child(name, parent);
-    Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(made);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(offset);
-    made->AddComponent<Engine::ImageWidget>()->SetColor(color);
-    return made;
+    return UI::PopupTemplateParts::Image(name, parent->GetTransform(), offset, size, color)->GetSceneObject();
 }
 
 // A button whose click reaches the controller while it lives.
@@ -111,10 +107,8 @@ void navigationButtons(Engine::SceneObject* root, ScenePreGameController* contro
 
 Engine::TextWidget* label(const char* name, Engine::SceneObject* parent, Engine::Vec2 offset,
                           Engine::Vec2 size, int fontSize) {
-    Engine::SceneObject* made = child(name, parent);
-    Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(made);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(offset);
+    Engine::SceneObject* made =
+        UI::PopupTemplateParts::Rect(name, parent->GetTransform(), offset, size)->GetSceneObject();
     auto* text = made->AddComponent<Engine::TextWidget>();
     Engine::TextStyle style = text->Style();
     style.size = fontSize;
@@ -350,6 +344,11 @@ void ScenePreGameBuilder::Build() {
     view->objTapCover->SetActive(false);
 
     controller->missionChallengeUnits = units;
+    units->EditRequested.Connect([owner = Engine::Ref<ScenePreGameController>(controller)] {
+        if (owner) {
+            owner->openUnitEdit();
+        }
+    });
     controller->teamListController = teamSwitcher(units, controller->curveLayout.Get());
     auto* panel = topPanel(root, controller, units);
     controller->preGameController = panel;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "assets/AssetManager.h"
-#include "assets/contents/ResourceDownloadManager.h"
 #include "assets/loaders/catalog/PreGameBgObject.h"
 #include "assets/soundmanager/BGMManager.h"
 #include "assets/soundmanager/SoundManager.h"
@@ -20,21 +19,16 @@
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "network/NetworkManager.h"
 #include "player/DataManager.h"
-#include "player/TeamBonus.h"
 #include "player/missions/MissionWraperKinds.h"
 #include "player/prefs/EventHelp.h"
 #include "player/prefs/TowerEventOption.h"
-#include "player/result/Missions.h"
-#include "player/stages/RandomMusic.h"
 #include "player/tutorial/Tutorial.h"
 #include "scenes/events/SceneEventTowerController.h"
 #include "scenes/events/UIEventMacaronController.h"
 #include "scenes/friends/ProfileGetTitleController.h"
-#include "scenes/pregame/PuzzleAssetsLoading.h"
 #include "scenes/pregame/ScenePreGameLogic.h"
+#include "scenes/pregame/ScenePreGameStartFlow.h"
 #include "scenes/pregame/ScenePreGameView.h"
-#include "scenes/pregame/UIPopupHartBoostController.h"
-#include "scenes/pregame/UIPopupPuzzleItemUse.h"
 #include "scenes/pregame/field/CurveLayout.h"
 #include "scenes/pregame/field/MissionFieldController.h"
 #include "scenes/pregame/field/ScenePreGameFieldNavigation.h"
@@ -42,19 +36,15 @@
 #include "scenes/pregame/panel/UIPreGameController.h"
 #include "scenes/pregame/team/ScenePreGameTeamListController.h"
 #include "scenes/puzzle/ScenePuzzleArgs.h"
-#include "scenes/result/SetActiveIfPresent.h"
-#include "scenes/shop/HeartShopController.h"
 #include "scenes/teamedit/PageTeamEditController.h"
 #include "services/calls/FollowerBoostService.h"
-#include "services/calls/GameService.h"
-#include "services/calls/HeartShopService.h"
 #include "services/contentopen/ContentOpenRecord.h"
 #include "storage/kvs/KvsManager.h"
 #include "storage/master/EventMasterTables.h"
 #include "storage/master/MasterDBManager.h"
 #include "storage/master/MissionMasterTables.h"
-#include "storage/master/queries/MissionMstTableExtension.h"
 #include "storage/master/queries/ScoreAttackCycleMstExtension.h"
+#include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/dialogs/UIDialogYesNo.h"
 #include "ui/header/UIHeaderController.h"
@@ -86,37 +76,8 @@ void playMenuMusic(MusicLabel label) {
     }
 }
 
-bool inEventPeriod() {
-    const auto& event = data().GetEventCycleMst();
-    return event && Common::Utility::DateUtil::IsRange(event->eventStartTime, event->eventEndTime);
-}
-
 bool isMacaronTarget(Target target) {
     return target == Target::EventMacaron || target == Target::EventMacaronBonusStage;
-}
-
-bool contentSeen(ContentType type) {
-    const auto& opened = data().OpenedContents();
-    return opened && opened->IsNotified(static_cast<std::int32_t>(type));
-}
-
-void reportContent(ContentType type, std::function<void()> onEnd) {
-    if (const auto& opened = data().OpenedContents()) {
-        opened->Report(static_cast<std::int32_t>(type), onEnd, onEnd);
-        return;
-    }
-    ActionExtension::SafeCall(onEnd);
-}
-
-ClientData::Mission::MusicMissions stageMissions(const ClientData::Music& music) {
-    return data().GetMissions().GetMusicMissions(music.Id());
-}
-
-std::shared_ptr<ClientData::Mission::SecretMission> secretAt(const ClientData::Music& music,
-                                                             std::int32_t id) {
-    const auto missions = stageMissions(music);
-    const auto index = static_cast<std::size_t>(id - 1);
-    return id > 0 && index < missions.SecretMissions.size() ? missions.SecretMissions[index] : nullptr;
 }
 
 // The member rule of the mission the team is edited for; none for modes without one.
@@ -124,7 +85,7 @@ std::shared_ptr<ClientData::Prefs::MemberFilter> teamEditFilter(const Args& argu
     using Rules = ClientData::Prefs::MemberFilter::Limitation;
     std::optional<Rules> rules;
     if (arguments.Music) {
-        auto missions = stageMissions(*arguments.Music);
+        auto missions = ScenePreGameLogic::StageMissions(*arguments.Music);
         switch (arguments.GameMode) {
             case Mode::ScoreAttack: {
                 const auto cycle = Data::TypeMap::MasterData::ScoreAttackCycleMstExtension::GetByDate(
@@ -173,29 +134,9 @@ std::shared_ptr<ClientData::Prefs::MemberFilter> teamEditFilter(const Args& argu
     return filter;
 }
 
-// The mission the top UI has selected, as the mission start reports it.
-std::optional<ScenePreGameLogic::LogData> chosenMissionLog(const Args& arguments, std::int32_t index) {
-    using LogData = ScenePreGameLogic::LogData;
-    auto missions = stageMissions(*arguments.Music);
-    const auto at = [index](const auto& list) -> std::int32_t {
-        const auto position = static_cast<std::size_t>(index);
-        return index >= 0 && position < list.size() && list[position] ? list[position]->MissionId() : 0;
-    };
-    switch (arguments.GameMode) {
-        case Mode::Extra:
-            return LogData::FromExMission(at(missions.ExMissions));
-        case Mode::Secret:
-            return LogData::FromSecretMission(at(missions.SecretMissions));
-        case Mode::Mission:
-            return LogData::FromMusicMission(at(missions.Missions));
-        default:
-            return std::nullopt;
-    }
-}
-
 // The parts of the screen the field's navigation drives, each reached while the controller lives.
 ScenePreGameFieldNavigation::Screen fieldScreen(Engine::Ref<ScenePreGameController> self) {
-    using Scenes::GameResult::SetActiveIfPresent;
+    using UI::SetActiveIfPresent;
     using Action = ScenePreGameController::Action;
     ScenePreGameFieldNavigation::Screen screen;
     screen.setStartEnabled = [self](bool enabled) {
@@ -263,73 +204,6 @@ ScenePreGameFieldNavigation::Screen fieldScreen(Engine::Ref<ScenePreGameControll
 
 }  // namespace
 
-// ---- the arguments -------------------------------------------------------------------------------
-
-Args::Args(Fields fields)
-    : FirstTargetUI(fields.firstTarget),
-      Music(std::move(fields.music)),
-      GameMode(fields.gameMode),
-      IsResult(fields.isResult),
-      IsSecret(false),
-      BoostList(std::move(fields.boostList)),
-      basicData(std::move(fields.basicData)),
-      IsClear(fields.isClear),
-      IsAreaComplete(fields.isAreaComplete),
-      stageType(fields.stageType) {}
-
-std::shared_ptr<Args> Args::CreateUnitEdit() {
-    return std::shared_ptr<Args>(new Args({.firstTarget = EFirstTargetUI::UnitEdit, .gameMode = Mode::None}));
-}
-
-std::shared_ptr<Args> Args::CreatePreGame(std::shared_ptr<ClientData::Music> music,
-                                          std::shared_ptr<BoostCount> boostList, Mode gameMode,
-                                          std::int32_t stageType, std::shared_ptr<BasicData> basicData,
-                                          bool isResult, bool isClear, bool isAreaComplete) {
-    return std::shared_ptr<Args>(new Args({.firstTarget = EFirstTargetUI::PreGame,
-                                           .music = std::move(music),
-                                           .gameMode = gameMode,
-                                           .basicData = std::move(basicData),
-                                           .boostList = std::move(boostList),
-                                           .isResult = isResult,
-                                           .isClear = isClear,
-                                           .isAreaComplete = isAreaComplete,
-                                           .stageType = static_cast<StageType>(stageType)}));
-}
-
-std::shared_ptr<Args> Args::CreateEventPage(std::shared_ptr<ClientData::Music> music,
-                                            std::shared_ptr<BoostCount> boostList, Mode gameMode,
-                                            std::shared_ptr<BasicData> basicData, bool isResult) {
-    return std::shared_ptr<Args>(new Args({.firstTarget = EFirstTargetUI::EventMacaron,
-                                           .music = std::move(music),
-                                           .gameMode = gameMode,
-                                           .basicData = std::move(basicData),
-                                           .boostList = std::move(boostList),
-                                           .isResult = isResult}));
-}
-
-std::shared_ptr<Args> Args::CreateTowerEventPage(std::shared_ptr<ClientData::Music> music,
-                                                 std::shared_ptr<BoostCount> boostList, Mode gameMode,
-                                                 std::shared_ptr<BasicData> basicData, bool isResult) {
-    auto args =
-        CreateEventPage(std::move(music), std::move(boostList), gameMode, std::move(basicData), isResult);
-    args->FirstTargetUI = EFirstTargetUI::EventTower;
-    return args;
-}
-
-std::shared_ptr<Args> Args::CreateScoreAttack(std::shared_ptr<ClientData::Music> music,
-                                              std::shared_ptr<BoostCount> boostList, Mode gameMode,
-                                              std::shared_ptr<BasicData> basicData) {
-    return std::shared_ptr<Args>(new Args({.firstTarget = EFirstTargetUI::ScoreAttack,
-                                           .music = std::move(music),
-                                           .gameMode = gameMode,
-                                           .basicData = std::move(basicData),
-                                           .boostList = std::move(boostList)}));
-}
-
-ClientData::Missions& Args::GetMissions() {
-    return DataManager::Instance().GetMissions();
-}
-
 // ---- entry and panels ----------------------------------------------------------------------------
 
 void ScenePreGameController::init(int pageIndex, std::shared_ptr<Core::Scene::SceneArgs> args) {
@@ -351,6 +225,7 @@ void ScenePreGameController::init(int pageIndex, std::shared_ptr<Core::Scene::Sc
     }
     fieldNavigation =
         std::make_shared<ScenePreGameFieldNavigation>(arguments, missionField.Get(), fieldScreen(self()));
+    startFlow = std::make_shared<ScenePreGameStartFlow>(*this);
     scene->TransitionTime = Solvane::Http::Util::ServerTime::Now();
     if (view && !view->header) {
         view->header = UI::UIHeaderController::Create(false);
@@ -506,8 +381,8 @@ void ScenePreGameController::routeFieldNavigation() {
     }
     fieldNavigation->showMissionChangeBtn();
     if (arguments->GameMode == Mode::Extra) {
-        Scenes::GameResult::SetActiveIfPresent(secretMissionButton, false);
-        Scenes::GameResult::SetActiveIfPresent(musicMissionButton, false);
+        UI::SetActiveIfPresent(secretMissionButton, false);
+        UI::SetActiveIfPresent(musicMissionButton, false);
     }
 }
 
@@ -580,7 +455,7 @@ void ScenePreGameController::openEventPage(bool isReturnEdit) {
     if (missionField) {
         missionField->SetShown(false);
     }
-    auto* page = Scenes::Events::UIEventMacaronController::Open(view.Get(), this, [self = self()] {
+    auto* page = Scenes::Events::UIEventMacaronController::Open(view.Get(), [self = self()] {
         if (self) {
             self->onClickGacha();
         }
@@ -594,7 +469,8 @@ void ScenePreGameController::openEventPage(bool isReturnEdit) {
     uiMacaronController = page;
     setupChanceTime();
     if (view) {
-        view->SetCenterButton(inEventPeriod() ? CenterButton::challenge : CenterButton::None);
+        view->SetCenterButton(ScenePreGameLogic::InEventPeriod() ? CenterButton::challenge
+                                                                 : CenterButton::None);
     }
     initBoostItemView();
     StartRoutine(loadAssetBundle(self(), [self = self()] {
@@ -627,7 +503,13 @@ void ScenePreGameController::OpenEventTower(bool isReturnEdit) {
         return;
     }
     eventTowerController = Scenes::PreGame::Event::Tower::SceneEventTowerController::Open(
-        preGameController.Get(), this, [self = self()] {
+        preGameController.Get(),
+        [self = self()] {
+            if (self) {
+                self->showEventPopup();
+            }
+        },
+        [self = self()] {
             if (self) {
                 self->onClickGacha();
             }
@@ -636,7 +518,8 @@ void ScenePreGameController::OpenEventTower(bool isReturnEdit) {
         preGameController->SetVisible(false);
     }
     if (view) {
-        view->SetCenterButton(inEventPeriod() ? CenterButton::challenge : CenterButton::None);
+        view->SetCenterButton(ScenePreGameLogic::InEventPeriod() ? CenterButton::challenge
+                                                                 : CenterButton::None);
     }
     initBoostItemView();
     playMenuMusic(MusicLabel::Pregame);
@@ -726,13 +609,13 @@ void ScenePreGameController::returnFromUnitEdit() {
 
 void ScenePreGameController::showNormalMissionPopup() {
     auto& tutorial = data().Tutorial();
-    if (contentSeen(ContentType::TutorialNormalMission) || !tutorial.IsTutorialStageEnd ||
+    if (ScenePreGameLogic::ContentSeen(ContentType::TutorialNormalMission) || !tutorial.IsTutorialStageEnd ||
         tutorial.IsTutorialStagePlaying) {
         return;
     }
     setBackButton(false);
     tutorial.OpenTutorialDialog(ClientData::TutorialPopup::TutorialNormalMission, [self = self()] {
-        reportContent(ContentType::TutorialNormalMission, nullptr);
+        ScenePreGameLogic::ReportContent(ContentType::TutorialNormalMission, nullptr);
         if (self) {
             self->setBackButton(true);
         }
@@ -740,11 +623,12 @@ void ScenePreGameController::showNormalMissionPopup() {
 }
 
 void ScenePreGameController::showScoreAttackPopup() {
-    if (contentSeen(ContentType::TutorialScoreAttack)) {
+    if (ScenePreGameLogic::ContentSeen(ContentType::TutorialScoreAttack)) {
         return;
     }
-    data().Tutorial().OpenTutorialDialog(ClientData::TutorialPopup::TutorialScoreAttack,
-                                         [] { reportContent(ContentType::TutorialScoreAttack, nullptr); });
+    data().Tutorial().OpenTutorialDialog(ClientData::TutorialPopup::TutorialScoreAttack, [] {
+        ScenePreGameLogic::ReportContent(ContentType::TutorialScoreAttack, nullptr);
+    });
 }
 
 void ScenePreGameController::showEventPopup() {
@@ -777,7 +661,7 @@ void ScenePreGameController::openGetUserTitlesPopup() {
         if (!self) {
             return;
         }
-        if (!isValidate(static_cast<std::int32_t>(self->arguments->FirstTargetUI))) {
+        if (!ScenePreGameStartFlow::IsValidate(static_cast<std::int32_t>(self->arguments->FirstTargetUI))) {
             self->logout();
             return;
         }
@@ -802,45 +686,6 @@ Engine::Routine ScenePreGameController::loadAssetBundle(Engine::Ref<ScenePreGame
             co_return;
         }
         co_yield nullptr;
-    }
-}
-
-void ScenePreGameController::procLoadAssets(std::int32_t stageBgId, Action onEnd) {
-    loadFailed = false;
-    PuzzleAssetsLoading::Start(
-        *this, stageBgId, ScenePreGameLogic::CurrentUnit(), scene->Helper, std::move(onEnd),
-        [self = self()](PuzzleAssetsLoading::Failure failure) {
-            // Only the first failure is acted on; the loads still running are stopped by it.
-            if (!self || self->loadFailed) {
-                return;
-            }
-            self->loadFailed = true;
-            if (failure == PuzzleAssetsLoading::Failure::WriteAborted) {
-                Core::Manager::ResourceDownloadManager::Instance().OnWriteFailed();
-                if (const auto assets = Core::Manager::AssetManager::SharedInstance()) {
-                    assets->StopAllLoadProcess();
-                }
-                return;
-            }
-            self->onAssetBundleLoadError();
-        },
-        [self = self()] { return !self || self->loadFailed; });
-}
-
-void ScenePreGameController::showLoadingTumbleon(const PuzzleArgs& puzzleArgs) {
-    UI::LoadingSign::SetMode(UI::LoadingSign::DisplayMode::Center);
-    const auto& unit = puzzleArgs.Unit;
-    const auto idOf = [](const ClientData::Member* member) { return member ? member->MemberId() : 0; };
-    if (unit) {
-        UI::LoadingSign::DisplayTumbleon(idOf(unit->Support1()), idOf(unit->Leader()),
-                                         idOf(unit->Support2()));
-    }
-}
-
-void ScenePreGameController::onAssetBundleLoadError() {
-    Core::Manager::NetworkManager::NotifyLogout(nullptr);
-    if (const auto assets = Core::Manager::AssetManager::SharedInstance()) {
-        assets->StopAllLoadProcess();
     }
 }
 
@@ -873,7 +718,7 @@ void ScenePreGameController::OnChallenge(std::int32_t tapMissionIndex) {
         }
         case Target::EventMacaron:
         case Target::EventMacaronBonusStage:
-            if (inEventPeriod()) {
+            if (ScenePreGameLogic::InEventPeriod()) {
                 onChallengeCheckMode();
             } else {
                 logout();
@@ -918,7 +763,7 @@ void ScenePreGameController::onChallengeCheckMode() {
     auto& missions = data().GetMissions();
     const auto& music = arguments->Music;
     if (music && music->SecretMissionId() != 0) {
-        missions.SetSecretMissionCache(secretAt(*music, music->SecretMissionId()));
+        missions.SetSecretMissionCache(ScenePreGameLogic::SecretAt(*music, music->SecretMissionId()));
     }
     switch (arguments->FirstTargetUI) {
         case Target::EventTower: {
@@ -1062,377 +907,7 @@ void ScenePreGameController::setChallengeMode() {
 }
 
 void ScenePreGameController::OnPuzzleStart() {
-    checkMaintenanceCountdown(
-        [self = self()] {
-            if (!self) {
-                return;
-            }
-            self->checkPuzzleStart(
-                [self] {
-                    if (self) {
-                        self->requestGameStart();
-                    }
-                },
-                [self] {
-                    if (self) {
-                        self->logout();
-                    }
-                });
-        },
-        nullptr);
-}
-
-void ScenePreGameController::checkMaintenanceCountdown(Action onSuccess, Action onInvalid) {
-    // The server's text is only ever the argument of the notice, so it cannot change its format.
-    const auto notice = [](Action onYes, const std::string& message) {
-        UI::UIDialogYesNo::Open(LocalizeUtil::GetString("PreGameMainte_0001"),
-                                LocalizeUtil::GetString("PreGameMainte_0002", message), std::string(),
-                                std::move(onYes), std::string(), nullptr, {}, {});
-    };
-    auto& countdown = data().MaintenanceCountdown();
-    if (countdown.IsUsableAt(Common::Utility::DateUtil::Now())) {
-        if (countdown.isSoon()) {
-            notice(std::move(onSuccess), countdown.message());
-        } else {
-            ActionExtension::SafeCall(onSuccess);
-        }
-        return;
-    }
-    using Data::Service::Game::GameService;
-    GameService::RequestMainteCountdown(
-        [onSuccess, notice](const std::optional<GameService::MaintenanceCountdownRes>& answer) {
-            if (!answer) {
-                return;
-            }
-            const auto& heard = answer->getMaintenanceCountdown;
-            data().MaintenanceCountdown().SetCache(heard.isSoon, heard.message, heard.expiredTime);
-            if (heard.isSoon) {
-                notice(onSuccess, heard.message);
-            } else {
-                ActionExtension::SafeCall(onSuccess);
-            }
-        },
-        [onInvalid](const Solvane::Http::DorroResError&,
-                    const std::optional<GameService::MaintenanceCountdownRes>&) {
-            ActionExtension::SafeCall(onInvalid);
-        });
-}
-
-bool ScenePreGameController::isValidate(std::int32_t firstTarget) {
-    switch (static_cast<Target>(firstTarget)) {
-        case Target::PreGame: {
-            const std::int32_t stageId = data().SellectedStageMstId;
-            const auto& schedules =
-                Core::Manager::MasterDBManager::Instance().Get<Data::TypeMap::MasterData::ScheduleMstTable>();
-            return stageId != 0 &&
-                   Data::TypeMap::MasterData::MissionMstTableExtension::FindSchedule(schedules, stageId);
-        }
-        case Target::ScoreAttack:
-            return data().IsValidScoreAttackCycleMst();
-        case Target::EventMacaron:
-        case Target::EventTower:
-        case Target::EventMacaronBonusStage:
-            return !data().SyncEventCycleMst();
-        case Target::UnitEdit:
-            return true;
-    }
-    return false;
-}
-
-void ScenePreGameController::checkPuzzleStart(Action onSuccess, Action onInvalid) {
-    if (!isFieldEnabled()) {
-        return;
-    }
-    auto& missions = data().GetMissions();
-    missions.PuzzleBlockColor = 0;
-    const Target target = arguments->FirstTargetUI;
-    if (!isValidate(static_cast<std::int32_t>(target))) {
-        ActionExtension::SafeCall(onInvalid);
-        return;
-    }
-    switch (target) {
-        case Target::PreGame: {
-            const std::int32_t stageId = arguments->Music ? arguments->Music->Id() : 0;
-            const auto& flags = data().MusicFlags();
-            const bool played = !flags || flags->GetPlayCount(stageId) > 0;
-            // The stage's first play is told before the start, so a lost answer cannot count it twice.
-            const auto afterFirstPlay = [played, stageId, flags](Action next) {
-                if (played) {
-                    ActionExtension::SafeCall(next);
-                } else {
-                    flags->Report(stageId, next, nullptr);
-                }
-            };
-            if (data().Tutorial().IsTutorialStagePlaying) {
-                afterFirstPlay(std::move(onSuccess));
-            } else {
-                openHeartBoost([afterFirstPlay, onSuccess] { afterFirstPlay(onSuccess); });
-            }
-            return;
-        }
-        case Target::ScoreAttack:
-            missions.PuzzleBlockColor = 1;
-            openHeartBoost(std::move(onSuccess));
-            return;
-        case Target::EventMacaron:
-        case Target::EventMacaronBonusStage: {
-            if (!inEventPeriod()) {
-                ActionExtension::SafeCall(onInvalid);
-                return;
-            }
-            const Action checked = [onSuccess, onInvalid] {
-                ActionExtension::SafeCall(inEventPeriod() ? onSuccess : onInvalid);
-            };
-            if (contentSeen(ContentType::TutorialEventHeartBoost)) {
-                openHeartBoost(checked);
-            } else {
-                reportContent(ContentType::TutorialEventHeartBoost, [self = self(), checked] {
-                    if (self) {
-                        self->openHeartBoost(checked);
-                    }
-                });
-            }
-            return;
-        }
-        case Target::EventTower:
-            if (!inEventPeriod()) {
-                ActionExtension::SafeCall(onInvalid);
-                return;
-            }
-            openHeartBoost([self = self(), onSuccess, onInvalid] {
-                if (!inEventPeriod()) {
-                    ActionExtension::SafeCall(onInvalid);
-                    return;
-                }
-                if (self && self->eventTowerController) {
-                    self->eventTowerController->SetActiveGachaButton(false);
-                }
-                ActionExtension::SafeCall(onSuccess);
-            });
-            return;
-        case Target::UnitEdit:
-            return;
-    }
-}
-
-void ScenePreGameController::openHeartBoost(Action onStart) {
-    UIPopupHartBoostController::Create(std::move(onStart), arguments->FirstTargetUI);
-}
-
-void ScenePreGameController::requestGameStart() {
-    switch (scene->CheckState()) {
-        case ScenePreGameLogic::State::LackOfStamina:
-            UI::UIDialogYesNo::Open(
-                LocalizeUtil::GetString("PreGame_0005"),
-                [self = self()] {
-                    if (self) {
-                        self->openHeartShop();
-                    }
-                },
-                nullptr);
-            return;
-        case ScenePreGameLogic::State::LackOfCoins:
-            return;
-        case ScenePreGameLogic::State::CanBuyItems:
-            if (auto* confirmation = UIPopupPuzzleItemUse::Create(
-                    scene->SelectPuzzleItem.GetSelection(), scene->SelectPuzzleItem.CalculatePriceGold())) {
-                confirmation->EventOnClickYes = [self = self()] {
-                    if (self) {
-                        self->playPuzzle();
-                    }
-                };
-            }
-            return;
-        case ScenePreGameLogic::State::ItemNone:
-            playPuzzle();
-            return;
-    }
-}
-
-void ScenePreGameController::openHeartShop() {
-    using Data::Service::HeartShop::HeartShopService;
-    HeartShopService::GetHeartShop(
-        HeartShopService::ShopType::Heart,
-        [self = self()](const std::optional<Data::TypeMap::HeartShop::GetHeartShopRes>& answer) {
-            if (!self || !answer) {
-                return;
-            }
-            UI::HeartShopController::Open(
-                answer->selectShopItemList,
-                [self] {
-                    if (!self) {
-                        return;
-                    }
-                    auto* header = self->view ? self->view->header.Get() : nullptr;
-                    if (header) {
-                        header->IsSyncDisplaiedJewel = true;
-                    }
-                    data().User().SyncJewel(
-                        [self] {
-                            if (self && self->view && self->view->header) {
-                                self->view->header->UpdateDisplayingJewelValue(data().User().JewelTotal());
-                                self->view->header->IsSyncDisplaiedJewel = false;
-                            }
-                        },
-                        nullptr);
-                    if (self->hasItemStrip()) {
-                        self->view->SetSelectItemCancel(self->scene->SelectPuzzleItem);
-                    }
-                },
-                nullptr);
-        },
-        nullptr);
-}
-
-std::int32_t ScenePreGameController::stageBgIdOfPlay() {
-    const auto& music = arguments->Music;
-    if (!music) {
-        return 0;
-    }
-    switch (arguments->GameMode) {
-        case Mode::Macaron:
-        case Mode::Tower:
-        case Mode::MacaronBonusStage: {
-            const auto& event = data().GetEventCycleMst();
-            if (!event) {
-                return 0;
-            }
-            if (auto* random = dynamic_cast<ClientData::RandomMusic*>(music.get())) {
-                random->SetRandomizeMusic(event.get());
-                return random->Id();
-            }
-            return event->stageMstId;
-        }
-        case Mode::ScoreAttack:
-            return music->Id();
-        default: {
-            const auto current = stageMissions(*music).CurrentMission();
-            const std::int32_t stageId = current ? current->StageId() : music->Id();
-            return stageId == ClientData::Tutorial::TutorialMissionStageId
-                       ? ClientData::Tutorial::TutorialStageId
-                       : stageId;
-        }
-    }
-}
-
-void ScenePreGameController::playPuzzle() {
-    if (!scene->Helper) {
-        // Everything of a play reads its helper; without one nothing is taken and the player is told.
-        UI::UIDialogOk::Open(LocalizeUtil::GetString(NoHelperNotice), nullptr);
-        return;
-    }
-    if (view) {
-        view->SetTapEnableItems(false);
-    }
-    UI::SceneChange::SetIsSceneChangeing(true);
-    if (arguments->FirstTargetUI == Target::EventMacaron) {
-        arguments->GameMode = Mode::Macaron;
-    } else if (arguments->FirstTargetUI == Target::EventMacaronBonusStage) {
-        arguments->GameMode = Mode::MacaronBonusStage;
-    }
-    const std::int32_t stageBgId = stageBgIdOfPlay();
-    const auto& music = arguments->Music;
-    auto musicMissions = music ? stageMissions(*music) : ClientData::Mission::MusicMissions();
-    const auto stageMission = musicMissions.CurrentMission();
-    const auto secretMission =
-        arguments->GameMode == Mode::Secret && music ? secretAt(*music, music->SecretMissionId()) : nullptr;
-    const auto extraMission = arguments->GameMode == Mode::Extra ? musicMissions.CurrentExMission() : nullptr;
-    std::shared_ptr<ClientData::Mission::MissionBase> modeMission = stageMission;
-    if (arguments->GameMode == Mode::Secret) {
-        modeMission = secretMission;
-    } else if (arguments->GameMode == Mode::Extra) {
-        modeMission = extraMission;
-    }
-    const bool isStageMode = arguments->GameMode == Mode::Mission || arguments->GameMode == Mode::Secret ||
-                             arguments->GameMode == Mode::Extra;
-    if (missionField && isStageMode) {
-        missionField->OnStartPuzzle(modeMission);
-    }
-    auto unit = std::make_shared<ClientData::Unit>(data().Units.Current().Copy());
-    unit->SetReserver();
-    if (unit->Leader() && unit->Support1() && unit->Support2()) {
-        const ClientData::TeamBonus bonus(
-            std::vector<ClientData::Member*>(unit->Members.begin(), unit->Members.end()));
-        for (ClientData::Member* member : unit->Members) {
-            member->SetTeamBonus(bonus.bonus);
-        }
-    }
-    unit->ApplyCardBonus();
-    const bool isUpdateDaily = scene->TransitionTime.Day() != Solvane::Http::Util::ServerTime::Now().Day();
-    if (preGameController) {
-        preGameController->selectMission = modeMission;
-    }
-    GameResult::Missions resultMissions(stageMission, secretMission, extraMission, isUpdateDaily);
-    auto puzzleArgs = std::make_shared<PuzzleArgs>(arguments->stageType, music, unit, scene->Helper,
-                                                   scene->SelectPuzzleItem.GetSelection(), resultMissions,
-                                                   arguments->GameMode, 0);
-    puzzleArgs->IsTreasureHolding = false;
-    data().GameMode = arguments->GameMode;
-    const auto taken = std::make_shared<std::int32_t>(0);
-    const auto subtract = [taken] {
-        *taken = data().HeartCount;
-        data().User().AddHeart(-*taken);
-    };
-    const auto end = [self = self(), stageBgId, puzzleArgs, taken] {
-        if (self) {
-            self->heartsTaken = *taken;
-            self->onFinishHeartAnimation(stageBgId, puzzleArgs);
-        }
-    };
-    if (view && view->header) {
-        view->header->PlayUseHeartAnimation(subtract, end);
-    } else {
-        subtract();
-        end();
-    }
-}
-
-void ScenePreGameController::onFinishHeartAnimation(std::int32_t stageBgId,
-                                                    std::shared_ptr<PuzzleArgs> puzzleArgs) {
-    UI::SceneChange::SetEnable(true, [self = self(), stageBgId, puzzleArgs] {
-        if (!self) {
-            return;
-        }
-        self->showLoadingTumbleon(*puzzleArgs);
-        self->procLoadAssets(stageBgId, [self, puzzleArgs] {
-            if (self) {
-                self->sendStart(puzzleArgs);
-            }
-        });
-    });
-}
-
-void ScenePreGameController::sendStart(const std::shared_ptr<PuzzleArgs>& puzzleArgs) {
-    std::optional<ScenePreGameLogic::LogData> logData;
-    if (arguments->FirstTargetUI == Target::PreGame && arguments->Music) {
-        logData = chosenMissionLog(*arguments, preGameController ? preGameController->SelectIndex() : 0);
-    }
-    scene->RequestGameStart(
-        logData,
-        [puzzleArgs](ScenePreGameLogic::State, std::int32_t todayFoundTreasureNum, bool isTreasureHolding) {
-            puzzleArgs->IsTreasureHolding = isTreasureHolding;
-            puzzleArgs->TodayFoundTreasureNum = todayFoundTreasureNum;
-            ScreenTransitionManager::SwitchStart(Level::Puzzle, 0, puzzleArgs);
-        },
-        [self = self()](const Solvane::Http::DorroResError& error) {
-            if (self) {
-                self->recoverRefusedStart(error);
-            }
-        });
-}
-
-void ScenePreGameController::recoverRefusedStart(const Solvane::Http::DorroResError& error) {
-    // The play did not start: what the press took is given back and the screen is usable again.
-    data().User().AddHeart(heartsTaken);
-    heartsTaken = 0;
-    UI::SceneChange::SetIsSceneChangeing(false);
-    UI::LoadingSign::HideTumbleon();
-    UI::LoadingSign::SetEnable(false);
-    UI::SceneChange::SetEnable(false, nullptr);
-    if (view) {
-        view->SetTapEnableItems(true);
-    }
-    UI::UIDialogOk::Open(error.reason, nullptr);
+    startFlow->OnPuzzleStart();
 }
 
 void ScenePreGameController::checkSelectItemBoost() {

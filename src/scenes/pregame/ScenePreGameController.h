@@ -17,6 +17,7 @@
 #include "network/wire/DorroResError.h"
 #include "player/missions/Missions.h"
 #include "player/stages/Music.h"
+#include "scenes/pregame/ScenePreGameArgs.h"
 #include "services/basic/GetBasicDataAfterPuzzle.h"
 #include "services/boost/FollowerBoostMessages.h"
 #include "ui/widgets/UIButton.h"
@@ -40,6 +41,7 @@ class ScenePreGameFieldNavigation;
 class PuzzleItem;
 class ScenePreGameTeamListController;
 class ScenePreGameLogic;
+class ScenePreGameStartFlow;
 class ScenePreGameView;
 class UIPreGameController;
 
@@ -49,7 +51,7 @@ class UIPreGameController;
 class ScenePreGameController
     : public Core::Scene::SceneBaseController<ScenePreGameLogic, Core::Scene::SceneBaseView> {
 public:
-    class Args;
+    using Args = ScenePreGameArgs;
     using Action = std::function<void()>;
     using PuzzleArgs = Scenes::Puzzle::ScenePuzzleArgs;
 
@@ -79,23 +81,12 @@ public:
     void OpenGetUserTitlesPopup(Action onFinish);
     void openGetUserTitlesPopup();
 
-    // The road to the puzzle: the challenge opens the start menu, the start press runs the checks.
+    // The road to the puzzle: the challenge opens the start menu, the start press runs the start flow.
     void OnChallenge(std::int32_t tapMissionIndex);
     void onChallengeCheckMode();
     void setChallengeMode();
     void OnPuzzleStart();
-    void checkMaintenanceCountdown(Action onSuccess, Action onInvalid);
-    void checkPuzzleStart(Action onSuccess, Action onInvalid);
-    static bool isValidate(std::int32_t firstTarget);
-    void requestGameStart();
-    void playPuzzle();
-    void onFinishHeartAnimation(std::int32_t stageBgId, std::shared_ptr<PuzzleArgs> puzzleArgs);
     void checkSelectItemBoost();
-
-    // The assets of a play; a failed load logs out once.
-    void procLoadAssets(std::int32_t stageBgId, Action onEnd);
-    void showLoadingTumbleon(const PuzzleArgs& puzzleArgs);
-    void onAssetBundleLoadError();
 
     // The field's secret missions; the switch button and the arrival after a secret play.
     void OnSecretMission();
@@ -103,6 +94,9 @@ public:
 
     void OnBack();
     void logout();
+    // Whether the field takes taps, and whether the start menu shows its item strip.
+    bool isFieldEnabled() const;
+    bool hasItemStrip() const;
 
     // The start menu's helper, team and boost items, and the cheering boost.
     void OnHelperSelect();
@@ -163,95 +157,22 @@ private:
     void openReplayConfirmation();
     void cacheChosenMission();
     void showFollowerBoost();
-    void sendStart(const std::shared_ptr<PuzzleArgs>& puzzleArgs);
     void playArrival();
     void openCurtainAndPlayClear();
     void onEndUnitEdit();
     void returnFromUnitEdit();
     void setBackButton(bool enable);
-    bool isFieldEnabled() const;
-    bool hasItemStrip() const;
     void initBoostItemView();
     void setupChanceTime();
     void onChanceTimeStart();
-    void openHeartBoost(Action onStart);
-    void openHeartShop();
     void leaveStartMenu();
-    void recoverRefusedStart(const Solvane::Http::DorroResError& error);
-    std::int32_t stageBgIdOfPlay();
 
     void routeFieldNavigation();
 
     std::int32_t selectId = -1;
     std::shared_ptr<ScenePreGameFieldNavigation> fieldNavigation;
-    // The load of a play's assets failed, and the first failure was acted on.
-    bool loadFailed = false;
-    // The hearts the last start press took off, given back when the start is refused.
-    std::int32_t heartsTaken = 0;
-};
-
-// What the pre-game shows first and for which play; made only through its factories. The pre-game
-// changes it in place while the player works, so it also says which panel is showing.
-class ScenePreGameController::Args : public Core::Scene::SceneArgs {
-public:
-    enum class EFirstTargetUI : std::int32_t {
-        PreGame = 0,
-        ScoreAttack = 1,
-        EventMacaron = 2,
-        UnitEdit = 3,
-        EventTower = 4,
-        EventMacaronBonusStage = 5,
-    };
-    using Mode = Define::GameDefine::GameMode;
-    using StageType = Define::GameDefine::StageType;
-    using BoostCount = Data::TypeMap::FollowerBoost::GetFollowerBoostCountRes;
-    using BasicData = Data::TypeMap::Basic::AfterPuzzle::GetBasicDataAfterPuzzle;
-
-    static std::shared_ptr<Args> CreateUnitEdit();
-    static std::shared_ptr<Args> CreatePreGame(std::shared_ptr<ClientData::Music> music,
-                                               std::shared_ptr<BoostCount> boostList, Mode gameMode,
-                                               std::int32_t stageType, std::shared_ptr<BasicData> basicData,
-                                               bool isResult, bool isClear, bool isAreaComplete);
-    static std::shared_ptr<Args> CreateEventPage(std::shared_ptr<ClientData::Music> music,
-                                                 std::shared_ptr<BoostCount> boostList, Mode gameMode,
-                                                 std::shared_ptr<BasicData> basicData, bool isResult);
-    static std::shared_ptr<Args> CreateTowerEventPage(std::shared_ptr<ClientData::Music> music,
-                                                      std::shared_ptr<BoostCount> boostList, Mode gameMode,
-                                                      std::shared_ptr<BasicData> basicData, bool isResult);
-    // Never a result's record: the score-attack panel plays no arrival effects.
-    static std::shared_ptr<Args> CreateScoreAttack(std::shared_ptr<ClientData::Music> music,
-                                                   std::shared_ptr<BoostCount> boostList, Mode gameMode,
-                                                   std::shared_ptr<BasicData> basicData);
-
-    void SetFirstTargetUI(EFirstTargetUI target) { FirstTargetUI = target; }
-    // The running game's mission store.
-    static ClientData::Missions& GetMissions();
-
-    EFirstTargetUI FirstTargetUI = EFirstTargetUI::PreGame;
-    std::shared_ptr<ClientData::Music> Music;
-    Mode GameMode = Mode::None;
-    bool IsResult = false;
-    bool IsSecret = false;
-    std::shared_ptr<BoostCount> BoostList;
-    std::shared_ptr<BasicData> basicData;
-    bool IsClear = false;
-    bool IsAreaComplete = false;
-    StageType stageType = StageType::Normal;
-
-private:
-    struct Fields {
-        EFirstTargetUI firstTarget;
-        std::shared_ptr<ClientData::Music> music;
-        Mode gameMode = Mode::None;
-        std::shared_ptr<BasicData> basicData;
-        std::shared_ptr<BoostCount> boostList;
-        bool isResult = false;
-        bool isClear = false;
-        bool isAreaComplete = false;
-        StageType stageType = StageType::Normal;
-    };
-
-    explicit Args(Fields fields);
+    // The start press; made with the field's navigation.
+    std::shared_ptr<ScenePreGameStartFlow> startFlow;
 };
 
 }  // namespace Brevant::App::PreGame

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/extensions/ActionExtension.h"
+#include "foundation/time/DateUtil.h"
 #include "network/VersionManager.h"
 #include "player/DataManager.h"
 #include "services/calls/GameService.h"
@@ -17,7 +18,7 @@ using Data::Service::ServicePost;
 using Data::Service::Game::GameService;
 using Data::TypeMap::Game::GameStartRequest;
 using Extensions::ActionExtension;
-using FirstTarget = ScenePreGameController::Args::EFirstTargetUI;
+using FirstTarget = ScenePreGameArgs::EFirstTargetUI;
 
 constexpr std::int32_t BonusStageEventType = ClientData::EventMacaronMissions::BonusStageEventType;
 
@@ -48,6 +49,35 @@ const ClientData::Unit& ScenePreGameLogic::CurrentUnit() {
 
 bool ScenePreGameLogic::isEnoughPuzzleStamina() {
     return user().PuzzleStaminaWithRecover() > 0;
+}
+
+bool ScenePreGameLogic::InEventPeriod() {
+    const auto& event = DataManager::Instance().GetEventCycleMst();
+    return event && Common::Utility::DateUtil::IsRange(event->eventStartTime, event->eventEndTime);
+}
+
+bool ScenePreGameLogic::ContentSeen(ContentType type) {
+    const auto& opened = DataManager::Instance().OpenedContents();
+    return opened && opened->IsNotified(static_cast<std::int32_t>(type));
+}
+
+void ScenePreGameLogic::ReportContent(ContentType type, std::function<void()> onEnd) {
+    if (const auto& opened = DataManager::Instance().OpenedContents()) {
+        opened->Report(static_cast<std::int32_t>(type), onEnd, onEnd);
+        return;
+    }
+    Extensions::ActionExtension::SafeCall(onEnd);
+}
+
+ClientData::Mission::MusicMissions ScenePreGameLogic::StageMissions(const ClientData::Music& music) {
+    return DataManager::Instance().GetMissions().GetMusicMissions(music.Id());
+}
+
+std::shared_ptr<ClientData::Mission::SecretMission> ScenePreGameLogic::SecretAt(
+    const ClientData::Music& music, std::int32_t id) {
+    const auto missions = StageMissions(music);
+    const auto index = static_cast<std::size_t>(id - 1);
+    return id > 0 && index < missions.SecretMissions.size() ? missions.SecretMissions[index] : nullptr;
 }
 
 bool ScenePreGameLogic::isPurchasableItems() const {

@@ -11,10 +11,14 @@
 #include "network/wire/DorroResError.h"
 #include "player/Helper.h"
 #include "player/User.h"
+#include "player/missions/MusicMissions.h"
+#include "player/missions/SecretMission.h"
+#include "player/stages/Music.h"
 #include "player/teams/Unit.h"
 #include "scenes/pregame/PuzzleItem.h"
-#include "scenes/pregame/ScenePreGameController.h"
+#include "scenes/pregame/ScenePreGameArgs.h"
 #include "scenes/pregame/SelectablePuzzleItems.h"
+#include "services/contentopen/ContentOpenRecord.h"
 
 namespace Brevant::App::PreGame {
 
@@ -23,7 +27,7 @@ namespace Brevant::App::PreGame {
 // server has accepted it.
 class ScenePreGameLogic : public Core::Scene::SceneBase {
 public:
-    using Args = ScenePreGameController::Args;
+    using Args = ScenePreGameArgs;
 
     enum class State : std::int32_t { LackOfStamina = 0, LackOfCoins = 1, CanBuyItems = 2, ItemNone = 3 };
 
@@ -47,6 +51,16 @@ public:
     // The team in use.
     static const ClientData::Unit& CurrentUnit();
     static bool isEnoughPuzzleStamina();
+    // What the screen and its start read of the running game: whether the event runs now, whether a
+    // content's first-visit help was seen (and telling that it was), and a stage's missions.
+    using ContentType = Data::Record::ContentOpen::ContentOpenRecord::ContentType;
+    static bool InEventPeriod();
+    static bool ContentSeen(ContentType type);
+    static void ReportContent(ContentType type, std::function<void()> onEnd);
+    static ClientData::Mission::MusicMissions StageMissions(const ClientData::Music& music);
+    // The stage's secret mission by its id, counted from 1; none past the list.
+    static std::shared_ptr<ClientData::Mission::SecretMission> SecretAt(const ClientData::Music& music,
+                                                                        std::int32_t id);
     bool isPurchasableItems() const;
 
     State CheckState() const;

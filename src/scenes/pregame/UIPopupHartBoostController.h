@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "scenes/pregame/ScenePreGameController.h"
+#include "scenes/pregame/ScenePreGameArgs.h"
 #include "scenes/pregame/UIPopupHartBoostView.h"
 
 namespace Brevant::App::PreGame {
@@ -14,7 +14,7 @@ namespace Brevant::App::PreGame {
 // The choice is the data manager's heart use at once; the start button goes on with the start.
 class UIPopupHartBoostController : public Engine::Component {
 public:
-    using EFirstTargetUI = ScenePreGameController::Args::EFirstTargetUI;
+    using EFirstTargetUI = ScenePreGameArgs::EFirstTargetUI;
     static constexpr const char* ContentPath = "PreGameScene/PopupPreGame/UIPopupHartBoost";
     static constexpr const char* TowerItemName = "イベントポイント";
 

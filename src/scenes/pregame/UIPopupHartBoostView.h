@@ -9,7 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenPlayer.h"
 #include "engine/ui/TextWidget.h"
-#include "scenes/pregame/ScenePreGameController.h"
+#include "scenes/pregame/ScenePreGameArgs.h"
 #include "ui/widgets/UIButton.h"
 
 namespace Brevant::App::PreGame {
@@ -20,7 +20,7 @@ class UIPopupHartBoostController;
 // what the player can spend, the experience bonus the count gives and what the boost does in this mode.
 class UIPopupHartBoostView : public Engine::Component {
 public:
-    using EFirstTargetUI = ScenePreGameController::Args::EFirstTargetUI;
+    using EFirstTargetUI = ScenePreGameArgs::EFirstTargetUI;
 
     struct ClassData {
         std::int32_t HeartMax = 0;

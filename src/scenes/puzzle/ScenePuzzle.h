@@ -66,11 +66,7 @@ public:
     // The question when the tutorial's step could not be stored.
     static constexpr const char* TutorialRetryText = "Tutorial_Retry";
 
-    // The scene's objects: the controller with its view, the heads-up display, the block stopper, the
-    // card-skill readouts, and the camera and canvas the board is seen through.
-    static void Build();
-
-    // Scene references.
+    // Scene references, set by `ScenePuzzleBuilder`.
     Engine::Ref<ScenePuzzleView> puzzleView;
     Engine::Ref<UIGameMain> gameMain;
     Engine::Ref<Engine::SceneObject> blockStopper;

@@ -15,7 +15,7 @@
 #include "network/NetworkManager.h"
 #include "player/DataManager.h"
 #include "scenes/events/SceneEventTowerController.h"
-#include "scenes/pregame/ScenePreGameController.h"
+#include "scenes/pregame/ScenePreGameArgs.h"
 #include "scenes/result/ResultPageTemplates.h"
 #include "scenes/result/expgain/UIExpGainMemberController.h"
 #include "scenes/result/follow/UIFollowController.h"
@@ -34,7 +34,7 @@ namespace {
 using Core::Manager::DataManager;
 using Core::Manager::ScreenTransitionManager;
 using Level = Core::Scene::SceneSwitch::SceneLevel;
-using PreGameArgs = App::PreGame::ScenePreGameController::Args;
+using PreGameArgs = App::PreGame::ScenePreGameArgs;
 using Parameter = Data::TypeMap::GameResult::Parameter;
 using Mode = SceneGameResult::Mode;
 

@@ -22,6 +22,7 @@
 #include "player/tutorial/Tutorial.h"
 #include "puzzle/skills/CardSkillManager.h"
 #include "puzzle/stage/PlacedBoardFixture.h"
+#include "puzzle/stage/PuzzleEncoreRule.h"
 #include "puzzle/stage/ScenePuzzleModel.h"
 #include "puzzle/stage/input/PuzzleTapManager.h"
 #include "puzzle/stage/missions/MissionMng.h"
@@ -315,7 +316,7 @@ TEST_F(ScenePuzzleModelTest, ScoreAttackEncoreStartsAtSeventyPercentOfTheWeeklyH
         {false, 0, 5000, P::eNon},
     };
     for (const auto& [item, weekly, score, pattern] : table) {
-        EXPECT_EQ(Model::GetScoreAttackEncore(item, weekly, score), pattern) << score;
+        EXPECT_EQ(PuzzleEncoreRule::ScoreAttack(item, weekly, score), pattern) << score;
     }
 }
 

@@ -8,12 +8,12 @@
 #include "foundation/defines/GameDefine.h"
 #include "player/DataManager.h"
 #include "player/stages/Music.h"
-#include "scenes/pregame/ScenePreGameController.h"
+#include "scenes/pregame/ScenePreGameArgs.h"
 
 namespace {
 namespace ScenePreGameArgsTests {
 
-using Args = Brevant::App::PreGame::ScenePreGameController::Args;
+using Args = Brevant::App::PreGame::ScenePreGameArgs;
 using Target = Args::EFirstTargetUI;
 using Mode = Brevant::Define::GameDefine::GameMode;
 using StageType = Brevant::Define::GameDefine::StageType;

@@ -30,6 +30,7 @@
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/view/hud/UIGameMain.h"
 #include "scenes/puzzle/ScenePuzzle.h"
+#include "scenes/puzzle/ScenePuzzleBuilder.h"
 #include "scenes/puzzle/modes/ModeConductorImpls.h"
 #include "scenes/puzzle/replay/PlayDriver.h"
 #include "scenes/result/ResultSceneFixture.h"
@@ -57,7 +58,8 @@ protected:
     void SetUp() override {
         ServiceFixture::SetUp();
         ArrivalController::arrivals.clear();
-        Engine::SceneManager::Register(ScenePuzzle::SceneName, ScenePuzzle::Build);
+        Engine::SceneManager::Register(ScenePuzzle::SceneName,
+                                       Brevant::Scenes::Puzzle::ScenePuzzleBuilder::Build);
         for (const char* name : {"GameResult", "Home"}) {
             Engine::SceneManager::Register(std::string("Scene") + name, [name] {
                 Engine::SceneObject::Create(std::string(name) + "Controller")->AddComponent<ArrivalController>(name);

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "foundation/defines/GameDefine.h"
-#include "scenes/pregame/ScenePreGameController.h"
+#include "scenes/pregame/ScenePreGameArgs.h"
 
 namespace Brevant::App::ClientData {
 class Music;
@@ -19,7 +19,7 @@ class PuzzleStopPath {
 public:
     using Mode = Define::GameDefine::GameMode;
     using StageType = Define::GameDefine::StageType;
-    using PreGameArgs = App::PreGame::ScenePreGameController::Args;
+    using PreGameArgs = App::PreGame::ScenePreGameArgs;
     static constexpr int PreGamePage = 1;
 
     static void Leave(std::shared_ptr<App::ClientData::Music> music, Mode mode, StageType stageType);

@@ -5,13 +5,13 @@
 #include "engine/routine/WaitInstructions.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "player/DataManager.h"
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 
 namespace Brevant::App::PreGame {
 namespace {
 
 using Extensions::ActionExtension;
-using Scenes::GameResult::SetActiveIfPresent;
+using UI::SetActiveIfPresent;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void MissionFieldController::Init(StageType /*stageType*/) {
 }
 
 std::int32_t MissionFieldController::secretPointIndex() {
-    auto& store = ScenePreGameController::Args::GetMissions();
+    auto& store = ScenePreGameArgs::GetMissions();
     if (store.CacheSecret) {
         return store.CacheSecret->MissionId() - 1;
     }
@@ -46,8 +46,8 @@ std::int32_t MissionFieldController::secretPointIndex() {
     return lastOpen ? lastOpen->MissionId() - 1 : 0;
 }
 
-void MissionFieldController::SetMissions(MissionList source, const ScenePreGameController::Args& arguments,
-                                         bool isSecret, std::int32_t pointIndex) {
+void MissionFieldController::SetMissions(MissionList source, const ScenePreGameArgs& arguments, bool isSecret,
+                                         std::int32_t pointIndex) {
     logic.SetData(std::move(source), arguments.IsAreaComplete);
     if (pointIndex < 0) {
         pointIndex = isSecret ? secretPointIndex() : logic.ReferenceIndex;

@@ -10,7 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Selectable.h"
 #include "foundation/defines/GameDefine.h"
-#include "scenes/pregame/ScenePreGameController.h"
+#include "scenes/pregame/ScenePreGameArgs.h"
 #include "scenes/pregame/field/MissionFieldLogic.h"
 #include "scenes/pregame/field/MissionFieldView.h"
 
@@ -29,7 +29,7 @@ public:
     using StageType = Define::GameDefine::StageType;
 
     void Init(StageType stageType);
-    void SetMissions(MissionList source, const ScenePreGameController::Args& arguments, bool isSecret,
+    void SetMissions(MissionList source, const ScenePreGameArgs& arguments, bool isSecret,
                      std::int32_t pointIndex);
     void PlayClearAnim(const std::function<void()>& noClear);
     // False without finish when busy; false after the clear effect alone when no mission follows.

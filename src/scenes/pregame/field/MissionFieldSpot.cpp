@@ -9,13 +9,13 @@
 #include "player/tutorial/Tutorial.h"
 #include "scenes/pregame/field/CurveLayout.h"
 #include "scenes/pregame/field/MissionFieldController.h"
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 
 namespace Brevant::App::PreGame {
 namespace {
 
 using Core::Manager::DataManager;
-using Scenes::GameResult::SetActiveIfPresent;
+using UI::SetActiveIfPresent;
 
 void placeOnPoint(Engine::Transform* marker, Engine::Transform* point) {
     marker->SetParent(point, false);

@@ -19,6 +19,7 @@
 #include "scenes/pregame/field/MissionFieldView.h"
 #include "scenes/pregame/field/MissionObjectRoot.h"
 #include "scenes/pregame/field/UIScrollBarView.h"
+#include "ui/common/PopupTemplateParts.h"
 #include "ui/widgets/UIButton.h"
 
 namespace Brevant::App::PreGame {
@@ -41,18 +42,11 @@ constexpr float PointSide = 24.0f;
 constexpr float StripWidth = 800.0f;
 constexpr float DecorRadius = 900.0f;
 
-// A part at `offset` from its parent's middle.
-Engine::LayoutRect* fieldPart(const std::string& name, Engine::Transform* parent, Vec2 offset, Vec2 size) {
-    Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(Engine::SceneObject::Create(name, parent));
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(offset);
-    return rect;
-}
+using P = UI::PopupTemplateParts;
 
 Engine::ImageWidget* fieldImage(const std::string& name, Engine::Transform* parent, Vec2 offset, Vec2 size,
                                 Color color) {
-    auto* image = fieldPart(name, parent, offset, size)->GetSceneObject()->AddComponent<Engine::ImageWidget>();
-    image->SetColor(color);
+    auto* image = P::Image(name, parent, offset, size, color);
     // Only the spots and the field itself take touches; the scenery lets them through.
     image->SetHitTarget(false);
     return image;
@@ -60,7 +54,7 @@ Engine::ImageWidget* fieldImage(const std::string& name, Engine::Transform* pare
 
 Engine::TextWidget* fieldText(const std::string& name, Engine::Transform* parent, Vec2 offset, Vec2 size,
                               int fontSize) {
-    auto* text = fieldPart(name, parent, offset, size)->GetSceneObject()->AddComponent<Engine::TextWidget>();
+    auto* text = P::Rect(name, parent, offset, size)->GetSceneObject()->AddComponent<Engine::TextWidget>();
     Engine::TextStyle style = text->Style();
     style.size = fontSize;
     style.alignment = Engine::TextAlignment::MiddleCenter;
@@ -74,7 +68,7 @@ MissionFieldSpot* makeSpot(int index, Engine::Transform* content, const std::sha
                            MissionFieldController* controller) {
     constexpr float pitch = MissionFieldTemplate::SpotSide + MissionFieldTemplate::Spacing;
     const float y = 70.0f * std::sin(static_cast<float>(index) * 0.7f);
-    Engine::LayoutRect* rect = fieldPart("Spot" + std::to_string(index), content,
+    Engine::LayoutRect* rect = P::Rect("Spot" + std::to_string(index), content,
                                          {pitch * static_cast<float>(index), y},
                                          {MissionFieldTemplate::SpotSide, MissionFieldTemplate::SpotSide});
     rect->SetAnchorMin({0, 0.5f});
@@ -97,7 +91,7 @@ MissionFieldSpot* makeSpot(int index, Engine::Transform* content, const std::sha
     auto* locked = fieldImage("Locked", at, {0, 0}, {70, 70}, LockColor);
     locked->GetSceneObject()->SetActive(false);
     spot->lockedIcon = locked->GetSceneObject();
-    Engine::LayoutRect* point = fieldPart("CharaPoint", at, {0, 110}, {10, 10});
+    Engine::LayoutRect* point = P::Rect("CharaPoint", at, {0, 110}, {10, 10});
     point->GetSceneObject()->SetActive(false);
     spot->CharactorPoint = point->GetSceneObject()->GetTransform();
     spot->unitPrefab = marker;
@@ -114,7 +108,7 @@ MissionFieldSpot* makeSpot(int index, Engine::Transform* content, const std::sha
 
 ScrollPointView* makePoint(int index, Engine::Transform* strip) {
     const float x = -StripWidth / 2 + StripWidth / 20.0f * (static_cast<float>(index) + 0.5f);
-    Engine::LayoutRect* rect = fieldPart("Point" + std::to_string(index), strip, {x, 0}, {PointSide, PointSide});
+    Engine::LayoutRect* rect = P::Rect("Point" + std::to_string(index), strip, {x, 0}, {PointSide, PointSide});
     auto* point = rect->GetSceneObject()->AddComponent<ScrollPointView>();
     Engine::Transform* at = rect->GetSceneObject()->GetTransform();
     point->sidePoint = fieldImage("Side", at, {}, {PointSide, PointSide}, Color::White())->GetSceneObject();
@@ -124,7 +118,7 @@ ScrollPointView* makePoint(int index, Engine::Transform* strip) {
 }
 
 UIScrollBarView* makeStrip(Engine::Transform* root) {
-    Engine::LayoutRect* rect = fieldPart("Strip", root, {0, -MissionFieldTemplate::ViewHeight / 2 + 40},
+    Engine::LayoutRect* rect = P::Rect("Strip", root, {0, -MissionFieldTemplate::ViewHeight / 2 + 40},
                                          {StripWidth, 40});
     rect->GetSceneObject()->AddComponent<Engine::ImageWidget>()->SetColor(StripColor);
     auto* strip = rect->GetSceneObject()->AddComponent<UIScrollBarView>();
@@ -135,8 +129,8 @@ UIScrollBarView* makeStrip(Engine::Transform* root) {
     strip->positionArea = StripWidth;
     // The mark's local x counts from the strip's left edge.
     Engine::Transform* origin =
-        fieldPart("PositionArea", at, {-StripWidth / 2, 24}, {0, 0})->GetSceneObject()->GetTransform();
-    Engine::LayoutRect* mark = fieldPart("Position", origin, {}, {StripWidth / 20.0f, 8});
+        P::Rect("PositionArea", at, {-StripWidth / 2, 24}, {0, 0})->GetSceneObject()->GetTransform();
+    Engine::LayoutRect* mark = P::Rect("Position", origin, {}, {StripWidth / 20.0f, 8});
     mark->SetPivot({0, 0});
     mark->GetSceneObject()->AddComponent<Engine::ImageWidget>()->SetColor(MarkerColor);
     strip->myPosition = mark->GetSceneObject()->GetTransform();
@@ -146,11 +140,11 @@ UIScrollBarView* makeStrip(Engine::Transform* root) {
 }
 
 CircleDeployer* makeDecor(Engine::Transform* root, Engine::LayoutRect* content, CurveLayout* layout) {
-    Engine::LayoutRect* ring = fieldPart("Decor", root, {0, -DecorRadius - 120}, {10, 10});
+    Engine::LayoutRect* ring = P::Rect("Decor", root, {0, -DecorRadius - 120}, {10, 10});
     auto* deployer = ring->GetSceneObject()->AddComponent<CircleDeployer>();
     Engine::Transform* at = ring->GetSceneObject()->GetTransform();
     for (int i = 0; i < MissionFieldTemplate::DecorCount; ++i) {
-        Engine::LayoutRect* child = fieldPart("Tree" + std::to_string(i), at, {}, {10, 10});
+        Engine::LayoutRect* child = P::Rect("Tree" + std::to_string(i), at, {}, {10, 10});
         auto* root = child->GetSceneObject()->AddComponent<MissionObjectRoot>();
         const float height = 60.0f + 30.0f * static_cast<float>(i % 3);
         root->mainRoot =
@@ -160,7 +154,7 @@ CircleDeployer* makeDecor(Engine::Transform* root, Engine::LayoutRect* content, 
     deployer->_radius = DecorRadius;
     deployer->rectTransform = content;
     deployer->curveLayout = layout;
-    deployer->mainObj = fieldPart("DecorReference", root, {0, -120}, {4, 4})->GetSceneObject()->GetTransform();
+    deployer->mainObj = P::Rect("DecorReference", root, {0, -120}, {4, 4})->GetSceneObject()->GetTransform();
     // The screen is much nearer than a world camera would be; a shorter range keeps a few trees in view.
     deployer->distanceRange = 3;
     return deployer;
@@ -180,7 +174,7 @@ void makeDirections(Engine::Transform* root, MissionFieldView* view) {
                               StripColor);
     view->rewardInfo = reward->GetSceneObject();
     view->rewardText = fieldText("RewardText", reward->GetSceneObject()->GetTransform(), {30, 0}, {170, 90}, 22);
-    view->transCard = fieldPart("Card", reward->GetSceneObject()->GetTransform(), {-80, 0}, {70, 90})
+    view->transCard = P::Rect("Card", reward->GetSceneObject()->GetTransform(), {-80, 0}, {70, 90})
                           ->GetSceneObject()
                           ->GetTransform();
 
@@ -234,7 +228,7 @@ std::shared_ptr<Engine::Template> MissionFieldTemplate::Make() {
         // Hiding the field switches its canvas off, which takes the whole field off the screen.
         view->hiddenCanvases.push_back(fieldCanvas);
 
-        Engine::LayoutRect* content = fieldPart("Content", top, {}, {ViewWidth, SpotSide});
+        Engine::LayoutRect* content = P::Rect("Content", top, {}, {ViewWidth, SpotSide});
         content->SetPivot({0, 0.5f});
         auto* layout = content->GetSceneObject()->AddComponent<CurveLayout>();
         makeDecor(top, content, layout);
@@ -247,7 +241,7 @@ std::shared_ptr<Engine::Template> MissionFieldTemplate::Make() {
         for (int i = 0; i < CurveLayout::ShowSpotMax; ++i) {
             const float x = (SpotSide + Spacing) * (static_cast<float>(i) + 0.5f);
             const float y = 70.0f * (std::sin(static_cast<float>(i) * 0.7f) + std::sin(static_cast<float>(i + 1) * 0.7f)) / 2;
-            Engine::LayoutRect* dot = fieldPart("Dot" + std::to_string(i), path, {x, y}, {18, 18});
+            Engine::LayoutRect* dot = P::Rect("Dot" + std::to_string(i), path, {x, y}, {18, 18});
             dot->SetAnchorMin({0, 0.5f});
             dot->SetAnchorMax({0, 0.5f});
             dot->GetSceneObject()->AddComponent<Engine::ImageWidget>()->SetColor(DotColor);

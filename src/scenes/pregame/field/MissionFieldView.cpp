@@ -5,13 +5,13 @@
 
 #include "assets/soundmanager/SoundManager.h"
 #include "foundation/extensions/ActionExtension.h"
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 
 namespace Brevant::App::PreGame {
 namespace {
 
 using Extensions::ActionExtension;
-using Scenes::GameResult::SetActiveIfPresent;
+using UI::SetActiveIfPresent;
 
 void setAnimatorShown(const Engine::Ref<Engine::StateAnimator>& animator, bool shown) {
     if (animator) {

@@ -191,8 +191,7 @@ std::int32_t ScenePreGameFieldNavigation::GetClearId() const {
     if (!args->Music) {
         return -1;
     }
-    const auto missions =
-        ScenePreGameController::Args::GetMissions().GetMissions(args->Music->Id(), args->GameMode);
+    const auto missions = ScenePreGameArgs::GetMissions().GetMissions(args->Music->Id(), args->GameMode);
     for (std::size_t i = 0; i < missions.size(); ++i) {
         if (!missions[i]->IsComplete()) {
             return static_cast<std::int32_t>(i);

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "foundation/defines/GameDefine.h"
 #include "player/stages/Music.h"
-#include "scenes/pregame/ScenePreGameController.h"
+#include "scenes/pregame/ScenePreGameArgs.h"
 #include "scenes/pregame/field/MissionFieldController.h"
 
 namespace Brevant::UI {
@@ -23,7 +23,7 @@ namespace Brevant::App::PreGame {
 // owns it and hands it the parts of its screen it drives.
 class ScenePreGameFieldNavigation {
 public:
-    using Args = ScenePreGameController::Args;
+    using Args = ScenePreGameArgs;
     using Mode = Define::GameDefine::GameMode;
     using EFirstTargetUI = Args::EFirstTargetUI;
 

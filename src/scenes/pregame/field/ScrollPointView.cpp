@@ -1,10 +1,10 @@
 #include "scenes/pregame/field/ScrollPointView.h"
 
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 
 namespace Brevant::App::PreGame {
 
-using Scenes::GameResult::SetActiveIfPresent;
+using UI::SetActiveIfPresent;
 
 void ScrollPointView::Init(std::int32_t index, bool isClear, bool /*isStageOpen*/) {
     SetActiveIfPresent(clearPoint, isClear);

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "foundation/extensions/ActionExtension.h"
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 
 namespace Brevant::App::PreGame {
 namespace {
 
-using Scenes::GameResult::SetActiveIfPresent;
+using UI::SetActiveIfPresent;
 using PeriodType = ClientData::Mission::MissionWraper::PeriodType;
 
 // A goal of 0 is met before the first play: the bar shows full rather than dividing by nothing.

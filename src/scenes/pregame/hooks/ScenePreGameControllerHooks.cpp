@@ -109,7 +109,7 @@ void ScenePreGameController::setTeamList() {
         return;
     }
     if (missionChallengeUnits) {
-        missionChallengeUnits->SetTeam(&preGameData().Units.Current(), this);
+        missionChallengeUnits->SetTeam(&preGameData().Units.Current());
     }
     if (teamListController) {
         teamListController->setLimitationUnit();

@@ -10,27 +10,21 @@
 #include "player/DataManager.h"
 #include "player/tutorial/Tutorial.h"
 #include "scenes/cards/UIMemberInfomationController.h"
-#include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/pregame/eventmember/UIPopupEventMemberController.h"
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 
 namespace Brevant::App::PreGame {
 namespace {
 
 using Core::Manager::DataManager;
 using Mode = Define::GameDefine::GameMode;
-using Scenes::GameResult::SetActiveIfPresent;
+using UI::SetActiveIfPresent;
 
 bool onTutorialStage() {
     return DataManager::Instance().SellectedStageMstId == ClientData::Tutorial::TutorialMissionStageId;
 }
 
 }  // namespace
-
-void MissionChallengeUnits::SetTeam(ClientData::Unit* team, ScenePreGameController* owner) {
-    controller = owner;
-    SetTeam(team);
-}
 
 void MissionChallengeUnits::SetTeam(ClientData::Unit* team) {
     unit = team;
@@ -132,9 +126,7 @@ void MissionChallengeUnits::SetActiveRequirement(bool isActive) {
 }
 
 void MissionChallengeUnits::OnClickEdit() {
-    if (controller) {
-        controller->openUnitEdit();
-    }
+    EditRequested.Emit();
 }
 
 void MissionChallengeUnits::OnClickvemtMenberList() {

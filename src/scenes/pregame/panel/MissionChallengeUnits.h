@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -13,12 +14,10 @@
 
 namespace Brevant::App::PreGame {
 
-class ScenePreGameController;
-
 // The chosen team on its small stage: the name, each member's photo-studio model on a plate in the
 // costume's colours, the levels, the event and mission boost marks, the requirement button and the
 // buttons to edit the team and to see the event's boosted members. A long press on a member opens its
-// information.
+// information. The edit button asks the screen through `EditRequested`.
 class MissionChallengeUnits : public Engine::Component {
 public:
     static constexpr std::int32_t Positions = 3;
@@ -32,7 +31,6 @@ public:
         Engine::Ref<Engine::TextWidget> textLv;
     };
 
-    void SetTeam(ClientData::Unit* team, ScenePreGameController* owner);
     void SetTeam(ClientData::Unit* team);
     void SetMacaronBonusIcon(ClientData::Unit* team);
     void SetMissionnBonusIcon(ClientData::Unit* team);
@@ -47,7 +45,7 @@ public:
     Engine::Ref<Engine::SceneObject> objRequirmentButton;
     Engine::Ref<Engine::SceneObject> objEditRequriement;
     Engine::Ref<Engine::SceneObject> objEventMemberButton;
-    Engine::Ref<ScenePreGameController> controller;
+    Engine::Signal<> EditRequested;
     Engine::Ref<Engine::SceneObject> model;
     ClientData::Unit* unit = nullptr;
 

@@ -1,6 +1,6 @@
 #include "scenes/pregame/panel/PreGameBg.h"
 
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 
 namespace Brevant::App::PreGame {
 namespace {
@@ -22,7 +22,7 @@ void PreGameBg::RotationMiddleBg(float rot) {
 }
 
 void PreGameBg::ActivitySecretMask(bool isActivity) {
-    Scenes::GameResult::SetActiveIfPresent(secretMissionMask, isActivity);
+    UI::SetActiveIfPresent(secretMissionMask, isActivity);
 }
 
 }  // namespace Brevant::App::PreGame

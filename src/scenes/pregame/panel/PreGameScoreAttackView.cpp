@@ -4,14 +4,14 @@
 #include "foundation/text/LocalizeUtil.h"
 #include "scenes/pregame/panel/MissionChallengeUnits.h"
 #include "scenes/pregame/panel/UIPreGameController.h"
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 
 namespace Brevant::App::PreGame {
 namespace {
 
 using Extensions::LongExtension;
 using Localizer::LocalizeUtil;
-using Scenes::GameResult::SetActiveIfPresent;
+using UI::SetActiveIfPresent;
 
 void setText(const Engine::Ref<Engine::TextWidget>& text, const std::string& value) {
     if (text) {

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "player/missions/DailyMissionArrayExtension.h"
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
 
 namespace Brevant::UI::PreGame {
 
-using Scenes::GameResult::SetActiveIfPresent;
+using UI::SetActiveIfPresent;
 
 void UIDailyMission::Init(const std::vector<std::shared_ptr<App::ClientData::Mission::DailyMission>>& daily) {
     const auto complete = static_cast<std::size_t>(std::count_if(

@@ -1,12 +1,12 @@
 #include "scenes/pregame/panel/UIPopupScoreRewardListHighScorePrefab.h"
 
 #include "foundation/extensions/LongExtension.h"
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
 
 namespace Brevant::App::PreGame {
 
-using Scenes::GameResult::SetActiveIfPresent;
+using UI::SetActiveIfPresent;
 
 void UIPopupScoreRewardListHighScorePrefab::SetUI(const ClassData& data) {
     UI::SetTextIfPresent(textScore,

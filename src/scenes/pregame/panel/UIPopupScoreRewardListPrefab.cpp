@@ -3,12 +3,12 @@
 #include "foundation/extensions/LongExtension.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "player/Member.h"
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
 
 namespace Brevant::App::PreGame {
 
-using Scenes::GameResult::SetActiveIfPresent;
+using UI::SetActiveIfPresent;
 
 void UIPopupScoreRewardListPrefab::SetUI(const ClassData& data) {
     UI::SetTextIfPresent(textScore, Extensions::LongExtension::ToCammaSeparated(data.Score));

@@ -10,10 +10,9 @@
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
 #include "engine/widgets/ScrollArea.h"
-#include "scenes/pregame/PopupTemplateParts.h"
 #include "scenes/pregame/panel/UIPopupScoreRewardController.h"
+#include "ui/common/PopupTemplateParts.h"
 #include "ui/list/UIPopupScoreRewardListHighScoreItemPrefab.h"
-#include "ui/picture/UIImageRootObject.h"
 #include "ui/popup/UIPopupInner.h"
 #include "ui/widgets/UIButton.h"
 
@@ -24,52 +23,27 @@ using Engine::Color;
 using Engine::Vec2;
 using T = UIPopupScoreRewardTemplate;
 
-constexpr Color RowColor{0.96f, 0.93f, 0.86f, 1.0f};
-constexpr Color NowColor{0.95f, 0.45f, 0.55f, 1.0f};
-constexpr Color GetColor{0.35f, 0.70f, 0.40f, 1.0f};
-constexpr Color ItemColor{0.85f, 0.75f, 0.35f, 1.0f};
-constexpr Color TextColor{0.30f, 0.22f, 0.18f, 1.0f};
+using P = UI::PopupTemplateParts;
+
 constexpr Color TabColor{0.55f, 0.62f, 0.85f, 1.0f};
 constexpr float ListHeight = T::RowHeight * 4;
-
-Engine::LayoutRect* rectAt(const std::string& name, Engine::Transform* parent, Vec2 offset, Vec2 size) {
-    return PopupTemplateParts::Rect(name, parent, offset, size);
-}
-
-Engine::ImageWidget* image(const std::string& name, Engine::Transform* parent, Vec2 offset, Vec2 size,
-                           Color color) {
-    return PopupTemplateParts::Image(name, parent, offset, size, color);
-}
-
-Engine::TextWidget* text(const std::string& name, Engine::Transform* parent, Vec2 offset, Vec2 size,
-                         int fontSize) {
-    return PopupTemplateParts::Text(name, parent, offset, size, fontSize, TextColor);
-}
-
-UI::UIImageRootObject* picture(const std::string& name, Engine::Transform* parent, Vec2 offset, Vec2 size) {
-    auto* shown = image(name, parent, offset, size, ItemColor);
-    auto* root = shown->GetSceneObject()->AddComponent<UI::UIImageRootObject>();
-    root->templateImage = shown;
-    root->isInstantiate = false;
-    return root;
-}
 
 void rowRoot(Engine::SceneObject& root, float height) {
     Engine::LayoutRect::Ensure(&root)->SetSizeDelta({T::Width - 20, height});
     root.AddComponent<Engine::LayoutSizes>()->SetPreferredSize(T::Width - 20, height);
-    root.AddComponent<Engine::ImageWidget>()->SetColor(RowColor);
+    root.AddComponent<Engine::ImageWidget>()->SetColor(P::RowColor);
 }
 
 // A scrolled column of rows; its grid is where the rows go.
 Engine::Transform* ladder(const std::string& name, Engine::Transform* parent,
                           Engine::Ref<Engine::ScrollArea>& scroll,
                           Engine::Ref<Engine::SceneObject>& section) {
-    Engine::LayoutRect* list = rectAt(name, parent, {0, -80}, {T::Width, ListHeight});
+    Engine::LayoutRect* list = P::Rect(name, parent, {0, -80}, {T::Width, ListHeight});
     section = list->GetSceneObject();
     auto* area = list->GetSceneObject()->AddComponent<Engine::ScrollArea>();
     area->SetAxes(false, true);
     Engine::LayoutRect* grid =
-        rectAt("Grid", list->GetSceneObject()->GetTransform(), {}, {T::Width, ListHeight});
+        P::Rect("Grid", list->GetSceneObject()->GetTransform(), {}, {T::Width, ListHeight});
     grid->SetAnchorMin({0.5f, 1});
     grid->SetAnchorMax({0.5f, 1});
     grid->SetPivot({0.5f, 1});
@@ -89,15 +63,15 @@ std::shared_ptr<Engine::Template> UIPopupScoreRewardTemplate::MakeWeeklyRow() {
         auto* row = root.AddComponent<UIPopupScoreRewardListPrefab>();
         Engine::Transform* at = root.GetTransform();
         row->objNowBg =
-            image("NowBg", at, {-Width / 2 + 16, 0}, {12, RowHeight - 10}, NowColor)->GetSceneObject();
-        row->textScore = text("Score", at, {-Width / 2 + 130, 0}, {200, 40}, 30);
-        row->imageBg = picture("Bg", at, {0, 0}, {86, 86});
-        row->imageItem = picture("Item", at, {0, 0}, {80, 80});
-        row->textItemName = text("ItemName", at, {150, 16}, {180, 34}, 22);
-        row->imageNumRoot = rectAt("NumRoot", at, {150, -20}, {180, 30})->GetSceneObject();
-        row->textItemNum = text("ItemNum", row->imageNumRoot->GetTransform(), {}, {180, 30}, 22);
-        row->objGet = image("Get", at, {Width / 2 - 50, 0}, {60, 60}, GetColor)->GetSceneObject();
-        row->objNow = image("Now", at, {-Width / 2 + 40, 30}, {30, 30}, NowColor)->GetSceneObject();
+            P::Image("NowBg", at, {-Width / 2 + 16, 0}, {12, RowHeight - 10}, P::NowColor)->GetSceneObject();
+        row->textScore = P::Text("Score", at, {-Width / 2 + 130, 0}, {200, 40}, 30);
+        row->imageBg = P::Picture("Bg", at, {0, 0}, {86, 86});
+        row->imageItem = P::Picture("Item", at, {0, 0}, {80, 80});
+        row->textItemName = P::Text("ItemName", at, {150, 16}, {180, 34}, 22);
+        row->imageNumRoot = P::Rect("NumRoot", at, {150, -20}, {180, 30})->GetSceneObject();
+        row->textItemNum = P::Text("ItemNum", row->imageNumRoot->GetTransform(), {}, {180, 30}, 22);
+        row->objGet = P::Image("Get", at, {Width / 2 - 50, 0}, {60, 60}, P::GetColor)->GetSceneObject();
+        row->objNow = P::Image("Now", at, {-Width / 2 + 40, 30}, {30, 30}, P::NowColor)->GetSceneObject();
     });
 }
 
@@ -108,11 +82,11 @@ std::shared_ptr<Engine::Template> UIPopupScoreRewardTemplate::MakeHighScoreItem(
             root.AddComponent<Engine::LayoutSizes>()->SetPreferredSize(Width - 220, 44);
             auto* item = root.AddComponent<UI::UIPopupScoreRewardListHighScoreItemPrefab>();
             Engine::Transform* at = root.GetTransform();
-            item->imageItem = picture("Item", at, {-(Width - 220) / 2 + 24, 0}, {40, 40});
+            item->imageItem = P::Picture("Item", at, {-(Width - 220) / 2 + 24, 0}, {40, 40});
             item->transCard =
-                rectAt("Card", at, {-(Width - 220) / 2 + 24, 0}, {34, 44})->GetSceneObject()->GetTransform();
-            item->textItemName = text("ItemName", at, {0, 0}, {220, 40}, 22);
-            item->textItemNum = text("ItemNum", at, {(Width - 220) / 2 - 50, 0}, {90, 40}, 22);
+                P::Rect("Card", at, {-(Width - 220) / 2 + 24, 0}, {34, 44})->GetSceneObject()->GetTransform();
+            item->textItemName = P::Text("ItemName", at, {0, 0}, {220, 40}, 22);
+            item->textItemNum = P::Text("ItemNum", at, {(Width - 220) / 2 - 50, 0}, {90, 40}, 22);
         });
 }
 
@@ -123,11 +97,11 @@ std::shared_ptr<Engine::Template> UIPopupScoreRewardTemplate::MakeHighScoreRow()
             rowRoot(root, RowHeight - 10);
             auto* row = root.AddComponent<UIPopupScoreRewardListHighScorePrefab>();
             Engine::Transform* at = root.GetTransform();
-            row->objNowBg =
-                image("NowBg", at, {-Width / 2 + 16, 0}, {12, RowHeight - 10}, NowColor)->GetSceneObject();
-            row->objNow = image("Now", at, {-Width / 2 + 40, 30}, {30, 30}, NowColor)->GetSceneObject();
-            row->textScore = text("Score", at, {-Width / 2 + 120, 0}, {170, 40}, 30);
-            Engine::LayoutRect* items = rectAt("Items", at, {90, 0}, {Width - 220, RowHeight - 14});
+            row->objNowBg = P::Image("NowBg", at, {-Width / 2 + 16, 0}, {12, RowHeight - 10}, P::NowColor)
+                                ->GetSceneObject();
+            row->objNow = P::Image("Now", at, {-Width / 2 + 40, 30}, {30, 30}, P::NowColor)->GetSceneObject();
+            row->textScore = P::Text("Score", at, {-Width / 2 + 120, 0}, {170, 40}, 30);
+            Engine::LayoutRect* items = P::Rect("Items", at, {90, 0}, {Width - 220, RowHeight - 14});
             items->GetSceneObject()->AddComponent<Engine::ColumnLayout>();
             row->transItemGrid = items->GetSceneObject()->GetTransform();
             row->objItemPrefab = itemTemplate;
@@ -147,24 +121,25 @@ std::shared_ptr<Engine::Template> UIPopupScoreRewardTemplate::Make() {
         controller->popupInner = inner;
         Engine::Transform* top = root.GetTransform();
         const float head = ListHeight / 2 + 80;
-        view->textHighScore = text("HighScore", top, {-Width / 4, head + 30}, {280, 40}, 28);
-        view->textTotalScore = text("TotalScore", top, {Width / 4, head + 30}, {280, 40}, 28);
-        view->textScoreTimeLimit = text("TimeLimit", top, {-Width / 4, head - 20}, {280, 34}, 22);
+        view->textHighScore = P::Text("HighScore", top, {-Width / 4, head + 30}, {280, 40}, 28);
+        view->textTotalScore = P::Text("TotalScore", top, {Width / 4, head + 30}, {280, 40}, 28);
+        view->textScoreTimeLimit = P::Text("TimeLimit", top, {-Width / 4, head - 20}, {280, 34}, 22);
         view->objRankingButton =
-            image("RankingButton", top, {Width / 2 - 80, head - 20}, {140, 44}, TabColor)->GetSceneObject();
+            P::Image("RankingButton", top, {Width / 2 - 80, head - 20}, {140, 44}, TabColor)
+                ->GetSceneObject();
         const Engine::Ref<UIPopupScoreRewardController> owner(controller);
         view->objRankingButton->AddComponent<UI::UIButton>()->Clicked.Connect([owner] {
             if (owner) {
                 owner->OnClickRankng();
             }
         });
-        Engine::LayoutRect* tabs = rectAt("Tab", top, {0, head - 70}, {Width, 44});
+        Engine::LayoutRect* tabs = P::Rect("Tab", top, {0, head - 70}, {Width, 44});
         view->objTab = tabs->GetSceneObject();
         const Engine::Ref<UIPopupScoreRewardView> shown(view);
         for (const bool highScore : {false, true}) {
             auto* tab =
-                image(highScore ? "TabHighScore" : "TabWeekly", tabs->GetSceneObject()->GetTransform(),
-                      {highScore ? Width / 4 : -Width / 4, 0}, {Width / 2 - 20, 40}, TabColor);
+                P::Image(highScore ? "TabHighScore" : "TabWeekly", tabs->GetSceneObject()->GetTransform(),
+                         {highScore ? Width / 4 : -Width / 4, 0}, {Width / 2 - 20, 40}, TabColor);
             tab->GetSceneObject()->AddComponent<UI::UIButton>()->Clicked.Connect([shown, highScore] {
                 if (shown) {
                     shown->SetActiveHiscore(highScore);
@@ -176,7 +151,7 @@ std::shared_ptr<Engine::Template> UIPopupScoreRewardTemplate::Make() {
         view->transGridHighScore =
             ladder("HighScoreList", top, view->scrollRectHighScore, view->objHighScore);
         view->objListPrefabHighScore = highScoreRow;
-        view->objGetEffect = image("GetEffect", top, {0, 0}, {Width, 20}, GetColor)->GetSceneObject();
+        view->objGetEffect = P::Image("GetEffect", top, {0, 0}, {Width, 20}, P::GetColor)->GetSceneObject();
         view->objGetEffect->SetActive(false);
     });
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "foundation/extensions/LongExtension.h"
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
 
 namespace Brevant::App::PreGame {
 
-using Scenes::GameResult::SetActiveIfPresent;
+using UI::SetActiveIfPresent;
 
 float UIPopupScoreRewardView::ScrollPosition(std::int32_t index, std::size_t rowCount,
                                              std::int32_t shownRows) {

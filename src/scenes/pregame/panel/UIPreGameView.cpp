@@ -8,13 +8,13 @@
 #include "player/missions/SecretMission.h"
 #include "player/tutorial/Tutorial.h"
 #include "scenes/pregame/panel/MissionChallengeUnits.h"
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 
 namespace Brevant::App::PreGame {
 namespace {
 
 using Category = ClientData::Mission::MissionBase::ReceiveCategory;
-using Scenes::GameResult::SetActiveIfPresent;
+using UI::SetActiveIfPresent;
 
 }  // namespace
 

@@ -1,8 +1,11 @@
 #include "scenes/result/events/EventBonusGrid.h"
 
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 
 namespace Brevant::Scenes::GameResult {
+
+using UI::SetActiveIfPresent;
+
 namespace {
 
 void addBonusRow(const std::shared_ptr<Engine::Template>& rowTemplate, const Engine::Ref<Engine::SceneObject>& grid,

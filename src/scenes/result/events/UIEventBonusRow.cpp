@@ -2,9 +2,11 @@
 
 #include "foundation/text/CompositeFormat.h"
 #include "scenes/result/PictureInto.h"
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 
 namespace Brevant::Scenes::GameResult {
+
+using UI::SetActiveIfPresent;
 
 void UIEventBonusRow::SetUI(std::int32_t memberMstId, const std::optional<EventEffect>& effect, bool isHelper) {
     PictureInto(imageIcon, UI::TextureType::PuzzleChara, memberMstId);

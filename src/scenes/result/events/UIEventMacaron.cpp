@@ -6,13 +6,16 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/text/CompositeFormat.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
 #include "scenes/result/events/EventEffectLookup.h"
 #include "scenes/result/events/EventResultText.h"
 #include "scenes/result/events/PanelMotion.h"
 
 namespace Brevant::Scenes::GameResult {
+
+using UI::SetActiveIfPresent;
+
 namespace {
 
 std::optional<EventEffect> findMacaronEventEffect(std::int32_t memberId) {

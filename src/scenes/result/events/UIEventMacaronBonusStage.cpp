@@ -5,11 +5,13 @@
 #include "engine/routine/WaitInstructions.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "scenes/result/PictureInto.h"
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 #include "scenes/result/events/EventResultText.h"
 #include "scenes/result/events/PanelMotion.h"
 
 namespace Brevant::Scenes::GameResult {
+
+using UI::SetActiveIfPresent;
 
 void UIEventMacaronBonusStage::SetUI(ClassData data) {
     using EventResultText::N0;

@@ -12,7 +12,7 @@
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "player/DataManager.h"
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
 #include "scenes/result/events/EventEffectLookup.h"
 #include "scenes/result/events/EventResultText.h"
@@ -21,6 +21,9 @@
 #include "scenes/social/Screenshot.h"
 
 namespace Brevant::Scenes::GameResult {
+
+using UI::SetActiveIfPresent;
+
 namespace {
 
 using Extensions::ActionExtension;

@@ -5,12 +5,14 @@
 #include <utility>
 
 #include "engine/routine/WaitInstructions.h"
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 #include "scenes/result/events/EventEffectLookup.h"
 #include "scenes/result/events/EventResultText.h"
 #include "scenes/result/events/PanelMotion.h"
 
 namespace Brevant::Scenes::GameResult {
+
+using UI::SetActiveIfPresent;
 
 std::vector<UIEventTowerEventPointListPrefab::ClassData> UIEventTowerEventPointView::GroupByPoint(
     const std::vector<Treasure>& found) {

@@ -7,11 +7,14 @@
 #include "foundation/text/LocalizeUtil.h"
 #include "player/DataManager.h"
 #include "scenes/cards/UIPopupMemberLvUpController.h"
-#include "scenes/result/SetActiveIfPresent.h"
 #include "scenes/result/TutorialFirstMission.h"
+#include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
 
 namespace Brevant::Scenes::GameResult::ExpGainMember {
+
+using UI::SetActiveIfPresent;
+
 namespace {
 
 using Core::Manager::DataManager;

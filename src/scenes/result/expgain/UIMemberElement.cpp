@@ -10,10 +10,13 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/extensions/IntExtension.h"
 #include "scenes/cards/UIPopupBreakLimitLevel.h"
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
 
 namespace Brevant::Scenes::GameResult::ExpGainMember {
+
+using UI::SetActiveIfPresent;
+
 namespace {
 
 using GrowthState = App::ClientData::GrowthInfo::State;

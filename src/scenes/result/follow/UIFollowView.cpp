@@ -6,7 +6,7 @@
 #include "assets/loaders/catalog/TitleIconTexture.h"
 #include "engine/ui/ImageWidget.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
 #include "ui/popup/PopUpAnimeParameter.h"
 

@@ -5,11 +5,14 @@
 #include "engine/routine/WaitInstructions.h"
 #include "foundation/extensions/LongExtension.h"
 #include "player/DataManager.h"
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
 #include "ui/popup/PopUpAnimeParameter.h"
 
 namespace Brevant::Scenes::GameResult::ItemAndScore {
+
+using UI::SetActiveIfPresent;
+
 namespace {
 
 using Extensions::LongExtension;

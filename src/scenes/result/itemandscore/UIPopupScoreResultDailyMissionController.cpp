@@ -9,11 +9,13 @@
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/navigation/MCSceneAssets.h"
 #include "scenes/result/PictureInto.h"
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
 #include "ui/popup/UIPopupController.h"
 
 namespace Brevant::Scenes::GameResult::ItemAndScore {
+
+using UI::SetActiveIfPresent;
 
 UIPopupScoreResultDailyMissionController* UIPopupScoreResultDailyMissionController::Open(ClassData data) {
     const auto content = Core::PellamMC::MCSceneAssets::Load<Engine::Template>(PrefabPath);

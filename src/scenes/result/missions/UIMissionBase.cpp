@@ -8,8 +8,8 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/bridges/attribution/AdjustController.h"
 #include "foundation/extensions/LongExtension.h"
-#include "scenes/result/SetActiveIfPresent.h"
 #include "scenes/result/missions/PopUpAnimStep.h"
+#include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
 
 namespace Brevant::UI::GameResult {
@@ -19,7 +19,8 @@ using Core::Manager::SoundManager;
 using Extensions::LongExtension;
 using Preset = Define::SoundDefine::MainPreset;
 using Scenes::GameResult::PopUpAnimStep;
-using Scenes::GameResult::SetActiveIfPresent;
+using UI::SetActiveIfPresent;
+
 using PeriodType = App::ClientData::Mission::MissionWraper::PeriodType;
 
 }  // namespace

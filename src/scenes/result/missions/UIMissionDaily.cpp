@@ -7,14 +7,14 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "player/DataManager.h"
-#include "scenes/result/SetActiveIfPresent.h"
+#include "ui/common/SetActiveIfPresent.h"
 #include "scenes/result/itemandscore/UIPopupScoreResultDailyMissionController.h"
 #include "ui/dialogs/SetTextIfPresent.h"
 
 namespace Brevant::UI::GameResult {
 namespace {
 
-using Scenes::GameResult::SetActiveIfPresent;
+using UI::SetActiveIfPresent;
 
 bool validIndex(int index, std::size_t size) {
     return index >= 0 && static_cast<std::size_t>(index) < size;

@@ -9,19 +9,20 @@
 #include "player/DataManager.h"
 #include "player/missions/ExMission.h"
 #include "player/missions/MusicMission.h"
-#include "scenes/result/SetActiveIfPresent.h"
 #include "scenes/result/missions/ShareText.h"
 #include "scenes/result/missions/UIMissionMusicBonusMemeberPrefab.h"
 #include "scenes/social/SNSLinkManager.h"
 #include "scenes/social/Screenshot.h"
 #include "storage/master/MissionMasterTables.h"
+#include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
 
 namespace Brevant::UI::GameResult {
 namespace {
 
 using Core::Manager::DataManager;
-using Scenes::GameResult::SetActiveIfPresent;
+using UI::SetActiveIfPresent;
+
 using Mode = Define::GameDefine::GameMode;
 using PeriodType = App::ClientData::Mission::MissionWraper::PeriodType;
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "scenes/result/SetActiveIfPresent.h"
 #include "scenes/result/missions/ShareText.h"
+#include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
 
 namespace Brevant::UI::GameResult {
 
-using Scenes::GameResult::SetActiveIfPresent;
+using UI::SetActiveIfPresent;
 
 void UIMissionMusicBonusMemeberPrefab::SetUI(std::int32_t memberId, std::int32_t bonus, bool isHelper) {
     SetTextIfPresent(textBonus, Scenes::GameResult::ShareText::Fill("+{0}%", {std::to_string(bonus)}));

@@ -4,14 +4,14 @@
 
 #include "engine/routine/WaitInstructions.h"
 #include "foundation/extensions/LongExtension.h"
-#include "scenes/result/SetActiveIfPresent.h"
 #include "scenes/result/missions/PopUpAnimStep.h"
+#include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
 
 namespace Brevant::UI::GameResult {
 
 using Scenes::GameResult::PopUpAnimStep;
-using Scenes::GameResult::SetActiveIfPresent;
+using UI::SetActiveIfPresent;
 
 void UIMissionMusicTresure::SetUI(const ClassData& data) {
     classData = data;

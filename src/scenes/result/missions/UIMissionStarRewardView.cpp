@@ -4,12 +4,15 @@
 
 #include "engine/routine/WaitInstructions.h"
 #include "foundation/extensions/LongExtension.h"
-#include "scenes/result/SetActiveIfPresent.h"
 #include "scenes/result/missions/PopUpAnimStep.h"
 #include "storage/master/MasterDBManager.h"
+#include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
 
 namespace Brevant::Scenes::GameResult::StarReward {
+
+using UI::SetActiveIfPresent;
+
 namespace {
 
 constexpr const char* OpenParameter = "Reward";

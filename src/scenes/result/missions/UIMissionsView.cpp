@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "engine/routine/WaitInstructions.h"
-#include "scenes/result/SetActiveIfPresent.h"
 #include "scenes/result/events/EventWidgetData.h"
 #include "scenes/result/events/UIPopupTowerClearRewardController.h"
+#include "ui/common/SetActiveIfPresent.h"
 
 namespace Brevant::Scenes::GameResult::Missions {
+
+using UI::SetActiveIfPresent;
 
 using UI::GameResult::UIMissionBase;
 using UI::GameResult::UIMissionMusic;

@@ -11,10 +11,10 @@
 #include "foundation/text/LocalizeUtil.h"
 #include "foundation/time/DateUtil.h"
 #include "scenes/pregame/panel/UIPopupScoreRewardController.h"
-#include "scenes/result/SetActiveIfPresent.h"
 #include "scenes/result/missions/PopUpAnimStep.h"
 #include "storage/master/ItemMasters.h"
 #include "storage/master/MasterDBManager.h"
+#include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
 
 namespace Brevant::UI::GameResult {
@@ -24,7 +24,8 @@ using Core::Manager::SoundManager;
 using Extensions::LongExtension;
 using Preset = Define::SoundDefine::MainPreset;
 using Scenes::GameResult::PopUpAnimStep;
-using Scenes::GameResult::SetActiveIfPresent;
+using UI::SetActiveIfPresent;
+
 namespace Master = Data::TypeMap::MasterData;
 
 float ratio(std::uint64_t value, std::uint64_t of) {

@@ -57,8 +57,8 @@ protected:
         PopupFixture::TearDown();
     }
 
-    static std::shared_ptr<Brevant::App::PreGame::ScenePreGameController::Args> PreGameArgs(bool areaComplete = false) {
-        return Brevant::App::PreGame::ScenePreGameController::Args::CreatePreGame(
+    static std::shared_ptr<Brevant::App::PreGame::ScenePreGameArgs> PreGameArgs(bool areaComplete = false) {
+        return Brevant::App::PreGame::ScenePreGameArgs::CreatePreGame(
             nullptr, nullptr, Brevant::Define::GameDefine::GameMode::Mission, 1, nullptr, true, false, areaComplete);
     }
 

@@ -27,7 +27,7 @@ using namespace Brevant::Data::TypeMap::MasterData;
 using Brevant::App::PreGame::MissionFieldController;
 using Brevant::App::PreGame::MissionFieldLogic;
 using Brevant::App::PreGame::MissionFieldTemplate;
-using Brevant::App::PreGame::ScenePreGameController;
+using Brevant::App::PreGame::ScenePreGameArgs;
 using Brevant::App::PreGame::ScenePreGameFieldNavigation;
 using Brevant::Core::Manager::DataManager;
 using Mode = Brevant::Define::GameDefine::GameMode;
@@ -58,7 +58,7 @@ protected:
         StageMst row;
         row.stageMstId = kStage;
         music = std::make_shared<Brevant::App::ClientData::Music>(row);
-        args = ScenePreGameController::Args::CreatePreGame(music, nullptr, Mode::Mission, 1, nullptr, false, false,
+        args = ScenePreGameArgs::CreatePreGame(music, nullptr, Mode::Mission, 1, nullptr, false, false,
                                                            false);
         navigation.emplace(args, field, screen());
     }
@@ -120,7 +120,7 @@ protected:
     std::optional<TestSupport::ScopedTestCatalogs> catalogs;
     MissionFieldController* field = nullptr;
     std::shared_ptr<Brevant::App::ClientData::Music> music;
-    std::shared_ptr<ScenePreGameController::Args> args;
+    std::shared_ptr<ScenePreGameArgs> args;
     std::optional<ScenePreGameFieldNavigation> navigation;
     std::vector<std::string> calls;
     std::string buttons;

@@ -127,7 +127,7 @@ TEST_F(PreGamePanelTouchTest, TheRewardListButtonShowsItsHelpTheFirstTimeAndTheP
 TEST_F(PreGamePanelTouchTest, ALongPressOnAMemberOpensItsInformationAndItsCloseReadsTheLevelsAgain) {
     auto* units = panelView->missionChallengeUnits.Get();
     ASSERT_NE(units, nullptr);
-    units->SetTeam(&data().Units.Current(), controller);
+    units->SetTeam(&data().Units.Current());
     units->OnLongClickChara(0);
     auto* info = Brevant::UI::MemberInfomation::UIMemberInfomationController::Current();
     ASSERT_NE(info, nullptr);

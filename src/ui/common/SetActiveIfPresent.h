@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 
-namespace Brevant::Scenes::GameResult {
+namespace Brevant::UI {
 
 // A part a page's template may lack is shown or hidden when it is there.
 inline void SetActiveIfPresent(const Engine::Ref<Engine::SceneObject>& node, bool on) {
@@ -12,4 +12,4 @@ inline void SetActiveIfPresent(const Engine::Ref<Engine::SceneObject>& node, boo
     }
 }
 
-}  // namespace Brevant::Scenes::GameResult
+}  // namespace Brevant::UI

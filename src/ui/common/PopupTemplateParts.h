@@ -8,13 +8,22 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
+#include "ui/picture/UIImageRootObject.h"
 
-namespace Brevant::App::PreGame {
+namespace Brevant::UI {
 
-// The pieces the pre-game's popup contents templates are laid out from: a rectangle `size` big centred
-// `offset` from its parent's middle, plain or with a colour or a left-aligned text.
+// The pieces the popup contents templates of the screens are laid out from: a rectangle `size` big
+// centred `offset` from its parent's middle, plain, with a colour, a picture or a left-aligned text, in
+// the popups' shared palette.
 class PopupTemplateParts {
 public:
+    // A list row's ground, the mark of the row in effect, what is got, an item's stand-in and the text.
+    static constexpr Engine::Color RowColor{0.96f, 0.93f, 0.86f, 1.0f};
+    static constexpr Engine::Color NowColor{0.95f, 0.45f, 0.55f, 1.0f};
+    static constexpr Engine::Color GetColor{0.35f, 0.70f, 0.40f, 1.0f};
+    static constexpr Engine::Color ItemColor{0.85f, 0.75f, 0.35f, 1.0f};
+    static constexpr Engine::Color TextColor{0.30f, 0.22f, 0.18f, 1.0f};
+
     static Engine::LayoutRect* Rect(const std::string& name, Engine::Transform* parent, Engine::Vec2 offset,
                                     Engine::Vec2 size) {
         Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(Engine::SceneObject::Create(name, parent));
@@ -29,7 +38,7 @@ public:
         return image;
     }
     static Engine::TextWidget* Text(const std::string& name, Engine::Transform* parent, Engine::Vec2 offset,
-                                    Engine::Vec2 size, int fontSize, Engine::Color color) {
+                                    Engine::Vec2 size, int fontSize, Engine::Color color = TextColor) {
         auto* text = Rect(name, parent, offset, size)->GetSceneObject()->AddComponent<Engine::TextWidget>();
         Engine::TextStyle style = text->Style();
         style.size = fontSize;
@@ -38,6 +47,15 @@ public:
         text->SetStyle(style);
         return text;
     }
+    // An item's picture, shown in the stand-in colour until its image is set.
+    static UIImageRootObject* Picture(const std::string& name, Engine::Transform* parent, Engine::Vec2 offset,
+                                      Engine::Vec2 size) {
+        auto* shown = Image(name, parent, offset, size, ItemColor);
+        auto* root = shown->GetSceneObject()->AddComponent<UIImageRootObject>();
+        root->templateImage = shown;
+        root->isInstantiate = false;
+        return root;
+    }
 };
 
-}  // namespace Brevant::App::PreGame
+}  // namespace Brevant::UI

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "network/wire/DorroResError.h"
+
+namespace Brevant::Scenes::Puzzle {
+class ScenePuzzleArgs;
+}
+
+namespace Brevant::App::PreGame {
+
+class ScenePreGameController;
+
+// The pre-game's start press, from the press to the switch to the puzzle: the maintenance notice, the
+// checks of the panel showing with its heart boost, the item confirmation or the heart shop, the heart
+// animation, the curtain, the play's assets and the start request. A refused start gives the hearts
+// back and the screen again. The screen owns it; every later step runs only while the screen lives.
+class ScenePreGameStartFlow {
+public:
+    using Action = std::function<void()>;
+    using PuzzleArgs = Scenes::Puzzle::ScenePuzzleArgs;
+
+    explicit ScenePreGameStartFlow(ScenePreGameController& screen);
+
+    void OnPuzzleStart();
+    // Whether the panel the screen opened with (an `EFirstTargetUI`) may still be played.
+    static bool IsValidate(std::int32_t firstTarget);
+
+private:
+    void checkMaintenanceCountdown(Action onSuccess, Action onInvalid);
+    void checkPuzzleStart(Action onSuccess, Action onInvalid);
+    void openHeartBoost(Action onStart);
+    void requestGameStart();
+    void openHeartShop();
+    std::int32_t stageBgIdOfPlay();
+    void playPuzzle();
+    void onFinishHeartAnimation(std::int32_t stageBgId, std::shared_ptr<PuzzleArgs> puzzleArgs);
+    // The assets of a play; a failed load logs out once.
+    void procLoadAssets(std::int32_t stageBgId, Action onEnd);
+    void showLoadingTumbleon(const PuzzleArgs& puzzleArgs);
+    void onAssetBundleLoadError();
+    void sendStart(const std::shared_ptr<PuzzleArgs>& puzzleArgs);
+    void recoverRefusedStart(const Solvane::Http::DorroResError& error);
+    // A later step of the flow, run only while the screen lives (the flow lives as long).
+    Action later(void (ScenePreGameStartFlow::*step)());
+
+    Engine::Ref<ScenePreGameController> screen;
+    // The load of a play's assets failed, and the first failure was acted on.
+    bool loadFailed = false;
+    // The hearts the last start press took off, given back when the start is refused.
+    std::int32_t heartsTaken = 0;
+};
+
+}  // namespace Brevant::App::PreGame

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "foundation/defines/GameDefine.h"
-#include "framework/scene/SceneArgs.h"
+#include "framework/navigation/SceneArgs.h"
 #include "player/missions/Missions.h"
 #include "player/stages/Music.h"
 #include "services/basic/GetBasicDataAfterPuzzle.h"

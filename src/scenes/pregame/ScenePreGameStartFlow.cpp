@@ -11,7 +11,7 @@
 #include "foundation/text/LocalizeUtil.h"
 #include "foundation/time/DateUtil.h"
 #include "foundation/time/ServerTime.h"
-#include "framework/ScreenTransitionManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "network/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/TeamBonus.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
-#include "framework/scene/MCSceneAssets.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "puzzle/skills/card/CardSkillValueView.h"
 #include "puzzle/stage/board/BoardSceneData.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"

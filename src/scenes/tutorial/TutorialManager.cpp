@@ -16,7 +16,7 @@
 #include "network/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/Member.h"
-#include "services/calls/GachaPlayGachaDataService.h"
+#include "services/calls/gacha/GachaPlayGachaDataService.h"
 #include "storage/master/MemberMasterTables.h"
 #include "ui/dialogs/UIDialogInputName.h"
 #include "ui/display/TutorialMarker.h"

@@ -5,7 +5,7 @@
 
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
-#include "services/calls/ProfileService.h"
+#include "services/calls/profile/ProfileService.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/popup/UIPopupController.h"
 

@@ -17,7 +17,7 @@
 #include "foundation/time/ServerTime.h"
 #include "player/DataManager.h"
 #include "services/ServiceFixture.h"
-#include "services/calls/GameService.h"
+#include "services/calls/game/GameService.h"
 #include "services/calls/ServicePost.h"
 #include "storage/master/MasterDBManager.h"
 #include "storage/master/MissionMasterTables.h"

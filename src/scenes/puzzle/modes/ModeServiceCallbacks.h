@@ -7,7 +7,7 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "puzzle/stage/modes/GameModeConductorImpl.h"
 #include "scenes/puzzle/modes/EndRequestLog.h"
-#include "services/calls/GameService.h"
+#include "services/calls/game/GameService.h"
 
 namespace Brevant::Scenes::Puzzle {
 

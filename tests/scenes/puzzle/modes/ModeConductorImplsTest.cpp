@@ -24,7 +24,7 @@
 #include "puzzle/stage/modes/ScenePuzzleModeConductor.h"
 #include "scenes/puzzle/modes/ModeConductorImpls.h"
 #include "services/ServiceFixture.h"
-#include "services/calls/GameService.h"
+#include "services/calls/game/GameService.h"
 #include "storage/master/EventMasters.h"
 #include "storage/master/MasterDBManager.h"
 #include "storage/master/queries/EventCycleMstExtension.h"

@@ -467,19 +467,16 @@ TEST_F(GameServiceTest, AResultWithoutItsPayloadEndsInOnErrorAndKeepsTheCampaign
     expectModelKept();
 }
 
-TEST_F(GameServiceTest, ARefusedEncoreShowsTheDialogAndCallsOnFailedOnlyAfterItCloses) {
+TEST_F(GameServiceTest, ARefusedEncoreReachesOnFailedWithTheAnswerAndLeavesTheDialogToTheCaller) {
     answerPayload(GameService::UrlEncore, {{"encore", false}});
     bool succeeded = false;
     bool failed = false;
     GameService::EncoreMission(
         101, 7, 9, [&](const auto&) { succeeded = true; },
         [&](const auto& answer) { failed = answer.has_value(); }, nullptr);
-    ASSERT_TRUE(until([] { return !Dialogs().empty(); }));
-    EXPECT_EQ(DialogTexts(), std::vector<std::string>{GameService::EncoreRefusedText});
-    EXPECT_FALSE(failed) << "not before the dialog closes";
-    Dialogs().back()->BottomClose().Press();
     ASSERT_TRUE(until([&] { return failed; }));
     EXPECT_FALSE(succeeded);
+    EXPECT_TRUE(Dialogs().empty());
 
     sample(GameService::UrlEncore);
     failed = false;

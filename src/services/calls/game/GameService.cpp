@@ -9,7 +9,6 @@
 #include "assets/loaders/catalog/EventTowerBgObject.h"
 #include "player/DataManager.h"
 #include "player/Helpers.h"
-#include "ui/dialogs/UIDialogOk.h"
 
 namespace Brevant::Data::Service::Game {
 namespace {
@@ -305,9 +304,7 @@ void GameService::requestEncore(Request request, OnSuccess<GameEncoreRes> onSucc
         } else if (answer->encore) {
             Extensions::ActionExtension::SafeCall(onSuccess, answer);
         } else {
-            UI::UIDialogOk::Open(EncoreRefusedText, [onFailed, answer] {
-                Extensions::ActionExtension::SafeCall(onFailed, answer);
-            });
+            Extensions::ActionExtension::SafeCall(onFailed, answer);
         }
     };
     NetworkManager::Post<Request, GameEncoreRes>(

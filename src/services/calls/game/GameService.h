@@ -55,9 +55,6 @@ public:
     static constexpr const char* UrlEncore = "/api/puzzle_middle/encore";
     static constexpr const char* UrlMainteCountdown = "/api/global/get_maintenance_countdown";
 
-    // The error text of the dialog that tells the player an encore was refused.
-    static constexpr const char* EncoreRefusedText = "error: ";
-
     static void Prepare(std::int32_t stageMstId, std::int32_t stageType, OnSuccess<GamePrepareRes> onSuccess,
                         OnError<GamePrepareRes> onError);
     // Posts the request as it is given; its stage type decides which mission list the answer updates.
@@ -92,8 +89,8 @@ public:
     static void ResultTower(GameEndRequest::EventTower request, OnSuccess<GameResultRes::Tower> onSuccess,
                             OnError<GameResultRes::Tower> onError);
 
-    // A granted encore reaches onSuccess; a refused one shows the OK dialog and reaches onFailed once the
-    // dialog is closed.
+    // A granted encore reaches onSuccess, a refused one onFailed with the answer; telling the player is
+    // the caller's.
     static void EncoreScoreAttack(std::int32_t stageMstId, OnSuccess<GameEncoreRes> onSuccess,
                                   OnSuccess<GameEncoreRes> onFailed, OnError<GameEncoreRes> onError);
     static void EncoreMission(std::int32_t stageMstId, std::int32_t missionId, std::int32_t secretId,

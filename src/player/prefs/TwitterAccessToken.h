@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Session.h"
 #include "foundation/records/Record.h"
 #include "foundation/records/StoredValueBase.h"
 #include "scenes/social/twitter/Twitter.h"
@@ -16,6 +17,10 @@ namespace Brevant::App::ClientData::Prefs {
 class TwitterAccessToken : public Common::Utility::StoredValueBase {
 public:
     TwitterAccessToken() { SetDefault(); }
+
+    // The account linked in this run, empty until one is linked: the link manager keeps it, and the
+    // service calls send its token pair.
+    static TwitterAccessToken& Linked() { return Engine::Session::Current().Get<TwitterAccessToken>(); }
 
     // Empties all four.
     void SetDefault();

@@ -15,7 +15,8 @@ class SNSLinkManager : public Core::Manager::BaseSingleton<SNSLinkManager> {
 public:
     class TwitterLinkManager {
     public:
-        App::ClientData::Prefs::TwitterAccessToken AccessToken;
+        App::ClientData::Prefs::TwitterAccessToken& AccessToken =
+            App::ClientData::Prefs::TwitterAccessToken::Linked();
     };
 
     // Makes the manager; the root object is not used.

@@ -1,7 +1,7 @@
 #include "services/calls/ServicePost.h"
 
 #include "network/VersionManager.h"
-#include "scenes/social/SNSLinkManager.h"
+#include "player/prefs/TwitterAccessToken.h"
 
 namespace Brevant::Data::Service {
 namespace {
@@ -16,15 +16,15 @@ std::optional<std::string> storedOrUnset(std::string text) {
 }  // namespace
 
 std::optional<std::string> ServicePost::StoredToken() {
-    return storedOrUnset(Scenes::Social::SNSLinkManager::Twitter().AccessToken.Token());
+    return storedOrUnset(App::ClientData::Prefs::TwitterAccessToken::Linked().Token());
 }
 
 std::optional<std::string> ServicePost::StoredTokenSecret() {
-    return storedOrUnset(Scenes::Social::SNSLinkManager::Twitter().AccessToken.TokenSecret());
+    return storedOrUnset(App::ClientData::Prefs::TwitterAccessToken::Linked().TokenSecret());
 }
 
 std::string ServicePost::StoredUserId() {
-    return Scenes::Social::SNSLinkManager::Twitter().AccessToken.UserId;
+    return App::ClientData::Prefs::TwitterAccessToken::Linked().UserId;
 }
 
 std::string ServicePost::MasterVersion() {

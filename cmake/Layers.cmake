@@ -94,13 +94,41 @@ function(brevant_test_program folder)
         return()
     endif()
     string(REPLACE "/" "_" _name "${folder}")
-    add_executable(${_name}_tests ${_sources})
-    target_link_libraries(${_name}_tests PRIVATE ${ARGN} brevant_test_support brevant_test_main GTest::gmock brevant_warnings)
-    brevant_test_headers(${_name}_tests)
+    brevant_test_executable(${_name} "${_sources}" ${ARGN})
+endfunction()
+
+# brevant_split_test_program(<folder> <library> SHELL <paths>...): the folder's tests in two programs:
+# those under the paths (files or folders relative to the folder), whose fixtures stand on the shell,
+# link the shell's library in <name>_shell_tests, labelled <name>_shell; the rest link only <library> in
+# <name>_tests, labelled by folder, so that a build of that label builds no layer above the library.
+function(brevant_split_test_program folder library)
+    cmake_parse_arguments(PARSE_ARGV 2 _split "" "" "SHELL")
+    file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
+    set(_shell "")
+    foreach(_path IN LISTS _split_SHELL)
+        set(_under "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${_path}")
+        foreach(_source IN LISTS _sources)
+            if(_source STREQUAL _under OR _source MATCHES "^${_under}/")
+                list(APPEND _shell "${_source}")
+            endif()
+        endforeach()
+    endforeach()
+    list(REMOVE_ITEM _sources ${_shell})
+    string(REPLACE "/" "_" _name "${folder}")
+    brevant_test_executable(${_name} "${_sources}" ${library})
+    brevant_test_executable(${_name}_shell "${_shell}" game)
+endfunction()
+
+# brevant_test_executable(<name> <sources> <libs>...): the GoogleTest program <name>_tests, its tests
+# labelled <name>.
+function(brevant_test_executable name sources)
+    add_executable(${name}_tests ${sources})
+    target_link_libraries(${name}_tests PRIVATE ${ARGN} brevant_test_support brevant_test_main GTest::gmock brevant_warnings)
+    brevant_test_headers(${name}_tests)
     # A test source costs about twice a library source, so its batches hold half as many.
     math(EXPR _batch "${BREVANT_BATCH_SIZE} / 2")
-    set_target_properties(${_name}_tests PROPERTIES UNITY_BUILD_BATCH_SIZE ${_batch})
-    gtest_discover_tests(${_name}_tests
+    set_target_properties(${name}_tests PROPERTIES UNITY_BUILD_BATCH_SIZE ${_batch})
+    gtest_discover_tests(${name}_tests
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES LABELS "${_name}" ENVIRONMENT "BREVANT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+        PROPERTIES LABELS "${name}" ENVIRONMENT "BREVANT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

@@ -2,7 +2,7 @@
 # build time; the program that uses one depends on it and finds it in the build tree.
 find_program(BREVANT_MSGFMT msgfmt)
 
-# brevant_message_catalog(<target> <po file> <mo file>): builds the MO file before <target>.
+# brevant_message_catalog(<targets> <po file> <mo file>): builds the MO file before each of <targets>.
 function(brevant_message_catalog target po mo)
     if(NOT BREVANT_MSGFMT)
         message(FATAL_ERROR "msgfmt was not found: install Debian's gettext (tools/packages.txt)")
@@ -19,5 +19,7 @@ function(brevant_message_catalog target po mo)
     file(RELATIVE_PATH _name "${PROJECT_BINARY_DIR}" "${mo}")
     string(MAKE_C_IDENTIFIER "catalog_${_name}" _name)
     add_custom_target(${_name} DEPENDS "${mo}")
-    add_dependencies(${target} ${_name})
+    foreach(_target IN LISTS target)
+        add_dependencies(${_target} ${_name})
+    endforeach()
 endfunction()

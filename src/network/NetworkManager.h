@@ -15,14 +15,13 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/locator/BaseSingleton.h"
 #include "foundation/signals/Signal.h"
+#include "network/NetworkLinks.h"
 #include "network/api/DorroDataAPI.h"
 #include "network/api/IDorroAPI.h"
 #include "network/download/HttpDownload.h"
 #include "network/wire/DorroEmptyReq.h"
 #include "network/wire/DorroResContainer.h"
 #include "network/wire/DorroResError.h"
-#include "network/wrapper/MaintenanceRes.h"
-#include "player/prefs/RedirectCache.h"
 #include "storage/records/LocalDBManager.h"
 
 namespace Brevant::Core::Manager {
@@ -37,10 +36,12 @@ struct NetworkLocalWrite {
 };
 
 // The game's single entry to the game server. Every service posts through one of the Post forms, which
-// keep the busy sign up while the request is out, stop play when an answer announces a newer client,
+// keep the busy count up while the request is out, stop play when an answer announces a newer client,
 // master data or content, and write the answer's records into the local database when asked. It also
 // wraps plain file downloads, holds the login event and the last server error, and logs out locally.
-// Main thread, except where a callback says otherwise.
+// What it asks of the application (its dialogs, the login, the status document, the logout notice, the
+// busy sign) goes through NetworkLinks and BusyChanged. Main thread, except where a callback says
+// otherwise.
 //
 // Each form takes a record of its handlers; name the response record (and the request record) as
 // template arguments.
@@ -65,15 +66,16 @@ public:
     using LocalWrite = NetworkLocalWrite;
     using Bytes = Http::HttpDownload::Bytes;
     using HeaderTable = Http::HttpDownload::HeaderTable;
-    using BodyCallback = std::function<void(const Bytes&)>;
-    using ProgressCallback = std::function<void(float)>;
+    using BodyCallback = NetworkLinks::BodyCallback;
+    using ProgressCallback = NetworkLinks::ProgressCallback;
 
     // The answer's container goes to onSuccess or, for a logical error, to onLogicalError. With a local
     // write the payload's records are written into the local database before onSuccess, and a failed
     // write ends in onLogicalError instead. An asynchronous write runs on the database worker; its end
     // comes back on the main thread, except for a master-table download, which stores and completes on
     // the worker. Without onCancel, a call that the error dialogs pass through (cancel it after an answer
-    // with errors) ends in onLogicalError with that answer, so every form hears how its call ended.
+    // with errors) ends in onLogicalError with that answer, so every form hears how its call ended. A
+    // call whose answer a version-up stops ends in onCancel, or without one in onLogicalError.
     template <class Request, class Response>
     static void Post(std::string url, Request request, ContainerHandlers<Response> handlers,
                      LocalWrite write = {}) {
@@ -86,7 +88,8 @@ public:
     }
 
     // The answer's payload goes to onSuccess or, with the first error, to onLogicalError. Without
-    // onCancel, a call passed through after an answer with errors ends in onLogicalError.
+    // onCancel, a call passed through after an answer with errors ends in onLogicalError, and one whose
+    // answer a version-up stops in onLogicalError with the client's own error.
     template <class Request, class Response>
     static void Post(std::string _apiUrl, Request _request, PayloadHandlers<Response> handlers) {
         postPayload<Request, Response>(
@@ -111,6 +114,15 @@ public:
     static void SetDownloadingStatus(bool downloading);
     // A request of either kind, or a file download, is out.
     static bool IsConnecting();
+    // Told whether the busy sign shows at every raise or lowering of a count and every change of the
+    // downloading state.
+    static Solvane::Signals::Signal<bool>& BusyChanged();
+
+    // An error no server sent, handed to an onLogicalError (a payload form's whose answer a version-up
+    // stopped, or a service's whose answer lacked what the call needs), so that no server code is taken
+    // for it.
+    static Solvane::Http::DorroResError ClientError(std::string reason);
+    static constexpr std::int32_t ClientErrorCode = -1;
     // The session identity holds a session id.
     static bool IsLogin();
 
@@ -142,9 +154,9 @@ public:
     static void RequestDownloadByCdn(std::string url, BodyCallback onSuccess, ProgressCallback onProgress,
                                      CancelAction onError, CancelAction onRetry);
 
-    using AgreementCallback = std::function<void(std::function<void()> onAgreed)>;
-    using PermissionCallback = std::function<void(const std::optional<Data::TypeMap::MaintenanceRes>&)>;
-    using MaintenanceCallback = std::function<void(const Data::TypeMap::MaintenanceRes::ServerState&)>;
+    using AgreementCallback = NetworkLinks::AgreementCallback;
+    using PermissionCallback = NetworkLinks::PermissionCallback;
+    using MaintenanceCallback = NetworkLinks::MaintenanceCallback;
 
     // Logs the player in: the status document, the terms, the account service and "/api/login", then
     // the work that follows every login. OnUpdateAgreement is handed the action that goes on once the
@@ -157,12 +169,6 @@ public:
     // empty one), onMaintenance during maintenance. A document that cannot be had or read ends in the
     // logout notice.
     static void RequestMaintenance(PermissionCallback onPermission, MaintenanceCallback onMaintenance);
-
-    // The store pages of the last status document; none before one arrived.
-    static const std::optional<Data::TypeMap::MaintenanceRes::AppUrls>& CachedAppUrls();
-    // The store-review redirects counted since the last status document that let a login go on; none
-    // when there were none.
-    static const std::optional<App::ClientData::Prefs::RedirectCache>& RedirectCount();
 
     // The logout notice: closing it runs onEnd, logs out and returns to the title scene.
     static void NotifyLogout(std::function<void()> onEnd);
@@ -182,11 +188,21 @@ private:
             address, std::move(request),
             ContainerHandlers<Response>{
                 .onSuccess =
-                    [address, onSuccess, onLogicalError, write](const auto& container) {
+                    [address, onSuccess, onLogicalError, onCancel = handlers.onCancel,
+                     write](const auto& container) {
                         SetConnectingStatus(false, address);
-                        onResponseReceived(address, [address, container, onSuccess, onLogicalError, write] {
-                            deliver<Response>(address, container, onSuccess, onLogicalError, write);
-                        });
+                        onResponseReceived(
+                            address,
+                            [address, container, onSuccess, onLogicalError, write] {
+                                deliver<Response>(address, container, onSuccess, onLogicalError, write);
+                            },
+                            [container, onLogicalError, onCancel] {
+                                if (onCancel) {
+                                    onCancel();
+                                } else {
+                                    Extensions::ActionExtension::SafeCall(onLogicalError, container);
+                                }
+                            });
                     },
                 .onLogicalError =
                     [address, onLogicalError](const auto& container) {
@@ -212,7 +228,8 @@ private:
         const std::string address = begin(url);
         auto fallback = fallbackFor(handlers.onCancel);
         PayloadHandlers<Response> attached{
-            .onSuccess = payloadSuccess<Response>(address, std::move(handlers.onSuccess)),
+            .onSuccess = payloadSuccess<Response>(address, std::move(handlers.onSuccess),
+                                                  handlers.onLogicalError, handlers.onCancel),
             .onLogicalError = payloadError<Response>(address, handlers.onLogicalError),
             .onCancel = cancelled(address, std::move(handlers.onCancel), fallback)};
         // The empty form sends no request record at all, not an empty one.
@@ -288,11 +305,22 @@ private:
 
     template <class Response>
     static PayloadCallback<Response> payloadSuccess(const std::string& address,
-                                                    PayloadCallback<Response> onSuccess) {
-        return [address, onSuccess = std::move(onSuccess)](const std::optional<Response>& payload) {
+                                                    PayloadCallback<Response> onSuccess,
+                                                    PayloadErrorCallback<Response> onLogicalError,
+                                                    CancelAction onCancel) {
+        return [address, onSuccess = std::move(onSuccess), onLogicalError = std::move(onLogicalError),
+                onCancel = std::move(onCancel)](const std::optional<Response>& payload) {
             SetConnectingStatus(false, address);
             onResponseReceived(
-                address, [onSuccess, payload] { Extensions::ActionExtension::SafeCall(onSuccess, payload); });
+                address, [onSuccess, payload] { Extensions::ActionExtension::SafeCall(onSuccess, payload); },
+                [onLogicalError, onCancel, payload] {
+                    if (onCancel) {
+                        onCancel();
+                    } else {
+                        Extensions::ActionExtension::SafeCall(
+                            onLogicalError, ClientError("a version-up stopped the call"), payload);
+                    }
+                });
         };
     }
     template <class Response>
@@ -316,18 +344,15 @@ private:
 
     // The full address of an API path, with the busy count raised for it.
     static std::string begin(const std::string& path);
-    static void requestMaintenance(PermissionCallback onPermission, MaintenanceCallback onMaintenance,
-                                   std::function<void()> onRedirect);
-    static void readMaintenance(const Bytes& body, const PermissionCallback& onPermission,
-                                const MaintenanceCallback& onMaintenance,
-                                const std::function<void()>& onRedirect);
-    // Counts a redirect in memory; the count is stored once a status document lets a login go on.
-    static void countRedirect();
-    static void storeRedirectCount();
+    static void showBusy(bool busy);
+    // The application's links, bound by the set-up the wrapper's making ran.
+    static NetworkLinks& links();
 
-    // Lets `done` run unless a version-up stops play: a newer client swallows it (its dialog is up),
-    // newer master data or content raises the download-required dialog instead.
-    static void onResponseReceived(const std::string& postUrl, const std::function<void()>& done);
+    // Lets `done` run unless a version-up stops play, and `stopped` instead if one does, so that the
+    // caller hears of its call: for a newer client its dialog is up, for newer master data or content the
+    // download-required dialog opens.
+    static void onResponseReceived(const std::string& postUrl, const std::function<void()>& done,
+                                   const std::function<void()>& stopped);
 
     std::map<DisplayType, std::int32_t> connectionCount;
     bool isConnecting = false;

@@ -14,6 +14,7 @@
 #include "network/PopupQueries.h"
 #include "network/account/IGameLibLoginConfig.h"
 #include "network/account/LoginAPI.h"
+#include "network/wrapper/NetworkReactions.h"
 #include "network/config/EnvironmentDefine.h"
 #include "platform/browser/LocalSystemBrowser.h"
 #include "platform/browser/SystemBrowser.h"
@@ -258,8 +259,8 @@ TEST_F(NetworkManagerLoginTest, ANewerBuildOnAFreshDeviceMovesToStoreReviewAndRe
     ASSERT_TRUE(Shown("2030/01/01 10:00～2030/01/01 12:00\n審査"));
     EXPECT_EQ(ReceivedAt("/web/maintenance").size(), 2u) << "asked again in store review";
     EXPECT_TRUE(EnvironmentDefine::IsRedirected());
-    ASSERT_TRUE(NetworkManager::RedirectCount());
-    EXPECT_EQ(NetworkManager::RedirectCount()->RedirectCount, 1);
+    ASSERT_TRUE(Brevant::Core::Manager::NetworkReactions::RedirectCount());
+    EXPECT_EQ(Brevant::Core::Manager::NetworkReactions::RedirectCount()->RedirectCount, 1);
     EXPECT_EQ(RedirectCache::ReadCache().RedirectCount, 0) << "stored only when a login may go on";
     CloseFront();
     ASSERT_TRUE(until([] { return Dialogs().empty(); }));
@@ -268,7 +269,7 @@ TEST_F(NetworkManagerLoginTest, ANewerBuildOnAFreshDeviceMovesToStoreReviewAndRe
     RequestLogin();
     ASSERT_TRUE(Heard("success"));
     EXPECT_EQ(RedirectCache::ReadCache().RedirectCount, 1);
-    EXPECT_FALSE(NetworkManager::RedirectCount());
+    EXPECT_FALSE(Brevant::Core::Manager::NetworkReactions::RedirectCount());
     EXPECT_EQ(ReceivedAt("/web/maintenance").size(), 3u) << "store review is the last environment";
 }
 

@@ -110,7 +110,7 @@ TEST_F(NetworkManagerTest, MasterTableDownloadsAreCountedApartFromOtherCalls) {
     }
 }
 
-TEST_F(NetworkManagerTest, ANewerClientStopsPlayAndEveryLaterAnswerReachesNoCaller) {
+TEST_F(NetworkManagerTest, ANewerClientStopsPlayAndEveryLaterAnswerEndsInItsCallersCancel) {
     answer("/api/home/get",
            {{"payload", {{"text", "h"}}}, {"versions", {{"CLIENT", "1.0.0"}, {"CLIENT_MINIMUM", "1.2.0"}}}});
     answer("/api/home/other", {{"payload", {{"text", "o"}}}});
@@ -124,7 +124,7 @@ TEST_F(NetworkManagerTest, ANewerClientStopsPlayAndEveryLaterAnswerReachesNoCall
     PostNote("/api/home/other");
     ASSERT_TRUE(until([] { return Dialogs().size() == 2; })) << "each answer raises the dialog again";
     EXPECT_THAT(DialogTexts(), ElementsAre(NewClientDuringPlay, NewClientDuringPlay));
-    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(heard, ElementsAre("/api/home/get cancel", "/api/home/other cancel"));
     EXPECT_TRUE(Idle());
 
     CloseFront();
@@ -141,7 +141,7 @@ TEST_F(NetworkManagerTest, ANewerClientAtLoginKeepsSendingThePlayerToTheStore) {
     CloseFront();
     EXPECT_THAT(browser->Opened(), ElementsAre(StorePage, StorePage));
     EXPECT_THAT(DialogTexts(), ElementsAre(NewClientAtLogin)) << "the store dialog stays";
-    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(heard, ElementsAre("/api/login cancel"));
     EXPECT_TRUE(NetworkManager::IsLogin());
 }
 
@@ -156,7 +156,8 @@ TEST_F(NetworkManagerTest, NewMasterDataSendsThePlayerToTheTitleExceptFromTheVer
 
     PostNote("/api/home/get");
     ASSERT_TRUE(Shown(NewData));
-    EXPECT_THAT(heard, ElementsAre("/api/master/check_master_table_version ok:checked"));
+    EXPECT_THAT(heard,
+                ElementsAre("/api/master/check_master_table_version ok:checked", "/api/home/get cancel"));
     CloseFront();
     EXPECT_FALSE(MasterDBManager::Instance().IsReady);
     EXPECT_FALSE(NetworkManager::IsLogin());
@@ -170,6 +171,60 @@ TEST_F(NetworkManagerTest, NoVersionGateAppliesOnceTheServiceHasEnded) {
     ASSERT_TRUE(Heard("/api/home/get ok:h"));
     EXPECT_THAT(Dialogs(), IsEmpty());
 }
+
+// A screen waits on its call until it hears how it ended; a version-up that stops the answer must still
+// end the call, in every form: in onCancel, or without one in onLogicalError (the payload form's with
+// the client's own error), never in onSuccess.
+struct VersionUp {
+    const char* name;
+    const char* versions;  // the versions the answer announces, as JSON
+    const char* dialog;
+};
+
+class NetworkManagerVersionUpTest : public NetworkManagerTest,
+                                    public ::testing::WithParamInterface<VersionUp> {};
+
+TEST_P(NetworkManagerVersionUpTest, ACallOutWhenAVersionUpStopsItsAnswerHearsItsEnd) {
+    using Container = std::shared_ptr<DorroResContainer<NoteRes>>;
+    answer("/api/home/get",
+           {{"payload", {{"text", "h"}}}, {"versions", Json::parse(GetParam().versions)}, {"delay", 0.2}});
+    PostNote("/api/home/get");
+    NetworkManager::Post<NoteReq, NoteRes>(
+        "/api/home/get", NoteReq{"p"},
+        NetworkManager::PayloadHandlers<NoteRes>{
+            .onSuccess = [this](const std::optional<NoteRes>&) { heard.push_back("payload ok"); },
+            .onLogicalError =
+                [this](const Solvane::Http::DorroResError& e, const std::optional<NoteRes>& res) {
+                    const bool own = e.code == NetworkManager::ClientErrorCode && res;
+                    heard.push_back(own ? "payload stopped" : "payload error");
+                }});
+    NetworkManager::Post<NoteReq, NoteRes>(
+        "/api/home/get", NoteReq{"c"},
+        {.onSuccess = [this](const Container&) { heard.push_back("container ok"); },
+         .onLogicalError =
+             [this](const Container& c) {
+                 heard.push_back(c->errors.empty() && c->payload ? "container stopped" : "container error");
+             }});
+    NetworkManager::Post<NoteReq, NoteRes>(
+        "/api/home/get", NoteReq{"k"},
+        {.onSuccess = [this](const Container&) { heard.push_back("container ok"); },
+         .onCancel = [this] { heard.push_back("container cancel"); }});
+    ASSERT_TRUE(until([this] { return heard.size() == 4; })) << "a call heard nothing";
+    EXPECT_THAT(heard, ::testing::UnorderedElementsAre("/api/home/get cancel", "payload stopped",
+                                                       "container stopped", "container cancel"));
+    EXPECT_TRUE(Shown(GetParam().dialog));
+    EXPECT_TRUE(Idle());
+    Frames(5);
+    EXPECT_EQ(heard.size(), 4u) << "each call ends once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, NetworkManagerVersionUpTest,
+    ::testing::Values(VersionUp{"client", R"({"CLIENT": "1.0.0", "CLIENT_MINIMUM": "1.2.0"})",
+                                NewClientDuringPlay},
+                      VersionUp{"master", R"({"MASTER": "3.0.0.1"})", NewData},
+                      VersionUp{"resource", R"({"RESOURCE": "9.0.0.0"})", NewData}),
+    [](const ::testing::TestParamInfo<VersionUp>& info) { return std::string(info.param.name); });
 
 // A form takes its own record of handlers: the positional rows of callbacks and flags do not compile,
 // and a local write goes with a container form only.

@@ -11,7 +11,7 @@
 #include "platform/quenta/Payment.h"
 #include "player/UserDataCacher.h"
 #include "scenes/home/MailerController.h"
-#include "services/calls/RefundNotesService.h"
+#include "services/calls/refund/RefundNotesService.h"
 
 namespace Brevant::Core::Scene {
 namespace {

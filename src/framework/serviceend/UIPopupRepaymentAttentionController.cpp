@@ -5,7 +5,7 @@
 #include "framework/serviceend/ServiceEndPopup.h"
 #include "framework/serviceend/UIPopupRepaymentFormController.h"
 #include "ui/popup/UIPopupWebviewController.h"
-#include "services/calls/RefundFormService.h"
+#include "services/calls/refund/RefundFormService.h"
 
 namespace Brevant::Core::Scene {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "framework/serviceend/ServiceEndPopup.h"
 #include "framework/serviceend/UIPopupRepaymentEndController.h"
-#include "services/calls/RefundConfirmService.h"
-#include "services/calls/RefundRegistService.h"
+#include "services/calls/refund/RefundConfirmService.h"
+#include "services/calls/refund/RefundRegistService.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/dialogs/UIDialogYesNo.h"
 

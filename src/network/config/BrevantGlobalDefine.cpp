@@ -73,6 +73,10 @@ void bind(Args&&... args) {
     DefaultContainer::Bind<Interface>(std::make_shared<Config>(std::forward<Args>(args)...));
 }
 
+// The request wrapper lies below this set-up and runs it when it is first made in a session.
+[[maybe_unused]] const bool wrapperSetUpRegistered =
+    (Manager::NetworkLinks::RegisteredSetUp() = &BrevantGlobalDefine::Initilize, true);
+
 }  // namespace
 
 std::string BrevantGlobalDefine::GetApiUrl() {

@@ -12,16 +12,19 @@
 #include "foundation/bridges/push/RemotePushManager.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "framework/payment/JewelRequest.h"
+#include "network/NetworkManager.h"
 #include "network/account/LoginAPI.h"
 #include "network/wire/DorroUserInfo.h"
+#include "network/wrapper/NetworkReactions.h"
 #include "player/DataManager.h"
 #include "player/PlayerRequests.h"
-#include "services/calls/ContentsOpenService.h"
-#include "services/calls/StagePlayService.h"
-#include "services/calls/UpdateUserTutorialDataService.h"
+#include "services/calls/contentopen/ContentsOpenService.h"
+#include "services/calls/stageplay/StagePlayService.h"
+#include "services/calls/tutorial/UpdateUserTutorialDataService.h"
 #include "storage/kvs/KvsManager.h"
 #include "ui/popup/UIPopupController.h"
 #include "ui/popup/UIPopupHelp.h"
+#include "ui/widgets/LoadingSign.h"
 
 namespace Brevant::Core::Config {
 namespace {
@@ -115,6 +118,8 @@ void BridgeSources::Connect() {
     connectUserLists(PlayerRequests::Current());
     connectTutorial(PlayerRequests::Current());
     connectPopups(PlayerRequests::Current());
+    Manager::NetworkReactions::Bind(Manager::NetworkLinks::Current());
+    Manager::NetworkManager::BusyChanged().AddListener(&UI::LoadingSign::SetEnable);
     using Solvane::Http::DorroUserInfo;
     Solvane::NativeInterfaces::FennisoftIdentifierManager::SetUuidSource(
         [] { return DorroUserInfo::UUID().value_or(""); });

@@ -12,7 +12,7 @@
 #include "network/config/BrevantGlobalDefine.h"
 #include "player/prefs/RedirectCache.h"
 #include "player/prefs/SceneLoadingCache.h"
-#include "services/calls/GlobalService.h"
+#include "services/calls/global/GlobalService.h"
 #include "storage/kvs/KvsManager.h"
 
 namespace Brevant::Core::Config {

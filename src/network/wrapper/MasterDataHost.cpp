@@ -5,7 +5,7 @@
 
 #include "foundation/extensions/ActionExtension.h"
 #include "network/VersionManager.h"
-#include "services/calls/MasterDataService.h"
+#include "services/calls/master/MasterDataService.h"
 
 namespace Brevant::Core::Manager {
 

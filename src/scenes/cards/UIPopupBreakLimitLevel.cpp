@@ -8,7 +8,7 @@
 #include "foundation/text/LocalizeUtil.h"
 #include "player/DataManager.h"
 #include "player/User.h"
-#include "services/calls/MemberService.h"
+#include "services/calls/team/MemberService.h"
 #include "ui/dialogs/UIDialogYesNo.h"
 
 namespace Brevant::UI::MemberInfomation::BreakLimit {

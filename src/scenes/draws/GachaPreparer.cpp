@@ -6,7 +6,7 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "network/wire/DorroResError.h"
 #include "player/DataManager.h"
-#include "services/calls/GachaGetGachaOpenListDataService.h"
+#include "services/calls/gacha/GachaGetGachaOpenListDataService.h"
 
 namespace Brevant::Scenes::Gacha {
 

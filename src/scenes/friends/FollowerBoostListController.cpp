@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "network/wire/DorroResError.h"
-#include "services/calls/FollowerBoostService.h"
+#include "services/calls/boost/FollowerBoostService.h"
 
 namespace Brevant::Scenes::Friends {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "network/wire/DorroResError.h"
 #include "scenes/friends/FollowerBoostListController.h"
-#include "services/calls/FollowerBoostService.h"
+#include "services/calls/boost/FollowerBoostService.h"
 
 namespace Brevant::Scenes::Home {
 

@@ -37,7 +37,7 @@
 #include "scenes/pregame/team/ScenePreGameTeamListController.h"
 #include "scenes/puzzle/ScenePuzzleArgs.h"
 #include "scenes/teamedit/PageTeamEditController.h"
-#include "services/calls/FollowerBoostService.h"
+#include "services/calls/boost/FollowerBoostService.h"
 #include "services/contentopen/ContentOpenRecord.h"
 #include "storage/kvs/KvsManager.h"
 #include "storage/master/EventMasterTables.h"

@@ -7,7 +7,7 @@
 #include "foundation/time/DateUtil.h"
 #include "network/VersionManager.h"
 #include "player/DataManager.h"
-#include "services/calls/GameService.h"
+#include "services/calls/game/GameService.h"
 #include "services/calls/ServicePost.h"
 
 namespace Brevant::App::PreGame {

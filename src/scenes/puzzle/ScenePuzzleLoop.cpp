@@ -36,7 +36,7 @@
 #include "puzzle/view/popup/UIPopupPause.h"
 #include "scenes/puzzle/ScenePuzzle.h"
 #include "scenes/result/SceneGameResultArgs.h"
-#include "services/calls/GetBasicDataAfterPuzzleService.h"
+#include "services/calls/basic/GetBasicDataAfterPuzzleService.h"
 #include "storage/master/ItemMasterTables.h"
 #include "ui/popup/UIPopupController.h"
 #include "ui/popup/UIPopupFramePrefab.h"

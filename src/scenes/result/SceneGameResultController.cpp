@@ -22,9 +22,9 @@
 #include "scenes/result/itemandscore/UIItemAndScoreController.h"
 #include "scenes/result/minievent/UIMiniEventController.h"
 #include "scenes/result/missions/UIMissionsController.h"
-#include "services/calls/FollowerBoostService.h"
-#include "services/calls/GameService.h"
-#include "services/calls/GetBasicDataAfterPuzzleService.h"
+#include "services/calls/boost/FollowerBoostService.h"
+#include "services/calls/game/GameService.h"
+#include "services/calls/basic/GetBasicDataAfterPuzzleService.h"
 #include "storage/master/MasterDBManager.h"
 #include "ui/widgets/SceneChange.h"
 

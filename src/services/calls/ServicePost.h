@@ -125,9 +125,9 @@ public:
     // The error handed to a caller's onError when the answer came without a part the call needs, or
     // when the call was cancelled: the client's own, so that no server code is taken for it.
     static Solvane::Http::DorroResError ClientError(std::string reason) {
-        return {.domain = "client", .code = ClientErrorCode, .field = {}, .reason = std::move(reason)};
+        return NetworkManager::ClientError(std::move(reason));
     }
-    static constexpr std::int32_t ClientErrorCode = -1;
+    static constexpr std::int32_t ClientErrorCode = NetworkManager::ClientErrorCode;
 
     // The request with the server time of this moment as its executeTime; called just before posting.
     template <class Request>

@@ -15,7 +15,7 @@
 #include "scenes/home/MenuController.h"
 #include "scenes/shop/HeartShopController.h"
 #include "scenes/shop/ShopController.h"
-#include "services/calls/HeartShopService.h"
+#include "services/calls/heartshop/HeartShopService.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/header/HeartUseAnimationController.h"
 #include "ui/header/UIHeaderLogic.h"

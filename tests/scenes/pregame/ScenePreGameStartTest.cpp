@@ -21,7 +21,7 @@
 #include "scenes/pregame/ScenePreGameLogic.h"
 #include "scenes/pregame/SelectablePuzzleItems.h"
 #include "services/ServiceFixture.h"
-#include "services/calls/GameService.h"
+#include "services/calls/game/GameService.h"
 #include "storage/master/MasterDBManager.h"
 #include "storage/records/LocalDBManager.h"
 

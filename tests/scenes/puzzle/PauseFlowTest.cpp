@@ -27,7 +27,7 @@
 #include "puzzle/view/popup/UIPopupPause.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/puzzle/PuzzleSceneFixture.h"
-#include "services/calls/FollowerBoostService.h"
+#include "services/calls/boost/FollowerBoostService.h"
 #include "storage/kvs/KvsManager.h"
 #include "ui/popup/UIPopupFramePrefab.h"
 #include "ui/popup/UIPopupInnerText.h"

@@ -5,10 +5,10 @@
 
 #include "player/DataManager.h"
 #include "services/ServiceFixture.h"
-#include "services/calls/GetBasicDataAfterPuzzleService.h"
-#include "services/calls/GetBasicDataEverytimeService.h"
-#include "services/calls/GetBasicDataFirstService.h"
-#include "services/calls/GetBasicDataItemService.h"
+#include "services/calls/basic/GetBasicDataAfterPuzzleService.h"
+#include "services/calls/basic/GetBasicDataEverytimeService.h"
+#include "services/calls/basic/GetBasicDataFirstService.h"
+#include "services/calls/basic/GetBasicDataItemService.h"
 #include "services/calls/ServicePost.h"
 
 namespace {

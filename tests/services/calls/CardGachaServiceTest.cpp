@@ -8,9 +8,9 @@
 #include "foundation/defines/GameDefine.h"
 #include "foundation/records/MsgPackSerializer.h"
 #include "services/ServiceFixture.h"
-#include "services/calls/CardGachaGetLimitDateItemListService.h"
-#include "services/calls/CardGachaGetOpenListService.h"
-#include "services/calls/CardGachaPlayGachaService.h"
+#include "services/calls/carddraw/CardGachaGetLimitDateItemListService.h"
+#include "services/calls/carddraw/CardGachaGetOpenListService.h"
+#include "services/calls/carddraw/CardGachaPlayGachaService.h"
 
 namespace {
 namespace CardGachaServiceTests {

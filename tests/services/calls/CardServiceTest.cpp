@@ -7,11 +7,11 @@
 #include "foundation/time/DateUtil.h"
 #include "foundation/time/ServerTime.h"
 #include "services/ServiceFixture.h"
-#include "services/calls/CardEvolutionService.h"
-#include "services/calls/CardLimitService.h"
-#include "services/calls/CardSellService.h"
-#include "services/calls/CardService.h"
-#include "services/calls/CardStrengthService.h"
+#include "services/calls/card/CardEvolutionService.h"
+#include "services/calls/card/CardLimitService.h"
+#include "services/calls/card/CardSellService.h"
+#include "services/calls/card/CardService.h"
+#include "services/calls/card/CardStrengthService.h"
 
 namespace {
 namespace CardServiceTests {

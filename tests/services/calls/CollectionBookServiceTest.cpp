@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "services/ServiceFixture.h"
-#include "services/calls/CollectionBookService.h"
-#include "services/calls/CollectionRewardService.h"
-#include "services/calls/SerialCodeService.h"
+#include "services/calls/collection/CollectionBookService.h"
+#include "services/calls/collection/CollectionRewardService.h"
+#include "services/calls/serial/SerialCodeService.h"
 #include "services/calls/ServicePost.h"
 #include "services/exchange/ExchangeBoothMessages.h"
 #include "services/serial/SerialCodeText.h"

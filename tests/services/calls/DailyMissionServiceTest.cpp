@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "services/ServiceFixture.h"
-#include "services/calls/DailyMissionListGetService.h"
-#include "services/calls/DailyMissionRewardReceiveService.h"
-#include "services/calls/UpdatePhotoService.h"
+#include "services/calls/daily/DailyMissionListGetService.h"
+#include "services/calls/daily/DailyMissionRewardReceiveService.h"
+#include "services/calls/daily/UpdatePhotoService.h"
 
 namespace {
 namespace DailyMissionServiceTests {

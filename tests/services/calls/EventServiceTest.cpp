@@ -10,8 +10,8 @@
 #include "player/DataManager.h"
 #include "player/Member.h"
 #include "services/ServiceFixture.h"
-#include "services/calls/EventTowerService.h"
-#include "services/calls/MacaronEventService.h"
+#include "services/calls/event/EventTowerService.h"
+#include "services/calls/event/MacaronEventService.h"
 
 namespace {
 namespace EventServiceTests {

@@ -1,4 +1,4 @@
-#include "services/calls/FollowerBoostService.h"
+#include "services/calls/boost/FollowerBoostService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "services/calls/FriendService.h"
+#include "services/calls/friend/FriendService.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,9 +10,9 @@
 #include "foundation/time/DateUtil.h"
 #include "foundation/time/TimeSpan.h"
 #include "scenes/social/SNSLinkManager.h"
-#include "services/calls/FriendCancelFollowDataService.h"
-#include "services/calls/FriendFollowListDataService.h"
-#include "services/calls/FriendGetSearchIdService.h"
+#include "services/calls/friend/FriendCancelFollowDataService.h"
+#include "services/calls/friend/FriendFollowListDataService.h"
+#include "services/calls/friend/FriendGetSearchIdService.h"
 #include "services/calls/HeartFlagsFixture.h"
 
 namespace {

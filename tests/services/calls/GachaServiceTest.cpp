@@ -9,8 +9,8 @@
 #include "foundation/defines/GameDefine.h"
 #include "player/DataManager.h"
 #include "services/ServiceFixture.h"
-#include "services/calls/GachaGetGachaOpenListDataService.h"
-#include "services/calls/GachaPlayGachaDataService.h"
+#include "services/calls/gacha/GachaGetGachaOpenListDataService.h"
+#include "services/calls/gacha/GachaPlayGachaDataService.h"
 
 namespace {
 namespace GachaServiceTests {

@@ -17,7 +17,7 @@
 #include "foundation/time/ServerTime.h"
 #include "player/DataManager.h"
 #include "services/ServiceFixture.h"
-#include "services/calls/GameService.h"
+#include "services/calls/game/GameService.h"
 #include "services/calls/ServicePost.h"
 #include "storage/master/MasterDBManager.h"
 #include "storage/master/MissionMasterTables.h"
@@ -467,19 +467,16 @@ TEST_F(GameServiceTest, AResultWithoutItsPayloadEndsInOnErrorAndKeepsTheCampaign
     expectModelKept();
 }
 
-TEST_F(GameServiceTest, ARefusedEncoreShowsTheDialogAndCallsOnFailedOnlyAfterItCloses) {
+TEST_F(GameServiceTest, ARefusedEncoreReachesOnFailedWithTheAnswerAndLeavesTheDialogToTheCaller) {
     answerPayload(GameService::UrlEncore, {{"encore", false}});
     bool succeeded = false;
     bool failed = false;
     GameService::EncoreMission(
         101, 7, 9, [&](const auto&) { succeeded = true; },
         [&](const auto& answer) { failed = answer.has_value(); }, nullptr);
-    ASSERT_TRUE(until([] { return !Dialogs().empty(); }));
-    EXPECT_EQ(DialogTexts(), std::vector<std::string>{GameService::EncoreRefusedText});
-    EXPECT_FALSE(failed) << "not before the dialog closes";
-    Dialogs().back()->BottomClose().Press();
     ASSERT_TRUE(until([&] { return failed; }));
     EXPECT_FALSE(succeeded);
+    EXPECT_TRUE(Dialogs().empty());
 
     sample(GameService::UrlEncore);
     failed = false;

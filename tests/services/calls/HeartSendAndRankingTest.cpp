@@ -9,10 +9,10 @@
 #include "foundation/time/TimeSpan.h"
 #include "network/wire/DorroUserInfo.h"
 #include "player/DataManager.h"
-#include "services/calls/FriendRankingDataService.h"
-#include "services/calls/FriendService.h"
+#include "services/calls/friend/FriendRankingDataService.h"
+#include "services/calls/friend/FriendService.h"
 #include "services/calls/HeartFlagsFixture.h"
-#include "services/calls/SendHeartDataService.h"
+#include "services/calls/friend/SendHeartDataService.h"
 
 namespace {
 namespace HeartSendAndRankingTests {

@@ -7,11 +7,11 @@
 
 #include "player/DataManager.h"
 #include "services/ServiceFixture.h"
-#include "services/calls/HeartShopService.h"
-#include "services/calls/RefundConfirmService.h"
-#include "services/calls/RefundFormService.h"
-#include "services/calls/RefundNotesService.h"
-#include "services/calls/RefundRegistService.h"
+#include "services/calls/heartshop/HeartShopService.h"
+#include "services/calls/refund/RefundConfirmService.h"
+#include "services/calls/refund/RefundFormService.h"
+#include "services/calls/refund/RefundNotesService.h"
+#include "services/calls/refund/RefundRegistService.h"
 
 namespace {
 namespace HeartShopServiceTests {

@@ -8,8 +8,8 @@
 
 #include "network/wrapper/PostUrlDefine.h"
 #include "services/ServiceFixture.h"
-#include "services/calls/GlobalService.h"
-#include "services/calls/MasterDataService.h"
+#include "services/calls/global/GlobalService.h"
+#include "services/calls/master/MasterDataService.h"
 #include "services/calls/ServicePost.h"
 
 namespace {

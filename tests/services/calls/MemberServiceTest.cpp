@@ -12,7 +12,7 @@
 #include "player/prefs/ServerMemberDataListCache.h"
 #include "player/teams/Unit.h"
 #include "services/ServiceFixture.h"
-#include "services/calls/MemberService.h"
+#include "services/calls/team/MemberService.h"
 #include "services/calls/ServicePost.h"
 #include "storage/kvs/KvsManager.h"
 #include "storage/master/CardMasterTables.h"

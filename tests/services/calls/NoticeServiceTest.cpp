@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "services/ServiceFixture.h"
-#include "services/calls/LoginBonusService.h"
-#include "services/calls/OpenNoticeService.h"
+#include "services/calls/notice/LoginBonusService.h"
+#include "services/calls/notice/OpenNoticeService.h"
 
 namespace {
 namespace NoticeServiceTests {

@@ -6,8 +6,8 @@
 
 #include "player/DataManager.h"
 #include "services/ServiceFixture.h"
-#include "services/calls/PresentBoxReceiveService.h"
-#include "services/calls/PresentBoxService.h"
+#include "services/calls/present/PresentBoxReceiveService.h"
+#include "services/calls/present/PresentBoxService.h"
 
 namespace {
 namespace PresentServiceTests {

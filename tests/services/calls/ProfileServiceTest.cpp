@@ -1,4 +1,4 @@
-#include "services/calls/ProfileService.h"
+#include "services/calls/profile/ProfileService.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include "player/DataManager.h"
 #include "player/UserDataCacher.h"
 #include "services/ServiceFixture.h"
-#include "services/calls/ProfileGetMemberService.h"
-#include "services/calls/ProfileGetTitleService.h"
-#include "services/calls/ProfileUpdateTitleNewService.h"
+#include "services/calls/profile/ProfileGetMemberService.h"
+#include "services/calls/profile/ProfileGetTitleService.h"
+#include "services/calls/profile/ProfileUpdateTitleNewService.h"
 #include "services/profile/ClearCountContainer.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "services/ServiceFixture.h"
-#include "services/calls/ContentsOpenService.h"
-#include "services/calls/StagePlayService.h"
+#include "services/calls/contentopen/ContentsOpenService.h"
+#include "services/calls/stageplay/StagePlayService.h"
 #include "services/contentopen/ContentOpenRecord.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/device/ApplicationFolders.h"
 #include "player/DataManager.h"
 #include "services/ServiceFixture.h"
-#include "services/calls/GetTutorialDataService.h"
-#include "services/calls/UpdateUserTutorialDataService.h"
+#include "services/calls/tutorial/GetTutorialDataService.h"
+#include "services/calls/tutorial/UpdateUserTutorialDataService.h"
 
 namespace {
 namespace TutorialServiceTests {

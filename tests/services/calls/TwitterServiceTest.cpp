@@ -1,4 +1,4 @@
-#include "services/calls/TwitterService.h"
+#include "services/calls/twitter/TwitterService.h"
 
 #include <gtest/gtest.h>
 

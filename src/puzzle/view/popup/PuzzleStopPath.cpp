@@ -11,8 +11,8 @@
 #include "player/stages/Music.h"
 #include "player/tutorial/Tutorial.h"
 #include "puzzle/stage/input/PuzzleTapManager.h"
-#include "services/calls/FollowerBoostService.h"
-#include "services/calls/GetBasicDataAfterPuzzleService.h"
+#include "services/calls/boost/FollowerBoostService.h"
+#include "services/calls/basic/GetBasicDataAfterPuzzleService.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/popup/UIPopupController.h"
 

@@ -15,7 +15,7 @@
 #include "scenes/cards/UIMemberInfomationController.h"
 #include "scenes/pregame/helpers/UIHelperListElement.h"
 #include "scenes/pregame/helpers/UIPopupHelperFilterController.h"
-#include "services/calls/ProfileGetMemberService.h"
+#include "services/calls/profile/ProfileGetMemberService.h"
 #include "ui/popup/UIPopupController.h"
 #include "ui/widgets/SceneChange.h"
 

@@ -30,7 +30,7 @@
 #include "scenes/pregame/panel/MissionChallengeUnits.h"
 #include "scenes/pregame/panel/UIPreGameController.h"
 #include "scenes/pregame/team/ScenePreGameTeamListController.h"
-#include "services/calls/FollowerBoostService.h"
+#include "services/calls/boost/FollowerBoostService.h"
 #include "ui/dialogs/UIDialogEventPlayGuide.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/widgets/SceneChange.h"

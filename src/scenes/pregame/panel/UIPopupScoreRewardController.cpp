@@ -18,7 +18,7 @@
 #include "player/DataManager.h"
 #include "player/tutorial/Tutorial.h"
 #include "scenes/friends/SceneFriendController.h"
-#include "services/calls/FriendRankingDataService.h"
+#include "services/calls/friend/FriendRankingDataService.h"
 #include "storage/master/EventMasters.h"
 #include "storage/master/ItemMasters.h"
 #include "storage/master/MasterDBManager.h"

@@ -18,7 +18,7 @@
 #include "scenes/pregame/field/UIPopupMissionAreaClearController.h"
 #include "scenes/pregame/panel/UIPopupScoreRewardController.h"
 #include "scenes/pregame/panel/UIPreGameView.h"
-#include "services/calls/PresentBoxService.h"
+#include "services/calls/present/PresentBoxService.h"
 #include "services/contentopen/ContentOpenRecord.h"
 #include "storage/master/EventMasters.h"
 #include "storage/master/ItemMasters.h"

@@ -7,12 +7,14 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "puzzle/stage/modes/GameModeConductorImpl.h"
 #include "scenes/puzzle/modes/EndRequestLog.h"
-#include "services/calls/GameService.h"
+#include "services/calls/game/GameService.h"
+#include "ui/dialogs/UIDialogOk.h"
 
 namespace Brevant::Scenes::Puzzle {
 
 // The game service's calls as every conductor makes them, with its callbacks in the form the conductors
-// hand to the scene: every answer reaches exactly one of the scene's callbacks.
+// hand to the scene: every answer reaches exactly one of the scene's callbacks, a refused encore once
+// the player has closed the dialog that tells it.
 class ModeServiceCallbacks {
 public:
     using Service = Data::Service::Game::GameService;
@@ -21,6 +23,9 @@ public:
     using OnSuccess = Service::OnSuccess<Response>;
     template <class Response>
     using OnError = Service::OnError<Response>;
+
+    // The error text of the dialog that tells the player an encore was refused.
+    static constexpr const char* EncoreRefusedText = "error: ";
 
     // The encore bought through the service's `buy`, which takes the mode's ids before the answers.
     template <class Buy, class... Ids>
@@ -60,9 +65,11 @@ private:
                             ActionExtension::SafeCall(onError);
                         }
                     },
-                .refused = [onCancel = std::move(onCancel)](const std::optional<GameEncoreRes>&) {
-                    ActionExtension::SafeCall(onCancel);
-                },
+                .refused =
+                    [onCancel = std::move(onCancel)](const std::optional<GameEncoreRes>&) {
+                        UI::UIDialogOk::Open(EncoreRefusedText,
+                                             [onCancel] { ActionExtension::SafeCall(onCancel); });
+                    },
                 .failed = [onError](const auto&, const std::optional<GameEncoreRes>&) {
                     ActionExtension::SafeCall(onError);
                 }};

@@ -7,7 +7,7 @@
 #include "player/DataManager.h"
 #include "scenes/friends/ProfileOtherController.h"
 #include "scenes/result/TutorialFirstMission.h"
-#include "services/calls/ProfileService.h"
+#include "services/calls/profile/ProfileService.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/widgets/SceneChange.h"
 

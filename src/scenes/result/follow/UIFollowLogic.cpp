@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "network/wire/DorroResError.h"
-#include "services/calls/FriendService.h"
+#include "services/calls/friend/FriendService.h"
 
 namespace Brevant::Scenes::GameResult::Follow {
 

@@ -23,8 +23,9 @@
 #include "puzzle/stage/missions/MissionMng.h"
 #include "puzzle/stage/modes/ScenePuzzleModeConductor.h"
 #include "scenes/puzzle/modes/ModeConductorImpls.h"
+#include "scenes/puzzle/modes/ModeServiceCallbacks.h"
 #include "services/ServiceFixture.h"
-#include "services/calls/GameService.h"
+#include "services/calls/game/GameService.h"
 #include "storage/master/EventMasters.h"
 #include "storage/master/MasterDBManager.h"
 #include "storage/master/queries/EventCycleMstExtension.h"
@@ -370,9 +371,16 @@ TEST_F(ModeConductorImplsTest, EachEncoreOutcomeReachesItsOwnCallback) {
     EXPECT_TRUE(granted.succeeded);
 
     answer(GameService::UrlEncore, {{"payload", {{"encore", false}}}});
-    const Outcome refused = encore(modes);
-    EXPECT_TRUE(refused.cancelled);
-    EXPECT_FALSE(refused.succeeded || refused.failed);
+    auto refused = std::make_shared<Outcome>();
+    modes.ExecuteEncore([refused](const auto&) { refused->succeeded = true; },
+                        [refused] { refused->cancelled = true; }, [refused] { refused->failed = true; });
+    ASSERT_TRUE(until([] { return !Dialogs().empty(); })) << "a refusal tells the player";
+    EXPECT_EQ(DialogTexts(), std::vector<std::string>{ModeServiceCallbacks::EncoreRefusedText});
+    Frames(5);
+    EXPECT_FALSE(refused->cancelled) << "not before the dialog closes";
+    Dialogs().back()->BottomClose().Press();
+    ASSERT_TRUE(until([refused] { return refused->cancelled; }));
+    EXPECT_FALSE(refused->succeeded || refused->failed);
 
     answer(GameService::UrlEncore, {{"errors", error(10001)}});
     const Outcome failed = encore(modes);

@@ -29,6 +29,9 @@ find_package(SDL2_mixer REQUIRED)
 find_package(box2d 2.4 REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# Pictures are read with libpng, which states a picture's size before a pixel is made and decodes into
+# memory the caller owns.
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 # Vorbis's file reader, which SDL_mixer plays OGG sounds with, also measures a clip's length when no
 # audio device is open (the mixer's loaders need one).
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs one libFuzzer target of the ASan build from its seeds: tools/fuzz.sh TARGET [RUNS]. TARGET is
-# response_decoder, message_catalog, cookie_jar, service_status or json; RUNS defaults to ten million
-# executions, a long run on demand (tools/test.sh runs each target for far fewer). A crash, a leak or a
-# sanitizer report fails the run and leaves the input that failed in build/asan/. Builds the target
-# first unless FUZZ_NO_BUILD is set.
+# response_decoder, message_catalog, cookie_jar, service_status, json or package_reader; RUNS defaults to
+# ten million executions, a long run on demand (tools/test.sh runs each target for far fewer). A crash, a
+# leak or a sanitizer report fails the run and leaves the input that failed in build/asan/. The package
+# reader, whose pictures may claim far more pixels than their bytes hold, runs under a tighter bound on
+# what one input may allocate. Builds the target first unless FUZZ_NO_BUILD is set.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -22,7 +23,11 @@ if [ "$target" = response_decoder ]; then
 else
     cp "tests/fuzz/seeds/$target/"* "$work/corpus/"
 fi
-if ! "$binary" -runs="$runs" -max_len=4096 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+limits=(-rss_limit_mb=2048)
+if [ "$target" = package_reader ]; then
+    limits=(-rss_limit_mb=512 -malloc_limit_mb=256)
+fi
+if ! "$binary" -runs="$runs" -max_len=4096 -timeout=10 "${limits[@]}" -print_final_stats=1 \
         -artifact_prefix="$root/build/asan/" "$work/corpus" >"$work/fuzz.log" 2>&1; then
     tail -n 60 "$work/fuzz.log"
     echo "fuzzing $target failed; the input that failed is in build/asan/" >&2

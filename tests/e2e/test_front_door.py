@@ -3,8 +3,10 @@ starts it once the build is there (python3 -m unittest in this folder, with BREV
 dev build): the stand-in player taps through the title and its terms into the login, and the loading
 screen downloads the content and the master tables and opens Home."""
 
+import hashlib
 import json
 import os
+import sqlite3
 import subprocess
 import tempfile
 import threading
@@ -283,6 +285,31 @@ class FrontDoorTest(unittest.TestCase):
         self.assertEqual(steps, road["requests"], asked)
 
     # A fresh device and server, as a player replaying a play elsewhere would have.
+    def test_a_damaged_player_file_is_set_aside_and_the_next_start_reaches_home(self):
+        """A disk fault in a record store file of the team answer of the loading screen: the next start sets
+        the file aside, stores the answer afresh and reaches Home, each such file in turn."""
+        self.assertIn("Scene SceneHome loaded", self.run_until("Scene SceneHome loaded")[-1])
+        for table in ("ServerTeamData", "ServerMemberData", "UserCardDeckData"):
+            with self.subTest(table=table):
+                path = self.player_file(table)
+                size = os.path.getsize(path)
+                with open(path, "r+b") as stream:
+                    stream.seek(size // 2 - 2048)
+                    stream.write(b"\xa5" * 4096)
+                lines = self.run_until("Scene SceneHome loaded")
+                log = "\n".join(lines)
+                self.assertIn("Scene SceneHome loaded", lines[-1], log)
+                self.assertTrue(os.path.exists(path + ".corrupt"), log)
+                with sqlite3.connect(path) as stored:
+                    rows = stored.execute('select count(*) from "%s"' % table).fetchone()[0]
+                self.assertGreater(rows, 0, "the answer is stored afresh\n" + log)
+                os.remove(path + ".corrupt")
+
+    # A record class's file on the device: named by the SHA-1 of its platform path.
+    def player_file(self, table):
+        name = hashlib.sha1(("GameData/Editor/%s.db" % table).encode()).hexdigest().upper()
+        return os.path.join(self.device.name, "persistent", name)
+
     def fresh_device(self):
         self.tearDown()
         self.setUp()

@@ -22,6 +22,7 @@ struct Decoding {
     std::vector<std::optional<DecodedPicture>> pictures;
     std::vector<std::string> failures;
     bool intact = false;
+    DecodedPicture::Limit limit;
     std::atomic<int> unfinished{0};
     PackageDecoding::Done done;
 };
@@ -78,7 +79,7 @@ void decodeAll(const std::shared_ptr<Decoding>& decoding) {
         if (decoding->index[i].kind == Kind::Texture) {
             run([decoding, i] {
                 decoding->pictures[i] =
-                    DecodedPicture::Decode(decoding->index[i].bytes, &decoding->failures[i]);
+                    DecodedPicture::Decode(decoding->index[i].bytes, decoding->limit, &decoding->failures[i]);
                 finishPiece(decoding);
             });
         }
@@ -115,7 +116,8 @@ PackageDecoding::Source PackageDecoding::FromMemory(Bytes bytes) {
 }
 
 bool PackageDecoding::Start(Source source, Done done) {
-    return ThreadPool::Shared().Enqueue([source = std::move(source), done = std::move(done)]() mutable {
+    const DecodedPicture::Limit limit = DecodedPicture::Limit::FromSettings();
+    return ThreadPool::Shared().Enqueue([source = std::move(source), done = std::move(done), limit]() mutable {
         std::string error;
         std::optional<Bytes> bytes = source(error);
         if (!bytes) {
@@ -124,6 +126,7 @@ bool PackageDecoding::Start(Source source, Done done) {
         }
         auto decoding = std::make_shared<Decoding>();
         decoding->bytes = std::move(*bytes);
+        decoding->limit = limit;
         std::optional<std::vector<AssetPackageFormat::Entry>> index =
             AssetPackageFormat::ReadIndex(decoding->bytes);
         if (!index) {

@@ -25,7 +25,8 @@ public:
     static Source FromFile(std::filesystem::path path);
     static Source FromMemory(Bytes bytes);
 
-    // False, with nothing started, once the pool takes no more work.
+    // False, with nothing started, once the pool takes no more work. A picture over the game's largest
+    // (DecodedPicture::Limit, read here) fails the package without being decoded.
     static bool Start(Source source, Done done);
 };
 

@@ -47,7 +47,7 @@ Texture::~Texture() = default;
 
 std::shared_ptr<Texture> Texture::FromEncoded(std::span<const uint8_t> bytes, std::string_view source) {
     std::string failure;
-    std::optional<DecodedPicture> picture = DecodedPicture::Decode(bytes, &failure);
+    std::optional<DecodedPicture> picture = DecodedPicture::Decode(bytes, DecodedPicture::Limit::FromSettings(), &failure);
     if (!picture) {
         Log::Error("Cannot read the picture " + std::string(source) + ": " + failure);
         return nullptr;

@@ -30,8 +30,8 @@ public:
     Texture(int width, int height, std::vector<Color32> pixels);
     ~Texture() override;
 
-    // Pictures in any format stb_image reads (PNG, JPEG, ...). Bytes it cannot read give none, and an
-    // error naming `source` is logged.
+    // A PNG picture up to the game's largest (DecodedPicture::Limit). Bytes it cannot read give none,
+    // and an error naming `source` is logged.
     static std::shared_ptr<Texture> FromEncoded(std::span<const uint8_t> bytes, std::string_view source);
     static std::shared_ptr<Texture> FromFile(const std::filesystem::path& path);
 

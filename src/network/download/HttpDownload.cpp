@@ -1,8 +1,11 @@
 #include "network/download/HttpDownload.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Session.h"
+#include "engine/core/Settings.h"
+#include "engine/core/WholeNumber.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "network/download/IDownloadErrorHandler.h"
@@ -13,6 +16,14 @@ namespace {
 
 using Extensions::ActionExtension;
 using Solvane::Http::SolvaneHttpException;
+
+// A download is a content file, far larger than any API answer may be, so it has a bound of its own.
+constexpr std::uint64_t kDefaultMaxFileBytes = std::uint64_t{512} << 20;
+
+std::uint64_t maxFileBytes() {
+    return Engine::WholeNumber<std::uint64_t>(Engine::Settings::GetOr("download.max_file_bytes", ""))
+        .value_or(kDefaultMaxFileBytes);
+}
 
 bool retryMayFix(SolvaneHttpException::Reason reason) {
     return reason <= SolvaneHttpException::Reason::NetworkError;
@@ -55,6 +66,7 @@ std::shared_ptr<HttpDownload> HttpDownload::Request(std::string url, std::option
 std::shared_ptr<HttpDownload> HttpDownload::add(std::shared_ptr<Solvane::Http::Connection> connection,
                                                 RequestCallback onSuccess, RequestCallback onProgress,
                                                 CancelCallback onCancel) {
+    connection->SetMaxAnswerBytes(maxFileBytes());
     std::shared_ptr<HttpDownload> job(new HttpDownload(std::move(connection), std::move(onSuccess),
                                                        std::move(onProgress), std::move(onCancel)));
     job->relayTo(Solvane::Common::DefaultContainer::Resolve<IDownloadErrorHandler>());

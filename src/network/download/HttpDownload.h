@@ -17,7 +17,9 @@ class IDownloadErrorHandler;
 // A plain download outside the API client: a GET, or a POST with a body and headers. All jobs share one
 // list. The first failure of a batch goes to the download error handler, which asks the player; until
 // the answer, further failures only mark their jobs and new jobs wait. Retry sends every failed job
-// again and starts the waiting ones; Abandon cancels every job that is not running. Main thread only.
+// again and starts the waiting ones; Abandon cancels every job that is not running. A job's answer is
+// bounded by the setting "download.max_file_bytes" (512 MiB when unset), not by the API answers' bound.
+// Main thread only.
 class HttpDownload : public std::enable_shared_from_this<HttpDownload> {
 public:
     enum class Status : std::int32_t { Wait = 0, Connecting = 1, Error = 2 };

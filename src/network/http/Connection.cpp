@@ -156,7 +156,8 @@ Connection::Request Connection::makeRequest() {
     www = createWWW();
     if (www) {
         // Every answer of a connection is held in memory whole, so the build sets how large one may be.
-        www->SetMaxBodyBytes(std::stoull(Engine::Settings::Get("api.max_answer_bytes")));
+        www->SetMaxBodyBytes(maxAnswerBytes_ ? *maxAnswerBytes_
+                                             : std::stoull(Engine::Settings::Get("api.max_answer_bytes")));
     }
     return www;
 }

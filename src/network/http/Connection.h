@@ -20,8 +20,8 @@ namespace Solvane::Http {
 // or the local one; each kind makes its own platform request. A connection never retries by itself.
 // One frame after it ends it closes: the operation is dropped and the platform request disposed
 // (unless detached), so finish and error handlers read the answer at once. Only then can it start again.
-// An answer larger than the setting "api.max_answer_bytes" fails as a network error while it streams
-// in.
+// An answer larger than its bound, by default the setting "api.max_answer_bytes", fails as a network
+// error while it streams in.
 // Main thread only. Make connections through the kinds' Create functions: a started connection keeps
 // itself alive until it has closed.
 //
@@ -49,6 +49,8 @@ public:
     void SetTimeout(float seconds);
     const std::any& Tag() const { return tag_; }
     void SetTag(std::any tag);
+    // The most bytes an answer may have, in place of the API answers' bound; from the next start.
+    void SetMaxAnswerBytes(std::uint64_t bytes) { maxAnswerBytes_ = bytes; }
 
     // The answer's headers (names in upper case); empty until an answer came.
     const HeaderTable& ResponseHeaders() const { return responseHeaders_; }
@@ -112,6 +114,7 @@ private:
 
     std::any tag_;
     float timeout_;
+    std::optional<std::uint64_t> maxAnswerBytes_;
     std::string url_;
     HeaderTable headers_;
     HeaderTable responseHeaders_;

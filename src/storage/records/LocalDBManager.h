@@ -31,7 +31,9 @@ namespace Brevant::Core::Manager {
 // SQLite file of its own below the persistent folder, named by the SHA-1 of "GameData/<folder>/<class's
 // short name>.db" and holding one table named after the class. Each operation opens its own connection
 // and closes it before it returns. Every write first brings the table up to the class's layout (it is
-// created, or gains the columns it lacks), so a record that grew a field is stored, never refused.
+// created, or gains the columns it lacks), so a record that grew a field is stored, never refused. A
+// store or replacement that finds its file damaged sets the file aside (SetAsideIfCorrupt) and writes
+// once more into a new file; only a second failure is thrown.
 class LocalDBManager : public Solvane::Common::SolvaneSingleton<LocalDBManager> {
 public:
     enum class InsertType : std::int32_t { Default = 0, OrReplace = 1 };
@@ -211,12 +213,14 @@ public:
     // Caller's thread.
     template <Solvane::Record T>
     static void ReplaceTable(std::vector<T>& rows) {
-        std::unique_ptr<SQLite::Database> db = openForWrite(localCachePath<T>());
-        SQLite::Transaction transaction(*db);
-        Data::RecordTable<T>::Drop(*db);
-        Data::RecordTable<T>::Ensure(*db);
-        Data::RecordTable<T>::Insert(*db, rows, false);
-        transaction.commit();
+        onFreshFileIfCorrupt<T>([&] {
+            std::unique_ptr<SQLite::Database> db = openForWrite(localCachePath<T>());
+            SQLite::Transaction transaction(*db);
+            Data::RecordTable<T>::Drop(*db);
+            Data::RecordTable<T>::Ensure(*db);
+            Data::RecordTable<T>::Insert(*db, rows, false);
+            transaction.commit();
+        });
     }
     // The same as a task of the database worker, a failure logged. onStored or onFailed runs on the
     // worker once the transaction has ended; a worker that stopped before the task ran reports onFailed
@@ -330,11 +334,30 @@ private:
 
     template <Solvane::Record T>
     static void storeRows(std::vector<T>& rows, InsertType insertType) {
-        std::unique_ptr<SQLite::Database> db = openForWrite(localCachePath<T>());
-        Data::RecordTable<T>::Ensure(*db);
-        SQLite::Transaction transaction(*db);
-        Data::RecordTable<T>::Insert(*db, rows, insertType == InsertType::OrReplace);
-        transaction.commit();
+        onFreshFileIfCorrupt<T>([&] {
+            std::unique_ptr<SQLite::Database> db = openForWrite(localCachePath<T>());
+            Data::RecordTable<T>::Ensure(*db);
+            SQLite::Transaction transaction(*db);
+            Data::RecordTable<T>::Insert(*db, rows, insertType == InsertType::OrReplace);
+            transaction.commit();
+        });
+    }
+
+    // A write into a damaged file would fail the same way at every start, so the file is set aside as
+    // a read does it and the write runs once more into a new one; a second failure is thrown.
+    template <Solvane::Record T, class Write>
+    static void onFreshFileIfCorrupt(const Write& write) {
+        std::exception_ptr first;
+        try {
+            write();
+            return;
+        } catch (...) {
+            first = std::current_exception();
+        }
+        if (!SetAsideIfCorrupt<T>(first)) {
+            std::rethrow_exception(first);
+        }
+        write();
     }
 
     // Runs a delete in one transaction, or warns that the class has no file.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/ContentFixture.h"
+#include "engine/core/Settings.h"
 #include "engine/loop/Time.h"
 #include "network/NetworkManager.h"
 #include "network/VersionManager.h"
@@ -415,6 +416,28 @@ TEST_F(ResourceDownloadManagerTest, TrickledBodiesReportProgressSeveralTimesPerF
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
     EXPECT_GE(distinct.size(), 3u * 3u) << "several reports for each of the three files";
     EXPECT_FLOAT_EQ(run->progress.back(), 1.0f);
+}
+
+// The API answer limit (4 MiB) bounds API answers only; a content file has a bound of its own.
+TEST_F(ResourceDownloadManagerTest, AContentFileFarOverTheApiAnswerLimitDownloadsUpToItsOwnBound) {
+    constexpr std::size_t kSize = 50'000'000;
+    publish({{item, kSize}});
+    ASSERT_EQ(prepare().size, kSize);
+    std::shared_ptr<Run> run = downloadAll();
+    ASSERT_TRUE(until([&] { return run->ended() || !Dialogs().empty(); }, 20000));
+    Frames(3);
+    EXPECT_EQ(run->completed, 1);
+    EXPECT_THAT(DialogTexts(), IsEmpty());
+    EXPECT_EQ(fs::file_size(deviceFile(item)), kSize);
+
+    Engine::Settings::Override("download.max_file_bytes", "1000");
+    publish({{item, 2000}});
+    ASSERT_EQ(prepare().size, 2000u);
+    run = downloadAll();
+    ASSERT_TRUE(until([] { return !Dialogs().empty(); }));
+    EXPECT_THAT(DialogTexts(), ElementsAre(::testing::StartsWith("通信に失敗しました(")));
+    ASSERT_TRUE(giveUp(*run));
+    EXPECT_EQ(fs::file_size(deviceFile(item)), kSize) << "the file over the bound is not stored";
 }
 
 TEST_F(ResourceDownloadManagerTest, NothingToDownloadCompletesOnceAtOnce) {

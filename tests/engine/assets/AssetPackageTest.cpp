@@ -8,6 +8,8 @@
 
 #include "engine/assets/PackageBytes.h"
 #include "engine/assets/TemplateComponents.h"
+#include "engine/core/Crc32.h"
+#include "engine/core/Settings.h"
 #include "engine/physics/BoxShape.h"
 #include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsBody.h"
@@ -20,6 +22,7 @@
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 #include "support/TestFiles.h"
+#include "support/allocation/AllocationMeter.h"
 
 namespace {
 namespace AssetPackageTests {
@@ -52,6 +55,21 @@ std::vector<Entry> sampleEntries() {
             {Kind::Material, "glow", Text(kMaterial)},
             {Kind::Data, "notes", Text("hello")},
             {Kind::Texture, "badge", PackageBytes::Picture(3, 5)}};
+}
+
+// The picture with the size its header states changed: its pixels are those of a picture of 4 x 2.
+Bytes claimingSize(std::uint32_t width, std::uint32_t height) {
+    Bytes png = PackageBytes::Picture(4, 2);
+    const auto putBig = [&](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) {
+            png[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+        }
+    };
+    constexpr std::size_t kIhdrType = 12;  // past the signature and the chunk's length
+    putBig(kIhdrType + 4, width);
+    putBig(kIhdrType + 8, height);
+    putBig(kIhdrType + 17, Engine::Crc32::Of(std::span<const std::uint8_t>(png).subspan(kIhdrType, 17)));
+    return png;
 }
 
 class AssetPackageTest : public TestSupport::EngineFixture {
@@ -325,6 +343,28 @@ TEST_F(AssetPackageTest, ADamagedPackageOpensAsNothing) {
     EXPECT_FALSE(finish(missing));
     EXPECT_TRUE(missing->HasError());
     EXPECT_FALSE(finish(AssetPackage::LoadFromFileAsync(folder.Path()))) << "a folder is no package";
+}
+
+TEST_F(AssetPackageTest, APictureOverTheLargestIsRefusedBeforeItsPixelsAreMade) {
+    const auto package = [](Bytes picture) {
+        return PackageBytes::Write({{Kind::Texture, "bomb", std::move(picture)}});
+    };
+    {
+        TestSupport::AllocationMeter meter;
+        std::shared_ptr<AssetPackageRequest> request = AssetPackage::LoadFromMemoryAsync(package(claimingSize(30000, 30000)));
+        EXPECT_FALSE(finish(request));
+        EXPECT_NE(request->Error().find("30000 x 30000 pixels is over the largest, 4096 x 4096"), std::string::npos)
+            << request->Error();
+        EXPECT_LT(meter.PeakBytes(), 1u << 20) << "no pixel of it was made";
+    }
+    EXPECT_FALSE(open(package(claimingSize(4097, 2))));
+    EXPECT_FALSE(open(package(claimingSize(4, 4097))));
+
+    Engine::Settings::Override("pictures.max_width", "4");
+    Engine::Settings::Override("pictures.max_height", "2");
+    EXPECT_TRUE(open(package(PackageBytes::Picture(4, 2))));
+    EXPECT_FALSE(open(package(PackageBytes::Picture(5, 2))));
+    EXPECT_FALSE(open(package(PackageBytes::Picture(4, 3))));
 }
 
 }  // namespace AssetPackageTests

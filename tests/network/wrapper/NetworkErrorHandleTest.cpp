@@ -251,6 +251,39 @@ TEST_F(NetworkErrorHandleTest, AnAnswerThatCannotBeReadEndsInTheLogoutNotice) {
     EXPECT_TRUE(until(&InTitleScene));
 }
 
+// Fifty calls whose answers cannot be read fail together; the logout the first notice starts gives
+// up the calls of the abandoned error queue and those it gives up itself, which may be the same.
+TEST_F(NetworkErrorHandleTest, CallsFailingTogetherOnUnreadableAnswersEachEndOnce) {
+    constexpr int kCalls = 50;
+    answer("/api/garbled", {{"body_base64", "bm90IGEgY29udGFpbmVy"}});  // "not a container"
+    std::vector<int> ends(kCalls, 0);
+    for (int i = 0; i < kCalls; ++i) {
+        NetworkManager::Post<NoteReq, NoteRes>(
+            "/api/garbled", NoteReq{std::to_string(i)},
+            NetworkManager::PayloadHandlers<NoteRes>{
+                .onSuccess = [&ends, i](const std::optional<NoteRes>&) { ends[i] += 100; },
+                .onLogicalError = [&ends, i](const Solvane::Http::DorroResError&,
+                                             const std::optional<NoteRes>&) { ends[i] += 100; },
+                .onCancel = [&ends, i] { ++ends[i]; }});
+    }
+    ASSERT_TRUE(until([] { return requestsTo("/api/garbled") == kCalls; }));
+    ASSERT_TRUE(Shown(LogoutNotice));
+    Frames(10);
+
+    for (int closed = 0; closed < 2 * kCalls && !InTitleScene() && !Dialogs().empty(); ++closed) {
+        CloseFront();
+        Frames(2);
+    }
+    ASSERT_TRUE(until(&InTitleScene));
+    Frames(10);
+    const std::vector<std::string> atTitle = DialogTexts();
+    Engine::MonotonicClock::AdvanceForTests(46.0);  // one time limit
+    Frames(10);
+    EXPECT_EQ(ends, std::vector<int>(kCalls, 1)) << "each call hears one end, its cancel";
+    EXPECT_EQ(DialogTexts(), atTitle) << "no dialog opens after the logout";
+    EXPECT_FALSE(Solvane::Http::DorroUserInfo::HasSessionId());
+}
+
 TEST_F(NetworkErrorHandleTest, TheLogoutNoticeForgetsTheSessionAndShowsTheTitle) {
     NetworkManager::NotifyLogout(nullptr);
     EXPECT_THAT(DialogTexts(), ElementsAre(LogoutNotice));

@@ -44,6 +44,9 @@ namespace Missions = Brevant::App::ClientData::Mission;
 namespace Master = Brevant::Data::TypeMap::MasterData;
 
 constexpr std::int32_t Stage = 20001001;
+// The events the local server holds: an end naming another is refused, as the game server refuses it.
+constexpr std::int32_t MacaronEvent = 101;
+constexpr std::int32_t TowerEvent = 102;
 
 // How one end or encore went: which of the scene's callbacks ran.
 struct Outcome {
@@ -135,7 +138,7 @@ protected:
     }
 
     // The stage's mission 4 (of the period type given), its extra mission 6 and secret mission 12 as the
-    // play's copies.
+    // play's copies; the local server holds an extra mission 6 on the same stage.
     void chooseMissions(std::int32_t stagePeriod = 0) {
         Master::MissionStageMst stage;
         stage.periodCount = stagePeriod;
@@ -145,7 +148,7 @@ protected:
         stage.actionTarget = R"({"value":{"score":10}})";
         Master::MissionExtraMst extra;
         extra.missionExtraMstId = 6;
-        extra.stageId = Stage + 1;
+        extra.stageId = Stage;
         extra.missionId = 6;
         extra.actionTarget = R"({"value":{"score":10}})";
         Master::MissionSecretMst secret;
@@ -156,6 +159,26 @@ protected:
         model.Missions = Brevant::App::GameResult::Missions(
             Missions::MusicMission::FromMst(stage), Missions::SecretMission::FromMst(secret, true),
             Missions::ExMission::FromMst(extra), false);
+    }
+
+    // The next mission end answered as a play that earned nothing: the local server keeps the game's rules
+    // and refuses a secret mission it never opened, which these tests make up on the client's side.
+    void answerAClearedPlay() {
+        const Json nothing = {{"type", 0}, {"value", 0}};
+        server().Command(
+            {{"cmd", "api_answer"},
+             {"path", GameService::UrlResult},
+             {"times", 1},
+             {"payload",
+              {{"resultPuzzle",
+                {{"miniEvent", Json::array()},
+                 {"member", Json::array()},
+                 {"result",
+                  {{"rankPoint", 0}, {"isHighScoreFlag", false}, {"rewardItem", Json::array()}, {"star", 0},
+                   {"starUpRewardItem", Json::array()}}},
+                 {"mission", {{"isUpdateDaily", false}, {"daily", Json::array()}, {"dailyCampaign", nothing}}},
+                 {"openSecretMission", Json::array()},
+                 {"treasureList", Json::array()}}}}}});
     }
 
     // The master rows as the table's only ones, expanded for the queries.
@@ -204,6 +227,9 @@ TEST_F(ModeConductorImplsTest, EachModesEndReachesItsPathAndTheServerReadsItAsTh
         SCOPED_TRACE(play.path);
         model.GameMode = play.mode;
         startPlay(play.mode);
+        if (play.mode == Mode::Tower) {
+            chooseTowerMission(TowerEvent, 1, 1);
+        }
         ScenePuzzleModeConductor modes(&model, nullptr);
         const Outcome heard = end(modes);
         EXPECT_TRUE(heard.succeeded) << "the server accepted the record";
@@ -231,12 +257,15 @@ TEST_F(ModeConductorImplsTest, ASecretPlayReportsItsSecretIdBesideTheStageMissio
     };
     for (const Case& play : {Case{Mode::Secret, StageType::Normal, 12, Stage, 4, 0},
                              Case{Mode::Mission, StageType::Normal, 0, Stage, 4, 4},
-                             Case{Mode::Extra, StageType::Extra, 0, Stage + 1, 6, 6}}) {
+                             Case{Mode::Extra, StageType::Extra, 0, Stage, 6, 6}}) {
         SCOPED_TRACE(static_cast<int>(play.mode));
         model.GameMode = play.mode;
         model.stageType = play.stageType;
         model.Music->SetSecretMissionId(play.secretId);
         startPlay(play.mode);
+        if (play.secretId != 0) {
+            answerAClearedPlay();
+        }
         ScenePuzzleModeConductor modes(&model, nullptr);
         EXPECT_TRUE(encore(modes).succeeded);
         const Json bought = sentPayload(GameService::UrlEncore);
@@ -258,19 +287,19 @@ TEST_F(ModeConductorImplsTest, ASecretPlayReportsItsSecretIdBesideTheStageMissio
 TEST_F(ModeConductorImplsTest, ATowerEncoreSendsTheMissionIdWhereTheEventIdIsNamed) {
     model.GameMode = Mode::Tower;
     startPlay(Mode::Tower);
-    chooseTowerMission(12, 2, 3);
+    chooseTowerMission(TowerEvent, 2, 3);
     ScenePuzzleModeConductor modes(&model, nullptr);
     EXPECT_TRUE(encore(modes).succeeded);
     const Json bought = sentPayload(GameService::UrlEncore);
     EXPECT_EQ(bought["mode"], 4);
     EXPECT_EQ(bought["event_id"], 3) << "the mission's id";
-    EXPECT_EQ(bought["mission_id"], 12) << "the mission's event";
+    EXPECT_EQ(bought["mission_id"], TowerEvent) << "the mission's event";
     EXPECT_EQ(bought["secret_id"], 0);
 
     EXPECT_TRUE(end(modes).succeeded);
     const Json sent = sentPayload(GameService::UrlResultTower);
     EXPECT_EQ(std::make_tuple(sent["eventId"], sent["areaId"], sent["missionId"], sent["macaron"]),
-              std::make_tuple(Json(12), Json(2), Json(3), Json(0)))
+              std::make_tuple(Json(TowerEvent), Json(2), Json(3), Json(0)))
         << "the end names them the right way round";
     EXPECT_EQ(sent["treasureList"], Json(nullptr));
 }
@@ -278,7 +307,7 @@ TEST_F(ModeConductorImplsTest, ATowerEncoreSendsTheMissionIdWhereTheEventIdIsNam
 TEST_F(ModeConductorImplsTest, ABonusStageReportsTheRunningBonusCyclesEvent) {
     Master::EventCycleMst bonus;
     bonus.eventCycleMstId = 1;
-    bonus.eventId = 55;
+    bonus.eventId = MacaronEvent;
     bonus.eventType = Master::EventCycleMstExtension::BonusEventType;
     bonus.eventStartTime = Solvane::DateTime(2000, 1, 1, Solvane::DateTimeKind::Utc);
     bonus.eventEndTime = Solvane::DateTime(2100, 1, 1, Solvane::DateTimeKind::Utc);
@@ -292,7 +321,7 @@ TEST_F(ModeConductorImplsTest, ABonusStageReportsTheRunningBonusCyclesEvent) {
         startPlay(model.GameMode);
         ScenePuzzleModeConductor modes(&model, nullptr);
         EXPECT_TRUE(end(modes).succeeded);
-        EXPECT_EQ(sentPayload(GameService::UrlResultMacaron)["eventId"], bonusStage ? 55 : 0)
+        EXPECT_EQ(sentPayload(GameService::UrlResultMacaron)["eventId"], bonusStage ? MacaronEvent : 0)
             << "an ordinary play names its mission's event, none here";
     }
 }

@@ -239,6 +239,13 @@ protected:
 TEST_F(SceneLoadingControllerTest, TheFirstRunPlaysTheMovieOverTheDownloadsAndHomeWaitsForItsEnd) {
     std::vector<std::string> assets = publish(3);
     std::sort(assets.begin(), assets.end());
+    // One package comes in pieces, so that the downloads outlast a frame however fast the others are:
+    // three small packages could all arrive between two frames, leaving no frame of progress to see.
+    server().Command({{"cmd", "content_fault"},
+                      {"path", folder(ResourceType::AssetBundle) + "/" + assets.front()},
+                      {"fault", "trickle"},
+                      {"chunk", 1024},
+                      {"interval", 0.02}});
     prepare();
     ASSERT_TRUE(firstTime());
 

@@ -110,8 +110,8 @@ fuzz() {
 stage fuzz fuzz
 
 # The layers whose code runs on threads of its own, or is called from them, under ThreadSanitizer. Their
-# tests that stand on the shell are programs of their own (labels foundation_shell, network_shell) and stay
-# out, so that this build compiles nothing above the request face: no puzzle, screen or UI.
+# tests that stand on the shell are a program of their own (label network_shell) and stay out, so that
+# this build compiles nothing above the request face: no puzzle, screen or UI.
 threaded_labels="engine foundation network storage"
 tsan_targets=()
 for label in $threaded_labels; do

@@ -9,18 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "devtools/HostSelectorDevVmManager.h"
 #include "engine/core/Settings.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/Time.h"
-#include "engine/scene/SceneManager.h"
 #include "foundation/locator/DefaultContainer.h"
-#include "framework/ApplicationManager.h"
 #include "network/OldDeviceAccount.h"
-#include "network/TitleDialogs.h"
 #include "network/account/GameLibLoginDefaultConfig.h"
 #include "network/wire/DorroUserInfo.h"
-#include "network/wrapper/GameLibErrorHandler.h"
 #include "platform/quenta/LocalPaymentPlugin.h"
 #include "platform/quenta/Payment.h"
 #include "platform/quenta/QGLLog.h"
@@ -39,27 +34,20 @@ public:
     std::int32_t XuidRetryCount() override { return 2; }
     std::string ModerationAppId() override { return "test-moderation-app"; }
     std::string ModerationAppSecret() override { return "test-moderation-secret"; }
-    // The game's own switch, so that a test can take the developer path as a developer would.
-    bool IsDeveloperMachine() override { return Brevant::Support::HostSelectorDevVmManager::IsDevVm(); }
 };
 
-// The running client around the account service: the application's root, a title scene, the dialog
-// texts, the game's error handler and login configuration, and a local payment service of its own whose
-// devices share one account server.
+// The account service as the game configures it, without the client: the dialog texts, the game's login
+// configuration, and a local payment service of its own whose devices share one account server.
 class AccountFixture : public TestSupport::EngineFixture {
 protected:
     // Every run of a test starts the same way, with a payment service of its own: the stand-in answers
     // through the frames of the session it was made in.
     void SetUpSession() override {
         Engine::Preferences::UseFolder(preferences.Path());
-        RegisterTitleScene();
-        // The start-up binds the client's own configuration, its catalogs among it: the tests read theirs.
-        Brevant::Core::Manager::ApplicationManager::createGameManager();
+        StartClient();
         catalogs.emplace(BREVANT_TEST_LOCALES_DIR);
         Solvane::Common::DefaultContainer::Bind<Solvane::GameLib::Login::IGameLibLoginConfig>(
             std::make_shared<TestLoginConfig>());
-        Solvane::Common::DefaultContainer::Bind<Brevant::GameLib::IGameLibErrorHandler>(
-            std::make_shared<Brevant::GameLib::GameLibErrorHandler>());
         Engine::Settings::Override("quenta.sign_secret", "secret");
         plugin = std::make_shared<QuentaGameLib::LocalPaymentPlugin>(server, "this-device");
         QuentaGameLib::Payment::SetPlugin(plugin);
@@ -77,7 +65,10 @@ protected:
         return account.code;
     }
 
-    static bool InTitleScene() { return Engine::SceneManager::ActiveSceneName() == "SceneTitle"; }
+    // The tests of the game's own reactions to the service start the client here, before the
+    // configuration of the test is bound over the client's.
+    virtual void StartClient() {}
+
     static bool until(const std::function<bool()>& condition, int maxFrames = 200) {
         return TestSupport::StepFramesUntil(condition, maxFrames, TestSupport::kFrame, 0);
     }

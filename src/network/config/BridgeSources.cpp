@@ -5,23 +5,17 @@
 #include <string>
 #include <utility>
 
+#include "foundation/bridges/PlayerBridgeSources.h"
 #include "foundation/bridges/attribution/AdjustController.h"
-#include "foundation/bridges/crashreport/SolvaneHockeyApp.h"
-#include "foundation/bridges/nativeutil/FennisoftIdentifierManager.h"
 #include "foundation/bridges/notification/LocalPushManager.h"
-#include "foundation/bridges/push/RemotePushManager.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "framework/payment/JewelRequest.h"
 #include "network/NetworkManager.h"
-#include "network/account/LoginAPI.h"
-#include "network/wire/DorroUserInfo.h"
 #include "network/wrapper/NetworkReactions.h"
-#include "player/DataManager.h"
 #include "player/PlayerRequests.h"
 #include "services/calls/contentopen/ContentsOpenService.h"
 #include "services/calls/stageplay/StagePlayService.h"
 #include "services/calls/tutorial/UpdateUserTutorialDataService.h"
-#include "storage/kvs/KvsManager.h"
 #include "ui/popup/UIPopupController.h"
 #include "ui/popup/UIPopupHelp.h"
 #include "ui/widgets/LoadingSign.h"
@@ -120,17 +114,7 @@ void BridgeSources::Connect() {
     connectPopups(PlayerRequests::Current());
     Manager::NetworkReactions::Bind(Manager::NetworkLinks::Current());
     Manager::NetworkManager::BusyChanged().AddListener(&UI::LoadingSign::SetEnable);
-    using Solvane::Http::DorroUserInfo;
-    Solvane::NativeInterfaces::FennisoftIdentifierManager::SetUuidSource(
-        [] { return DorroUserInfo::UUID().value_or(""); });
-    Solvane::CrashReport::SolvaneHockeyApp::SetLoginEvent(&Solvane::Login::LoginAPI::OnLoggedIn());
-    Adjust::AdjustController::SetFollowHistory(
-        [] { return Manager::DataManager::Instance().FollowHistory(); });
-    Manager::RemotePushManager::SetSources(
-        [] { return Manager::KvsManager::Instance().SafeGetDataSync<App::ClientData::Prefs::PushOption>(); },
-        []() -> std::optional<std::uint32_t> {
-            return DorroUserInfo::HasUserId() ? std::optional(DorroUserInfo::UserId()) : std::nullopt;
-        });
+    PlayerBridgeSources::Connect();
 }
 
 }  // namespace Brevant::Core::Config

@@ -11,7 +11,7 @@
 #include "foundation/FoundationFixture.h"
 #include "foundation/config/SQLiteConfigDefault.h"
 #include "foundation/locator/DefaultContainer.h"
-#include "network/config/BridgeSources.h"
+#include "foundation/bridges/PlayerBridgeSources.h"
 #include "network/wire/DorroUserInfo.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/attribution/AttributionService.h"
@@ -38,7 +38,7 @@ protected:
         Solvane::Common::DefaultContainer::Bind<Solvane::SQLite::ISQLiteConfig>(
             std::make_shared<Solvane::SQLite::SQLiteConfigDefault>());
         Solvane::Http::DorroUserInfo::Reset();
-        Brevant::Core::Config::BridgeSources::Connect();
+        Brevant::Core::Config::PlayerBridgeSources::Connect();
         install<Platform::NativeUtilPlugin>(nativeUtil);
         install<Platform::NotificationPlugin>(notifications);
         install<Platform::PushService>(push);

@@ -11,6 +11,7 @@
 #include "network/AccountFixture.h"
 #include "network/ScriptedGameLogin.h"
 #include "network/account/LoginReq.h"
+#include "support/SettingOverrides.h"
 
 namespace NetworkTests {
 namespace {

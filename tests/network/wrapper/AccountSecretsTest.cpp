@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "network/AccountFixture.h"
+#include "network/ClientAccountFixture.h"
 #include "network/ScriptedGameLogin.h"
 #include "network/account/GameLibMigrationSequence.h"
 #include "network/wrapper/GameLibLoginHandler.h"
@@ -30,7 +30,7 @@ public:
     bool moved = false;
 };
 
-class AccountSecretsTest : public AccountFixture {};
+class AccountSecretsTest : public ClientAccountFixture {};
 
 // With the service's call log on, a transfer, a login and its failure dialogs leave the transfer code,
 // the password, the verification token and the session id out of every log line.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "network/AccountFixture.h"
+#include "network/ClientAccountFixture.h"
 #include "network/account/GameLibErrorClassification.h"
 #include "network/wrapper/GameLibErrorHandler.h"
 
@@ -22,7 +22,7 @@ using ::testing::IsEmpty;
 using Category = GameLibErrorCategory;
 using C = GameLibErrorClassification;
 
-class GameLibErrorHandlerTest : public AccountFixture {
+class GameLibErrorHandlerTest : public ClientAccountFixture {
 protected:
     std::function<void()> Record(const std::string& name) {
         return [this, name] { calls.push_back(name); };

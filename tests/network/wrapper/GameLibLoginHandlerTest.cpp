@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "network/AccountFixture.h"
+#include "network/ClientAccountFixture.h"
 #include "network/wrapper/GameLibLoginHandler.h"
 
 namespace NetworkTests {
@@ -15,10 +15,10 @@ using Brevant::Core::Login::GameLibLoginHandler;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class GameLibLoginHandlerTest : public AccountFixture {
+class GameLibLoginHandlerTest : public ClientAccountFixture {
 protected:
     void SetUp() override {
-        AccountFixture::SetUp();
+        ClientAccountFixture::SetUp();
         handler = std::make_shared<GameLibLoginHandler>([this] { calls.push_back("login success"); },
                                                         [this] { calls.push_back("login retry"); });
         handler->SetConnectStatus([this](bool status) { calls.push_back(status ? "busy up" : "busy down"); });

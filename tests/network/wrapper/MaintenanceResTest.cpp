@@ -3,13 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "network/wrapper/MaintenanceDialog.h"
 #include "network/wrapper/MaintenanceRes.h"
 
 namespace NetworkTests {
 namespace {
 
-using Brevant::Core::Manager::MaintenanceDialog;
 using Brevant::Data::TypeMap::MaintenanceRes;
 
 TEST(MaintenanceResTest, TheStatusDocumentReadsByItsKeys) {
@@ -64,15 +62,6 @@ TEST(MaintenanceResTest, ADocumentThatDoesNotReadIsAnArgumentError) {
           R"({"maintenance": "soon"})", R"({"tumbleonStatus": 20000000000000000000000000})"}) {
         EXPECT_THROW(MaintenanceRes::FromJson(json), std::invalid_argument) << json;
     }
-}
-
-TEST(MaintenanceDialogTest, TheWindowAndItsDetailInOneText) {
-    MaintenanceRes::ServerState window{"2030/01/01 10:00", "2030/01/01 12:00",
-                                       "サーバー作業\\n再開をお待ちください"};
-    EXPECT_EQ(MaintenanceDialog::Text(window),
-              "2030/01/01 10:00～2030/01/01 12:00\nサーバー作業\n再開をお待ちください");
-    window.endTime.clear();
-    EXPECT_EQ(MaintenanceDialog::Text(window), "2030/01/01 10:00～未定\nサーバー作業\n再開をお待ちください");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "framework/startup/PageMainSceneTitleController.h"
 #include "framework/startup/SceneTitleController.h"
-#include "network/AccountFixture.h"
+#include "network/ClientAccountFixture.h"
 #include "network/wrapper/ServiceStatusReader.h"
 #include "player/UserDataCacher.h"
 #include "player/prefs/AppliStatusCache.h"
@@ -29,10 +29,10 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // The title scene is up, as when the player taps to log in.
-class ServiceStatusReaderTest : public AccountFixture {
+class ServiceStatusReaderTest : public ClientAccountFixture {
 protected:
     void SetUp() override {
-        AccountFixture::SetUp();
+        ClientAccountFixture::SetUp();
         Brevant::Core::Manager::ScreenTransitionManager::ReturnTitleScene();
         ASSERT_TRUE(until([] { return static_cast<bool>(SceneTitleController::Instance()); }));
     }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "network/AccountFixture.h"
+#include "network/ClientAccountFixture.h"
 #include "network/wrapper/TermsAgreement.h"
 #include "player/prefs/TermsOfService.h"
 #include "player/prefs/TermsOfServiceV2.h"
@@ -26,7 +26,7 @@ using Brevant::UI::UIPopupWebviewController;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class TermsAgreementTest : public AccountFixture {
+class TermsAgreementTest : public ClientAccountFixture {
 protected:
     static MaintenanceRes document(const std::string& policyVersion) {
         MaintenanceRes res;

@@ -51,17 +51,6 @@ protected:
     static std::vector<Brevant::UI::UIPopupFramePrefab*> Dialogs() { return OpenDialogs(); }
     static std::vector<std::string> DialogTexts() { return OpenDialogTexts(); }
 
-    // The requests the server has had for one path, in the order they came.
-    static std::vector<TestSupport::ReceivedRequest> ReceivedAt(const std::string& path) {
-        std::vector<TestSupport::ReceivedRequest> found;
-        for (TestSupport::ReceivedRequest& request : server().Received()) {
-            if (request.path == path) {
-                found.push_back(std::move(request));
-            }
-        }
-        return found;
-    }
-
     static bool InTitleScene() { return Engine::SceneManager::ActiveSceneName() == "SceneTitle"; }
 
     // Cleared by a test that makes the client itself, to see what its start-up does.

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/device/ApplicationFolders.h"
 #include "engine/loop/Time.h"
@@ -57,6 +61,17 @@ protected:
     static void freshServer() {
         Server().ClearScripts();
         Server().ClearReceived();
+    }
+
+    // The requests the server has had for one path, in the order they came.
+    static std::vector<TestSupport::ReceivedRequest> ReceivedAt(const std::string& path) {
+        std::vector<TestSupport::ReceivedRequest> found;
+        for (TestSupport::ReceivedRequest& request : server().Received()) {
+            if (request.path == path) {
+                found.push_back(std::move(request));
+            }
+        }
+        return found;
     }
 
     static bool until(const std::function<bool()>& condition, int maxFrames = 2000) {

@@ -4,16 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "network/ClientFixture.h"
+#include "network/DownloadFixture.h"
 #include "network/WrapperFixture.h"
 #include "network/download/HttpDownload.h"
+#include "engine/scene/SceneManager.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "network/wire/DorroUserInfo.h"
 
 namespace NetworkTests {
 namespace {
 
+using Brevant::Http::HttpDownload;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 constexpr const char* ParkedRetry = "通信できませんでした。再試行しますか？";
 constexpr const char* DownloadNotice = "通信エラーです(NotFound)。タイトルに戻ります。";
@@ -56,6 +64,101 @@ TEST_F(DownloadErrorHandlerTest, ALogoutAfterAFailedDownloadGivesUpTheParkedCall
     EXPECT_TRUE(until(&InTitleScene));
     EXPECT_FALSE(Solvane::Http::DorroUserInfo::HasSessionId());
     EXPECT_EQ(heardCount("/api/parked cancel"), 1u) << "and its cancel ran once";
+}
+
+constexpr const char* RetryQuestion = "通信に失敗しました(0)。再試行しますか？";
+
+// The download jobs in the running client, with the game's download error handler and a record of the
+// downloading indicator.
+class DownloadDialogsTest : public DownloadJobs<ClientFixture> {
+protected:
+    void SetUp() override {
+        DownloadJobs::SetUp();
+        handler = std::make_shared<Brevant::Core::Manager::DownloadErrorHandler>();
+        handler->DisplayConnecting = [this](bool shown) { indicator.push_back(shown); };
+        Solvane::Common::DefaultContainer::Bind<Brevant::Http::IDownloadErrorHandler>(handler);
+    }
+
+    std::shared_ptr<Brevant::Core::Manager::DownloadErrorHandler> handler;
+    std::vector<bool> indicator;
+};
+
+TEST_F(DownloadDialogsTest, AFailureThatRetryingMayFixAsksTheQuestionAndYesResendsWithTheIndicator) {
+    StallOnce("/web/maintenance", "status document");
+    std::shared_ptr<HttpDownload> job = Post("/web/maintenance", "{\"query\":1}", {}, "status");
+    ASSERT_TRUE(TimeOut(job));
+    EXPECT_THAT(DialogTexts(), ElementsAre(RetryQuestion));
+    EXPECT_EQ(Dialogs()[0]->ButtonYesText(), "はい");
+    EXPECT_EQ(Dialogs()[0]->ButtonNoText(), "いいえ");
+    EXPECT_THAT(indicator, ElementsAre(false));
+
+    Dialogs()[0]->ButtonYes().Press();
+    EXPECT_THAT(indicator, ElementsAre(false, true));
+    ASSERT_TRUE(Ended("status ok: status document"));
+    EXPECT_EQ(ReceivedAt("/web/maintenance").size(), 2u);
+}
+
+TEST_F(DownloadDialogsTest, NoGivesTheJobsUpWithoutALogout) {
+    StallOnce("/failing", "f");
+    ASSERT_TRUE(TimeOut(Get("/failing", "failing")));
+    Dialogs()[0]->ButtonNo().Press();
+    EXPECT_THAT(events, ElementsAre("failing cancel"));
+    EXPECT_THAT(Dialogs(), IsEmpty()) << "giving up is no logout";
+    EXPECT_FALSE(handler->IsLogout());
+}
+
+TEST_F(DownloadDialogsTest, ADownloadThatCannotBeFixedByRetryingEndsInTheLogout) {
+    Solvane::Http::DorroUserInfo::SetSessionId("session-1");
+    server().Script("/missing", {.status = 404});
+    Get("/missing", "missing");
+    ASSERT_TRUE(until([&] { return !Dialogs().empty(); }));
+    EXPECT_THAT(DialogTexts(), ElementsAre("通信エラーです(NotFound)。タイトルに戻ります。"));
+    EXPECT_EQ(Dialogs()[0]->GetData().popupMode,
+              Brevant::UI::UIPopupFramePrefabBase::EnumPopupMode::CloseOnly);
+    EXPECT_THAT(indicator, ElementsAre(false));
+
+    Dialogs()[0]->BottomClose().Press();
+    EXPECT_THAT(events, ElementsAre("missing cancel")) << "the failed job is given up first";
+    EXPECT_THAT(DialogTexts(), ElementsAre("ログアウトしました。タイトルに戻ります。"));
+    EXPECT_TRUE(handler->IsLogout());
+
+    server().Script("/broken", {.status = 500});
+    Get("/broken", "broken");
+    ASSERT_TRUE(Ended("broken cancel")) << "a failure during the logout is given up with the rest";
+    EXPECT_THAT(DialogTexts(), ElementsAre("ログアウトしました。タイトルに戻ります。"))
+        << "and shows nothing";
+
+    Dialogs()[0]->BottomClose().Press();
+    EXPECT_FALSE(handler->IsLogout());
+    EXPECT_FALSE(Solvane::Http::DorroUserInfo::HasSessionId());
+    ASSERT_TRUE(until([] { return Engine::SceneManager::ActiveSceneName() == "SceneTitle"; }));
+    server().Script("/after", {.body = "a"});
+    EXPECT_TRUE(Get("/after", "after")->IsConnecting()) << "no failed job holds later ones";
+}
+
+TEST_F(DownloadDialogsTest, ACancelledTransferIsANoticeAndALogout) {
+    server().Script("/slow", {.body = "s", .delaySeconds = 5.0});
+    std::shared_ptr<HttpDownload> job = Get("/slow", "slow");
+    ASSERT_TRUE(until([&] { return job->Connection()->Www() != nullptr; }));
+    job->Connection()->Cancel();
+    ASSERT_TRUE(until([&] { return !Dialogs().empty(); }));
+    EXPECT_THAT(DialogTexts(), ElementsAre("通信が中断されました。タイトルに戻ります。"));
+    EXPECT_THAT(HttpDownload::JobList(), IsEmpty());
+    EXPECT_THAT(events, IsEmpty()) << "the handler is told, not the caller";
+    Dialogs()[0]->BottomClose().Press();
+    EXPECT_THAT(DialogTexts(), ElementsAre("ログアウトしました。タイトルに戻ります。"));
+}
+
+TEST_F(DownloadDialogsTest, ANetworkFailureDuringTheLogoutNoticeStillAsksToRetry) {
+    server().Script("/missing", {.status = 404});
+    Get("/missing", "missing");
+    ASSERT_TRUE(until([&] { return !Dialogs().empty(); }));
+    Dialogs()[0]->BottomClose().Press();
+    ASSERT_TRUE(handler->IsLogout());
+
+    StallOnce("/late", "late");
+    ASSERT_TRUE(TimeOut(Get("/late", "late")));
+    EXPECT_THAT(DialogTexts(), ElementsAre("ログアウトしました。タイトルに戻ります。", RetryQuestion));
 }
 
 }  // namespace

@@ -78,8 +78,6 @@ public:
 // a known session.
 class ApiFixture : public NetworkFixture {
 protected:
-    using Json = nlohmann::json;
-
     void SetUpSession() override {
         NetworkFixture::SetUpSession();
         TestSupport::BindWireConfig();
@@ -129,15 +127,6 @@ protected:
         target.DefaultSignHandler = &Solvane::GameLib::APISigning::Sign;
     }
 
-    // What the server answers on the path; see tests/server/api.py for the keys.
-    static void answer(const std::string& path, Json script) {
-        script["cmd"] = "api_answer";
-        script["path"] = path;
-        server().Command(script);
-    }
-    static Json error(std::int32_t code) {
-        return Json::array({{{"domain", "test"}, {"code", code}, {"field", ""}, {"reason", "scripted"}}});
-    }
     // What came to the API paths so far.
     static Json requests() { return server().Command({{"cmd", "api_requests"}})["requests"]; }
     static std::string url(const std::string& path) { return server().Url(path); }
@@ -167,7 +156,6 @@ protected:
     std::shared_ptr<Solvane::Http::DorroAPIEventManager> events;
     std::shared_ptr<Solvane::Http::DorroMsgPackAPIFactory> factory;
     int finishes = 0;
-    std::vector<std::string> heard;
 };
 
 }  // namespace NetworkTests

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +59,8 @@ protected:
         EngineFixture::TearDown();
     }
 
+    using Json = nlohmann::json;
+
     static TestSupport::TestServer& server() { return Server(); }
     // Forgets the scripts and the record of earlier tests.
     static void freshServer() {
@@ -74,6 +79,25 @@ protected:
         return found;
     }
 
+    // What the server answers on the API path; see tests/server/api.py for the keys.
+    static void answer(const std::string& path, Json script) {
+        script["cmd"] = "api_answer";
+        script["path"] = path;
+        server().Command(script);
+    }
+    static Json error(std::int32_t code, const std::string& reason = "scripted") {
+        return Json::array({{{"domain", "test"}, {"code", code}, {"field", ""}, {"reason", reason}}});
+    }
+    // How many requests came to an API path so far.
+    static std::size_t requestsTo(const std::string& path) {
+        const Json received = server().Command({{"cmd", "api_requests"}});
+        std::size_t count = 0;
+        for (const Json& request : received["requests"]) {
+            count += request["path"] == path ? 1 : 0;
+        }
+        return count;
+    }
+
     static bool until(const std::function<bool()>& condition, int maxFrames = 2000) {
         return TestSupport::StepFramesUntil(condition, maxFrames);
     }
@@ -89,6 +113,8 @@ protected:
     }
 
     TestSupport::TempDir folders{"brevant-network"};
+    // What the callbacks of a test's calls were told, in order.
+    std::vector<std::string> heard;
 };
 
 }  // namespace NetworkTests

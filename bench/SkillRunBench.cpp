@@ -1,23 +1,33 @@
 // The active skills' frames on a settled board of 45 pieces: the frames of an erase skill's whole run
-// (wait, marks, erase, refill), a run started again whenever one ends, the frames while a run waits
-// before its pick, and those while the board freeze holds its 45 bodies still, without and with taps,
-// each beside the same board's steady frames without a skill. Every operator new is counted: a waiting
-// frame should make none.
+// (wait, marks, erase, refill), a run started again whenever one ends, beside the same board with the
+// same erase and refill done straight once in as many frames as a run takes; the frames while a run
+// waits before its pick, and those while the board freeze holds its 45 bodies still, without and with
+// taps, each beside the same board's steady frames without a skill (a waiting run and a freeze wake
+// nothing). Every operator new is counted: a waiting frame should make none.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Session.h"
 #include "player/skills/EffectData.h"
+#include "puzzle/skills/DeleteBlockModule.h"
+#include "puzzle/skills/EditBlockModule.h"
 #include "puzzle/skills/ISkillExecutor.h"
 #include "puzzle/skills/SkillHolder.h"
 #include "puzzle/skills/SkillPatternBuilder.h"
+#include "puzzle/skills/pickup/PickupFilter.h"
 #include "support/AllocationReport.h"
 #include "support/BenchBoard.h"
 
 namespace {
 
+using Brevant::Scenes::Puzzle::BlockItem;
 using Brevant::Scenes::Puzzle::BlockManagerWithTap;
+using Brevant::Scenes::Puzzle::DeleteBlockModule;
+using Brevant::Scenes::Puzzle::EditBlockModule;
+using Brevant::Scenes::Puzzle::PickupFilter;
 using Brevant::Scenes::Puzzle::ISkillExecutor;
 using Brevant::Scenes::Puzzle::SkillPatternBuilder;
 using Kind = SkillTests::Holder::Kind;
@@ -79,6 +89,57 @@ void BM_EraseSkillRunFrames(benchmark::State& state) {
     state.counters["runs"] = static_cast<double>(runs);
 }
 BENCHMARK(BM_EraseSkillRunFrames)->Unit(benchmark::kMicrosecond);
+
+// The mean frames of a whole run, from its start to its end, over runs one after another as the timed
+// loop makes them (the first, on the settled board, takes longer than the rest).
+int framesPerRun(SkillRun& run) {
+    constexpr int kRuns = 8;
+    int frames = 0;
+    for (int i = 0; i < kRuns; ++i) {
+        run.start();
+        while (!run.ended) {
+            BenchSupport::frame(run.board);
+            ++frames;
+        }
+    }
+    return frames / kRuns;
+}
+
+// What the sample erase does to the board, straight through the modules its run calls: the pieces of
+// its circle erased, then as many new ones with its two forced bombs at erased pieces' places, without
+// the run's pick order, marks, waits or physics pause.
+void eraseTheCircleStraight(BlockManagerWithTap& board) {
+    const std::vector<BlockItem*> picked = PickupFilter::InRange(board.Blocks(), 0.0f, -75.0f, 300.0f);
+    if (picked.empty()) {
+        return;
+    }
+    std::vector<Engine::Vec3> bombs;
+    for (size_t i = 0; i < picked.size() && i < 2; ++i) {
+        bombs.push_back(picked[i]->Position());
+    }
+    const Engine::Vec3 spot = DeleteBlockModule(&board).DeleteBlocks(picked, false);
+    bombs.insert(bombs.begin(), spot);
+    EditBlockModule(&board).AddToBlock(static_cast<int32_t>(picked.size()), spot, false,
+                                       BlockItem::E_BombType::eNon, BlockItem::E_BombType::eTime, bombs);
+}
+
+// The erase run's baseline: the same board, erased and refilled as a run does it, once in as many frames
+// as a run takes (measured first, untimed), so that both sides step a board woken by the same erase; the
+// run pauses the board's physics while it marks, which the baseline does not.
+void BM_EraseFramesWithoutTheSkill(benchmark::State& state) {
+    Engine::Session session;
+    SkillRun run(Kind::eDelete, kEraseRun);
+    const int period = framesPerRun(run);
+    int64_t frames = 0;
+    for (auto _ : state) {
+        if (frames++ % period == 0) {
+            eraseTheCircleStraight(run.board);
+        }
+        BenchSupport::frame(run.board);
+    }
+    state.counters["frames_per_run"] = static_cast<double>(period);
+}
+BENCHMARK(BM_EraseFramesWithoutTheSkill)->Unit(benchmark::kMicrosecond);
 
 void BM_EraseSkillWaitingFrames(benchmark::State& state) {
     Engine::Session session;

@@ -8,20 +8,25 @@
 // packed bytes and nothing else.
 //
 // Answers: the codec decrypts and unpacks a response container into its record. The fair baseline
-// decrypts with OpenSSL and unpacks and converts with msgpack-cxx into a record of the same fields; the
-// AES-only baseline decrypts and unpacks into msgpack-cxx's object tree without converting it.
+// decrypts with OpenSSL and reads the same bytes in one pass straight into a record of the same fields,
+// by a plain reader that knows the container's shape, its dates read back as local time as the codec
+// does; the tree baseline decrypts and unpacks and converts with msgpack-cxx through its object tree,
+// and the AES-only baseline decrypts and unpacks into that tree without converting it.
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <msgpack.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Settings.h"
@@ -118,6 +123,204 @@ struct PlainResContainer {
     MSGPACK_DEFINE_MAP(ctag, status, errors, payload)
 };
 
+// A one-pass reader of the msgpack bytes of a response container of Rows, by key, as a hand-written
+// decoder of that one shape would read them: no tree, no copies but the record's own texts. It reads
+// the forms a packer writes for these fields and gives up on any other.
+class PlainResReader {
+public:
+    explicit PlainResReader(const Bytes& bytes) : at(bytes.data()), end(bytes.data() + bytes.size()) {}
+
+    bool Read(PlainResContainer& container) {
+        for (std::size_t fields = mapSize(); fields > 0 && ok; --fields) {
+            const std::string_view key = text();
+            if (key == "ctag") {
+                container.ctag = nil() ? std::nullopt : std::optional<std::string>(text());
+            } else if (key == "status") {
+                container.status = static_cast<std::int32_t>(integer());
+            } else if (key == "errors") {
+                for (std::size_t count = arraySize(); count > 0 && ok; --count) {
+                    container.errors.push_back(error());
+                }
+            } else if (key == "payload") {
+                if (!nil()) {
+                    container.payload = rows();
+                }
+            } else {
+                ok = false;
+            }
+        }
+        return ok && at == end;
+    }
+
+private:
+    PlainResError error() {
+        PlainResError read;
+        for (std::size_t fields = mapSize(); fields > 0 && ok; --fields) {
+            const std::string_view key = text();
+            if (key == "domain") {
+                read.domain = text();
+            } else if (key == "code") {
+                read.code = static_cast<std::int32_t>(integer());
+            } else if (key == "field") {
+                read.field = text();
+            } else if (key == "reason") {
+                read.reason = text();
+            } else {
+                ok = false;
+            }
+        }
+        return read;
+    }
+
+    Rows rows() {
+        Rows read;
+        for (std::size_t fields = mapSize(); fields > 0 && ok; --fields) {
+            if (text() != "rows") {
+                ok = false;
+                break;
+            }
+            const std::size_t count = arraySize();
+            read.rows.reserve(count);
+            for (std::size_t i = 0; i < count && ok; ++i) {
+                read.rows.push_back(row());
+            }
+        }
+        return read;
+    }
+
+    Row row() {
+        Row read;
+        for (std::size_t fields = mapSize(); fields > 0 && ok; --fields) {
+            const std::string_view key = text();
+            if (key == "id") {
+                read.id = static_cast<std::int32_t>(integer());
+            } else if (key == "name") {
+                read.name = text();
+            } else if (key == "score") {
+                read.score = real();
+            } else if (key == "when") {
+                read.when = Solvane::DateTime(Solvane::DateTime::UnixEpochTicks +
+                                                  integer() * Solvane::TimeSpan::TicksPerSecond,
+                                              Solvane::DateTimeKind::Utc)
+                                .ToLocalTime();
+            } else if (key == "owned") {
+                read.owned = boolean();
+            } else {
+                ok = false;
+            }
+        }
+        return read;
+    }
+
+    std::uint8_t next() {
+        if (at == end) {
+            ok = false;
+            return 0xc1;
+        }
+        return *at++;
+    }
+    std::uint64_t bigEndian(std::size_t size) {
+        if (static_cast<std::size_t>(end - at) < size) {
+            ok = false;
+            return 0;
+        }
+        std::uint64_t value = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            value = (value << 8) | *at++;
+        }
+        return value;
+    }
+    bool nil() {
+        if (at != end && *at == 0xc0) {
+            ++at;
+            return true;
+        }
+        return false;
+    }
+    std::size_t mapSize() {
+        const std::uint8_t head = next();
+        if ((head & 0xf0) == 0x80) {
+            return head & 0x0f;
+        }
+        if (head == 0xde || head == 0xdf) {
+            return bigEndian(head == 0xde ? 2 : 4);
+        }
+        ok = false;
+        return 0;
+    }
+    std::size_t arraySize() {
+        const std::uint8_t head = next();
+        if ((head & 0xf0) == 0x90) {
+            return head & 0x0f;
+        }
+        if (head == 0xdc || head == 0xdd) {
+            return bigEndian(head == 0xdc ? 2 : 4);
+        }
+        ok = false;
+        return 0;
+    }
+    std::string_view text() {
+        const std::uint8_t head = next();
+        std::size_t size = 0;
+        if ((head & 0xe0) == 0xa0) {
+            size = head & 0x1f;
+        } else if (head >= 0xd9 && head <= 0xdb) {
+            size = bigEndian(std::size_t{1} << (head - 0xd9));
+        } else {
+            ok = false;
+        }
+        if (!ok || static_cast<std::size_t>(end - at) < size) {
+            ok = false;
+            return {};
+        }
+        const std::string_view read(reinterpret_cast<const char*>(at), size);
+        at += size;
+        return read;
+    }
+    std::int64_t integer() {
+        const std::uint8_t head = next();
+        if (head <= 0x7f) {
+            return head;
+        }
+        if (head >= 0xe0) {
+            return static_cast<std::int8_t>(head);
+        }
+        if (head >= 0xcc && head <= 0xcf) {
+            return static_cast<std::int64_t>(bigEndian(std::size_t{1} << (head - 0xcc)));
+        }
+        if (head >= 0xd0 && head <= 0xd3) {
+            const std::size_t size = std::size_t{1} << (head - 0xd0);
+            const std::uint64_t raw = bigEndian(size);
+            const unsigned shift = static_cast<unsigned>(64 - 8 * size);
+            return static_cast<std::int64_t>(raw << shift) >> shift;
+        }
+        ok = false;
+        return 0;
+    }
+    double real() {
+        const std::uint8_t head = next();
+        if (head == 0xcb) {
+            return std::bit_cast<double>(bigEndian(8));
+        }
+        if (head == 0xca) {
+            return std::bit_cast<float>(static_cast<std::uint32_t>(bigEndian(4)));
+        }
+        --at;
+        return static_cast<double>(integer());
+    }
+    bool boolean() {
+        const std::uint8_t head = next();
+        if (head != 0xc2 && head != 0xc3) {
+            ok = false;
+        }
+        return head == 0xc3;
+    }
+
+    const std::uint8_t* at;
+    const std::uint8_t* end;
+    bool ok = true;
+};
+
 using Call = Solvane::Http::DorroMsgPackAPI<Rows, Solvane::Http::DorroEmptyRes>;
 
 constexpr std::size_t kBlock = 16;
@@ -198,6 +401,13 @@ std::string rawSignature(const std::string& secret, const Bytes& body) {
     return rawBase64(mac.data(), length);
 }
 
+bool sameRows(const Rows& a, const Rows& b) {
+    return std::equal(a.rows.begin(), a.rows.end(), b.rows.begin(), b.rows.end(), [](const Row& x, const Row& y) {
+        return x.id == y.id && x.name == y.name && x.score == y.score && x.when.Ticks() == y.when.Ticks() &&
+               x.owned == y.owned;
+    });
+}
+
 void setUp() {
     static const bool bound = [] {
         TestSupport::BindWireConfig();
@@ -270,6 +480,28 @@ void BM_DecryptAndUnpackResponse(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
+void BM_Baseline_RawAesCbcDecryptAndPlainRead(benchmark::State& state) {
+    setUp();
+    const std::string key = DorroMsgPackCodec::PayloadKey();
+    const Bytes body = responseBody(static_cast<std::size_t>(state.range(0)));
+    const Bytes iv(body.begin(), body.begin() + kBlock);
+    PlainResContainer check;
+    const auto decoded = DorroMsgPackCodec::DecodeResponse<Rows>("bench", body);
+    if (!PlainResReader(rawCbc(false, key, iv, body.data() + kBlock, body.size() - kBlock)).Read(check) ||
+        !check.payload || !decoded.container || !sameRows(*check.payload, *decoded.container->payload)) {
+        state.SkipWithError("the plain reader reads another record than the codec");
+    }
+    for (auto _ : state) {
+        const Bytes plain = rawCbc(false, key, iv, body.data() + kBlock, body.size() - kBlock);
+        PlainResContainer container;
+        if (!PlainResReader(plain).Read(container)) {
+            state.SkipWithError("the body did not read");
+        }
+        benchmark::DoNotOptimize(container);
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
 void BM_Baseline_RawAesCbcDecryptMsgpackCxxUnpackAndConvert(benchmark::State& state) {
     setUp();
     const std::string key = DorroMsgPackCodec::PayloadKey();
@@ -311,6 +543,7 @@ BENCHMARK(BM_PackEncryptAndSignRequest)->Arg(kKB)->Arg(64 * kKB)->Arg(1024 * kKB
 BENCHMARK(BM_Baseline_MsgpackCxxPackAesCbcEncryptAndSign)->Arg(kKB)->Arg(64 * kKB)->Arg(1024 * kKB);
 BENCHMARK(BM_Baseline_RawAesCbcEncrypt)->Arg(kKB)->Arg(64 * kKB)->Arg(1024 * kKB);
 BENCHMARK(BM_DecryptAndUnpackResponse)->Arg(kKB)->Arg(64 * kKB)->Arg(1024 * kKB);
+BENCHMARK(BM_Baseline_RawAesCbcDecryptAndPlainRead)->Arg(kKB)->Arg(64 * kKB)->Arg(1024 * kKB);
 BENCHMARK(BM_Baseline_RawAesCbcDecryptMsgpackCxxUnpackAndConvert)->Arg(kKB)->Arg(64 * kKB)->Arg(1024 * kKB);
 BENCHMARK(BM_Baseline_RawAesCbcDecryptAndMsgpackUnpack)->Arg(kKB)->Arg(64 * kKB)->Arg(1024 * kKB);
 

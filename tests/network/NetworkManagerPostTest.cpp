@@ -226,5 +226,19 @@ TEST_F(NetworkManagerPostTest, AnAsynchronousLocalWriteOfAnotherCallAnswersOnThe
     EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST_F(NetworkManagerPostTest, ADownloadShowsTheDownloadingSignWhileItRuns) {
+    server().Script("/files/list", {.body = "v0 list", .delaySeconds = 0.2});
+    std::vector<float> progress;
+    NetworkManager::RequestDownload(
+        server().Url("/files/list"),
+        [this](const NetworkManager::Bytes& body) { heard.push_back(std::string(body.begin(), body.end())); },
+        [&](float p) { progress.push_back(p); }, [this] { heard.push_back("failed"); }, nullptr);
+    EXPECT_TRUE(Busy());
+    ASSERT_TRUE(Heard("v0 list"));
+    EXPECT_TRUE(Idle());
+    EXPECT_FALSE(progress.empty());
+    EXPECT_THAT(downloadFailures->heard, IsEmpty());
+}
+
 }  // namespace
 }  // namespace NetworkTests

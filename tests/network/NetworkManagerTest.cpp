@@ -199,18 +199,6 @@ protected:
     }
 };
 
-TEST_F(NetworkManagerDownloadTest, ADownloadShowsTheDownloadingSignWhileItRuns) {
-    server().Script("/files/list", {.body = "v0 list", .delaySeconds = 0.2});
-    std::vector<float> progress;
-    NetworkManager::RequestDownload(
-        server().Url("/files/list"), keep("list"), [&](float p) { progress.push_back(p); }, failed("list"),
-        nullptr);
-    EXPECT_TRUE(Busy());
-    ASSERT_TRUE(Heard("list:v0 list"));
-    EXPECT_TRUE(Idle());
-    EXPECT_FALSE(progress.empty());
-}
-
 TEST_F(NetworkManagerDownloadTest, AGivenUpPostDownloadEndsItsSignAndTellsTheCaller) {
     server().Script("/web/maintenance", {.body = "x", .stallAfterBytes = 0, .stallSeconds = 60});
     const std::string body = "{}";

@@ -6,6 +6,7 @@
 #include "foundation/config/SQLiteConfigDefault.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "network/ApiFixture.h"
+#include "network/DownloadFixture.h"
 #include "network/NetworkManager.h"
 #include "network/NoteCalls.h"
 #include "network/VersionManager.h"
@@ -14,7 +15,7 @@ namespace NetworkTests {
 
 // The request wrapper of version 1.0.0 without the application above it: the game's calls to the local
 // server, each answer handed to NetworkManager::Handle as the game's factory does, the failures told to
-// the recording listener in place of the dialogs, no links bound, the records kept in the local store
+// the recording listeners in place of the dialogs, no links bound, the records kept in the local store
 // and the busy sign only what BusyChanged tells.
 class RequestFaceFixture : public NoteCalls<ApiFixture> {
 protected:
@@ -29,12 +30,15 @@ protected:
         NoteCalls::SetUp();
         Brevant::Core::Manager::VersionManager::Instance().Init();
         NetworkManager::BusyChanged().AddListener([this](bool busy) { sign = busy; });
+        Solvane::Common::DefaultContainer::Bind<Brevant::Http::IDownloadErrorHandler>(downloadFailures);
     }
 
     bool Busy() const { return NetworkManager::IsConnecting() && sign; }
     bool Idle() const { return !NetworkManager::IsConnecting() && !sign; }
 
     bool sign = false;
+    std::shared_ptr<RecordingDownloadErrorHandler> downloadFailures =
+        std::make_shared<RecordingDownloadErrorHandler>();
 };
 
 }  // namespace NetworkTests

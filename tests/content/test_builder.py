@@ -57,10 +57,30 @@ class PictureTest(unittest.TestCase):
 
     def test_a_bad_description_names_its_line(self):
         for text, line in (("fill #fff\n", 1), ("size 4 4\nrect 0 0 2 #fff\n", 2), ("size 4 4\nblur 3\n", 2),
-                           ("size 4 4\nfill red\n", 2), ("size 0 4\n", 1), ("size 4 4\n\nsize 2 2\n", 3)):
+                           ("size 4 4\nfill red\n", 2), ("size 0 4\n", 1), ("size 4 4\n\nsize 2 2\n", 3),
+                           ("size 4 4\ntext 2 0 1 #fff ~\n", 2), ("size 4 4\ntext 2 0 0 #fff A\n", 2),
+                           ("size 4 4\nfill $colour\n", 2)):
             with self.subTest(text=text):
                 with self.assertRaisesRegex(pictures.PictureError, r"^x\.pic:%d: " % line):
                     pictures.draw(text, "x.pic")
+
+    def test_words_are_drawn_centred_in_the_pixel_font_at_their_scale(self):
+        canvas = pictures.draw("size 13 16\nfill #000000\ntext 6 1 2 #ffffff I\n")
+        lit = {(x, y) for y in range(16) for x in range(13) if pixel(canvas, x, y)[0] == 255}
+        # "I": a bar of three font pixels on the top and bottom rows, one down the middle.
+        self.assertEqual({(x, y) for x in range(3, 9) for y in (1, 2, 13, 14)}
+                         | {(x, y) for x in (5, 6) for y in range(3, 13)}, lit)
+        lower = pictures.draw("size 13 16\nfill #000000\ntext 6 1 2 #ffffff i\n")
+        self.assertEqual(canvas.pixels, lower.pixels, "a small letter is drawn as its capital")
+
+    def test_values_fill_the_words_they_stand_for(self):
+        text = "size 20 9\nfill $back\ntext 10 1 1 $ink $initial\n"
+        first = pictures.draw(text, values={"back": "#102030", "ink": "#ffffff", "initial": "S"})
+        second = pictures.draw(text, values={"back": "#102030", "ink": "#ffffff", "initial": "O"})
+        self.assertEqual(pixel(first, 0, 0), (0x10, 0x20, 0x30, 255))
+        self.assertNotEqual(first.pixels, second.pixels, "each initial draws its own picture")
+        self.assertEqual(first.pixels, pictures.draw(text, values={"back": "#102030", "ink": "#ffffff",
+                                                                   "initial": "S"}).pixels)
 
     def test_the_png_holds_the_pixels_row_by_row(self):
         canvas = pictures.draw("size 3 2\nfill #000000\nrect 1 0 1 1 #ffffff\nrect 2 1 1 1 #ff000080\n")
@@ -257,6 +277,21 @@ class TreeTest(unittest.TestCase):
             files = {os.path.relpath(p, folder) for p in glob.glob(os.path.join(folder, "**"), recursive=True)
                      if os.path.isfile(p)}
             self.assertEqual(files, {name for name, _, _ in lists.decode(listed)} | {"v0"})
+
+    def texture(self, directory, plain, texture):
+        path = os.path.join(self.out, "cdn", "v1.0.0.0", "Android", *names.asset_name(directory, plain, KEY).split("/"))
+        with open(path, "rb") as f:
+            return {(kind, name): body for kind, name, body in package.read(f.read())}[("texture", texture)]
+
+    def test_each_member_face_item_icon_and_stage_background_is_a_picture_of_its_own(self):
+        for directory, texture, plains in (
+                ("puzzlecharafaces", None, ("puzzlecharafaces20001201", "puzzlecharafaces20001202",
+                                            "puzzlecharafaces20001203")),
+                ("item", None, ("item00000101", "item00000201", "item00000601")),
+                ("stagebg", "background", ("stagebg00000001", "stagebg20001001", "stagebg20001002"))):
+            with self.subTest(directory=directory):
+                pictures_built = {self.texture(directory, plain, texture or plain) for plain in plains}
+                self.assertEqual(len(plains), len(pictures_built))
 
     def test_the_puzzle_board_is_built_in_with_its_pieces_walls_and_tap_masks(self):
         with open(os.path.join(self.out, "streaming", "scenes", "puzzleboard.dat"), "rb") as f:

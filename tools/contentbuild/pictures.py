@@ -5,11 +5,17 @@
     rect X Y W H COLOR        a rectangle from the top-left corner X, Y
     circle X Y R COLOR        a disc around X, Y
     ring X Y R WIDTH COLOR    a circle's outline, WIDTH pixels wide, inside the radius R
+    text X Y SCALE COLOR WORD...  the words in capitals of a 5x7 pixel font, each font pixel SCALE
+                              pixels wide, centred on X and with its top at Y
 
 COLOR is #rrggbb or #rrggbbaa; each shape is laid over what is there. A pixel belongs to a shape when
-its centre does. "#" outside a colour starts a comment; blank lines are skipped."""
+its centre does. "#" outside a colour starts a comment; blank lines are skipped. "$name" stands for a
+value the picture is drawn with, so that one description serves many pictures (a member's face in
+the member's colour with its initial)."""
 
 import re
+
+from . import font
 
 COLOR = re.compile(r"^#([0-9a-fA-F]{6})([0-9a-fA-F]{2})?$")
 
@@ -88,18 +94,35 @@ def _draw(canvas, command, args):
         inner = max(0, r - width)
         canvas.paint(lambda px, py: inner * inner <= (px - cx) ** 2 + (py - cy) ** 2 <= r * r,
                      parse_color(args[-1]), (cx - r, cy - r, cx + r + 1, cy + r + 1))
+    elif command == "text":
+        x, y, scale = _numbers(args[:3], 3)
+        color = parse_color(args[3])
+        for px, py in font.pixels(" ".join(args[4:]), scale):
+            canvas.paint(lambda _x, _y: True, color, (x + px, y + py, x + px + scale, y + py + scale))
     else:
         raise ValueError("unknown command: %s" % command)
 
 
-def draw(text, source="<picture>"):
-    """The canvas a description draws."""
+VALUE = re.compile(r"\$([A-Za-z_]+)")
+
+
+def _with_values(words, values):
+    def value(match):
+        if match.group(1) not in values:
+            raise ValueError("no value for $%s" % match.group(1))
+        return str(values[match.group(1)])
+    return [VALUE.sub(value, word) for word in words]
+
+
+def draw(text, source="<picture>", values=None):
+    """The canvas a description draws, its "$name" words replaced from values."""
     canvas = None
     for number, line in enumerate(text.splitlines(), 1):
         words = _strip_comment(line)
         if not words:
             continue
         try:
+            words = _with_values(words, values or {})
             if canvas is None:
                 if words[0] != "size":
                     raise ValueError("the first command must be size")
@@ -117,6 +140,6 @@ def draw(text, source="<picture>"):
     return canvas
 
 
-def draw_file(path):
+def draw_file(path, values=None):
     with open(path, encoding="utf-8") as f:
-        return draw(f.read(), path)
+        return draw(f.read(), path, values)

@@ -40,10 +40,12 @@ class Sources:
         with open(self.path(relative), encoding="utf-8") as f:
             return json.load(f)
 
-    def picture(self, relative):
-        if relative not in self._pictures:
-            self._pictures[relative] = pictures.draw_file(self.path(relative))
-        return self._pictures[relative]
+    def picture(self, relative, values=None):
+        """The canvas of a description, drawn once for each set of values it is drawn with."""
+        key = (relative, tuple(sorted((values or {}).items())))
+        if key not in self._pictures:
+            self._pictures[key] = pictures.draw_file(self.path(relative), values)
+        return self._pictures[key]
 
 
 def _texture_bytes(canvas):
@@ -53,9 +55,9 @@ def _texture_bytes(canvas):
 def _sprite_pictures(entry):
     for item in entry["pictures"]:
         if isinstance(item, str):
-            yield os.path.splitext(os.path.basename(item))[0], item
+            yield os.path.splitext(os.path.basename(item))[0], item, None
         else:
-            yield item["name"], item["picture"]
+            yield item["name"], item["picture"], item.get("with")
 
 
 def package_entries(sources, recipe):
@@ -65,10 +67,11 @@ def package_entries(sources, recipe):
     templates_to_check = []
     for entry in recipe["entries"]:
         if "texture" in entry:
-            out.append(("texture", entry["texture"], _texture_bytes(sources.picture(entry["picture"]))))
+            canvas = sources.picture(entry["picture"], entry.get("with"))
+            out.append(("texture", entry["texture"], _texture_bytes(canvas)))
             known[("texture", entry["texture"])] = True
         elif "atlas" in entry:
-            named = [(name, sources.picture(path)) for name, path in _sprite_pictures(entry)]
+            named = [(name, sources.picture(path, values)) for name, path, values in _sprite_pictures(entry)]
             width, height, pixels, sprites = atlas.compose(named)
             record = {"texture": entry["atlas"], "sprites": sprites}
             out.append(("texture", entry["atlas"], png.encode(width, height, pixels)))

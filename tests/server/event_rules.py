@@ -7,6 +7,8 @@
                  the current mission; every mission reached gives its reward; every third play earns a
                  chance time, which the player starts when it likes
 
+The rewards of steps, points and missions wait in the present box (present_box.py).
+
 A chance time started while one runs or with none left is refused with REQUEST_VALIDATION_ERROR (12).
 An end naming an event other than the one held is refused with EVENT_NOT_HOLDING_PUZZLE_RESULT (52007), a
 tower mission the master tables do not hold with USER_MISSION_STAGE_NOT_FOUND (52003)."""
@@ -73,7 +75,7 @@ class EventRules:
         step = climbed[-1][0] if climbed else base_step
         after = max(before, request["score"])
         progress.set_tower_mission(db, user_id, event_id, request["missionId"], after, step)
-        self._plays.grant(db, user_id, [reward for _, reward in climbed])
+        self._plays.send_rewards(db, user_id, [reward for _, reward in climbed], "Tower step reward")
         state = progress.event_state(db, user_id, event_id)
         points_before = state["points"]
         bonuses = self._bonuses(db, user_id, event_id, request)
@@ -82,7 +84,7 @@ class EventRules:
         state["plays"] += 1
         progress.set_event_state(db, user_id, event_id, state)
         point_tiers = thresholds.passed(self._master.tower_point_tiers(event_id), points_before, state["points"])
-        self._plays.grant(db, user_id, [reward for _, reward in point_tiers])
+        self._plays.send_rewards(db, user_id, [reward for _, reward in point_tiers], "Tower point reward")
         goals = tower_steps.goals(row)
         following = next((goal for number, goal, _ in goals if number > step), goals[-1][1])
         missions[request["missionId"]] = (after, step)
@@ -104,7 +106,7 @@ class EventRules:
 
     def _chance(self, db, user_id, event_id):
         state = progress.event_state(db, user_id, event_id)
-        return state, ChanceTime(state["plays"], state["chancesUsed"], state["chanceEnd"])
+        return state, ChanceTime.of(state)
 
     def start_chance_time(self, db, user_id, event_id):
         """Starts one of the chance times the player earned; answers the chance time now."""
@@ -142,7 +144,8 @@ class EventRules:
         state["plays"] += 1
         progress.set_event_state(db, user_id, event_id, state)
         cleared = [mission_id for mission_id, _, _, is_clear in touched if is_clear]
-        self._plays.grant(db, user_id, [self._master.macaron_missions[(event_id, m)]["rewardMstId"] for m in cleared])
+        self._plays.send_rewards(db, user_id, [self._master.macaron_missions[(event_id, m)]["rewardMstId"]
+                                               for m in cleared], "Macaron mission reward")
         return {"member": self._plays.common(db, user_id, request), "bonuses": bonuses,
                 "macaron": {"memberBonus": sum(bonuses), "baseMacaron": base, "resultMacaron": gained,
                             "chanceTimeRate": chance.rate(now) if chance.running(now) else 0, "isExtraPeriod": False},

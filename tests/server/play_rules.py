@@ -9,14 +9,18 @@ themselves are those of rules/; the master rows are those the client downloads (
                  missions are clear; a play that makes a secret mission's opening action opens it, and a
                  secret play counts toward its secret mission
   score attack   the score adds to the week's total; the weekly tiers passed give their rewards
-  mini event     every play's score adds to the total, and the running mini event's tiers passed pay
+  mini event     every play's score adds to the total of each mini event running, whose tiers passed pay
   the events     see event_rules.py
+
+The rewards of the reward master a play earns (the star totals', the tiers') wait in the present box
+(present_box.py); the first clear's item and the gold go straight to the account.
 
 A mission the master tables do not hold, or a secret one not opened, is refused with
 USER_MISSION_STAGE_NOT_FOUND (52003)."""
 
 import time
 
+import present_box
 import progress
 from players import ITEM_LACK, RequestError
 from rules import member_growth, thresholds
@@ -49,9 +53,11 @@ class PlayRules:
             return row[currency]
         return (sum(price(item, "gold") for item in gold_items), sum(price(item, "jewel") for item in jewel_items))
 
-    def grant(self, db, user_id, reward_ids):
+    def send_rewards(self, db, user_id, reward_ids, comment):
+        """The rewards' lines put in the present box, with the comment that says why."""
         for reward in reward_ids:
-            progress.grant(db, user_id, self._master.reward_lines(reward), self._categories)
+            present_box.send(db, user_id, self._master.reward_lines(reward), self._categories, comment,
+                             int(self._clock()))
 
     def _members(self, db, user_id, request):
         owned = {row[0] for row in db.execute("SELECT member_id FROM member WHERE user_id = ?", (user_id,))}
@@ -148,24 +154,27 @@ class PlayRules:
         opened = self._secrets_opened(db, user_id, stage_id, request)
         stars = progress.stars(db, user_id)
         star_rewards = [reward for _, reward in thresholds.passed(self._master.star_tiers(), stars_before, stars)]
-        self.grant(db, user_id, star_rewards)
+        self.send_rewards(db, user_id, star_rewards, "Star total reward")
         return {"member": self.common(db, user_id, request), "stage": stage, "star": stars,
                 "rewardItem": reward_items, "starUpRewardItem": star_rewards, "openSecretMission": opened}
 
     # mini event
 
-    def settle_mini_event(self, db, user_id, event_id, score):
-        """Every play's score adds to the mini event's total; the running mini event's tiers passed pay."""
-        state = progress.event_state(db, user_id, event_id)
-        before = state["points"]
-        state["points"] += score
-        state["plays"] += 1
-        progress.set_event_state(db, user_id, event_id, state)
-        rewards = [reward for _, reward in thresholds.passed(self._master.mini_event_tiers(int(self._clock())),
-                                                              before, state["points"])]
-        self.grant(db, user_id, rewards)
-        return [{"eventId": event_id, "playScore": score, "beforeScore": before, "afterScore": state["points"],
-                 "rewardIdList": rewards}]
+    def settle_mini_event(self, db, user_id, score):
+        """Every play's score adds to the total of each mini event running; its tiers passed pay."""
+        told = []
+        for event_id in self._master.mini_events(int(self._clock())):
+            state = progress.event_state(db, user_id, event_id)
+            before = state["points"]
+            state["points"] += score
+            state["plays"] += 1
+            progress.set_event_state(db, user_id, event_id, state)
+            rewards = [reward for _, reward in thresholds.passed(self._master.mini_event_tiers(event_id), before,
+                                                                  state["points"])]
+            self.send_rewards(db, user_id, rewards, "Mini event reward")
+            told.append({"eventId": event_id, "playScore": score, "beforeScore": before,
+                         "afterScore": state["points"], "rewardIdList": rewards})
+        return told
 
     # score attack
 
@@ -179,6 +188,6 @@ class PlayRules:
         progress.add_weekly(db, user_id, week, request["score"])
         after = before + request["score"]
         tiers = thresholds.passed(self._master.weekly_tiers(now), before, after)
-        self.grant(db, user_id, [reward for _, reward in tiers])
+        self.send_rewards(db, user_id, [reward for _, reward in tiers], "Weekly total score reward")
         return {"member": self.common(db, user_id, request), "totalScore": after,
                 "scoreReward": [{"totalScore": total, "rewardMstId": reward} for total, reward in tiers]}

@@ -49,8 +49,6 @@ from rules import master_rows
 ENCORE_PRICE = 5  # jewels
 NO_CAMPAIGN = {"type": 0, "value": 0}
 BASE_HEART_BOOST_RATE = 100
-# The mini event every play's score counts toward, as the sample game's total-score table has it.
-MINI_EVENT = 4
 MACARON_EVENT = 1
 TOWER_EVENT = 2
 ENCORE_MODES = {1: "score_attack", 2: "mission", 3: "event", 4: "tower"}
@@ -170,7 +168,7 @@ class Plays:
         score = int_field(payload, "score")
         def settled(db, play):
             earned = settle(db, user_id, play, payload)
-            earned["miniEvent"] = self._rules.settle_mini_event(db, user_id, MINI_EVENT, score)
+            earned["miniEvent"] = self._rules.settle_mini_event(db, user_id, score)
             return earned
         _, before, earned = self._players.end_play(user_id, mode, score, settled)
         return before, score, earned

@@ -1,8 +1,8 @@
 """What the plays earn, kept in the player store (players.py) beside the balances: each mission's progress
 and the secret missions opened, each member's level and experience, the score-attack week's total, the
-tower missions' steps, and per event (the mini event's too) the points, the plays, the macaron mission under
-way and the chance times. Every function works inside the transaction its caller holds, so a play's result
-lands whole or not at all."""
+tower missions' steps, per event (the mini event's too) the points, the plays, the macaron mission under
+way and the chance times, and the present box's presents (present_box.py). Every function works inside the
+transaction its caller holds, so a play's result lands whole or not at all."""
 
 from rules.master_rows import EXTRA, NORMAL, SECRET  # noqa: F401 (the kinds the store's callers name)
 
@@ -28,8 +28,12 @@ CREATE TABLE IF NOT EXISTS event_points (user_id INTEGER NOT NULL, event_id INTE
                                          mission_id INTEGER NOT NULL, count INTEGER NOT NULL,
                                          chances_used INTEGER NOT NULL, chance_end INTEGER NOT NULL,
                                          PRIMARY KEY (user_id, event_id));
+CREATE TABLE IF NOT EXISTS present (present_id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL,
+                                    object_id INTEGER NOT NULL, present_type INTEGER NOT NULL,
+                                    num INTEGER NOT NULL, comment TEXT NOT NULL, created INTEGER NOT NULL,
+                                    limit_time INTEGER NOT NULL, received INTEGER);
 """
-TABLES = ("mission_state", "member_growth", "weekly_score", "tower_state", "event_points")
+TABLES = ("mission_state", "member_growth", "weekly_score", "tower_state", "event_points", "present")
 
 
 def missions(db, user_id):

@@ -3,15 +3,17 @@
 import unittest
 
 import players
+import present_box
 import plays
 import progress
 import progress_samples
 from rules import master_rows
-from test_plays import PlayerDataFixture, end_payload
+from test_plays import MINI_EVENT, PlayerDataFixture, end_payload
 
 LEADER, SECOND = 20001201, 20001202  # two of the sample's starting members
 MISSION_STAGE = {"stageId": 20001001, "stageType": 1}
 MACARON_ITEM = 305
+GOLD_ITEM, HEART_ITEM, JEWEL_ITEM = 101, 201, 601
 
 
 class PlayRulesFixture(PlayerDataFixture):
@@ -47,6 +49,16 @@ class PlayRulesFixture(PlayerDataFixture):
                    "event": self.plays.result_event, "tower": self.plays.result_tower}[mode]
         answer = self.payload(self.call(handler, end_payload(mode, **values)))
         return next(iter(answer.values()))
+
+    def received(self):
+        """[(item id, number)] of every present waiting, received now through the box."""
+        box = present_box.PresentBox(self.api, master_rows.sample())
+        waiting = self.payload(self.call(box.present_data, {"filterType": 0, "sortType": 0}))
+        ids = [present["presentDataId"] for present in waiting["getPresentData"]["receipt"]]
+        answer = self.payload(self.call(box.receive_data, {"presentDataIdList": ids, "presentCardDataIdList": [],
+                                                           "executeTime": 0}))["receivePresentData"]
+        self.assertEqual((answer["receivedId"], answer["errorId"]), (ids, []))
+        return [(line["itemId"], line["itemNum"]) for line in answer["result"]]
 
     def state(self):
         """All the account's rows a play may change."""
@@ -93,6 +105,8 @@ class MissionPlayTest(PlayRulesFixture):
         jewels = self.store.account(100001)["jewel"]
         played = self.play("mission", score=3000)
         self.assertEqual((played["result"]["star"], played["result"]["starUpRewardItem"]), (10, [1]))
+        self.assertEqual(self.store.account(100001)["jewel"], jewels, "the reward waits in the present box")
+        self.assertEqual(self.received(), [(JEWEL_ITEM, 50)])
         self.assertEqual(self.store.account(100001)["jewel"], jewels + 50)
 
     def test_the_last_mission_of_an_area_completes_it(self):
@@ -104,13 +118,14 @@ class MissionPlayTest(PlayRulesFixture):
 
 class MiniEventTest(PlayRulesFixture):
     def test_every_mode_adds_to_the_total_kept_in_the_store_and_a_tier_passed_pays(self):
-        self.script("event", eventId=plays.MINI_EVENT, points=99000, plays=0, missionId=1, count=0)
+        self.script("event", eventId=MINI_EVENT, points=99000, plays=0, missionId=1, count=0)
         jewels = self.store.account(100001)["jewel"]
         first = self.play("mission", score=999)["miniEvent"][0]
         self.assertEqual((first["beforeScore"], first["afterScore"], first["rewardIdList"]), (99000, 99999, []))
         self.plays = plays.Plays(self.api, plays.mode_stages(players.CONTENT_ROOT))  # a server run anew
         second = self.play("tower", missionId=6, score=1)["miniEvent"][0]
         self.assertEqual((second["beforeScore"], second["afterScore"], second["rewardIdList"]), (99999, 100000, [1]))
+        self.assertEqual(self.received(), [(JEWEL_ITEM, 50)])
         self.assertEqual(self.store.account(100001)["jewel"], jewels + 50)
 
 
@@ -210,18 +225,22 @@ class ScoreAttackTest(PlayRulesFixture):
         jewels = self.store.account(100001)["jewel"]
         passed = self.play("score_attack", score=1)["scoreAttack"]
         self.assertEqual(passed["scoreReward"], [{"totalScore": 100000, "rewardMstId": 1}])
+        self.assertEqual(self.received(), [(JEWEL_ITEM, 50)])
         self.assertEqual(self.store.account(100001)["jewel"], jewels + 50)
         self.assertEqual(self.play("score_attack", score=1)["scoreAttack"]["scoreReward"], [], "paid once")
+        self.assertEqual(self.received(), [])
 
 
 class TowerTest(PlayRulesFixture):
     def test_each_step_cleared_pays_its_reward_and_the_next_play_climbs_on(self):
         first = self.play("tower", missionId=1, score=1000, combo=4)["eventData"]["stage"]
         self.assertEqual((first["baseStep"], first["clearStepList"], first["missionNeed"]), (0, [1], 21))
+        self.assertEqual(self.received(), [(MACARON_ITEM, 10)])
         self.assertIn((MACARON_ITEM, 10), [(i["itemId"], i["itemNum"]) for i in self.store.items(100001)])
         gold = self.store.account(100001)["gold"]
         second = self.play("tower", missionId=1, score=0, combo=21, gold=0)["eventData"]["stage"]
         self.assertEqual((second["baseStep"], second["clearStepList"], second["progressBase"]), (1, [2], 1000))
+        self.assertEqual(sorted(self.received()), [(GOLD_ITEM, 5000), (HEART_ITEM, 3)], "the step's two lines")
         self.assertEqual(self.store.account(100001)["gold"], gold + 5000)
         listed = self.started("tower")["getHoldingEventTower"]
         self.assertEqual(listed["userMissionList"],
@@ -255,6 +274,7 @@ class MacaronTest(PlayRulesFixture):
         self.assertEqual(data["eventResult"], [{"missionId": 1, "macaron": {"before": 9, "after": 10}, "isClear": True},
                                                {"missionId": 2, "macaron": {"before": 0, "after": 5},
                                                 "isClear": False}])
+        self.assertEqual(self.received(), [(MACARON_ITEM, 10)])
         self.assertIn((MACARON_ITEM, 10), [(i["itemId"], i["itemNum"]) for i in self.store.items(100001)])
         after = self.started("event")["getHoldingEvent"]
         self.assertEqual((after["userMission"]["missionId"], after["userMission"]["actionData"]), (2, '{"macaron":5}'))

@@ -48,12 +48,15 @@ class MasterRows:
         return next((row["startTime"] for row in self._rows["ScoreAttackCycleMst"]
                      if row["startTime"] <= now <= row["endTime"]), 0)
 
-    def mini_event_tiers(self, now):
-        """(total score, reward id) of the mini event running at now, lowest first."""
-        running = {row["eventId"] for row in self._rows["MiniEventScheduleMst"]
-                   if row["eventStartTime"] <= now <= row["eventEndTime"]}
+    def mini_events(self, now):
+        """The ids of the mini events running at now, lowest first."""
+        return sorted({row["eventId"] for row in self._rows["MiniEventScheduleMst"]
+                       if row["eventStartTime"] <= now <= row["eventEndTime"]})
+
+    def mini_event_tiers(self, event_id):
+        """(total score, reward id) of the mini event, lowest first."""
         return sorted((row["arrivalTotalScore"], row["rewardId"]) for row in self._rows["MiniEventTotalScoreMst"]
-                      if row["eventId"] in running)
+                      if row["eventId"] == event_id)
 
     def event_boosts(self, event_id, now):
         """{member id: effect in percent} of the event's boosts at now."""

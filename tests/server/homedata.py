@@ -12,8 +12,8 @@ Paths:
       rewards, followers or daily missions
   /api/home/get_basic_data_everytime          -> hearts, the presents waiting, the running mini events'
       totals, the macaron event's chance time, and empty lists
-  /api/home/get_basic_data_after_puzzle       -> the missions and their clear counts and stars, and the
-      presents waiting
+  /api/home/get_basic_data_after_puzzle       -> the missions and their clear counts and stars, the
+      player's rank with its way to the next, and the presents waiting
   /api/home/get_basic_data_item               -> gold and items
   /api/card/card_data_list                    -> the owned cards at level 1
   /api/stage_play/get_stage_id_list           -> the stages played, as a JSON text of id texts
@@ -31,7 +31,7 @@ import present_box
 import progress
 from players import CONTENT_ROOT, int_field, payload_of, serve_paths
 from plays import mode_stages
-from rules import master_rows
+from rules import master_rows, user_rank
 from rules.chance_time import ChanceTime
 
 STAGES_PLAYED = "stage"
@@ -113,8 +113,12 @@ class HomeData:
     def basic_after_puzzle(self, container, request):
         user_id = self._api.user(container, request)
         scores = self._players.stage_scores(user_id)
+        with self._players.transaction(user_id) as db:
+            points = progress.rank_points(db, user_id)
+        table = self._master.rank_table()
         return {"getBasicDataAfterPuzzle": {
-            "userRank": 1, "userRankRatio": 0, "star": self._stars(user_id),
+            "userRank": user_rank.rank(table, points), "userRankRatio": user_rank.ratio(table, points),
+            "star": self._stars(user_id),
             "weeklyHighScore": max((s["highScore"] for s in scores), default=0),
             "userMission": self._user_mission(user_id), "popTitles": [], "presentData": self._presents(user_id)}}
 

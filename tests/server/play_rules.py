@@ -3,7 +3,8 @@ the transaction that ends it (players.Players.end_play), and the progress the pr
 themselves are those of rules/; the master rows are those the client downloads (rules/master_rows.py).
 
   every mode     each playing member the account owns gains experience and levels up to its cap; the
-                 play's gold goes to the account
+                 play's gold goes to the account; the player gains rank points (rules/user_rank.py),
+                 and each rank reached with a reward gives it
   mission        the mission played keeps its best progress; its first clear gives its reward item, a
                  star, and the star rewards of the totals passed; the area is complete once all its
                  missions are clear; a play that makes a secret mission's opening action opens it, and a
@@ -23,7 +24,7 @@ import time
 import present_box
 import progress
 from players import ITEM_LACK, RequestError
-from rules import member_growth, thresholds
+from rules import member_growth, thresholds, user_rank
 from rules.mission_goal import MissionGoal
 
 USER_MISSION_STAGE_NOT_FOUND = 52003
@@ -35,9 +36,7 @@ class PlayRules:
     def __init__(self, master, clock=time.time):
         self._master = master
         self._clock = clock
-        rows = master.rows("MemberExperienceMst")
-        self._levels = {row["level"]: row["experience"] for row in rows}
-        self._caps = sorted(row["level"] for row in rows if row["gold"])
+        self._table = member_growth.LevelTable.of(master.rows("MemberExperienceMst"))
         self._categories = {item: row["itemCategory"] for item, row in master.items.items()}
 
     def check_stage(self, stage_id):
@@ -68,11 +67,12 @@ class PlayRules:
             if row is None or member_id not in owned or any(g["memberId"] == member_id for g in grown):
                 continue
             level, experience = progress.member(db, user_id, member_id)
+            breaks = progress.limit_breaks(db, user_id, member_id)
             gained = member_growth.play_experience(request["score"], erased[index] if index < len(erased) else 0)
-            growth = member_growth.grow(self._levels, member_growth.level_cap(self._caps, 0), level, experience,
-                                        gained)
+            growth = member_growth.grow(self._table.levels, member_growth.level_cap(self._table.caps, breaks), level,
+                                        experience, gained)
             progress.set_member(db, user_id, member_id, growth.level, growth.experience)
-            grown.append({"memberId": member_id, "memberLevel": growth.level, "memberLimitBreak": 0,
+            grown.append({"memberId": member_id, "memberLevel": growth.level, "memberLimitBreak": breaks,
                           "experience": growth.experience, "skillActiveLevel": 1, "skillActiveComa": 0,
                           "isNew": False, "scoreLevelUp": row["scoreRise"] * growth.level_ups,
                           "scoreInitial": row["scoreInitial"], "scoreRise": row["scoreRise"],
@@ -80,8 +80,14 @@ class PlayRules:
         return grown
 
     def common(self, db, user_id, request):
-        """What every mode earns: the play's gold, and the playing members' experience, answered."""
+        """What every mode earns: the play's gold, the rank points, and the playing members' experience,
+        answered."""
         progress.add_gold(db, user_id, request["gold"])
+        before = progress.rank_points(db, user_id)
+        after = before + user_rank.play_points(request["score"])
+        progress.set_rank_points(db, user_id, after)
+        self.send_rewards(db, user_id, [reward for _, reward in thresholds.passed(self._master.rank_tiers(), before,
+                                                                                   after)], "Rank reward")
         return self._members(db, user_id, request)
 
     # mission
@@ -155,7 +161,8 @@ class PlayRules:
         stars = progress.stars(db, user_id)
         star_rewards = [reward for _, reward in thresholds.passed(self._master.star_tiers(), stars_before, stars)]
         self.send_rewards(db, user_id, star_rewards, "Star total reward")
-        return {"member": self.common(db, user_id, request), "stage": stage, "star": stars,
+        return {"member": self.common(db, user_id, request), "rankPoint": user_rank.play_points(request["score"]),
+                "stage": stage, "star": stars,
                 "rewardItem": reward_items, "starUpRewardItem": star_rewards, "openSecretMission": opened}
 
     # mini event

@@ -180,7 +180,7 @@ class Plays:
             mission["stage"] = earned["stage"]
         return {"resultPuzzle": {"miniEvent": earned["miniEvent"],
             "member": earned["member"],
-            "result": {"rankPoint": 0, "isHighScoreFlag": score > before, "rewardItem": earned["rewardItem"],
+            "result": {"rankPoint": earned["rankPoint"], "isHighScoreFlag": score > before, "rewardItem": earned["rewardItem"],
                        "star": earned["star"], "starUpRewardItem": earned["starUpRewardItem"]},
             "mission": mission, "openSecretMission": earned["openSecretMission"], "treasureList": []}}
 

@@ -2,6 +2,7 @@
 
 import unittest
 
+import homedata
 import players
 import present_box
 import plays
@@ -114,6 +115,21 @@ class MissionPlayTest(PlayRulesFixture):
             if mission != 3:
                 self.script("mission", stageId=20001001, stageType=1, missionId=mission, progress=1, isClear=True)
         self.assertTrue(self.play("mission", score=3000)["mission"]["stage"]["isAreaComplete"])
+
+
+class RankTest(PlayRulesFixture):
+    def test_every_play_adds_rank_points_and_the_rank_reached_sends_its_reward(self):
+        home = homedata.HomeData(self.api, {"type": 0, "days": 0})
+        self.script("rank", points=8990)
+        played = self.play("mission", score=99999)
+        self.assertEqual(played["result"]["rankPoint"], 10)
+        after = self.payload(self.call(home.basic_after_puzzle))["getBasicDataAfterPuzzle"]
+        self.assertEqual((after["userRank"], after["userRankRatio"]), (10, 0), "9000 points: rank 10 at 9000")
+        self.assertEqual(self.received(), [(JEWEL_ITEM, 50)], "rank 10's reward")
+        self.play("tower", missionId=6, score=0)
+        after = self.payload(self.call(home.basic_after_puzzle))["getBasicDataAfterPuzzle"]
+        self.assertEqual((after["userRank"], after["userRankRatio"]), (10, 0), "9001 of the 11000 rank 11 takes")
+        self.assertEqual(self.received(), [])
 
 
 class MiniEventTest(PlayRulesFixture):

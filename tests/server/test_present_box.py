@@ -76,7 +76,8 @@ class PresentBoxTest(PlayerDataFixture):
 
     def test_only_the_accounts_own_presents_within_their_limit_are_received(self):
         self.send([line(item=JEWEL_ITEM, num=5)], user_id=100002)
-        self.send([line(item=JEWEL_ITEM, num=5)], "old", at=NOW - present_box.PRESENT_DAYS * present_box.DAY_SECONDS - 1)
+        expired = NOW - present_box.PRESENT_DAYS * present_box.DAY_SECONDS - 1
+        self.send([line(item=JEWEL_ITEM, num=5)], "old", at=expired)
         others = [p["presentDataId"] for p in self.listed(session="s2")["receipt"]]
         self.assertEqual(self.listed()["receipt"], [], "the expired one is gone from the list")
         jewels = self.store.account(100001)["jewel"]

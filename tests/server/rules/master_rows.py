@@ -65,6 +65,15 @@ class MasterRows:
                 return {boost["memberId"]: boost["effect"] for boost in json.loads(row["eventEffect"])}
         return {}
 
+    def rank_table(self):
+        """(rank, experience it takes) of the player's ranks, lowest first."""
+        return sorted((row["rank"], row["experience"]) for row in self._rows["UserRankExperienceMst"])
+
+    def rank_tiers(self):
+        """(experience, reward id) of the ranks that give a reward, lowest first."""
+        return sorted((row["experience"], row["rewardId"]) for row in self._rows["UserRankExperienceMst"]
+                      if row["rewardId"])
+
     def star_tiers(self):
         return sorted((row["countStart"], row["rewardId"]) for row in self._rows["StarRewardMst"])
 

@@ -8,10 +8,10 @@ Paths:
       no short-lived content tokens, and the account's loading art, shown until its days from the account's
       making have passed
   /api/home/get_basic_data_first              -> hearts, gold, name, items, the missions played, the
-      missions cleared on each stage, a star for each, the stages played and the presents waiting; no
-      rewards, followers or daily missions
+      missions cleared on each stage, a star for each, the stages played, the presents waiting and
+      today's daily missions (daily_missions.py); no rewards or followers
   /api/home/get_basic_data_everytime          -> hearts, the presents waiting, the running mini events'
-      totals, the macaron event's chance time, and empty lists
+      totals, the macaron event's chance time, today's daily missions, and empty lists
   /api/home/get_basic_data_after_puzzle       -> the missions and their clear counts and stars, the
       player's rank with its way to the next, and the presents waiting
   /api/home/get_basic_data_item               -> gold and items
@@ -28,6 +28,7 @@ import json
 import time
 
 import present_box
+from daily_missions import DailyMissions
 import progress
 from players import CONTENT_ROOT, int_field, payload_of, serve_paths
 from plays import mode_stages
@@ -49,6 +50,7 @@ class HomeData:
         self._master = master or master_rows.sample()
         self._clock = clock
         self._macaron_event = mode_stages(CONTENT_ROOT)["eventIds"]["event"]
+        self._daily = DailyMissions(api, self._master, clock)
 
     def initial_data(self, container, request):
         user_id = self._api.user(container, request)
@@ -76,6 +78,10 @@ class HomeData:
         with self._players.transaction(user_id) as db:
             return {"presentDataCount": present_box.waiting_count(db, user_id, int(self._clock()))}
 
+    def _daily_missions(self, user_id):
+        with self._players.transaction(user_id) as db:
+            return self._daily.today(db, user_id)
+
     def _events(self, user_id):
         """The running mini events' totals and the macaron event's chance time, as the home shows them."""
         now = int(self._clock())
@@ -96,7 +102,7 @@ class HomeData:
                           "userItem": self._players.items(user_id)},
             "presentData": self._presents(user_id), "highScoreReward": [],
             "userMission": self._user_mission(user_id), "hasLoginBonus": 0, "eventId": 0, "popTitles": [],
-            "friendFollower": [], "userDailyMission": []}}
+            "friendFollower": [], "userDailyMission": self._daily_missions(user_id)}}
 
     def basic_everytime(self, container, request):
         user_id = self._api.user(container, request)
@@ -107,7 +113,8 @@ class HomeData:
             "basicData": {"actionNormal": account["hearts"], "medal": 0, "cardRefill": 0},
             "presentData": self._presents(user_id), "userMission": {"daily": []}, "hasLoginBonus": 0,
             "popTitles": [], "helperThanks": {"count": 0, "gold": 0}, "homeBannerList": [], "popupNotice": [],
-            "miniEvent": mini_events, "chanceTimeData": chance, "isSendableHeartFollowUser": False,
+            "miniEvent": mini_events, "chanceTimeData": chance, "userDailyMission": self._daily_missions(user_id),
+            "isSendableHeartFollowUser": False,
             "rankingData": [], "serialCodeTypeList": []}}
 
     def basic_after_puzzle(self, container, request):

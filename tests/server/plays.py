@@ -39,6 +39,7 @@ import os
 
 import progress
 import progress_samples
+from daily_missions import DailyMissions
 from play_ends import check_encore, check_end
 from event_rules import EventRules
 from play_rules import BOOST_CATEGORY, PlayRules
@@ -78,6 +79,7 @@ class Plays:
         self._stages = stages
         self._rules = PlayRules(master_rows.sample())
         self._events = EventRules(self._rules, master_rows.sample(), STAND_IN_LENDER["memberId"])
+        self._daily = DailyMissions(api, master_rows.sample())
 
     def _common(self, user_id):
         return {"baseHeartBoostRate": BASE_HEART_BOOST_RATE, "dailyCampaign": NO_CAMPAIGN,
@@ -169,6 +171,7 @@ class Plays:
         def settled(db, play):
             earned = settle(db, user_id, play, payload)
             earned["miniEvent"] = self._rules.settle_mini_event(db, user_id, score)
+            self._daily.count_play(db, user_id, payload)
             return earned
         _, before, earned = self._players.end_play(user_id, mode, score, settled)
         return before, score, earned
@@ -180,8 +183,9 @@ class Plays:
             mission["stage"] = earned["stage"]
         return {"resultPuzzle": {"miniEvent": earned["miniEvent"],
             "member": earned["member"],
-            "result": {"rankPoint": earned["rankPoint"], "isHighScoreFlag": score > before, "rewardItem": earned["rewardItem"],
-                       "star": earned["star"], "starUpRewardItem": earned["starUpRewardItem"]},
+            "result": {"rankPoint": earned["rankPoint"], "isHighScoreFlag": score > before,
+                       "rewardItem": earned["rewardItem"], "star": earned["star"],
+                       "starUpRewardItem": earned["starUpRewardItem"]},
             "mission": mission, "openSecretMission": earned["openSecretMission"], "treasureList": []}}
 
     def result_score_attack(self, container, request):

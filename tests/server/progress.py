@@ -1,8 +1,8 @@
 """What the plays earn, kept in the player store (players.py) beside the balances: each mission's progress
 and the secret missions opened, each member's level and experience and its level-cap breaks, the
 score-attack week's total, the tower missions' steps, per event (the mini event's too) the points, the
-plays, the macaron mission under way and the chance times, the player's rank points, and the present
-box's presents (present_box.py). Every function works inside the transaction its caller holds, so a
+plays, the macaron mission under way and the chance times, the player's rank points, the daily missions'
+progress (daily_missions.py), and the present box's presents (present_box.py). Every function works inside the transaction its caller holds, so a
 play's result lands whole or not at all."""
 
 from rules.master_rows import EXTRA, NORMAL, SECRET  # noqa: F401 (the kinds the store's callers name)
@@ -32,13 +32,17 @@ CREATE TABLE IF NOT EXISTS event_points (user_id INTEGER NOT NULL, event_id INTE
 CREATE TABLE IF NOT EXISTS member_limit_break (user_id INTEGER NOT NULL, member_id INTEGER NOT NULL,
                                                breaks INTEGER NOT NULL, PRIMARY KEY (user_id, member_id));
 CREATE TABLE IF NOT EXISTS user_rank (user_id INTEGER PRIMARY KEY, points INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS daily_mission (daily_id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL,
+                                          day INTEGER NOT NULL, mission_id INTEGER NOT NULL,
+                                          progress INTEGER NOT NULL, received INTEGER NOT NULL,
+                                          UNIQUE (user_id, day, mission_id));
 CREATE TABLE IF NOT EXISTS present (present_id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL,
                                     object_id INTEGER NOT NULL, present_type INTEGER NOT NULL,
                                     num INTEGER NOT NULL, comment TEXT NOT NULL, created INTEGER NOT NULL,
                                     limit_time INTEGER NOT NULL, received INTEGER);
 """
 TABLES = ("mission_state", "member_growth", "weekly_score", "tower_state", "event_points", "member_limit_break",
-          "user_rank", "present")
+          "user_rank", "daily_mission", "present")
 
 
 def missions(db, user_id):

@@ -33,6 +33,7 @@ import maintenance
 import master
 import plain
 import players
+import daily_missions
 import plays
 import present_box
 import samples
@@ -41,7 +42,7 @@ import teams
 from routes import GatheringWriter, Request, Router, send_answer
 
 MODULES = [scripting, api, samples, master, plain, maintenance, login, contents, players, homedata, plays, present_box,
-           teams]
+           daily_missions, teams]
 HANDSHAKE_SECONDS = 10
 IDLE_SECONDS = 60
 

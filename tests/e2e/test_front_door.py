@@ -385,6 +385,24 @@ class FrontDoorTest(unittest.TestCase):
         return self.run_until(mark, "--plays", "1", *options, seconds=2 * RUN_SECONDS)
 
 
+@unittest.skipUnless(os.path.exists(CLIENT), "the client is not built")
+class RefusedReplayTest(unittest.TestCase):
+    def test_a_record_with_numbers_beyond_a_double_is_refused_with_exit_code_2(self):
+        """The play record's reader refuses such a number as the document it cannot read, and the run ends
+        before any scene with the replay's own exit code and message."""
+        for text in ("[1e999]", '{"format": -1e400}'):
+            with self.subTest(record=text), tempfile.TemporaryDirectory() as folder:
+                record = os.path.join(folder, "play.json")
+                with open(record, "w") as stream:
+                    stream.write(text)
+                env = dict(os.environ, BREVANT_FOLDERS_PERSISTENT=os.path.join(folder, "persistent"),
+                           BREVANT_FOLDERS_CACHE=os.path.join(folder, "cache"))
+                done = subprocess.run([CLIENT, "--headless", "--frames", "60", "--replay", record], env=env,
+                                      capture_output=True, text=True, timeout=120)
+                self.assertEqual(done.returncode, 2, done.stderr)
+                self.assertIn("The play cannot be replayed: document", done.stderr)
+
+
 def _levels(words):
     """(member id, (level before, level shown, level-up mark)) of each member the experience page told."""
     for told in words.split("; "):

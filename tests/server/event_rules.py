@@ -1,8 +1,11 @@
 """The event plays' rules applied to their ends in the player store, beside what every play earns
 (play_rules.py):
 
-  tower event    the mission's steps are cleared in order, each giving its reward; the score adds to
-                 the event's points, raised by the boosted members, whose tiers passed give theirs
+  tower event    the mission's steps are cleared in order, each giving its reward; the play that clears
+                 the last step of an area's missions completes the area, which gives the area's
+                 reward; an area numbered past HARD_AREA is the hard copy of the area that many
+                 below; the score adds to the event's points, raised by the boosted members, whose
+                 tiers passed give theirs
   macaron event  the macarons, raised by the boosted members and doubled while a chance time runs, move
                  the current mission; every mission reached gives its reward; every third play earns a
                  chance time, which the player starts when it likes
@@ -23,7 +26,7 @@ from rules.chance_time import ChanceTime, multiplied
 from rules.mission_goal import MissionGoal
 
 EVENT_NOT_HOLDING_PUZZLE_RESULT = 52007
-TOWER_HARD_FIRST = 151
+HARD_AREA = 100
 NO_CHANCE_LEFT = REQUEST_VALIDATION_ERROR
 
 
@@ -52,6 +55,37 @@ class EventRules:
         if request["eventId"] != event_id and not (unnamed and request["eventId"] == 0):
             raise RequestError(EVENT_NOT_HOLDING_PUZZLE_RESULT, "eventId", "event %d is not held" % request["eventId"])
 
+    def _area(self, event_id, area):
+        """{mission id: its steps} of the event's area."""
+        return {mission: len(tower_steps.goals(row)) for (event, mission), row in self._master.tower_missions.items()
+                if event == event_id and row["areaId"] == area}
+
+    @staticmethod
+    def _area_done(area, missions):
+        return all(missions.get(mission, (0, 0))[1] >= steps for mission, steps in area.items())
+
+    def hard_areas(self, db, user_id, event_id):
+        """The hard copies of the event's areas with their steps, as the tower prepare lists them."""
+        missions = progress.tower_missions(db, user_id, event_id)
+        hard = sorted({row["areaId"] for (event, _), row in self._master.tower_missions.items()
+                       if event == event_id and row["areaId"] > HARD_AREA})
+        listed = []
+        for area_id in hard:
+            area = self._area(event_id, area_id)
+            listed.append({"areaId": area_id - HARD_AREA, "isCompleteHard": self._area_done(area, missions),
+                           "stepNumClearHard": sum(min(missions.get(m, (0, 0))[1], steps) for m, steps in area.items()),
+                           "stepNumMaxHard": sum(area.values()), "isHard": True})
+        return listed
+
+    def _area_reward(self, db, user_id, event_id, area_id):
+        """The area's completion reward sent to the present box; its first line, as the result names it."""
+        reward = next((row["rewardId"] for row in self._master.rows("EventAreaCompleteRewardMst")
+                       if row["eventId"] == event_id and row["areaId"] == area_id), 0)
+        self._plays.send_rewards(db, user_id, [reward] if reward else [], "Tower area reward")
+        lines = self._master.reward_lines(reward) if reward else []
+        item = lines[0]["itemMstId"] if lines else 0
+        return item, lines[0]["num"] if lines else 0, self._master.items[item]["itemName"] if item else ""
+
     def tower_missions(self, db, user_id, event_id):
         listed = []
         for mission_id, (done, step) in sorted(progress.tower_missions(db, user_id, event_id).items()):
@@ -76,6 +110,11 @@ class EventRules:
         after = max(before, request["score"])
         progress.set_tower_mission(db, user_id, event_id, request["missionId"], after, step)
         self._plays.send_rewards(db, user_id, [reward for _, reward in climbed], "Tower step reward")
+        missions[request["missionId"]] = (after, step)
+        # Only a play that climbs can finish the area, and then it is the first to.
+        completed = bool(climbed) and self._area_done(self._area(event_id, row["areaId"]), missions)
+        item, item_num, item_name = (self._area_reward(db, user_id, event_id, row["areaId"]) if completed
+                                     else (0, 0, ""))
         state = progress.event_state(db, user_id, event_id)
         points_before = state["points"]
         bonuses = self._bonuses(db, user_id, event_id, request)
@@ -87,15 +126,14 @@ class EventRules:
         self._plays.send_rewards(db, user_id, [reward for _, reward in point_tiers], "Tower point reward")
         goals = tower_steps.goals(row)
         following = next((goal for number, goal, _ in goals if number > step), goals[-1][1])
-        missions[request["missionId"]] = (after, step)
         return {"member": self._plays.common(db, user_id, request), "bonuses": bonuses,
                 "totalEventPoint": state["points"], "eventPointEffectValue": points - request["score"] // 100,
                 "stage": {
             "missionNeed": following.need, "progressBase": before, "missionProgress": after,
-            "missionEffectValue": 0, "isAreaComplete": False, "isAreaCompleteShow": False, "baseStep": base_step,
-            "clearStepList": [number for number, _ in climbed], "towerRewardMstId": [r for _, r in point_tiers],
-            "completeItemMstId": 0, "completeItemNum": 0, "completeItemName": "",
-            "isHard": request["missionId"] >= TOWER_HARD_FIRST,
+            "missionEffectValue": 0, "isAreaComplete": completed, "isAreaCompleteShow": False,
+            "baseStep": base_step, "clearStepList": [number for number, _ in climbed],
+            "towerRewardMstId": [r for _, r in point_tiers], "completeItemMstId": item, "completeItemNum": item_num,
+            "completeItemName": item_name, "isHard": row["areaId"] > HARD_AREA,
             "totalStarNum": sum(s for _, s in missions.values())}}
 
     # macaron event

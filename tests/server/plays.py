@@ -135,11 +135,12 @@ class Plays:
         event_id = self._stages["eventIds"]["tower"]
         with self._players.transaction(user_id) as db:
             missions = self._events.tower_missions(db, user_id, event_id)
+            hard = self._events.hard_areas(db, user_id, event_id)
             points = self._events.event_points(db, user_id, event_id)
         return {"getHoldingEventTower": dict(
             self._common(user_id), eventId=event_id, eventType=TOWER_EVENT, totalEventPoint=points,
             eventEffect=self._events.event_effects(event_id),
-            userMissionList=missions, hardModeMissionList=[], puzzleItem=self._boost_items(user_id))}
+            userMissionList=missions, hardModeMissionList=hard, puzzleItem=self._boost_items(user_id))}
 
     def start(self, mode, answer_name):
         def handler(container, request):

@@ -2,6 +2,7 @@
 
 import unittest
 
+import event_rules
 import homedata
 import players
 import present_box
@@ -267,6 +268,37 @@ class TowerTest(PlayRulesFixture):
         self.script("event", eventId=102, points=995, plays=0, missionId=1, count=0)
         played = self.play("tower", missionId=6, score=500)
         self.assertEqual((played["totalEventPoint"], played["eventData"]["stage"]["towerRewardMstId"]), (1000, [7]))
+
+
+class TowerAreaTest(PlayRulesFixture):
+    AREA = range(1, 51)  # the sample tower's first area, two steps a mission
+
+    def test_the_play_that_clears_an_areas_last_step_completes_it_and_sends_its_reward(self):
+        for mission in self.AREA:
+            self.script("tower", eventId=102, missionId=mission, progress=0, step=1 if mission == 50 else 2)
+        short = self.play("tower", missionId=50, score=50000, combo=19)["eventData"]["stage"]
+        self.assertEqual((short["clearStepList"], short["isAreaComplete"]), ([], False), "a step short")
+        done = self.play("tower", missionId=50, score=0, combo=20)["eventData"]["stage"]
+        self.assertEqual((done["clearStepList"], done["isAreaComplete"], done["isHard"]), ([2], True, False))
+        self.assertEqual((done["completeItemMstId"], done["completeItemNum"]), (301, 2))
+        self.assertEqual(sorted(self.received()), [(GOLD_ITEM, 5000), (HEART_ITEM, 3), (301, 2), (302, 2)],
+                         "the step's reward and the area's")
+        again = self.play("tower", missionId=1, score=10 ** 6, combo=99)["eventData"]["stage"]
+        self.assertFalse(again["isAreaComplete"], "an area completes once")
+
+    def test_a_hard_area_lists_its_steps_and_its_plays_are_hard(self):
+        master = master_rows.MasterRows()
+        for mission in (1, 2):
+            master.tower_missions[(102, mission)] = dict(master.tower_missions[(102, mission)], areaId=101)
+        self.plays._events = event_rules.EventRules(self.plays._rules, master, plays.STAND_IN_LENDER["memberId"])
+        self.script("tower", eventId=102, missionId=1, progress=0, step=2)
+        listed = self.started("tower")["getHoldingEventTower"]["hardModeMissionList"]
+        self.assertEqual(listed, [{"areaId": 1, "isCompleteHard": False, "stepNumClearHard": 2, "stepNumMaxHard": 4,
+                                   "isHard": True}])
+        played = self.payload(self.call(self.plays.result_tower, end_payload("tower", missionId=2, score=2000,
+                                                                             combo=99)))
+        stage = played["resultEventTowerMission"]["eventData"]["stage"]
+        self.assertEqual((stage["isHard"], stage["isAreaComplete"]), (True, True))
 
 
 class MacaronTest(PlayRulesFixture):

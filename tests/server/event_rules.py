@@ -8,7 +8,9 @@
                  tiers passed give theirs
   macaron event  the macarons, raised by the boosted members and doubled while a chance time runs, move
                  the current mission; every mission reached gives its reward; every third play earns a
-                 chance time, which the player starts when it likes
+                 chance time, which the player starts when it likes; a play naming the bonus cycle's
+                 event plays the bonus stage open (rules/bonus_stage.py), which its macarons clear,
+                 giving the bonus cycle's area reward, and leave the missions as they were
 
 The rewards of steps, points and missions wait in the present box (present_box.py).
 
@@ -21,7 +23,7 @@ import time
 import progress
 from play_rules import USER_MISSION_STAGE_NOT_FOUND
 from players import REQUEST_VALIDATION_ERROR, RequestError
-from rules import event_bonus, macaron_count, thresholds, tower_steps
+from rules import bonus_stage, event_bonus, macaron_count, master_rows, thresholds, tower_steps
 from rules.chance_time import ChanceTime, multiplied
 from rules.mission_goal import MissionGoal
 
@@ -79,8 +81,7 @@ class EventRules:
 
     def _area_reward(self, db, user_id, event_id, area_id):
         """The area's completion reward sent to the present box; its first line, as the result names it."""
-        reward = next((row["rewardId"] for row in self._master.rows("EventAreaCompleteRewardMst")
-                       if row["eventId"] == event_id and row["areaId"] == area_id), 0)
+        reward = self._master.area_reward(event_id, area_id)
         self._plays.send_rewards(db, user_id, [reward] if reward else [], "Tower area reward")
         lines = self._master.reward_lines(reward) if reward else []
         item = lines[0]["itemMstId"] if lines else 0
@@ -157,6 +158,44 @@ class EventRules:
         progress.set_event_state(db, user_id, event_id, state)
         return started.record(now)
 
+    def _bonus_state(self, db, user_id, event_id):
+        """(bonus event id, the event's state, bonus stages cleared, whether one is open)."""
+        bonus = self._master.bonus_event(int(self._clock()))
+        state = progress.event_state(db, user_id, event_id)
+        cleared = progress.event_state(db, user_id, bonus)["count"] if bonus else 0
+        return bonus, state, cleared, bool(bonus) and bonus_stage.appearing(state["missionId"], cleared)
+
+    def bonus_mission(self, db, user_id, event_id):
+        """The bonus stage open or next, as the event's prepare shows it."""
+        bonus, _, cleared, open_now = self._bonus_state(db, user_id, event_id)
+        return {"eventId": bonus, "eventType": master_rows.BONUS_CYCLE, "missionId": cleared + 1,
+                "missionTitle": "ボーナスステージ%d" % (cleared + 1), "rewardId": self._master.area_reward(bonus, 1),
+                "appearanceCondition": 0, "isAppearing": open_now, "achievementNum": cleared,
+                "missionMax": bonus_stage.MOST, "achievementCondition": bonus_stage.NEED_MACARONS,
+                "isFirstPlayed": open_now and progress.event_state(db, user_id, bonus)["plays"] == 0,
+                "missionNextTime": 0}
+
+    def _settle_bonus(self, db, user_id, request, event_id, base):
+        """A bonus play: its macarons clear the open bonus stage or not; the missions stay as they were."""
+        bonus, _, cleared, open_now = self._bonus_state(db, user_id, event_id)
+        if not open_now:
+            raise RequestError(EVENT_NOT_HOLDING_PUZZLE_RESULT, "eventId", "no bonus stage of %d is open" % bonus)
+        bonuses = self._bonuses(db, user_id, event_id, request)
+        gained = event_bonus.raised(base, bonuses)
+        is_clear = gained >= bonus_stage.NEED_MACARONS
+        state = progress.event_state(db, user_id, bonus)
+        state["plays"] += 1
+        state["count"] += int(is_clear)
+        progress.set_event_state(db, user_id, bonus, state)
+        reward = self._master.area_reward(bonus, 1)
+        if is_clear:
+            self._plays.send_rewards(db, user_id, [reward] if reward else [], "Bonus stage reward")
+        return {"member": self._plays.common(db, user_id, request), "bonuses": bonuses,
+                "macaron": {"memberBonus": sum(bonuses), "baseMacaron": base, "resultMacaron": gained,
+                            "chanceTimeRate": 0, "isExtraPeriod": False},
+                "eventResult": [], "bonusResult": [{"missionId": cleared + 1, "macaron": {"before": 0, "after": gained},
+                                                    "isClear": is_clear, "rewardId": reward}]}
+
     def macaron_prepare(self, db, user_id, event_id):
         """The current mission, the missions' rewards and the chance time, as the event's prepare shows them."""
         state = progress.event_state(db, user_id, event_id)
@@ -168,9 +207,13 @@ class EventRules:
                                 "isClear": False, "missionNextTime": 0},
                 "rewardList": {"normalReward": rewards, "extraReward": []},
                 "rankingData": {"totalScore": state["points"], "rank": 1},
-                "chanceTimeData": self._chance(db, user_id, event_id)[1].record(int(self._clock()))}
+                "chanceTimeData": self._chance(db, user_id, event_id)[1].record(int(self._clock())),
+                "bonusMission": self.bonus_mission(db, user_id, event_id)}
 
     def settle_macaron(self, db, user_id, play, request, event_id, base):
+        bonus = self._master.bonus_event(int(self._clock()))
+        if bonus and request["eventId"] == bonus:
+            return self._settle_bonus(db, user_id, request, event_id, base)
         self._event(request, event_id, unnamed=True)
         now = int(self._clock())
         state, chance = self._chance(db, user_id, event_id)
@@ -188,4 +231,4 @@ class EventRules:
                 "macaron": {"memberBonus": sum(bonuses), "baseMacaron": base, "resultMacaron": gained,
                             "chanceTimeRate": chance.rate(now) if chance.running(now) else 0, "isExtraPeriod": False},
                 "eventResult": [{"missionId": m, "macaron": {"before": b, "after": a}, "isClear": c}
-                                for m, b, a, c in touched]}
+                                for m, b, a, c in touched], "bonusResult": []}

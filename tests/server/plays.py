@@ -204,7 +204,7 @@ class Plays:
         return {"resultEventMission": {
             "miniEvent": earned["miniEvent"],
             "eventData": {"member": [{"effect": e} for e in earned["bonuses"]], "macaron": earned["macaron"],
-                          "eventResult": earned["eventResult"], "bonusResult": []},
+                          "eventResult": earned["eventResult"], "bonusResult": earned["bonusResult"]},
             "member": earned["member"], "mission": [], "dailyCampaign": NO_CAMPAIGN}}
 
     def result_tower(self, container, request):

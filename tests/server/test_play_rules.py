@@ -336,6 +336,39 @@ class MacaronTest(PlayRulesFixture):
         self.assertEqual((macaron["resultMacaron"], macaron["chanceTimeRate"]), (3, 0))
 
 
+class BonusStageTest(PlayRulesFixture):
+    BONUS_EVENT = 103  # the sample's bonus cycle of the macaron event
+
+    def prepared(self):
+        return self.payload(self.call(self.plays.prepare_event))["getHoldingEvent"]
+
+    def bonus_play(self, macarons):
+        self.started("event")
+        return self.call(self.plays.result_event, end_payload("event", eventId=self.BONUS_EVENT,
+                                                              eventData='{"macaron" : %d}' % macarons))
+
+    def test_five_missions_cleared_open_a_bonus_stage_that_enough_macarons_clear_once(self):
+        fresh = self.prepared()["bonusMission"]
+        self.assertEqual((fresh["eventId"], fresh["isAppearing"], fresh["achievementNum"]), (103, False, 0))
+        self.assertEqual(self.bonus_play(30)["errors"][0]["code"], event_rules.EVENT_NOT_HOLDING_PUZZLE_RESULT,
+                         "no bonus stage open yet")
+
+        self.script("event", eventId=101, points=0, plays=0, missionId=6, count=2)
+        opened = self.prepared()["bonusMission"]
+        self.assertEqual((opened["isAppearing"], opened["isFirstPlayed"], opened["missionId"]), (True, True, 1))
+        short = self.payload(self.bonus_play(10))["resultEventMission"]["eventData"]["bonusResult"]
+        self.assertEqual(short, [{"missionId": 1, "macaron": {"before": 0, "after": 10}, "isClear": False,
+                                  "rewardId": 5}])
+        cleared = self.payload(self.bonus_play(30))["resultEventMission"]["eventData"]
+        self.assertEqual((cleared["bonusResult"][0]["isClear"], cleared["eventResult"]), (True, []))
+        self.assertEqual(sorted(self.received()), [(301, 2), (302, 2)])
+        after = self.prepared()
+        self.assertEqual((after["bonusMission"]["isAppearing"], after["bonusMission"]["achievementNum"]), (False, 1))
+        self.assertEqual((after["userMission"]["missionId"], after["userMission"]["actionData"]), (6, '{"macaron":2}'),
+                         "the bonus plays left the missions as they were")
+        self.assertEqual(self.bonus_play(30)["errors"][0]["code"], event_rules.EVENT_NOT_HOLDING_PUZZLE_RESULT)
+
+
 class EventBonusTest(PlayRulesFixture):
     def test_a_boosted_team_member_raises_the_macarons_and_the_tower_lists_its_boosts(self):
         self.store.add_member(100001, 20002101)

@@ -12,6 +12,7 @@ from contentbuild.masterbase import Clock  # noqa: E402
 
 CONTENT_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content")
 SECRET, NORMAL, EXTRA = 0, 1, 2  # the missions' kinds: a secret one, and those of the stage types
+BONUS_CYCLE = 4  # the event type of the macaron event's bonus cycles
 
 
 class MasterRows:
@@ -75,6 +76,16 @@ class MasterRows:
         """(experience, reward id) of the ranks that give a reward, lowest first."""
         return sorted((row["experience"], row["rewardId"]) for row in self._rows["UserRankExperienceMst"]
                       if row["rewardId"])
+
+    def bonus_event(self, now):
+        """The event id of the macaron event's bonus cycle running at now, 0 when none runs."""
+        return next((row["eventId"] for row in self._rows["EventCycleMst"]
+                     if row["eventType"] == BONUS_CYCLE and row["eventStartTime"] <= now <= row["eventEndTime"]), 0)
+
+    def area_reward(self, event_id, area_id):
+        """The reward id of the event area's completion, 0 when it has none."""
+        return next((row["rewardId"] for row in self._rows["EventAreaCompleteRewardMst"]
+                     if row["eventId"] == event_id and row["areaId"] == area_id), 0)
 
     def star_tiers(self):
         return sorted((row["countStart"], row["rewardId"]) for row in self._rows["StarRewardMst"])

@@ -30,8 +30,10 @@ Paths, by mode (prepare, start, result):
   /api/cheering_boost/select_cheering_boost_count  nobody cheers the sample players: a total of 0
 
 The mission prepare lists the stage's missions played, the score attack's its week's total, the macaron
-event's its current mission, the missions' rewards and the chance time, the tower's its missions' steps and
-the event's points. progress_samples.py holds the commands that script that progress for a test.
+event's its current mission, the missions' rewards, the chance time and the bonus stage, the tower's its
+missions' steps, its hard areas and the event's points. Every play's end also counts toward the day's
+daily missions (daily_missions.py). progress_samples.py holds the commands that script that progress for
+a test.
 """
 
 import json

@@ -2,15 +2,25 @@
 # Installs what is missing, builds, starts the local game server and runs the client against it.
 # Extra arguments go to the client, for example: tools/run.sh --frames 600. With --tutorial, taken here,
 # the run's new accounts start at the tutorial, as a new player's do; without it they have played it.
+# With --store FILE, taken here too, the server keeps its accounts in FILE, so that a later run with the
+# same file goes on from this one's plays; without it they end with the run.
 set -euo pipefail
 tutorial_done=1
 client_args=()
-for arg in "$@"; do
-    if [ "$arg" = "--tutorial" ]; then
-        tutorial_done=0
-    else
-        client_args+=("$arg")
-    fi
+server_args=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --tutorial) tutorial_done=0 ;;
+        --store)
+            if [ $# -lt 2 ]; then
+                echo "run.sh: --store needs the file of the player store" >&2
+                exit 2
+            fi
+            server_args+=(--store "$(realpath -m -- "$2")")
+            shift ;;
+        *) client_args+=("$1") ;;
+    esac
+    shift
 done
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -19,7 +29,7 @@ cmake --preset dev >/dev/null
 cmake --build --preset dev -j "${BREVANT_JOBS:-$(nproc)}"
 
 # The server reads commands on its stdin and stops when that closes, so it never outlives this script.
-coproc SERVER { exec /usr/bin/python3 "$root/tests/server/server.py"; }
+coproc SERVER { exec /usr/bin/python3 "$root/tests/server/server.py" "${server_args[@]}"; }
 server_pid=$SERVER_PID
 if ! read -r -t 60 ready <&"${SERVER[0]}"; then
     echo "run.sh: the local game server did not start" >&2

@@ -93,7 +93,8 @@ fuzz() {
     local target failed=0 logs
     logs="$(mktemp -d)"
     local -A pids=()
-    for target in response_decoder message_catalog cookie_jar service_status json package_reader; do
+    for target in response_decoder message_catalog cookie_jar service_status json package_reader stored_records \
+        play_record; do
         FUZZ_NO_BUILD=1 "$root/tools/fuzz.sh" "$target" 200000 >"$logs/$target" 2>&1 &
         pids[$target]=$!
     done

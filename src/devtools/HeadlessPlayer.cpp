@@ -1,7 +1,9 @@
 #include "devtools/HeadlessPlayer.h"
 
 #include <optional>
+#include <utility>
 
+#include "devtools/HeadlessPageWords.h"
 #include "devtools/HeadlessPieceTap.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -203,9 +205,7 @@ void HeadlessPlayer::noteArrivals() {
         return;
     }
     const std::string scene = sceneShown();
-    if (scene == "result") {
-        notePage();
-    }
+    notePage();
     if (scene == shownScene) {
         return;
     }
@@ -232,12 +232,23 @@ void HeadlessPlayer::noteArrivals() {
     }
 }
 
+// A page's words are those of its last frame, told once the page has gone: by then its counters have
+// run up and its marks are up.
 void HeadlessPlayer::notePage() {
     const std::string page = resultPage();
-    if (page != shownPage && !page.empty()) {
-        Engine::Log::Info("The headless player sees the " + page + " page");
+    if (page != shownPage) {
+        if (!pageWords.empty()) {
+            Engine::Log::Info("The headless player saw on the " + shownPage + " page: " + pageWords);
+        }
+        pageWords.clear();
+        if (!page.empty()) {
+            Engine::Log::Info("The headless player sees the " + page + " page");
+        }
     }
     shownPage = page;
+    if (std::string words = HeadlessPageWords::Shown(page); !words.empty()) {
+        pageWords = std::move(words);
+    }
 }
 
 void HeadlessPlayer::reportProgress() {

@@ -64,6 +64,8 @@ private:
     // The scene being shown, as last noted, and what was done in it.
     std::string shownScene;
     std::string shownPage;
+    // What the page showing says, as last seen.
+    std::string pageWords;
     bool itemPicked = false;
     std::int64_t playFrames = 0;
     int playsEnded = 0;

@@ -284,6 +284,34 @@ class FrontDoorTest(unittest.TestCase):
                  if path != COUNTDOWN or COUNTDOWN not in from_prepare[:index]]
         self.assertEqual(steps, road["requests"], asked)
 
+    def test_two_mission_plays_in_a_row_the_second_starting_from_what_the_first_earned(self):
+        """A fresh account's first mission play clears its mission, which the missions page shows cleared with
+        the reward it gave, and lifts the members' levels on the experience page; the second play, back from
+        the pre-game, goes on to another mission and starts from those levels."""
+        lines = self.run_until("back in the pre-game after play 2", *MODES["mission"]["way"], "--plays", "2",
+                               seconds=2 * RUN_SECONDS)
+        log = "\n".join(lines)
+        self.assertIn("The headless player is back in the pre-game after play 2", log)
+        missions = self.after(lines, "The headless player saw on the missions page: ")
+        levels = [dict(_levels(words)) for words in self.after(lines, "saw on the member experience page: ")]
+        self.assertEqual((len(missions), len(levels)), (2, 2), log)
+        first = missions[0].split(", reward ")
+        self.assertRegex(first[0], r"^mission \d+ cleared$", log)
+        self.assertEqual(len(first), 2, "the first clear's reward is held out\n" + log)
+        self.assertRegex(first[1], r"^\S+ \S*\d+$", "the reward item and its count\n" + log)
+        self.assertTrue(any(after > before for before, after, _ in levels[0].values()), log)
+        self.assertTrue(any(up for _, _, up in levels[0].values()), "a level-up mark\n" + log)
+        for member, (before, after, _) in levels[1].items():
+            self.assertEqual(before, levels[0][member][1], "member %d starts where play 1 left it" % member)
+            self.assertGreaterEqual(after, before)
+        mission_ids = [request["container"]["payload"]["missionId"]
+                       for request in self.server.command(cmd="api_requests")["requests"]
+                       if request["path"] == "/api/mission/result_puzzle"]
+        self.assertEqual(len(mission_ids), 2, log)
+        self.assertNotEqual(mission_ids[1], mission_ids[0], "the pre-game moves on from the cleared mission")
+        for told, mission_id in zip(missions, mission_ids):
+            self.assertTrue(told.startswith("mission %d " % mission_id), log)
+
     # A fresh device and server, as a player replaying a play elsewhere would have.
     def test_a_damaged_player_file_is_set_aside_and_the_next_start_reaches_home(self):
         """A disk fault in a record store file of the team answer of the loading screen: the next start sets
@@ -355,6 +383,31 @@ class FrontDoorTest(unittest.TestCase):
 
     def play_tutorial(self, *options, mark="back in the home after play 1"):
         return self.run_until(mark, "--plays", "1", *options, seconds=2 * RUN_SECONDS)
+
+
+@unittest.skipUnless(os.path.exists(CLIENT), "the client is not built")
+class RefusedReplayTest(unittest.TestCase):
+    def test_a_record_with_numbers_beyond_a_double_is_refused_with_exit_code_2(self):
+        """The play record's reader refuses such a number as the document it cannot read, and the run ends
+        before any scene with the replay's own exit code and message."""
+        for text in ("[1e999]", '{"format": -1e400}'):
+            with self.subTest(record=text), tempfile.TemporaryDirectory() as folder:
+                record = os.path.join(folder, "play.json")
+                with open(record, "w") as stream:
+                    stream.write(text)
+                env = dict(os.environ, BREVANT_FOLDERS_PERSISTENT=os.path.join(folder, "persistent"),
+                           BREVANT_FOLDERS_CACHE=os.path.join(folder, "cache"))
+                done = subprocess.run([CLIENT, "--headless", "--frames", "60", "--replay", record], env=env,
+                                      capture_output=True, text=True, timeout=120)
+                self.assertEqual(done.returncode, 2, done.stderr)
+                self.assertIn("The play cannot be replayed: document", done.stderr)
+
+
+def _levels(words):
+    """(member id, (level before, level shown, level-up mark)) of each member the experience page told."""
+    for told in words.split("; "):
+        member, _, before, _, after, *mark = told.split(" ")[1:]
+        yield int(member), (int(before), int(after), bool(mark))
 
 
 # Each mode is a test of its own, so that the modes can run side by side.

@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
+#include "fuzz/QuietLog.h"
 #include "foundation/data/Json.h"
 #include "foundation/records/Record.h"
 
@@ -32,11 +32,7 @@ struct Row {
 }  // namespace Fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
-        return true;
-    }();
-    (void)quiet;
+    Fuzz::QuietLog();
     if (size == 0) {
         return 0;
     }

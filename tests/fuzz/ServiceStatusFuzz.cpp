@@ -4,17 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
-#include <string_view>
 
-#include "engine/core/Log.h"
+#include "fuzz/QuietLog.h"
 #include "network/wrapper/MaintenanceRes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
-        return true;
-    }();
-    (void)quiet;
+    Fuzz::QuietLog();
     try {
         const auto document =
             Brevant::Data::TypeMap::MaintenanceRes::FromJson({reinterpret_cast<const char*>(data), size});

@@ -41,7 +41,9 @@ protected:
     static void logIn() {
         Solvane::Http::DorroUserInfo::SetUUID(QuentaGameLib::Payment::getUUID());
         Solvane::Http::DorroUserInfo::SetUserId(4321);
-        Solvane::Http::DorroUserInfo::SetSessionId("session-w");
+        // A session of its own at every login, as the game server hands out.
+        static int logins = 0;
+        Solvane::Http::DorroUserInfo::SetSessionId("session-w" + std::to_string(++logins));
         Solvane::Http::DorroUserInfo::SetActionToken("token-w");
     }
 

@@ -8,10 +8,12 @@ Paths:
       no short-lived content tokens, and the account's loading art, shown until its days from the account's
       making have passed
   /api/home/get_basic_data_first              -> hearts, gold, name, items, the missions played, the
-      missions cleared on each stage, a star for each, and the stages played; no presents, rewards,
-      followers or daily missions
-  /api/home/get_basic_data_everytime          -> hearts and the same empty lists
-  /api/home/get_basic_data_after_puzzle       -> the missions and their clear counts and stars
+      missions cleared on each stage, a star for each, the stages played, the presents waiting and
+      today's daily missions (daily_missions.py); no rewards or followers
+  /api/home/get_basic_data_everytime          -> hearts, the presents waiting, the running mini events'
+      totals, the macaron event's chance time, today's daily missions, and empty lists
+  /api/home/get_basic_data_after_puzzle       -> the missions and their clear counts and stars, the
+      player's rank with its way to the next, and the presents waiting
   /api/home/get_basic_data_item               -> gold and items
   /api/card/card_data_list                    -> the owned cards at level 1
   /api/stage_play/get_stage_id_list           -> the stages played, as a JSON text of id texts
@@ -23,9 +25,15 @@ Paths:
 """
 
 import json
+import time
 
+import present_box
+from daily_missions import DailyMissions
 import progress
-from players import int_field, payload_of, serve_paths
+from players import CONTENT_ROOT, int_field, payload_of, serve_paths
+from plays import mode_stages
+from rules import master_rows, user_rank
+from rules.chance_time import ChanceTime
 
 STAGES_PLAYED = "stage"
 CONTENTS_ANNOUNCED = "content"
@@ -35,10 +43,14 @@ FIRST_COLLECTION_REWARD = 1
 
 
 class HomeData:
-    def __init__(self, api, scene_loading):
+    def __init__(self, api, scene_loading, master=None, clock=time.time):
         self._api = api
         self._players = api.players
         self._scene_loading = scene_loading
+        self._master = master or master_rows.sample()
+        self._clock = clock
+        self._macaron_event = mode_stages(CONTENT_ROOT)["eventIds"]["event"]
+        self._daily = DailyMissions(api, self._master, clock)
 
     def initial_data(self, container, request):
         user_id = self._api.user(container, request)
@@ -62,6 +74,23 @@ class HomeData:
         with self._players.transaction(user_id) as db:
             return progress.stars(db, user_id)
 
+    def _presents(self, user_id):
+        with self._players.transaction(user_id) as db:
+            return {"presentDataCount": present_box.waiting_count(db, user_id, int(self._clock()))}
+
+    def _daily_missions(self, user_id):
+        with self._players.transaction(user_id) as db:
+            return self._daily.today(db, user_id)
+
+    def _events(self, user_id):
+        """The running mini events' totals and the macaron event's chance time, as the home shows them."""
+        now = int(self._clock())
+        with self._players.transaction(user_id) as db:
+            totals = [{"eventId": event, "totalScore": progress.event_state(db, user_id, event)["points"]}
+                      for event in self._master.mini_events(now)]
+            chance = ChanceTime.of(progress.event_state(db, user_id, self._macaron_event)).record(now)
+        return totals, chance
+
     def basic_first(self, container, request):
         user_id = self._api.user(container, request)
         account = self._players.account(user_id)
@@ -71,27 +100,34 @@ class HomeData:
                           "medal": 0, "star": self._stars(user_id), "playerId": user_id,
                           "userName": account["name"], "weeklyHighScore": 0,
                           "userItem": self._players.items(user_id)},
-            "presentData": {"presentDataCount": 0}, "highScoreReward": [],
+            "presentData": self._presents(user_id), "highScoreReward": [],
             "userMission": self._user_mission(user_id), "hasLoginBonus": 0, "eventId": 0, "popTitles": [],
-            "friendFollower": [], "userDailyMission": []}}
+            "friendFollower": [], "userDailyMission": self._daily_missions(user_id)}}
 
     def basic_everytime(self, container, request):
         user_id = self._api.user(container, request)
         account = self._players.account(user_id)
+        mini_events, chance = self._events(user_id)
         return {"getBasicDataEverytime": {
             "isHoldingMissionTreasure": False,
             "basicData": {"actionNormal": account["hearts"], "medal": 0, "cardRefill": 0},
-            "presentData": {"presentDataCount": 0}, "userMission": {"daily": []}, "hasLoginBonus": 0,
+            "presentData": self._presents(user_id), "userMission": {"daily": []}, "hasLoginBonus": 0,
             "popTitles": [], "helperThanks": {"count": 0, "gold": 0}, "homeBannerList": [], "popupNotice": [],
-            "miniEvent": [], "isSendableHeartFollowUser": False, "rankingData": [], "serialCodeTypeList": []}}
+            "miniEvent": mini_events, "chanceTimeData": chance, "userDailyMission": self._daily_missions(user_id),
+            "isSendableHeartFollowUser": False,
+            "rankingData": [], "serialCodeTypeList": []}}
 
     def basic_after_puzzle(self, container, request):
         user_id = self._api.user(container, request)
         scores = self._players.stage_scores(user_id)
+        with self._players.transaction(user_id) as db:
+            points = progress.rank_points(db, user_id)
+        table = self._master.rank_table()
         return {"getBasicDataAfterPuzzle": {
-            "userRank": 1, "userRankRatio": 0, "star": self._stars(user_id),
+            "userRank": user_rank.rank(table, points), "userRankRatio": user_rank.ratio(table, points),
+            "star": self._stars(user_id),
             "weeklyHighScore": max((s["highScore"] for s in scores), default=0),
-            "userMission": self._user_mission(user_id), "popTitles": [], "presentData": {"presentDataCount": 0}}}
+            "userMission": self._user_mission(user_id), "popTitles": [], "presentData": self._presents(user_id)}}
 
     def basic_item(self, container, request):
         user_id = self._api.user(container, request)

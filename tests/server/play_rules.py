@@ -3,23 +3,28 @@ the transaction that ends it (players.Players.end_play), and the progress the pr
 themselves are those of rules/; the master rows are those the client downloads (rules/master_rows.py).
 
   every mode     each playing member the account owns gains experience and levels up to its cap; the
-                 play's gold goes to the account
+                 play's gold goes to the account; the player gains rank points (rules/user_rank.py),
+                 and each rank reached with a reward gives it
   mission        the mission played keeps its best progress; its first clear gives its reward item, a
                  star, and the star rewards of the totals passed; the area is complete once all its
                  missions are clear; a play that makes a secret mission's opening action opens it, and a
                  secret play counts toward its secret mission
   score attack   the score adds to the week's total; the weekly tiers passed give their rewards
-  mini event     every play's score adds to the total, and the running mini event's tiers passed pay
+  mini event     every play's score adds to the total of each mini event running, whose tiers passed pay
   the events     see event_rules.py
+
+The rewards of the reward master a play earns (the star totals', the tiers') wait in the present box
+(present_box.py); the first clear's item and the gold go straight to the account.
 
 A mission the master tables do not hold, or a secret one not opened, is refused with
 USER_MISSION_STAGE_NOT_FOUND (52003)."""
 
 import time
 
+import present_box
 import progress
 from players import ITEM_LACK, RequestError
-from rules import member_growth, thresholds
+from rules import member_growth, thresholds, user_rank
 from rules.mission_goal import MissionGoal
 
 USER_MISSION_STAGE_NOT_FOUND = 52003
@@ -31,9 +36,7 @@ class PlayRules:
     def __init__(self, master, clock=time.time):
         self._master = master
         self._clock = clock
-        rows = master.rows("MemberExperienceMst")
-        self._levels = {row["level"]: row["experience"] for row in rows}
-        self._caps = sorted(row["level"] for row in rows if row["gold"])
+        self._table = member_growth.LevelTable.of(master.rows("MemberExperienceMst"))
         self._categories = {item: row["itemCategory"] for item, row in master.items.items()}
 
     def check_stage(self, stage_id):
@@ -49,9 +52,11 @@ class PlayRules:
             return row[currency]
         return (sum(price(item, "gold") for item in gold_items), sum(price(item, "jewel") for item in jewel_items))
 
-    def grant(self, db, user_id, reward_ids):
+    def send_rewards(self, db, user_id, reward_ids, comment):
+        """The rewards' lines put in the present box, with the comment that says why."""
         for reward in reward_ids:
-            progress.grant(db, user_id, self._master.reward_lines(reward), self._categories)
+            present_box.send(db, user_id, self._master.reward_lines(reward), self._categories, comment,
+                             int(self._clock()))
 
     def _members(self, db, user_id, request):
         owned = {row[0] for row in db.execute("SELECT member_id FROM member WHERE user_id = ?", (user_id,))}
@@ -62,11 +67,12 @@ class PlayRules:
             if row is None or member_id not in owned or any(g["memberId"] == member_id for g in grown):
                 continue
             level, experience = progress.member(db, user_id, member_id)
+            breaks = progress.limit_breaks(db, user_id, member_id)
             gained = member_growth.play_experience(request["score"], erased[index] if index < len(erased) else 0)
-            growth = member_growth.grow(self._levels, member_growth.level_cap(self._caps, 0), level, experience,
-                                        gained)
+            growth = member_growth.grow(self._table.levels, member_growth.level_cap(self._table.caps, breaks), level,
+                                        experience, gained)
             progress.set_member(db, user_id, member_id, growth.level, growth.experience)
-            grown.append({"memberId": member_id, "memberLevel": growth.level, "memberLimitBreak": 0,
+            grown.append({"memberId": member_id, "memberLevel": growth.level, "memberLimitBreak": breaks,
                           "experience": growth.experience, "skillActiveLevel": 1, "skillActiveComa": 0,
                           "isNew": False, "scoreLevelUp": row["scoreRise"] * growth.level_ups,
                           "scoreInitial": row["scoreInitial"], "scoreRise": row["scoreRise"],
@@ -74,8 +80,14 @@ class PlayRules:
         return grown
 
     def common(self, db, user_id, request):
-        """What every mode earns: the play's gold, and the playing members' experience, answered."""
+        """What every mode earns: the play's gold, the rank points, and the playing members' experience,
+        answered."""
         progress.add_gold(db, user_id, request["gold"])
+        before = progress.rank_points(db, user_id)
+        after = before + user_rank.play_points(request["score"])
+        progress.set_rank_points(db, user_id, after)
+        self.send_rewards(db, user_id, [reward for _, reward in thresholds.passed(self._master.rank_tiers(), before,
+                                                                                   after)], "Rank reward")
         return self._members(db, user_id, request)
 
     # mission
@@ -148,24 +160,28 @@ class PlayRules:
         opened = self._secrets_opened(db, user_id, stage_id, request)
         stars = progress.stars(db, user_id)
         star_rewards = [reward for _, reward in thresholds.passed(self._master.star_tiers(), stars_before, stars)]
-        self.grant(db, user_id, star_rewards)
-        return {"member": self.common(db, user_id, request), "stage": stage, "star": stars,
+        self.send_rewards(db, user_id, star_rewards, "Star total reward")
+        return {"member": self.common(db, user_id, request), "rankPoint": user_rank.play_points(request["score"]),
+                "stage": stage, "star": stars,
                 "rewardItem": reward_items, "starUpRewardItem": star_rewards, "openSecretMission": opened}
 
     # mini event
 
-    def settle_mini_event(self, db, user_id, event_id, score):
-        """Every play's score adds to the mini event's total; the running mini event's tiers passed pay."""
-        state = progress.event_state(db, user_id, event_id)
-        before = state["points"]
-        state["points"] += score
-        state["plays"] += 1
-        progress.set_event_state(db, user_id, event_id, state)
-        rewards = [reward for _, reward in thresholds.passed(self._master.mini_event_tiers(int(self._clock())),
-                                                              before, state["points"])]
-        self.grant(db, user_id, rewards)
-        return [{"eventId": event_id, "playScore": score, "beforeScore": before, "afterScore": state["points"],
-                 "rewardIdList": rewards}]
+    def settle_mini_event(self, db, user_id, score):
+        """Every play's score adds to the total of each mini event running; its tiers passed pay."""
+        told = []
+        for event_id in self._master.mini_events(int(self._clock())):
+            state = progress.event_state(db, user_id, event_id)
+            before = state["points"]
+            state["points"] += score
+            state["plays"] += 1
+            progress.set_event_state(db, user_id, event_id, state)
+            rewards = [reward for _, reward in thresholds.passed(self._master.mini_event_tiers(event_id), before,
+                                                                  state["points"])]
+            self.send_rewards(db, user_id, rewards, "Mini event reward")
+            told.append({"eventId": event_id, "playScore": score, "beforeScore": before,
+                         "afterScore": state["points"], "rewardIdList": rewards})
+        return told
 
     # score attack
 
@@ -179,6 +195,6 @@ class PlayRules:
         progress.add_weekly(db, user_id, week, request["score"])
         after = before + request["score"]
         tiers = thresholds.passed(self._master.weekly_tiers(now), before, after)
-        self.grant(db, user_id, [reward for _, reward in tiers])
+        self.send_rewards(db, user_id, [reward for _, reward in tiers], "Weekly total score reward")
         return {"member": self.common(db, user_id, request), "totalScore": after,
                 "scoreReward": [{"totalScore": total, "rewardMstId": reward} for total, reward in tiers]}

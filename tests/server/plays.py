@@ -30,8 +30,10 @@ Paths, by mode (prepare, start, result):
   /api/cheering_boost/select_cheering_boost_count  nobody cheers the sample players: a total of 0
 
 The mission prepare lists the stage's missions played, the score attack's its week's total, the macaron
-event's its current mission, the missions' rewards and the chance time, the tower's its missions' steps and
-the event's points. progress_samples.py holds the commands that script that progress for a test.
+event's its current mission, the missions' rewards, the chance time and the bonus stage, the tower's its
+missions' steps, its hard areas and the event's points. Every play's end also counts toward the day's
+daily missions (daily_missions.py). progress_samples.py holds the commands that script that progress for
+a test.
 """
 
 import json
@@ -39,6 +41,7 @@ import os
 
 import progress
 import progress_samples
+from daily_missions import DailyMissions
 from play_ends import check_encore, check_end
 from event_rules import EventRules
 from play_rules import BOOST_CATEGORY, PlayRules
@@ -49,8 +52,6 @@ from rules import master_rows
 ENCORE_PRICE = 5  # jewels
 NO_CAMPAIGN = {"type": 0, "value": 0}
 BASE_HEART_BOOST_RATE = 100
-# The mini event every play's score counts toward, as the sample game's total-score table has it.
-MINI_EVENT = 4
 MACARON_EVENT = 1
 TOWER_EVENT = 2
 ENCORE_MODES = {1: "score_attack", 2: "mission", 3: "event", 4: "tower"}
@@ -80,6 +81,7 @@ class Plays:
         self._stages = stages
         self._rules = PlayRules(master_rows.sample())
         self._events = EventRules(self._rules, master_rows.sample(), STAND_IN_LENDER["memberId"])
+        self._daily = DailyMissions(api, master_rows.sample())
 
     def _common(self, user_id):
         return {"baseHeartBoostRate": BASE_HEART_BOOST_RATE, "dailyCampaign": NO_CAMPAIGN,
@@ -135,11 +137,12 @@ class Plays:
         event_id = self._stages["eventIds"]["tower"]
         with self._players.transaction(user_id) as db:
             missions = self._events.tower_missions(db, user_id, event_id)
+            hard = self._events.hard_areas(db, user_id, event_id)
             points = self._events.event_points(db, user_id, event_id)
         return {"getHoldingEventTower": dict(
             self._common(user_id), eventId=event_id, eventType=TOWER_EVENT, totalEventPoint=points,
             eventEffect=self._events.event_effects(event_id),
-            userMissionList=missions, hardModeMissionList=[], puzzleItem=self._boost_items(user_id))}
+            userMissionList=missions, hardModeMissionList=hard, puzzleItem=self._boost_items(user_id))}
 
     def start(self, mode, answer_name):
         def handler(container, request):
@@ -170,7 +173,8 @@ class Plays:
         score = int_field(payload, "score")
         def settled(db, play):
             earned = settle(db, user_id, play, payload)
-            earned["miniEvent"] = self._rules.settle_mini_event(db, user_id, MINI_EVENT, score)
+            earned["miniEvent"] = self._rules.settle_mini_event(db, user_id, score)
+            self._daily.count_play(db, user_id, payload)
             return earned
         _, before, earned = self._players.end_play(user_id, mode, score, settled)
         return before, score, earned
@@ -182,8 +186,9 @@ class Plays:
             mission["stage"] = earned["stage"]
         return {"resultPuzzle": {"miniEvent": earned["miniEvent"],
             "member": earned["member"],
-            "result": {"rankPoint": 0, "isHighScoreFlag": score > before, "rewardItem": earned["rewardItem"],
-                       "star": earned["star"], "starUpRewardItem": earned["starUpRewardItem"]},
+            "result": {"rankPoint": earned["rankPoint"], "isHighScoreFlag": score > before,
+                       "rewardItem": earned["rewardItem"], "star": earned["star"],
+                       "starUpRewardItem": earned["starUpRewardItem"]},
             "mission": mission, "openSecretMission": earned["openSecretMission"], "treasureList": []}}
 
     def result_score_attack(self, container, request):
@@ -201,7 +206,7 @@ class Plays:
         return {"resultEventMission": {
             "miniEvent": earned["miniEvent"],
             "eventData": {"member": [{"effect": e} for e in earned["bonuses"]], "macaron": earned["macaron"],
-                          "eventResult": earned["eventResult"], "bonusResult": []},
+                          "eventResult": earned["eventResult"], "bonusResult": earned["bonusResult"]},
             "member": earned["member"], "mission": [], "dailyCampaign": NO_CAMPAIGN}}
 
     def result_tower(self, container, request):

@@ -1,8 +1,9 @@
 """What the plays earn, kept in the player store (players.py) beside the balances: each mission's progress
-and the secret missions opened, each member's level and experience, the score-attack week's total, the
-tower missions' steps, and per event (the mini event's too) the points, the plays, the macaron mission under
-way and the chance times. Every function works inside the transaction its caller holds, so a play's result
-lands whole or not at all."""
+and the secret missions opened, each member's level and experience and its level-cap breaks, the
+score-attack week's total, the tower missions' steps, per event (the mini event's too) the points, the
+plays, the macaron mission under way and the chance times, the player's rank points, the daily missions'
+progress (daily_missions.py), and the present box's presents (present_box.py). Every function works inside the transaction its caller holds, so a
+play's result lands whole or not at all."""
 
 from rules.master_rows import EXTRA, NORMAL, SECRET  # noqa: F401 (the kinds the store's callers name)
 
@@ -28,8 +29,20 @@ CREATE TABLE IF NOT EXISTS event_points (user_id INTEGER NOT NULL, event_id INTE
                                          mission_id INTEGER NOT NULL, count INTEGER NOT NULL,
                                          chances_used INTEGER NOT NULL, chance_end INTEGER NOT NULL,
                                          PRIMARY KEY (user_id, event_id));
+CREATE TABLE IF NOT EXISTS member_limit_break (user_id INTEGER NOT NULL, member_id INTEGER NOT NULL,
+                                               breaks INTEGER NOT NULL, PRIMARY KEY (user_id, member_id));
+CREATE TABLE IF NOT EXISTS user_rank (user_id INTEGER PRIMARY KEY, points INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS daily_mission (daily_id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL,
+                                          day INTEGER NOT NULL, mission_id INTEGER NOT NULL,
+                                          progress INTEGER NOT NULL, received INTEGER NOT NULL,
+                                          UNIQUE (user_id, day, mission_id));
+CREATE TABLE IF NOT EXISTS present (present_id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL,
+                                    object_id INTEGER NOT NULL, present_type INTEGER NOT NULL,
+                                    num INTEGER NOT NULL, comment TEXT NOT NULL, created INTEGER NOT NULL,
+                                    limit_time INTEGER NOT NULL, received INTEGER);
 """
-TABLES = ("mission_state", "member_growth", "weekly_score", "tower_state", "event_points")
+TABLES = ("mission_state", "member_growth", "weekly_score", "tower_state", "event_points", "member_limit_break",
+          "user_rank", "daily_mission", "present")
 
 
 def missions(db, user_id):
@@ -96,6 +109,25 @@ def members(db, user_id):
 
 def set_member(db, user_id, member_id, level, experience):
     db.execute("INSERT OR REPLACE INTO member_growth VALUES (?, ?, ?, ?)", (user_id, member_id, level, experience))
+
+
+def limit_breaks(db, user_id, member_id):
+    row = db.execute("SELECT breaks FROM member_limit_break WHERE user_id = ? AND member_id = ?",
+                     (user_id, member_id)).fetchone()
+    return row[0] if row else 0
+
+
+def set_limit_breaks(db, user_id, member_id, breaks):
+    db.execute("INSERT OR REPLACE INTO member_limit_break VALUES (?, ?, ?)", (user_id, member_id, breaks))
+
+
+def rank_points(db, user_id):
+    row = db.execute("SELECT points FROM user_rank WHERE user_id = ?", (user_id,)).fetchone()
+    return row[0] if row else 0
+
+
+def set_rank_points(db, user_id, points):
+    db.execute("INSERT OR REPLACE INTO user_rank VALUES (?, ?)", (user_id, points))
 
 
 def weekly_total(db, user_id, week):

@@ -1,6 +1,6 @@
 """Commands that script an account's progress for a test, so that a play starts one step from a change:
 a member one experience point from a level, a mission one clear from done, a tower mission one step
-from a reward, a score-attack week or an event near a tier. Each writes the account's rows (made from
+from a reward, a score-attack week, an event or the rank near a tier. Each writes the account's rows (made from
 the sample first when it has none) and answers {}.
 
   {"cmd": "player_sample_member", "userId": 100001, "memberId": 20002101, "level": 4, "experience": 719}
@@ -14,6 +14,8 @@ the sample first when it has none) and answers {}.
       and the chance times started with the end of the last (0 when left out).
   {"cmd": "player_sample_weekly", "userId": 100001, "total": 99999}
       The account's score-attack total of this week.
+  {"cmd": "player_sample_rank", "userId": 100001, "points": 8999}
+      The account's rank points (rules/user_rank.py).
 """
 
 import time
@@ -55,6 +57,9 @@ def register(commands, players, master, clock=time.time):
         week = master.week_start(int(clock()))
         progress.set_weekly(db, user_id, week, int(command["total"]))
 
+    def rank(db, user_id, command):
+        progress.set_rank_points(db, user_id, int(command["points"]))
+
     for name, write in (("member", member), ("mission", mission), ("tower", tower), ("event", event),
-                        ("weekly", weekly)):
+                        ("weekly", weekly), ("rank", rank)):
         commands["player_sample_" + name] = scripted(write)

@@ -33,13 +33,16 @@ import maintenance
 import master
 import plain
 import players
+import daily_missions
 import plays
+import present_box
 import samples
 import scripting
 import teams
 from routes import GatheringWriter, Request, Router, send_answer
 
-MODULES = [scripting, api, samples, master, plain, maintenance, login, contents, players, homedata, plays, teams]
+MODULES = [scripting, api, samples, master, plain, maintenance, login, contents, players, homedata, plays, present_box,
+           daily_missions, teams]
 HANDSHAKE_SECONDS = 10
 IDLE_SECONDS = 60
 

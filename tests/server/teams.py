@@ -20,10 +20,17 @@ Paths:
   /api/team_formation/get_helper_member         -> the member lent: the one chosen, else the lowest id owned
   /api/team_formation/set_helper_member         payload {"memberId"} -> {"setHelperMember": true}; a member
                                                 not owned is refused with NOT_OWNED
+  /api/team_formation/limit_break_member_level  payload {"memberId"} -> {"limitBreakMemberLevel": the new
+                                                cap}; a member at its cap breaks it for the cap level's
+                                                gold (rules/member_growth.py); one not owned is refused
+                                                with NOT_OWNED, one short of its cap or at the last with
+                                                REQUEST_VALIDATION_ERROR (12), too little gold with
+                                                GOLD_SHORT (4002), each changing nothing
 """
 
 import progress
-from players import REQUEST_VALIDATION_ERROR, RequestError, int_field, payload_of, serve_paths
+from players import GOLD_SHORT, NOT_OWNED, REQUEST_VALIDATION_ERROR, RequestError, int_field, payload_of, serve_paths
+from rules import master_rows, member_growth
 
 TEAM_NAME_LIMIT = 10  # characters
 POSITIONS = range(3)  # leader, first support, second support
@@ -31,8 +38,9 @@ CARD_SLOTS = range(1, 4)
 
 
 class Teams:
-    def __init__(self, api):
+    def __init__(self, api, master=None):
         self._api = api
+        self._table = member_growth.LevelTable.of((master or master_rows.sample()).rows("MemberExperienceMst"))
         self._players = api.players
 
     def formation(self, container, request):
@@ -41,13 +49,41 @@ class Teams:
         names = self._players.team_names(user_id)
         with self._players.transaction(user_id) as db:
             grown = progress.members(db, user_id)
+            members = [self._member_record(db, user_id, member, *grown.get(member, (1, 0)))
+                       for member in sorted(player["members"])]
         return {"getSceneTeamFormation": {
             "team": [{"teamNo": team["team"], "teamName": names.get(team["team"], ""),
                       "centerId": team["members"][0], "support1Id": team["members"][1],
                       "support2Id": team["members"][2]} for team in player["teams"]],
-            "member": [dict(zip(("memberId", "memberLevel", "experience"), (member,) + grown.get(member, (1, 0))))
-                       for member in sorted(player["members"])],
+            "member": members,
             "cardDeck": self._players.card_deck(user_id)}}
+
+    def _member_record(self, db, user_id, member_id, level, experience):
+        breaks = progress.limit_breaks(db, user_id, member_id)
+        cap = member_growth.level_cap(self._table.caps, breaks)
+        return {"memberId": member_id, "memberLevel": level, "memberLimitBreak": breaks, "experience": experience,
+                "limitLevel": cap, "nextExperience": self._table.levels[min(level + 1, cap)]}
+
+    def break_limit(self, container, request):
+        user_id = self._api.user(container, request)
+        member_id = int_field(payload_of(container), "memberId")
+        with self._players.transaction(user_id) as db:
+            if not db.execute("SELECT 1 FROM member WHERE user_id = ? AND member_id = ?",
+                              (user_id, member_id)).fetchone():
+                raise RequestError(NOT_OWNED, "memberId", "the account owns no member %d" % member_id)
+            level, _ = progress.member(db, user_id, member_id)
+            breaks = progress.limit_breaks(db, user_id, member_id)
+            after = member_growth.broken(self._table.levels, self._table.caps, level, breaks)
+            if after is None:
+                raise RequestError(REQUEST_VALIDATION_ERROR, "memberId",
+                                   "member %d is short of its cap, or its cap is the last" % member_id)
+            cost = self._table.costs[member_growth.level_cap(self._table.caps, breaks)]
+            if db.execute("SELECT gold FROM account WHERE user_id = ?", (user_id,)).fetchone()[0] < cost:
+                raise RequestError(GOLD_SHORT, "gold", "the break costs %d gold" % cost)
+            progress.add_gold(db, user_id, -cost)
+            progress.set_member(db, user_id, member_id, after[0], after[1])
+            progress.set_limit_breaks(db, user_id, member_id, after[2])
+        return {"limitBreakMemberLevel": member_growth.level_cap(self._table.caps, after[2])}
 
     def change_members(self, container, request):
         user_id = self._api.user(container, request)
@@ -109,4 +145,5 @@ def register(router, commands, context):
                           ("/api/team_formation/set_member_card", teams.set_cards),
                           ("/api/team_formation/change_team_name", teams.change_name),
                           ("/api/team_formation/get_helper_member", teams.get_helper),
-                          ("/api/team_formation/set_helper_member", teams.set_helper)))
+                          ("/api/team_formation/set_helper_member", teams.set_helper),
+                          ("/api/team_formation/limit_break_member_level", teams.break_limit)))

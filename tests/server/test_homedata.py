@@ -7,8 +7,10 @@ import unittest
 import homedata
 import players
 import plays
+import progress_samples
 from routes import Request
-from test_plays import PlayerDataFixture, end_payload
+from rules import master_rows
+from test_plays import MINI_EVENT, PlayerDataFixture, end_payload
 
 
 class HomeDataTest(PlayerDataFixture):
@@ -40,6 +42,19 @@ class HomeDataTest(PlayerDataFixture):
         self.assertEqual(everytime["basicData"]["actionNormal"], 3)
         self.assertIn("helperThanks", everytime)
         self.assertEqual(self.call(self.home.basic_item, session="s2")["payload"]["getBasicDataItem"]["gold"], 30000)
+
+    def test_every_visit_tells_the_running_mini_events_totals_and_the_chance_time_earned(self):
+        commands = {}
+        progress_samples.register(commands, self.store, master_rows.sample())
+        macaron = plays.mode_stages(players.CONTENT_ROOT)["eventIds"]["event"]
+        for event, points, plays_made in ((MINI_EVENT, 4321, 0), (macaron, 0, 3)):
+            commands["player_sample_event"]({"userId": 100001, "eventId": event, "points": points,
+                                             "plays": plays_made, "missionId": 1, "count": 0})
+        everytime = self.call(self.home.basic_everytime)["payload"]["getBasicDataEverytime"]
+        self.assertEqual(everytime["miniEvent"], [{"eventId": MINI_EVENT, "totalScore": 4321}])
+        self.assertEqual(everytime["chanceTimeData"], {"value": 100, "valueDefault": 200, "endTime": 0, "restNum": 1})
+        other = self.call(self.home.basic_everytime, session="s2")["payload"]["getBasicDataEverytime"]
+        self.assertEqual((other["miniEvent"][0]["totalScore"], other["chanceTimeData"]["restNum"]), (0, 0))
 
     def test_the_owned_cards_and_the_id_lists_are_the_accounts_own(self):
         cards = self.call(self.home.cards)["payload"]["cardDataList"]

@@ -2,16 +2,20 @@
 
 import unittest
 
+import event_rules
+import homedata
 import players
+import present_box
 import plays
 import progress
 import progress_samples
 from rules import master_rows
-from test_plays import PlayerDataFixture, end_payload
+from test_plays import MINI_EVENT, PlayerDataFixture, end_payload
 
 LEADER, SECOND = 20001201, 20001202  # two of the sample's starting members
 MISSION_STAGE = {"stageId": 20001001, "stageType": 1}
 MACARON_ITEM = 305
+GOLD_ITEM, HEART_ITEM, JEWEL_ITEM = 101, 201, 601
 
 
 class PlayRulesFixture(PlayerDataFixture):
@@ -47,6 +51,16 @@ class PlayRulesFixture(PlayerDataFixture):
                    "event": self.plays.result_event, "tower": self.plays.result_tower}[mode]
         answer = self.payload(self.call(handler, end_payload(mode, **values)))
         return next(iter(answer.values()))
+
+    def received(self):
+        """[(item id, number)] of every present waiting, received now through the box."""
+        box = present_box.PresentBox(self.api, master_rows.sample())
+        waiting = self.payload(self.call(box.present_data, {"filterType": 0, "sortType": 0}))
+        ids = [present["presentDataId"] for present in waiting["getPresentData"]["receipt"]]
+        answer = self.payload(self.call(box.receive_data, {"presentDataIdList": ids, "presentCardDataIdList": [],
+                                                           "executeTime": 0}))["receivePresentData"]
+        self.assertEqual((answer["receivedId"], answer["errorId"]), (ids, []))
+        return [(line["itemId"], line["itemNum"]) for line in answer["result"]]
 
     def state(self):
         """All the account's rows a play may change."""
@@ -93,6 +107,8 @@ class MissionPlayTest(PlayRulesFixture):
         jewels = self.store.account(100001)["jewel"]
         played = self.play("mission", score=3000)
         self.assertEqual((played["result"]["star"], played["result"]["starUpRewardItem"]), (10, [1]))
+        self.assertEqual(self.store.account(100001)["jewel"], jewels, "the reward waits in the present box")
+        self.assertEqual(self.received(), [(JEWEL_ITEM, 50)])
         self.assertEqual(self.store.account(100001)["jewel"], jewels + 50)
 
     def test_the_last_mission_of_an_area_completes_it(self):
@@ -102,15 +118,31 @@ class MissionPlayTest(PlayRulesFixture):
         self.assertTrue(self.play("mission", score=3000)["mission"]["stage"]["isAreaComplete"])
 
 
+class RankTest(PlayRulesFixture):
+    def test_every_play_adds_rank_points_and_the_rank_reached_sends_its_reward(self):
+        home = homedata.HomeData(self.api, {"type": 0, "days": 0})
+        self.script("rank", points=8990)
+        played = self.play("mission", score=99999)
+        self.assertEqual(played["result"]["rankPoint"], 10)
+        after = self.payload(self.call(home.basic_after_puzzle))["getBasicDataAfterPuzzle"]
+        self.assertEqual((after["userRank"], after["userRankRatio"]), (10, 0), "9000 points: rank 10 at 9000")
+        self.assertEqual(self.received(), [(JEWEL_ITEM, 50)], "rank 10's reward")
+        self.play("tower", missionId=6, score=0)
+        after = self.payload(self.call(home.basic_after_puzzle))["getBasicDataAfterPuzzle"]
+        self.assertEqual((after["userRank"], after["userRankRatio"]), (10, 0), "9001 of the 11000 rank 11 takes")
+        self.assertEqual(self.received(), [])
+
+
 class MiniEventTest(PlayRulesFixture):
     def test_every_mode_adds_to_the_total_kept_in_the_store_and_a_tier_passed_pays(self):
-        self.script("event", eventId=plays.MINI_EVENT, points=99000, plays=0, missionId=1, count=0)
+        self.script("event", eventId=MINI_EVENT, points=99000, plays=0, missionId=1, count=0)
         jewels = self.store.account(100001)["jewel"]
         first = self.play("mission", score=999)["miniEvent"][0]
         self.assertEqual((first["beforeScore"], first["afterScore"], first["rewardIdList"]), (99000, 99999, []))
         self.plays = plays.Plays(self.api, plays.mode_stages(players.CONTENT_ROOT))  # a server run anew
         second = self.play("tower", missionId=6, score=1)["miniEvent"][0]
         self.assertEqual((second["beforeScore"], second["afterScore"], second["rewardIdList"]), (99999, 100000, [1]))
+        self.assertEqual(self.received(), [(JEWEL_ITEM, 50)])
         self.assertEqual(self.store.account(100001)["jewel"], jewels + 50)
 
 
@@ -210,18 +242,22 @@ class ScoreAttackTest(PlayRulesFixture):
         jewels = self.store.account(100001)["jewel"]
         passed = self.play("score_attack", score=1)["scoreAttack"]
         self.assertEqual(passed["scoreReward"], [{"totalScore": 100000, "rewardMstId": 1}])
+        self.assertEqual(self.received(), [(JEWEL_ITEM, 50)])
         self.assertEqual(self.store.account(100001)["jewel"], jewels + 50)
         self.assertEqual(self.play("score_attack", score=1)["scoreAttack"]["scoreReward"], [], "paid once")
+        self.assertEqual(self.received(), [])
 
 
 class TowerTest(PlayRulesFixture):
     def test_each_step_cleared_pays_its_reward_and_the_next_play_climbs_on(self):
         first = self.play("tower", missionId=1, score=1000, combo=4)["eventData"]["stage"]
         self.assertEqual((first["baseStep"], first["clearStepList"], first["missionNeed"]), (0, [1], 21))
+        self.assertEqual(self.received(), [(MACARON_ITEM, 10)])
         self.assertIn((MACARON_ITEM, 10), [(i["itemId"], i["itemNum"]) for i in self.store.items(100001)])
         gold = self.store.account(100001)["gold"]
         second = self.play("tower", missionId=1, score=0, combo=21, gold=0)["eventData"]["stage"]
         self.assertEqual((second["baseStep"], second["clearStepList"], second["progressBase"]), (1, [2], 1000))
+        self.assertEqual(sorted(self.received()), [(GOLD_ITEM, 5000), (HEART_ITEM, 3)], "the step's two lines")
         self.assertEqual(self.store.account(100001)["gold"], gold + 5000)
         listed = self.started("tower")["getHoldingEventTower"]
         self.assertEqual(listed["userMissionList"],
@@ -232,6 +268,37 @@ class TowerTest(PlayRulesFixture):
         self.script("event", eventId=102, points=995, plays=0, missionId=1, count=0)
         played = self.play("tower", missionId=6, score=500)
         self.assertEqual((played["totalEventPoint"], played["eventData"]["stage"]["towerRewardMstId"]), (1000, [7]))
+
+
+class TowerAreaTest(PlayRulesFixture):
+    AREA = range(1, 51)  # the sample tower's first area, two steps a mission
+
+    def test_the_play_that_clears_an_areas_last_step_completes_it_and_sends_its_reward(self):
+        for mission in self.AREA:
+            self.script("tower", eventId=102, missionId=mission, progress=0, step=1 if mission == 50 else 2)
+        short = self.play("tower", missionId=50, score=50000, combo=19)["eventData"]["stage"]
+        self.assertEqual((short["clearStepList"], short["isAreaComplete"]), ([], False), "a step short")
+        done = self.play("tower", missionId=50, score=0, combo=20)["eventData"]["stage"]
+        self.assertEqual((done["clearStepList"], done["isAreaComplete"], done["isHard"]), ([2], True, False))
+        self.assertEqual((done["completeItemMstId"], done["completeItemNum"]), (301, 2))
+        self.assertEqual(sorted(self.received()), [(GOLD_ITEM, 5000), (HEART_ITEM, 3), (301, 2), (302, 2)],
+                         "the step's reward and the area's")
+        again = self.play("tower", missionId=1, score=10 ** 6, combo=99)["eventData"]["stage"]
+        self.assertFalse(again["isAreaComplete"], "an area completes once")
+
+    def test_a_hard_area_lists_its_steps_and_its_plays_are_hard(self):
+        master = master_rows.MasterRows()
+        for mission in (1, 2):
+            master.tower_missions[(102, mission)] = dict(master.tower_missions[(102, mission)], areaId=101)
+        self.plays._events = event_rules.EventRules(self.plays._rules, master, plays.STAND_IN_LENDER["memberId"])
+        self.script("tower", eventId=102, missionId=1, progress=0, step=2)
+        listed = self.started("tower")["getHoldingEventTower"]["hardModeMissionList"]
+        self.assertEqual(listed, [{"areaId": 1, "isCompleteHard": False, "stepNumClearHard": 2, "stepNumMaxHard": 4,
+                                   "isHard": True}])
+        played = self.payload(self.call(self.plays.result_tower, end_payload("tower", missionId=2, score=2000,
+                                                                             combo=99)))
+        stage = played["resultEventTowerMission"]["eventData"]["stage"]
+        self.assertEqual((stage["isHard"], stage["isAreaComplete"]), (True, True))
 
 
 class MacaronTest(PlayRulesFixture):
@@ -255,6 +322,7 @@ class MacaronTest(PlayRulesFixture):
         self.assertEqual(data["eventResult"], [{"missionId": 1, "macaron": {"before": 9, "after": 10}, "isClear": True},
                                                {"missionId": 2, "macaron": {"before": 0, "after": 5},
                                                 "isClear": False}])
+        self.assertEqual(self.received(), [(MACARON_ITEM, 10)])
         self.assertIn((MACARON_ITEM, 10), [(i["itemId"], i["itemNum"]) for i in self.store.items(100001)])
         after = self.started("event")["getHoldingEvent"]
         self.assertEqual((after["userMission"]["missionId"], after["userMission"]["actionData"]), (2, '{"macaron":5}'))
@@ -266,6 +334,39 @@ class MacaronTest(PlayRulesFixture):
         answer = self.payload(self.call(self.plays.result_event, end_payload("event", eventData='{"macaron" : 3}')))
         macaron = answer["resultEventMission"]["eventData"]["macaron"]
         self.assertEqual((macaron["resultMacaron"], macaron["chanceTimeRate"]), (3, 0))
+
+
+class BonusStageTest(PlayRulesFixture):
+    BONUS_EVENT = 103  # the sample's bonus cycle of the macaron event
+
+    def prepared(self):
+        return self.payload(self.call(self.plays.prepare_event))["getHoldingEvent"]
+
+    def bonus_play(self, macarons):
+        self.started("event")
+        return self.call(self.plays.result_event, end_payload("event", eventId=self.BONUS_EVENT,
+                                                              eventData='{"macaron" : %d}' % macarons))
+
+    def test_five_missions_cleared_open_a_bonus_stage_that_enough_macarons_clear_once(self):
+        fresh = self.prepared()["bonusMission"]
+        self.assertEqual((fresh["eventId"], fresh["isAppearing"], fresh["achievementNum"]), (103, False, 0))
+        self.assertEqual(self.bonus_play(30)["errors"][0]["code"], event_rules.EVENT_NOT_HOLDING_PUZZLE_RESULT,
+                         "no bonus stage open yet")
+
+        self.script("event", eventId=101, points=0, plays=0, missionId=6, count=2)
+        opened = self.prepared()["bonusMission"]
+        self.assertEqual((opened["isAppearing"], opened["isFirstPlayed"], opened["missionId"]), (True, True, 1))
+        short = self.payload(self.bonus_play(10))["resultEventMission"]["eventData"]["bonusResult"]
+        self.assertEqual(short, [{"missionId": 1, "macaron": {"before": 0, "after": 10}, "isClear": False,
+                                  "rewardId": 5}])
+        cleared = self.payload(self.bonus_play(30))["resultEventMission"]["eventData"]
+        self.assertEqual((cleared["bonusResult"][0]["isClear"], cleared["eventResult"]), (True, []))
+        self.assertEqual(sorted(self.received()), [(301, 2), (302, 2)])
+        after = self.prepared()
+        self.assertEqual((after["bonusMission"]["isAppearing"], after["bonusMission"]["achievementNum"]), (False, 1))
+        self.assertEqual((after["userMission"]["missionId"], after["userMission"]["actionData"]), (6, '{"macaron":2}'),
+                         "the bonus plays left the missions as they were")
+        self.assertEqual(self.bonus_play(30)["errors"][0]["code"], event_rules.EVENT_NOT_HOLDING_PUZZLE_RESULT)
 
 
 class EventBonusTest(PlayRulesFixture):

@@ -8,6 +8,9 @@ import play_ends
 import players
 import plays
 
+# The sample game's mini event running around today, which every play's score counts toward.
+MINI_EVENT = 201
+
 
 def end_payload(mode, **values):
     """A well-formed end request of the mode, its values overridden by the given ones."""
@@ -151,7 +154,7 @@ class PlaysTest(PlayerDataFixture):
         self.call(self.plays.start("event", "pushStartButton"), {"heart": 1})
         first = self.call(self.plays.result_event, end_payload("event", eventData='{"macaron" : 3}', score=700))
         self.assertEqual(first["payload"]["resultEventMission"]["miniEvent"],
-                         [{"eventId": plays.MINI_EVENT, "playScore": 700, "beforeScore": 0, "afterScore": 700,
+                         [{"eventId": MINI_EVENT, "playScore": 700, "beforeScore": 0, "afterScore": 700,
                            "rewardIdList": []}])
         self.call(self.plays.prepare_tower)
         self.call(self.plays.start("tower", "pushStartButtonTower"), {"heart": 1})

@@ -2,7 +2,7 @@
 
 import unittest
 
-from rules import event_bonus, macaron_count, member_growth, thresholds, tower_steps
+from rules import event_bonus, macaron_count, member_growth, thresholds, tower_steps, user_rank
 from rules.master_rows import MasterRows, sample
 from rules import chance_time
 from rules.chance_time import ChanceTime
@@ -51,6 +51,28 @@ class MemberGrowthTest(unittest.TestCase):
     def test_the_cap_follows_the_limit_breaks_and_a_play_gives_score_and_pieces(self):
         self.assertEqual([member_growth.level_cap([20, 40, 60, 80], n) for n in (0, 1, 3, 9)], [20, 40, 80, 80])
         self.assertEqual(member_growth.play_experience(12345, 7), 130)
+
+    def test_a_break_is_made_at_the_cap_and_steps_one_level_past_it(self):
+        cases = [("at the first cap", 2, 0, (3, 360, 1)), ("short of the cap", 1, 0, None),
+                 ("at the cap broken once", 4, 1, None), ("past the first cap, short of the next", 3, 1, None)]
+        for name, level, breaks, after in cases:
+            with self.subTest(name):
+                self.assertEqual(member_growth.broken(LEVELS, [2, 4], level, breaks), after)
+
+
+class UserRankTest(unittest.TestCase):
+    TABLE = [(1, 0), (2, 200), (3, 600)]
+
+    def test_a_play_gives_a_point_and_one_a_ten_thousand_of_score_up_to_the_most(self):
+        self.assertEqual([user_rank.play_points(s) for s in (0, 9999, 10000, 1365939, 10 ** 9)],
+                         [1, 1, 2, 100, user_rank.MOST_POINTS])
+
+    def test_the_rank_is_the_highest_reached_with_the_way_to_the_next_in_percent(self):
+        cases = [(0, 1, 0), (199, 1, 99), (200, 2, 0), (400, 2, 50), (600, 3, 100), (10 ** 6, 3, 100)]
+        for points, rank, ratio in cases:
+            with self.subTest(points=points):
+                self.assertEqual((user_rank.rank(self.TABLE, points), user_rank.ratio(self.TABLE, points)),
+                                 (rank, ratio))
 
 
 class TowerStepsTest(unittest.TestCase):

@@ -3,8 +3,11 @@
 import unittest
 
 import players
+import plays
+import progress_samples
 import teams
-from test_plays import PlayerDataFixture
+from rules import master_rows
+from test_plays import PlayerDataFixture, end_payload
 
 SAMPLE_TEAM = [20001201, 20001202, 20001203]
 SAMPLE_WORN = [10002010044, 10002020044, 10002030044]  # the skill cards of the team's own characters
@@ -117,6 +120,52 @@ class TeamsTest(PlayerDataFixture):
         self.assertEqual(self.call(self.teams.get_helper)["payload"]["getHelperMember"]["supportDataId"], 20001203)
         self.assertEqual(self.call(self.teams.get_helper, session="s2")["payload"]["getHelperMember"]
                          ["supportDataId"], 20001201)
+
+
+class LimitBreakTest(PlayerDataFixture):
+    LEADER = SAMPLE_TEAM[0]
+
+    def setUp(self):
+        super().setUp()
+        self.teams = teams.Teams(self.api)
+        self.commands = {}
+        progress_samples.register(self.commands, self.store, master_rows.sample())
+
+    def at(self, level, experience):
+        self.commands["player_sample_member"]({"userId": 100001, "memberId": self.LEADER, "level": level,
+                                               "experience": experience})
+
+    def leader(self):
+        formation = self.call(self.teams.formation)["payload"]["getSceneTeamFormation"]
+        return next(m for m in formation["member"] if m["memberId"] == self.LEADER)
+
+    def test_a_break_at_the_cap_costs_its_gold_and_lets_the_next_play_grow_past_it(self):
+        self.at(20, 22800)
+        gold = self.store.account(100001)["gold"]
+        answer = self.call(self.teams.break_limit, {"memberId": self.LEADER})["payload"]
+        self.assertEqual(answer, {"limitBreakMemberLevel": 40})
+        self.assertEqual(self.store.account(100001)["gold"], gold - 1250)
+        leader = self.leader()
+        self.assertEqual((leader["memberLevel"], leader["memberLimitBreak"], leader["limitLevel"]), (21, 1, 40))
+        game = plays.Plays(self.api, plays.mode_stages(players.CONTENT_ROOT))
+        self.call(game.prepare_mission, {"stageId": 20001001, "stageType": 1})
+        self.call(game.start("mission", "pushStartButton"), {"heart": 1})
+        end = end_payload("mission", score=10 ** 6, memberList=[self.LEADER], eraseList=[0], eraseLeader=0, eraseAll=0)
+        played = self.call(game.result_mission, end)["payload"]["resultPuzzle"]
+        self.assertEqual((played["member"][0]["memberLevel"], played["member"][0]["memberLimitBreak"]), (24, 1))
+
+    def test_a_break_the_member_cannot_make_changes_nothing(self):
+        cases = [("short of its cap", self.LEADER, 19, 22799, players.REQUEST_VALIDATION_ERROR),
+                 ("not owned", 20009999, 20, 22800, players.NOT_OWNED),
+                 ("too little gold", self.LEADER, 20, 22800, players.GOLD_SHORT)]
+        for name, member, level, experience, code in cases:
+            with self.subTest(name):
+                self.at(level, experience)
+                if code == players.GOLD_SHORT:
+                    self.store.spend(100001, gold=self.store.account(100001)["gold"] - 1249)
+                before = (self.store.account(100001), self.leader())
+                self.assertEqual(self.error_code(self.teams.break_limit, {"memberId": member}), code)
+                self.assertEqual((self.store.account(100001), self.leader()), before)
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 #include "network/NetworkManager.h"
 #include "network/api/DorroAPIErrorQueue.h"
 #include "network/http/ConnectionOperationScheduler.h"
+#include "network/wire/DorroUserInfo.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/dialogs/UIDialogYesNo.h"
 
@@ -95,7 +96,7 @@ void NetworkErrorHandle::OnNonRecoverableError(const Api& api,
 
 void NetworkErrorHandle::OnCancel(const Api& api) {
     displayConnecting(false, api);
-    if (isLogout || loggingOut) {
+    if (isLogout || loggingOut || sentInAbandonedSession(*api)) {
         return;
     }
     UI::UIDialogOk::Open(errorText(*api), nullptr);
@@ -119,13 +120,19 @@ void NetworkErrorHandle::retry(const Api& api) const {
 }
 
 bool NetworkErrorHandle::givenUpForLogout(const Api& api) {
-    if (!loggingOut) {
+    if (!loggingOut && !sentInAbandonedSession(*api)) {
         return false;
     }
     onError(api);
     DorroAPIErrorQueue::Instance()->Remove(api);
     api->Cancel();
     return true;
+}
+
+// A call still on the wire at a give-up ends after the logout, when its screen is gone: it was sent in
+// the session the logout forgot, which no later login hands out again.
+bool NetworkErrorHandle::sentInAbandonedSession(const Solvane::Http::IDorroAPI& api) const {
+    return abandonedSession && api.BaseRequestContainer().sessionId == abandonedSession;
 }
 
 // The cancels that abandoning the queue brings show nothing while isLogout holds. After a retry dialog
@@ -135,6 +142,8 @@ bool NetworkErrorHandle::givenUpForLogout(const Api& api) {
 void NetworkErrorHandle::giveUp(bool clearWhenNoticeCloses) {
     isLogout = true;
     loggingOut = true;
+    const std::optional<std::string>& session = Solvane::Http::DorroUserInfo::SessionId();
+    abandonedSession = session && !session->empty() ? session : std::nullopt;
     DorroAPIErrorQueue::Instance()->Abandon();
     Solvane::Http::ConnectionOperationScheduler::CancelWaiting();
     if (!clearWhenNoticeCloses) {

@@ -15,7 +15,8 @@ namespace Brevant::Core::Manager {
 // The dialogs of a server call that could not end normally: the player retries every call parked in
 // the error queue, or gives up, and then every parked call is cancelled and the player is logged out to
 // the title. While that logout is under way (until its notice is closed) the calls not sent yet are
-// given up, and a call that fails opens no dialog: it is given up as well. Main thread. Make it with
+// given up, and a call that fails opens no dialog: it is given up as well; so is a call that was on the
+// wire at the give-up and ends later, whose screen went with the logout. Main thread. Make it with
 // std::make_shared: the dialogs keep it.
 class NetworkErrorHandle : public Solvane::Http::IDorroAPIEventListener,
                            public std::enable_shared_from_this<NetworkErrorHandle> {
@@ -38,8 +39,10 @@ public:
 
 private:
     void displayConnecting(bool display, const Api& api) const;
-    // During a logout: gives the failed call up without a dialog.
+    // During a logout, or for a call sent in the session the last give-up ended: gives the failed call
+    // up without a dialog.
     bool givenUpForLogout(const Api& api);
+    bool sentInAbandonedSession(const Solvane::Http::IDorroAPI& api) const;
     void onError(const Api& api) const;
     // Retry or give up: the two answers every retry dialog offers.
     void retry(const Api& api) const;
@@ -54,6 +57,8 @@ private:
     bool isLogout = true;
     // From a give-up until its logout notice is closed.
     bool loggingOut = false;
+    // The session the last give-up logged out of; none when it came before any login.
+    std::optional<std::string> abandonedSession;
     Http::ErrorHandler errorHandler;
 };
 

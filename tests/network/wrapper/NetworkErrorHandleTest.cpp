@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -207,6 +209,38 @@ TEST_F(NetworkErrorHandleTest, CallsFailingTogetherEndWithinOneTimeLimitOfTheLog
     EXPECT_EQ(DialogTexts(), atLogout) << "no dialog opens after the logout";
     EXPECT_FALSE(NetworkManager::IsConnecting());
     EXPECT_EQ(requestsTo("/api/silent"), 2 * kSlots) << "nothing went out after the logout";
+}
+
+// Calls still on the wire when the player gives up at the first dialog end after the logout notice is
+// closed and the title shows, each after its time limit: quietly, each with its one cancel, and no retry
+// dialog or logout notice opens for them on the title.
+TEST_F(NetworkErrorHandleTest, CallsOnTheWireAtTheGiveUpEndQuietlyOnTheTitle) {
+    constexpr std::size_t kOnTheWire = 3;
+    answer("/api/silent", {{"payload", {{"text", "late"}}}, {"delay", 120}});
+    PostNote("/api/silent", "first");
+    ASSERT_TRUE(TimeOutAt("/api/silent"));
+    ASSERT_TRUE(Shown(NetworkRetry));
+    answer("/api/wire", {{"payload", {{"text", "late"}}}, {"delay", 120}});
+    for (std::size_t i = 0; i < kOnTheWire; ++i) {
+        PostNote("/api/wire", std::to_string(i));
+    }
+    ASSERT_TRUE(until([] { return requestsTo("/api/wire") == kOnTheWire; }));
+
+    Front().ButtonNo().Press();
+    ASSERT_EQ(DialogTexts().back(), LogoutNotice);
+    CloseFront();
+    ASSERT_TRUE(until(&InTitleScene));
+    Frames(10);
+    const std::vector<std::string> atTitle = DialogTexts();
+    const auto wireEnds = [this] { return std::count(heard.begin(), heard.end(), "/api/wire cancel"); };
+    for (int limit = 0; limit < 3 && wireEnds() < static_cast<std::ptrdiff_t>(kOnTheWire); ++limit) {
+        Engine::MonotonicClock::AdvanceForTests(60.0);  // one time limit, then the automatic resend's
+        until([&] { return wireEnds() >= static_cast<std::ptrdiff_t>(kOnTheWire); });
+    }
+    Frames(10);
+    EXPECT_EQ(wireEnds(), static_cast<std::ptrdiff_t>(kOnTheWire)) << "each call on the wire ends once";
+    EXPECT_EQ(DialogTexts(), atTitle) << "no dialog opens for them on the title";
+    EXPECT_FALSE(NetworkManager::IsConnecting());
 }
 
 TEST_F(NetworkErrorHandleTest, UsedUpRetriesAskWhetherToRetryOrGiveUp) {

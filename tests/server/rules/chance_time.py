@@ -15,6 +15,11 @@ class ChanceTime:
     used: int  # chance times started
     end: int  # when the last one started ends, 0 before any
 
+    @staticmethod
+    def of(state):
+        """The chance time of the player's event state (progress.event_state)."""
+        return ChanceTime(state["plays"], state["chancesUsed"], state["chanceEnd"])
+
     def left(self):
         return self.plays // EARNED_EVERY - self.used
 

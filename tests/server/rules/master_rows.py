@@ -12,6 +12,7 @@ from contentbuild.masterbase import Clock  # noqa: E402
 
 CONTENT_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content")
 SECRET, NORMAL, EXTRA = 0, 1, 2  # the missions' kinds: a secret one, and those of the stage types
+BONUS_CYCLE = 4  # the event type of the macaron event's bonus cycles
 
 
 class MasterRows:
@@ -29,6 +30,8 @@ class MasterRows:
         self.members = {row["memberMstId"]: row for row in self._rows["MemberMst"]}
         self.items = {row["itemMstId"]: row for row in self._rows["ItemMst"]}
         self.tower_missions = {(row["eventId"], row["missionId"]): row for row in self._rows["EventMissionTowerMst"]}
+        # The value each daily mission's type asks for, in the order of the sample game's daily targets.
+        self.daily_kinds = dict(enumerate(game["dailyMissions"]["targets"], 1))
         self.macaron_missions = {(row["eventId"], row["missionId"]): row
                                  for row in self._rows["EventMissionMacaronMst"]}
 
@@ -48,12 +51,15 @@ class MasterRows:
         return next((row["startTime"] for row in self._rows["ScoreAttackCycleMst"]
                      if row["startTime"] <= now <= row["endTime"]), 0)
 
-    def mini_event_tiers(self, now):
-        """(total score, reward id) of the mini event running at now, lowest first."""
-        running = {row["eventId"] for row in self._rows["MiniEventScheduleMst"]
-                   if row["eventStartTime"] <= now <= row["eventEndTime"]}
+    def mini_events(self, now):
+        """The ids of the mini events running at now, lowest first."""
+        return sorted({row["eventId"] for row in self._rows["MiniEventScheduleMst"]
+                       if row["eventStartTime"] <= now <= row["eventEndTime"]})
+
+    def mini_event_tiers(self, event_id):
+        """(total score, reward id) of the mini event, lowest first."""
         return sorted((row["arrivalTotalScore"], row["rewardId"]) for row in self._rows["MiniEventTotalScoreMst"]
-                      if row["eventId"] in running)
+                      if row["eventId"] == event_id)
 
     def event_boosts(self, event_id, now):
         """{member id: effect in percent} of the event's boosts at now."""
@@ -61,6 +67,25 @@ class MasterRows:
             if row["eventId"] == event_id and row["eventEffectStartTime"] <= now <= row["eventEffectEndTime"]:
                 return {boost["memberId"]: boost["effect"] for boost in json.loads(row["eventEffect"])}
         return {}
+
+    def rank_table(self):
+        """(rank, experience it takes) of the player's ranks, lowest first."""
+        return sorted((row["rank"], row["experience"]) for row in self._rows["UserRankExperienceMst"])
+
+    def rank_tiers(self):
+        """(experience, reward id) of the ranks that give a reward, lowest first."""
+        return sorted((row["experience"], row["rewardId"]) for row in self._rows["UserRankExperienceMst"]
+                      if row["rewardId"])
+
+    def bonus_event(self, now):
+        """The event id of the macaron event's bonus cycle running at now, 0 when none runs."""
+        return next((row["eventId"] for row in self._rows["EventCycleMst"]
+                     if row["eventType"] == BONUS_CYCLE and row["eventStartTime"] <= now <= row["eventEndTime"]), 0)
+
+    def area_reward(self, event_id, area_id):
+        """The reward id of the event area's completion, 0 when it has none."""
+        return next((row["rewardId"] for row in self._rows["EventAreaCompleteRewardMst"]
+                     if row["eventId"] == event_id and row["areaId"] == area_id), 0)
 
     def star_tiers(self):
         return sorted((row["countStart"], row["rewardId"]) for row in self._rows["StarRewardMst"])

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace Brevant::Support {
+
+// What a result page shows of the play, in the words a player would use to tell it: the mission played
+// with its clear and reward on the missions page, each member's level before and as shown on the
+// experience page. Empty for the other pages, and while a page has nothing to show yet.
+class HeadlessPageWords {
+public:
+    static std::string Shown(const std::string& page);
+};
+
+}  // namespace Brevant::Support

@@ -1,0 +1,74 @@
+"""Unit tests of the daily missions: what the day's plays count toward them, and their rewards
+(python3 -m unittest)."""
+
+import time
+import unittest
+
+import daily_missions
+import homedata
+import players
+import present_box
+from rules import master_rows
+from test_play_rules import GOLD_ITEM, PlayRulesFixture
+
+SCORE, GOLD, COMBO = 1, 2, 3  # the sample's daily missions, by the value they ask for
+
+
+class DailyMissionsTest(PlayRulesFixture):
+    def setUp(self):
+        super().setUp()
+        self.now = int(time.time())
+        self.daily = daily_missions.DailyMissions(self.api, master_rows.sample(), clock=lambda: self.now)
+        self.plays._daily = self.daily
+
+    def today(self, session="s1"):
+        listed = self.call(self.daily.mission_list, session=session)["payload"]["getUserDailyMissionDataList"]
+        return {record["dailyMissionMstId"]: record for record in listed}
+
+    def collect(self, record, session="s1"):
+        return self.call(self.daily.receive, {"userDailyMissionDataId": record["userDailyMissionDataId"]}, session)
+
+    def test_the_days_plays_count_up_to_each_target_and_the_next_day_starts_anew(self):
+        self.assertEqual([(r["progress"], r["isEnabled"], r["receivedFlag"]) for r in self.today().values()],
+                         [(0, 0, 0)] * 3)
+        self.play("mission", score=30000, gold=1000, combo=60)
+        self.play("score_attack", score=30000, gold=1000, combo=60)
+        today = self.today()
+        self.assertEqual({m: (r["progress"], r["isEnabled"]) for m, r in today.items()},
+                         {SCORE: (50000, 1), GOLD: (2000, 0), COMBO: (100, 1)}, "up to the target, then reached")
+        self.assertEqual(self.today("s2")[SCORE]["progress"], 0, "the other account's own")
+        self.now += daily_missions.DAY_SECONDS
+        tomorrow = self.today()
+        self.assertEqual([r["progress"] for r in tomorrow.values()], [0, 0, 0])
+        self.assertNotEqual(tomorrow[SCORE]["userDailyMissionDataId"], today[SCORE]["userDailyMissionDataId"])
+
+    def test_a_reached_mission_is_collected_once_into_the_present_box(self):
+        self.play("mission", score=60000)
+        reached = self.today()[SCORE]
+        self.assertEqual(self.payload(self.collect(reached)), {"receiveRewardData": {"isReceive": True,
+                                                                                     "rewardId": 1}})
+        self.assertEqual(self.received(), [(GOLD_ITEM, 2000)], "the reward, doubled by the running campaign")
+        self.assertEqual(self.today()[SCORE]["receivedFlag"], 1)
+        before = self.state()
+        cases = [("collected before", reached, "s1", players.REQUEST_ALREADY_DONE),
+                 ("not reached", self.today()[GOLD], "s1", players.REQUEST_VALIDATION_ERROR),
+                 ("another account's", reached, "s2", players.REQUEST_VALIDATION_ERROR)]
+        for name, record, session, code in cases:
+            with self.subTest(name):
+                answer = self.collect(record, session)
+                self.assertEqual(answer["errors"][0]["code"], code, answer)
+        self.assertEqual(self.state(), before)
+        with self.store.transaction(100001) as db:
+            self.assertEqual(present_box.waiting_count(db, 100001, self.now), 0)
+
+    def test_the_basic_data_list_the_same_records(self):
+        self.play("mission", score=1234)
+        home = homedata.HomeData(self.api, {"type": 0, "days": 0}, clock=lambda: self.now)
+        first = self.payload(self.call(home.basic_first))["getBasicDataFirst"]["userDailyMission"]
+        everytime = self.payload(self.call(home.basic_everytime))["getBasicDataEverytime"]["userDailyMission"]
+        self.assertEqual(first, everytime)
+        self.assertEqual(first, list(self.today().values()))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -31,7 +31,6 @@ class DailyMissions:
         self._players = api.players
         self._master = master
         self._clock = clock
-        self._categories = {item: row["itemCategory"] for item, row in master.items.items()}
 
     def _running(self, now):
         return [row for row in self._master.rows("DailyMissionMst") if row["startTime"] <= now <= row["endTime"]]
@@ -93,8 +92,8 @@ class DailyMissions:
                                    "daily mission %d was collected" % daily_id)
             reward_id = next(row["rewardId"] for row in self._master.rows("DailyMissionMst")
                              if row["dailyMissionMstId"] == record["dailyMissionMstId"])
-            present_box.send(db, user_id, self._reward_lines(reward_id, now), self._categories, "Daily mission reward",
-                             now)
+            present_box.send(db, user_id, self._reward_lines(reward_id, now), self._master.categories,
+                             "Daily mission reward", now)
             db.execute("UPDATE daily_mission SET received = 1 WHERE daily_id = ?", (daily_id,))
         return {"receiveRewardData": {"isReceive": True, "rewardId": reward_id}}
 

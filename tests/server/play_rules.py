@@ -37,7 +37,6 @@ class PlayRules:
         self._master = master
         self._clock = clock
         self._table = member_growth.LevelTable.of(master.rows("MemberExperienceMst"))
-        self._categories = {item: row["itemCategory"] for item, row in master.items.items()}
 
     def check_stage(self, stage_id):
         if stage_id not in self._master.stage_ids:
@@ -55,7 +54,7 @@ class PlayRules:
     def send_rewards(self, db, user_id, reward_ids, comment):
         """The rewards' lines put in the present box, with the comment that says why."""
         for reward in reward_ids:
-            present_box.send(db, user_id, self._master.reward_lines(reward), self._categories, comment,
+            present_box.send(db, user_id, self._master.reward_lines(reward), self._master.categories, comment,
                              int(self._clock()))
 
     def _members(self, db, user_id, request):
@@ -112,7 +111,7 @@ class PlayRules:
         progress.set_mission(db, user_id, stage_id, kind, mission_id, after, goal.action_data(after), is_clear)
         if first:
             progress.grant(db, user_id, [{"itemMstId": row["itemMstId"], "memberMstId": 0, "cardMstId": 0,
-                                          "num": row["itemNum"]}], self._categories)
+                                          "num": row["itemNum"]}], self._master.categories)
         return row, {"missionNeed": goal.need, "missionProgress": after, "missionEffectValue": 0,
                      "userData": goal.action_data(after), "isClear": is_clear, "isFirstClear": first,
                      "isAreaComplete": first and self._area_complete(db, user_id, row, kind)}

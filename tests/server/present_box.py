@@ -102,7 +102,6 @@ class PresentBox:
         self._players = api.players
         self._master = master
         self._clock = clock
-        self._categories = {item: row["itemCategory"] for item, row in master.items.items()}
         self._names = {row["personalMstId"]: row["personalName"] for row in master.rows("PersonalMst")}
 
     def present_data(self, container, request):
@@ -137,7 +136,7 @@ class PresentBox:
         received, refused, results, members = [], [], [], []
         with self._players.transaction(user_id) as db:
             for present_id in named:
-                present = receive(db, user_id, present_id, self._categories, now)
+                present = receive(db, user_id, present_id, self._master.categories, now)
                 if present is None:
                     refused.append(present_id)
                     continue

@@ -2,8 +2,8 @@
 and the secret missions opened, each member's level and experience and its level-cap breaks, the
 score-attack week's total, the tower missions' steps, per event (the mini event's too) the points, the
 plays, the macaron mission under way and the chance times, the player's rank points, the daily missions'
-progress (daily_missions.py), and the present box's presents (present_box.py). Every function works inside the transaction its caller holds, so a
-play's result lands whole or not at all."""
+progress (daily_missions.py), and the present box's presents (present_box.py). Every function works
+inside the transaction its caller holds, so a play's result lands whole or not at all."""
 
 from rules.master_rows import EXTRA, NORMAL, SECRET  # noqa: F401 (the kinds the store's callers name)
 

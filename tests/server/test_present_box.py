@@ -23,11 +23,10 @@ class PresentBoxTest(PlayerDataFixture):
         self.now = NOW
         self.master = master_rows.sample()
         self.box = present_box.PresentBox(self.api, self.master, clock=lambda: self.now)
-        self.categories = {item: row["itemCategory"] for item, row in self.master.items.items()}
 
     def send(self, lines, comment="reward", at=None, user_id=100001):
         with self.store.transaction(user_id) as db:
-            present_box.send(db, user_id, lines, self.categories, comment, NOW if at is None else at)
+            present_box.send(db, user_id, lines, self.master.categories, comment, NOW if at is None else at)
 
     def listed(self, filter_type=present_box.ALL, sort_type=present_box.NEWEST, session="s1"):
         answer = self.call(self.box.present_data, {"filterType": filter_type, "sortType": sort_type}, session)

@@ -29,6 +29,7 @@ class MasterRows:
                               for row in self._rows["MissionSecretMst"]})
         self.members = {row["memberMstId"]: row for row in self._rows["MemberMst"]}
         self.items = {row["itemMstId"]: row for row in self._rows["ItemMst"]}
+        self.categories = {item: row["itemCategory"] for item, row in self.items.items()}
         self.tower_missions = {(row["eventId"], row["missionId"]): row for row in self._rows["EventMissionTowerMst"]}
         # The value each daily mission's type asks for, in the order of the sample game's daily targets.
         self.daily_kinds = dict(enumerate(game["dailyMissions"]["targets"], 1))

@@ -2,8 +2,9 @@
 // (wait, marks, erase, refill), a run started again whenever one ends, beside the same board with the
 // same erase and refill done straight once in as many frames as a run takes; the frames while a run
 // waits before its pick, and those while the board freeze holds its 45 bodies still, without and with
-// taps, each beside the same board's steady frames without a skill (a waiting run and a freeze wake
-// nothing). Every operator new is counted: a waiting frame should make none.
+// taps, each beside the same board's steady frames without a skill. A run pauses the board's physics
+// while it waits and marks, and the freeze holds the bodies, so that those frames cost a fraction of the
+// board's own. Every operator new is counted: a waiting frame should make none.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

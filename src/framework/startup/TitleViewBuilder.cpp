@@ -11,7 +11,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/text/Font.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
 #include "framework/serviceend/UIPopupTitleContactController.h"
@@ -46,9 +45,7 @@ Engine::SceneObject* placed(const char* name, Engine::Transform* parent, Engine:
 }
 
 Engine::TextStyle textStyle(int size, Engine::Color color, Engine::TextAlignment alignment) {
-    static const std::shared_ptr<Engine::Font> font = Engine::Font::OpenCjk();
     Engine::TextStyle style;
-    style.font = font;
     style.size = size;
     style.color = color;
     style.alignment = alignment;

@@ -52,11 +52,14 @@ Engine::TextStyle textStyle(int size, Engine::Color color, Engine::TextAlignment
     return style;
 }
 
+// A text only shows: a tap on it reaches what lies under it, so that the words "TOUCH START" start as
+// the page around them does.
 Engine::TextWidget* text(Engine::SceneObject* object, const std::string& value,
                          const Engine::TextStyle& style) {
     auto* widget = object->AddComponent<Engine::TextWidget>();
     widget->SetStyle(style);
     widget->SetText(value);
+    widget->SetHitTarget(false);
     return widget;
 }
 

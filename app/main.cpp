@@ -6,11 +6,13 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "devtools/HeadlessPlayer.h"
+#include "engine/backend/WindowScale.h"
 #include "engine/backend/sdl/WindowBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -66,13 +68,18 @@ bool displayPresent() {
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
-// A window when there is a display to open it on; headless when told to, without a display, or when
-// the window cannot be opened (the reason is logged). Headless, nobody can tap: a stand-in player does.
+// A window when there is a display to open it on, of the size asked for or of the screen's shape fitted
+// to the display; headless when told to, without a display, or when the window cannot be opened (the
+// reason is logged). Headless, nobody can tap: a stand-in player does.
 Engine::Ref<Brevant::Support::HeadlessPlayer> chooseBackend(bool headless,
+                                                            std::optional<Engine::WindowScale::Size> windowSize,
                                                             const Brevant::Support::HeadlessPlayer::Options& player) {
     if (!headless && displayPresent()) {
-        if (auto window = Engine::WindowBackend::Open()) {
-            Engine::Loop::SetBackend(std::move(window));
+        Engine::WindowBackend::Options window;
+        window.size = windowSize;
+        window.fitDisplay = true;
+        if (auto opened = Engine::WindowBackend::Open(window)) {
+            Engine::Loop::SetBackend(std::move(opened));
             Engine::Log::Info("Drawing into a window");
             return {};
         }
@@ -104,6 +111,18 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", headless,
                  "Draw nothing and open no window, even with a display; a stand-in player taps");
     cli.add_option("--screenshot", screenshot, "Write the last frame of a --frames run to this PNG file");
+    std::optional<Engine::WindowScale::Size> windowSize;
+    cli.add_option_function<std::string>(
+           "--window",
+           [&windowSize](const std::string& text) { windowSize = Engine::WindowScale::Parse(text); },
+           "The window's size in the display's pixels, WIDTHxHEIGHT (else the screen's shape, fitted to the "
+           "display)")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return Engine::WindowScale::Parse(text) ? std::string()
+                                                        : "a window size is WIDTHxHEIGHT, such as 540x960";
+            },
+            "WIDTHxHEIGHT"));
     std::string recordFile;
     std::string replayFile;
     cli.add_option("--record", recordFile, "Record the run's plays, at fixed frames, into this file");
@@ -121,7 +140,7 @@ int main(int argc, char** argv) {
     Brevant::Support::HeadlessPlayer::Options player;
     cli.add_option("--plays", player.quitAfterPlays,
                    "Headless: end the run after this many plays, back in the pre-game, or in Home after the "
-                   "first tutorial (0: run on)");
+                   "first tutorial (0: run on); without --stage or --mode they start from Home's play button");
     bool refuseEncore = false;
     cli.add_flag("--refuse-encore", refuseEncore, "Headless: answer the encore offer no");
     CLI11_PARSE(cli, argc, argv);
@@ -146,7 +165,8 @@ int main(int argc, char** argv) {
         PlayCapture::RecordTo(recordFile, 1.0f / static_cast<float>(kDefaultFrameRate));
     }
     player.takeEncore = !refuseEncore;
-    const Engine::Ref<Brevant::Support::HeadlessPlayer> standIn = chooseBackend(headless, player);
+    player.playFromHome = stage == 0 && mode == Mode::None;
+    const Engine::Ref<Brevant::Support::HeadlessPlayer> standIn = chooseBackend(headless, windowSize, player);
     Brevant::Scenes::Home::SceneHomeController::SetStartMode(mode);
     Brevant::Scenes::Home::SceneHomeController::SetStartStage(stage);
     startGame();

@@ -15,6 +15,7 @@
 #include "puzzle/view/popup/UIPopupEncoreConfirm.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/pregame/ScenePreGameView.h"
+#include "scenes/home/SceneHomeController.h"
 #include "scenes/pregame/UIPopupHartBoostController.h"
 #include "scenes/result/SceneGameResultController.h"
 #include "ui/popup/UIPopupFramePrefabBase.h"
@@ -92,6 +93,14 @@ void addPreGame(std::vector<UI::UIButton*>& candidates, const HeadlessButtons::C
     candidates.push_back(view.challengeButton.Get());
 }
 
+UI::UIButton* homePlay(const HeadlessButtons::Choices& choices) {
+    if (!choices.playFromHome) {
+        return nullptr;
+    }
+    auto* home = Engine::SceneObject::FindComponentOfType<Scenes::Home::SceneHomeController>();
+    return home ? home->playButton.Get() : nullptr;
+}
+
 void addResultCloses(std::vector<UI::UIButton*>& candidates) {
     for (UI::UIButton* button : Engine::SceneObject::FindComponentsOfType<UI::UIButton>()) {
         if (button->GetSceneObject()->Name() == "Close") {
@@ -140,6 +149,7 @@ std::vector<UI::UIButton*> HeadlessButtons::candidates(const Choices& choices, b
     result = !popupOpen && Engine::SceneObject::FindComponentOfType<Scenes::GameResult::SceneGameResultController>();
     if (!popupOpen) {
         buttons.push_back(titleStart());
+        buttons.push_back(homePlay(choices));
         addPreGame(buttons, choices);
     }
     if (result) {

@@ -13,7 +13,7 @@ class UIButton;
 namespace Brevant::Support {
 
 // What a player taps next on the screen showing, front-most first: a dialog's answer (the encore offer's
-// as told), the title's start, the pre-game's way to a play (the heart popup's start, one boost item, the
+// as told), the title's start, Home's play button when told to play from there, the pre-game's way to a play (the heart popup's start, one boost item, the
 // start, the challenge), and the result pages' closes, else the result screen's middle, which closes a
 // page that waits for a touch anywhere. Only a button a finger would reach counts: active, interactable,
 // and with nothing lying over its middle.
@@ -23,6 +23,8 @@ public:
         bool takeEncore = true;
         // The pre-game's boost strip has been tapped once already on this visit.
         bool itemPicked = false;
+        // A play is still to be made and nothing else opens the pre-game from Home.
+        bool playFromHome = false;
     };
     struct Target {
         // None for a touch on the screen itself.

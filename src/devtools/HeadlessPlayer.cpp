@@ -133,7 +133,8 @@ void HeadlessPlayer::watchForStuck(bool tapped) {
     const ScenePuzzle* play = Engine::SceneObject::FindComponentOfType<ScenePuzzle>();
     const bool playRuns = play && (play->State() == ScenePuzzle::E_GameState::eMain ||
                                    Scenes::Puzzle::PlayCapture::IsReplaying());
-    const bool mustAct = shownScene == "pre-game" || shownScene == "result" || (shownScene == "play" && !playRuns);
+    const bool mustAct = shownScene == "pre-game" || shownScene == "result" || (shownScene == "play" && !playRuns) ||
+                         (shownScene == "home" && choices().playFromHome);
     if (tapped || !mustAct || Core::Manager::ScreenTransitionManager::IsSwitching()) {
         framesWithoutTap = 0;
         return;
@@ -144,8 +145,14 @@ void HeadlessPlayer::watchForStuck(bool tapped) {
     stuck = true;
     Engine::Log::Error("The headless player is stuck in the " + shownScene + ": nothing to tap for " +
                        std::to_string(StuckFrames) + " frames; " +
-                       HeadlessButtons::Refusals({options.takeEncore, itemPicked}));
+                       HeadlessButtons::Refusals(choices()));
     Engine::Application::Quit();
+}
+
+// Home's play button is tapped only while a play of the run's count is still to be made.
+HeadlessButtons::Choices HeadlessPlayer::choices() const {
+    const bool playsLeft = options.quitAfterPlays > 0 && playsEnded < options.quitAfterPlays;
+    return {options.takeEncore, itemPicked, options.playFromHome && playsLeft};
 }
 
 // Frames of play are counted whether a piece is tapped or not, so a button's tap does not move the next
@@ -177,7 +184,7 @@ bool HeadlessPlayer::tapButtons() {
     if (Engine::Time::UnscaledTime() - lastTap < TapInterval) {
         return true;
     }
-    const std::optional<HeadlessButtons::Target> target = HeadlessButtons::Next({options.takeEncore, itemPicked});
+    const std::optional<HeadlessButtons::Target> target = HeadlessButtons::Next(choices());
     if (!target) {
         return false;
     }

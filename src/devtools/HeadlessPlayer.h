@@ -17,7 +17,7 @@ namespace Brevant::Support {
 // play to the record. It writes each step, the loading screen's progress and its intro movie into the
 // log, and can end the run once it is back in the pre-game (in Home after the first tutorial's play)
 // after a number of plays. On a screen where a player has to act (the pre-game, a play, the result
-// pages) it says when it has found nothing to tap for StuckFrames frames, names the screen and what it
+// pages, and Home while it is to play from there) it says when it has found nothing to tap for StuckFrames frames, names the screen and what it
 // looked at, and ends the run.
 class HeadlessPlayer : public Engine::Component {
 public:
@@ -25,6 +25,9 @@ public:
         bool takeEncore = true;
         // Ends the run after this many plays, back where the last one left; 0 runs on.
         int quitAfterPlays = 0;
+        // Home's play button is the way to those plays: the run names no stage or mode that Home opens
+        // by itself.
+        bool playFromHome = false;
     };
 
     // Seconds between two taps on buttons, so that a dialog's entry ends before its next tap.
@@ -53,6 +56,7 @@ private:
     void notePage();
     void reportProgress();
     void watchForStuck(bool tapped);
+    HeadlessButtons::Choices choices() const;
 
     Options options;
     double lastTap = -TapInterval;

@@ -15,7 +15,6 @@
 #include "engine/loop/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/text/Font.h"
 #include "engine/ui/TextWidget.h"
 #include "support/EngineFixture.h"
 #include "support/FrameCapture.h"
@@ -112,13 +111,6 @@ protected:
 
 TEST_F(DebugPanelPictureTest, TheOptionsTabOverTheScreen) {
     ASSERT_NE(DebugPanel::Open(DebugPanel::Tab::Options), nullptr);
-    Engine::TextStyle font;
-    font.font = Engine::Font::Open(kFontPath);
-    for (auto* text : Engine::SceneObject::FindComponentsOfType<Engine::TextWidget>()) {
-        Engine::TextStyle style = text->Style();
-        style.font = font.font;
-        text->SetStyle(style);
-    }
     Frames(5);
     auto picture = TestSupport::CaptureFrame();
     ASSERT_TRUE(picture);

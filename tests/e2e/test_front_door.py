@@ -230,6 +230,19 @@ class FrontDoorTest(unittest.TestCase):
                          asked)
 
 
+    def test_with_no_stage_or_mode_the_stand_in_player_plays_from_homes_play_button_and_the_run_ends(self):
+        client = subprocess.run([CLIENT, "--headless", "--frames", str(2 * RUN_SECONDS * 60), "--plays", "1"],
+                                env=self.environment(), stderr=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                text=True, timeout=2 * RUN_SECONDS)
+        log = client.stderr
+        self.assertEqual(client.returncode, 0, log)
+        lines = log.splitlines()
+        taps = self.after(lines, "The headless player taps ")
+        self.assertIn("PlayButton", taps, log)
+        self.assertEqual(self.after(lines, "Home opens the pre-game of stage "), ["20001001"], log)
+        # The run has ended by itself, long before its frames would have, once the play was over.
+        self.assertIn("back in the pre-game after play 1", log)
+
     # One play of the mode at fixed frames, recorded or replayed as the options say: the log's lines until
     # the mark, by default the arrival back in the pre-game.
     def play_once(self, mode, *options, mark="back in the pre-game after play 1"):

@@ -94,6 +94,8 @@ void addTo(std::vector<T*>& list, T* item) {
 void Rendering::DrawFrame(DrawDevice& device) {
     RenderingState& s = renderingState();
     Affine2D toDevice = ScreenToDevice(device);
+    Shader::SetGlobalFloat(Shader::TargetWidthProperty, static_cast<float>(device.Width()));
+    Shader::SetGlobalFloat(Shader::TargetHeightProperty, static_cast<float>(device.Height()));
     s.lastFrameBatches = 0;
     const auto& cameras = CamerasInDrawingOrder();
     if (cameras.empty()) {

@@ -42,6 +42,11 @@ public:
     // Replaces a shader of the same name.
     static void Register(std::shared_ptr<Shader> shader);
 
+    // The size in pixels of the picture being drawn, which the effects' vertices are placed on; the
+    // drawing sets them as it starts a frame, since a window may show the screen scaled.
+    static constexpr const char* TargetWidthProperty = "_TargetWidth";
+    static constexpr const char* TargetHeightProperty = "_TargetHeight";
+
     // Values every shader's effect may read; 0 until set.
     static void SetGlobalFloat(std::string_view name, float value);
     static float GetGlobalFloat(std::string_view name);

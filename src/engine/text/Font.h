@@ -47,6 +47,9 @@ public:
     static void RegisterCjk();
     // The resource of the Japanese face, registered on first use: every caller shares one font.
     static std::shared_ptr<Font> LoadCjk();
+    // What a text whose style names no font is set in: the application's default font, which is the
+    // Japanese face the settings name, so that any label the game places reads without a font of its own.
+    static std::shared_ptr<Font> Default() { return LoadCjk(); }
 
     ~Font() override;
 

@@ -61,12 +61,16 @@ float roomBefore(float box, float used, float share) {
 class TextLayout::Builder {
 public:
     Builder(const TextStyle& style, float width, float height, TextLayoutScratch& scratch)
-        : style_(style), width_(width), height_(height), scratch_(scratch) {}
+        : style_(style),
+          font_(style.font ? style.font : Font::Default()),
+          width_(width),
+          height_(height),
+          scratch_(scratch) {}
 
     // Sets the scratch's decoded text into `layout`, replacing what it held.
     void Build(TextLayout& layout, int size) {
         reset(layout, size);
-        if (!style_.font) {
+        if (!font_) {
             return;
         }
         measure(scratch_.codePoints, size);
@@ -108,7 +112,7 @@ private:
                 items_.push_back({c.codePoint, 0.0f, 0.0f});
                 continue;
             }
-            const ResolvedGlyph glyph = style_.font->Resolve(c.codePoint, c.size, c.bold, c.italic);
+            const ResolvedGlyph glyph = font_->Resolve(c.codePoint, c.size, c.bold, c.italic);
             if (!glyph.face) {
                 continue;
             }
@@ -136,7 +140,7 @@ private:
                 metrics.Include(*chars_[i].glyph.face);
             }
             if (span.begin == span.end) {
-                if (SizedFont* face = style_.font->At(size)) {
+                if (SizedFont* face = font_->At(size)) {
                     metrics.Include(*face);
                 }
             }
@@ -237,6 +241,7 @@ private:
     }
 
     const TextStyle& style_;
+    const std::shared_ptr<Font> font_;
     float width_;
     float height_;
     TextLayoutScratch& scratch_;

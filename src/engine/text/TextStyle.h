@@ -36,7 +36,7 @@ enum class VerticalOverflow { Overflow, Truncate };
 // pixels. The outline and the shadow do not move any glyph: they are drawn around and behind the
 // glyphs the layout places.
 struct TextStyle {
-    std::shared_ptr<Font> font;
+    std::shared_ptr<Font> font;  // none: Font::Default()
     int size = 24;
     Color color = Color::White();
     TextAlignment alignment = TextAlignment::UpperLeft;

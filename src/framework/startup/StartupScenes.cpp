@@ -18,7 +18,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
-#include "engine/text/Font.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/OpacityGroup.h"
 #include "foundation/text/CompositeFormat.h"
@@ -54,7 +53,6 @@
 #include "ui/common/SceneChangeTemplate.h"
 #include "ui/common/TutorialArrowTemplate.h"
 #include "ui/common/UIEffectCanvasTemplate.h"
-#include "ui/popup/UIPopupController.h"
 
 namespace Brevant::Core::Scene {
 namespace {
@@ -176,11 +174,6 @@ void StartupScenes::buildTitle() {
     pageController->controller = scene;
     scene->controller = pageController;
     TitleViewBuilder::Build(*view, *pageController);
-    // The popups' frames write in the title's font.
-    if (Engine::Ref<UI::UIPopupController> popups = UI::UIPopupController::Instance();
-        popups && !popups->textStyle.font) {
-        popups->textStyle.font = Engine::Font::OpenCjk();
-    }
     auto* topSet = root->AddComponent<PellamMC::MCSceneAssets>();
     topSet->DirectoryName = TitleTopDirectory;
     topSet->Assets = TitleTopSet();

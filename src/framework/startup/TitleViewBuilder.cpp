@@ -11,7 +11,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/text/Font.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
 #include "framework/serviceend/UIPopupTitleContactController.h"
@@ -46,20 +45,21 @@ Engine::SceneObject* placed(const char* name, Engine::Transform* parent, Engine:
 }
 
 Engine::TextStyle textStyle(int size, Engine::Color color, Engine::TextAlignment alignment) {
-    static const std::shared_ptr<Engine::Font> font = Engine::Font::OpenCjk();
     Engine::TextStyle style;
-    style.font = font;
     style.size = size;
     style.color = color;
     style.alignment = alignment;
     return style;
 }
 
+// A text only shows: a tap on it reaches what lies under it, so that the words "TOUCH START" start as
+// the page around them does.
 Engine::TextWidget* text(Engine::SceneObject* object, const std::string& value,
                          const Engine::TextStyle& style) {
     auto* widget = object->AddComponent<Engine::TextWidget>();
     widget->SetStyle(style);
     widget->SetText(value);
+    widget->SetHitTarget(false);
     return widget;
 }
 

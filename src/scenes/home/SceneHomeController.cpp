@@ -17,6 +17,7 @@
 #include "ui/common/PopupTemplateParts.h"
 #include "ui/common/ScreenCanvas.h"
 #include "ui/common/TemplateText.h"
+#include "ui/widgets/SceneChange.h"
 #include "ui/widgets/UIButton.h"
 
 namespace Brevant::Scenes::Home {
@@ -94,9 +95,16 @@ void SceneHomeController::init(int pageIndex, std::shared_ptr<Core::Scene::Scene
     SceneBaseController::init(pageIndex, sceneArgs);
     page = pageIndex;
     args = std::move(sceneArgs);
-    if (const StartPlace start = std::exchange(pendingStart(), {}); start.mode != Mode::None) {
-        StartRoutine(openStartPlace(start.mode, start.stageId));
-    }
+    // Home is ready once it is built: the curtain of the switch that brought it opens, and a start place
+    // named for the run opens once it has, so that its switch closes a curtain that is open.
+    UI::SceneChange::SetEnable(false, [self = Engine::Ref<SceneHomeController>(this)] {
+        if (!self) {
+            return;
+        }
+        if (const StartPlace start = std::exchange(pendingStart(), {}); start.mode != Mode::None) {
+            self->StartRoutine(self->openStartPlace(start.mode, start.stageId));
+        }
+    });
 }
 
 // The switch that brought Home is still ending when init runs; the next one waits for it.

@@ -1,14 +1,12 @@
 #include "ui/common/TemplateText.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/text/Font.h"
 #include "engine/ui/TextWidget.h"
 
 namespace Brevant::UI {
 
 Engine::TextStyle TemplateText::Style(int size, Engine::TextAlignment alignment, Engine::Color color) {
     Engine::TextStyle style;
-    style.font = Engine::Font::LoadCjk();
     style.size = size;
     style.alignment = alignment;
     style.color = color;

@@ -10,7 +10,7 @@ class TextWidget;
 
 namespace Brevant::UI {
 
-// The labels of the parts built in code: the application's CJK font, its path registered on first use.
+// The labels of the parts built in code, in the application's default font.
 class TemplateText {
 public:
     static Engine::TextStyle Style(int size, Engine::TextAlignment alignment, Engine::Color color);

@@ -39,7 +39,7 @@ void UIPopupController::OnCreate() {
     Engine::SceneObject* grid = Engine::SceneObject::Create("Grid", GetTransform());
     Engine::LayoutRect::Ensure(grid);
     transGrid = grid->GetTransform();
-    // The style is read as each copy is made: the scene gives the layer its font after the layer wakes.
+    // The style is read as each copy is made, so that one set after the layer wakes counts.
     objPopupInnerTextPrefab = std::make_shared<Engine::Template>(
         "UIPopupInnerText", [layer = Engine::Ref<UIPopupController>(this)](Engine::SceneObject& root) {
             Engine::TextStyle style = layer ? layer->textStyle : Engine::TextStyle{};

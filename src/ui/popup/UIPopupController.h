@@ -62,7 +62,7 @@ public:
 
     Engine::Ref<UIMiniMessageView> miniMessage;
     Engine::Ref<UITouchEffect> touchEffect;
-    // The frames' texts are set in it; the scene gives its font.
+    // The frames' texts are set in it.
     Engine::TextStyle textStyle;
 
 protected:

@@ -52,7 +52,6 @@ void SceneChange::SetEnable(bool enable, OnFinish onFinish) {
         return;
     }
     if (enable) {
-        SetIsSceneChangeing(true);
         curtain->close(std::move(onFinish));
     } else {
         curtain->open(std::move(onFinish));
@@ -102,13 +101,16 @@ void SceneChange::init() {
     }
 }
 
+// An opening still under way is answered first, so that its end, which hides the curtain and ends the
+// change, comes before this close shows the curtain and starts a change again.
 void SceneChange::close(OnFinish onFinish) {
+    maskReduce(std::move(onFinish), true);
+    SetIsSceneChangeing(true);
     if (canvas) {
         canvas->SetEnabled(true);
     }
     isClosed = true;
     shaderTime = 0.0f;
-    maskReduce(std::move(onFinish), true);
     Core::Manager::SoundManager::PlayPreset(Define::SoundDefine::MainPreset::SeSceneChangeClose);
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/loop/Screen.h"
 #include "engine/render/Shader.h"
 #include "ui/widgets/SceneChange.h"
 
@@ -27,8 +26,9 @@ void SceneCurtainShader::Register() {
 
 void SceneCurtainShader::Apply(const Engine::Material& material, std::span<Engine::Vertex> vertices) {
     Engine::Shader::TintByMaterialColor(material, vertices);
-    const Engine::Vec2 centre{static_cast<float>(Engine::Screen::Width()) * 0.5f,
-                              static_cast<float>(Engine::Screen::Height()) * 0.5f};
+    // The vertices stand on the picture drawn, which a scaled window makes another size than the screen.
+    const Engine::Vec2 centre{Engine::Shader::GetGlobalFloat(Engine::Shader::TargetWidthProperty) * 0.5f,
+                              Engine::Shader::GetGlobalFloat(Engine::Shader::TargetHeightProperty) * 0.5f};
     const float halfDiagonal = std::hypot(centre.x, centre.y);
     if (halfDiagonal <= 0.0f) {
         return;

@@ -99,6 +99,24 @@ TEST_F(SdlEventTranslatorTest, FingersAreTouchesOfTheirOwn) {
         (std::vector<Touch>{{1, 100, 75, TouchPhase::Ended}, {2, 50, 25, TouchPhase::Moved}}));
 }
 
+// A window drawing the screen at half its size: a press in the window lands on the screen under it, and
+// a resize keeps the scale.
+TEST_F(SdlEventTranslatorTest, AScaledWindowsPressesAndSizesMapThroughItsScale) {
+    translator_ = Engine::SdlEventTranslator(Engine::WindowScale({200, 100}, {100, 50}));
+    EXPECT_EQ(frameAfter({mouseButton(SDL_MOUSEBUTTONDOWN, 10, 15)}),
+              (std::vector<Touch>{{0, 20, 70, TouchPhase::Began}}));
+    EXPECT_EQ(frameAfter({mouseMotion(50, 25)}), (std::vector<Touch>{{0, 100, 50, TouchPhase::Moved}}));
+    SDL_Event resized{};
+    resized.window.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resized.window.data1 = 150;
+    resized.window.data2 = 50;
+    frameAfter({resized, mouseButton(SDL_MOUSEBUTTONUP, 150, 50)});
+    EXPECT_EQ(Engine::Screen::Width(), 300);
+    EXPECT_EQ(Engine::Screen::Height(), 100);
+    EXPECT_EQ(Input::GetTouch(0), (Touch{0, 300, 0, TouchPhase::Ended}));
+}
+
 TEST_F(SdlEventTranslatorTest, EscapeIsTheBackKeyAndItsRepeatsAreNotPresses) {
     frameAfter({key(SDL_KEYDOWN, SDLK_a), key(SDL_KEYDOWN, SDLK_ESCAPE)});
     EXPECT_TRUE(Input::KeyWentDown(Engine::Key::Escape));

@@ -191,10 +191,19 @@ TEST_F(TextLayoutTest, GlyphKeysTellApartWhatAnAtlasDrawsDifferently) {
     EXPECT_LE(g[0].bounds.maxX, g[0].advance + 1);
 }
 
-TEST_F(TextLayoutTest, NoFontGivesAnEmptyLayout) {
+// A text whose style names no font still shows: it is set in the default font, and its style stays
+// as it was given.
+TEST_F(TextLayoutTest, NoFontIsSetInTheDefaultFont) {
     const TextLayout layout = TextLayout::Make("text", TextStyle{}, 100, 100);
-    EXPECT_TRUE(layout.Lines().empty());
-    EXPECT_TRUE(layout.Glyphs().empty());
+    ASSERT_EQ(layout.Glyphs().size(), 4u);
+    EXPECT_EQ(layout.Lines().size(), 1u);
+    for (const Engine::PlacedGlyph& glyph : layout.Glyphs()) {
+        EXPECT_EQ(glyph.font, Engine::Font::Default().get());
+    }
+    EXPECT_EQ(layout.Style().font, nullptr);
+    TextStyle named;
+    named.font = Engine::Font::Default();
+    EXPECT_FLOAT_EQ(layout.Width(), TextLayout::Make("text", named, 100, 100).Width());
 }
 
 // Everything a drawing reads from a layout, to tell two layouts apart.

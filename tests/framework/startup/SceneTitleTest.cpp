@@ -10,9 +10,13 @@
 
 #include "assets/AssetManager.h"
 #include "assets/loaders/LoaderPaths.h"
+#include "engine/events/CanvasHitTest.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/TextWidget.h"
 #include "foundation/time/DateTime.h"
 #include "foundation/time/ServerTime.h"
 #include "framework/FrameworkFixture.h"
@@ -227,6 +231,26 @@ TEST_F(SceneTitleTest, TheTitleVoiceFollowsTheStoredMemberWhosePortraitIsOnTheDe
     EXPECT_EQ(cue(), MainTop::CvTitle_201) << "portrait missing";
     installArt("sprawlpict", "sprawlpict" + std::to_string(bexi.memberId));
     EXPECT_EQ(cue(), MainTop::CvTitle_105);
+}
+
+// What a finger on the page presses, wherever on it: the words in its middle are no exception.
+TEST_F(SceneTitleTest, ATapOnTheTouchStartWordsReachesTheStartAsATapOnThePageDoes) {
+    openTitle();
+    Frames(2);
+    Engine::TextWidget* words = nullptr;
+    for (Engine::TextWidget* text : Engine::SceneObject::FindComponentsOfType<Engine::TextWidget>()) {
+        words = text->Text() == "TOUCH START" ? text : words;
+    }
+    ASSERT_NE(words, nullptr);
+    const auto corners = words->GetTransform()->GetLayoutRect()->WorldCorners();
+    const Engine::Vec2 onTheWords{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+    const Engine::Vec2 belowTheWords{onTheWords.x, corners[0].y - 40.0f};
+    for (const Engine::Vec2 at : {onTheWords, belowTheWords}) {
+        const std::vector<Engine::PointerHit> hits = Engine::CanvasHitTest::RaycastAll(at);
+        ASSERT_FALSE(hits.empty());
+        EXPECT_TRUE(hits.front().object->GetTransform()->IsChildOf(view->startButton->GetTransform()))
+            << "at " << at.x << ", " << at.y << " the tap lands on " << hits.front().object->Name();
+    }
 }
 
 TEST_F(SceneTitleTest, AShortcutToASceneTheBuildLacksLeavesTheTitleUsable) {

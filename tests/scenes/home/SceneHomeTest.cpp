@@ -5,14 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/layout/UiFixture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "player/stages/Musics.h"
 #include "scenes/home/SceneHomeController.h"
 #include "scenes/pregame/PreGameSceneFixture.h"
 #include "storage/master/EventMasterTables.h"
 #include "storage/records/LocalDBManager.h"
+#include "ui/common/SceneChangeTemplate.h"
+#include "ui/widgets/SceneChange.h"
 #include "ui/widgets/UIButton.h"
 
 namespace {
@@ -67,6 +71,23 @@ TEST_F(SceneHomeTest, ThePlayButtonOpensTheFirstStagesPreGameInMissionMode) {
     const std::vector<std::string> sent = sentPaths();
     EXPECT_NE(std::find(sent.begin(), sent.end(), "/api/mission/prepare_puzzle"), sent.end())
         << "the pre-game opens after the stage's prepare chain";
+}
+
+// The curtain as the start-up makes it: the switch into Home closes it, and Home must open it again, or
+// its buttons refuse every tap while the change seems under way.
+TEST_F(SceneHomeTest, HomeOpensTheCurtainOfItsSwitchAndItsPlayButtonTakesTheFirstTap) {
+    Engine::Template("SceneChange", Brevant::UI::SceneChangeTemplate::Build).Instantiate()->MarkPersistent();
+    Brevant::Core::Manager::ScreenTransitionManager::SwitchStart(Level::Home, 0, true, nullptr);
+    ASSERT_TRUE(Brevant::UI::SceneChange::IsSceneChangeing());
+    SceneHomeController* home = nullptr;
+    ASSERT_TRUE(until([&home] {
+        home = Engine::SceneObject::FindComponentOfType<SceneHomeController>();
+        return home && !Brevant::Core::Manager::ScreenTransitionManager::IsSwitching() &&
+               !Brevant::UI::SceneChange::IsSceneChangeing();
+    })) << "the curtain opens over Home";
+    EXPECT_FALSE(Brevant::UI::SceneChange::Instance()->IsClosed());
+    UiTests::Tap(UiTests::WorldBox(home->playButton->GetTransform()->GetLayoutRect()).Center());
+    EXPECT_EQ(preGameStage(), 101);
 }
 
 TEST_F(SceneHomeTest, AStartStageOpensItsPreGameOnceAndAnUnknownOneStaysHome) {

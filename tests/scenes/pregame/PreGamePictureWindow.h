@@ -12,7 +12,6 @@
 #include "engine/loop/Loop.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/text/Font.h"
 #include "engine/ui/TextWidget.h"
 #include "support/FrameCapture.h"
 #include "support/ReferenceImage.h"
@@ -22,7 +21,7 @@
 namespace PreGameTests {
 
 // The window under Xvfb the pre-game's pictures are taken in: 720 by 1280, a main camera that lives
-// across scene loads, every text in the CJK font so that no picture hangs on the default one.
+// across scene loads; the texts are in the default font, which needs the CJK font installed.
 class PreGamePictureWindow {
 public:
     static constexpr int Width = 720;
@@ -52,18 +51,8 @@ public:
         display.reset();
     }
 
-    static void Fonts() {
-        Engine::TextStyle font;
-        font.font = Engine::Font::Open(FontPath);
-        for (auto* text : Engine::SceneObject::FindComponentsOfType<Engine::TextWidget>()) {
-            Engine::TextStyle style = text->Style();
-            style.font = font.font;
-            text->SetStyle(style);
-        }
-    }
     // The screen after the frames, against the reference of that name.
     static void Expect(const std::string& name, int frames) {
-        Fonts();
         Engine::Loop::StepFrames(frames, 1.0f / 60.0f);
         auto picture = TestSupport::CaptureFrame();
         ASSERT_TRUE(picture);

@@ -54,7 +54,6 @@ TEST_F(ScenePreGameOpeningPictureTest, ThePanelOfAPreGameOpenedFromHomeShowsMiss
 TEST_F(ScenePreGameOpeningPictureTest, TheTeamSwitcherHalfwayThroughItsSlideOut) {
     tap(*controller->view->challengeButton->GetSceneObject());
     Engine::Loop::StepFrames(90, PreGameTests::kOpeningFrame);
-    Window::Fonts();
     controller->teamListController->OnClickArrowRight();
     // Half of the slide out: the stage stands squeezed to half its width, the team not yet changed.
     const int half = static_cast<int>(ScenePreGameBuilder::TeamSlideSeconds / 2 / PreGameTests::kOpeningFrame);

@@ -10,7 +10,6 @@
 #include "engine/loop/Loop.h"
 #include "engine/loop/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/text/Font.h"
 #include "engine/ui/TextWidget.h"
 #include "scenes/pregame/PreGameSceneFixture.h"
 #include "scenes/pregame/ScenePreGameView.h"
@@ -86,7 +85,6 @@ TEST_F(ScenePreGamePictureTest, TheHeartPopupOverTheStartMenuWithThreeHeartsHeld
     }));
     popup->view->OnClickUseHeart(3);
     Engine::TextStyle style;
-    style.font = Engine::Font::Open(kFontPath);
     style.size = 12;
     style.color = Brevant::UI::UIPopupFramePrefabBase::TextColor;
     for (auto* frame : Engine::SceneObject::FindComponentsOfType<Brevant::UI::UIPopupFramePrefab>()) {

@@ -13,7 +13,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/text/Font.h"
 #include "engine/ui/TextWidget.h"
 #include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
@@ -65,7 +64,6 @@ protected:
         ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
         Engine::Camera* camera = TestSupport::AddMainCamera({0.2f, 0.3f, 0.35f, 1.0f});
         camera->SetOrthographicSize(kHeight * 0.01f / 2.0f);
-        style.font = Engine::Font::Open(kFontPath);
         style.size = 24;
         style.color = Brevant::UI::UIPopupFramePrefabBase::TextColor;
         Layer()->textStyle = style;

@@ -16,7 +16,6 @@
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/text/Font.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
 #include "engine/widgets/ScrollArea.h"
@@ -56,7 +55,6 @@ protected:
         ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
         Engine::Camera* camera = TestSupport::AddMainCamera({0.2f, 0.3f, 0.35f, 1.0f});
         camera->SetOrthographicSize(kHeight * 0.01f / 2.0f);
-        Layer()->textStyle.font = Engine::Font::Open(kFontPath);
         Layer()->textStyle.size = 32;
     }
     void TearDown() override {

@@ -12,6 +12,7 @@
 #include "assets/soundmanager/SoundManager.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/loop/Screen.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Vertex.h"
@@ -172,6 +173,23 @@ TEST_F(SceneChangeTest, EveryRefusedOrReplacedMoveAnswersItsCallerExactlyOnce) {
     }
 }
 
+// A scene that opens the curtain and at once switches on, as Home does for a stage named at the start.
+TEST_F(SceneChangeTest, AnOpeningCutShortByACloseLeavesTheCurtainClosingAndTheChangeUnderWay) {
+    closeFully();
+    std::vector<int> calls;
+    SceneChange::SetEnable(false, [&] { calls.push_back(1); });
+    Frames(1, kQuarter);
+    SceneChange::SetEnable(true, [&] { calls.push_back(2); });
+    EXPECT_EQ(calls, std::vector<int>{1}) << "the opening is answered at once";
+    EXPECT_TRUE(SceneChange::IsSceneChangeing());
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(curtain->IsClosed());
+    Frames(5, kQuarter);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    EXPECT_FLOAT_EQ(mask(), 0.0f);
+    EXPECT_TRUE(shown()) << "closed over the switch";
+}
+
 TEST_F(SceneChangeTest, TheClosedPatternScrollsOneTileAPeriodAndWrapsUnseen) {
     curtain->imageTransition->SetSprite(Engine::Sprite::Whole(std::make_shared<Engine::Texture>(64, 64)));
     Engine::LayoutRect* pattern = curtain->imageTransition->GetTransform()->GetLayoutRect();
@@ -264,19 +282,28 @@ TEST_F(SceneChangeTest, EachSceneLoadPutsTheCurtainJustUnderThePopupLayerUnlessI
     EXPECT_EQ(curtain->canvas->SortingOrder(), 7) << "additive loads change nothing";
 }
 
-TEST_F(SceneChangeTest, TheShaderCutsACircleOfTheMaskValueOutOfTheMiddle) {
-    Engine::Material material(SceneCurtainShader::Name);
-    auto alphas = [&](float maskValue) {
-        material.SetFloat(SceneChange::MaskProperty, maskValue);
-        std::vector<Engine::Vertex> vertices(2);
-        vertices[0].position = {Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f};
-        vertices[1].position = {0.0f, 0.0f};
-        SceneCurtainShader::Apply(material, vertices);
-        return std::vector<int>{vertices[0].color.a, vertices[1].color.a};
-    };
-    EXPECT_EQ(alphas(1.0f), (std::vector<int>{0, 0})) << "open: nothing of it is drawn";
-    EXPECT_EQ(alphas(0.0f), (std::vector<int>{255, 255})) << "closed: it covers everything";
-    EXPECT_EQ(alphas(0.5f), (std::vector<int>{0, 255})) << "half closed: the corners are covered";
+// The middle is the drawn picture's, which a window showing a phone's screen scaled to 405 by 720 makes
+// another than the screen's: there a circle about the screen's middle would leave the upper left alone.
+TEST_F(SceneChangeTest, TheShaderCutsACircleOfTheMaskValueOutOfTheMiddleOfThePictureDrawn) {
+    Engine::Screen::SetSize(1080, 1920);
+    for (const Engine::Vec2 picture : {Engine::Vec2{1080.0f, 1920.0f}, Engine::Vec2{405.0f, 720.0f}}) {
+        SCOPED_TRACE(std::to_string(picture.x));
+        Engine::Shader::SetGlobalFloat(Engine::Shader::TargetWidthProperty, picture.x);
+        Engine::Shader::SetGlobalFloat(Engine::Shader::TargetHeightProperty, picture.y);
+        Engine::Material material(SceneCurtainShader::Name);
+        auto alphas = [&](float maskValue) {
+            material.SetFloat(SceneChange::MaskProperty, maskValue);
+            std::vector<Engine::Vertex> vertices(3);
+            vertices[0].position = {picture.x * 0.5f, picture.y * 0.5f};
+            vertices[1].position = {0.0f, 0.0f};
+            vertices[2].position = {picture.x, picture.y};
+            SceneCurtainShader::Apply(material, vertices);
+            return std::vector<int>{vertices[0].color.a, vertices[1].color.a, vertices[2].color.a};
+        };
+        EXPECT_EQ(alphas(1.0f), (std::vector<int>{0, 0, 0})) << "open: nothing of it is drawn";
+        EXPECT_EQ(alphas(0.0f), (std::vector<int>{255, 255, 255})) << "closed: it covers everything";
+        EXPECT_EQ(alphas(0.5f), (std::vector<int>{0, 255, 255})) << "half closed: every corner is covered";
+    }
 }
 
 // The curtain in a client whose sound manager has started with the sound the application carries.

@@ -7,14 +7,6 @@
 #include "engine/loop/Screen.h"
 
 namespace Engine {
-namespace {
-
-// SDL's window coordinates run down from the top.
-float screenY(float windowY) {
-    return static_cast<float>(Screen::Height()) - windowY;
-}
-
-}  // namespace
 
 void SdlEventTranslator::Handle(const SDL_Event& event) {
     switch (event.type) {
@@ -55,9 +47,11 @@ void SdlEventTranslator::Handle(const SDL_Event& event) {
 // change only, so a restore from a maximised window, which was never paused, tells nothing.
 void SdlEventTranslator::handleWindow(const SDL_WindowEvent& window) {
     switch (window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            Screen::SetSize(window.data1, window.data2);
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            const WindowScale::Size screen = scale_.ScreenFor({window.data1, window.data2});
+            Screen::SetSize(screen.width, screen.height);
             break;
+        }
         case SDL_WINDOWEVENT_LEAVE:
             Input::InjectMouseLeave();
             break;
@@ -84,11 +78,10 @@ void SdlEventTranslator::handleMouse(const SDL_Event& event) {
         if (event.motion.which == SDL_TOUCH_MOUSEID) {
             return;
         }
-        float x = static_cast<float>(event.motion.x);
-        float y = screenY(static_cast<float>(event.motion.y));
-        Input::InjectMouseMove(x, y);
+        const Vec2 at = toScreen(event.motion.x, event.motion.y);
+        Input::InjectMouseMove(at.x, at.y);
         if (mouseDown_) {
-            Input::InjectTouchMove(kMouseFingerId, x, y);
+            Input::InjectTouchMove(kMouseFingerId, at.x, at.y);
         }
         return;
     }
@@ -96,15 +89,18 @@ void SdlEventTranslator::handleMouse(const SDL_Event& event) {
     if (button.button != SDL_BUTTON_LEFT || button.which == SDL_TOUCH_MOUSEID) {
         return;
     }
-    float x = static_cast<float>(button.x);
-    float y = screenY(static_cast<float>(button.y));
+    const Vec2 at = toScreen(button.x, button.y);
     if (event.type == SDL_MOUSEBUTTONDOWN) {
         mouseDown_ = true;
-        Input::InjectTouchDown(kMouseFingerId, x, y);
+        Input::InjectTouchDown(kMouseFingerId, at.x, at.y);
     } else {
         mouseDown_ = false;
-        Input::InjectTouchUp(kMouseFingerId, x, y);
+        Input::InjectTouchUp(kMouseFingerId, at.x, at.y);
     }
+}
+
+Vec2 SdlEventTranslator::toScreen(int windowX, int windowY) const {
+    return scale_.ToScreen({static_cast<float>(windowX), static_cast<float>(windowY)}, Screen::Height());
 }
 
 // Finger positions come as fractions of the window.

@@ -21,10 +21,26 @@ void quitVideo() {
     Log::Error(std::string(what) + ": " + SDL_GetError());
 }
 
+// A centred window opens on the first display.
+constexpr int kDisplayOpenedOn = 0;
+
+// The size asked for, else the screen's fitted into the usable part of the display (the screen's own
+// when the display cannot tell its size).
+WindowScale::Size windowSize(const WindowBackend::Options& options, WindowScale::Size screen) {
+    if (options.size) {
+        return *options.size;
+    }
+    SDL_Rect usable{};
+    if (!options.fitDisplay || SDL_GetDisplayUsableBounds(kDisplayOpenedOn, &usable) != 0) {
+        return screen;
+    }
+    return WindowScale::FitToDisplay(screen, usable.h);
+}
+
 }  // namespace
 
-WindowBackend::WindowBackend(SDL_Window* window, std::unique_ptr<SdlDrawDevice> device)
-    : window_(window), device_(std::move(device)) {}
+WindowBackend::WindowBackend(SDL_Window* window, std::unique_ptr<SdlDrawDevice> device, WindowScale scale)
+    : window_(window), device_(std::move(device)), translator_(scale) {}
 
 WindowBackend::~WindowBackend() {
     device_.reset();
@@ -43,14 +59,20 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const Options& options) {
         quitVideo();
         return nullptr;
     }
-    SDL_Window* window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         Screen::Width(), Screen::Height(), SDL_WINDOW_RESIZABLE);
+    const WindowScale::Size screen{Screen::Width(), Screen::Height()};
+    const WindowScale::Size size = windowSize(options, screen);
+    const WindowScale scale(screen, size);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(kDisplayOpenedOn),
+                                          SDL_WINDOWPOS_CENTERED_DISPLAY(kDisplayOpenedOn), size.width,
+                                          size.height, SDL_WINDOW_RESIZABLE);
     if (!window) {
         logSdlFailure("Cannot open a window");
         quitVideo();
         return nullptr;
     }
+    // A window of another shape gives the screen its shape.
+    const WindowScale::Size shown = scale.ScreenFor(size);
+    Screen::SetSize(shown.width, shown.height);
     // SDL would otherwise put the software renderer's picture on the screen through OpenGL.
     if (options.softwareRenderer) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -64,7 +86,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const Options& options) {
         return nullptr;
     }
     return std::unique_ptr<WindowBackend>(
-        new WindowBackend(window, std::make_unique<SdlDrawDevice>(renderer)));
+        new WindowBackend(window, std::make_unique<SdlDrawDevice>(renderer), scale));
 }
 
 void WindowBackend::PollInput() {

@@ -15,7 +15,6 @@
 #include "engine/loop/Loop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PictureFolder.h"
-#include "engine/text/Font.h"
 #include "puzzle/view/ChainEffectManager.h"
 #include "puzzle/view/PresentationTemplates.h"
 #include "puzzle/view/effects/EffectSkillPickUp.h"
@@ -61,15 +60,11 @@ protected:
         }
     }
 
-    // The pooled pop-ups' texts in the test font, at the world's scale.
+    // The pooled pop-ups' texts at the world's scale.
     void dressPopups() {
-        const auto font = Engine::Font::Open(kFontPath);
         played->_scoreEfxQueue.ForEach([&](EffectScore* popup) {
             for (Engine::WorldText* text :
                  {popup->_chainText.Get(), popup->_chainValueText.Get(), popup->_scoreText.Get()}) {
-                Engine::TextStyle style = text->Style();
-                style.font = font;
-                text->SetStyle(style);
                 text->SetPixelsPerUnit(1.0f);
                 text->SetSortingOrder(300);
             }

@@ -45,6 +45,18 @@ inline std::shared_ptr<Engine::Sprite> Picture(float size) {
     return std::make_shared<Engine::Sprite>(nullptr, Engine::Rect{0, 0, size, size});
 }
 
+// What a play writes into the counters a few seconds before its end: 3.2 s of 60 left, a combo of 42,
+// 120 coins and a score of 123,456 on its way.
+inline void WriteCountersNearTheEnd(ScenePuzzlePresentation& seam) {
+    seam.SetTimerValue(3.2f / 60.0f, 60.0f);
+    seam.UpdateComboCount(42);
+    seam.UpdateCoins(120);
+    ScenePuzzleView::ScoreParam param;
+    param.score = 123'456;
+    param.delCount = 3;
+    seam.CreateScoreDirection(param);
+}
+
 // The puzzle view with a heads-up display whose every meter, counter and panel is wired as the scene
 // wires them, each on an object of its own, and a leader of the given level in the player's team. The
 // stage reaches it through the presentation seam.

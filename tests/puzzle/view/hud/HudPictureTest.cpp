@@ -12,7 +12,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Canvas.h"
-#include "engine/text/Font.h"
 #include "foundation/text/MessageCatalog.h"
 #include "puzzle/view/hud/UIGameMainTemplate.h"
 #include "support/FrameCapture.h"
@@ -54,13 +53,6 @@ protected:
         hud->GetComponent<Engine::Canvas>()->SetScaleFactor(0.5f);
         hudMain = hud->GetComponent<UIGameMain>();
         view->_mainUI = hudMain;
-        Engine::TextStyle style;
-        style.font = Engine::Font::Open(kFontPath);
-        for (auto* text : hud->GetComponentsInChildren<Engine::TextWidget>(true)) {
-            style.size = text->Style().size;
-            style.alignment = text->Style().alignment;
-            text->SetStyle(style);
-        }
     }
     void TearDown() override {
         if (display) {
@@ -92,15 +84,11 @@ TEST_F(HudPictureTest, MidShowtimeWithTheCountdownAndATowerMissionsFaces) {
     hudMain->UpdateMissionDisp(&item, true, {101, 102, 103}, {101, 102});
 
     ScenePuzzlePresentation seam(view, nullptr);
-    seam.SetTimerValue(3.2f / 60.0f, 60.0f);
+    WriteCountersNearTheEnd(seam);
     seam.UpdateSkillMeater(70.0f, 100);
-    seam.UpdateComboCount(42);
-    seam.UpdateCoins(120);
-    ScenePuzzleView::ScoreParam param;
-    param.score = 123'456;
-    param.delCount = 3;
-    seam.CreateScoreDirection(param);
     seam.SetFeverMode(true);
+    ScenePuzzleView::ScoreParam param;
+    param.delCount = 3;
     param.score = 2'500;
     param.isFever = true;
     seam.CreateScoreDirection(param);

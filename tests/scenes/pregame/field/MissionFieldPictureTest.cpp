@@ -10,7 +10,6 @@
 #include "engine/backend/Backend.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/Camera.h"
-#include "engine/text/Font.h"
 #include "engine/ui/TextWidget.h"
 #include "player/tutorial/Tutorial.h"
 #include "scenes/pregame/field/FieldFixture.h"
@@ -46,9 +45,7 @@ protected:
         ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
         Engine::Camera* camera = TestSupport::AddMainCamera({0.2f, 0.3f, 0.35f, 1.0f});
         camera->SetOrthographicSize(kHeight * 0.01f / 2.0f);
-        font = Engine::Font::Open(kFontPath);
         Engine::TextStyle style = Layer()->textStyle;
-        style.font = font;
         style.size = 24;
         style.color = Brevant::UI::UIPopupFramePrefabBase::TextColor;
         Layer()->textStyle = style;
@@ -63,11 +60,6 @@ protected:
     }
 
     ::testing::AssertionResult Shows(const std::string& reference) {
-        for (auto* text : Engine::SceneObject::FindComponentsOfType<Engine::TextWidget>(true)) {
-            Engine::TextStyle style = text->Style();
-            style.font = font;
-            text->SetStyle(style);
-        }
         Frames(40);
         auto picture = TestSupport::CaptureFrame();
         if (!picture) {
@@ -76,7 +68,6 @@ protected:
         return TestSupport::MatchesReference(*picture, "scenes/references/" + reference);
     }
 
-    std::shared_ptr<Engine::Font> font;
     std::optional<TestSupport::VirtualDisplay> display;
 };
 

@@ -11,7 +11,6 @@
 #include "engine/loop/Loop.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/text/Font.h"
 #include "engine/ui/TextWidget.h"
 #include "player/DataManager.h"
 #include "player/Helpers.h"
@@ -58,7 +57,6 @@ protected:
         ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
         Engine::Camera* camera = TestSupport::AddMainCamera({0.2f, 0.3f, 0.35f, 1.0f});
         camera->SetOrthographicSize(kHeight * 0.01f / 2.0f);
-        style.font = Engine::Font::Open(kFontPath);
         style.size = 22;
         style.color = Brevant::UI::UIPopupFramePrefabBase::TextColor;
         Engine::SceneObject::Create("PopupLayer")->AddComponent<Brevant::UI::UIPopupController>()->textStyle =
@@ -99,7 +97,6 @@ protected:
         Engine::Loop::StepFrames(5, 1.0f / 60.0f);
         for (auto* text : Engine::SceneObject::FindComponentsOfType<Engine::TextWidget>()) {
             Engine::TextStyle styled = text->Style();
-            styled.font = style.font;
             styled.size = style.size;
             styled.color = style.color;
             text->SetStyle(styled);

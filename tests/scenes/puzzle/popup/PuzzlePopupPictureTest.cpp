@@ -12,7 +12,6 @@
 #include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/text/Font.h"
 #include "engine/ui/TextWidget.h"
 #include "puzzle/stage/missions/MissionItemBase.h"
 #include "puzzle/stage/missions/MissionMng.h"
@@ -54,18 +53,12 @@ protected:
         ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
         Engine::Camera* camera = TestSupport::AddMainCamera({0.1f, 0.08f, 0.18f, 1.0f});
         camera->SetOrthographicSize(kHeight * 0.01f / 2.0f);
-        style.font = Engine::Font::Open(kFontPath);
         style.size = 24;
         style.color = Brevant::UI::UIPopupFramePrefabBase::TextColor;
         Layer()->textStyle = style;
         hud = UIGameMainTemplate::Make()->Instantiate()->GetComponent<UIGameMain>();
         hud->Init(Brevant::Define::GameDefine::StageType::Normal);
         hud->UpdateScoreCounter(120705, 3);
-        for (auto* text : hud->GetSceneObject()->GetComponentsInChildren<Engine::TextWidget>(true)) {
-            Engine::TextStyle own = text->Style();
-            own.font = style.font;
-            text->SetStyle(own);
-        }
     }
     void TearDown() override {
         if (display) {
@@ -79,11 +72,6 @@ protected:
     }
 
     ::testing::AssertionResult Shows(Engine::Component& popup, const std::string& reference) {
-        for (auto* text : popup.GetSceneObject()->GetComponentsInChildren<Engine::TextWidget>(true)) {
-            Engine::TextStyle own = text->Style();
-            own.font = style.font;
-            text->SetStyle(own);
-        }
         Frames(40);
         auto picture = TestSupport::CaptureFrame();
         if (!picture) {

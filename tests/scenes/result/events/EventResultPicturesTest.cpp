@@ -13,7 +13,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
-#include "engine/text/Font.h"
 #include "engine/ui/TextWidget.h"
 #include "framework/navigation/MCSceneAssets.h"
 #include "scenes/result/ResultPageTemplates.h"
@@ -53,7 +52,6 @@ protected:
         ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
         Engine::Camera* camera = TestSupport::AddMainCamera({0.2f, 0.3f, 0.35f, 1.0f});
         camera->SetOrthographicSize(kHeight * 0.01f / 2.0f);
-        style.font = Engine::Font::Open(kFontPath);
         style.size = 24;
         style.color = {1.0f, 1.0f, 1.0f, 1.0f};
         auto* set = Engine::SceneObject::Create(ResultPageTemplates::PagesDirectory)

@@ -13,7 +13,6 @@
 #include "engine/scene/Canvas.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
-#include "engine/text/Font.h"
 #include "player/DataManager.h"
 #include "scenes/result/missions/DailyMissionView.h"
 #include "scenes/result/missions/DailyMissionViewTemplate.h"
@@ -158,7 +157,6 @@ protected:
         ASSERT_TRUE(display->Started()) << display->Failure();
         ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
         TestSupport::AddMainCamera({0.15f, 0.2f, 0.25f, 1.0f});
-        style.font = Engine::Font::Open(kFontPath);
         style.size = 24;
         style.color = {1.0f, 1.0f, 1.0f, 1.0f};
     }

@@ -10,7 +10,6 @@
 #include "engine/backend/Backend.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/Camera.h"
-#include "engine/text/Font.h"
 #include "engine/ui/TextWidget.h"
 #include "scenes/result/missions/MissionsPageFixture.h"
 #include "scenes/result/missions/MissionsPageTemplates.h"
@@ -58,7 +57,6 @@ protected:
         ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
         Engine::Camera* camera = TestSupport::AddMainCamera({0.2f, 0.3f, 0.35f, 1.0f});
         camera->SetOrthographicSize(kHeight * 0.01f / 2.0f);
-        style.font = Engine::Font::Open(kFontPath);
         style.size = 24;
         style.color = {1.0f, 1.0f, 1.0f, 1.0f};
         if (auto layer = Brevant::UI::UIPopupController::Instance()) {

@@ -14,7 +14,6 @@
 #include "assets/loaders/catalog/SkillCenterCutInImageB.h"
 #include "engine/device/Vibration.h"
 #include "engine/input/Input.h"
-#include "engine/loop/Time.h"
 #include "engine/routine/WaitInstructions.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
@@ -41,6 +40,7 @@
 #include "puzzle/stage/missions/MissionItemBaseTower.h"
 #include "puzzle/stage/modes/ScenePuzzleModeConductor.h"
 #include "puzzle/stage/modifiers/AppData.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
@@ -1172,16 +1172,16 @@ void ScenePuzzleModel::enterFever() {
     bootSupportSkills(Timing::eBetweenFever, 1);
 }
 
-void ScenePuzzleModel::updateCounters() {
+void ScenePuzzleModel::updateCounters(float deltaTime) {
     if (!PuzzleOptions::DebugTimerStop && !GameTimer::IsTutorial()) {
-        _Timer.Update();
+        _Timer.Update(deltaTime);
     }
     if (!_feverConductor.IsFever()) {
         if (!tapBlockMng || !tapBlockMng->IsDeletingBlocks()) {
-            _comboConductor.UpdateTimer();
+            _comboConductor.UpdateTimer(deltaTime);
         }
-        _feverConductor.UpdateFeverSubTimer();
-    } else if (_feverConductor.UpdateFeverTimer()) {
+        _feverConductor.UpdateFeverSubTimer(deltaTime);
+    } else if (_feverConductor.UpdateFeverTimer(deltaTime)) {
         if (tapBlockMng) {
             tapBlockMng->SetIsFever(false);
         }
@@ -1264,11 +1264,11 @@ void ScenePuzzleModel::updateDebugView() const {
     debugView(figures);
 }
 
-void ScenePuzzleModel::OnUpdate(bool enableUpdate) {
+void ScenePuzzleModel::OnUpdate(const FrameTime& frame, bool enableUpdate) {
     // The last bonus stops the play's clocks, yet the support skills booted by it run on.
-    SupportSkillManager::Instance().UpdateSkill(enableUpdate || SupportSkillManager::IsLastBonusEnter());
+    SupportSkillManager::Instance().UpdateSkill(frame.delta, enableUpdate || SupportSkillManager::IsLastBonusEnter());
     if (tapBlockMng) {
-        tapBlockMng->Update_(Engine::Time::DeltaTime());
+        tapBlockMng->Update_(frame.delta);
     }
     if (enableUpdate) {
         if (tapBlockMng && AppData::EnableHilightBlock()) {
@@ -1287,7 +1287,7 @@ void ScenePuzzleModel::OnUpdate(bool enableUpdate) {
         }
     }
     if (enableUpdate) {
-        updateCounters();
+        updateCounters(frame.delta);
         updateCardSkills();
     }
     updateDebugView();

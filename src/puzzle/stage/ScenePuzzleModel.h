@@ -47,6 +47,7 @@ class Music;
 namespace Brevant::Scenes::Puzzle {
 
 class BlockManagerWithTap;
+struct FrameTime;
 class ScenePuzzleModeConductor;
 class TutorialBoard;
 
@@ -132,7 +133,7 @@ public:
     // Binds the counters and the board's hooks, sets the board up and starts loading the play's
     // pictures; `didLoad` is raised once they are in.
     void Init(BlockManagerWithTap* tapBlockManager, std::function<void()> didLoad = nullptr);
-    void OnUpdate(bool enableUpdate);
+    void OnUpdate(const FrameTime& frame, bool enableUpdate);
     void Dispose();
     // The play is over without a further encore: the cards that fire at the end, and every card still
     // ready, are granted.
@@ -238,7 +239,7 @@ private:
     void showBombPopUp(const BlockItem& bomb) const;
     void updateTap();
     void enterFever();
-    void updateCounters();
+    void updateCounters(float deltaTime);
     void updateCardSkills();
     void scoreDeleteList(bool atFirstPiece, float rate);
     template <class Call>

@@ -8,7 +8,6 @@
 #include "assets/sound/SoundPlayer.h"
 #include "assets/soundmanager/SoundManager.h"
 #include "engine/loop/Application.h"
-#include "engine/loop/Time.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/navigation/ScreenTransitionManager.h"
@@ -25,6 +24,7 @@
 #include "puzzle/stage/input/PuzzleTapManager.h"
 #include "puzzle/stage/missions/MissionMng.h"
 #include "puzzle/stage/modes/ScenePuzzleModeConductor.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "puzzle/stage/timers/UtilityCoroutine.h"
 #include "puzzle/stage/tuning/PuzzleDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
@@ -82,17 +82,19 @@ void ScenePuzzle::OnUpdate() {
     if (!board || isPlayEnding) {
         return;
     }
-    PuzzleTapManager::Instance().OnUpdate();
+    // One reading of the frame for every piece of the play stepped in it.
+    const FrameTime& frame = FrameTime::Current();
+    PuzzleTapManager::Instance().OnUpdate(frame.delta);
     if (Core::Manager::SoundPlayer* player = SoundManager::Player()) {
         player->UpdateVoSource();
     }
-    _funBtnTimer.Update(true);
+    _funBtnTimer.Update(frame.delta, true);
     puzzleMain();
     const bool enableUpdate = Timer::IsTimerUpdate() && Timer::IsTimerUpdateSupport() && _State != E_GameState::eMax;
-    model.OnUpdate(enableUpdate);
-    unlockTimer->Update(enableUpdate);
+    model.OnUpdate(frame, enableUpdate);
+    unlockTimer->Update(frame.delta, enableUpdate);
     if (tutorialBoard) {
-        tutorialBoard->Update(Engine::Time::DeltaTime());
+        tutorialBoard->Update(frame.delta);
     }
     presentation->DrawChainLine(board->BlockGroups());
     presentation->DrawBlockEdge(board->BlockGroups());

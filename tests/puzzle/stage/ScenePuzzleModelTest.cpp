@@ -29,6 +29,7 @@
 #include "puzzle/stage/modes/GameModeConductorImpl.h"
 #include "puzzle/stage/modes/ScenePuzzleModeConductor.h"
 #include "puzzle/stage/modifiers/AppData.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
@@ -769,7 +770,7 @@ protected:
     static void CoolDown() {
         for (int i = 0; i < 200 && PuzzleTapManager::Instance().IsCoolTime(); ++i) {
             Frames(1);
-            PuzzleTapManager::Instance().OnUpdate();
+            PuzzleTapManager::Instance().OnUpdate(FrameTime::Current().delta);
         }
     }
 
@@ -786,22 +787,22 @@ TEST_F(ScenePuzzleModelTapTest, AFingerThatHitAPieceBlocksTapsUntilItIsLifted) {
     CoolDown();
 
     Touch(Engine::Input::InjectTouchDown, 1, first);
-    model.OnUpdate(true);
+    model.OnUpdate(FrameTime::Current(), true);
     ASSERT_EQ(popUps.size(), 1u);
 
     CoolDown();
     Touch(Engine::Input::InjectTouchDown, 2, second);
-    model.OnUpdate(true);
+    model.OnUpdate(FrameTime::Current(), true);
     EXPECT_EQ(popUps.size(), 1u);
 
     // Lifting frees the lock for the next frame; the second finger then taps anew.
     Touch(Engine::Input::InjectTouchUp, 1, first);
-    model.OnUpdate(true);
+    model.OnUpdate(FrameTime::Current(), true);
     Touch(Engine::Input::InjectTouchUp, 2, second);
-    model.OnUpdate(true);
+    model.OnUpdate(FrameTime::Current(), true);
     CoolDown();
     Touch(Engine::Input::InjectTouchDown, 2, second);
-    model.OnUpdate(true);
+    model.OnUpdate(FrameTime::Current(), true);
     EXPECT_EQ(popUps.size(), 2u);
 }
 

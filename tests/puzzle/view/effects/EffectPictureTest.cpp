@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PictureFolder.h"
 #include "engine/text/Font.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "puzzle/view/ChainEffectManager.h"
 #include "puzzle/view/PresentationTemplates.h"
 #include "puzzle/view/effects/EffectSkillPickUp.h"
@@ -205,7 +206,7 @@ TEST_F(EffectPictureTest, TheBoardMidPlayShowsBurstsSpheresPopupsAndFlares) {
     view->CreateScoreDirection(score);
     for (int frame = 0; frame < 12; ++frame) {
         Frames(1);
-        flares.UpdatePosition();
+        flares.UpdatePosition(FrameTime::Current().delta);
     }
     auto picture = TestSupport::CaptureFrame();
     ASSERT_TRUE(picture);

@@ -354,7 +354,7 @@ void ScenePuzzle::encore() {
 
 void ScenePuzzle::encoreGranted() {
     StageServices::PlayPreset(Sound::MainPuzzle::SeGameStart);
-    model.EncoreSetting();
+    model.Ending().EncoreSetting();
     presentation->SetTimerValue(model.Timer().PastRate(), model.Timer().Max());
     presentation->PlayDirectionAnimReadyGo(true, [self = Engine::Ref<ScenePuzzle>(this)] {
         if (!self) {
@@ -372,7 +372,7 @@ void ScenePuzzle::encoreGranted() {
 void ScenePuzzle::closeWithoutEncore() {
     feverFinishing();
     EffectSkillEssany::EndLoop();
-    model.OnPlayEnd();
+    model.Ending().OnPlayEnd();
     const float wait = isFeverAtTimeUp ? PuzzleDefine::ForEndIntervalInFever : PuzzleDefine::ForEndIntervalNotFever;
     routines.push_back(UtilityCoroutine::Run::WaitFunc(*this, wait, [this] { lastBonusToEnd(); }));
 }
@@ -380,9 +380,9 @@ void ScenePuzzle::closeWithoutEncore() {
 void ScenePuzzle::feverFinishing() {
     presentation->ShowTimeUpLight(-1.0f);
     if (model.IsFeverMode()) {
-        model.AddFeverScoreToScore();
+        model.Ending().AddFeverScoreToScore();
         presentation->SetFeverMode(false);
-        model.ForceEndFever();
+        model.Ending().ForceEndFever();
     }
 }
 
@@ -391,7 +391,7 @@ void ScenePuzzle::lastBonusToEnd() {
     const bool continuous = support.IsContinuouslySkillExecution();
     support.ForceEndExecutingSkill(SupportSkillManager::EBootType::eContinuously, {Timing::eAlways});
     support.ForceEndExecutingSkill(SupportSkillManager::EBootType::ePassive, {});
-    if (!isBootedLastBonus && model.IsNeedLastBonusExec()) {
+    if (!isBootedLastBonus && model.Ending().IsNeedLastBonusExec()) {
         StageServices::PlayPreset(Sound::MainPuzzle::SeLastBonus);
         SupportSkillManager::SetIsLastBonusEnter(true);
         support.UpdateBootConditions(Timing::eBetweenLastBonus, 0);
@@ -409,7 +409,7 @@ void ScenePuzzle::lastBonusToEnd() {
 
 void ScenePuzzle::lastBonus() {
     isBootedLastBonus = true;
-    const bool ended = model.LastBonusExec(
+    const bool ended = model.Ending().LastBonusExec(
         [this](Engine::Vec3 at) { presentation->EffectEmit(EffectManager::E_Effect::eExplosion_LastBonus, at, nullptr, false); },
         [this](std::function<void()> onEnd) { presentation->LastBonusSpotAnimation(nullptr, std::move(onEnd)); });
     if (ended) {
@@ -429,7 +429,7 @@ void ScenePuzzle::end() {
     }
     const Engine::Ref<ScenePuzzle> self(this);
     awaitingServer = true;
-    model.TransmitGameResult(
+    model.Ending().TransmitGameResult(
         [self](std::shared_ptr<App::GameResult::GameResult> result, const App::GameResult::Score& score) {
             if (!self) {
                 return;

@@ -254,9 +254,9 @@ TEST_F(ScenePuzzleModelSetUpTest, TheBeginnerTutorialFillsItsGaugeQuicklyAndHand
     EXPECT_FALSE(script.IsEnterShowTimeCheckFunc());
     EXPECT_EQ(MissionMng::Instance().GetCurrentMusicMission(), nullptr) << "no mission in the tutorial";
     SkillConductor::SetIsEnableAddGuage(true);
-    model.addSkillCounter(10 * SkillConductor::GuageExpand - 1, SkillConductor::AddMethodOption::None);
+    model.Scoring().addSkillCounter(10 * SkillConductor::GuageExpand - 1, SkillConductor::AddMethodOption::None);
     EXPECT_FALSE(model.IsSkillEnable());
-    model.addSkillCounter(1, SkillConductor::AddMethodOption::None);
+    model.Scoring().addSkillCounter(1, SkillConductor::AddMethodOption::None);
     EXPECT_TRUE(model.IsSkillEnable()) << "ten pieces' worth fill the tutorial's gauge";
     model.Dispose();
     EXPECT_FALSE(static_cast<bool>(script.BtnEnableFunc));
@@ -294,7 +294,7 @@ TEST_F(ScenePuzzleModelSetUpTest, TheFirstTutorialStageExplainsTheSkillOnceWhenT
         Timer::SetIsTimerUpdate(true);
         model.Skill().Init(nullptr, 1);
         SkillConductor::SetIsEnableAddGuage(true);
-        model.addSkillCounter(SkillConductor::GuageExpand, SkillConductor::AddMethodOption::None);
+        model.Scoring().addSkillCounter(SkillConductor::GuageExpand, SkillConductor::AddMethodOption::None);
         ASSERT_TRUE(model.IsSkillEnable());
 
         model.OnUpdate(FrameTime::Current(), false);

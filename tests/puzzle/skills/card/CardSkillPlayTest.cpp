@@ -121,9 +121,9 @@ TEST_F(CardSkillPlayTest, ClosedFramesFireNothingAndThePlayEndGrantsTheEndCards)
     play.OnUpdate(FrameTime::Current(), true);
     EXPECT_EQ(play.GetScore(), 5000u);
     EXPECT_EQ(play.GetGold(), 0);
-    play.OnPlayEnd();
+    play.Ending().OnPlayEnd();
     EXPECT_EQ(play.GetGold(), 40);
-    const auto logs = play.GenerateCardLogDataList();
+    const auto logs = play.Ending().GenerateCardLogDataList();
     ASSERT_EQ(logs.size(), 2u);
     EXPECT_EQ(logs[0].comp, 1);
     EXPECT_EQ(logs[1].comp, 1);
@@ -132,14 +132,14 @@ TEST_F(CardSkillPlayTest, ClosedFramesFireNothingAndThePlayEndGrantsTheEndCards)
 TEST_F(CardSkillPlayTest, ABombCaughtInAnInducedBlastBooksTheBombCardForTheNextFrame) {
     // Option 2: coin bombs only.
     ScenePuzzleModel& play = Play({worn(Trigger::EraseBomb, 1, Effect::Score, Value::RealNumber, 700, 2)});
-    play.exBombEffect(BlockItem::E_BombType::eNormal);
+    play.Scoring().exBombEffect(BlockItem::E_BombType::eNormal);
     play.OnUpdate(FrameTime::Current(), true);
     EXPECT_EQ(play.GetScore(), 0u);
-    play.exBombEffect(BlockItem::E_BombType::eCoin);
+    play.Scoring().exBombEffect(BlockItem::E_BombType::eCoin);
     EXPECT_EQ(play.GetScore(), 0u) << "granted by the frame, not by the bomb";
     play.OnUpdate(FrameTime::Current(), true);
     EXPECT_EQ(play.GetScore(), 700u);
-    EXPECT_EQ(play.GenerateCardLogDataList().front().comp, 1);
+    EXPECT_EQ(play.Ending().GenerateCardLogDataList().front().comp, 1);
 }
 
 TEST_F(CardSkillPlayTest, ABombCardWidensTheFirstBlastOfTheBoardOnly) {

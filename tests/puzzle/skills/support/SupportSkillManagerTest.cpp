@@ -200,7 +200,7 @@ TEST_F(SupportSkillManagerTest, TheModelStepsACoinSkillAndPaysItsBonusIntoThePla
         manager().UpdateBootConditions(Timing::eTimesForEnd, 0);
         ASSERT_EQ(AppData::CoinRiseRate(), 300) << c.name;
         // An empty erase whose coin roll pays its bound of 1000, at the raised rate.
-        model.CalcScore(ScenePuzzleModel::E_ScoreCalcType::eNormal, {}, {}, BlockItem::E_BombType::eMax, 1.0f,
+        model.Scoring().CalcScore(ScenePuzzleModel::E_ScoreCalcType::eNormal, {}, {}, BlockItem::E_BombType::eMax, 1.0f,
                         1000, 1000);
         const int32_t before = model.GetGold();
         ASSERT_EQ(before, 1000) << c.name;

@@ -24,6 +24,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "puzzle/view/ChainEffectManager.h"
 #include "puzzle/view/ExtraEffectManager.h"
 #include "puzzle/view/effects/EffectSkillPickUp.h"
@@ -162,7 +163,7 @@ void BM_FlaresAndOverlaysFollowTheirPieces(benchmark::State& state) {
     ExtraEffectManager& extra = ExtraEffectManager::Instance();
     const TestSupport::AllocationMeter meter;
     for (auto _ : state) {
-        chain.UpdatePosition();
+        chain.UpdatePosition(FrameTime::Current().delta);
         extra.UpdatePosition();
     }
     BenchSupport::ReportAllocationsPerFrame(state, meter);

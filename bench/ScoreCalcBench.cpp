@@ -48,7 +48,7 @@ void BM_CalcScoreOf45Pieces(benchmark::State& state) {
     model.Init(nullptr);
     const std::vector<BlockItem*> pieces = benchPieces();
     for (auto _ : state) {
-        model.CalcScore(ScenePuzzleModel::E_ScoreCalcType::eNormal, {}, pieces, BlockItem::E_BombType::eMax,
+        model.Scoring().CalcScore(ScenePuzzleModel::E_ScoreCalcType::eNormal, {}, pieces, BlockItem::E_BombType::eMax,
                         1.0f, 0, 0);
         benchmark::DoNotOptimize(model.GetScore());
     }

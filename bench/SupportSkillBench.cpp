@@ -10,6 +10,7 @@
 #include "engine/loop/Loop.h"
 #include "player/skills/SupportSkill.h"
 #include "puzzle/skills/support/SupportSkillManager.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "support/AllocationReport.h"
 
 namespace {
@@ -44,7 +45,7 @@ void BM_UpdateSkillFourRunning(benchmark::State& state) {
     SupportSkillManager& manager = fourRunning();
     TestSupport::AllocationMeter meter;
     for (auto _ : state) {
-        manager.UpdateSkill(true);
+        manager.UpdateSkill(Brevant::Scenes::Puzzle::FrameTime::Current().delta, true);
     }
     BenchSupport::ReportAllocationsPerFrame(state, meter);
     state.counters["running"] = static_cast<double>(manager.ExecuteItems().size());

@@ -5,6 +5,7 @@
 #include "engine/loop/Loop.h"
 #include "puzzle/stage/ScenePuzzleModel.h"
 #include "puzzle/stage/board/BlockGroup.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "puzzle/stage/timers/Timer.h"
 #include "support/BenchBoard.h"
 
@@ -41,7 +42,7 @@ public:
             model_.OnBtnFan();
         }
         Engine::Loop::Step(kFrame);
-        model_.OnUpdate(true);
+        model_.OnUpdate(Brevant::Scenes::Puzzle::FrameTime::Current(), true);
     }
 
     std::uint64_t Score() const { return model_.GetScore(); }

@@ -12,6 +12,7 @@
 #include "puzzle/stage/counters/SkillConductor.h"
 #include "puzzle/stage/input/PuzzleTapManager.h"
 #include "puzzle/stage/modifiers/AppData.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "puzzle/view/EffectSkillEssany.h"
 #include "puzzle/view/PuzzlePopupFlags.h"
 
@@ -42,7 +43,7 @@ void SkillBase::stopRoutine() {
 
 Engine::Routine SkillBase::waitFor(float seconds, Counts counts) {
     waitTimer.Set(seconds, false);
-    while (!waitTimer.Update(counts ? counts() : true)) {
+    while (!waitTimer.Update(FrameTime::Current().delta, counts ? counts() : true)) {
         co_yield nullptr;
     }
 }
@@ -53,7 +54,8 @@ bool SkillBase::pauseShut() {
 
 Engine::Routine SkillBase::waitEffectTime(Counts counts) {
     waitTimer.Set(param.efxTime, false);
-    while (!EffectSkillEssany::IsDiscardSkill() && !waitTimer.Update(counts ? counts() : true)) {
+    while (!EffectSkillEssany::IsDiscardSkill() &&
+           !waitTimer.Update(FrameTime::Current().delta, counts ? counts() : true)) {
         co_yield nullptr;
     }
 }

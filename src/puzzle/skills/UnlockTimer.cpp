@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "engine/loop/Time.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "puzzle/stage/timers/GameTimer.h"
 
@@ -21,11 +20,11 @@ void UnlockTimer::Reset() {
     Extensions::ActionExtension::SafeCall(OnUpdate, 0.0f);
 }
 
-bool UnlockTimer::Update(bool enable) {
+bool UnlockTimer::Update(float deltaTime, bool enable) {
     if (!enable) {
         return false;
     }
-    const bool result = !GameTimer::PauseUpdateTimer() && step(Engine::Time::DeltaTime());
+    const bool result = !GameTimer::PauseUpdateTimer() && step(deltaTime);
     if (result != LastResult) {
         if (result) {
             Extensions::ActionExtension::SafeCall(OnFill);
@@ -44,7 +43,7 @@ void UnlockTimer::Dispose() {
 
 UnlockTimer::Null::Null() : UnlockTimer(std::numeric_limits<int32_t>::max()) {}
 
-bool UnlockTimer::Null::Update(bool /*enable*/) {
+bool UnlockTimer::Null::Update(float /*deltaTime*/, bool /*enable*/) {
     return false;
 }
 

@@ -27,17 +27,15 @@ public:
     void ForceUnlock();
     // Counting from 0 again, reported at once.
     void Reset() override;
-    using Timer::Update;
     // One frame: counts and reports only while `enable` and no freeze holds the cool-down.
-    bool Update(bool enable) override;
+    bool Update(float deltaTime, bool enable) override;
     void Dispose();
 };
 
 class UnlockTimer::Null : public UnlockTimer {
 public:
     Null();
-    using UnlockTimer::Update;
-    bool Update(bool enable) override;
+    bool Update(float deltaTime, bool enable) override;
 };
 
 }  // namespace Brevant::Scenes::Puzzle

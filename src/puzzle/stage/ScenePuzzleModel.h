@@ -18,6 +18,9 @@
 #include "player/skills/CenterSkill.h"
 #include "player/skills/ISkillDataHolder.h"
 #include "puzzle/skills/CardSkillManager.h"
+#include "puzzle/stage/PlayEnding.h"
+#include "puzzle/stage/PlayScoring.h"
+#include "puzzle/stage/PlaySetUp.h"
 #include "puzzle/stage/ScoreResultGroup.h"
 #include "puzzle/stage/board/BlockItem.h"
 #include "puzzle/stage/board/BlockMngBase.h"
@@ -47,6 +50,7 @@ class Music;
 namespace Brevant::Scenes::Puzzle {
 
 class BlockManagerWithTap;
+struct FrameTime;
 class ScenePuzzleModeConductor;
 class TutorialBoard;
 
@@ -58,9 +62,9 @@ struct PuzzleDebugFigures {
     std::string text;
 };
 
-// The rules of one play: the play's counters bound to the board, the frame order, taps turned into
-// erases and erases into score, coins, combo, gauges and mission events, and the end of the play up to
-// the encore decision.
+// The rules of one play: the play's counters and hooks, the frame order, taps turned into erases, the
+// skill buttons and the encore decision. Its set-up, the worth of its erases and its close are rooms of
+// their own (PlaySetUp, PlayScoring, PlayEnding), which work on the play's counters.
 class ScenePuzzleModel {
 public:
     // The encore offers the popup tells apart.
@@ -72,12 +76,10 @@ public:
         eDebug = 4,
         eNon = 5,
     };
-    enum class E_ScoreCalcType : int32_t { eNormal = 0, eLastBonus = 1, eMax = 2 };
+    using E_ScoreCalcType = PlayScoring::E_ScoreCalcType;
     using MissionFunc = MissionMng::MissionFunc;
     using BombType = BlockItem::E_BombType;
-    // The result record and the score the result screens open with.
-    using OnGameResult =
-        std::function<void(std::shared_ptr<App::GameResult::GameResult>, const App::GameResult::Score&)>;
+    using OnGameResult = PlayEnding::OnGameResult;
 
     bool IsPause = false;
 
@@ -132,56 +134,25 @@ public:
     // Binds the counters and the board's hooks, sets the board up and starts loading the play's
     // pictures; `didLoad` is raised once they are in.
     void Init(BlockManagerWithTap* tapBlockManager, std::function<void()> didLoad = nullptr);
-    void OnUpdate(bool enableUpdate);
+    void OnUpdate(const FrameTime& frame, bool enableUpdate);
     void Dispose();
-    // The play is over without a further encore: the cards that fire at the end, and every card still
-    // ready, are granted.
-    void OnPlayEnd();
     void Pause(bool isResume);
     void OnBtnFan();
 
+    // A tap on a piece: a bomb's own effect, then the erase of its group scored.
     void tapBlock(BlockItem* block);
-    void CalcScore(E_ScoreCalcType type, Engine::Vec3 position, const std::vector<BlockItem*>& blocks,
-                   BombType bombType, float bombRate, int32_t goldRandomMin, int32_t goldRandomMax);
-    void Combo(int32_t addCombo, bool isLastBonus);
-    void onCalcScoreFromOnSkillButton(int32_t goldRandomMin, int32_t goldRandomMax);
-    void onCalcScoreDissapearAllTargetBlock();
-    static std::vector<ScoreResultGroup> getScoreResultGroups(const std::vector<BlockItem*>& blocks);
-
-    void AddFeverCounter(int32_t count);
-    int32_t calcChainFeverBonus(int32_t delCount) const;
-    void addSkillGuage(const std::vector<BlockItem*>& blocks);
-    int32_t calcCenterChainSkillBonus(int32_t count) const;
-    void addSkillCounter(int32_t value, SkillConductor::AddMethodOption option);
-    void exBombEffect(BombType bombType);
 
     void OnBtnSkill(std::function<void()> didAct);
     void OnSpecialSkill(std::function<void()> onEnd);
     void bootSkill(const App::ClientData::ISkillDataHolder* holder, std::function<void()> onEnd);
 
-    bool IsNeedLastBonusExec() const;
-    // Called every frame of the last bonus; true once it has run through.
-    bool LastBonusExec(std::function<void(Engine::Vec3)> didEffect,
-                       std::function<void(std::function<void()>)> didSkillEffect);
-    void ForceEndFever();
-    void AddFeverScoreToScore();
-
     // The encore offer of a play whose time ran out (`PuzzleEncoreRule`).
     EDispPattern IsNeedEncoreExec() const;
-    void EncoreSetting();
-    uint64_t GetBoostScore() const;
-    // Reports the play through the mode's conductor: the result and score reach onSuccess, and an end
-    // the server did not accept (or a play without a conductor) reaches onFailure instead.
-    void TransmitGameResult(OnGameResult onSuccess, std::function<void()> onFailure);
-    // The macarons destroyed in the play, 0 when no macaron event runs.
-    int32_t GetMacaronCount() const;
-    // Tracks the stage mission of the play's mode in the mission list.
-    void registerMissions();
-    void bindPieceMembers(std::unordered_map<int32_t, std::pair<int32_t, int32_t>> members);
-    bool isEraseTarget(int32_t personalId) const;
-    // The team's cards, leader's first, each with whether its card skill fired in the play.
-    std::vector<Data::TypeMap::Game::CardLogData> GenerateCardLogDataList() const;
-    std::vector<Data::TypeMap::Game::ChainCount> GetChainCountArray() const;
+
+    // What the play's erases are worth, and the close of the play.
+    PlayScoring& Scoring() { return scoring_; }
+    PlayEnding& Ending() { return ending_; }
+    const PlayEnding& Ending() const { return ending_; }
 
     bool HasItem(PuzzleDefine::EPuzzleItem item) const;
     int32_t LeaderMemberId() const;
@@ -211,48 +182,30 @@ public:
     ComboConductor& ComboCounter() { return _comboConductor; }
 
 private:
-    BlockMngBase::stBombEffect bombEffect() const;
-    BlockMngBase::stChainScore chainRow(int32_t count) const;
-    int32_t chainRowCount() const;
-    void requestResultBackground() const;
-    void useTutorialMissionStage();
-    void initFever();
-    int32_t chainLowerLimit() const;
-    void bindBoard();
-    int32_t boardEventId() const;
-    void initPlayBoard();
-    void setUpBoard();
-    void initTutorialBoard();
-    void bindTutorialStage();
+    // They work on the play's counters and hooks.
+    friend class PlayScoring;
+    friend class PlayEnding;
+    friend class PlaySetUp;
+
     void forcedShowtime();
-    void startLoading(std::function<void()> didLoad);
     void updateTutorialSkillPopup();
     void updateDebugView() const;
     void releaseVoices() const;
-    static std::shared_ptr<MissionItemBase> stageMissionItem(
-        const std::shared_ptr<App::ClientData::Mission::MissionBase>& mission);
     void raiseMission(MissionBase::EActionType type, uint64_t value) const;
     void noticeBomb(BlockItem& bomb);
-    void groupMissionEvent(MissionBase::EActionType type, const ScoreResultGroup& group) const;
-    void afterErase(const std::vector<BlockItem*>& blocks, int32_t count);
-    void showBombPopUp(const BlockItem& bomb) const;
     void updateTap();
     void enterFever();
-    void updateCounters();
+    void updateCounters(float deltaTime);
     void updateCardSkills();
-    void scoreDeleteList(bool atFirstPiece, float rate);
     template <class Call>
     void toCardSkills(Call&& call) const;
     void bindCardSkills();
     void unbindCardSkills();
-    void bindSupportSkills();
     void onCardScorePlus(uint64_t score);
     void onCardGoldPlus(int64_t gold);
     void onCardTimePlus(int32_t milliseconds);
     void onCardSkillPlus(int32_t units);
     void onCardShowtimePlus(int32_t rate);
-    Engine::Routine lastBonusRoutine(std::function<void(Engine::Vec3)> didEffect,
-                                     std::function<void(std::function<void()>)> didSkillEffect);
 
     BlockManagerWithTap* tapBlockMng = nullptr;
     GameTimer _Timer{0.0f};
@@ -264,13 +217,23 @@ private:
     FeverConductor _feverConductor;
     ChainConductor _chainConductor;
     TreasureBoxCondutor _treasureBoxConductor;
-    bool _isLastBonusBegin = false;
-    bool _isLastBonusEnd = false;
     int32_t hitFingerId = -1;
     bool enableRepeatTap = false;
     bool isTutorialSkillPopup = false;
     // The card-skill manager of this play, bound by Init.
     Engine::Ref<CardSkillManager> cardSkills;
+    PlayScoring scoring_{*this};
+    PlayEnding ending_{*this};
+    PlaySetUp setUp_{*this};
 };
+
+// The play's card skills hear the call; before the set-up and once their manager has been torn down,
+// nobody does.
+template <class Call>
+void ScenePuzzleModel::toCardSkills(Call&& call) const {
+    if (CardSkillManager* cards = cardSkills.Get()) {
+        call(*cards);
+    }
+}
 
 }  // namespace Brevant::Scenes::Puzzle

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Session.h"
-#include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
@@ -63,12 +62,11 @@ void ChainEffectManager::Play(Engine::Transform* piece, int32_t chainLevel) {
     container->effect->Play(flares.flare1.Get(), flares.flare2.Get());
 }
 
-void ChainEffectManager::UpdatePosition() {
+void ChainEffectManager::UpdatePosition(float deltaTime) {
     ++positionUpdates_;
-    const float delta = Engine::Time::DeltaTime();
     for (SkillPickUpContainer& container : pickupSkillEffectList) {
         if (Engine::Transform* piece = container.parent.Get(); piece && container.effect) {
-            container.effect->UpdatePosition(piece->Position(), delta);
+            container.effect->UpdatePosition(piece->Position(), deltaTime);
         }
     }
 }

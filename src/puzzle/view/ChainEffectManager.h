@@ -44,7 +44,7 @@ public:
     void Start();
     void Play(Engine::Transform* piece, int32_t chainLevel);
     // Moves every bound flare to its piece.
-    void UpdatePosition();
+    void UpdatePosition(float deltaTime);
     // Destroys every flare effect.
     void OnDestroy();
 

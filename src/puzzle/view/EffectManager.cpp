@@ -11,7 +11,6 @@
 #include "assets/loaders/catalog/SkillCenterMainObject.h"
 #include "assets/loaders/catalog/SkillSpecial.h"
 #include "engine/loop/Screen.h"
-#include "engine/loop/Time.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/WorldSprite.h"
 #include "engine/scene/Canvas.h"
@@ -26,6 +25,7 @@
 #include "puzzle/skills/SkillExtraData.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/modifiers/AppData.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "puzzle/stage/tuning/PuzzleDefine.h"
 #include "puzzle/view/EffectSkillEssany.h"
 #include "puzzle/view/effects/EffectBlockDessapear.h"
@@ -341,7 +341,7 @@ Engine::Routine EffectManager::effectPlayer() {
 
 // A coin sounds and queues once its delay has passed, as a wait of that length would.
 void EffectManager::playCoins() {
-    const double now = Engine::Time::ScaledTime();
+    const double now = FrameTime::Current().scaledTime;
     while (!coinWaits_.Empty() && coinWaits_.Front().due <= now) {
         const PendingCoin coin = coinWaits_.Dequeue();
         StageServices::PlayPreset(Preset::SeComaGold);
@@ -429,7 +429,7 @@ void EffectManager::CreateEffect(E_Effect effect, Engine::Vec3 position, Engine:
             return;
         }
         case E_Effect::eCoinGet:
-            coinWaits_.Enqueue({Engine::Time::ScaledTime() + coinEffectDelay, position});
+            coinWaits_.Enqueue({FrameTime::Current().scaledTime + coinEffectDelay, position});
             return;
         case E_Effect::macaronHit:
             StageServices::PlayPreset(Preset::SeMacaronDamage);

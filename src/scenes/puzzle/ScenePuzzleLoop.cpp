@@ -8,7 +8,6 @@
 #include "assets/sound/SoundPlayer.h"
 #include "assets/soundmanager/SoundManager.h"
 #include "engine/loop/Application.h"
-#include "engine/loop/Time.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/navigation/ScreenTransitionManager.h"
@@ -25,6 +24,7 @@
 #include "puzzle/stage/input/PuzzleTapManager.h"
 #include "puzzle/stage/missions/MissionMng.h"
 #include "puzzle/stage/modes/ScenePuzzleModeConductor.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "puzzle/stage/timers/UtilityCoroutine.h"
 #include "puzzle/stage/tuning/PuzzleDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
@@ -82,17 +82,19 @@ void ScenePuzzle::OnUpdate() {
     if (!board || isPlayEnding) {
         return;
     }
-    PuzzleTapManager::Instance().OnUpdate();
+    // One reading of the frame for every piece of the play stepped in it.
+    const FrameTime& frame = FrameTime::Current();
+    PuzzleTapManager::Instance().OnUpdate(frame.delta);
     if (Core::Manager::SoundPlayer* player = SoundManager::Player()) {
         player->UpdateVoSource();
     }
-    _funBtnTimer.Update(true);
+    _funBtnTimer.Update(frame.delta, true);
     puzzleMain();
     const bool enableUpdate = Timer::IsTimerUpdate() && Timer::IsTimerUpdateSupport() && _State != E_GameState::eMax;
-    model.OnUpdate(enableUpdate);
-    unlockTimer->Update(enableUpdate);
+    model.OnUpdate(frame, enableUpdate);
+    unlockTimer->Update(frame.delta, enableUpdate);
     if (tutorialBoard) {
-        tutorialBoard->Update(Engine::Time::DeltaTime());
+        tutorialBoard->Update(frame.delta);
     }
     presentation->DrawChainLine(board->BlockGroups());
     presentation->DrawBlockEdge(board->BlockGroups());
@@ -352,7 +354,7 @@ void ScenePuzzle::encore() {
 
 void ScenePuzzle::encoreGranted() {
     StageServices::PlayPreset(Sound::MainPuzzle::SeGameStart);
-    model.EncoreSetting();
+    model.Ending().EncoreSetting();
     presentation->SetTimerValue(model.Timer().PastRate(), model.Timer().Max());
     presentation->PlayDirectionAnimReadyGo(true, [self = Engine::Ref<ScenePuzzle>(this)] {
         if (!self) {
@@ -370,7 +372,7 @@ void ScenePuzzle::encoreGranted() {
 void ScenePuzzle::closeWithoutEncore() {
     feverFinishing();
     EffectSkillEssany::EndLoop();
-    model.OnPlayEnd();
+    model.Ending().OnPlayEnd();
     const float wait = isFeverAtTimeUp ? PuzzleDefine::ForEndIntervalInFever : PuzzleDefine::ForEndIntervalNotFever;
     routines.push_back(UtilityCoroutine::Run::WaitFunc(*this, wait, [this] { lastBonusToEnd(); }));
 }
@@ -378,9 +380,9 @@ void ScenePuzzle::closeWithoutEncore() {
 void ScenePuzzle::feverFinishing() {
     presentation->ShowTimeUpLight(-1.0f);
     if (model.IsFeverMode()) {
-        model.AddFeverScoreToScore();
+        model.Ending().AddFeverScoreToScore();
         presentation->SetFeverMode(false);
-        model.ForceEndFever();
+        model.Ending().ForceEndFever();
     }
 }
 
@@ -389,7 +391,7 @@ void ScenePuzzle::lastBonusToEnd() {
     const bool continuous = support.IsContinuouslySkillExecution();
     support.ForceEndExecutingSkill(SupportSkillManager::EBootType::eContinuously, {Timing::eAlways});
     support.ForceEndExecutingSkill(SupportSkillManager::EBootType::ePassive, {});
-    if (!isBootedLastBonus && model.IsNeedLastBonusExec()) {
+    if (!isBootedLastBonus && model.Ending().IsNeedLastBonusExec()) {
         StageServices::PlayPreset(Sound::MainPuzzle::SeLastBonus);
         SupportSkillManager::SetIsLastBonusEnter(true);
         support.UpdateBootConditions(Timing::eBetweenLastBonus, 0);
@@ -407,7 +409,7 @@ void ScenePuzzle::lastBonusToEnd() {
 
 void ScenePuzzle::lastBonus() {
     isBootedLastBonus = true;
-    const bool ended = model.LastBonusExec(
+    const bool ended = model.Ending().LastBonusExec(
         [this](Engine::Vec3 at) { presentation->EffectEmit(EffectManager::E_Effect::eExplosion_LastBonus, at, nullptr, false); },
         [this](std::function<void()> onEnd) { presentation->LastBonusSpotAnimation(nullptr, std::move(onEnd)); });
     if (ended) {
@@ -427,7 +429,7 @@ void ScenePuzzle::end() {
     }
     const Engine::Ref<ScenePuzzle> self(this);
     awaitingServer = true;
-    model.TransmitGameResult(
+    model.Ending().TransmitGameResult(
         [self](std::shared_ptr<App::GameResult::GameResult> result, const App::GameResult::Score& score) {
             if (!self) {
                 return;

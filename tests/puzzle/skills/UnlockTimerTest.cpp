@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "puzzle/skills/UnlockTimer.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "puzzle/stage/timers/GameTimer.h"
 #include "support/EngineFixture.h"
 
@@ -23,7 +24,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             ++frame;
             Frames(1, 1.0f / 60.0f);
-            timer.Update(enable);
+            timer.Update(FrameTime::Current().delta, enable);
         }
     }
 

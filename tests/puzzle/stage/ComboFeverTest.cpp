@@ -6,6 +6,7 @@
 #include "puzzle/stage/counters/ComboConductor.h"
 #include "puzzle/stage/counters/FeverConductor.h"
 #include "puzzle/stage/modifiers/AppData.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 
 namespace {
@@ -57,11 +58,11 @@ TEST_F(ComboTest, CountsUpReportsAndRunsOutOnTheFrameClock) {
     EXPECT_EQ(reported, (std::vector<int32_t>{0, 1, 3, 0, 1}));
     combo.ResetComboTimer();
     Frames(1, 2.0f);
-    EXPECT_FALSE(combo.UpdateTimer());
+    EXPECT_FALSE(combo.UpdateTimer(FrameTime::Current().delta));
     Frames(1, 2.0f);
-    EXPECT_FALSE(combo.UpdateTimer());
+    EXPECT_FALSE(combo.UpdateTimer(FrameTime::Current().delta));
     EXPECT_TRUE(combo.IsTimerEnd());
-    EXPECT_TRUE(combo.UpdateTimer());
+    EXPECT_TRUE(combo.UpdateTimer(FrameTime::Current().delta));
 }
 
 TEST_F(ComboTest, ClosedGateStopsAdditionsButNotBonusPayouts) {
@@ -167,7 +168,7 @@ TEST_F(FeverTest, MeterDecaysAPointAnIntervalAndStopsAtZero) {
     for (const float expected : {2.0f, 1.0f, 0.0f, 0.0f}) {
         for (int frame = 0; frame < 3; ++frame) {
             Frames(1, 1.0f);
-            fever.UpdateFeverSubTimer();
+            fever.UpdateFeverSubTimer(FrameTime::Current().delta);
         }
         EXPECT_FLOAT_EQ(fever.FeverCount(), expected);
     }
@@ -181,7 +182,7 @@ TEST_F(FeverTest, ShowtimeGaugeBonusFillsTheMeterOrLengthensShowtime) {
     EXPECT_FLOAT_EQ(fever.FeverCount(), 12.0f) << "outside showtime the gate applies";
     fever.ForcedFever();
     Frames(1, 5.0f);
-    fever.UpdateFeverTimer();
+    fever.UpdateFeverTimer(FrameTime::Current().delta);
     fever.AddShowtimeGauge(100);
     EXPECT_FLOAT_EQ(fever.TimerPastRate(), 0.6f) << "5 s of 10 left, plus 1 s";
 }
@@ -193,7 +194,7 @@ TEST_F(FeverTest, ForcedShowtimeRestartsOrEntersFromEmpty) {
     EXPECT_EQ(presets.size(), 1u);
     fever.SetIsForceFever(false);
     Frames(1, 4.0f);
-    fever.UpdateFeverTimer();
+    fever.UpdateFeverTimer(FrameTime::Current().delta);
     fever.ForcedFever();
     EXPECT_FLOAT_EQ(fever.TimerPastRate(), 1.0f) << "restarted at full length";
     EXPECT_EQ(fever.TotalFeverCount(), 2);
@@ -208,7 +209,7 @@ TEST_F(FeverTest, EndOfShowtimeEmptiesTheMeterAndPlainLengthComesBack) {
     int frames = 0;
     while (!endedNow && frames < 100) {
         Frames(1, 1.0f);
-        endedNow = fever.UpdateFeverTimer();
+        endedNow = fever.UpdateFeverTimer(FrameTime::Current().delta);
         ++frames;
     }
     EXPECT_EQ(frames, 16) << "15 s of showtime, reported the step after";
@@ -219,7 +220,7 @@ TEST_F(FeverTest, EndOfShowtimeEmptiesTheMeterAndPlainLengthComesBack) {
     fever.ForcedFever();
     for (int i = 0; i < 11; ++i) {
         Frames(1, 1.0f);
-        endedNow = fever.UpdateFeverTimer();
+        endedNow = fever.UpdateFeverTimer(FrameTime::Current().delta);
     }
     EXPECT_TRUE(endedNow) << "the next showtime has the plain 10 s";
 }

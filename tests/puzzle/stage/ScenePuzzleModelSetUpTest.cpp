@@ -19,6 +19,7 @@
 #include "puzzle/stage/PlacedBoardFixture.h"
 #include "puzzle/stage/ScenePuzzleModel.h"
 #include "puzzle/stage/modifiers/AppData.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "puzzle/stage/timers/GameTimer.h"
 #include "puzzle/stage/tutorial/TutorialBoard.h"
 #include "puzzle/view/PuzzleMissionTutorialView.h"
@@ -167,8 +168,8 @@ TEST_F(ScenePuzzleModelSetUpTest, TheDeveloperOverlayHearsEachFrameOutsideTheSki
         Model& model = NewModel([&frames](Model& m) {
             m.debugView = [&frames](const PuzzleDebugFigures& figures) { frames.push_back(figures); };
         });
-        model.OnUpdate(false);
-        model.OnUpdate(false);
+        model.OnUpdate(FrameTime::Current(), false);
+        model.OnUpdate(FrameTime::Current(), false);
         ASSERT_EQ(frames.size(), viewer ? 0u : 2u);
         if (!viewer) {
             EXPECT_NE(frames.back().text.find("Score 0"), std::string::npos) << frames.back().text;
@@ -188,13 +189,13 @@ TEST_F(ScenePuzzleModelSetUpTest, ASkillsShowtimeEntersOnceAndCountsAgainWhileIt
     const float leftBefore = model.GameTimerPastTime();
 
     force();
-    model.OnUpdate(false);
+    model.OnUpdate(FrameTime::Current(), false);
     EXPECT_TRUE(model.IsFeverMode());
     EXPECT_EQ(Count(EActionType::ShowTime), 1);
     EXPECT_FLOAT_EQ(model.GameTimerPastTime() - leftBefore, 3.0f) << "the entry's three seconds";
 
     force();
-    model.OnUpdate(false);
+    model.OnUpdate(FrameTime::Current(), false);
     EXPECT_EQ(Count(EActionType::ShowTime), 2) << "a running showtime counts again";
     EXPECT_FLOAT_EQ(model.GameTimerPastTime() - leftBefore, 3.0f) << "no second entry";
     model.Dispose();
@@ -228,7 +229,7 @@ TEST_F(ScenePuzzleModelSetUpTest, TheShowtimeMusicAndTheClockFollowTheKindOfPlay
         EXPECT_FLOAT_EQ(model.Timer().Max(), c.length);
         music.clear();
         SkillPatternBuilder::Instance().ForceEnterFeverFunc();
-        model.OnUpdate(false);
+        model.OnUpdate(FrameTime::Current(), false);
         ASSERT_FALSE(music.empty());
         EXPECT_EQ(music.back().first, c.showtimeMusic);
         model.Dispose();
@@ -253,9 +254,9 @@ TEST_F(ScenePuzzleModelSetUpTest, TheBeginnerTutorialFillsItsGaugeQuicklyAndHand
     EXPECT_FALSE(script.IsEnterShowTimeCheckFunc());
     EXPECT_EQ(MissionMng::Instance().GetCurrentMusicMission(), nullptr) << "no mission in the tutorial";
     SkillConductor::SetIsEnableAddGuage(true);
-    model.addSkillCounter(10 * SkillConductor::GuageExpand - 1, SkillConductor::AddMethodOption::None);
+    model.Scoring().addSkillCounter(10 * SkillConductor::GuageExpand - 1, SkillConductor::AddMethodOption::None);
     EXPECT_FALSE(model.IsSkillEnable());
-    model.addSkillCounter(1, SkillConductor::AddMethodOption::None);
+    model.Scoring().addSkillCounter(1, SkillConductor::AddMethodOption::None);
     EXPECT_TRUE(model.IsSkillEnable()) << "ten pieces' worth fill the tutorial's gauge";
     model.Dispose();
     EXPECT_FALSE(static_cast<bool>(script.BtnEnableFunc));
@@ -293,11 +294,11 @@ TEST_F(ScenePuzzleModelSetUpTest, TheFirstTutorialStageExplainsTheSkillOnceWhenT
         Timer::SetIsTimerUpdate(true);
         model.Skill().Init(nullptr, 1);
         SkillConductor::SetIsEnableAddGuage(true);
-        model.addSkillCounter(SkillConductor::GuageExpand, SkillConductor::AddMethodOption::None);
+        model.Scoring().addSkillCounter(SkillConductor::GuageExpand, SkillConductor::AddMethodOption::None);
         ASSERT_TRUE(model.IsSkillEnable());
 
-        model.OnUpdate(false);
-        model.OnUpdate(false);
+        model.OnUpdate(FrameTime::Current(), false);
+        model.OnUpdate(FrameTime::Current(), false);
         ASSERT_EQ(dialogs.size(), c.opens ? 1u : 0u) << "once, the gauge still full";
         EXPECT_EQ(Timer::IsTimerUpdate(), !c.opens);
         if (c.opens) {
@@ -305,7 +306,7 @@ TEST_F(ScenePuzzleModelSetUpTest, TheFirstTutorialStageExplainsTheSkillOnceWhenT
             dialogs.front()();
             EXPECT_TRUE(Timer::IsTimerUpdate());
             EXPECT_EQ(missionView.Shown(), std::vector<TutorialPopup>{TutorialPopup::MissionStage1Skill});
-            model.OnUpdate(false);
+            model.OnUpdate(FrameTime::Current(), false);
             EXPECT_EQ(dialogs.size(), 1u);
         }
         model.Dispose();

@@ -29,6 +29,7 @@
 #include "puzzle/stage/modes/GameModeConductorImpl.h"
 #include "puzzle/stage/modes/ScenePuzzleModeConductor.h"
 #include "puzzle/stage/modifiers/AppData.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
@@ -102,7 +103,7 @@ TEST_F(ScenePuzzleModelTest, FivePiecesAtComboThreeScoreTheChainRowAtTheComboRat
     XORShiftRandom::SetSeed();
     const int32_t coinsBefore = model.GetGold();
 
-    model.CalcScore(Model::E_ScoreCalcType::eNormal, {1.0f, 2.0f, 0.0f}, pieces, Piece::E_BombType::eMax,
+    model.Scoring().CalcScore(Model::E_ScoreCalcType::eNormal, {1.0f, 2.0f, 0.0f}, pieces, Piece::E_BombType::eMax,
                     1.0f, 0, 0);
 
     EXPECT_EQ(model.GetScore(), 904u);
@@ -128,7 +129,7 @@ TEST_F(ScenePuzzleModelTest, ShowtimeTriplesIntoTheShowtimeScoreUntilItEnds) {
     model.Fever().ForcedFever();
     ASSERT_TRUE(model.IsFeverMode());
 
-    model.CalcScore(Model::E_ScoreCalcType::eNormal, {}, pieces, Piece::E_BombType::eMax, 1.0f, 0, 0);
+    model.Scoring().CalcScore(Model::E_ScoreCalcType::eNormal, {}, pieces, Piece::E_BombType::eMax, 1.0f, 0, 0);
 
     ASSERT_EQ(popUps.size(), 1u);
     EXPECT_EQ(popUps[0].score, 2712u);
@@ -137,7 +138,7 @@ TEST_F(ScenePuzzleModelTest, ShowtimeTriplesIntoTheShowtimeScoreUntilItEnds) {
     EXPECT_TRUE(popUps[0].isFever);
     EXPECT_EQ(model.GetFeverScore(), 2712u);
     EXPECT_EQ(model.GetScore(), 0u);
-    model.AddFeverScoreToScore();
+    model.Ending().AddFeverScoreToScore();
     EXPECT_EQ(model.GetScore(), 2712u);
 }
 
@@ -147,7 +148,7 @@ TEST_F(ScenePuzzleModelTest, TheLastBonusNeverTriplesAndGrowsTheComboByOne) {
     model.Fever().ForcedFever();
     AppData::SetIsAllCombo(true);
 
-    model.CalcScore(Model::E_ScoreCalcType::eLastBonus, {}, pieces, Piece::E_BombType::eMax, 1.0f, 0, 0);
+    model.Scoring().CalcScore(Model::E_ScoreCalcType::eLastBonus, {}, pieces, Piece::E_BombType::eMax, 1.0f, 0, 0);
 
     EXPECT_EQ(model.GetComboCount(), 1);
     ASSERT_EQ(popUps.size(), 1u);
@@ -162,7 +163,7 @@ TEST_F(ScenePuzzleModelTest, AScoreBombCountsOneMorePieceAndMultipliesOnce) {
     SetCombo(3);
 
     // Six pieces of base 600 and the bomb make seven, beyond the table: its last row's 300 at 1.5.
-    model.CalcScore(Model::E_ScoreCalcType::eNormal, {}, pieces, Piece::E_BombType::eScore, 1.5f, 0, 0);
+    model.Scoring().CalcScore(Model::E_ScoreCalcType::eNormal, {}, pieces, Piece::E_BombType::eScore, 1.5f, 0, 0);
 
     ASSERT_EQ(popUps.size(), 1u);
     EXPECT_EQ(popUps[0].delCount, 7);
@@ -184,8 +185,8 @@ TEST_F(ScenePuzzleModelTest, AComboMissionHearsEveryComboStep) {
     MissionMng::Instance().RegisterMissionData(
         std::make_shared<MissionItemBase>(7, EActionType::Combo, "combo", 20, 0, 0));
 
-    model.Combo(1, false);
-    model.Combo(1, false);
+    model.Scoring().Combo(1, false);
+    model.Scoring().Combo(1, false);
 
     EXPECT_EQ(Values(EActionType::Combo), (std::vector<uint64_t>{1, 2}));
 }
@@ -199,7 +200,7 @@ TEST_F(ScenePuzzleModelTest, GroupsAreCutByTheirGroupOfOriginLargestFirst) {
     board_->Update_(0.01f);
     std::vector<Piece*> list{small[0], large[0], bomb, small[1], large[1], large[2]};
 
-    const auto groups = Model::getScoreResultGroups(list);
+    const auto groups = PlayScoring::getScoreResultGroups(list);
 
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].Count, 3);
@@ -220,7 +221,7 @@ TEST_F(ScenePuzzleModelTest, ABombGroupRaisesNoChainEventAndCountsNoChain) {
     board_->Update_(0.01f);
     std::vector<Piece*> list{bomb, pieces[0], pieces[1], pieces[2]};
 
-    model.CalcScore(Model::E_ScoreCalcType::eNormal, {}, list, Piece::E_BombType::eMax, 1.0f, 0, 0);
+    model.Scoring().CalcScore(Model::E_ScoreCalcType::eNormal, {}, list, Piece::E_BombType::eMax, 1.0f, 0, 0);
 
     EXPECT_EQ(Values(EActionType::Chain), std::vector<uint64_t>{3});
     EXPECT_EQ(model.GetChainCounts(), (std::map<int32_t, int32_t>{{3, 1}}));
@@ -260,7 +261,7 @@ TEST_F(ScenePuzzleModelTest, AnEraseTargetMissionCountsOnlyTheGroupsOfItsTargetC
         EXPECT_EQ(sevens[0]->PersonalID(), 7);
         std::vector<Piece*> list{sevens[0], eights[0], sevens[1], eights[1], sevens[2]};
 
-        model.CalcScore(Model::E_ScoreCalcType::eNormal, {}, list, Piece::E_BombType::eMax, 1.0f, 0, 0);
+        model.Scoring().CalcScore(Model::E_ScoreCalcType::eNormal, {}, list, Piece::E_BombType::eMax, 1.0f, 0, 0);
 
         EXPECT_EQ(Values(EActionType::EraseTarget), c.counted);
         model.Dispose();
@@ -274,30 +275,30 @@ TEST_F(ScenePuzzleModelTest, FeverBonusFollowsTheChainRowsAndTheLastRowBeyondThe
     const std::vector<std::pair<int32_t, int32_t>> table{{0, 0},  {1, 2},      {3, 6},
                                                          {5, 10}, {6, 45 + 5}, {9, 45 + 5}};
     for (const auto& [count, bonus] : table) {
-        EXPECT_EQ(model.calcChainFeverBonus(count), bonus) << count;
+        EXPECT_EQ(model.Scoring().calcChainFeverBonus(count), bonus) << count;
     }
-    EXPECT_EQ(model.calcCenterChainSkillBonus(0), 0);
-    EXPECT_EQ(model.calcCenterChainSkillBonus(2), 1000);
-    EXPECT_EQ(model.calcCenterChainSkillBonus(20), 2000);
+    EXPECT_EQ(model.Scoring().calcCenterChainSkillBonus(0), 0);
+    EXPECT_EQ(model.Scoring().calcCenterChainSkillBonus(2), 1000);
+    EXPECT_EQ(model.Scoring().calcCenterChainSkillBonus(20), 2000);
 }
 
 TEST_F(ScenePuzzleModelTest, AnEmptyChainTableGivesNoBonus) {
     Model& model = NewModel();
     board_->puzzleParams = std::make_shared<PuzzleParameter>();
-    EXPECT_EQ(model.calcChainFeverBonus(5), 0);
-    EXPECT_EQ(model.calcCenterChainSkillBonus(5), 0);
+    EXPECT_EQ(model.Scoring().calcChainFeverBonus(5), 0);
+    EXPECT_EQ(model.Scoring().calcCenterChainSkillBonus(5), 0);
 }
 
 TEST_F(ScenePuzzleModelTest, ExplodedBombsTakeTheirEffects) {
     Model& model = NewModel();
     const float before = model.Timer().Max();
-    model.exBombEffect(Piece::E_BombType::eTime);
+    model.Scoring().exBombEffect(Piece::E_BombType::eTime);
     EXPECT_FLOAT_EQ(model.Timer().Max(), before + 5.0f);
-    model.exBombEffect(Piece::E_BombType::eCoin);
+    model.Scoring().exBombEffect(Piece::E_BombType::eCoin);
     EXPECT_EQ(model.GetGold(), 20);
-    model.exBombEffect(Piece::E_BombType::eScore);
+    model.Scoring().exBombEffect(Piece::E_BombType::eScore);
     EXPECT_FLOAT_EQ(model.BombBonusRate(), 1.5f);
-    model.exBombEffect(Piece::E_BombType::eMax);
+    model.Scoring().exBombEffect(Piece::E_BombType::eMax);
     EXPECT_EQ(model.GetGold(), 20);
 }
 
@@ -323,11 +324,11 @@ TEST_F(ScenePuzzleModelTest, ScoreAttackEncoreStartsAtSeventyPercentOfTheWeeklyH
 TEST_F(ScenePuzzleModelTest, TheEncoreAddsTenSecondsAndAllowsANewLastBonus) {
     Model& model = NewModel();
     const float before = model.Timer().Max();
-    EXPECT_FALSE(model.LastBonusExec(nullptr, nullptr));
-    model.EncoreSetting();
+    EXPECT_FALSE(model.Ending().LastBonusExec(nullptr, nullptr));
+    model.Ending().EncoreSetting();
     EXPECT_FLOAT_EQ(model.Timer().Max(), before + 10.0f);
     EXPECT_TRUE(model.UsedEncore);
-    EXPECT_FALSE(model.LastBonusExec(nullptr, nullptr));
+    EXPECT_FALSE(model.Ending().LastBonusExec(nullptr, nullptr));
 }
 
 TEST_F(ScenePuzzleModelTest, TheSpecialSkillCountsAUseEvenWithoutACard) {
@@ -340,10 +341,10 @@ TEST_F(ScenePuzzleModelTest, TheSpecialSkillCountsAUseEvenWithoutACard) {
 
 TEST_F(ScenePuzzleModelTest, TheBoostScoreIsTenPercentWithTheScoreItemOnly) {
     Model& plain = NewModel();
-    plain.CalcScore(Model::E_ScoreCalcType::eNormal, {}, Pieces(101, 5), Piece::E_BombType::eMax, 1.0f, 0, 0);
-    EXPECT_EQ(plain.GetBoostScore(), 0u);
+    plain.Scoring().CalcScore(Model::E_ScoreCalcType::eNormal, {}, Pieces(101, 5), Piece::E_BombType::eMax, 1.0f, 0, 0);
+    EXPECT_EQ(plain.Ending().GetBoostScore(), 0u);
     plain.Items = {PuzzleDefine::EPuzzleItem::eScoreUp};
-    EXPECT_EQ(plain.GetBoostScore(), plain.GetScore() / 10);
+    EXPECT_EQ(plain.Ending().GetBoostScore(), plain.GetScore() / 10);
 }
 
 TEST_F(ScenePuzzleModelTest, EachCardSkillBonusLandsOnItsCounter) {
@@ -397,21 +398,21 @@ TEST_F(ScenePuzzleModelTest, ADroppedModelNoLongerHearsTheCardSkills) {
     next.Dispose();
     Frames(1);
     EXPECT_FALSE(CardSkillManager::Instance());
-    next.OnPlayEnd();
-    EXPECT_EQ(next.GenerateCardLogDataList().size(), 0u);
+    next.Ending().OnPlayEnd();
+    EXPECT_EQ(next.Ending().GenerateCardLogDataList().size(), 0u);
 }
 
 TEST_F(ScenePuzzleModelTest, LeaderPiecesWorthNothingAddNothingToTheGauge) {
     Model& model = NewModel();
     model.Skill().Init(nullptr, 10);
     auto pieces = Pieces(101, 3);
-    model.addSkillGuage(pieces);
+    model.Scoring().addSkillGuage(pieces);
     const int64_t withValue = model.Skill().SkillCounter();
     ASSERT_GT(withValue, 0);
     for (Piece* piece : pieces) {
         piece->ChangeType(101, false, 0, false);
     }
-    model.addSkillGuage(pieces);
+    model.Scoring().addSkillGuage(pieces);
     EXPECT_EQ(model.Skill().SkillCounter(), withValue);
 }
 
@@ -443,17 +444,17 @@ TEST_F(ScenePuzzleModelTest, TheLastBonusExplodesTheBombsInListOrderThenEnds) {
     for (const Piece* bomb : board_->GetBombArray()) {
         expected.push_back(bomb->Position());
     }
-    ASSERT_TRUE(model.IsNeedLastBonusExec());
+    ASSERT_TRUE(model.Ending().IsNeedLastBonusExec());
     std::vector<Engine::Vec3> effects;
     const auto onEffect = [&effects](Engine::Vec3 at) { effects.push_back(at); };
 
-    EXPECT_FALSE(model.LastBonusExec(onEffect, nullptr));
+    EXPECT_FALSE(model.Ending().LastBonusExec(onEffect, nullptr));
     // Each bomb takes 0.2 s + 0.2 s + 1.0 s.
     Frames(130, 0.01f);
-    EXPECT_FALSE(model.LastBonusExec(onEffect, nullptr));
+    EXPECT_FALSE(model.Ending().LastBonusExec(onEffect, nullptr));
     Frames(200, 0.01f);
 
-    EXPECT_TRUE(model.LastBonusExec(onEffect, nullptr));
+    EXPECT_TRUE(model.Ending().LastBonusExec(onEffect, nullptr));
     EXPECT_EQ(effects, expected);
     EXPECT_TRUE(board_->GetBombArray().empty());
 }
@@ -461,21 +462,21 @@ TEST_F(ScenePuzzleModelTest, TheLastBonusExplodesTheBombsInListOrderThenEnds) {
 TEST_F(ScenePuzzleModelTest, AFullGaugeAtTimeUpErasesTheLeadersPiecesAfterTheBombs) {
     Model& model = NewModel();
     model.Skill().Init(nullptr, 1);
-    model.addSkillCounter(1000, SkillConductor::AddMethodOption::None);
+    model.Scoring().addSkillCounter(1000, SkillConductor::AddMethodOption::None);
     ASSERT_TRUE(model.IsSkillEnable());
     Row(101, 2, -300.0f, 0.0f);
     Row(102, 2, -300.0f, 400.0f);
     int skillEffects = 0;
 
-    EXPECT_FALSE(model.LastBonusExec(nullptr, [&skillEffects](std::function<void()> erase) {
+    EXPECT_FALSE(model.Ending().LastBonusExec(nullptr, [&skillEffects](std::function<void()> erase) {
         ++skillEffects;
         erase();
     }));
     Frames(300, 0.01f);
-    EXPECT_FALSE(model.LastBonusExec(nullptr, nullptr));
+    EXPECT_FALSE(model.Ending().LastBonusExec(nullptr, nullptr));
     Frames(150, 0.01f);
 
-    EXPECT_TRUE(model.LastBonusExec(nullptr, nullptr));
+    EXPECT_TRUE(model.Ending().LastBonusExec(nullptr, nullptr));
     EXPECT_EQ(skillEffects, 1);
     EXPECT_FALSE(model.IsSkillEnable());
     EXPECT_EQ(model.GetSkillCount(), 0);
@@ -491,7 +492,7 @@ TEST_F(ScenePuzzleModelTest, OneSeedAndOneTapListGiveTheSamePlayTwice) {
         for (const auto& row : rows) {
             model.tapBlock(row[0]);
             board_->GetDeleteList().clear();
-            model.CalcScore(Model::E_ScoreCalcType::eNormal, {}, row, Piece::E_BombType::eMax, 1.0f, 1, 9);
+            model.Scoring().CalcScore(Model::E_ScoreCalcType::eNormal, {}, row, Piece::E_BombType::eMax, 1.0f, 1, 9);
         }
         return std::make_tuple(model.GetScore(), model.GetGold(), model.GetComboCount(),
                                model.GetChainCounts(), XORShiftRandom::seed());
@@ -509,9 +510,9 @@ TEST_F(ScenePuzzleModelTest, TheGaugeVibratesTheDeviceOnceWhenItFills) {
     model.Skill().Init(nullptr, 1);
     const int before = Engine::Vibration::PulseCount();
 
-    model.addSkillCounter(999, SkillConductor::AddMethodOption::None);
+    model.Scoring().addSkillCounter(999, SkillConductor::AddMethodOption::None);
     EXPECT_EQ(Engine::Vibration::PulseCount(), before);
-    model.addSkillCounter(1, SkillConductor::AddMethodOption::None);
+    model.Scoring().addSkillCounter(1, SkillConductor::AddMethodOption::None);
 
     EXPECT_TRUE(model.IsSkillEnable());
     EXPECT_EQ(Engine::Vibration::PulseCount(), before + 1);
@@ -526,7 +527,7 @@ TEST_F(ScenePuzzleModelTest, AutoErasedPiecesAreScoredOneByOne) {
     pieces[0]->SetAutoDeleted(true);
     pieces[2]->SetAutoDeleted(true);
 
-    model.onCalcScoreDissapearAllTargetBlock();
+    model.Scoring().onCalcScoreDissapearAllTargetBlock();
 
     ASSERT_EQ(popUps.size(), 2u);
     EXPECT_EQ(popUps[0].delCount, 1);
@@ -594,7 +595,7 @@ TEST_F(ScenePuzzleModelTest, OneSeedAndOneTapListGiveTheSameEndRequestTwice) {
         }
         // The ripples count each piece as it goes.
         Frames(200, 0.01f);
-        model.EncoreSetting();
+        model.Ending().EncoreSetting();
         model.OnSpecialSkill(nullptr);
         HeldEndConductor conductor;
         conductor.Init(&model, board_);
@@ -637,7 +638,7 @@ TEST_F(ScenePuzzleModelTest, TheResultHandOverScoresThePlayOrReportsTheFailedEnd
         scored = score;
     };
 
-    model.TransmitGameResult(onResult, [&failures] { ++failures; });
+    model.Ending().TransmitGameResult(onResult, [&failures] { ++failures; });
     ASSERT_EQ(conductor.requests, 1);
     EXPECT_EQ(PuzzleOptions::Current().EnableBombCreateNum(), BlockDefine::BombCreateChain)
         << "the bomb item's lowered count is put back";
@@ -646,12 +647,12 @@ TEST_F(ScenePuzzleModelTest, TheResultHandOverScoresThePlayOrReportsTheFailedEnd
     EXPECT_EQ(scored->ItemBonus, model.GetScore() / 10);
     EXPECT_EQ(scored->Gold, model.GetGold());
 
-    model.TransmitGameResult(onResult, [&failures] { ++failures; });
+    model.Ending().TransmitGameResult(onResult, [&failures] { ++failures; });
     conductor.failure();
     EXPECT_EQ(std::make_pair(results, failures), std::make_pair(1, 1)) << "a failed end scores nothing";
 
     model.modeConductor = nullptr;
-    model.TransmitGameResult(onResult, [&failures] { ++failures; });
+    model.Ending().TransmitGameResult(onResult, [&failures] { ++failures; });
     EXPECT_EQ(failures, 2) << "a play without a conductor fails at once";
 }
 
@@ -715,7 +716,7 @@ TEST_F(ScenePuzzleModelTest, TheTutorialStageReportsAsTheTutorialsMissionStageKe
     for (const bool playing : {false, true}) {
         SCOPED_TRACE(playing);
         tutorial.IsTutorialStagePlaying = playing;
-        model.TransmitGameResult(nullptr, nullptr);
+        model.Ending().TransmitGameResult(nullptr, nullptr);
         EXPECT_EQ(model.Music->Id(), playing ? Brevant::App::ClientData::Tutorial::TutorialMissionStageId : 101);
         EXPECT_EQ(model.Music->MusicMissionId(), 7);
     }
@@ -769,7 +770,7 @@ protected:
     static void CoolDown() {
         for (int i = 0; i < 200 && PuzzleTapManager::Instance().IsCoolTime(); ++i) {
             Frames(1);
-            PuzzleTapManager::Instance().OnUpdate();
+            PuzzleTapManager::Instance().OnUpdate(FrameTime::Current().delta);
         }
     }
 
@@ -786,22 +787,22 @@ TEST_F(ScenePuzzleModelTapTest, AFingerThatHitAPieceBlocksTapsUntilItIsLifted) {
     CoolDown();
 
     Touch(Engine::Input::InjectTouchDown, 1, first);
-    model.OnUpdate(true);
+    model.OnUpdate(FrameTime::Current(), true);
     ASSERT_EQ(popUps.size(), 1u);
 
     CoolDown();
     Touch(Engine::Input::InjectTouchDown, 2, second);
-    model.OnUpdate(true);
+    model.OnUpdate(FrameTime::Current(), true);
     EXPECT_EQ(popUps.size(), 1u);
 
     // Lifting frees the lock for the next frame; the second finger then taps anew.
     Touch(Engine::Input::InjectTouchUp, 1, first);
-    model.OnUpdate(true);
+    model.OnUpdate(FrameTime::Current(), true);
     Touch(Engine::Input::InjectTouchUp, 2, second);
-    model.OnUpdate(true);
+    model.OnUpdate(FrameTime::Current(), true);
     CoolDown();
     Touch(Engine::Input::InjectTouchDown, 2, second);
-    model.OnUpdate(true);
+    model.OnUpdate(FrameTime::Current(), true);
     EXPECT_EQ(popUps.size(), 2u);
 }
 

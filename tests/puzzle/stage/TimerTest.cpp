@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "engine/loop/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "puzzle/stage/StageFixture.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "puzzle/stage/timers/GameTimer.h"
 #include "puzzle/stage/timers/Timer.h"
 #include "puzzle/stage/timers/UtilityCoroutine.h"
@@ -86,15 +88,30 @@ TEST_F(TimerTest, EndedAndHeldTimers) {
     EXPECT_TRUE(held.Update(1.0f));
 }
 
-TEST_F(TimerTest, FrameStepsTakeTheEnginesScaledFrameTime) {
+// The pause popup stops the time scale in the middle of a frame: what the frame steps after it still
+// moves by the frame's reading, and only the next frame stands still.
+TEST_F(TimerTest, EveryTimerOfAFrameMovesByTheFramesOneReading) {
     GameTimer game(1.0f);
     Timer plain(1.0f);
     Frames(1, 0.25f);
-    game.Update();
-    plain.Update(true);
-    plain.Update(false);
+    const FrameTime first = FrameTime::Current();
+    game.Update(first.delta);
+    Engine::Time::SetTimeScale(0.0f);
+    plain.Update(FrameTime::Current().delta, true);
+    plain.Update(FrameTime::Current().delta, false);
     EXPECT_FLOAT_EQ(game.Rest(), 0.25f);
     EXPECT_FLOAT_EQ(plain.Rest(), 0.25f);
+    EXPECT_EQ(FrameTime::Current().frame, first.frame);
+    EXPECT_DOUBLE_EQ(FrameTime::Current().scaledTime, first.scaledTime);
+
+    Frames(1, 0.25f);
+    const FrameTime& stopped = FrameTime::Current();
+    EXPECT_EQ(stopped.frame, first.frame + 1);
+    EXPECT_FLOAT_EQ(stopped.delta, 0.0f);
+    EXPECT_FLOAT_EQ(stopped.unscaledDelta, 0.25f);
+    EXPECT_DOUBLE_EQ(stopped.scaledTime, first.scaledTime);
+    EXPECT_DOUBLE_EQ(stopped.realtime, first.realtime + 0.25);
+    Engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(TimerTest, GatesStartAsAProcessStartsAndEndWithTheSession) {

@@ -7,6 +7,7 @@
 #include "puzzle/stage/input/PuzzleTapManager.h"
 #include "puzzle/stage/input/TouchStatus.h"
 #include "puzzle/stage/modifiers/AppData.h"
+#include "puzzle/stage/timers/FrameTime.h"
 
 namespace {
 namespace TouchGateTests {
@@ -32,7 +33,7 @@ protected:
     static void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             Frames(1, kStep);
-            gate().OnUpdate();
+            gate().OnUpdate(FrameTime::Current().delta);
         }
     }
 };

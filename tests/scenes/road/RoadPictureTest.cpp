@@ -93,7 +93,7 @@ TEST_F(RoadPictureTest, TheBoardAtTheStartAfterAChainAndInShowtime) {
     EXPECT_TRUE(shows("road_board_chain.png"));
 
     // A full showtime meter, as a run of chains would fill it.
-    play.Model().AddFeverCounter(1000);
+    play.Model().Scoring().AddFeverCounter(1000);
     ASSERT_TRUE(stepUntil([&] { return play.Model().IsFeverMode(); }, 600)) << "the showtime never began";
     for (int i = 0; i < 30; ++i) {
         step();

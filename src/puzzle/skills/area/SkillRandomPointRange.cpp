@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/RandomGenerator.h"
-#include "engine/loop/Time.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
 
 namespace Brevant::Scenes::Puzzle {
 
 std::vector<BlockItem*> SkillRandomPointRange::pickAroundPoints() const {
-    Engine::RandomGenerator points(static_cast<uint64_t>(Engine::Time::FrameCount()));
+    Engine::RandomGenerator points(static_cast<uint64_t>(FrameTime::Current().frame));
     const auto xLimit = static_cast<int>(BlockDefine::FieldXLimit);
     const auto yMin = static_cast<int>(BlockDefine::FieldYLimitMin);
     const auto yMax = static_cast<int>(BlockDefine::FieldYLimitMax);

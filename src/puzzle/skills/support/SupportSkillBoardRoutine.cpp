@@ -13,6 +13,7 @@
 #include "puzzle/skills/support/SupportSkillManager.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 #include "puzzle/stage/modifiers/AppData.h"
+#include "puzzle/stage/timers/FrameTime.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -30,8 +31,8 @@ SupportSkillManager* live(const std::weak_ptr<SupportSkillManager>& manager) {
 // The shared wait timer stepped once a frame until it has run out, then the frames of a pause; over
 // at once when the manager or its board has gone.
 Engine::Routine waitShared(std::weak_ptr<SupportSkillManager> manager) {
-    for (SupportSkillManager* owner = live(manager); owner && !owner->waitTimer.Update(true);
-         owner = live(manager)) {
+    for (SupportSkillManager* owner = live(manager);
+         owner && !owner->waitTimer.Update(FrameTime::Current().delta, true); owner = live(manager)) {
         co_yield nullptr;
     }
     while (live(manager) && AppData::IsPause()) {

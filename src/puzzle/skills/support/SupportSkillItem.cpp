@@ -129,7 +129,7 @@ void SupportSkillItem::runEffect(Completion onComplete) {
     enableTimeUpdate = true;
 }
 
-void SupportSkillItem::Update() {
+void SupportSkillItem::Update(float deltaTime) {
     if (isForceEnd || !enableTimeUpdate) {
         return;
     }
@@ -137,7 +137,7 @@ void SupportSkillItem::Update() {
         Timer::SetIsTimerUpdateSupport(true);
         return;
     }
-    if (effectTimer.Update(true)) {
+    if (effectTimer.Update(deltaTime, true)) {
         finish(SkillStatus::Complete);
     }
 }

@@ -82,7 +82,7 @@ public:
 
     void Execute();
     // One frame in which the manager updates.
-    void Update();
+    void Update(float deltaTime);
     void ForceEnd();
     // Back to Register; the end handler runs whether or not it ran already.
     void OnReset();

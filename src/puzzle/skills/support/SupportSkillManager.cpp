@@ -378,7 +378,7 @@ void SupportSkillManager::skillExecute() {
     }
 }
 
-void SupportSkillManager::UpdateSkill(bool enable) {
+void SupportSkillManager::UpdateSkill(float deltaTime, bool enable) {
     if (!enable || executeItems.empty()) {
         return;
     }
@@ -386,7 +386,7 @@ void SupportSkillManager::UpdateSkill(bool enable) {
     // (the combo bonus reports a combo), which join the queue behind the ones updated here.
     for (size_t i = 0; i < executeItems.size(); ++i) {
         const Item item = executeItems[i];
-        item->Update();
+        item->Update(deltaTime);
     }
     bool hidden = false;
     for (const Item& item : executeItems) {

@@ -70,7 +70,7 @@ public:
     void UpdateBootConditions(EBootTiming timing, int64_t value);
     void UpdateBootConditions(EBootTiming timing, BootGroup group, int64_t value);
     // Once a frame: `enable` while the play's clock and the support update run and the play goes on.
-    void UpdateSkill(bool enable);
+    void UpdateSkill(float deltaTime, bool enable);
     void ForceEndExecutingSkill(EBootTiming timing);
     void ForceEndExecutingSkill(EBootType bootType, std::initializer_list<EBootTiming> spared);
     void MomentSkillEffect(EBootTiming timing);

@@ -5,7 +5,6 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Session.h"
-#include "engine/loop/Time.h"
 #include "engine/physics/CircleShape.h"
 #include "engine/physics/DistanceJoint.h"
 #include "engine/physics/PhysicsBody.h"
@@ -22,6 +21,7 @@
 #include "puzzle/stage/macaron/MacaronDefine.h"
 #include "puzzle/stage/macaron/MacaronManager.h"
 #include "puzzle/stage/modifiers/AppData.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "puzzle/stage/timers/UtilityCoroutine.h"
 #include "puzzle/stage/tuning/BlockDefine.h"
 #include "puzzle/stage/tuning/BlockParameter.h"
@@ -477,7 +477,7 @@ void BlockItem::endMacaron() {
 }
 
 void BlockItem::endNormalPiece(bool skipUpdateMacaron) {
-    latestHideTime_ = Engine::Time::RealtimeSinceStartup();
+    latestHideTime_ = FrameTime::Current().realtime;
     if (Engine::PhysicsBody* body = Body()) {
         body->SetSimulated(false);
     }

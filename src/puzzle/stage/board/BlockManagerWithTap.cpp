@@ -381,7 +381,7 @@ void BlockManagerWithTap::Update_(float deltaTime) {
         blocks_[i]->OnUpdate(deltaTime);
     }
     if (AppData::IsCausingExplosion()) {
-        causingTimer_.Update();
+        causingTimer_.Update(deltaTime);
     } else {
         causingTimer_.Set(PuzzleOptions::Current().TapIntervalCausing(), true);
     }
@@ -391,7 +391,7 @@ void BlockManagerWithTap::Update_(float deltaTime) {
         UpdateGroup();
         sortPiecesByMember();
     }
-    ChainEffectManager::Instance().UpdatePosition();
+    ChainEffectManager::Instance().UpdatePosition(deltaTime);
     ExtraEffectManager::Instance().UpdatePosition();
 }
 

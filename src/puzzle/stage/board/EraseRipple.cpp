@@ -2,18 +2,20 @@
 
 #include <algorithm>
 
-#include "engine/loop/Time.h"
+#include "puzzle/stage/timers/FrameTime.h"
 
 namespace Brevant::Scenes::Puzzle {
 
 void EraseRipple::Schedule(const Step& step, float second) {
     // A wait of none is a wait of one frame, as a routine's would be.
-    const double until = second > 0.0f ? Engine::Time::ScaledTime() + second : 0.0;
-    pending_.push_back(Pending{step, until, Engine::Time::FrameCount(), false});
+    const FrameTime& now = FrameTime::Current();
+    const double until = second > 0.0f ? now.scaledTime + second : 0.0;
+    pending_.push_back(Pending{step, until, now.frame, false});
 }
 
 bool EraseRipple::due(const Pending& pending) const {
-    return Engine::Time::FrameCount() > pending.frame && Engine::Time::ScaledTime() >= pending.until;
+    const FrameTime& now = FrameTime::Current();
+    return now.frame > pending.frame && now.scaledTime >= pending.until;
 }
 
 bool EraseRipple::MoveNext() {

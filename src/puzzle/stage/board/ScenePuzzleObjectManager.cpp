@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/Session.h"
-#include "engine/loop/Time.h"
 #include "puzzle/stage/board/BlockItem.h"
+#include "puzzle/stage/timers/FrameTime.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -32,7 +32,7 @@ void ScenePuzzleObjectManager::Destroy() {
 
 bool ScenePuzzleObjectManager::IsBlockRecyclePossible() const {
     return !Blocks.empty() &&
-           Engine::Time::RealtimeSinceStartup() - Blocks.front()->LatestHideTime() >
+           FrameTime::Current().realtime - Blocks.front()->LatestHideTime() >
                kRecycleDelay;
 }
 

@@ -68,8 +68,8 @@ float ComboConductor::TimerMax() const {
 bool ComboConductor::IsTimerEnd() const {
     return comboTimer_ && comboTimer_->End();
 }
-bool ComboConductor::UpdateTimer() {
-    return comboTimer_ && comboTimer_->Update();
+bool ComboConductor::UpdateTimer(float deltaTime) {
+    return comboTimer_ && comboTimer_->Update(deltaTime);
 }
 
 void ComboConductor::ResetComboTimer() {

@@ -32,7 +32,7 @@ public:
     float TimerPastRate() const;
     float TimerMax() const;
     bool IsTimerEnd() const;
-    bool UpdateTimer();
+    bool UpdateTimer(float deltaTime);
     // The window for the current combo, restarted.
     void ResetComboTimer();
     void AddCombCount(int32_t value);

@@ -67,8 +67,8 @@ void FeverConductor::AddShowtimeGauge(int32_t rate) {
     feverTimer_.AddTime(static_cast<float>(rate) * options.FeverTime() / 1000.0f);
 }
 
-void FeverConductor::UpdateFeverSubTimer() {
-    if (!feverSubTimer_.Update()) {
+void FeverConductor::UpdateFeverSubTimer(float deltaTime) {
+    if (!feverSubTimer_.Update(deltaTime)) {
         return;
     }
     if (feverCounter_ > 0) {
@@ -105,8 +105,8 @@ void FeverConductor::ForcedFever() {
     isForceFever_ = true;
 }
 
-bool FeverConductor::UpdateFeverTimer() {
-    if (!feverTimer_.Update()) {
+bool FeverConductor::UpdateFeverTimer(float deltaTime) {
+    if (!feverTimer_.Update(deltaTime)) {
         return false;
     }
     EndFever();

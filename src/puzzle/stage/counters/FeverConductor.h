@@ -36,12 +36,12 @@ public:
     void AddFeverCounter(int32_t value, AddMethodOption option);
     // A card bonus in per mille: of the meter outside showtime, of showtime's length in it.
     void AddShowtimeGauge(int32_t rate);
-    void UpdateFeverSubTimer();
+    void UpdateFeverSubTimer(float deltaTime);
     // Enters showtime when the meter is full; true on entry.
     bool IsFeverEnter();
     void ForcedFever();
     // True in the frame showtime ends.
-    bool UpdateFeverTimer();
+    bool UpdateFeverTimer(float deltaTime);
     void EndFever();
 
     // Closed, meter additions add nothing.

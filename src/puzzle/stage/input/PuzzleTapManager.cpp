@@ -71,9 +71,9 @@ void PuzzleTapManager::SetTimer(bool isSet) {
     }
 }
 
-void PuzzleTapManager::OnUpdate() {
+void PuzzleTapManager::OnUpdate(float deltaTime) {
     if (!AppData::EnableRepeatTap()) {
-        tapTimer_.Update(true);
+        tapTimer_.Update(deltaTime, true);
         if (IsCoolTime()) {
             reset();
             return;
@@ -87,7 +87,7 @@ void PuzzleTapManager::OnUpdate() {
     } else {
         readFirstTouch();
     }
-    pulseRepeat();
+    pulseRepeat(deltaTime);
 }
 
 void PuzzleTapManager::readFirstTouch() {
@@ -99,12 +99,12 @@ void PuzzleTapManager::readFirstTouch() {
     isRelease_ = touch.phase == Engine::TouchPhase::Ended;
 }
 
-void PuzzleTapManager::pulseRepeat() {
+void PuzzleTapManager::pulseRepeat(float deltaTime) {
     if (!AppData::EnableRepeatTap() || !isPress_) {
         return;
     }
     isRepeat_ = false;
-    repeatTimer_.Update(true);
+    repeatTimer_.Update(deltaTime, true);
     if (repeatTimer_.End()) {
         isRepeat_ = true;
         repeatTimer_.Reset();

@@ -55,12 +55,12 @@ public:
     bool isEnded() const { return touchPhase_ == Engine::TouchPhase::Ended; }
 
     // First in every frame of a play.
-    void OnUpdate();
+    void OnUpdate(float deltaTime);
 
 private:
     void clearTouch();
     void readFirstTouch();
-    void pulseRepeat();
+    void pulseRepeat(float deltaTime);
 
     bool isFever_ = false;
     TouchState touchState_ = TouchState::Valid;

@@ -43,11 +43,11 @@ void GameModeConductorImpl::fillBaseRequest(GameEndRequest& request) const {
     request.score = model.GetScore();
     request.showTime = model.GetFeverCount();
     request.skill = model.GetSkillCount();
-    request.chainCount = model.GetChainCountArray();
+    request.chainCount = model.Ending().GetChainCountArray();
     request.isEncore = model.UsedEncore ? 1 : 0;
     request.teamNo = model.Unit ? model.Unit->Id : 0;
     request.cardSpecialSkill = model.SpSkillUseCount;
-    request.cardList = model.GenerateCardLogDataList();
+    request.cardList = model.Ending().GenerateCardLogDataList();
 }
 
 std::shared_ptr<GameModeConductorImpl::GameResult> GameModeConductorImpl::createResultData(Reply parameter) const {

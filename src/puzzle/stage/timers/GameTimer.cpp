@@ -1,13 +1,8 @@
 #include "puzzle/stage/timers/GameTimer.h"
 
-#include "engine/loop/Time.h"
 #include "puzzle/stage/timers/TimerGates.h"
 
 namespace Brevant::Scenes::Puzzle {
-
-bool GameTimer::Update() {
-    return Update(Engine::Time::DeltaTime());
-}
 
 bool GameTimer::Update(float deltaTime) {
     return !PauseUpdateTimer() && step(deltaTime);

@@ -13,7 +13,6 @@ class GameTimer : public Timer {
 public:
     explicit GameTimer(float time) : Timer(time) {}
 
-    bool Update();
     bool Update(float deltaTime);
 
     static bool PauseUpdateTimer();

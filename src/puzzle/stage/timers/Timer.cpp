@@ -1,6 +1,5 @@
 #include "puzzle/stage/timers/Timer.h"
 
-#include "engine/loop/Time.h"
 #include "puzzle/stage/timers/TimerGates.h"
 
 namespace Brevant::Scenes::Puzzle {
@@ -16,10 +15,6 @@ void Timer::AddTime(float time) {
         max_ -= time_;
         time_ = 0.0f;
     }
-}
-
-bool Timer::Update(bool enable) {
-    return Update(Engine::Time::DeltaTime(), enable);
 }
 
 bool Timer::Update(float deltaTime, bool enable) {

@@ -18,9 +18,8 @@ public:
     virtual void Reset() { time_ = 0.0f; }
     // Gives `time` seconds back: what the counted time cannot absorb lengthens the end value.
     void AddTime(float time);
-    // One step by the engine's scaled frame time, or by deltaTime; nothing while not enabled. True once
-    // the timer has ended, from the step after the one that reached the end.
-    virtual bool Update(bool enable);
+    // One step by the frame's scaled time; nothing while not enabled. True once the timer has ended,
+    // from the step after the one that reached the end.
     virtual bool Update(float deltaTime, bool enable);
 
     float Max() const { return max_; }

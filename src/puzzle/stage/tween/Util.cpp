@@ -2,16 +2,16 @@
 
 #include <utility>
 
-#include "engine/loop/Time.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "puzzle/stage/timers/FrameTime.h"
 
 namespace Brevant::Scenes::Puzzle {
 
 namespace {
 
 Engine::Routine applyEachFrame(std::shared_ptr<Action> action) {
-    while (action->Apply(Engine::Time::DeltaTime()) < 0.0f) {
+    while (action->Apply(FrameTime::Current().delta) < 0.0f) {
         co_yield nullptr;
     }
 }

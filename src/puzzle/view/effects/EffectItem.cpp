@@ -1,8 +1,8 @@
 #include "puzzle/view/effects/EffectItem.h"
 
-#include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "puzzle/stage/tween/Move.h"
 
 namespace Brevant::Scenes::Puzzle {
@@ -24,7 +24,7 @@ void EffectItem::AdvanceMove(std::shared_ptr<Move>& held) {
         return;
     }
     const std::shared_ptr<Move> move = held;
-    if (move->Apply(Engine::Time::DeltaTime()) >= 0.0f && held == move) {
+    if (move->Apply(FrameTime::Current().delta) >= 0.0f && held == move) {
         held.reset();
     }
 }

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "engine/loop/Time.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "puzzle/stage/StageServices.h"
+#include "puzzle/stage/timers/FrameTime.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -44,7 +44,7 @@ void EffectLightSphere::OnUpdate() {
     if (!isTweening || GetSceneObject()->IsDestroyRequested()) {
         return;
     }
-    time += Engine::Time::DeltaTime();
+    time += FrameTime::Current().delta;
     const float t = duration > 0.0f ? time / duration - 1.0f : 0.0f;
     const float e = t * t * t + 1.0f;
     const Engine::Vec3 now{from.x + distance.x * e, from.y + distance.y * e, from.z};

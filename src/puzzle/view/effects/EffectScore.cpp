@@ -5,7 +5,6 @@
 
 #include "engine/animation/NameHash.h"
 #include "engine/animation/StateAnimator.h"
-#include "engine/loop/Time.h"
 #include "engine/render/WorldSprite.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/SceneObject.h"
@@ -14,6 +13,7 @@
 #include "foundation/log/Debug.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/board/BlockItem.h"
+#include "puzzle/stage/timers/FrameTime.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -175,14 +175,14 @@ Engine::Routine watch(Engine::Ref<EffectScore> popup, std::function<void(EffectS
 }  // namespace
 
 void EffectScore::startWatch() {
-    watchFrom_ = Engine::Time::FrameCount() + 1;
+    watchFrom_ = FrameTime::Current().frame + 1;
     watching_ = true;
     if (watchStarted_) {
         return;
     }
     watchStarted_ = true;
     Engine::Routine routine = watch(this, [](EffectScore& popup) {
-        if (popup.watching_ && Engine::Time::FrameCount() >= popup.watchFrom_ && popup.animationDone()) {
+        if (popup.watching_ && FrameTime::Current().frame >= popup.watchFrom_ && popup.animationDone()) {
             popup.watching_ = false;
             popup.finish();
         }

@@ -1,8 +1,8 @@
 #include "puzzle/view/hud/UIColorAnimator.h"
 
-#include "engine/loop/Time.h"
 #include "engine/render/Material.h"
 #include "engine/ui/ImageWidget.h"
+#include "puzzle/stage/timers/FrameTime.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -25,7 +25,7 @@ void UIColorAnimator::OnUpdate() {
     if (!targetMat) {
         return;
     }
-    const auto now = static_cast<float>(Engine::Time::RealtimeSinceStartup());
+    const auto now = static_cast<float>(FrameTime::Current().realtime);
     targetMat->SetColor(propertyName, Engine::Color{redCurve.Evaluate(now), greenCurve.Evaluate(now),
                                                     blueCurve.Evaluate(now), alphaCurve.Evaluate(now)});
 }

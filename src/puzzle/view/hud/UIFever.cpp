@@ -1,7 +1,6 @@
 #include "puzzle/view/hud/UIFever.h"
 
 #include "engine/animation/StateAnimator.h"
-#include "engine/loop/Time.h"
 #include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ImageWidget.h"
@@ -9,6 +8,7 @@
 #include "foundation/defines/GameDefine.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/modifiers/AppData.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "puzzle/stage/tuning/PuzzleDefine.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/view/hud/UIColorAnimator.h"
@@ -102,7 +102,7 @@ void UIFever::OnUpdate() {
     if (!_isFeverLight_on || !feverMaterial) {
         return;
     }
-    const auto now = static_cast<float>(Engine::Time::RealtimeSinceStartup());
+    const auto now = static_cast<float>(FrameTime::Current().realtime);
     feverMaterial->SetFloat(LightAlphaA, feverLightFadeA.Evaluate(now));
     feverMaterial->SetFloat(LightAlphaB, feverLightFadeB.Evaluate(now));
 }

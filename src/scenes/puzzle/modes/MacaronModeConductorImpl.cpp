@@ -57,7 +57,7 @@ void MacaronModeConductorImpl::RequestResult(OnResult onSuccess, OnFailure onFai
 GameModeConductorImpl::GameEndRequest::Event MacaronModeConductorImpl::createRequest() const {
     auto request = createBaseRequest<GameEndRequest::Event>();
     request.eventId = reportedEventId();
-    request.eventData = GameEndRequest::Event::MacaronText(puzzleModel->GetMacaronCount());
+    request.eventData = GameEndRequest::Event::MacaronText(puzzleModel->Ending().GetMacaronCount());
     return request;
 }
 

@@ -50,7 +50,7 @@ GameModeConductorImpl::GameEndRequest::EventTower TowerModeConductorImpl::create
         request.areaId = mission->AreaId;
         request.missionId = mission->MissionId;
     }
-    request.macaron = puzzleModel->GetMacaronCount();
+    request.macaron = puzzleModel->Ending().GetMacaronCount();
     request.treasureList = GameEndRequest::Treasures(puzzleModel->GetTreasureBoxCount());
     return request;
 }

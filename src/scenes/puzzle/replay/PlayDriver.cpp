@@ -6,9 +6,9 @@
 #include "assets/AssetManager.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/loop/Loop.h"
-#include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/web/WebTransferPump.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "scenes/puzzle/ScenePuzzle.h"
 
 namespace Brevant::Scenes::Puzzle {
@@ -41,7 +41,7 @@ void PlayDriver::Step(float delta) {
 }
 
 bool PlayDriver::IsWaitFrame() {
-    return Engine::Time::UnscaledDeltaTime() == 0.0f;
+    return FrameTime::Current().unscaledDelta == 0.0f;
 }
 
 }  // namespace Brevant::Scenes::Puzzle

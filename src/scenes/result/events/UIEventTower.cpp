@@ -14,11 +14,11 @@
 #include "player/DataManager.h"
 #include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
+#include "ui/picture/Screenshot.h"
 #include "scenes/result/events/EventEffectLookup.h"
 #include "scenes/result/events/EventResultText.h"
 #include "scenes/result/events/PanelMotion.h"
 #include "scenes/social/SNSLinkManager.h"
-#include "scenes/social/Screenshot.h"
 
 namespace Brevant::Scenes::GameResult {
 
@@ -241,7 +241,7 @@ void UIEventTower::OnClickShareTwitter() {
         return;
     }
     const std::string text = Localizer::LocalizeUtil::GetString(ShareText, classData->EventTitle, classData->Goal());
-    Social::Screenshot::Load(Social::Screenshot::RectFullScreen,
+    UI::Screenshot::Load(UI::Screenshot::RectFullScreen,
                              [self = Engine::Ref<UIEventTower>(this), text](std::shared_ptr<Engine::Texture> picture,
                                                                            const std::string& path) {
                                  if (!picture) {

@@ -13,7 +13,7 @@
 #include "framework/input/TouchManager.h"
 #include "player/DataManager.h"
 #include "scenes/social/SNSLinkManager.h"
-#include "scenes/social/Screenshot.h"
+#include "ui/picture/Screenshot.h"
 
 namespace Brevant::Scenes::GameResult::ItemAndScore {
 namespace {
@@ -120,7 +120,7 @@ void UIItemAndScoreController::OnClickClose() {
 }
 
 void UIItemAndScoreController::OnClickShareTwitter() {
-    using Social::Screenshot;
+    using UI::Screenshot;
     Screenshot::Load(Screenshot::RectFullScreen,
                      [self = Engine::Ref<UIItemAndScoreController>(this)](
                          const std::shared_ptr<Engine::Texture>& picture, const std::string& path) {

@@ -12,10 +12,10 @@
 #include "scenes/result/missions/ShareText.h"
 #include "scenes/result/missions/UIMissionMusicBonusMemeberPrefab.h"
 #include "scenes/social/SNSLinkManager.h"
-#include "scenes/social/Screenshot.h"
 #include "storage/master/MissionMasterTables.h"
 #include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
+#include "ui/picture/Screenshot.h"
 
 namespace Brevant::UI::GameResult {
 namespace {
@@ -210,7 +210,7 @@ void UIMissionMusic::OnClickShareTwitter() {
     if (!mission) {
         return;
     }
-    using Scenes::Social::Screenshot;
+    using UI::Screenshot;
     Screenshot::Load(Screenshot::RectFullScreen,
                      [self = Engine::Ref<UIMissionMusic>(this), text = getShareText()](
                          const std::shared_ptr<Engine::Texture>& picture, const std::string& path) {

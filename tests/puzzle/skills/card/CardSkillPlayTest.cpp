@@ -14,6 +14,7 @@
 #include "puzzle/stage/ScenePuzzleModel.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 #include "puzzle/stage/counters/SkillConductor.h"
+#include "puzzle/stage/timers/FrameTime.h"
 
 namespace {
 namespace CardSkillPlayTests {
@@ -21,6 +22,7 @@ namespace CardSkillPlayTests {
 using namespace CardSkillTests;
 using Brevant::Scenes::Puzzle::BlockManagerWithTap;
 using Brevant::Scenes::Puzzle::CardSkillManager;
+using Brevant::Scenes::Puzzle::FrameTime;
 using Brevant::Scenes::Puzzle::ScenePuzzleModel;
 using Brevant::Scenes::Puzzle::SkillConductor;
 using Brevant::Scenes::Puzzle::XORShiftRandom;
@@ -79,11 +81,11 @@ TEST_P(CardBonusTest, ReachesThePlayAtTheFirstOpenFrameOnce) {
     play.Skill().Init(nullptr, 10);
     SkillConductor::SetIsSkillBtnUseEnable(true);
     const float restBefore = play.GameTimerPastTime();
-    play.OnUpdate(true);
+    play.OnUpdate(FrameTime::Current(), true);
     EXPECT_EQ(play.GetScore(), c.score);
     EXPECT_EQ(play.Skill().SkillCounter(), c.gauge);
     EXPECT_NEAR(play.GameTimerPastTime() - restBefore, c.addedSeconds, 0.05f);
-    play.OnUpdate(true);
+    play.OnUpdate(FrameTime::Current(), true);
     EXPECT_EQ(play.GetScore(), c.score) << "a card fires once";
     EXPECT_EQ(play.Skill().SkillCounter(), c.gauge) << "a card fires once";
     play.Dispose();
@@ -103,25 +105,25 @@ TEST_F(CardSkillPlayTest, ASkillBonusWaitsThroughFramesInWhichTheButtonCannotBeU
     ScenePuzzleModel& play = Play({worn(Trigger::AtStart, 0, Effect::Skill, Value::RealNumber, 3)});
     play.Skill().Init(nullptr, 10);
     SkillConductor::SetIsSkillBtnUseEnable(false);
-    play.OnUpdate(true);
-    play.OnUpdate(true);
+    play.OnUpdate(FrameTime::Current(), true);
+    play.OnUpdate(FrameTime::Current(), true);
     EXPECT_EQ(play.Skill().SkillCounter(), 0);
     SkillConductor::SetIsSkillBtnUseEnable(true);
-    play.OnUpdate(true);
+    play.OnUpdate(FrameTime::Current(), true);
     EXPECT_EQ(play.Skill().SkillCounter(), 3000);
 }
 
 TEST_F(CardSkillPlayTest, ClosedFramesFireNothingAndThePlayEndGrantsTheEndCards) {
     ScenePuzzleModel& play = Play({worn(Trigger::AtStart, 0, Effect::Score, Value::RealNumber, 5000),
                                    worn(Trigger::AtEnd, 0, Effect::Gold, Value::RealNumber, 40)});
-    play.OnUpdate(false);
+    play.OnUpdate(FrameTime::Current(), false);
     EXPECT_EQ(play.GetScore(), 0u);
-    play.OnUpdate(true);
+    play.OnUpdate(FrameTime::Current(), true);
     EXPECT_EQ(play.GetScore(), 5000u);
     EXPECT_EQ(play.GetGold(), 0);
-    play.OnPlayEnd();
+    play.Ending().OnPlayEnd();
     EXPECT_EQ(play.GetGold(), 40);
-    const auto logs = play.GenerateCardLogDataList();
+    const auto logs = play.Ending().GenerateCardLogDataList();
     ASSERT_EQ(logs.size(), 2u);
     EXPECT_EQ(logs[0].comp, 1);
     EXPECT_EQ(logs[1].comp, 1);
@@ -130,14 +132,14 @@ TEST_F(CardSkillPlayTest, ClosedFramesFireNothingAndThePlayEndGrantsTheEndCards)
 TEST_F(CardSkillPlayTest, ABombCaughtInAnInducedBlastBooksTheBombCardForTheNextFrame) {
     // Option 2: coin bombs only.
     ScenePuzzleModel& play = Play({worn(Trigger::EraseBomb, 1, Effect::Score, Value::RealNumber, 700, 2)});
-    play.exBombEffect(BlockItem::E_BombType::eNormal);
-    play.OnUpdate(true);
+    play.Scoring().exBombEffect(BlockItem::E_BombType::eNormal);
+    play.OnUpdate(FrameTime::Current(), true);
     EXPECT_EQ(play.GetScore(), 0u);
-    play.exBombEffect(BlockItem::E_BombType::eCoin);
+    play.Scoring().exBombEffect(BlockItem::E_BombType::eCoin);
     EXPECT_EQ(play.GetScore(), 0u) << "granted by the frame, not by the bomb";
-    play.OnUpdate(true);
+    play.OnUpdate(FrameTime::Current(), true);
     EXPECT_EQ(play.GetScore(), 700u);
-    EXPECT_EQ(play.GenerateCardLogDataList().front().comp, 1);
+    EXPECT_EQ(play.Ending().GenerateCardLogDataList().front().comp, 1);
 }
 
 TEST_F(CardSkillPlayTest, ABombCardWidensTheFirstBlastOfTheBoardOnly) {

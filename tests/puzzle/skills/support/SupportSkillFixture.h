@@ -10,6 +10,7 @@
 #include "puzzle/skills/support/SupportSkillManager.h"
 #include "puzzle/stage/PlacedBoardFixture.h"
 #include "puzzle/stage/input/PuzzleTapManager.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "puzzle/stage/timers/Timer.h"
 
 namespace SkillTests {
@@ -27,6 +28,7 @@ protected:
     using Anim = Brevant::Scenes::Puzzle::SupportSkillDefine::EAnimState;
     using Motion = Manager::Motion;
     using Timer = Brevant::Scenes::Puzzle::Timer;
+    using FrameTime = Brevant::Scenes::Puzzle::FrameTime;
     using Touch = Brevant::Scenes::Puzzle::PuzzleTapManager;
 
     struct Icon {
@@ -96,7 +98,8 @@ protected:
     // the support update run, then the frame.
     void Play(int count = 1) {
         for (int i = 0; i < count; ++i) {
-            manager().UpdateSkill(Timer::IsTimerUpdate() && Timer::IsTimerUpdateSupport());
+            manager().UpdateSkill(FrameTime::Current().delta,
+                                  Timer::IsTimerUpdate() && Timer::IsTimerUpdateSupport());
             ++frame;
             Frames(1);
         }

@@ -9,6 +9,7 @@
 #include "puzzle/stage/ScenePuzzleModel.h"
 #include "puzzle/stage/counters/ComboConductor.h"
 #include "puzzle/stage/modifiers/AppData.h"
+#include "puzzle/stage/timers/FrameTime.h"
 
 namespace {
 namespace SupportSkillManagerTests {
@@ -199,13 +200,13 @@ TEST_F(SupportSkillManagerTest, TheModelStepsACoinSkillAndPaysItsBonusIntoThePla
         manager().UpdateBootConditions(Timing::eTimesForEnd, 0);
         ASSERT_EQ(AppData::CoinRiseRate(), 300) << c.name;
         // An empty erase whose coin roll pays its bound of 1000, at the raised rate.
-        model.CalcScore(ScenePuzzleModel::E_ScoreCalcType::eNormal, {}, {}, BlockItem::E_BombType::eMax, 1.0f,
+        model.Scoring().CalcScore(ScenePuzzleModel::E_ScoreCalcType::eNormal, {}, {}, BlockItem::E_BombType::eMax, 1.0f,
                         1000, 1000);
         const int32_t before = model.GetGold();
         ASSERT_EQ(before, 1000) << c.name;
         Manager::SetIsLastBonusEnter(c.lastBonus);
         for (int i = 0; i < 11 * 60; ++i) {
-            model.OnUpdate(c.open);
+            model.OnUpdate(FrameTime::Current(), c.open);
             Frames(1);
         }
         EXPECT_EQ(model.GetGold() - before, c.paid) << c.name;
@@ -227,7 +228,7 @@ TEST_F(SupportSkillManagerTest, TheEndOfTheModelsShowtimeEndsTheSkillsThatLastTh
     manager().UpdateBootConditions(Timing::eBetweenFever, 1);
     int frames = 0;
     for (; model.IsFeverMode() && frames < 30 * 60; ++frames) {
-        model.OnUpdate(true);
+        model.OnUpdate(FrameTime::Current(), true);
         Frames(1);
         if (model.IsFeverMode()) {
             ASSERT_FLOAT_EQ(AppData::ScoreRiseRate(), 1.2f) << frames;
@@ -296,7 +297,7 @@ TEST_F(SupportSkillManagerTest, EndsByTimingAndByBootTypeSpareWhatTheyAreTold) {
     manager().UpdateBootConditions(Timing::eTimesByBegin, 0);
     manager().UpdateBootConditions(Timing::eAlways, 0);
     Timer::SetIsTimerUpdateSupport(false);
-    manager().UpdateSkill(true);
+    manager().UpdateSkill(FrameTime::Current().delta, true);
     EXPECT_TRUE(Timer::IsTimerUpdateSupport()) << "the lasting kind opens the support update";
     Seconds(120.0f);
     EXPECT_EQ(always.NowStatus, Status::Activate) << "and never ends by time";

@@ -15,6 +15,7 @@
 #include "engine/loop/Loop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PictureFolder.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "puzzle/view/ChainEffectManager.h"
 #include "puzzle/view/PresentationTemplates.h"
 #include "puzzle/view/effects/EffectSkillPickUp.h"
@@ -200,7 +201,7 @@ TEST_F(EffectPictureTest, TheBoardMidPlayShowsBurstsSpheresPopupsAndFlares) {
     view->CreateScoreDirection(score);
     for (int frame = 0; frame < 12; ++frame) {
         Frames(1);
-        flares.UpdatePosition();
+        flares.UpdatePosition(FrameTime::Current().delta);
     }
     auto picture = TestSupport::CaptureFrame();
     ASSERT_TRUE(picture);

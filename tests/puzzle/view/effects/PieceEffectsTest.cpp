@@ -2,6 +2,7 @@
 
 #include "EffectTemplates.h"
 #include "puzzle/stage/StageFixture.h"
+#include "puzzle/stage/timers/FrameTime.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/view/ChainEffectManager.h"
 #include "puzzle/view/ExtraEffectManager.h"
@@ -96,7 +97,7 @@ TEST_F(PieceEffectsTest, TwoFlaresOnOnePieceShareAnEffectWhoseLifeGrowsOnlyWhenL
     EXPECT_EQ(chain.pickupSkillEffectList[0].parent.Get(), piece);
     EXPECT_FLOAT_EQ(flare->lifetime, 2.0f);
     Frames(30);
-    chain.UpdatePosition();
+    chain.UpdatePosition(FrameTime::Current().delta);
     EXPECT_FLOAT_EQ(flare->GetTransform()->Position().x, 10.0f);
     EXPECT_NEAR(flare->lifetime, 2.0f - 0.5f / 30.0f, 1e-4f);
     chain.Play(piece, 0);  // 1 s: shorter than what remains
@@ -116,13 +117,13 @@ TEST_F(PieceEffectsTest, AFlareFollowsItsPieceUntilItsLifeRunsOut) {
     for (int frame = 0; frame < 59; ++frame) {
         piece->SetPosition({static_cast<float>(frame), 0, 0});
         Frames(1);
-        chain.UpdatePosition();
+        chain.UpdatePosition(FrameTime::Current().delta);
     }
     EXPECT_FLOAT_EQ(flare->GetTransform()->Position().x, 58.0f);
     EXPECT_TRUE(flare->GetSceneObject()->ActiveSelf());
     for (int frame = 0; frame < 3; ++frame) {
         Frames(1);
-        chain.UpdatePosition();
+        chain.UpdatePosition(FrameTime::Current().delta);
     }
     EXPECT_FALSE(flare->GetSceneObject()->ActiveSelf());
     EXPECT_EQ(flare->lifetime, 0.0f);

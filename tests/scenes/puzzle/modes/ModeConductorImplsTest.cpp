@@ -464,7 +464,7 @@ TEST_F(ModeConductorImplsTest, TheResultHandOverGivesTheSceneTheRecordAndTheScor
     model.modeConductor = &modes;
     bool handed = false;
     bool failed = false;
-    model.TransmitGameResult(
+    model.Ending().TransmitGameResult(
         [&handed](auto result, const auto& score) {
             handed = result != nullptr;
             EXPECT_EQ(score.ValueTotal, 0u);

@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
-namespace Brevant::Scenes::Social {
+namespace Brevant::UI {
 
 // Pictures of the screen for sharing. Each capture is also kept as a PNG under the persistent
 // "/Screenshot" folder, named after the local time to the second, so two captures within one second share
@@ -33,4 +33,4 @@ public:
     static std::string CacheFileName(std::chrono::system_clock::time_point localTime);
 };
 
-}  // namespace Brevant::Scenes::Social
+}  // namespace Brevant::UI

@@ -1,4 +1,4 @@
-#include "scenes/social/Screenshot.h"
+#include "ui/picture/Screenshot.h"
 
 #include <chrono>
 #include <filesystem>
@@ -17,7 +17,7 @@
 #include "foundation/text/CompositeFormat.h"
 #include "framework/base/CoroutineManager.h"
 
-namespace Brevant::Scenes::Social {
+namespace Brevant::UI {
 
 namespace {
 
@@ -72,4 +72,4 @@ std::optional<std::string> Screenshot::saveScreenshotToCache(const Engine::Textu
     return path;
 }
 
-}  // namespace Brevant::Scenes::Social
+}  // namespace Brevant::UI

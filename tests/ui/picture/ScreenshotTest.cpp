@@ -1,4 +1,4 @@
-#include "scenes/social/Screenshot.h"
+#include "ui/picture/Screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@
 namespace {
 namespace ScreenshotTests {
 
-using Brevant::Scenes::Social::Screenshot;
+using Brevant::UI::Screenshot;
 using namespace std::chrono;
 
 sys_seconds at(int y, unsigned mo, unsigned d, int h, int mi, int s) {

@@ -10,7 +10,8 @@ Paths:
   /api/home/get_basic_data_first              -> hearts, gold, name, items, the missions played, the
       missions cleared on each stage, a star for each, and the stages played; no presents, rewards,
       followers or daily missions
-  /api/home/get_basic_data_everytime          -> hearts and the same empty lists
+  /api/home/get_basic_data_everytime          -> hearts, and every other part of a home visit with nothing
+      due: no thanks, pass, exchange, login bonus, ranking, notice, title or banner
   /api/home/get_basic_data_after_puzzle       -> the missions and their clear counts and stars
   /api/home/get_basic_data_item               -> gold and items
   /api/card/card_data_list                    -> the owned cards at level 1
@@ -83,7 +84,12 @@ class HomeData:
             "basicData": {"actionNormal": account["hearts"], "medal": 0, "cardRefill": 0},
             "presentData": {"presentDataCount": 0}, "userMission": {"daily": []}, "hasLoginBonus": 0,
             "popTitles": [], "helperThanks": {"count": 0, "gold": 0}, "homeBannerList": [], "popupNotice": [],
-            "miniEvent": [], "isSendableHeartFollowUser": False, "rankingData": [], "serialCodeTypeList": []}}
+            "cheeringBoost": {"totalBoost": 0}, "tundrelPassportList": [], "miniEvent": [],
+            "isSendableHeartFollowUser": False, "rankingData": [],
+            "chanceTimeData": {"value": 0, "valueDefault": 0, "endTime": 0, "restNum": 0},
+            "isHoldingSerialCode": False, "serialCodeTypeList": [],
+            "exchangeData": {"isExchange": False, "itemMstId": 0, "itemName": "", "exchangeNum": 0,
+                             "pointName": ""}}}
 
     def basic_after_puzzle(self, container, request):
         user_id = self._api.user(container, request)

@@ -296,12 +296,6 @@ bool SceneHomeController::OpenModePreGame(Mode mode) {
             switchToPreGame(create(std::move(music), std::move(boost), mode));
         };
     };
-    if ((mode == Mode::Macaron || mode == Mode::Tower)) {
-        if (!Preparer::IsEventPlayable()) {
-            return false;
-        }
-        Core::Manager::DataManager::Instance().GetMissions().CacheClear();
-    }
     switch (mode) {
         case Mode::ScoreAttack:
             Preparer::TransmitScoreAttackPrepare(open([](auto music, auto boost, Mode m) {
@@ -331,9 +325,11 @@ bool SceneHomeController::OpenEventPage() {
     const auto& cycle = Core::Manager::DataManager::Instance().GetEventCycleMst();
     constexpr std::int32_t MacaronType = 1;
     constexpr std::int32_t TowerType = 2;
-    if (!cycle || (cycle->eventType != MacaronType && cycle->eventType != TowerType)) {
+    if (!cycle || (cycle->eventType != MacaronType && cycle->eventType != TowerType) ||
+        !App::PreGame::MissionPreparer::IsEventPlayable()) {
         return false;
     }
+    Core::Manager::DataManager::Instance().GetMissions().CacheClear();
     return OpenModePreGame(cycle->eventType == TowerType ? Mode::Tower : Mode::Macaron);
 }
 

@@ -60,9 +60,9 @@ public:
     bool OpenPreGame(std::int32_t stageId = 0, StageType stageType = StageType::Normal);
     bool OpenPreGame(std::shared_ptr<App::ClientData::Music> music, StageType stageType);
     // The same for the modes whose stage the server names: score attack, the macaron and tower events.
-    // An event that cannot be played now says so in its own dialog and opens nothing.
     bool OpenModePreGame(Mode mode);
-    // The running event's pre-game, by the event's kind; nothing when no event of a known kind runs.
+    // The running event's pre-game, by the event's kind; nothing when no event of a known kind runs, and
+    // an event the player cannot play yet says so in its own dialog and opens nothing.
     bool OpenEventPage();
 
     // Hand-offs of the page's buttons.

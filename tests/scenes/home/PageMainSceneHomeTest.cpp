@@ -227,5 +227,25 @@ TEST_F(PageMainSceneHomeTest, AMissionCellOpensItsStagesPreGameOnlyOnceTheVisits
     }));
 }
 
+// The event button goes by the running event's kind, and an event the player may not play yet stays a dialog.
+TEST_F(PageMainSceneHomeTest, TheEventButtonOpensNothingWithoutAnEventAndOnlyADialogForOneNotPlayableYet) {
+    SceneHomeController* home = visitedHome();
+    ASSERT_NE(home, nullptr);
+    data().SetEventCycleMst(nullptr);
+    EXPECT_FALSE(home->OpenEventPage());
+    EXPECT_THAT(DialogTexts(), IsEmpty());
+
+    auto macaron = std::make_shared<Brevant::Data::TypeMap::MasterData::EventCycleMst>();
+    macaron->eventId = 41;
+    macaron->eventType = 1;
+    macaron->eventOpenStartTime = macaron->eventStartTime = longAgo;
+    macaron->eventEndTime = macaron->eventOpenEndTime = farAhead;
+    data().SetEventCycleMst(macaron);
+    home->pageController->OnClickEvent();
+    EXPECT_TRUE(until([] { return !DialogTexts().empty(); })) << "no star count opens the event mode here";
+    Engine::Loop::StepFrames(10, 1.0f / 60.0f);
+    EXPECT_THAT(sentPaths(), ::testing::Not(::testing::Contains("/api/event/get_holding_event")));
+}
+
 }  // namespace HomeTests
 }  // namespace

@@ -60,6 +60,19 @@ MODES = {
 TUTORIAL_STAGE = 20002001
 TO_TUTORIAL_DRAW = ["/api/stage_play/get_stage_id_list", "/api/content_open/get_content_type_list",
                     "/api/tutorial/update_user_tutorial_data", "/api/gacha/play_gacha"]
+# A home visit with something due at each popup Home's chain shows from the answer: the helper's thanks,
+# two passes of which the first counts, a login bonus and two rankings of which the first counts.
+VISIT_B = {"getBasicDataEverytime": {
+    "isHoldingMissionTreasure": False, "basicData": {"actionNormal": 5, "medal": 0, "cardRefill": 0},
+    "presentData": {"presentDataCount": 0}, "userMission": {"daily": []}, "hasLoginBonus": 1, "popTitles": [],
+    "helperThanks": {"count": 2, "gold": 1500}, "homeBannerList": [], "popupNotice": [],
+    "cheeringBoost": {"totalBoost": 0},
+    "tundrelPassportList": [{"issuingResult": 1, "amenityLabel": "jewels", "amount": 50},
+                            {"issuingResult": 1, "amenityLabel": "second", "amount": 9}],
+    "miniEvent": [], "isSendableHeartFollowUser": False,
+    "rankingData": [{"eventId": 4, "rank": 12}, {"eventId": 5, "rank": 3}],
+    "isHoldingSerialCode": False, "serialCodeTypeList": [],
+    "exchangeData": {"isExchange": False}}}
 # The ready chain's requests after the master tables, in the order it makes them.
 READY_STEPS = ["/api/tutorial/get_user_tutorial_data", "/api/home/get_basic_data_first", "/api/card/card_data_list",
                "/api/team_formation/get_scene_team_formation", "/api/team_formation/get_helper_member",
@@ -345,6 +358,28 @@ class FrontDoorTest(unittest.TestCase):
                     rows = stored.execute('select count(*) from "%s"' % table).fetchone()[0]
                 self.assertGreater(rows, 0, "the answer is stored afresh\n" + log)
                 os.remove(path + ".corrupt")
+
+    def test_home_runs_its_start_up_popups_one_after_another_and_then_opens_the_start_stages_pre_game(self):
+        """Fixture B of the home visit, as the server answers it: the helper's thanks, the first of two
+        passes, the login bonus and the first of two rankings, then the announcements the account has not
+        had yet, each closed by a tap before the next; the start stage's pre-game opens after them."""
+        self.server.command(cmd="api_answer", path="/api/home/get_basic_data_everytime", payload=VISIT_B)
+        lines = self.run_until("end https://127.0.0.1:%d/api/mission/prepare_puzzle" % self.server.ready["port"],
+                               "--stage", "20001001")
+        log = "\n".join(lines)
+        self.assertEqual(self.after(lines, "Home shows "),
+                         ["the helper's thanks: 2 times, 1,500 gold", "the jewel pass's bonus: 50 of jewels",
+                          "the login bonus's sheet", "the ranking of event 4: rank 12"], log)
+        self.assertIn("Home opens the pre-game of stage 20001001", log)
+        requests = self.server.command(cmd="api_requests")["requests"]
+        asked = [request["path"] for request in requests]
+        visit, prepare = asked.index("/api/home/get_basic_data_everytime"), asked.index("/api/mission/prepare_puzzle")
+        reports = [request["container"]["payload"]["contentType"] for request in requests[visit:prepare]
+                   if request["path"] == "/api/content_open/add_content_type"]
+        self.assertEqual(reports, [9, 27], "the tutorial's clear and the cross voices, each once its dialog "
+                                           "was closed, before the pre-game's prepare\n" + log)
+        taps = self.after(lines, "The headless player taps ")
+        self.assertGreaterEqual(len(taps), 5, "the title's two, the download's, and the two dialogs\n" + log)
 
     # A record class's file on the device: named by the SHA-1 of its platform path.
     def player_file(self, table):

@@ -11,7 +11,8 @@ Paths:
       missions cleared on each stage, a star for each, the stages played, the presents waiting and
       today's daily missions (daily_missions.py); no rewards or followers
   /api/home/get_basic_data_everytime          -> hearts, the presents waiting, the running mini events'
-      totals, the macaron event's chance time, today's daily missions, and empty lists
+      totals, the macaron event's chance time, today's daily missions, and every other part of a home
+      visit with nothing due: no thanks, pass, exchange, login bonus, ranking, notice, title or banner
   /api/home/get_basic_data_after_puzzle       -> the missions and their clear counts and stars, the
       player's rank with its way to the next, and the presents waiting
   /api/home/get_basic_data_item               -> gold and items
@@ -113,9 +114,12 @@ class HomeData:
             "basicData": {"actionNormal": account["hearts"], "medal": 0, "cardRefill": 0},
             "presentData": self._presents(user_id), "userMission": {"daily": []}, "hasLoginBonus": 0,
             "popTitles": [], "helperThanks": {"count": 0, "gold": 0}, "homeBannerList": [], "popupNotice": [],
-            "miniEvent": mini_events, "chanceTimeData": chance, "userDailyMission": self._daily_missions(user_id),
-            "isSendableHeartFollowUser": False,
-            "rankingData": [], "serialCodeTypeList": []}}
+            "cheeringBoost": {"totalBoost": 0}, "tundrelPassportList": [], "miniEvent": mini_events,
+            "chanceTimeData": chance, "userDailyMission": self._daily_missions(user_id),
+            "isSendableHeartFollowUser": False, "rankingData": [],
+            "isHoldingSerialCode": False, "serialCodeTypeList": [],
+            "exchangeData": {"isExchange": False, "itemMstId": 0, "itemName": "", "exchangeNum": 0,
+                             "pointName": ""}}}
 
     def basic_after_puzzle(self, container, request):
         user_id = self._api.user(container, request)

@@ -13,6 +13,13 @@ from rules import master_rows
 from test_plays import MINI_EVENT, PlayerDataFixture, end_payload
 
 
+# The parts of the home visit's answer, each of which the client's home screen reads.
+HOME_VISIT_PARTS = ["isHoldingMissionTreasure", "basicData", "presentData", "userMission", "hasLoginBonus", "popTitles",
+                    "helperThanks", "homeBannerList", "popupNotice", "cheeringBoost", "tundrelPassportList",
+                    "miniEvent", "isSendableHeartFollowUser", "rankingData", "chanceTimeData",
+                    "isHoldingSerialCode", "serialCodeTypeList", "exchangeData", "userDailyMission"]
+
+
 class HomeDataTest(PlayerDataFixture):
     def setUp(self):
         super().setUp()
@@ -40,7 +47,9 @@ class HomeDataTest(PlayerDataFixture):
         self.assertEqual(after["star"], 1, "the extra mission the score cleared")
         everytime = self.call(self.home.basic_everytime)["payload"]["getBasicDataEverytime"]
         self.assertEqual(everytime["basicData"]["actionNormal"], 3)
-        self.assertIn("helperThanks", everytime)
+        self.assertEqual(sorted(everytime), sorted(HOME_VISIT_PARTS), "every part the home visit reads")
+        self.assertEqual((everytime["helperThanks"]["count"], everytime["hasLoginBonus"], everytime["popupNotice"],
+                          everytime["exchangeData"]["isExchange"]), (0, 0, [], False), "nothing due")
         self.assertEqual(self.call(self.home.basic_item, session="s2")["payload"]["getBasicDataItem"]["gold"], 30000)
 
     def test_every_visit_tells_the_running_mini_events_totals_and_the_chance_time_earned(self):

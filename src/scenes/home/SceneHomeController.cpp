@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "assets/AssetManager.h"
+#include "assets/soundmanager/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/events/CanvasHitTest.h"
 #include "engine/routine/WaitInstructions.h"
@@ -10,13 +12,32 @@
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
 #include "foundation/text/LocalizeUtil.h"
+#include "framework/base/CoroutineManager.h"
 #include "framework/navigation/ScreenTransitionManager.h"
+#include "network/NetworkManager.h"
 #include "player/DataManager.h"
+#include "scenes/cards/CardSceneArgs.h"
+#include "scenes/draws/SceneGachaController.h"
+#include "scenes/friends/SceneFriendController.h"
+#include "scenes/home/MenuController.h"
+#include "scenes/home/OpenNoticeValue.h"
+#include "scenes/home/PageMainSceneHomeController.h"
+#include "scenes/home/SceneHomeStartupChain.h"
 #include "scenes/pregame/MissionPreparer.h"
 #include "scenes/pregame/ScenePreGameArgs.h"
+#include "scenes/teamedit/SceneTeamEditController.h"
+#include "scenes/teamedit/SceneTumbleonController.h"
+#include "scenes/tutorial/TutorialManager.h"
+#include "services/calls/basic/GetBasicDataEverytimeService.h"
+#include "services/calls/friend/FriendRankingDataService.h"
+#include "services/calls/gacha/GachaGetGachaOpenListDataService.h"
+#include "storage/master/MasterDBManager.h"
 #include "ui/common/PopupTemplateParts.h"
 #include "ui/common/ScreenCanvas.h"
 #include "ui/common/TemplateText.h"
+#include "ui/dialogs/UIDialogOk.h"
+#include "ui/dialogs/UIDialogYesNo.h"
+#include "ui/header/UIHeaderController.h"
 #include "ui/widgets/SceneChange.h"
 #include "ui/widgets/UIButton.h"
 
@@ -52,9 +73,15 @@ std::shared_ptr<App::ClientData::Music> stageOf(std::int32_t stageId) {
     return musics->GetList().empty() ? nullptr : musics->GetList().front();
 }
 
+using Level = Core::Scene::SceneSwitch::SceneLevel;
+using Transitions = Core::Manager::ScreenTransitionManager;
+using PageTarget = TeamEdit::SceneTeamEditController::EPageTarget;
+
+// Page 1 of the pre-game is the one the Home hand-offs open.
+constexpr int PreGamePage = 1;
+
 void switchToPreGame(std::shared_ptr<App::PreGame::ScenePreGameArgs> preGame) {
-    Core::Manager::ScreenTransitionManager::SwitchStart(Core::Scene::SceneSwitch::SceneLevel::PreGame, 0, true,
-                                                         std::move(preGame));
+    Transitions::SwitchStart(Level::PreGame, PreGamePage, true, std::move(preGame));
 }
 
 }  // namespace
@@ -77,6 +104,12 @@ void SceneHomeController::Build() {
     auto* controller = root->AddComponent<SceneHomeController>();
     part("Background", root, {0.0f, 0.0f}, ReferenceSize)->AddComponent<Engine::ImageWidget>()->SetColor(
         BackgroundColor);
+    Engine::SceneObject* pageObject = part("Page_Main", root, {0.0f, 0.0f}, ReferenceSize);
+    auto* pageController = pageObject->AddComponent<PageMainSceneHomeController>();
+    pageController->view = pageObject->AddComponent<PageMainSceneHomeView>();
+    pageController->viewMission = pageObject->AddComponent<PageMainSceneHomeMissionView>();
+    pageController->sceneController = controller;
+    controller->pageController = pageController;
     Engine::SceneObject* play = part("PlayButton", root, {0.0f, -360.0f}, {360.0f, 120.0f});
     play->AddComponent<Engine::ImageWidget>()->SetColor(PlayColor);
     Engine::TextWidget* label = UI::TemplateText::Add(*part("Label", play, {0.0f, 0.0f}, {360.0f, 120.0f}), 48,
@@ -85,7 +118,7 @@ void SceneHomeController::Build() {
     label->SetHitTarget(false);
     controller->playButton = play->AddComponent<UI::UIButton>();
     controller->playButton->Clicked.Connect([self = Engine::Ref<SceneHomeController>(controller)] {
-        if (self) {
+        if (self && self->IsInitialized()) {
             self->OpenPreGame();
         }
     });
@@ -93,23 +126,129 @@ void SceneHomeController::Build() {
 
 void SceneHomeController::init(int pageIndex, std::shared_ptr<Core::Scene::SceneArgs> sceneArgs) {
     SceneBaseController::init(pageIndex, sceneArgs);
+    scene = std::make_shared<Core::Scene::SceneBase>();
     page = pageIndex;
     args = std::move(sceneArgs);
-    // Home is ready once it is built: the curtain of the switch that brought it opens, and a start place
-    // named for the run opens once it has, so that its switch closes a curtain that is open.
-    UI::SceneChange::SetEnable(false, [self = Engine::Ref<SceneHomeController>(this)] {
-        if (!self) {
-            return;
-        }
-        if (const StartPlace start = std::exchange(pendingStart(), {}); start.mode != Mode::None) {
-            self->StartRoutine(self->openStartPlace(start.mode, start.stageId));
-        }
-    });
+    const StartPlace start = std::exchange(pendingStart(), {});
+    startMode = start.mode;
+    startStage = start.stageId;
+    isInitialized = false;
+    using Service = Data::Service::Basic::GetBasicDataEverytimeService;
+    Service::GetBasicDataEverytime(
+        [self = Engine::Ref<SceneHomeController>(this)](const std::optional<Service::Response>& answer) {
+            if (self && answer) {
+                self->onVisit(answer->getBasicDataEverytime);
+            }
+        },
+        [self = Engine::Ref<SceneHomeController>(this)](const Solvane::Http::DorroResError& error,
+                                                        const std::optional<Service::Response>&) {
+            if (self) {
+                self->onVisitRefused(error);
+            }
+        });
 }
 
-// The switch that brought Home is still ending when init runs; the next one waits for it.
+void SceneHomeController::onVisit(const Visit& visit) {
+    auto& data = Core::Manager::DataManager::Instance();
+    auto notices = std::make_shared<OpenNoticeValue>(OpenNoticeValue::GetOpenNoticeValue());
+    notices->ApiOpenNotice(visit.popupNotice);
+    if (visit.basicData) {
+        data.User().CardRefill = visit.basicData->cardRefill;
+    }
+    data.EventInfo.chanceTimeData = visit.chanceTimeData;
+    data.CampaignInfo.isHoldingSerialCode = visit.isHoldingSerialCode;
+    data.CampaignInfo.serialCodeTypeList = visit.serialCodeTypeList;
+    UpdateDisplayingUserData(visit);
+    isInitialized = true;
+    data.Tutorial().IsTutorialStagePlaying = false;
+    if (pageController) {
+        pageController->Header = UI::UIHeaderController::Create(false);
+        UpdateFollowerBoost(visit.cheeringBoost.totalBoost);
+        pageController->StartPage();
+    }
+    configMst = &Core::Manager::MasterDBManager::Instance().Get<Data::TypeMap::MasterData::BrevantConfigMstTable>();
+    auto shared = std::make_shared<const Visit>(visit);
+    if (data.Tutorial().IsTutorialEnd) {
+        SceneHomeStartupChain::Start(*this, std::move(shared), std::move(notices),
+                                     [self = Engine::Ref<SceneHomeController>(this)] {
+                                         if (self) {
+                                             self->onChainEnd();
+                                         }
+                                     });
+    } else if (Engine::Ref<Scenes::Tutorial::TutorialManager> tutorial = Scenes::Tutorial::TutorialManager::Instance()) {
+        tutorial->ExectionTutorial(Level::Home, [self = Engine::Ref<SceneHomeController>(this), shared, notices] {
+            const auto afterStep = [self, shared, notices] {
+                if (!self) {
+                    return;
+                }
+                SceneHomeStartupChain::Start(*self, shared, notices, [self] {
+                    if (self) {
+                        self->onChainEnd();
+                    }
+                });
+                if (self->pageController) {
+                    self->pageController->SetActiveBeginnerArrowMission(true);
+                }
+            };
+            if (Engine::Ref<Scenes::Tutorial::TutorialManager> manager = Scenes::Tutorial::TutorialManager::Instance()) {
+                manager->NotTutorialEndThenIncrementStep(afterStep, afterStep);
+            }
+        });
+    }
+    Core::Manager::CoroutineManager::Coroutine(openCurtainWhenLoaded());
+}
+
+// Left to itself the request layer would leave Home behind a closed curtain with nothing to tap: the
+// player reads why, and starts again from the title.
+void SceneHomeController::onVisitRefused(const Solvane::Http::DorroResError& error) {
+    Engine::Log::Error("Home: the visit's basic data was refused: " + error.ToString());
+    UI::SceneChange::SetEnable(false, nullptr);
+    UI::UIDialogOk::Open(error.reason.empty() ? error.ToString() : error.reason,
+                         [] {
+                             Core::Manager::NetworkManager::Logout();
+                             Transitions::ReturnTitleScene();
+                         });
+}
+
+Engine::Routine SceneHomeController::openCurtainWhenLoaded() {
+    co_yield Engine::WaitWhile{[] {
+        const auto assets = Core::Manager::AssetManager::SharedInstance();
+        return assets && (assets->IsAnyLoading() || assets->GetLoadProcessCount() > 0);
+    }};
+    UI::SceneChange::SetEnable(false, nullptr);
+}
+
+void SceneHomeController::onChainEnd() {
+    isChainEnded = true;
+    if (const Mode mode = std::exchange(startMode, Mode::None); mode != Mode::None) {
+        StartRoutine(openStartPlace(mode, std::exchange(startStage, 0)));
+    }
+}
+
+void SceneHomeController::UpdateDisplayingUserData(const Visit& basicData) {
+    if (pageController) {
+        pageController->UpdateDisplayingUserData(basicData);
+    }
+}
+
+void SceneHomeController::UpdateFollowerBoost(std::int32_t totalBoost) {
+    if (pageController) {
+        pageController->UpdateBoostIcon(totalBoost);
+    }
+}
+
+void SceneHomeController::onBackKey() {
+    if (!isEnableBackToTitle) {
+        return;
+    }
+    Core::Manager::SoundManager::PlayPreset(Define::SoundDefine::MainPreset::SeSelect);
+    UI::UIDialogYesNo::Open(Localizer::LocalizeUtil::GetString(BackToTitleKey),
+                            [] { Transitions::SwitchStart(Level::Title, 0, true); }, nullptr);
+}
+
+// The switch that brought Home may still be ending; the next one waits for it.
 Engine::Routine SceneHomeController::openStartPlace(Mode mode, std::int32_t stageId) {
-    co_yield Engine::WaitWhile{[] { return Core::Manager::ScreenTransitionManager::IsSwitching(); }};
+    co_yield Engine::WaitWhile{[] { return Transitions::IsSwitching(); }};
     if (mode == Mode::Mission) {
         OpenPreGame(stageId);
     } else {
@@ -117,23 +256,32 @@ Engine::Routine SceneHomeController::openStartPlace(Mode mode, std::int32_t stag
     }
 }
 
-bool SceneHomeController::OpenPreGame(std::int32_t stageId) {
-    using PreGame = App::PreGame::ScenePreGameArgs;
+bool SceneHomeController::OpenPreGame(std::int32_t stageId, StageType stageType) {
     const std::shared_ptr<App::ClientData::Music> music = stageOf(stageId);
     if (!music) {
         Engine::Log::Error(stageId == 0 ? std::string("Home: there is no stage with missions to play")
                                         : "Home: there is no stage " + std::to_string(stageId) + " with missions");
         return false;
     }
+    return OpenPreGame(music, stageType);
+}
+
+bool SceneHomeController::OpenPreGame(std::shared_ptr<App::ClientData::Music> music, StageType stageType) {
+    using PreGame = App::PreGame::ScenePreGameArgs;
+    if (!music) {
+        Engine::Log::Error("Home: there is no stage to open the pre-game of");
+        return false;
+    }
     Engine::Log::Info("Home opens the pre-game of stage " + std::to_string(music->Id()));
+    const auto type = static_cast<std::int32_t>(stageType);
+    const Mode mode = stageType == StageType::Normal ? Mode::Mission : Mode::Extra;
     using Preparer = App::PreGame::MissionPreparer;
-    Preparer::TransmitGamePrepare(music, static_cast<std::int32_t>(PreGame::StageType::Normal),
-                                  [](std::shared_ptr<Preparer::BoostCount> boost,
-                                     std::shared_ptr<App::ClientData::Music> prepared) {
-                                      switchToPreGame(PreGame::CreatePreGame(
-                                          std::move(prepared), std::move(boost), PreGame::Mode::Mission,
-                                          static_cast<std::int32_t>(PreGame::StageType::Normal), nullptr, false,
-                                          false, false));
+    Preparer::TransmitGamePrepare(std::move(music), type,
+                                  [type, mode](std::shared_ptr<Preparer::BoostCount> boost,
+                                               std::shared_ptr<App::ClientData::Music> prepared) {
+                                      switchToPreGame(PreGame::CreatePreGame(std::move(prepared), std::move(boost),
+                                                                             mode, type, nullptr, false, false,
+                                                                             false));
                                   });
     return true;
 }
@@ -148,12 +296,6 @@ bool SceneHomeController::OpenModePreGame(Mode mode) {
             switchToPreGame(create(std::move(music), std::move(boost), mode));
         };
     };
-    // The running event comes with the basic data Home asks for each time it opens; this Home asks for
-    // none, so it takes the running event from the master tables as that answer would, or the event's
-    // pre-game finds no event in its period and offers no way to a play.
-    if (mode == Mode::Macaron || mode == Mode::Tower) {
-        Core::Manager::DataManager::Instance().SyncEventCycleMst();
-    }
     switch (mode) {
         case Mode::ScoreAttack:
             Preparer::TransmitScoreAttackPrepare(open([](auto music, auto boost, Mode m) {
@@ -177,6 +319,95 @@ bool SceneHomeController::OpenModePreGame(Mode mode) {
                                std::to_string(static_cast<int>(mode)));
             return false;
     }
+}
+
+bool SceneHomeController::OpenEventPage() {
+    const auto& cycle = Core::Manager::DataManager::Instance().GetEventCycleMst();
+    constexpr std::int32_t MacaronType = 1;
+    constexpr std::int32_t TowerType = 2;
+    if (!cycle || (cycle->eventType != MacaronType && cycle->eventType != TowerType) ||
+        !App::PreGame::MissionPreparer::IsEventPlayable()) {
+        return false;
+    }
+    Core::Manager::DataManager::Instance().GetMissions().CacheClear();
+    return OpenModePreGame(cycle->eventType == TowerType ? Mode::Tower : Mode::Macaron);
+}
+
+void SceneHomeController::OnGacha() {
+    if (!isInitialized) {
+        return;
+    }
+    using Service = Data::Service::Gacha::GachaGetGachaOpenListDataService;
+    using Response = Data::TypeMap::Gacha::GachaGetGachaOpenListDataRes;
+    Service::GetGachaOpenListData(
+        [](const std::optional<Response>& answer) {
+            if (!answer) {
+                Engine::Log::Error("GetGachaOpenListData : レスポンスの中身がカラです");
+                return;
+            }
+            auto openList = answer->getGachaOpenList;
+            UI::SceneChange::SetEnable(true, [openList = std::move(openList)] {
+                Transitions::SwitchStart(Level::Gacha, 0, Gacha::SceneGachaController::Args::CreateGacha(openList, 0));
+            });
+        },
+        nullptr);
+}
+
+void SceneHomeController::OnPreGamePageUnit() {
+    Transitions::SwitchStart(Level::TeamEdit, 1, true,
+                             std::make_shared<TeamEdit::SceneTeamEditController::Args>(PageTarget::Home));
+}
+
+void SceneHomeController::OnTumbleon() {
+    Transitions::SwitchStart(Level::Tumbleon, 1, true,
+                             std::make_shared<TeamEdit::SceneTumbleonController::Args>(PageTarget::Home));
+}
+
+void SceneHomeController::OnClickCardStrength() {
+    Transitions::SwitchStart(Level::CardStrength, 0, true,
+                             std::make_shared<Cards::SceneCardStrengthController::Args>(PageTarget::Home));
+}
+
+void SceneHomeController::OnClickCardEvo() {
+    Transitions::SwitchStart(Level::CardEvolution, 0, true,
+                             std::make_shared<Cards::SceneCardEvoController::Args>(PageTarget::Home));
+}
+
+void SceneHomeController::OnClickCardSell() {
+    Transitions::SwitchStart(Level::CardSell, 0, true,
+                             std::make_shared<Cards::SceneCardSellController::Args>(PageTarget::Home));
+}
+
+void SceneHomeController::OnClickMenu() {
+    UI::MenuController::Open();
+}
+
+void SceneHomeController::OnFriend() {
+    if (!isInitialized) {
+        return;
+    }
+    using Response = Data::TypeMap::Friend::FriendFollowDataRes;
+    Data::Service::Friend::FriendRankingDataService::GetRankingData(
+        [](const std::optional<Response>& answer) {
+            if (answer) {
+                Transitions::SwitchStart(Level::Friend, 0, true, std::make_shared<Friend::SceneFriendController::Args>(*answer));
+            }
+        },
+        nullptr);
+}
+
+void SceneHomeController::OnFriendRanking() {
+    Transitions::SwitchStart(Level::FriendRanking, 0);
+}
+
+void SceneHomeController::OnBrightwingShop() {
+    if (isInitialized) {
+        Transitions::SwitchStart(Level::BrightwingShop, 0, true);
+    }
+}
+
+void SceneHomeController::OnGameResult() {
+    Transitions::SwitchStart(Level::GameResult, 0);
 }
 
 }  // namespace Brevant::Scenes::Home

@@ -12,7 +12,7 @@
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "player/stages/Musics.h"
 #include "scenes/home/SceneHomeController.h"
-#include "scenes/pregame/PreGameSceneFixture.h"
+#include "scenes/home/HomeSceneFixture.h"
 #include "storage/master/EventMasterTables.h"
 #include "storage/records/LocalDBManager.h"
 #include "ui/common/SceneChangeTemplate.h"
@@ -22,34 +22,10 @@
 namespace {
 namespace HomeTests {
 
-using namespace PreGameTests;
-using Brevant::Scenes::Home::SceneHomeController;
+using namespace ::HomeTests;
 
-// Home is the game's own here; stages 101 and 102 have missions, 101 first.
-class SceneHomeTest : public PreGameSceneFixture {
+class SceneHomeTest : public HomeSceneFixture {
 protected:
-    void SetUp() override {
-        PreGameSceneFixture::SetUp();
-        sample("/api/mission/prepare_puzzle", {{"server_time", nullptr}});
-        Engine::SceneManager::Register(SceneHomeController::SceneName, SceneHomeController::Build);
-        auto musics = std::make_shared<Brevant::App::ClientData::Musics>();
-        musics->SetList({stage(101), stage(102)});
-        data().Musics = std::move(musics);
-    }
-    void TearDown() override {
-        SceneHomeController::SetStartStage(0);
-        PreGameSceneFixture::TearDown();
-    }
-
-    static SceneHomeController* openHome() {
-        Brevant::Core::Manager::ScreenTransitionManager::SwitchStart(Level::Home, 0);
-        SceneHomeController* home = nullptr;
-        EXPECT_TRUE(until([&home] {
-            home = Engine::SceneObject::FindComponentOfType<SceneHomeController>();
-            return home && !Brevant::Core::Manager::ScreenTransitionManager::IsSwitching();
-        }));
-        return home;
-    }
     // The stage of the pre-game that opened, or 0 when none did.
     static std::int32_t preGameStage() {
         ScenePreGameController* preGame = nullptr;
@@ -62,7 +38,7 @@ protected:
 };
 
 TEST_F(SceneHomeTest, ThePlayButtonOpensTheFirstStagesPreGameInMissionMode) {
-    SceneHomeController* home = openHome();
+    SceneHomeController* home = visitedHome();
     ASSERT_NE(home, nullptr);
     ASSERT_TRUE(home->playButton);
     home->playButton->Click();
@@ -90,12 +66,17 @@ TEST_F(SceneHomeTest, HomeOpensTheCurtainOfItsSwitchAndItsPlayButtonTakesTheFirs
     EXPECT_EQ(preGameStage(), 101);
 }
 
-TEST_F(SceneHomeTest, AStartStageOpensItsPreGameOnceAndAnUnknownOneStaysHome) {
+TEST_F(SceneHomeTest, AStartStageOpensItsPreGameOnceAfterTheVisitsPopupsAndAnUnknownOneStaysHome) {
     SceneHomeController::SetStartStage(102);
+    visit({{"hasLoginBonus", 1}});
     ASSERT_NE(openHome(), nullptr);
     EXPECT_EQ(preGameStage(), 102);
+    const std::vector<std::string> sent = sentPaths();
+    const auto visited = std::find(sent.begin(), sent.end(), "/api/home/get_basic_data_everytime");
+    EXPECT_LT(visited, std::find(sent.begin(), sent.end(), "/api/mission/prepare_puzzle"));
+    EXPECT_EQ(log.Count("Home shows the login bonus's sheet"), 1u);
 
-    SceneHomeController* again = openHome();
+    SceneHomeController* again = visitedHome();
     ASSERT_NE(again, nullptr);
     Engine::Loop::StepFrames(30, 1.0f / 60.0f);
     EXPECT_NE(Engine::SceneObject::FindComponentOfType<SceneHomeController>(), nullptr)
@@ -109,7 +90,7 @@ TEST_F(SceneHomeTest, AStartStageOpensItsPreGameOnceAndAnUnknownOneStaysHome) {
 }
 
 // Without a running event the event's pre-game shows neither challenge nor start, and the player is stuck.
-TEST_F(SceneHomeTest, AnEventModeTakesTheRunningEventBeforeItsPrepare) {
+TEST_F(SceneHomeTest, TheVisitTakesTheRunningEventOfNow) {
     using namespace Brevant::Data::TypeMap::MasterData;
     const auto cycle = [](std::int32_t eventId, Solvane::DateTime from, Solvane::DateTime to) {
         EventCycleMst row;
@@ -130,14 +111,10 @@ TEST_F(SceneHomeTest, AnEventModeTakesTheRunningEventBeforeItsPrepare) {
     table.Expand(nullptr);
     ASSERT_TRUE(until([&table] { return table.GetCount() == 2; }));
 
-    for (const SceneHomeController::Mode mode : {SceneHomeController::Mode::Macaron, SceneHomeController::Mode::Tower}) {
-        SceneHomeController* home = openHome();
-        ASSERT_NE(home, nullptr);
-        data().SetEventCycleMst(nullptr);
-        EXPECT_TRUE(home->OpenModePreGame(mode));
-        ASSERT_TRUE(data().GetEventCycleMst()) << static_cast<int>(mode);
-        EXPECT_EQ(data().GetEventCycleMst()->eventId, 82) << "the run of now, not the ended one";
-    }
+    data().SetEventCycleMst(nullptr);
+    ASSERT_NE(visitedHome(), nullptr);
+    ASSERT_TRUE(data().GetEventCycleMst());
+    EXPECT_EQ(data().GetEventCycleMst()->eventId, 82) << "the run of now, not the ended one";
 }
 
 }  // namespace HomeTests

@@ -90,7 +90,7 @@ protected:
         SceneHomeController* home = nullptr;
         EXPECT_TRUE(until([&home] {
             home = Engine::SceneObject::FindComponentOfType<SceneHomeController>();
-            return home && !Brevant::Core::Manager::ScreenTransitionManager::IsSwitching();
+            return home && home->IsInitialized() && !Brevant::Core::Manager::ScreenTransitionManager::IsSwitching();
         }));
         if (!home) {
             return nullptr;

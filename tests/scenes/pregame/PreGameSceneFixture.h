@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "assets/AssetManager.h"
 #include "assets/loaders/AssetLoadManager.h"
 #include "assets/loaders/AssetPackageCache.h"
+#include "assets/loaders/catalog/OpenNoticeTexture.h"
 #include "assets/loaders/catalog/PreGameBgObject.h"
 #include "assets/loaders/catalog/PuzzleCharactorFaceTextures.h"
 #include "assets/loaders/catalog/PuzzleCharactorOutlineTexture.h"
@@ -32,6 +34,7 @@
 #include "player/Helpers.h"
 #include "player/teams/Units.h"
 #include "scenes/SceneArrivals.h"
+#include "scenes/home/HomeVisits.h"
 #include "scenes/pregame/ScenePreGameBuilder.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/pregame/field/CurveLayout.h"
@@ -60,11 +63,15 @@ public:
                    typename Loader::OnLoad onLoad) override {
         asked.push_back(assetName);
         if (onLoad) {
-            onLoad(missing ? typename Loader::Asset{} : made());
+            const bool absent = missing || std::find(missingNames.begin(), missingNames.end(), assetName) !=
+                                               missingNames.end();
+            onLoad(absent ? typename Loader::Asset{} : made());
         }
     }
     std::vector<std::string> asked;
     bool missing = false;
+    // Names answered with nothing, the others with an asset.
+    std::vector<std::string> missingNames;
 
 private:
     static typename Loader::Asset made() {
@@ -111,6 +118,7 @@ protected:
               "/api/shop/select_shop_item_list"}) {
             sample(path, {{"server_time", nullptr}});
         }
+        script("/api/home/get_basic_data_everytime", {{"payload", HomeTests::NothingDueVisit()}});
         script("/api/global/get_maintenance_countdown",
                {{"payload",
                  {{"getMaintenanceCountdown", {{"isSoon", false}, {"expiredTime", 0}, {"message", ""}}}}}});
@@ -148,6 +156,7 @@ protected:
         answering<PuzzleCharactorFaceTextures>(*holder);
         answering<PuzzleSdChara>(*holder);
         answering<PreGameBgObject>(*holder);
+        notices = answering<OpenNoticeTexture>(*holder);
         sprawl = answering<Sprawl3DObject>(*holder);
         holder->AddComponent<AssetManager>()->Init();
     }
@@ -252,6 +261,7 @@ protected:
     AnsweringLoader<Brevant::Core::Manager::StageBgObject>* stageBg = nullptr;
     AnsweringLoader<Brevant::Core::Manager::Sprawl3DObject>* sprawl = nullptr;
     AnsweringLoader<Brevant::Core::Manager::PuzzleCharactorOutlineTexture>* outline = nullptr;
+    AnsweringLoader<Brevant::Core::Manager::OpenNoticeTexture>* notices = nullptr;
 };
 
 }  // namespace PreGameTests

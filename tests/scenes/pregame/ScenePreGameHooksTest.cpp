@@ -29,6 +29,7 @@
 #include "scenes/pregame/SelectablePuzzleItems.h"
 #include "scenes/pregame/helpers/UIHelperListElement.h"
 #include "scenes/pregame/helpers/UIPopupHelperListController.h"
+#include "scenes/pregame/panel/UIPreGameController.h"
 #include "storage/master/EventMasters.h"
 #include "storage/master/MemberMasterTables.h"
 #include "storage/records/LocalDBManager.h"

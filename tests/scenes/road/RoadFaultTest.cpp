@@ -16,6 +16,7 @@
 #include "storage/master/ItemMasterTables.h"
 #include "engine/scene/SceneManager.h"
 #include "scenes/home/SceneHomeController.h"
+#include "scenes/home/HomeSceneFixture.h"
 #include "scenes/pregame/PreGameSceneFixture.h"
 #include "scenes/pregame/UIPopupHartBoostController.h"
 #include "scenes/pregame/UIPopupHartBoostView.h"
@@ -221,26 +222,24 @@ std::string describe(const std::vector<std::string>& texts) {
     return all.empty() ? "no dialog" : all;
 }
 
-// ----- Home's way into a stage's pre-game: the stage's prepare chain.
+// ----- Home's visit and its way into a stage's pre-game: the visit's data, then the stage's prepare chain.
 
-class HomeRoadFaultTest : public RoadFault<PreGameTests::PreGameSceneFixture> {
+class HomeRoadFaultTest : public RoadFault<HomeTests::HomeSceneFixture> {
 protected:
     using SceneHomeController = Brevant::Scenes::Home::SceneHomeController;
     using Transitions = Brevant::Core::Manager::ScreenTransitionManager;
 
     void SetUp() override {
         RoadFault::SetUp();
-        sample("/api/mission/prepare_puzzle", {{"server_time", nullptr}});
-        Engine::SceneManager::Register(SceneHomeController::SceneName, SceneHomeController::Build);
-        auto musics = std::make_shared<Brevant::App::ClientData::Musics>();
-        musics->SetList({stage(101)});
-        data().Musics = std::move(musics);
+        data().Musics->SetList({stage(101)});
     }
-    // Home or the pre-game is the screen, with no switch under way and nothing in flight.
+    // Home or the pre-game is the screen, with no switch under way, nothing in flight and the curtain open.
     static bool screenTakesTaps() {
         const bool shown = Engine::SceneObject::FindComponentOfType<SceneHomeController>() ||
                            Engine::SceneObject::FindComponentOfType<PreGameTests::ScenePreGameController>();
-        return shown && !Transitions::IsSwitching() && !NetworkManager::IsConnecting();
+        const auto* curtain = Engine::SceneObject::FindComponentOfType<Brevant::UI::SceneChange>();
+        return shown && !Transitions::IsSwitching() && !NetworkManager::IsConnecting() &&
+               !Brevant::UI::SceneChange::IsSceneChangeing() && !(curtain && curtain->IsClosed());
     }
 };
 
@@ -250,7 +249,7 @@ TEST_P(HomeRoadFaultTest, ThePreGamesOpeningEndsOnAScreenThatTakesTaps) {
     SceneHomeController* home = nullptr;
     ASSERT_TRUE(until([&home] {
         home = Engine::SceneObject::FindComponentOfType<SceneHomeController>();
-        return home && !Transitions::IsSwitching();
+        return home && home->IsInitialized() && !Transitions::IsSwitching();
     }));
     failOnce(seam.path, *seam.fault, {{"server_time", nullptr}});
     ASSERT_TRUE(home->playButton);
@@ -266,6 +265,22 @@ INSTANTIATE_TEST_SUITE_P(HomeToPreGame, HomeRoadFaultTest,
                          ::testing::ValuesIn(seams({"/api/mission/prepare_puzzle",
                                                     "/api/cheering_boost/select_cheering_boost_count"})),
                          seamName);
+
+using HomeVisitRoadFaultTest = HomeRoadFaultTest;
+
+// The visit comes behind the closed curtain of the switch that brought Home.
+TEST_P(HomeVisitRoadFaultTest, TheVisitsDataFailingEndsOnAScreenThatTakesTaps) {
+    const Seam seam = GetParam();
+    failOnce(seam.path, *seam.fault, {{"server_time", nullptr}}, {{"payload", visitAnswer()}});
+    Transitions::SwitchStart(PreGameTests::Level::Home, 0, true);
+    const Walk walked = walk(seam.path, *seam.fault, screenTakesTaps, [](const auto& c, int n) { return until(c, n); });
+    ASSERT_GT(requestsTo(seam.path), 0u) << "Home never asked for its visit's data";
+    EXPECT_TRUE(walked.tappable) << "nothing to tap after the fault";
+    EXPECT_TRUE(walked.rested) << "stuck after " << describe(walked.dialogs) << " at " << restedAt();
+}
+
+INSTANTIATE_TEST_SUITE_P(HomeVisit, HomeVisitRoadFaultTest,
+                         ::testing::ValuesIn(seams({"/api/home/get_basic_data_everytime"})), seamName);
 
 // ----- The pre-game's start press: the maintenance countdown, the first-play note, the start.
 

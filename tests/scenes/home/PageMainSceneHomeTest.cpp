@@ -1,0 +1,251 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/text/LocalizeUtil.h"
+#include "foundation/time/ServerTime.h"
+#include "scenes/cards/CardSceneArgs.h"
+#include "scenes/home/HomeSceneFixture.h"
+#include "scenes/home/PageMainSceneHomeController.h"
+#include "scenes/teamedit/SceneTeamEditController.h"
+#include "scenes/teamedit/SceneTumbleonController.h"
+#include "storage/master/EventMasters.h"
+
+namespace {
+namespace HomeTests {
+
+using namespace ::HomeTests;
+using Brevant::Scenes::Home::PageMainSceneHomeController;
+using Brevant::Scenes::Home::PageMainSceneHomeView;
+using StageType = PageMainSceneHomeController::StageType;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Brevant::Localizer::LocalizeUtil;
+
+constexpr std::int32_t kTutorialMissionStage = Brevant::App::ClientData::Tutorial::TutorialMissionStageId;
+
+class PageMainSceneHomeTest : public HomeSceneFixture {
+protected:
+    static std::vector<std::int32_t> ids(const std::vector<PageMainSceneHomeController::MissionCell>& cells) {
+        std::vector<std::int32_t> all;
+        for (const auto& cell : cells) {
+            all.push_back(cell.MissionId);
+        }
+        return all;
+    }
+    struct Wheel {
+        std::vector<PageMainSceneHomeController::MissionCell> cells;
+        std::optional<PageMainSceneHomeController::MissionCell> tutorial;
+        PageMainSceneHomeView::ClassDataStageMode stage;
+    };
+    static Wheel wheel(StageType type) {
+        Wheel built;
+        built.cells = PageMainSceneHomeController::createMissionData(built.stage, type, built.tutorial);
+        return built;
+    }
+};
+
+TEST_F(PageMainSceneHomeTest, DuringTheTutorialItsCellIsSecondAndTheOnlyOneOpen) {
+    data().Musics->SetList({stage(101), stage(kTutorialMissionStage), stage(102)});
+    data().Tutorial().IsTutorialStageEnd = false;
+    const Wheel during = wheel(StageType::Normal);
+    EXPECT_THAT(ids(during.cells), ElementsAre(101, kTutorialMissionStage, 102));
+    EXPECT_FALSE(during.tutorial);
+    const auto& tutorial = during.cells[1];
+    EXPECT_TRUE(tutorial.isTutorial && tutorial.isOpen && !tutorial.isLock);
+    EXPECT_EQ(tutorial.ImageId, Brevant::App::ClientData::Tutorial::TutorialStageId) << "the tutorial stage's picture";
+    for (const auto* other : {&during.cells[0], &during.cells[2]}) {
+        EXPECT_TRUE(other->isLock && !other->isOpen) << other->MissionId;
+    }
+
+    data().Tutorial().IsTutorialStageEnd = true;
+    const Wheel after = wheel(StageType::Normal);
+    EXPECT_THAT(ids(after.cells), ElementsAre(101, 102));
+    ASSERT_TRUE(after.tutorial) << "the wheel's own tutorial icon";
+    EXPECT_EQ(after.tutorial->MissionId, kTutorialMissionStage);
+    EXPECT_TRUE(after.cells[0].isOpen && !after.cells[0].isLock) << "101 is in season";
+    EXPECT_FALSE(after.cells[1].isOpen || after.cells[1].isLock || after.cells[1].IsNew)
+        << "102 has no season running: closed, not new, not locked";
+    EXPECT_THAT(after.stage.ListImagePathMission, ElementsAre(101, kTutorialMissionStage, 102));
+
+    data().Musics->SetList({stage(kTutorialMissionStage)});
+    data().Tutorial().IsTutorialStageEnd = false;
+    EXPECT_THAT(ids(wheel(StageType::Normal).cells), ElementsAre(kTutorialMissionStage)) << "alone, appended";
+}
+
+TEST_F(PageMainSceneHomeTest, TheExtraWheelListsOnlyStagesWhoseExtraMissionsOpened) {
+    data().ExMissions.clear();
+    EXPECT_THAT(wheel(StageType::Extra).cells, IsEmpty()) << "no opened extra stage: an empty wheel";
+    data().ExMissions = {{101, {1}}, {102, {1, 2}}};
+    const Wheel extra = wheel(StageType::Extra);
+    EXPECT_THAT(ids(extra.cells), ElementsAre(102));
+    EXPECT_TRUE(extra.cells[0].isExMission);
+
+    SceneHomeController* home = visitedHome();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(home->pageController);
+    auto& page = *home->pageController;
+    EXPECT_THAT(ids(page.viewMission->Cells()), ElementsAre(101, 102));
+    page.onClickChangeExMission();
+    EXPECT_EQ(page.viewMission->ShownStageType(), StageType::Extra);
+    EXPECT_THAT(ids(page.viewMission->Cells()), ElementsAre(102));
+    page.onClickChangeExMission();
+    EXPECT_THAT(ids(page.viewMission->Cells()), ElementsAre(101, 102));
+}
+
+TEST_F(PageMainSceneHomeTest, TheEventPanelSaysUntilWhenAndSwitchesToTheLastDayADayBeforeTheEnd) {
+    using Brevant::Data::TypeMap::MasterData::EventCycleMst;
+    const Solvane::TimeSpan day(24, 0, 0);
+    auto cycle = std::make_shared<EventCycleMst>();
+    cycle->eventId = 31;
+    cycle->stageMstId = 20001001;
+    cycle->eventOpenStartTime = now - day - day;
+    cycle->eventStartTime = now - day;
+    cycle->eventEndTime = now + day + day;
+    cycle->eventOpenEndTime = now + day + day + day;
+    data().SetEventCycleMst(cycle);
+    const auto at = [](Solvane::DateTime when) {
+        Solvane::Http::Util::ServerTime::SetNow(when);
+        return PageMainSceneHomeController::createStageData();
+    };
+    const std::string untilEnd = cycle->eventEndTime.ToString(LocalizeUtil::GetString("SceneHome_0025"));
+    const std::string lastDay = cycle->eventEndTime.ToString(LocalizeUtil::GetString("SceneHome_0001"));
+    ASSERT_NE(untilEnd, lastDay);
+    const auto running = at(cycle->eventEndTime - day - Solvane::TimeSpan(0, 0, 1));
+    EXPECT_TRUE(running.IsOpenEvent);
+    EXPECT_EQ(running.EventLimit, untilEnd);
+    EXPECT_EQ(running.ImagePathEvent, 31);
+    EXPECT_EQ(running.eventMusicID, 20001001);
+    EXPECT_EQ(at(cycle->eventEndTime - day).EventLimit, lastDay);
+    const auto finished = at(cycle->eventEndTime + Solvane::TimeSpan(1, 0, 0));
+    EXPECT_TRUE(finished.IsOpenEvent) << "a finished event keeps its panel";
+    EXPECT_EQ(finished.EventLimit, lastDay);
+
+    data().SetEventCycleMst(nullptr);
+    const auto none = at(now);
+    EXPECT_FALSE(none.IsOpenEvent);
+    EXPECT_EQ(none.EventLimit, "");
+    EXPECT_EQ(none.ImagePathEvent, 0);
+}
+
+TEST_F(PageMainSceneHomeTest, BannersKeepTheServersOrderWithoutTheNamelessOnes) {
+    using Banner = Brevant::Data::TypeMap::Basic::Everytime::Banner;
+    const auto cells = PageMainSceneHomeController::createBanner(
+        {Banner{7, "banner_b", 1}, Banner{8, "", 9}, Banner{9, "banner_a", 5}});
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0].BannerFileName, "banner_b");
+    EXPECT_EQ(cells[0].NoticeId, 7);
+    EXPECT_EQ(cells[1].BannerFileName, "banner_a");
+}
+
+TEST_F(PageMainSceneHomeTest, TheVisitsBadgesReachThePageAndTheLoginBonusSetsThePresentCount) {
+    visit({{"presentData", {{"presentDataCount", 4}}},
+           {"isSendableHeartFollowUser", true},
+           {"isHoldingMissionTreasure", true},
+           {"cheeringBoost", {{"totalBoost", 30}}},
+           {"homeBannerList", Json::array({{{"noticeId", 1}, {"bannerAssetBundleId", "banner_01"}, {"priority", 5}}})}});
+    SceneHomeController* home = visitedHome();
+    ASSERT_NE(home, nullptr);
+    const auto& view = *home->pageController->view;
+    EXPECT_EQ(view.UI().PresentNum, 4);
+    EXPECT_TRUE(view.UI().isSendableHeartFollowUser);
+    EXPECT_TRUE(view.UI().isMissionTresure);
+    EXPECT_EQ(view.UI().MissionTresureNum, 11);
+    EXPECT_FLOAT_EQ(view.UI().ExpBoost, 30.0f);
+    ASSERT_EQ(view.Banners().size(), 1u);
+    EXPECT_EQ(view.Banners()[0].BannerFileName, "banner_01");
+}
+
+// Each button's switch, as the scene switch is handed it.
+TEST_F(PageMainSceneHomeTest, TheHandOffsSwitchToTheirScenesAndPagesWithHomeToReturnTo) {
+    using Brevant::Scenes::TeamEdit::SceneTeamEditController;
+    using Target = SceneTeamEditController::EPageTarget;
+    for (const char* name : {"TeamEdit", "Tumbleon", "CardStrength", "CardEvolution", "CardSell", "Chara"}) {
+        Engine::SceneManager::Register(std::string("Scene") + name, [name] {
+            Engine::SceneObject::Create(std::string(name) + "Controller")->AddComponent<ArrivalController>(name);
+        });
+    }
+    const struct {
+        const char* scene;
+        int page;
+        void (PageMainSceneHomeController::*press)();
+        // The screen the arguments return to; none when the switch carries none.
+        std::optional<Target> returnsTo;
+    } cases[] = {
+        {"TeamEdit", 1, &PageMainSceneHomeController::OnPreGamePageUnit, Target::Home},
+        {"Tumbleon", 1, &PageMainSceneHomeController::OnTumbleon, Target::Home},
+        {"CardStrength", 0, &PageMainSceneHomeController::OnClickCardStrength, Target::Home},
+        {"CardEvolution", 0, &PageMainSceneHomeController::OnClickCardEvo, Target::Home},
+        {"CardSell", 0, &PageMainSceneHomeController::OnClickCardSell, Target::Home},
+        {"Chara", 0, &PageMainSceneHomeController::OnClickCamera, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        ArrivalController::arrivals.clear();
+        SceneHomeController* home = visitedHome();
+        ASSERT_NE(home, nullptr);
+        ((*home->pageController).*c.press)();
+        ASSERT_TRUE(arrivedAt(c.scene));
+        const Arrival& arrival = ArrivalController::arrivals.back();
+        EXPECT_EQ(arrival.page, c.page);
+        if (!c.returnsTo) {
+            EXPECT_EQ(arrival.args, nullptr);
+            continue;
+        }
+        Target target = Target::PreGame;
+        if (auto team = std::dynamic_pointer_cast<SceneTeamEditController::Args>(arrival.args)) {
+            target = team->PageTarget;
+        } else if (auto tumbleon = std::dynamic_pointer_cast<Brevant::Scenes::TeamEdit::SceneTumbleonController::Args>(arrival.args)) {
+            target = tumbleon->PageTarget;
+        } else if (auto card = std::dynamic_pointer_cast<Brevant::Scenes::Cards::CardSceneArgs>(arrival.args)) {
+            target = card->PageTarget;
+        } else {
+            ADD_FAILURE() << "no arguments of the scene";
+        }
+        EXPECT_EQ(target, *c.returnsTo);
+    }
+}
+
+TEST_F(PageMainSceneHomeTest, AMissionCellOpensItsStagesPreGameOnlyOnceTheVisitsDataIsThere) {
+    visit(Json::object(), 0.5);
+    SceneHomeController* home = openHome();
+    ASSERT_NE(home, nullptr);
+    PageMainSceneHomeController::MissionCell cell;
+    cell.MissionId = 102;
+    home->pageController->OnClickMission(cell);
+    Engine::Loop::StepFrames(5, 1.0f / 60.0f);
+    EXPECT_THAT(sentPaths(), ::testing::Not(::testing::Contains("/api/mission/prepare_puzzle")));
+    ASSERT_TRUE(until([home] { return home->IsInitialized(); }));
+    home->pageController->OnClickMission(cell);
+    EXPECT_TRUE(until([] {
+        const auto* preGame = Engine::SceneObject::FindComponentOfType<ScenePreGameController>();
+        return preGame && preGame->Arguments() && preGame->Arguments()->Music &&
+               preGame->Arguments()->Music->Id() == 102;
+    }));
+}
+
+// The event button goes by the running event's kind, and an event the player may not play yet stays a dialog.
+TEST_F(PageMainSceneHomeTest, TheEventButtonOpensNothingWithoutAnEventAndOnlyADialogForOneNotPlayableYet) {
+    SceneHomeController* home = visitedHome();
+    ASSERT_NE(home, nullptr);
+    data().SetEventCycleMst(nullptr);
+    EXPECT_FALSE(home->OpenEventPage());
+    EXPECT_THAT(DialogTexts(), IsEmpty());
+
+    auto macaron = std::make_shared<Brevant::Data::TypeMap::MasterData::EventCycleMst>();
+    macaron->eventId = 41;
+    macaron->eventType = 1;
+    macaron->eventOpenStartTime = macaron->eventStartTime = longAgo;
+    macaron->eventEndTime = macaron->eventOpenEndTime = farAhead;
+    data().SetEventCycleMst(macaron);
+    home->pageController->OnClickEvent();
+    EXPECT_TRUE(until([] { return !DialogTexts().empty(); })) << "no star count opens the event mode here";
+    Engine::Loop::StepFrames(10, 1.0f / 60.0f);
+    EXPECT_THAT(sentPaths(), ::testing::Not(::testing::Contains("/api/event/get_holding_event")));
+}
+
+}  // namespace HomeTests
+}  // namespace

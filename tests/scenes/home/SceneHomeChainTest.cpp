@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "foundation/text/LocalizeUtil.h"
+#include "network/wire/DorroUserInfo.h"
+#include "scenes/friends/ProfileGetTitleController.h"
+#include "scenes/home/HomeSceneFixture.h"
+#include "ui/widgets/SceneChange.h"
+#include "ui/widgets/UIButton.h"
+
+namespace {
+namespace HomeTests {
+
+using namespace ::HomeTests;
+using Brevant::App::ClientData::TutorialPopup;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Brevant::Localizer::LocalizeUtil;
+
+class SceneHomeChainTest : public HomeSceneFixture {
+protected:
+    static void pressBack() {
+        Engine::Input::InjectKeyDown(Engine::Key::Escape);
+        Engine::Loop::StepFrames(1, 1.0f / 60.0f);
+        Engine::Input::InjectKeyUp(Engine::Key::Escape);
+        Engine::Loop::StepFrames(2, 1.0f / 60.0f);
+    }
+    static std::vector<std::string> contentReports() {
+        std::vector<std::string> types;
+        const Json received = server().Command({{"cmd", "api_requests"}});
+        for (const Json& request : received["requests"]) {
+            if (request["path"] == "/api/content_open/add_content_type") {
+                types.push_back(request["container"]["payload"]["contentType"].dump());
+            }
+        }
+        return types;
+    }
+};
+
+TEST_F(SceneHomeChainTest, NothingDueShowsNoPopupAndTheBackKeyAsksToReturnToTheTitle) {
+    SceneHomeController* home = openHome();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(until([home] { return home->IsChainEnded(); }));
+    EXPECT_THAT(shown(), IsEmpty());
+    EXPECT_TRUE(tutorialDialogs.empty());
+    EXPECT_THAT(DialogTexts(), IsEmpty());
+    EXPECT_TRUE(home->IsEnableBackToTitle());
+    EXPECT_TRUE(until([] { return !Brevant::UI::SceneChange::IsSceneChangeing(); }));
+
+    pressBack();
+    ASSERT_TRUE(until([] { return !DialogTexts().empty(); }));
+    EXPECT_THAT(DialogTexts(), ElementsAre(LocalizeUtil::GetString(SceneHomeController::BackToTitleKey)));
+    Dialogs().back()->ButtonNo().Press();
+    ASSERT_TRUE(until([] { return DialogTexts().empty(); }));
+    EXPECT_NE(Engine::SceneObject::FindComponentOfType<SceneHomeController>(), nullptr) << "No stays home";
+    Engine::Loop::StepFrames(30, 1.0f / 60.0f);
+    pressBack();
+    ASSERT_TRUE(until([] { return !DialogTexts().empty(); }));
+    Dialogs().back()->ButtonYes().Press();
+    EXPECT_TRUE(arrivedAt("Title"));
+}
+
+TEST_F(SceneHomeChainTest, TheBackKeyIsOffUntilTheVisitsDataHasComeThrough) {
+    visit(Json::object(), 0.5);
+    SceneHomeController* home = openHome();
+    ASSERT_NE(home, nullptr);
+    EXPECT_FALSE(home->IsInitialized());
+    EXPECT_FALSE(home->IsEnableBackToTitle());
+    ASSERT_TRUE(home->playButton);
+    home->playButton->Click();
+    pressBack();
+    Engine::Loop::StepFrames(10, 1.0f / 60.0f);
+    EXPECT_THAT(DialogTexts(), IsEmpty());
+    EXPECT_TRUE(until([home] { return home->IsChainEnded(); }));
+    EXPECT_EQ(Engine::SceneObject::FindComponentOfType<ScenePreGameController>(), nullptr)
+        << "the play button waits for the visit's data";
+}
+
+// Each popup comes after the one before it closed; of two ranking entries and two passes the first counts.
+TEST_F(SceneHomeChainTest, FixtureBShowsItsPopupsInTheChainsOrderAndReportsTheScoreAttacksOpening) {
+    logIn(3);
+    config("release_ScoreMode", "3");
+    unannounced(ContentType::ScoreAttack);
+    visit({{"helperThanks", {{"count", 3}, {"gold", 1500}}},
+           {"tundrelPassportList",
+            Json::array({{{"issuingResult", 1}, {"amenityLabel", "jewels"}, {"amount", 50}},
+                         {{"issuingResult", 0}, {"amenityLabel", "second"}, {"amount", 9}}})},
+           {"hasLoginBonus", 1},
+           {"rankingData", Json::array({{{"eventId", 4}, {"rank", 12}}, {{"eventId", 5}, {"rank", 3}}})},
+           {"popTitles", Json::array({{{"titleMstId", 3}}})}});
+    SceneHomeController* home = openHome();
+    ASSERT_NE(home, nullptr);
+    Brevant::Scenes::Friends::ProfileGetTitleController* titles = nullptr;
+    ASSERT_TRUE(until([&titles] {
+        titles = Engine::SceneObject::FindComponentOfType<Brevant::Scenes::Friends::ProfileGetTitleController>();
+        return titles != nullptr;
+    }));
+    EXPECT_THAT(shown(), ElementsAre("the helper's thanks: 3 times, 1,500 gold", "the jewel pass's bonus: 50 of jewels",
+                                     "the login bonus's sheet", "the ranking of event 4: rank 12"));
+    ASSERT_EQ(titles->Shown().size(), 1u);
+    EXPECT_EQ(titles->Shown().front().titleMstId, 3);
+    EXPECT_TRUE(tutorialDialogs.empty()) << "the unlock waits for the titles";
+    EXPECT_TRUE(home->IsEnableBackToTitle());
+
+    titles->Close();
+    ASSERT_TRUE(until([this] { return !tutorialDialogs.empty(); }));
+    EXPECT_EQ(tutorialDialogs.front().text, dialogOf(TutorialPopup::TutorialOpenSocreAttackHome));
+    EXPECT_FALSE(home->IsEnableBackToTitle()) << "off while the unlock dialog is up";
+    EXPECT_FALSE(home->IsChainEnded());
+    tutorialDialogs.front().onQuit();
+    EXPECT_TRUE(home->IsEnableBackToTitle());
+    ASSERT_TRUE(until([home] { return home->IsChainEnded(); }));
+    EXPECT_THAT(contentReports(), ElementsAre("1"));
+    EXPECT_EQ(tutorialDialogs.size(), 1u);
+}
+
+TEST_F(SceneHomeChainTest, APeriodChangedSinceTheLoginEndsTheVisitAtTheTitleAfterTheLoginBonus) {
+    scoreAttackPeriods({{1, longAgo, now + Solvane::TimeSpan(1, 0, 0)}, {2, now + Solvane::TimeSpan(1, 0, 0), farAhead}});
+    logIn();
+    Solvane::Http::Util::ServerTime::SetNow(now + Solvane::TimeSpan(2, 0, 0));
+    visit({{"hasLoginBonus", 1}, {"popTitles", Json::array({{{"titleMstId", 3}}})}});
+    SceneHomeController* home = openHome();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(until([] { return !DialogTexts().empty(); }));
+    EXPECT_THAT(DialogTexts(), ElementsAre(LocalizeUtil::GetString("PreGame_0030")));
+    EXPECT_THAT(shown(), ElementsAre("the login bonus's sheet"));
+    EXPECT_TRUE(home->IsEnableBackToTitle());
+    Dialogs().back()->BottomClose().Press();
+    EXPECT_TRUE(arrivedAt("Title"));
+    EXPECT_EQ(Solvane::Http::DorroUserInfo::UserId(), 0u) << "logged out";
+    EXPECT_EQ(Engine::SceneObject::FindComponentOfType<Brevant::Scenes::Friends::ProfileGetTitleController>(), nullptr)
+        << "the chain ended there";
+    EXPECT_TRUE(tutorialDialogs.empty());
+}
+
+// Each case unlocks one content: whether its dialog shows, and which.
+TEST_F(SceneHomeChainTest, AnUnlockShowsFromItsStarCountAndTheEventModeSaysWhetherAnEventIsOpen) {
+    const struct {
+        const char* name;
+        ContentType content;
+        const char* configName;
+        std::int32_t stars;
+        const char* needed;
+        std::optional<TutorialPopup> dialog;
+    } cases[] = {
+        {"score attack at exactly its stars", ContentType::ScoreAttack, "release_ScoreMode", 4, "4",
+         TutorialPopup::TutorialOpenSocreAttackHome},
+        {"score attack a star short", ContentType::ScoreAttack, "release_ScoreMode", 3, "4", std::nullopt},
+        {"event mode with no event open", ContentType::EventMode, "release_EventMode", 9, "2",
+         TutorialPopup::TutorialOpenEventHomeNoOpen},
+        {"extra missions without extra rows", ContentType::ExtraMission, "release_ExtraMissionMode", 9, "1",
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tutorialDialogs.clear();
+        logIn(c.stars);
+        config(c.configName, c.needed);
+        unannounced(c.content);
+        SceneHomeController* home = openHome();
+        ASSERT_NE(home, nullptr);
+        if (!c.dialog) {
+            EXPECT_TRUE(until([home] { return home->IsChainEnded(); }));
+            EXPECT_TRUE(tutorialDialogs.empty());
+            continue;
+        }
+        ASSERT_TRUE(until([this] { return !tutorialDialogs.empty(); }));
+        EXPECT_EQ(tutorialDialogs.front().text, dialogOf(*c.dialog));
+        tutorialDialogs.front().onQuit();
+        EXPECT_TRUE(until([home] { return home->IsChainEnded(); }));
+        EXPECT_TRUE(home->IsEnableBackToTitle());
+    }
+}
+
+TEST_F(SceneHomeChainTest, ARefusedVisitSaysWhyOverAnOpenCurtainAndReturnsToTheTitle) {
+    script("/api/home/get_basic_data_everytime",
+           {{"errors", Json::array({{{"domain", "home"}, {"code", 1}, {"field", ""}, {"reason", "no visit today"}}})}});
+    Brevant::UI::SceneChange::SetEnable(true, nullptr);
+    ASSERT_NE(openHome(), nullptr);
+    ASSERT_TRUE(until([] { return !DialogTexts().empty(); }));
+    EXPECT_THAT(DialogTexts(), ElementsAre("no visit today"));
+    EXPECT_TRUE(until([] { return !Brevant::UI::SceneChange::IsSceneChangeing(); }));
+    Dialogs().back()->BottomClose().Press();
+    EXPECT_TRUE(arrivedAt("Title"));
+}
+
+}  // namespace HomeTests
+}  // namespace

@@ -27,8 +27,7 @@ COUNTDOWN = "/api/global/get_maintenance_countdown"
 # Each mode's way into its pre-game from the command line, the stage it plays, what its end request names
 # besides the score, the result pages it shows in order (an event's own first), and every request the server
 # sees from the mode's prepare on in one play: the start, the end, the after-play data and the way back to
-# the pre-game. A second start press while the first is still on its way asks the countdown again, so a
-# countdown after the first is left out.
+# the pre-game. A start press while the first is still on its way is refused, so the countdown is asked once.
 MODES = {
     "mission": {"way": ["--stage", "20001001"], "stage": 20001001, "end": ['"stageId":20001001'],
                 "pages": ["missions", "item and score", "mini event", "member experience", "follow"], "requests": [
@@ -280,9 +279,10 @@ class FrontDoorTest(unittest.TestCase):
         asked = [request["path"] for request in self.server.command(cmd="api_requests")["requests"]]
         self.assertIn(road["requests"][0], asked, log)
         from_prepare = asked[asked.index(road["requests"][0]):]
-        steps = [path for index, path in enumerate(from_prepare)
-                 if path != COUNTDOWN or COUNTDOWN not in from_prepare[:index]]
-        self.assertEqual(steps, road["requests"], asked)
+        self.assertEqual(from_prepare, road["requests"], asked)
+        self.assertEqual(from_prepare.count(COUNTDOWN), 1, asked)
+        heart_starts = [tap for tap in self.after(lines, "The headless player taps ") if tap == "Start"]
+        self.assertEqual(heart_starts, ["Start"], "one heart popup, started once")
 
     # A fresh device and server, as a player replaying a play elsewhere would have.
     def test_a_damaged_player_file_is_set_aside_and_the_next_start_reaches_home(self):

@@ -62,6 +62,9 @@ protected:
         popup->view->OnClickUseHeart(hearts);
         popup->OnClickStart();
     }
+    static std::size_t heartPopups() {
+        return Engine::SceneObject::FindComponentsOfType<UIPopupHartBoostController>().size();
+    }
     static bool dialogShown(const std::string& text) {
         return until([&text] {
             for (const std::string& shown : DialogTexts()) {
@@ -176,6 +179,58 @@ TEST_F(ScenePreGameControllerTest, AnnouncedMaintenanceAsksFirstWithTheServersMe
     EXPECT_EQ(requestsTo(StartPath), 0u);
 }
 
+// A second press while the first is on its way (asking the countdown, or with its heart popup open) is
+// refused, so the countdown is asked, the popup opened, the start sent and the hearts taken once.
+TEST_F(ScenePreGameControllerTest, APressWhileTheStartIsOnItsWayIsRefused) {
+    script(CountdownPath,
+           {{"delay", 0.3},
+            {"payload", {{"getMaintenanceCountdown", {{"isSoon", false}, {"expiredTime", 0}, {"message", ""}}}}}});
+    sample(StartPath, {{"delay", 0.3}, {"server_time", nullptr}});
+    ScenePreGameController* controller = challengeFirstSpot();
+    ASSERT_NE(controller, nullptr);
+    controller->OnPuzzleStart();
+    controller->OnPuzzleStart();
+    UIPopupHartBoostController* popup = heartPopup();
+    ASSERT_NE(popup, nullptr);
+    controller->OnPuzzleStart();
+    Frames(20);
+    EXPECT_EQ(heartPopups(), 1u);
+    EXPECT_EQ(requestsTo(CountdownPath), 1u);
+
+    popup->view->OnClickUseHeart(2);
+    popup->OnClickStart();
+    controller->OnPuzzleStart();
+    ASSERT_TRUE(until([] { return requestsTo(StartPath) == 1; }));
+    controller->OnPuzzleStart();
+    EXPECT_EQ(data().User().PuzzleStaminaWithRecover(), 1) << "two of three hearts, taken once";
+    ASSERT_NE(puzzleArrival(), nullptr);
+    EXPECT_EQ(requestsTo(StartPath), 1u);
+    EXPECT_EQ(requestsTo(CountdownPath), 1u);
+    EXPECT_EQ(sentPayload(StartPath)["heart"], 2);
+}
+
+// Each way a press ends without a play lets the next press start again.
+TEST_F(ScenePreGameControllerTest, APressEndedWithoutAPlayLetsTheNextOneStart) {
+    data().SetHelpers({});
+    ScenePreGameController* controller = challengeFirstSpot();
+    ASSERT_NE(controller, nullptr);
+    controller->OnPuzzleStart();
+    UIPopupHartBoostController* popup = heartPopup();
+    ASSERT_NE(popup, nullptr);
+    auto* frame = popup->GetSceneObject()->GetComponentInParent<Brevant::UI::UIPopupFramePrefab>();
+    ASSERT_NE(frame, nullptr);
+    frame->Close();
+    ASSERT_TRUE(until([] { return heartPopups() == 0; }));
+
+    startWithHearts(*controller, 1);
+    ASSERT_TRUE(dialogShown(Localizer::GetString(ScenePreGameController::NoHelperNotice)))
+        << "closing the hearts ended the press";
+    Dialogs().front()->BottomClose().Press();
+    ASSERT_TRUE(until([] { return Dialogs().empty(); }));
+    controller->OnPuzzleStart();
+    EXPECT_NE(heartPopup(), nullptr) << "a start without a helper ends the press";
+}
+
 TEST_F(ScenePreGameControllerTest, ARefusedCountdownEndsThePressSilently) {
     script(CountdownPath, {{"errors", error(3)}});
     ScenePreGameController* controller = challengeFirstSpot();
@@ -198,6 +253,8 @@ TEST_F(ScenePreGameControllerTest, WithoutHeartsTheStartOffersTheHeartShop) {
     EXPECT_EQ(sentPayload("/api/shop/select_shop_item_list")["shopType"], 1);
     EXPECT_EQ(requestsTo(StartPath), 0u) << "the press ends; the player starts again";
     EXPECT_FALSE(Brevant::UI::SceneChange::IsSceneChangeing());
+    controller->OnPuzzleStart();
+    EXPECT_NE(heartPopup(), nullptr);
 }
 
 TEST_F(ScenePreGameControllerTest, TheTutorialStageReportsItsFirstPlayAndChoosesNoHearts) {
@@ -236,6 +293,10 @@ TEST_F(ScenePreGameControllerTest, ARefusedStartGivesTheHeartsBackAndTheScreenAg
     EXPECT_FALSE(Brevant::UI::SceneChange::IsSceneChangeing());
     EXPECT_TRUE(ArrivalController::arrivals.empty());
     Dialogs().front()->BottomClose().Press();
+    controller->OnPuzzleStart();
+    EXPECT_NE(heartPopup(), nullptr) << "the refusal ended the press";
+    heartPopup()->GetSceneObject()->GetComponentInParent<Brevant::UI::UIPopupFramePrefab>()->Close();
+    ASSERT_TRUE(until([] { return heartPopups() == 0; }));
     controller->OnBack();
     EXPECT_EQ(controller->view->CenterBtnType(), Center::challenge) << "the back button works again";
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "devtools/HeadlessPieceTap.h"
+#include "puzzle/view/popup/UIPopupEncoreConfirm.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Application.h"
@@ -142,7 +143,7 @@ void HeadlessPlayer::watchForStuck(bool tapped) {
     stuck = true;
     Engine::Log::Error("The headless player is stuck in the " + shownScene + ": nothing to tap for " +
                        std::to_string(StuckFrames) + " frames; " +
-                       HeadlessButtons::Refusals({options.takeEncore, itemPicked}));
+                       HeadlessButtons::Refusals(choices()));
     Engine::Application::Quit();
 }
 
@@ -175,9 +176,13 @@ bool HeadlessPlayer::tapButtons() {
     if (Engine::Time::UnscaledTime() - lastTap < TapInterval) {
         return true;
     }
-    const std::optional<HeadlessButtons::Target> target = HeadlessButtons::Next({options.takeEncore, itemPicked});
+    const std::optional<HeadlessButtons::Target> target = HeadlessButtons::Next(choices());
     if (!target) {
         return false;
+    }
+    const Scenes::Puzzle::UIPopupEncoreConfirm* encore = Scenes::Puzzle::UIPopupEncoreConfirm::Current();
+    if (encore && encore->Frame() && target->button == &encore->Frame()->ButtonYes()) {
+        encoreTaken = true;
     }
     if (target->button && HeadlessButtons::IsBoostItem(*target->button)) {
         itemPicked = true;
@@ -189,6 +194,11 @@ bool HeadlessPlayer::tapButtons() {
     press(target->at, target->name);
     lastTap = Engine::Time::UnscaledTime();
     return true;
+}
+
+// An encore is taken once a play: the offer comes again after each, and a play taking every one never ends.
+HeadlessButtons::Choices HeadlessPlayer::choices() const {
+    return {options.takeEncore && !encoreTaken, itemPicked};
 }
 
 void HeadlessPlayer::press(Engine::Vec2 at, const std::string& what) {
@@ -219,6 +229,7 @@ void HeadlessPlayer::noteArrivals() {
     Engine::Log::Info("The headless player is in the " + scene);
     if (scene == "play") {
         playFrames = 0;
+        encoreTaken = false;
     } else if (scene == "pre-game") {
         itemPicked = false;
     }

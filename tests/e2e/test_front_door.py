@@ -276,10 +276,15 @@ class FrontDoorTest(unittest.TestCase):
         self.assertGreater(kept["end"]["score"], 0, "the stand-in player scored nothing")
         for fragment in road["end"] + ['"score":%d' % kept["end"]["score"]]:
             self.assertIn(fragment, kept["end"]["request"], "the end request the play sent")
-        asked = [request["path"] for request in self.server.command(cmd="api_requests")["requests"]]
+        requests = self.server.command(cmd="api_requests")["requests"]
+        asked = [request["path"] for request in requests]
         self.assertIn(road["requests"][0], asked, log)
         from_prepare = asked[asked.index(road["requests"][0]):]
         self.assertEqual(from_prepare, road["requests"], asked)
+        # The stand-in player switches one boost item on: the start sends it in the list of its payment.
+        start = [request for request in requests if "push_start_button" in request["path"]][-1]
+        sent = start["container"]["payload"]["itemList"]
+        self.assertEqual(sum(len(sent[payment]) for payment in ("gold", "jewel", "ticket")), 1, sent)
         self.assertEqual(from_prepare.count(COUNTDOWN), 1, asked)
         heart_starts = [tap for tap in self.after(lines, "The headless player taps ") if tap == "Start"]
         self.assertEqual(heart_starts, ["Start"], "one heart popup, started once")

@@ -29,8 +29,6 @@ public:
     explicit ScenePreGameStartFlow(ScenePreGameController& screen);
 
     void OnPuzzleStart();
-    // Whether a press is on its way, so that a second one would be refused.
-    bool IsStarting() const { return starting; }
     // Whether the panel the screen opened with (an `EFirstTargetUI`) may still be played.
     static bool IsValidate(std::int32_t firstTarget);
 

@@ -185,7 +185,7 @@ bool HeadlessPlayer::tapButtons() {
         encoreTaken = true;
     }
     if (target->button && HeadlessButtons::IsBoostItem(*target->button)) {
-        itemPicked = true;
+        ++itemTaps;
     }
     auto* preGame = Engine::SceneObject::FindComponentOfType<App::PreGame::ScenePreGameController>();
     if (preGame && preGame->view && target->button == preGame->view->startButton.Get()) {
@@ -198,7 +198,13 @@ bool HeadlessPlayer::tapButtons() {
 
 // An encore is taken once a play: the offer comes again after each, and a play taking every one never ends.
 HeadlessButtons::Choices HeadlessPlayer::choices() const {
-    return {options.takeEncore && !encoreTaken, itemPicked};
+    // A tap the strip did not take (in its entry, say) is made again, three times at most.
+    auto* preGame = Engine::SceneObject::FindComponentOfType<App::PreGame::ScenePreGameController>();
+    // The strip is built after the screen's logic, which is read only then.
+    const bool stripBuilt = preGame && preGame->view && preGame->view->boostItemView &&
+                            !preGame->view->boostItemView->itemList.empty();
+    const bool itemOn = stripBuilt && preGame->Logic().SelectPuzzleItem.IsSelectedItems();
+    return {options.takeEncore && !encoreTaken, itemOn || itemTaps >= MaxItemTaps};
 }
 
 void HeadlessPlayer::press(Engine::Vec2 at, const std::string& what) {
@@ -231,7 +237,7 @@ void HeadlessPlayer::noteArrivals() {
         playFrames = 0;
         encoreTaken = false;
     } else if (scene == "pre-game") {
-        itemPicked = false;
+        itemTaps = 0;
     }
     if (afterPlay) {
         ++playsEnded;

@@ -30,6 +30,7 @@ public:
     // Seconds between two taps on buttons, so that a dialog's entry ends before its next tap.
     static constexpr double TapInterval = 1.0;
     static constexpr int PieceTapFrames = 30;
+    static constexpr int MaxItemTaps = 3;
     // Thirty seconds of frames.
     static constexpr std::int64_t StuckFrames = 30 * 60;
 
@@ -65,7 +66,7 @@ private:
     // The scene being shown, as last noted, and what was done in it.
     std::string shownScene;
     std::string shownPage;
-    bool itemPicked = false;
+    int itemTaps = 0;
     bool encoreTaken = false;
     std::int64_t playFrames = 0;
     int playsEnded = 0;

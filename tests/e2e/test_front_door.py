@@ -37,8 +37,8 @@ MODES = {
         "/api/cheering_boost/select_cheering_boost_count", "/api/mission/prepare_puzzle"]},
     "score_attack": {"way": ["--mode", "score_attack"], "stage": 20001002, "end": [],
                      "pages": ["item and score", "missions", "member experience", "follow"], "requests": [
-        "/api/score_attack/prepare_puzzle", "/api/cheering_boost/select_cheering_boost_count", COUNTDOWN,
-        "/api/score_attack/push_start_button", "/api/content_open/add_content_type",
+        "/api/score_attack/prepare_puzzle", "/api/cheering_boost/select_cheering_boost_count",
+        "/api/content_open/add_content_type", COUNTDOWN, "/api/score_attack/push_start_button",
         "/api/score_attack/result_puzzle", "/api/home/get_basic_data_after_puzzle",
         "/api/cheering_boost/select_cheering_boost_count", "/api/score_attack/prepare_puzzle"]},
     "macaron": {"way": ["--mode", "macaron"], "stage": 20001001, "end": ['"eventData":'],
@@ -284,7 +284,7 @@ class FrontDoorTest(unittest.TestCase):
         # The stand-in player switches one boost item on: the start sends it in the list of its payment.
         start = [request for request in requests if "push_start_button" in request["path"]][-1]
         sent = start["container"]["payload"]["itemList"]
-        self.assertEqual(sum(len(sent[payment]) for payment in ("gold", "jewel", "ticket")), 1, sent)
+        self.assertEqual(sum(len(sent[payment]) for payment in ("gold", "jewel", "ticket")), 1, "%s\n%s" % (sent, log))
         self.assertEqual(from_prepare.count(COUNTDOWN), 1, asked)
         heart_starts = [tap for tap in self.after(lines, "The headless player taps ") if tap == "Start"]
         self.assertEqual(heart_starts, ["Start"], "one heart popup, started once")

@@ -21,7 +21,7 @@ class HeadlessButtons {
 public:
     struct Choices {
         bool takeEncore = true;
-        // The pre-game's boost strip has been tapped once already on this visit.
+        // The pre-game's boost strip needs no tap on this visit: an item is on, or taps are given up.
         bool itemPicked = false;
         // A play is still to be made and nothing else opens the pre-game from Home.
         bool playFromHome = false;

@@ -5,6 +5,7 @@
 
 #include "devtools/HeadlessPageWords.h"
 #include "devtools/HeadlessPieceTap.h"
+#include "puzzle/view/popup/UIPopupEncoreConfirm.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Application.h"
@@ -149,12 +150,6 @@ void HeadlessPlayer::watchForStuck(bool tapped) {
     Engine::Application::Quit();
 }
 
-// Home's play button is tapped only while a play of the run's count is still to be made.
-HeadlessButtons::Choices HeadlessPlayer::choices() const {
-    const bool playsLeft = options.quitAfterPlays > 0 && playsEnded < options.quitAfterPlays;
-    return {options.takeEncore, itemPicked, options.playFromHome && playsLeft};
-}
-
 // Frames of play are counted whether a piece is tapped or not, so a button's tap does not move the next
 // piece's frame.
 bool HeadlessPlayer::playOn() {
@@ -188,8 +183,12 @@ bool HeadlessPlayer::tapButtons() {
     if (!target) {
         return false;
     }
+    const Scenes::Puzzle::UIPopupEncoreConfirm* encore = Scenes::Puzzle::UIPopupEncoreConfirm::Current();
+    if (encore && encore->Frame() && target->button == &encore->Frame()->ButtonYes()) {
+        encoreTaken = true;
+    }
     if (target->button && HeadlessButtons::IsBoostItem(*target->button)) {
-        itemPicked = true;
+        ++itemTaps;
     }
     auto* preGame = Engine::SceneObject::FindComponentOfType<App::PreGame::ScenePreGameController>();
     if (preGame && preGame->view && target->button == preGame->view->startButton.Get()) {
@@ -198,6 +197,20 @@ bool HeadlessPlayer::tapButtons() {
     press(target->at, target->name);
     lastTap = Engine::Time::UnscaledTime();
     return true;
+}
+
+// An encore is taken once a play: the offer comes again after each, and a play taking every one never ends.
+HeadlessButtons::Choices HeadlessPlayer::choices() const {
+    // A tap the strip did not take (in its entry, say) is made again, three times at most.
+    auto* preGame = Engine::SceneObject::FindComponentOfType<App::PreGame::ScenePreGameController>();
+    // The strip is built after the screen's logic, which is read only then.
+    const bool stripBuilt = preGame && preGame->view && preGame->view->boostItemView &&
+                            !preGame->view->boostItemView->itemList.empty();
+    const bool itemOn = stripBuilt && preGame->Logic().SelectPuzzleItem.IsSelectedItems();
+    // Home's play button is tapped only while a play of the run's count is still to be made.
+    const bool playsLeft = options.quitAfterPlays > 0 && playsEnded < options.quitAfterPlays;
+    return {options.takeEncore && !encoreTaken, itemOn || itemTaps >= MaxItemTaps,
+            options.playFromHome && playsLeft};
 }
 
 void HeadlessPlayer::press(Engine::Vec2 at, const std::string& what) {
@@ -226,8 +239,9 @@ void HeadlessPlayer::noteArrivals() {
     Engine::Log::Info("The headless player is in the " + scene);
     if (scene == "play") {
         playFrames = 0;
+        encoreTaken = false;
     } else if (scene == "pre-game") {
-        itemPicked = false;
+        itemTaps = 0;
     }
     if (afterPlay) {
         ++playsEnded;

@@ -8,17 +8,17 @@
 
 namespace Brevant::Support {
 
-// Stands in for the player of a run without a screen. Through pointer events, as a finger would, it taps
-// what a player taps (HeadlessButtons): through the title and its dialogs into the game, in the pre-game
-// one boost item, the challenge, the start and the hearts' start (keeping the drawn lent member and the
-// team), the encore's answer, and every result page's close back to the pre-game. In a play it taps a
-// piece of the largest group (HeadlessPieceTap) every PieceTapFrames frames of play, counted from the
-// play's first, so a play runs alike at fixed frames; while a recorded play is replayed it leaves the
-// play to the record. It writes each step, the loading screen's progress and its intro movie into the
-// log, and can end the run once it is back in the pre-game (in Home after the first tutorial's play)
-// after a number of plays. On a screen where a player has to act (the pre-game, a play, the result
-// pages, and Home while it is to play from there) it says when it has found nothing to tap for StuckFrames frames, names the screen and what it
-// looked at, and ends the run.
+// Stands in for the player of a run without a screen. Through pointer events, as a finger would, it taps what
+// a player taps (HeadlessButtons): through the title and its dialogs into the game, in the pre-game one boost
+// item, the challenge, the start and the hearts' start (keeping the drawn lent member and the team), the
+// encore's answer (yes at most once a play, when told to take it), and every result page's close back to the
+// pre-game. In a play it taps a piece of the largest group (HeadlessPieceTap) every PieceTapFrames frames of
+// play, counted from the play's first, so a play runs alike at fixed frames; while a recorded play is
+// replayed it leaves the play to the record. It writes each step, the loading screen's progress and its intro
+// movie into the log, and can end the run once it is back in the pre-game (in Home after the first tutorial's
+// play) after a number of plays. On a screen where a player has to act (the pre-game, a play, the result
+// pages, and Home while it is to play from there) it says when it has found nothing to tap for StuckFrames
+// frames, names the screen and what it looked at, and ends the run.
 class HeadlessPlayer : public Engine::Component {
 public:
     struct Options {
@@ -33,6 +33,7 @@ public:
     // Seconds between two taps on buttons, so that a dialog's entry ends before its next tap.
     static constexpr double TapInterval = 1.0;
     static constexpr int PieceTapFrames = 30;
+    static constexpr int MaxItemTaps = 3;
     // Thirty seconds of frames.
     static constexpr std::int64_t StuckFrames = 30 * 60;
 
@@ -51,12 +52,12 @@ private:
     bool playOn();
     // Whether a tap was made, or the last one is still too recent for the next.
     bool tapButtons();
+    HeadlessButtons::Choices choices() const;
     void press(Engine::Vec2 at, const std::string& what);
     void noteArrivals();
     void notePage();
     void reportProgress();
     void watchForStuck(bool tapped);
-    HeadlessButtons::Choices choices() const;
 
     Options options;
     double lastTap = -TapInterval;
@@ -70,7 +71,8 @@ private:
     std::string shownPage;
     // What the page showing says, as last seen.
     std::string pageWords;
-    bool itemPicked = false;
+    int itemTaps = 0;
+    bool encoreTaken = false;
     std::int64_t playFrames = 0;
     int playsEnded = 0;
     std::int64_t framesWithoutTap = 0;

@@ -27,8 +27,7 @@ COUNTDOWN = "/api/global/get_maintenance_countdown"
 # Each mode's way into its pre-game from the command line, the stage it plays, what its end request names
 # besides the score, the result pages it shows in order (an event's own first), and every request the server
 # sees from the mode's prepare on in one play: the start, the end, the after-play data and the way back to
-# the pre-game. A second start press while the first is still on its way asks the countdown again, so a
-# countdown after the first is left out.
+# the pre-game. A start press while the first is still on its way is refused, so the countdown is asked once.
 MODES = {
     "mission": {"way": ["--stage", "20001001"], "stage": 20001001, "end": ['"stageId":20001001'],
                 "pages": ["missions", "item and score", "mini event", "member experience", "follow"], "requests": [
@@ -38,8 +37,8 @@ MODES = {
         "/api/cheering_boost/select_cheering_boost_count", "/api/mission/prepare_puzzle"]},
     "score_attack": {"way": ["--mode", "score_attack"], "stage": 20001002, "end": [],
                      "pages": ["item and score", "missions", "member experience", "follow"], "requests": [
-        "/api/score_attack/prepare_puzzle", "/api/cheering_boost/select_cheering_boost_count", COUNTDOWN,
-        "/api/score_attack/push_start_button", "/api/content_open/add_content_type",
+        "/api/score_attack/prepare_puzzle", "/api/cheering_boost/select_cheering_boost_count",
+        "/api/content_open/add_content_type", COUNTDOWN, "/api/score_attack/push_start_button",
         "/api/score_attack/result_puzzle", "/api/home/get_basic_data_after_puzzle",
         "/api/cheering_boost/select_cheering_boost_count", "/api/score_attack/prepare_puzzle"]},
     "macaron": {"way": ["--mode", "macaron"], "stage": 20001001, "end": ['"eventData":'],
@@ -303,12 +302,18 @@ class FrontDoorTest(unittest.TestCase):
         self.assertGreater(kept["end"]["score"], 0, "the stand-in player scored nothing")
         for fragment in road["end"] + ['"score":%d' % kept["end"]["score"]]:
             self.assertIn(fragment, kept["end"]["request"], "the end request the play sent")
-        asked = [request["path"] for request in self.server.command(cmd="api_requests")["requests"]]
+        requests = self.server.command(cmd="api_requests")["requests"]
+        asked = [request["path"] for request in requests]
         self.assertIn(road["requests"][0], asked, log)
         from_prepare = asked[asked.index(road["requests"][0]):]
-        steps = [path for index, path in enumerate(from_prepare)
-                 if path != COUNTDOWN or COUNTDOWN not in from_prepare[:index]]
-        self.assertEqual(steps, road["requests"], asked)
+        self.assertEqual(from_prepare, road["requests"], asked)
+        # The stand-in player switches one boost item on: the start sends it in the list of its payment.
+        start = [request for request in requests if "push_start_button" in request["path"]][-1]
+        sent = start["container"]["payload"]["itemList"]
+        self.assertEqual(sum(len(sent[payment]) for payment in ("gold", "jewel", "ticket")), 1, "%s\n%s" % (sent, log))
+        self.assertEqual(from_prepare.count(COUNTDOWN), 1, asked)
+        heart_starts = [tap for tap in self.after(lines, "The headless player taps ") if tap == "Start"]
+        self.assertEqual(heart_starts, ["Start"], "one heart popup, started once")
 
     def test_two_mission_plays_in_a_row_the_second_starting_from_what_the_first_earned(self):
         """A fresh account's first mission play clears its mission, which the missions page shows cleared with

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/events/CanvasHitTest.h"
+#include "engine/layout/RowLayout.h"
 #include "engine/layout/ScreenScaler.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/LayoutRect.h"
@@ -14,6 +15,8 @@
 #include "scenes/pregame/ScenePreGameView.h"
 #include "scenes/pregame/UIPopUpBoostItemTemplate.h"
 #include "scenes/pregame/UIPopupHartBoostTemplate.h"
+#include "scenes/pregame/UIPuzzleBoostItemView.h"
+#include "scenes/pregame/UIPuzzleItemTemplate.h"
 #include "scenes/pregame/eventmember/UIPopupEventMemberTemplate.h"
 #include "scenes/pregame/field/CurveLayout.h"
 #include "scenes/pregame/field/MissionFieldController.h"
@@ -156,6 +159,34 @@ MissionChallengeUnits* challengeUnits(Engine::SceneObject* parent) {
     units->SetActiveRequirement(false);
     units->objEventMemberButton->SetActive(false);
     return units;
+}
+
+// The boost item strip of the ready menu: a row of item buttons over its block and the line explaining the
+// item last switched on. While the tutorial leads the player through it, a cover takes the row's taps
+// and the tutorial's block stands in for the normal one.
+UIPuzzleBoostItemView* boostItemStrip(Engine::SceneObject* readyMenu) {
+    constexpr Engine::Vec2 size{700.0f, 230.0f};
+    Engine::SceneObject* holder = child("BoostItems", readyMenu);
+    Engine::LayoutRect::Ensure(holder)->SetSizeDelta(size);
+    auto* strip = holder->AddComponent<UIPuzzleBoostItemView>();
+    strip->objNormalBlock = part("Normal", holder, {}, size, PanelColor);
+    strip->objTutorialBlock = part("Tutorial", holder, {}, size, ChallengeColor);
+    Engine::SceneObject* row =
+        UI::PopupTemplateParts::Rect("Items", holder->GetTransform(), {0.0f, 25.0f},
+                                     {size.x - 20.0f, UIPuzzleItemTemplate::Height})
+            ->GetSceneObject();
+    auto* layout = row->AddComponent<Engine::RowLayout>();
+    layout->SetSpacing(10.0f);
+    layout->SetControlsChildSize(false, false);
+    layout->SetForcesChildExpand(false, false);
+    layout->SetChildAlignment(Engine::LayoutAlignment::MiddleCenter);
+    strip->itemRoot = row->GetTransform();
+    strip->buttonTemplate = UIPuzzleItemTemplate::Make();
+    strip->message = label("Message", holder, {0.0f, -85.0f}, {660.0f, 50.0f}, 24);
+    strip->defaultMessage = "PreGame_0030";
+    strip->objNoramlCover = part("Cover", holder, {}, size, Engine::Color{0.0f, 0.0f, 0.0f, 0.35f});
+    strip->SetActiveTutorial(false);
+    return strip;
 }
 
 // The team switcher over the team stage: a swipe across the stage or its arrows step through the saved
@@ -311,7 +342,8 @@ void ScenePreGameBuilder::Build() {
     controller->view = view;
     // The team stage lies under the ready menu, which opens over it.
     MissionChallengeUnits* units = challengeUnits(viewRoot);
-    view->readyMenu = part("ReadyMenu", viewRoot, {0.0f, -40.0f}, {700.0f, 160.0f}, PanelColor);
+    view->readyMenu = part("ReadyMenu", viewRoot, {0.0f, 0.0f}, {700.0f, 230.0f}, PanelColor);
+    view->boostItemView = boostItemStrip(view->readyMenu.Get());
     view->readyMenu->SetActive(false);
     view->footer = part("Footer", viewRoot, {0.0f, -620.0f}, {750.0f, 94.0f}, FooterColor);
     view->homeButton = part("HomeButton", view->footer.Get(), {-300.0f, 0.0f}, {120.0f, 80.0f}, BackColor);

@@ -90,26 +90,31 @@ ScenePreGameStartFlow::Action ScenePreGameStartFlow::later(void (ScenePreGameSta
 }
 
 void ScenePreGameStartFlow::OnPuzzleStart() {
+    if (starting) {
+        return;
+    }
+    starting = true;
     checkMaintenanceCountdown(
         [screen = screen, flow = this] {
             if (!screen) {
                 return;
             }
-            flow->checkPuzzleStart(flow->later(&ScenePreGameStartFlow::requestGameStart), [screen] {
+            flow->checkPuzzleStart(flow->later(&ScenePreGameStartFlow::requestGameStart), [screen, flow] {
                 if (screen) {
+                    flow->pressEnded();
                     screen->logout();
                 }
             });
         },
-        nullptr);
+        later(&ScenePreGameStartFlow::pressEnded));
 }
 
 void ScenePreGameStartFlow::checkMaintenanceCountdown(Action onSuccess, Action onInvalid) {
     // The server's text is only ever the argument of the notice, so it cannot change its format.
-    const auto notice = [](Action onYes, const std::string& message) {
+    const auto notice = [onInvalid](Action onYes, const std::string& message) {
         UI::UIDialogYesNo::Open(LocalizeUtil::GetString("PreGameMainte_0001"),
                                 LocalizeUtil::GetString("PreGameMainte_0002", message), std::string(),
-                                std::move(onYes), std::string(), nullptr, {}, {});
+                                std::move(onYes), std::string(), onInvalid, {}, {});
     };
     auto& countdown = startData().MaintenanceCountdown();
     if (countdown.IsUsableAt(Common::Utility::DateUtil::Now())) {
@@ -122,8 +127,9 @@ void ScenePreGameStartFlow::checkMaintenanceCountdown(Action onSuccess, Action o
     }
     using Data::Service::Game::GameService;
     GameService::RequestMainteCountdown(
-        [onSuccess, notice](const std::optional<GameService::MaintenanceCountdownRes>& answer) {
+        [onSuccess, onInvalid, notice](const std::optional<GameService::MaintenanceCountdownRes>& answer) {
             if (!answer) {
+                ActionExtension::SafeCall(onInvalid);
                 return;
             }
             const auto& heard = answer->getMaintenanceCountdown;
@@ -163,6 +169,7 @@ bool ScenePreGameStartFlow::IsValidate(std::int32_t firstTarget) {
 
 void ScenePreGameStartFlow::checkPuzzleStart(Action onSuccess, Action onInvalid) {
     if (!screen->isFieldEnabled()) {
+        pressEnded();
         return;
     }
     auto& missions = startData().GetMissions();
@@ -179,11 +186,12 @@ void ScenePreGameStartFlow::checkPuzzleStart(Action onSuccess, Action onInvalid)
             const auto& flags = startData().MusicFlags();
             const bool played = !flags || flags->GetPlayCount(stageId) > 0;
             // The stage's first play is told before the start, so a lost answer cannot count it twice.
-            const auto afterFirstPlay = [played, stageId, flags](Action next) {
+            const auto afterFirstPlay = [played, stageId, flags, ended = later(&ScenePreGameStartFlow::pressEnded)](
+                                            Action next) {
                 if (played) {
                     ActionExtension::SafeCall(next);
                 } else {
-                    flags->Report(stageId, next, nullptr);
+                    flags->Report(stageId, next, ended);
                 }
             };
             if (startData().Tutorial().IsTutorialStagePlaying) {
@@ -235,27 +243,37 @@ void ScenePreGameStartFlow::checkPuzzleStart(Action onSuccess, Action onInvalid)
             });
             return;
         case Target::UnitEdit:
+            pressEnded();
             return;
     }
 }
 
 void ScenePreGameStartFlow::openHeartBoost(Action onStart) {
-    UIPopupHartBoostController::Create(std::move(onStart), screen->arguments->FirstTargetUI);
+    const Action ended = later(&ScenePreGameStartFlow::pressEnded);
+    if (!UIPopupHartBoostController::Create(std::move(onStart), screen->arguments->FirstTargetUI, ended)) {
+        ended();
+    }
 }
 
 void ScenePreGameStartFlow::requestGameStart() {
     auto& logic = screen->Logic();
     switch (logic.CheckState()) {
         case ScenePreGameLogic::State::LackOfStamina:
+            // Either answer ends the press: the heart shop is a way to start again, not this start.
+            pressEnded();
             UI::UIDialogYesNo::Open(LocalizeUtil::GetString("PreGame_0005"),
                                     later(&ScenePreGameStartFlow::openHeartShop), nullptr);
             return;
         case ScenePreGameLogic::State::LackOfCoins:
+            pressEnded();
             return;
         case ScenePreGameLogic::State::CanBuyItems:
             if (auto* confirmation = UIPopupPuzzleItemUse::Create(
                     logic.SelectPuzzleItem.GetSelection(), logic.SelectPuzzleItem.CalculatePriceGold())) {
                 confirmation->EventOnClickYes = later(&ScenePreGameStartFlow::playPuzzle);
+                confirmation->EventOnClickClose = later(&ScenePreGameStartFlow::pressEnded);
+            } else {
+                pressEnded();
             }
             return;
         case ScenePreGameLogic::State::ItemNone:
@@ -338,6 +356,7 @@ void ScenePreGameStartFlow::playPuzzle() {
     const auto& view = screen->view;
     if (!logic.Helper) {
         // Everything of a play reads its helper; without one nothing is taken and the player is told.
+        pressEnded();
         UI::UIDialogOk::Open(LocalizeUtil::GetString(ScenePreGameController::NoHelperNotice), nullptr);
         return;
     }
@@ -488,6 +507,7 @@ void ScenePreGameStartFlow::recoverRefusedStart(const Solvane::Http::DorroResErr
     // The play did not start: what the press took is given back and the screen is usable again.
     startData().User().AddHeart(heartsTaken);
     heartsTaken = 0;
+    pressEnded();
     UI::SceneChange::SetIsSceneChangeing(false);
     UI::LoadingSign::HideTumbleon();
     UI::LoadingSign::SetEnable(false);

@@ -18,7 +18,9 @@ class ScenePreGameController;
 // The pre-game's start press, from the press to the switch to the puzzle: the maintenance notice, the
 // checks of the panel showing with its heart boost, the item confirmation or the heart shop, the heart
 // animation, the curtain, the play's assets and the start request. A refused start gives the hearts
-// back and the screen again. The screen owns it; every later step runs only while the screen lives.
+// back and the screen again. One press runs at a time: a press while another is on its way is refused
+// until that one ends, by the switch to the puzzle, a refusal or the player's no. The screen owns it;
+// every later step runs only while the screen lives.
 class ScenePreGameStartFlow {
 public:
     using Action = std::function<void()>;
@@ -45,10 +47,13 @@ private:
     void onAssetBundleLoadError();
     void sendStart(const std::shared_ptr<PuzzleArgs>& puzzleArgs);
     void recoverRefusedStart(const Solvane::Http::DorroResError& error);
+    // The press ends without a play: the next press may start.
+    void pressEnded() { starting = false; }
     // A later step of the flow, run only while the screen lives (the flow lives as long).
     Action later(void (ScenePreGameStartFlow::*step)());
 
     Engine::Ref<ScenePreGameController> screen;
+    bool starting = false;
     // The load of a play's assets failed, and the first failure was acted on.
     bool loadFailed = false;
     // The hearts the last start press took off, given back when the start is refused.

@@ -49,7 +49,8 @@ std::string eventItemName(UIPopupHartBoostController::EFirstTargetUI targetUI) {
 }  // namespace
 
 UIPopupHartBoostController* UIPopupHartBoostController::Create(std::function<void()> onSuccess,
-                                                               EFirstTargetUI targetUI) {
+                                                               EFirstTargetUI targetUI,
+                                                               std::function<void()> onCancel) {
     const auto content = Core::PellamMC::MCSceneAssets::Load<Engine::Template>(ContentPath);
     if (!content) {
         Debug::LogWarning(std::string("UIPopupHartBoostController: no ") + ContentPath);
@@ -58,6 +59,7 @@ UIPopupHartBoostController* UIPopupHartBoostController::Create(std::function<voi
     Engine::SceneObject* contents = content->Instantiate();
     auto* popup = contents->GetComponent<UIPopupHartBoostController>();
     popup->Init(std::move(onSuccess), targetUI);
+    popup->onCancelStart = std::move(onCancel);
 
     UI::UIPopupFramePrefab::ClassData data;
     data.strTitle = Localizer::LocalizeUtil::GetString("PreGame_0031");
@@ -83,11 +85,20 @@ void UIPopupHartBoostController::Init(std::function<void()> onSuccess, EFirstTar
     onSuccessStart = std::move(onSuccess);
 }
 
+// However the popup goes without its start (its close, the back key, a close of every popup), the
+// caller hears it once.
+void UIPopupHartBoostController::OnDestroy() {
+    const std::function<void()> cancel = std::move(onCancelStart);
+    onCancelStart = nullptr;
+    Extensions::ActionExtension::SafeCall(cancel);
+}
+
 void UIPopupHartBoostController::OnClickUseHeart(std::int32_t heart) {
     DataManager::Instance().SetHeart(heart);
 }
 
 void UIPopupHartBoostController::OnClickStart() {
+    onCancelStart = nullptr;
     Extensions::ActionExtension::SafeCall(onSuccessStart);
     if (auto* inner = GetComponent<UI::UIPopupInner>()) {
         inner->PopupClose();

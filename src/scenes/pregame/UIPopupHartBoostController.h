@@ -11,7 +11,8 @@
 namespace Brevant::App::PreGame {
 
 // The choice of the hearts a play spends, before its start: from 1 up to five or the hearts there are.
-// The choice is the data manager's heart use at once; the start button goes on with the start.
+// The choice is the data manager's heart use at once; the start button goes on with the start, and any
+// other close of the popup reports a cancel.
 class UIPopupHartBoostController : public Engine::Component {
 public:
     using EFirstTargetUI = ScenePreGameArgs::EFirstTargetUI;
@@ -19,7 +20,8 @@ public:
     static constexpr const char* TowerItemName = "イベントポイント";
 
     // None when the contents cannot be loaded.
-    static UIPopupHartBoostController* Create(std::function<void()> onSuccess, EFirstTargetUI targetUI);
+    static UIPopupHartBoostController* Create(std::function<void()> onSuccess, EFirstTargetUI targetUI,
+                                              std::function<void()> onCancel = nullptr);
 
     void Init(std::function<void()> onSuccess, EFirstTargetUI targetUI);
     void OnClickUseHeart(std::int32_t heart);
@@ -27,8 +29,12 @@ public:
 
     Engine::Ref<UIPopupHartBoostView> view;
 
+protected:
+    void OnDestroy() override;
+
 private:
     std::function<void()> onSuccessStart;
+    std::function<void()> onCancelStart;
 };
 
 }  // namespace Brevant::App::PreGame

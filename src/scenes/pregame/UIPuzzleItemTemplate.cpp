@@ -2,6 +2,7 @@
 
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
 #include "scenes/pregame/UIPuzzleItem.h"
 #include "ui/picture/UIImageRootObject.h"
@@ -24,10 +25,12 @@ Engine::SceneObject* boostButtonPart(const char* name, Engine::SceneObject& pare
 std::shared_ptr<Engine::Template> UIPuzzleItemTemplate::Make() {
     return std::make_shared<Engine::Template>("UIPuzzleItem", [](Engine::SceneObject& root) {
         Engine::LayoutRect::Ensure(&root)->SetSize(Width, Height);
+        // The plate takes the taps, so the button works before its picture arrives, or without one.
+        root.AddComponent<Engine::ImageWidget>()->SetColor(PlateColor);
         auto* button = root.AddComponent<UIPuzzleItem>();
         button->image =
             boostButtonPart("Image", root, {0.0f, 15.0f}, {Width, Width})->AddComponent<UI::UIImageRootObject>();
-        button->imageButton = button->image->GetSceneObject()->AddComponent<UI::UIButton>();
+        button->imageButton = root.AddComponent<UI::UIButton>();
         button->imageItemIconObj = boostButtonPart("CostIcon", root, {-35.0f, -57.0f}, {30.0f, 30.0f});
         button->imageItemIcon = button->imageItemIconObj->AddComponent<UI::UIImageRootObject>();
         button->textCost =

@@ -5,23 +5,31 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/CanvasHitTest.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/text/LocalizeUtil.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "network/VersionManager.h"
 #include "player/missions/SecretMission.h"
 #include "scenes/friends/ProfileGetTitleController.h"
+#include "scenes/pregame/BoostRows.h"
 #include "scenes/pregame/PreGameSceneFixture.h"
 #include "scenes/pregame/ScenePreGameLogic.h"
 #include "scenes/pregame/ScenePreGameView.h"
 #include "scenes/pregame/UIPopupHartBoostController.h"
 #include "scenes/pregame/UIPopupHartBoostView.h"
+#include "scenes/pregame/UIPopupPuzzleItemUse.h"
+#include "scenes/pregame/UIPuzzleBoostItemView.h"
 #include "scenes/pregame/field/MissionFieldController.h"
 #include "scenes/pregame/panel/UIPreGameController.h"
 #include "scenes/puzzle/ScenePuzzleArgs.h"
 #include "scenes/shop/HeartShopController.h"
 #include "scenes/teamedit/PageTeamEditController.h"
+#include "storage/master/ItemMasterTables.h"
 #include "storage/master/MissionMasterTables.h"
+#include "ui/header/HeaderTemplate.h"
 #include "ui/popup/UIPopupFramePrefab.h"
 #include "ui/widgets/SceneChange.h"
 
@@ -29,6 +37,7 @@ namespace {
 namespace ScenePreGameControllerTests {
 
 using Brevant::App::PreGame::UIPopupHartBoostController;
+using Brevant::App::PreGame::UIPopupPuzzleItemUse;
 using Brevant::Scenes::Puzzle::ScenePuzzleArgs;
 using Center = Brevant::App::PreGame::ScenePreGameView::CenterButtonType;
 using Localizer = Brevant::Localizer::LocalizeUtil;
@@ -61,6 +70,9 @@ protected:
                                   << ::testing::PrintToString(DialogTexts());
         popup->view->OnClickUseHeart(hearts);
         popup->OnClickStart();
+    }
+    static std::size_t heartPopups() {
+        return Engine::SceneObject::FindComponentsOfType<UIPopupHartBoostController>().size();
     }
     static bool dialogShown(const std::string& text) {
         return until([&text] {
@@ -111,6 +123,24 @@ protected:
         });
     }
     using MissionMasterTables = Brevant::Data::TypeMap::MasterData::MissionMasterTables;
+
+    // Boost items 21 (100 gold) and 22 (50 gold), offered from the item master.
+    static void boostItems() {
+        std::vector<Brevant::Data::TypeMap::MasterData::ItemMst> rows{PreGameTests::BoostRow(21, 100, 10),
+                                                                     PreGameTests::BoostRow(22, 50, 5)};
+        Brevant::Core::Manager::LocalDBManager::LocalInsertData(
+            rows, Brevant::Core::Manager::LocalDBManager::InsertType::Default, nullptr);
+        auto& table = Brevant::Data::TypeMap::MasterData::ItemMasterTables::Current().items;
+        table.Expand(nullptr);
+        ASSERT_TRUE(until([&table] { return table.GetCount() == 2; }));
+    }
+    // Whether a finger on the middle of the button lands on it, and not on something over it.
+    static bool reachable(const Brevant::UI::UIButton& button) {
+        const auto corners = button.GetTransform()->GetLayoutRect()->WorldCorners();
+        const Engine::Vec2 middle{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+        const auto hits = Engine::CanvasHitTest::RaycastAll(middle);
+        return !hits.empty() && hits.front().object->GetTransform()->IsChildOf(button.GetTransform());
+    }
 };
 
 TEST_F(ScenePreGameControllerTest, ASecretStartSendsTheChosenSecretMissionTeamHeartsAndHelper) {
@@ -154,6 +184,47 @@ TEST_F(ScenePreGameControllerTest, ASecretStartSendsTheChosenSecretMissionTeamHe
         << "the stage's first play is told before its start";
 }
 
+// The screen's own strip: an item is switched on by a tap where a finger lands, confirmed before the
+// start, sent in its payment's list and booked once the start is accepted.
+TEST_F(ScenePreGameControllerTest, ABoostItemSwitchedOnInTheStartMenuIsConfirmedSentAndBooked) {
+    boostItems();
+    data().User().Gold = 500;
+    // The header, which previews what the selection leaves, registered across scene loads as the start-up
+    // registers it.
+    Engine::SceneObject* commonHolder = Engine::SceneObject::Create("CommonAssets");
+    commonHolder->MarkPersistent();
+    auto* common = commonHolder->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
+    common->DirectoryName = "Common";
+    common->Assets = {std::make_shared<Engine::Template>("Header", Brevant::UI::HeaderTemplate::Build)};
+    ScenePreGameController* controller = challengeFirstSpot();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->view->boostItemView, nullptr) << "the scene builds the strip";
+    ASSERT_NE(controller->view->header, nullptr);
+    auto& strip = *controller->view->boostItemView;
+    ASSERT_EQ(strip.itemList.size(), 2u);
+    Frames(2);
+    ASSERT_TRUE(reachable(*strip.itemList[0]->imageButton)) << "the item takes a tap without its picture";
+    strip.itemList[0]->imageButton->Press();
+    EXPECT_TRUE(controller->Logic().SelectPuzzleItem.Item(21));
+    EXPECT_EQ(strip.itemList[1]->textCost->Text(), "50") << "what is left still pays the other in gold";
+
+    startWithHearts(*controller, 1);
+    Brevant::UI::UIPopupFramePrefab* confirmation = nullptr;
+    ASSERT_TRUE(until([&confirmation] {
+        const auto* popup = Engine::SceneObject::FindComponentOfType<UIPopupPuzzleItemUse>();
+        confirmation = popup ? popup->GetSceneObject()->GetComponentInParent<Brevant::UI::UIPopupFramePrefab>()
+                             : nullptr;
+        return confirmation != nullptr;
+    })) << "the selection is confirmed before the start";
+    EXPECT_EQ(requestsTo(StartPath), 0u);
+    confirmation->OnClickYes();
+    ASSERT_NE(puzzleArrival(), nullptr);
+    const Json sent = sentPayload(StartPath)["itemList"];
+    EXPECT_EQ(sent["gold"], Json::array({21}));
+    EXPECT_EQ(sent["jewel"], Json::array());
+    EXPECT_EQ(data().User().Gold, 400u);
+}
+
 TEST_F(ScenePreGameControllerTest, AnnouncedMaintenanceAsksFirstWithTheServersMessageAndNoEndsThePress) {
     script(CountdownPath,
            {{"payload",
@@ -174,6 +245,58 @@ TEST_F(ScenePreGameControllerTest, AnnouncedMaintenanceAsksFirstWithTheServersMe
     answerDialog(true);
     EXPECT_NE(heartPopup(), nullptr) << "yes goes on to the hearts";
     EXPECT_EQ(requestsTo(StartPath), 0u);
+}
+
+// A second press while the first is on its way (asking the countdown, or with its heart popup open) is
+// refused, so the countdown is asked, the popup opened, the start sent and the hearts taken once.
+TEST_F(ScenePreGameControllerTest, APressWhileTheStartIsOnItsWayIsRefused) {
+    script(CountdownPath,
+           {{"delay", 0.3},
+            {"payload", {{"getMaintenanceCountdown", {{"isSoon", false}, {"expiredTime", 0}, {"message", ""}}}}}});
+    sample(StartPath, {{"delay", 0.3}, {"server_time", nullptr}});
+    ScenePreGameController* controller = challengeFirstSpot();
+    ASSERT_NE(controller, nullptr);
+    controller->OnPuzzleStart();
+    controller->OnPuzzleStart();
+    UIPopupHartBoostController* popup = heartPopup();
+    ASSERT_NE(popup, nullptr);
+    controller->OnPuzzleStart();
+    Frames(20);
+    EXPECT_EQ(heartPopups(), 1u);
+    EXPECT_EQ(requestsTo(CountdownPath), 1u);
+
+    popup->view->OnClickUseHeart(2);
+    popup->OnClickStart();
+    controller->OnPuzzleStart();
+    ASSERT_TRUE(until([] { return requestsTo(StartPath) == 1; }));
+    controller->OnPuzzleStart();
+    EXPECT_EQ(data().User().PuzzleStaminaWithRecover(), 1) << "two of three hearts, taken once";
+    ASSERT_NE(puzzleArrival(), nullptr);
+    EXPECT_EQ(requestsTo(StartPath), 1u);
+    EXPECT_EQ(requestsTo(CountdownPath), 1u);
+    EXPECT_EQ(sentPayload(StartPath)["heart"], 2);
+}
+
+// Each way a press ends without a play lets the next press start again.
+TEST_F(ScenePreGameControllerTest, APressEndedWithoutAPlayLetsTheNextOneStart) {
+    data().SetHelpers({});
+    ScenePreGameController* controller = challengeFirstSpot();
+    ASSERT_NE(controller, nullptr);
+    controller->OnPuzzleStart();
+    UIPopupHartBoostController* popup = heartPopup();
+    ASSERT_NE(popup, nullptr);
+    auto* frame = popup->GetSceneObject()->GetComponentInParent<Brevant::UI::UIPopupFramePrefab>();
+    ASSERT_NE(frame, nullptr);
+    frame->Close();
+    ASSERT_TRUE(until([] { return heartPopups() == 0; }));
+
+    startWithHearts(*controller, 1);
+    ASSERT_TRUE(dialogShown(Localizer::GetString(ScenePreGameController::NoHelperNotice)))
+        << "closing the hearts ended the press";
+    Dialogs().front()->BottomClose().Press();
+    ASSERT_TRUE(until([] { return Dialogs().empty(); }));
+    controller->OnPuzzleStart();
+    EXPECT_NE(heartPopup(), nullptr) << "a start without a helper ends the press";
 }
 
 TEST_F(ScenePreGameControllerTest, ARefusedCountdownEndsThePressSilently) {
@@ -198,6 +321,8 @@ TEST_F(ScenePreGameControllerTest, WithoutHeartsTheStartOffersTheHeartShop) {
     EXPECT_EQ(sentPayload("/api/shop/select_shop_item_list")["shopType"], 1);
     EXPECT_EQ(requestsTo(StartPath), 0u) << "the press ends; the player starts again";
     EXPECT_FALSE(Brevant::UI::SceneChange::IsSceneChangeing());
+    controller->OnPuzzleStart();
+    EXPECT_NE(heartPopup(), nullptr);
 }
 
 TEST_F(ScenePreGameControllerTest, TheTutorialStageReportsItsFirstPlayAndChoosesNoHearts) {
@@ -236,6 +361,10 @@ TEST_F(ScenePreGameControllerTest, ARefusedStartGivesTheHeartsBackAndTheScreenAg
     EXPECT_FALSE(Brevant::UI::SceneChange::IsSceneChangeing());
     EXPECT_TRUE(ArrivalController::arrivals.empty());
     Dialogs().front()->BottomClose().Press();
+    controller->OnPuzzleStart();
+    EXPECT_NE(heartPopup(), nullptr) << "the refusal ended the press";
+    heartPopup()->GetSceneObject()->GetComponentInParent<Brevant::UI::UIPopupFramePrefab>()->Close();
+    ASSERT_TRUE(until([] { return heartPopups() == 0; }));
     controller->OnBack();
     EXPECT_EQ(controller->view->CenterBtnType(), Center::challenge) << "the back button works again";
 }

@@ -56,6 +56,11 @@ protected:
         Solvane::Http::ConnectionOperationScheduler::CancelAll();
         Solvane::Http::LocalConnectionOperationScheduler::CancelAll();
         Frames(2);
+        // A scene that finished loading in those frames may have sent a request of its own (Home asks for
+        // the day's data as it opens): it is ended too, or its transfer outlives the world and leaks.
+        Solvane::Http::ConnectionOperationScheduler::CancelAll();
+        Solvane::Http::LocalConnectionOperationScheduler::CancelAll();
+        Frames(1);
         EngineFixture::TearDown();
     }
 

@@ -24,6 +24,7 @@ RUN_SECONDS = 240
 # The plays kept per mode, recorded through the app.
 PLAYS = os.path.join(HERE, "..", "scenes", "puzzle", "plays")
 COUNTDOWN = "/api/global/get_maintenance_countdown"
+CONTENT_REPORT = "/api/content_open/add_content_type"
 # Each mode's way into its pre-game from the command line, the stage it plays, what its end request names
 # besides the score, the result pages it shows in order (an event's own first), and every request the server
 # sees from the mode's prepare on in one play: the start, the end, the after-play data and the way back to
@@ -306,7 +307,12 @@ class FrontDoorTest(unittest.TestCase):
         asked = [request["path"] for request in requests]
         self.assertIn(road["requests"][0], asked, log)
         from_prepare = asked[asked.index(road["requests"][0]):]
-        self.assertEqual(from_prepare, road["requests"], asked)
+        # The pre-game reports a content's first showing as its help closes and goes on without the answer,
+        # so under load that report can reach the server after the start's first request: it is counted,
+        # and the other requests are held to their order.
+        self.assertEqual(from_prepare.count(CONTENT_REPORT), road["requests"].count(CONTENT_REPORT), asked)
+        self.assertEqual([path for path in from_prepare if path != CONTENT_REPORT],
+                         [path for path in road["requests"] if path != CONTENT_REPORT], asked)
         # The stand-in player switches one boost item on: the start sends it in the list of its payment.
         start = [request for request in requests if "push_start_button" in request["path"]][-1]
         sent = start["container"]["payload"]["itemList"]

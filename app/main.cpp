@@ -2,16 +2,18 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
+#include <string_view>
 #include <vector>
 
 #include "devtools/HeadlessPlayer.h"
+#include "devtools/ScreenTour.h"
 #include "engine/backend/WindowScale.h"
 #include "engine/backend/sdl/WindowBackend.h"
 #include "engine/core/Log.h"
@@ -20,10 +22,11 @@
 #include "engine/core/Settings.h"
 #include "engine/device/ApplicationFolders.h"
 #include "engine/loop/Application.h"
+#include "engine/loop/FramePacer.h"
+#include "engine/loop/FrameTimes.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/web/WebRequest.h"
 #include "framework/ApplicationManager.h"
 #include "framework/startup/StartupScenes.h"
 #include "scenes/home/SceneHomeController.h"
@@ -32,20 +35,6 @@
 #include "scenes/puzzle/replay/PlayRecord.h"
 
 namespace {
-
-constexpr int kDefaultFrameRate = 60;
-
-// Waits out the rest of the frame's budget: on the transfers' sockets while any run, asleep otherwise.
-void waitForNextFrame(std::chrono::steady_clock::time_point frameStart) {
-    int rate = Engine::Application::TargetFrameRate();
-    auto frameEnd = frameStart + std::chrono::microseconds(1'000'000 / (rate > 0 ? rate : kDefaultFrameRate));
-    auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(frameEnd - std::chrono::steady_clock::now());
-    if (left.count() > 0) {
-        Engine::WebRequest::WaitForActivity(static_cast<int>(left.count()));
-    }
-    std::this_thread::sleep_until(frameEnd);
-}
 
 // Writes the picture of the frame being finished to path as a PNG, once.
 void screenshotAtEndOfFrame(const std::string& path) {
@@ -64,24 +53,45 @@ void screenshotAtEndOfFrame(const std::string& path) {
     });
 }
 
+// Each line as the log writes it, the seconds since this call beside its level: "[I 12.345] text".
+void stampLogTimes() {
+    Engine::Log::SetSink([start = std::chrono::steady_clock::now()](Engine::LogLevel level, std::string_view text) {
+        const char* name = level == Engine::LogLevel::Info ? "I" : level == Engine::LogLevel::Warning ? "W" : "E";
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::fprintf(stderr, "[%s %.3f] %.*s\n", name, seconds, static_cast<int>(text.size()), text.data());
+    });
+}
+
+void reportFrameTimes(const std::string& path) {
+    if (!Engine::FrameTimes::WriteKept(path)) {
+        Engine::Log::Error("Cannot write the frame times " + path);
+    }
+    Engine::Log::Info("Frame times: " + Engine::FrameTimes::Describe(Engine::FrameTimes::Summarize()));
+}
+
 bool displayPresent() {
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
 // A window when there is a display to open it on, of the size asked for or of the screen's shape fitted
 // to the display; headless when told to, without a display, or when the window cannot be opened (the
-// reason is logged). Headless, nobody can tap: a stand-in player does.
-Engine::Ref<Brevant::Support::HeadlessPlayer> chooseBackend(bool headless,
+// reason is logged). Headless, nobody can tap: a stand-in player does; on a tour it plays in the window too,
+// drawn by SDL's software renderer, whose pixels do not depend on the display's.
+Engine::Ref<Brevant::Support::HeadlessPlayer> chooseBackend(bool headless, bool tour,
                                                             std::optional<Engine::WindowScale::Size> windowSize,
                                                             const Brevant::Support::HeadlessPlayer::Options& player) {
     if (!headless && displayPresent()) {
         Engine::WindowBackend::Options window;
         window.size = windowSize;
         window.fitDisplay = true;
+        window.softwareRenderer = tour;
         if (auto opened = Engine::WindowBackend::Open(window)) {
             Engine::Loop::SetBackend(std::move(opened));
             Engine::Log::Info("Drawing into a window");
-            return {};
+            if (!tour) {
+                return {};
+            }
+            return Engine::Ref<Brevant::Support::HeadlessPlayer>(Brevant::Support::HeadlessPlayer::Start(player));
         }
     }
     Engine::Log::Info("Running headless, with a stand-in player");
@@ -111,6 +121,12 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", headless,
                  "Draw nothing and open no window, even with a display; a stand-in player taps");
     cli.add_option("--screenshot", screenshot, "Write the last frame of a --frames run to this PNG file");
+    bool logTimes = false;
+    cli.add_flag("--log-times", logTimes, "Stamp each log line with the seconds since the start, as a time line");
+    std::string frameTimesFile;
+    cli.add_option("--frame-times", frameTimesFile,
+                   "Write each frame's time in milliseconds to this file, one a line, and print their p50, p99 "
+                   "and longest at the end");
     std::optional<Engine::WindowScale::Size> windowSize;
     cli.add_option_function<std::string>(
            "--window",
@@ -127,6 +143,10 @@ int main(int argc, char** argv) {
     std::string replayFile;
     cli.add_option("--record", recordFile, "Record the run's plays, at fixed frames, into this file");
     cli.add_option("--replay", replayFile, "Replay the play of this file, at its frames, and report the outcome");
+    std::optional<std::int64_t> seedSecond;
+    cli.add_option("--seed", seedSecond,
+                   "With --record: seed every play from this second of the server clock, so that two runs "
+                   "with one seed record the same play");
     int stage = 0;
     cli.add_option("--stage", stage, "Once Home is reached, open the pre-game of this stage");
     using Mode = Brevant::Scenes::Home::SceneHomeController::Mode;
@@ -141,6 +161,10 @@ int main(int argc, char** argv) {
     cli.add_option("--plays", player.quitAfterPlays,
                    "Headless: end the run after this many plays, back in the pre-game, or in Home after the "
                    "first tutorial (0: run on); without --stage or --mode they start from Home's play button");
+    std::string tourFolder;
+    cli.add_option("--tour", tourFolder,
+                   "Save the picture of each screen and popup the stand-in player passes into this folder, as "
+                   "NAME.png, at fixed frames (in a window when a display is there)");
     bool refuseEncore = false;
     cli.add_flag("--refuse-encore", refuseEncore, "Headless: answer the encore offer no");
     CLI11_PARSE(cli, argc, argv);
@@ -148,6 +172,9 @@ int main(int argc, char** argv) {
     // The run's process-wide state lives in this session and ends with it, after the quit below, in the
     // written order of Engine::SessionStage: the world first, the log last.
     Engine::Session session;
+    if (logTimes) {
+        stampLogTimes();
+    }
     if (!settingsFile.empty()) {
         Engine::Settings::LoadFile(settingsFile);
     }
@@ -162,13 +189,26 @@ int main(int argc, char** argv) {
             return 2;
         }
     } else if (!recordFile.empty()) {
-        PlayCapture::RecordTo(recordFile, 1.0f / static_cast<float>(kDefaultFrameRate));
+        PlayCapture::RecordTo(recordFile, 1.0f / static_cast<float>(Engine::FramePacer::kDefaultFrameRate),
+                              seedSecond);
     }
     player.takeEncore = !refuseEncore;
     player.playFromHome = stage == 0 && mode == Mode::None;
-    const Engine::Ref<Brevant::Support::HeadlessPlayer> standIn = chooseBackend(headless, windowSize, player);
+    const bool tour = !tourFolder.empty();
+    const Engine::Ref<Brevant::Support::HeadlessPlayer> standIn =
+        chooseBackend(headless, tour, windowSize, player);
+    if (tour) {
+        Brevant::Support::ScreenTour::Start(tourFolder);
+    }
+    // A tour's frames are of one length, so that what each picture shows does not depend on the machine.
+    const float fixedDelta = PlayCapture::IsFixedStep() ? PlayCapture::Delta()
+                             : tour ? 1.0f / static_cast<float>(Engine::FramePacer::kDefaultFrameRate)
+                                    : 0.0f;
     Brevant::Scenes::Home::SceneHomeController::SetStartMode(mode);
     Brevant::Scenes::Home::SceneHomeController::SetStartStage(stage);
+    if (!frameTimesFile.empty()) {
+        Engine::FrameTimes::StartKeeping();
+    }
     startGame();
     for (long long frame = 0;
          (maxFrames == 0 || frame < maxFrames) && !Engine::Application::IsQuitRequested(); ++frame) {
@@ -176,16 +216,19 @@ int main(int argc, char** argv) {
         if (!screenshot.empty() && frame + 1 == maxFrames) {
             screenshotAtEndOfFrame(screenshot);
         }
-        if (PlayCapture::IsFixedStep()) {
-            Brevant::Scenes::Puzzle::PlayDriver::Step(PlayCapture::Delta());
+        if (fixedDelta > 0.0f) {
+            Brevant::Scenes::Puzzle::PlayDriver::Step(fixedDelta);
         } else {
             Engine::Loop::StepRealTime();
-            waitForNextFrame(frameStart);
+            Engine::FramePacer::WaitForNextFrame(frameStart);
         }
     }
     // Ending after the last frame is a quit too: the quit callbacks (the preference store's save among
     // them) run once, whichever way the loop ended.
     Engine::Application::Quit();
+    if (!frameTimesFile.empty()) {
+        reportFrameTimes(frameTimesFile);
+    }
     bool replayed = true;
     if (const std::string outcome = PlayCapture::Outcome(replayed); !outcome.empty()) {
         Engine::Log::Info(outcome);

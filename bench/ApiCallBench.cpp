@@ -2,14 +2,19 @@
 // share (container, packing, encryption and signing, the connection, the answer's headers and the
 // dispatch; the answer is decrypted and unpacked on the thread pool), beside the bare PostConnection
 // round trip of the same encrypted body to the same path in the same run. The CPU column is the main
-// thread's time; the difference of the two rows is what the call adds there.
+// thread's time; the difference of the two rows is what the call adds there. A third row runs the call
+// in frames at 60 Hz as the application's loop paces them, against the frame's budget.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/loop/Application.h"
+#include "engine/loop/FramePacer.h"
 #include "engine/loop/Loop.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "foundation/records/Record.h"
@@ -97,6 +102,47 @@ void BM_ApiCallPostToSuccess(benchmark::State& state) {
     }
 }
 
+// The whole call as the application's loop runs it: frames at 60 Hz, the rest of each frame's budget
+// spent between frames by the frame pacer. The call is posted as a frame ends, as a routine would post
+// it; the time is its wall time from there to the success callback, the goal one frame plus 2 ms
+// ("frame_budget_ms" beside it); "frames" is how many frames it took.
+void BM_ApiCallInFramesAt60Hz(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Fixture& f = fixture();
+    const std::string url = f.server.Url(kPath);
+    Engine::Application::SetTargetFrameRate(60);
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        bool succeeded = false;
+        Clock::time_point frameStart = Clock::now();
+        Engine::Loop::Step(1.0f / 60.0f);
+        const Clock::time_point posted = Clock::now();
+        Clock::time_point answered = posted;
+        Solvane::Http::DorroDataAPI::Post<EchoReq, EchoRes>(
+            url, request(),
+            Solvane::Http::PayloadHandlers<EchoRes>{.onSuccess = [&](const std::optional<EchoRes>& res) {
+                succeeded = res.has_value();
+                answered = Clock::now();
+            }});
+        for (int frame = 0; frame < 600 && !succeeded; ++frame) {
+            Engine::FramePacer::WaitForNextFrame(frameStart);
+            if (!succeeded) {
+                frameStart = Clock::now();
+                Engine::Loop::Step(1.0f / 60.0f);
+                ++frames;
+            }
+        }
+        if (!succeeded) {
+            state.SkipWithError("the call did not succeed");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(answered - posted).count());
+    }
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["frame_budget_ms"] =
+        std::chrono::duration<double, std::milli>(Engine::FramePacer::FrameBudget()).count();
+}
+
 // Baseline: the same encrypted body posted by a bare connection; done when its finish event fires.
 void BM_Baseline_PostConnectionRoundTrip(benchmark::State& state) {
     Fixture& f = fixture();
@@ -118,6 +164,7 @@ void BM_Baseline_PostConnectionRoundTrip(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ApiCallPostToSuccess)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ApiCallInFramesAt60Hz)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_PostConnectionRoundTrip)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

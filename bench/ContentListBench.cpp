@@ -58,6 +58,11 @@ public:
         }
         onSuccess(url.ends_with("/v0") ? list : package);
     }
+    void RequestDownloadToFileByCdn(std::string, Brevant::Http::DownloadTarget target, BodyCallback onSuccess,
+                                    ProgressCallback, Action) override {
+        Engine::AtomicFile::WriteUnflushed(target.file, IResourceDownloadHost::AsText(package));
+        onSuccess({});
+    }
     void OpenOkDialog(std::string, Action) override {}
     void LogoutToTitle() override {}
 

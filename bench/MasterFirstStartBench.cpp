@@ -1,8 +1,9 @@
 // A first start's master pass over the sample tables: every registered table downloaded (its sample
 // file decoded off the main thread, as an answer is), stored in place of its rows on the database
-// worker, then every table expanded, with frames stepped at 60 Hz as the loading screen does: the
-// frames the pass took and the main thread's time per frame. At 60 Hz a pass waits a frame or more per
-// table, so it runs again with frames back to back, whose wall time is the work's own. Beside it, in
+// worker, then every table expanded, with frames at 60 Hz paced as the application's loop paces them
+// (FramePacer, which takes the workers' results between frames): the frames the pass took and the main
+// thread's time per frame. At 60 Hz a pass still waits a frame per table, for its download routine's
+// check, so it runs again with frames back to back, whose wall time is the work's own. Beside it, in
 // the same run: the same pass whose downloads are decoded but not stored, and a raw SQLite bulk insert
 // and read of the same rows by hand, so that storing and expanding (the first minus the second, back
 // to back) can be held against the bare database work (the third).
@@ -21,12 +22,12 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <typeindex>
 #include <vector>
 
 #include "engine/core/Session.h"
 #include "engine/device/ApplicationFolders.h"
+#include "engine/loop/FramePacer.h"
 #include "engine/loop/Loop.h"
 #include "foundation/config/SQLiteConfigDefault.h"
 #include "foundation/data/SQLiteAsync.h"
@@ -48,7 +49,6 @@ using Brevant::Data::TypeMap::MasterData::MasterRowNameOf;
 using Brevant::Data::TypeMap::MasterData::RegisteredMasterTables;
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kFrame = std::chrono::microseconds(16'667);
 constexpr auto kPassLimit = std::chrono::minutes(2);
 
 std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
@@ -139,8 +139,8 @@ struct PassFigures {
     bool success = false;
 };
 
-// One pass, each frame stepped at its 60 Hz tick, or at once after the last one when not paced, so that
-// the wall time is the work's alone; the main thread's time is the frames' own.
+// One pass, each frame stepped at its 60 Hz tick by the frame pacer, or at once after the last one when
+// not paced, so that the wall time is the work's alone; the main thread's time is the frames' own.
 PassFigures runPass(bool paced) {
     PassFigures figures;
     bool finished = false;
@@ -150,11 +150,12 @@ PassFigures runPass(bool paced) {
         figures.success = success;
     });
     figures.mainThread = Clock::now() - start;
+    Clock::time_point frameStart = start;
     while (!finished && Clock::now() - start < kPassLimit) {
         if (paced) {
-            std::this_thread::sleep_until(start + kFrame * (figures.frames + 1));
+            Engine::FramePacer::WaitForNextFrame(frameStart);
         }
-        const Clock::time_point frameStart = Clock::now();
+        frameStart = Clock::now();
         Engine::Loop::StepFrames(1, 1.0F / 60.0F);
         const Clock::duration spent = Clock::now() - frameStart;
         figures.mainThread += spent;

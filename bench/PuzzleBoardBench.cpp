@@ -164,10 +164,10 @@ void BM_BoardEraseFrames(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     // One erase before the measured ones starts the routine the ripple's steps wait on and grows the
     // lists an erase fills: from then on an erase of this size is the steady state.
-    board.TapBlock(*layGroup(board, count).front(), nullptr);
+    board.Taps().TapBlock(*layGroup(board, count).front(), nullptr);
     do {
         frame(board);
-    } while (board.IsDeletingBlocks());
+    } while (board.Ripple().IsDeletingBlocks());
     size_t frames = 0;
     size_t allocations = 0;
     for (auto _ : state) {
@@ -179,11 +179,11 @@ void BM_BoardEraseFrames(benchmark::State& state) {
         }
         const TestSupport::AllocationMeter meter;
         state.ResumeTiming();
-        board.TapBlock(*laid.front(), nullptr);
+        board.Taps().TapBlock(*laid.front(), nullptr);
         do {
             frame(board);
             ++frames;
-        } while (board.IsDeletingBlocks());
+        } while (board.Ripple().IsDeletingBlocks());
         state.PauseTiming();
         allocations += meter.Allocations();
         state.ResumeTiming();

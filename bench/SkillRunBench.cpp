@@ -186,7 +186,7 @@ void BM_FreezeFramesWithTaps(benchmark::State& state) {
     for (auto _ : state) {
         if (++frames % 10 == 0) {
             const auto& pieces = run.board.Blocks();
-            run.board.TapBlock(*pieces[(frames / 10) % pieces.size()], nullptr);
+            run.board.Taps().TapBlock(*pieces[(frames / 10) % pieces.size()], nullptr);
         }
         BenchSupport::frame(run.board);
     }

@@ -15,10 +15,14 @@
 #include "puzzle/view/popup/UIPopupEncoreConfirm.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/pregame/ScenePreGameView.h"
+#include "scenes/home/HomePopupTemplates.h"
 #include "scenes/home/SceneHomeController.h"
 #include "scenes/pregame/UIPopupHartBoostController.h"
 #include "scenes/result/SceneGameResultController.h"
+#include "scenes/tutorial/TutorialManager.h"
+#include "ui/dialogs/UIDialogOpenNotice.h"
 #include "ui/popup/UIPopupFramePrefabBase.h"
+#include "ui/popup/UIPopupHelp.h"
 #include "ui/widgets/UIButton.h"
 
 namespace Brevant::Support {
@@ -56,10 +60,17 @@ UI::UIButton* childButton(Engine::Component& owner, const char* name) {
     return child ? child->GetSceneObject()->GetComponent<UI::UIButton>() : nullptr;
 }
 
-// The encore offer is answered as told, the heart popup by its start, every other dialog by its yes,
-// else its close. Whether a popup is open that the screen under it must wait for: the heart popup, whose
-// start is reached only once it has come in, while the screen's start under it would open another.
+// The encore offer is answered as told, the heart popup by its start, an opening notice by its close,
+// every other dialog by its yes, else its close. Whether a popup is open that the screen under it must
+// wait for: the heart popup, whose start is reached only once it has come in, while the screen's start
+// under it would open another, and a notice, which stands over the screen outside the popups' frames.
 bool addDialogs(std::vector<UI::UIButton*>& candidates, const HeadlessButtons::Choices& choices) {
+    const std::vector<UI::UIDialogOpenNotice*> notices = Engine::SceneObject::FindComponentsOfType<UI::UIDialogOpenNotice>();
+    for (UI::UIDialogOpenNotice* notice : notices) {
+        if (Engine::Transform* close = notice->GetTransform()->Find(Scenes::Home::HomePopupTemplates::NoticeClosePath)) {
+            candidates.push_back(close->GetSceneObject()->GetComponent<UI::UIButton>());
+        }
+    }
     const std::vector<App::PreGame::UIPopupHartBoostController*> hearts =
         Engine::SceneObject::FindComponentsOfType<App::PreGame::UIPopupHartBoostController>();
     for (App::PreGame::UIPopupHartBoostController* popup : hearts) {
@@ -75,7 +86,9 @@ bool addDialogs(std::vector<UI::UIButton*>& candidates, const HeadlessButtons::C
         candidates.push_back(&frame->ButtonYes());
         candidates.push_back(&frame->BottomClose());
     }
-    return !hearts.empty() || encore;
+    // A help the tutorial opens comes in after a wait: a tap under it meanwhile would start what the help
+    // is about before it is read, and leave the help over the screen that follows.
+    return !hearts.empty() || encore || !notices.empty() || !UI::UIPopupHelp::Shown().empty();
 }
 
 void addPreGame(std::vector<UI::UIButton*>& candidates, const HeadlessButtons::Choices& choices) {
@@ -91,6 +104,14 @@ void addPreGame(std::vector<UI::UIButton*>& candidates, const HeadlessButtons::C
     }
     candidates.push_back(view.startButton.Get());
     candidates.push_back(view.challengeButton.Get());
+}
+
+// The button the beginner tutorial's arrow stands on, the one its step leaves working.
+UI::UIButton* tutorialPointed() {
+    Engine::Ref<Scenes::Tutorial::TutorialManager> tutorial = Scenes::Tutorial::TutorialManager::Instance();
+    Engine::SceneObject* arrow = tutorial ? tutorial->Arrow() : nullptr;
+    Engine::Transform* button = arrow ? arrow->GetTransform()->Parent() : nullptr;
+    return button ? button->GetSceneObject()->GetComponent<UI::UIButton>() : nullptr;
 }
 
 UI::UIButton* homePlay(const HeadlessButtons::Choices& choices) {
@@ -128,6 +149,11 @@ std::optional<Engine::Vec2> HeadlessButtons::ScreenPointOf(const UI::UIButton& b
     return Engine::Vec2{screen.x, screen.y};
 }
 
+std::optional<Engine::Vec2> HeadlessButtons::Reachable(const UI::UIButton& button) {
+    const std::optional<Engine::Vec2> at = ScreenPointOf(button);
+    return at && refusal(button, *at).empty() ? at : std::nullopt;
+}
+
 bool HeadlessButtons::IsBoostItem(const UI::UIButton& button) {
     auto* preGame = Engine::SceneObject::FindComponentOfType<App::PreGame::ScenePreGameController>();
     if (!preGame || !preGame->view || !preGame->view->boostItemView) {
@@ -149,6 +175,7 @@ std::vector<UI::UIButton*> HeadlessButtons::candidates(const Choices& choices, b
     result = !popupOpen && Engine::SceneObject::FindComponentOfType<Scenes::GameResult::SceneGameResultController>();
     if (!popupOpen) {
         buttons.push_back(titleStart());
+        buttons.push_back(tutorialPointed());
         buttons.push_back(homePlay(choices));
         addPreGame(buttons, choices);
     }
@@ -165,8 +192,7 @@ std::optional<HeadlessButtons::Target> HeadlessButtons::Next(const Choices& choi
     }
     bool result = false;
     for (UI::UIButton* button : candidates(choices, result)) {
-        const std::optional<Engine::Vec2> at = ScreenPointOf(*button);
-        if (at && refusal(*button, *at).empty()) {
+        if (const std::optional<Engine::Vec2> at = Reachable(*button)) {
             return Target{button, *at, button->GetSceneObject()->Name()};
         }
     }

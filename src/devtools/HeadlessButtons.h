@@ -13,7 +13,7 @@ class UIButton;
 namespace Brevant::Support {
 
 // What a player taps next on the screen showing, front-most first: a dialog's answer (the encore offer's
-// as told), the title's start, Home's play button when told to play from there, the pre-game's way to a play (the heart popup's start, one boost item, the
+// as told, an opening notice's close), the title's start, the button the tutorial's arrow points at, Home's play button when told to play from there, the pre-game's way to a play (the heart popup's start, one boost item, the
 // start, the challenge), and the result pages' closes, else the result screen's middle, which closes a
 // page that waits for a touch anywhere. Only a button a finger would reach counts: active, interactable,
 // and with nothing lying over its middle.
@@ -38,6 +38,8 @@ public:
     static std::string Refusals(const Choices& choices);
     // Where a finger lands on the button: the middle of its rectangle, in screen pixels.
     static std::optional<Engine::Vec2> ScreenPointOf(const UI::UIButton& button);
+    // Where a finger would press the button, none when it would not: hidden, not interactable or covered.
+    static std::optional<Engine::Vec2> Reachable(const UI::UIButton& button);
     // Whether the button is one of the pre-game's boost strip.
     static bool IsBoostItem(const UI::UIButton& button);
 

@@ -3,6 +3,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextWidget.h"
 #include "player/Member.h"
+#include "scenes/pregame/panel/UIPopupScoreRewardController.h"
+#include "scenes/pregame/panel/UIPopupScoreRewardListPrefab.h"
+#include "scenes/result/events/UIPopupTowerClearRewardController.h"
+#include "scenes/result/events/UIPopupTowerClearRewardListPrefab.h"
 #include "scenes/result/expgain/UIMemberElement.h"
 #include "scenes/result/missions/UIMissionMusic.h"
 #include "scenes/result/missions/UIMissionsController.h"
@@ -34,6 +38,27 @@ std::string missionWords() {
     return words;
 }
 
+// The rewards a popup of the play's rewards lists, row by row, while it is up.
+template <class Popup, class Row>
+std::string rewardWords(const std::string& popup, std::string (*what)(const Row&)) {
+    if (!Engine::SceneObject::FindComponentOfType<Popup>()) {
+        return {};
+    }
+    std::string words;
+    for (const auto* row : Engine::SceneObject::FindComponentsOfType<Row>()) {
+        words += (words.empty() ? "the " + popup + " popup: " : "; ") + what(*row);
+    }
+    return words;
+}
+
+std::string scoreRow(const App::PreGame::UIPopupScoreRewardListPrefab& row) {
+    return textOf(row.textScore) + " " + textOf(row.textItemName) + " " + textOf(row.textItemNum);
+}
+
+std::string stepRow(const Scenes::GameResult::UIPopupTowerClearRewardListPrefab& row) {
+    return textOf(row.textTaraget) + " " + textOf(row.textItemName) + " " + textOf(row.textItemNum);
+}
+
 std::string levelWords() {
     std::string words;
     for (const auto* element :
@@ -55,7 +80,12 @@ std::string levelWords() {
 
 std::string HeadlessPageWords::Shown(const std::string& page) {
     if (page == "missions") {
-        return missionWords();
+        using ScoreReward = App::PreGame::UIPopupScoreRewardController;
+        std::string tiers = rewardWords<ScoreReward>("score reward", &scoreRow);
+        return tiers.empty() ? missionWords() : tiers;
+    }
+    if (page == "tower") {
+        return rewardWords<Scenes::GameResult::UIPopupTowerClearRewardController>("step reward", &stepRow);
     }
     if (page == "member experience") {
         return levelWords();

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <map>
+#include <tuple>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "puzzle/stage/board/BlockGroup.h"
 #include "puzzle/stage/board/BlockItem.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
+#include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/stage/tutorial/TutorialBoard.h"
 #include "scenes/puzzle/ScenePuzzle.h"
 
@@ -21,13 +24,41 @@ using Scenes::Puzzle::TutorialBoard;
 constexpr int32_t kGrowAGroupStep = 1;
 constexpr int32_t kEraseABombStep = 3;
 
+bool idle(const BlockItem& piece) {
+    return piece.IsBomb() && piece.IsTachable() && !piece.IsProcessing();
+}
+
 const BlockItem* idleBomb(const std::vector<BlockItem*>& pieces) {
     for (const BlockItem* piece : pieces) {
-        if (piece->IsBomb() && piece->IsTachable() && !piece->IsProcessing()) {
+        if (idle(*piece)) {
             return piece;
         }
     }
     return nullptr;
+}
+
+float distanceSquared(const BlockItem& a, const BlockItem& b) {
+    const float dx = a.Position().x - b.Position().x;
+    const float dy = a.Position().y - b.Position().y;
+    return dx * dx + dy * dy;
+}
+
+// Only a blast breaks a macaron: with one on the board, the idle bomb nearest to a macaron; else the first.
+const BlockItem* bombToTap(const std::vector<BlockItem*>& pieces) {
+    const BlockItem* chosen = nullptr;
+    float nearest = 0.0f;
+    for (const BlockItem* macaron : pieces) {
+        if (!macaron->IsMacaron()) {
+            continue;
+        }
+        for (const BlockItem* bomb : pieces) {
+            if (idle(*bomb) && (!chosen || distanceSquared(*bomb, *macaron) < nearest)) {
+                chosen = bomb;
+                nearest = distanceSquared(*bomb, *macaron);
+            }
+        }
+    }
+    return chosen ? chosen : idleBomb(pieces);
 }
 
 // The member with the most pieces on the board; the lowest id on a tie.
@@ -55,7 +86,8 @@ std::string HeadlessPieceTap::Choice::What() const {
     return bomb ? "a bomb" : "a piece of a group of " + std::to_string(groupSize);
 }
 
-std::optional<HeadlessPieceTap::Choice> HeadlessPieceTap::Choose(const Scenes::Puzzle::ScenePuzzle& scene) {
+std::optional<HeadlessPieceTap::Choice> HeadlessPieceTap::Choose(const Scenes::Puzzle::ScenePuzzle& scene,
+                                                                 bool saving) {
     if (!scene.Board() || !scene.boardCamera) {
         return std::nullopt;
     }
@@ -66,20 +98,32 @@ std::optional<HeadlessPieceTap::Choice> HeadlessPieceTap::Choose(const Scenes::P
         const Engine::Vec3 screen = scene.boardCamera->WorldToScreenPoint(piece.Position());
         return Engine::Vec2{screen.x, screen.y};
     };
-    if (step >= kEraseABombStep) {
-        if (const BlockItem* bomb = idleBomb(pieces)) {
+    if (!tutorial || step >= kEraseABombStep) {
+        if (const BlockItem* bomb = tutorial ? idleBomb(pieces) : bombToTap(pieces)) {
             return Choice{at(*bomb), 0, true};
         }
     }
-    const int32_t keep = step == kGrowAGroupStep ? mostPiecesMember(pieces) : 0;
-    const BlockItem* chosen = nullptr;
-    std::size_t largest = 0;
-    for (const BlockItem* piece : pieces) {
-        const auto& group = piece->Group();
-        if (group && !group->IsDeleting() && group->Blocks.size() > largest &&
-            (keep == 0 || piece->MemberID() != keep)) {
-            largest = group->Blocks.size();
-            chosen = piece;
+    const auto largestOf = [&pieces](int32_t keep) {
+        std::pair<const BlockItem*, std::size_t> largest{nullptr, 0};
+        for (const BlockItem* piece : pieces) {
+            const auto& group = piece->Group();
+            if (group && !group->IsDeleting() && group->Blocks.size() > largest.second &&
+                (keep == 0 || piece->MemberID() != keep)) {
+                largest = {piece, group->Blocks.size()};
+            }
+        }
+        return largest;
+    };
+    auto [chosen, largest] = largestOf(0);
+    // A group long enough for a bomb is taken at once; short of that, a saving player lets the member with
+    // the most pieces grow.
+    const bool grow = step == kGrowAGroupStep ||
+                      (!tutorial && saving &&
+                       largest < static_cast<std::size_t>(PuzzleOptions::Current().EnableBombCreateNum()));
+    if (grow) {
+        const auto others = largestOf(mostPiecesMember(pieces));
+        if (others.first || tutorial) {
+            std::tie(chosen, largest) = others;
         }
     }
     if (!chosen) {

@@ -5,6 +5,8 @@
 
 #include "devtools/HeadlessPageWords.h"
 #include "devtools/HeadlessPieceTap.h"
+#include "devtools/HeadlessSkillPress.h"
+#include "devtools/ScreenTour.h"
 #include "puzzle/view/popup/UIPopupEncoreConfirm.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -32,6 +34,8 @@
 #include "scenes/result/minievent/UIMiniEventController.h"
 #include "scenes/result/missions/UIMissionsController.h"
 #include "engine/ui/TextWidget.h"
+#include "engine/widgets/TextField.h"
+#include "ui/dialogs/UIDialogInputName.h"
 #include "ui/widgets/UIButton.h"
 
 namespace Brevant::Support {
@@ -117,6 +121,7 @@ HeadlessPlayer* HeadlessPlayer::Start(Options options) {
 }
 
 void HeadlessPlayer::OnUpdate() {
+    sinceTap += Engine::Time::UnscaledDeltaTime();
     reportProgress();
     noteArrivals();
     if (fingerDown) {
@@ -124,7 +129,7 @@ void HeadlessPlayer::OnUpdate() {
         fingerDown = false;
         return;
     }
-    const bool tapped = playOn() || tapButtons();
+    const bool tapped = playOn() || typeName() || tapButtons();
     watchForStuck(tapped || fingerDown);
 }
 
@@ -157,6 +162,7 @@ bool HeadlessPlayer::playOn() {
     if (!scene) {
         return false;
     }
+    tellScore(*scene);
     if (Scenes::Puzzle::PlayCapture::IsReplaying()) {
         return true;
     }
@@ -167,21 +173,43 @@ bool HeadlessPlayer::playOn() {
     if (!pieceFrame || scene->State() != ScenePuzzle::E_GameState::eMain || scene->IsEndRequested()) {
         return false;
     }
-    const std::optional<HeadlessPieceTap::Choice> choice = HeadlessPieceTap::Choose(*scene);
+    if (const std::optional<HeadlessSkillPress::Choice> skill = HeadlessSkillPress::Choose(*scene)) {
+        press(skill->at, skill->name);
+        return true;
+    }
+    const bool saving = pieceTaps / SavingTaps % 2 == 1;
+    const std::optional<HeadlessPieceTap::Choice> choice = HeadlessPieceTap::Choose(*scene, saving);
     if (!choice) {
         return false;
     }
+    tourHolds();
+    ++pieceTaps;
     press(choice->at, choice->What());
     return true;
 }
 
+// Once the play's end has gone to the server, what it sent is final.
+void HeadlessPlayer::tellScore(ScenePuzzle& scene) {
+    if (scoreTold || !scene.IsEndRequested()) {
+        return;
+    }
+    scoreTold = true;
+    const Scenes::Puzzle::ScenePuzzleModel& model = scene.Model();
+    Engine::Log::Info("The headless player's play ended with score " + std::to_string(model.GetScore()) +
+                      ", chain " + std::to_string(model.GetMaxChain()) + ", combo " +
+                      std::to_string(model.GetMaxCombo()));
+}
+
 bool HeadlessPlayer::tapButtons() {
-    if (Engine::Time::UnscaledTime() - lastTap < TapInterval) {
+    if (sinceTap < TapInterval) {
         return true;
     }
     const std::optional<HeadlessButtons::Target> target = HeadlessButtons::Next(choices());
     if (!target) {
         return false;
+    }
+    if (tourHolds()) {
+        return true;
     }
     const Scenes::Puzzle::UIPopupEncoreConfirm* encore = Scenes::Puzzle::UIPopupEncoreConfirm::Current();
     if (encore && encore->Frame() && target->button == &encore->Frame()->ButtonYes()) {
@@ -195,7 +223,21 @@ bool HeadlessPlayer::tapButtons() {
         Engine::Log::Info("The headless player starts with " + selectionText(*preGame));
     }
     press(target->at, target->name);
-    lastTap = Engine::Time::UnscaledTime();
+    sinceTap = 0.0;
+    return true;
+}
+
+// As a keyboard would: the field takes the focus, then the name and Return, which ends the edit.
+bool HeadlessPlayer::typeName() {
+    auto* entry = Engine::SceneObject::FindComponentOfType<UI::UIDialogInputName>();
+    if (!entry || entry == namedEntry.Get() || !entry->inputField || !entry->IsActiveAndEnabled() ||
+        Core::Manager::ScreenTransitionManager::IsSwitching()) {
+        return false;
+    }
+    namedEntry = entry;
+    entry->inputField->Focus();
+    Engine::Input::InjectText(std::string(StandInName) + "\n");
+    Engine::Log::Info(std::string("The headless player types the name ") + StandInName);
     return true;
 }
 
@@ -211,6 +253,12 @@ HeadlessButtons::Choices HeadlessPlayer::choices() const {
     const bool playsLeft = options.quitAfterPlays > 0 && playsEnded < options.quitAfterPlays;
     return {options.takeEncore && !encoreTaken, itemOn || itemTaps >= MaxItemTaps,
             options.playFromHome && playsLeft};
+}
+
+// A tour takes the screen before the player acts on it.
+bool HeadlessPlayer::tourHolds() const {
+    ScreenTour* tour = ScreenTour::Current();
+    return tour && tour->Holds(shownPage.empty() ? shownScene : shownScene + " " + shownPage);
 }
 
 void HeadlessPlayer::press(Engine::Vec2 at, const std::string& what) {
@@ -239,7 +287,9 @@ void HeadlessPlayer::noteArrivals() {
     Engine::Log::Info("The headless player is in the " + scene);
     if (scene == "play") {
         playFrames = 0;
+        pieceTaps = 0;
         encoreTaken = false;
+        scoreTold = false;
     } else if (scene == "pre-game") {
         itemTaps = 0;
     }

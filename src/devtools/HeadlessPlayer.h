@@ -4,7 +4,16 @@
 #include <string>
 
 #include "devtools/HeadlessButtons.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+
+namespace Brevant::UI {
+class UIDialogInputName;
+}
+
+namespace Brevant::Scenes::Puzzle {
+class ScenePuzzle;
+}
 
 namespace Brevant::Support {
 
@@ -12,9 +21,13 @@ namespace Brevant::Support {
 // a player taps (HeadlessButtons): through the title and its dialogs into the game, in the pre-game one boost
 // item, the challenge, the start and the hearts' start (keeping the drawn lent member and the team), the
 // encore's answer (yes at most once a play, when told to take it), and every result page's close back to the
-// pre-game. In a play it taps a piece of the largest group (HeadlessPieceTap) every PieceTapFrames frames of
-// play, counted from the play's first, so a play runs alike at fixed frames; while a recorded play is
-// replayed it leaves the play to the record. It writes each step, the loading screen's progress and its intro
+// pre-game. Asked for a name, it types StandInName into the entry once. In a play, every PieceTapFrames
+// frames of play, counted from the play's first so that a play runs alike at fixed frames, it presses a
+// skill button whose meter is full (HeadlessSkillPress), else taps the board (HeadlessPieceTap): a bomb,
+// else a piece of the largest group, saving every other span of SavingTaps taps for a bomb; while a
+// recorded play is replayed it leaves the play to the record. It tells each play's score, longest chain
+// and best combo once its end has gone to the server. It writes each step, the loading screen's progress
+// and its intro
 // movie into the log, and can end the run once it is back in the pre-game (in Home after the first tutorial's
 // play) after a number of plays. On a screen where a player has to act (the pre-game, a play, the result
 // pages, and Home while it is to play from there) it says when it has found nothing to tap for StuckFrames
@@ -33,7 +46,10 @@ public:
     // Seconds between two taps on buttons, so that a dialog's entry ends before its next tap.
     static constexpr double TapInterval = 1.0;
     static constexpr int PieceTapFrames = 30;
+    // Piece taps go in spans of this many: plain ones, then ones saving a long group for a bomb.
+    static constexpr int SavingTaps = 8;
     static constexpr int MaxItemTaps = 3;
+    static constexpr const char* StandInName = "Brevant";
     // Thirty seconds of frames.
     static constexpr std::int64_t StuckFrames = 30 * 60;
 
@@ -50,9 +66,13 @@ protected:
 private:
     // Whether the play took this frame.
     bool playOn();
+    void tellScore(Scenes::Puzzle::ScenePuzzle& scene);
     // Whether a tap was made, or the last one is still too recent for the next.
     bool tapButtons();
+    // Whether the name entry open now was given the name this frame.
+    bool typeName();
     HeadlessButtons::Choices choices() const;
+    bool tourHolds() const;
     void press(Engine::Vec2 at, const std::string& what);
     void noteArrivals();
     void notePage();
@@ -60,7 +80,9 @@ private:
     void watchForStuck(bool tapped);
 
     Options options;
-    double lastTap = -TapInterval;
+    // Counted up from each tap by the frames' own lengths, not read off the run's clock: at fixed frames the
+    // same frames since a tap then make the same interval, however long the run had been going.
+    double sinceTap = TapInterval;
     // A finger is down on this point and lifts in the next frame.
     bool fingerDown = false;
     Engine::Vec2 finger;
@@ -72,8 +94,11 @@ private:
     // What the page showing says, as last seen.
     std::string pageWords;
     int itemTaps = 0;
+    Engine::Ref<UI::UIDialogInputName> namedEntry;
     bool encoreTaken = false;
     std::int64_t playFrames = 0;
+    int pieceTaps = 0;
+    bool scoreTold = false;
     int playsEnded = 0;
     std::int64_t framesWithoutTap = 0;
     bool stuck = false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "assets/AssetManager.h"
@@ -17,7 +18,7 @@
 #include "engine/loop/Application.h"
 #include "engine/scene/Template.h"
 #include "foundation/bridges/push/RemotePushManager.h"
-#include "foundation/text/T.h"
+#include "framework/StageLinks.h"
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "framework/base/CoroutineManager.h"
 #include "framework/base/UpdateManager.h"
@@ -36,7 +37,6 @@
 #include "scenes/social/SocialManager.h"
 #include "scenes/social/UserSearchUrlManager.h"
 #include "scenes/tutorial/TutorialManager.h"
-#include "player/DataManager.h"
 #include "storage/kvs/SaveDataManager.h"
 #include "storage/records/LocalDBManager.h"
 #include "ui/widgets/LoadingSign.h"
@@ -73,44 +73,6 @@ void bindTitle() {
     TitleLinks::Bind(std::move(links));
 }
 
-// The puzzle stage lies below the sound manager, so it plays its sounds and music through the links it
-// is given here, and reads its hint texts through them as well.
-void bindPuzzleSounds() {
-    Scenes::Puzzle::StageServices::Links links;
-    links.playPreset = [](Define::SoundDefine::MainPuzzle preset) { SoundManager::PlayPreset(preset); };
-    links.playMainPreset = [](Define::SoundDefine::MainPreset preset) { SoundManager::PlayPreset(preset); };
-    links.playMusic = [](std::int32_t musicId, Define::SoundDefine::PuzzleBGMType part) {
-        SoundManager::PlayMusic(musicId, part);
-    };
-    links.catalogText = [](std::string_view key) { return Solvane::Localize::T::Get()->GetString(key); };
-    links.isTutorialEnd = [] { return DataManager::Instance().Tutorial().IsTutorialEnd; };
-    links.playVoice = [](const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
-                         std::int32_t priority) {
-        if (SoundPlayer* player = SoundManager::Player()) {
-            player->PlayVoice(voiceBank, Define::SoundDefine::ToVoiceCueName(cue), priority, nullptr);
-        }
-    };
-    links.playPuzzleVoice = [](const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
-                               std::int32_t priority) {
-        if (SoundPlayer* player = SoundManager::Player()) {
-            player->PlayPuzzleVoice(voiceBank, Define::SoundDefine::ToVoiceCueName(cue), priority, nullptr);
-        }
-    };
-    links.startGlobalRoutine = [](Engine::Enumerator routine) { CoroutineManager::Coroutine(std::move(routine)); };
-    links.isPlayingVoice = [] {
-        const SoundPlayer* player = SoundManager::Player();
-        return player && player->IsPlayingVoice();
-    };
-    links.releaseVoice = [](std::int32_t memberId, bool delayed) {
-        if (delayed) {
-            SoundManager::DelayRemoveVoice(memberId);
-        } else {
-            SoundManager::RemoveVoice(memberId);
-        }
-    };
-    Scenes::Puzzle::StageServices::Bind(std::move(links));
-}
-
 // A skill definition the client cannot use ends the session, as the master data is then not the
 // server's.
 void bindSkillNotices() {
@@ -139,7 +101,9 @@ void ApplicationManager::init() {
     instantiateSoundRoot();
     bindButtonBlock();
     bindTitle();
-    bindPuzzleSounds();
+    // The puzzle stage lies below the sound manager, the master data and the player's records: it reaches
+    // them through the links bound here.
+    Scenes::Puzzle::StageServices::Bind(StageLinks::Make());
     bindSkillNotices();
     Scenes::Puzzle::ModeConductorImpls::Bind();
     Scenes::Puzzle::PresentationTemplates::RegisterComponents();
@@ -185,9 +149,11 @@ void ApplicationManager::instantiateSoundRoot() {
 Engine::Routine ApplicationManager::loadAsset() {
     Engine::Transform* root = GetTransform();
     for (const char* path : CommonParts) {
+        // Named once: the wait for the part's set asks every frame.
+        const std::string name(path);
         std::shared_ptr<Engine::Template> part;
         while (!part) {
-            part = PellamMC::MCSceneAssets::Load<Engine::Template>(path);
+            part = PellamMC::MCSceneAssets::Load<Engine::Template>(name);
             co_yield nullptr;
         }
         part->Instantiate(root);

@@ -38,8 +38,9 @@ struct NetworkLinks {
     std::function<void(PermissionCallback onPermission, MaintenanceCallback onMaintenance)>
         requestMaintenance;
     std::function<void(std::function<void()> onEnd)> notifyLogout;
-    std::function<void(std::string url, BodyCallback onSuccess, ProgressCallback onProgress,
-                       CancelAction onError)>
+    // With a target the body goes to its file, and onSuccess is handed no bytes.
+    std::function<void(std::string url, std::optional<Http::DownloadTarget> target, BodyCallback onSuccess,
+                       ProgressCallback onProgress, CancelAction onError)>
         downloadByCdn;
 
     static NetworkLinks& Current() { return Engine::Session::Current().Get<NetworkLinks>(); }

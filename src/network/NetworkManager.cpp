@@ -176,10 +176,13 @@ void NetworkManager::Logout() {
 void NetworkManager::RequestDownload(std::string url, BodyCallback onSuccess, ProgressCallback onProgress,
                                      CancelAction onError, CancelAction /*onRetry*/) {
     started(Http::HttpDownload::Request(std::move(url), downloaded(std::move(onSuccess)),
-                                        downloading(std::move(onProgress)), [onError = std::move(onError)] {
-                                            downloadEnded();
-                                            ActionExtension::SafeCall(onError);
-                                        }));
+                                        downloading(std::move(onProgress)), givenUp(std::move(onError))));
+}
+
+void NetworkManager::RequestDownload(std::string url, Http::DownloadTarget target, BodyCallback onSuccess,
+                                     ProgressCallback onProgress, CancelAction onError) {
+    started(Http::HttpDownload::Request(std::move(url), std::move(target), downloaded(std::move(onSuccess)),
+                                        downloading(std::move(onProgress)), givenUp(std::move(onError))));
 }
 
 void NetworkManager::RequestDownload(std::string url, std::optional<Bytes> data, HeaderTable header,
@@ -195,8 +198,16 @@ void NetworkManager::RequestDownload(std::string url, std::optional<Bytes> data,
 
 Http::HttpDownload::RequestCallback NetworkManager::downloaded(BodyCallback onSuccess) {
     return [onSuccess = std::move(onSuccess)](const Http::HttpDownload::WebRequest& request) {
+        static const Bytes none;
         downloadEnded();
-        ActionExtension::SafeCall(onSuccess, request->Body());
+        ActionExtension::SafeCall(onSuccess, request ? request->Body() : none);
+    };
+}
+
+Http::HttpDownload::CancelCallback NetworkManager::givenUp(CancelAction onError) {
+    return [onError = std::move(onError)] {
+        downloadEnded();
+        ActionExtension::SafeCall(onError);
     };
 }
 
@@ -222,7 +233,13 @@ void NetworkManager::downloadEnded() {
 void NetworkManager::RequestDownloadByCdn(std::string url, BodyCallback onSuccess,
                                           ProgressCallback onProgress, CancelAction onError,
                                           CancelAction /*onRetry*/) {
-    ActionExtension::SafeCall(links().downloadByCdn, std::move(url), std::move(onSuccess),
+    ActionExtension::SafeCall(links().downloadByCdn, std::move(url), std::nullopt, std::move(onSuccess),
+                              std::move(onProgress), std::move(onError));
+}
+
+void NetworkManager::RequestDownloadByCdn(std::string url, Http::DownloadTarget target, BodyCallback onSuccess,
+                                          ProgressCallback onProgress, CancelAction onError) {
+    ActionExtension::SafeCall(links().downloadByCdn, std::move(url), std::move(target), std::move(onSuccess),
                               std::move(onProgress), std::move(onError));
 }
 

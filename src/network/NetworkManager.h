@@ -145,6 +145,10 @@ public:
     // through its dialog.
     static void RequestDownload(std::string url, BodyCallback onSuccess, ProgressCallback onProgress,
                                 CancelAction onError, CancelAction onRetry);
+    // A GET download whose body goes to the target's file instead of memory; onSuccess is handed no
+    // bytes.
+    static void RequestDownload(std::string url, Http::DownloadTarget target, BodyCallback onSuccess,
+                                ProgressCallback onProgress, CancelAction onError);
     // A POST download with the body (none: a single zero byte) and the headers.
     static void RequestDownload(std::string url, std::optional<Bytes> data, HeaderTable header,
                                 BodyCallback onSuccess, ProgressCallback onProgress, CancelAction onError,
@@ -153,6 +157,9 @@ public:
     // token first, and no address means onError without a download.
     static void RequestDownloadByCdn(std::string url, BodyCallback onSuccess, ProgressCallback onProgress,
                                      CancelAction onError, CancelAction onRetry);
+    // The same into the target's file, as the target form of RequestDownload.
+    static void RequestDownloadByCdn(std::string url, Http::DownloadTarget target, BodyCallback onSuccess,
+                                     ProgressCallback onProgress, CancelAction onError);
 
     using AgreementCallback = NetworkLinks::AgreementCallback;
     using PermissionCallback = NetworkLinks::PermissionCallback;
@@ -337,6 +344,8 @@ private:
 
     static Http::HttpDownload::RequestCallback downloaded(BodyCallback onSuccess);
     static Http::HttpDownload::RequestCallback downloading(ProgressCallback onProgress);
+    // A GET download the player gave up on.
+    static Http::HttpDownload::CancelCallback givenUp(CancelAction onError);
     // The downloading state follows the job once it runs.
     static void started(const std::shared_ptr<Http::HttpDownload>& job);
     // The last running download has ended.

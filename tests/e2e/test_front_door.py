@@ -6,6 +6,7 @@ screen downloads the content and the master tables and opens Home."""
 import hashlib
 import json
 import os
+import re
 import sqlite3
 import subprocess
 import tempfile
@@ -21,12 +22,17 @@ PYTHON = "/usr/bin/python3"
 # The boot's logos, the opening, the login, the downloads and the intro movie take well under this many
 # seconds on a loaded machine.
 RUN_SECONDS = 240
-# The plays kept per mode, recorded through the app.
+# A run may step this many times the frames its seconds hold at 60 a second.
+FRAME_ALLOWANCE = 4
+# The plays kept per mode, recorded through the app, each seeded from this second of the server clock.
 PLAYS = os.path.join(HERE, "..", "scenes", "puzzle", "plays")
+SEED = 1798714168
+# The version of the master tables the local server serves, which every end request names.
+MASTER_VERSION = "2.0.0.0"
 COUNTDOWN = "/api/global/get_maintenance_countdown"
-CONTENT_REPORT = "/api/content_open/add_content_type"
 # Each mode's way into its pre-game from the command line, the stage it plays, what its end request names
-# besides the score, the result pages it shows in order (an event's own first), and every request the server
+# besides the score, the result pages it shows in order (an event's own first), the popups of the server's
+# rewards that the first play of a fresh account opens on its pages, and every request the server
 # sees from the mode's prepare on in one play: the start, the end, the after-play data and the way back to
 # the pre-game. A start press while the first is still on its way is refused, so the countdown is asked once.
 MODES = {
@@ -37,19 +43,21 @@ MODES = {
         "/api/mission/push_start_button", "/api/mission/result_puzzle", "/api/home/get_basic_data_after_puzzle",
         "/api/cheering_boost/select_cheering_boost_count", "/api/mission/prepare_puzzle"]},
     "score_attack": {"way": ["--mode", "score_attack"], "stage": 20001002, "end": [],
-                     "pages": ["item and score", "missions", "member experience", "follow"], "requests": [
+                     "pages": ["item and score", "missions", "member experience", "follow"],
+                     "popups": {"missions": "the score reward popup: "}, "requests": [
         "/api/score_attack/prepare_puzzle", "/api/cheering_boost/select_cheering_boost_count",
         "/api/content_open/add_content_type", COUNTDOWN, "/api/score_attack/push_start_button",
         "/api/score_attack/result_puzzle", "/api/home/get_basic_data_after_puzzle",
         "/api/cheering_boost/select_cheering_boost_count", "/api/score_attack/prepare_puzzle"]},
-    "macaron": {"way": ["--mode", "macaron"], "stage": 20001001, "end": ['"eventData":'],
+    "macaron": {"way": ["--mode", "macaron"], "stage": 20001001, "end": ['"eventId":101', '"eventData":'],
                 "pages": ["macaron", "item and score", "mini event", "member experience", "follow"], "requests": [
         "/api/event/get_holding_event", "/api/cheering_boost/select_cheering_boost_count", COUNTDOWN,
         "/api/content_open/add_content_type", "/api/event/push_start_button", "/api/event/result_event_mission",
         "/api/home/get_basic_data_after_puzzle", "/api/cheering_boost/select_cheering_boost_count",
         "/api/event/get_holding_event"]},
     "tower": {"way": ["--mode", "tower"], "stage": 20002002, "end": ['"eventId":102'],
-              "pages": ["tower", "item and score", "mini event", "member experience", "follow"], "requests": [
+              "pages": ["tower", "item and score", "mini event", "member experience", "follow"],
+              "popups": {"tower": "the step reward popup: "}, "requests": [
         "/api/event/get_holding_event_tower", "/api/cheering_boost/select_cheering_boost_count", COUNTDOWN,
         "/api/event/push_start_button_tower", "/api/event/result_event_tower_mission",
         "/api/home/get_basic_data_after_puzzle", "/api/cheering_boost/select_cheering_boost_count",
@@ -80,8 +88,8 @@ READY_STEPS = ["/api/tutorial/get_user_tutorial_data", "/api/home/get_basic_data
 
 
 class Server:
-    def __init__(self):
-        self.process = subprocess.Popen([PYTHON, SERVER], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+    def __init__(self, program=SERVER):
+        self.process = subprocess.Popen([PYTHON, program], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         text=True)
         self.ready = json.loads(self.process.stdout.readline())
 
@@ -99,6 +107,36 @@ class Server:
         self.process.stdout.close()
 
 
+def start_server(tutorial_done=True, program=SERVER):
+    """The local server (or the program given that runs it) serving the built content and master tables, its
+    newest resource version announced; the accounts made on the way have played the first tutorial unless
+    told otherwise."""
+    server = Server(program)
+    served = server.command(cmd="content_root", root=os.path.join(BUILD, "content", "cdn"))
+    server.version = served["versions"][-1]
+    server.command(cmd="api_versions", versions={"RESOURCE": server.version})
+    server.tables = server.command(cmd="master_serve", root=os.path.join(BUILD, "content", "master"),
+                                   version=MASTER_VERSION)["paths"]
+    if tutorial_done:
+        server.command(cmd="player_sample_tutorial", process=6, isClear=True, isStageClear=True)
+    return server
+
+
+def client_environment(server, device):
+    """The client's environment for a run against the server on a fresh device in the folder: no display."""
+    env = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    domain = "127.0.0.1:%d" % server.ready["port"]
+    env.update({
+        "BREVANT_TLS_CA_FILE": server.ready["ca_file"],
+        "BREVANT_ENVIRONMENT_PRODUCTION_GAME_SERVER_DOMAIN": domain,
+        "BREVANT_ENVIRONMENT_REVIEW_GAME_SERVER_DOMAIN": domain,
+        "BREVANT_FOLDERS_STREAMING_ASSETS": os.path.join(BUILD, "content", "streaming"),
+        "BREVANT_FOLDERS_PERSISTENT": os.path.join(device, "persistent"),
+        "BREVANT_FOLDERS_CACHE": os.path.join(device, "cache"),
+    })
+    return env
+
+
 @unittest.skipUnless(os.path.exists(CLIENT), "the client is not built")
 class FrontDoorTest(unittest.TestCase):
     def setUp(self):
@@ -107,14 +145,8 @@ class FrontDoorTest(unittest.TestCase):
         if not hasattr(self, "kept"):
             self.kept = tempfile.TemporaryDirectory()
             self.addCleanup(self.kept.cleanup)
-        self.server = Server()
-        served = self.server.command(cmd="content_root", root=os.path.join(BUILD, "content", "cdn"))
-        self.version = served["versions"][-1]
-        self.server.command(cmd="api_versions", versions={"RESOURCE": self.version})
-        self.tables = self.server.command(cmd="master_serve", root=os.path.join(BUILD, "content", "master"))["paths"]
-        # The accounts made on the way have played the first tutorial, unless a test asks for a new player.
-        if self.tutorial_done:
-            self.server.command(cmd="player_sample_tutorial", process=6, isClear=True, isStageClear=True)
+        self.server = start_server(self.tutorial_done)
+        self.version, self.tables = self.server.version, self.server.tables
 
     tutorial_done = True
 
@@ -123,21 +155,13 @@ class FrontDoorTest(unittest.TestCase):
         self.device.cleanup()
 
     def environment(self):
-        env = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
-        domain = "127.0.0.1:%d" % self.server.ready["port"]
-        env.update({
-            "BREVANT_TLS_CA_FILE": self.server.ready["ca_file"],
-            "BREVANT_ENVIRONMENT_PRODUCTION_GAME_SERVER_DOMAIN": domain,
-            "BREVANT_ENVIRONMENT_REVIEW_GAME_SERVER_DOMAIN": domain,
-            "BREVANT_FOLDERS_STREAMING_ASSETS": os.path.join(BUILD, "content", "streaming"),
-            "BREVANT_FOLDERS_PERSISTENT": os.path.join(self.device.name, "persistent"),
-            "BREVANT_FOLDERS_CACHE": os.path.join(self.device.name, "cache"),
-        })
-        return env
+        return client_environment(self.server, self.device.name)
 
-    # The log lines of a run until one holds the mark, or all of them when none does.
-    def run_until(self, mark, *options, seconds=RUN_SECONDS):
-        client = subprocess.Popen([CLIENT, "--headless", "--frames", str(seconds * 60), *options],
+    # The log lines of a run until the count-th that holds the mark, or all of them when fewer do. The
+    # seconds bound the run; its frames only loosely, as a run at fixed frames (--record) steps them back
+    # to back and spends many while a download or a request is on its way.
+    def run_until(self, mark, *options, seconds=RUN_SECONDS, count=1):
+        client = subprocess.Popen([CLIENT, "--headless", "--frames", str(FRAME_ALLOWANCE * seconds * 60), *options],
                                   env=self.environment(), stderr=subprocess.PIPE, stdout=subprocess.DEVNULL,
                                   text=True)
         timer = threading.Timer(seconds, client.kill)
@@ -147,7 +171,9 @@ class FrontDoorTest(unittest.TestCase):
             for line in client.stderr:
                 lines.append(line.rstrip("\n"))
                 if mark in line:
-                    break
+                    count -= 1
+                    if count == 0:
+                        break
         finally:
             timer.cancel()
             client.kill()
@@ -223,6 +249,37 @@ class FrontDoorTest(unittest.TestCase):
         self.assertEqual([path for path in refetched if not path.endswith("/v0")], [],
                          "nothing is downloaded twice")
 
+    def test_a_cold_start_logs_its_time_line_and_a_run_its_frame_times(self):
+        """With --log-times each line carries the seconds since the start, so a fresh device's start reads
+        as its time line: the title's tap, the login, the downloads, the master pass, Home. With
+        --frame-times a run writes each frame's time, one a line, and ends with their p50, p99 and longest."""
+        lines = self.run_until("Scene SceneHome loaded", "--log-times")
+        log = "\n".join(lines)
+        stamped = [(float(found.group(1)), found.group(2))
+                   for found in (re.match(r"\[[IWE] (\d+\.\d{3})\] (.*)", line) for line in lines) if found]
+        self.assertEqual(len(stamped), len([line for line in lines if line.startswith("[")]), log)
+        times = [seconds for seconds, _ in stamped]
+        self.assertEqual(times, sorted(times), "the stamps never go back\n" + log)
+        marks = ("The headless player taps StartButton", "start https://127.0.0.1:%d/api/login" % self.server.ready["port"],
+                 "/contents/", "/api/master/get_", "Scene SceneHome loaded")
+        line = [next((seconds for seconds, text in stamped if mark in text), None) for mark in marks]
+        self.assertNotIn(None, line, log)
+        self.assertEqual(line, sorted(line), log)
+
+        frames_file = os.path.join(self.kept.name, "frames.txt")
+        done = subprocess.run([CLIENT, "--headless", "--frames", "120", "--frame-times", frames_file],
+                              env=self.environment(), capture_output=True, text=True, timeout=RUN_SECONDS)
+        with open(frames_file) as stream:
+            frames = [float(text) for text in stream]
+        self.assertEqual(len(frames), 120)
+        summary = re.search(r"Frame times: 120 frames: p50 ([\d.]+) ms, p99 ([\d.]+) ms, longest ([\d.]+) ms",
+                            done.stderr)
+        self.assertTrue(summary, done.stderr[-3000:])
+        p50, p99, longest = (float(figure) for figure in summary.groups())
+        self.assertAlmostEqual(longest, max(frames), places=2)
+        self.assertLessEqual(p50, p99)
+        self.assertLessEqual(p99, longest)
+
     def test_a_start_stage_is_prepared_and_its_pre_game_started_with_the_lent_member(self):
         lines = self.run_until("end https://127.0.0.1:%d/api/global/get_maintenance_countdown"
                                % self.server.ready["port"], "--stage", "20001001")
@@ -244,7 +301,8 @@ class FrontDoorTest(unittest.TestCase):
 
 
     def test_with_no_stage_or_mode_the_stand_in_player_plays_from_homes_play_button_and_the_run_ends(self):
-        client = subprocess.run([CLIENT, "--headless", "--frames", str(2 * RUN_SECONDS * 60), "--plays", "1"],
+        client = subprocess.run([CLIENT, "--headless", "--frames", str(2 * RUN_SECONDS * 60), "--plays", "1",
+                                 *self.fixed_frames()],
                                 env=self.environment(), stderr=subprocess.PIPE, stdout=subprocess.DEVNULL,
                                 text=True, timeout=2 * RUN_SECONDS)
         log = client.stderr
@@ -255,6 +313,11 @@ class FrontDoorTest(unittest.TestCase):
         self.assertEqual(self.after(lines, "Home opens the pre-game of stage "), ["20001001"], log)
         # The run has ended by itself, long before its frames would have, once the play was over.
         self.assertIn("back in the pre-game after play 1", log)
+
+    # Recording steps the run at fixed frames, back to back, instead of waiting out each frame: the plays
+    # of a test that replays nothing are recorded only for that.
+    def fixed_frames(self):
+        return ["--record", os.path.join(self.kept.name, "unused.json")]
 
     # One play of the mode at fixed frames, recorded or replayed as the options say: the log's lines until
     # the mark, by default the arrival back in the pre-game.
@@ -270,7 +333,8 @@ class FrontDoorTest(unittest.TestCase):
         """From a fresh device: one play of the mode recorded through the app at fixed frames, through its
         result pages back to its pre-game, and every request the server saw from the mode's prepare on.
         Then, on a fresh device and server again, the mode's committed play under tests/scenes/puzzle/plays/
-        replays to its digests, score, end state and end request. BREVANT_UPDATE_REFERENCES=1 makes the play
+        replays to its digests, score, end state and end request. Both plays are seeded alike, so the play
+        recorded here is the committed one byte for byte. BREVANT_UPDATE_REFERENCES=1 makes the play
         recorded here the committed one, on purpose only. The app refuses a record made by another compiler
         ("build.compiler"), as the sanitizer builds with clang are: there the play recorded here is
         replayed instead, so every build replays a play recorded through the app."""
@@ -279,13 +343,19 @@ class FrontDoorTest(unittest.TestCase):
         committed = os.path.join(PLAYS, "app_%s.json" % mode)
         record = committed if update else os.path.join(self.kept.name, "%s.json" % mode)
         self.fresh_device()
-        self.check_play(road, record, self.play_once(mode, "--record", record))
+        self.check_play(road, record, self.play_once(mode, "--record", record, "--seed", str(SEED)))
         self.fresh_device()
         log = self.replay(mode, committed)
         if "build.compiler" in log:
             self.fresh_device()
             log = self.replay(mode, record)
+        else:
+            self.assertSameRecord(record, committed)
         self.assertIn("The replay ran as recorded", log)
+
+    def assertSameRecord(self, record, committed):
+        with open(record, "rb") as made, open(committed, "rb") as kept:
+            self.assertTrue(made.read() == kept.read(), "two seeded records differ: %s and %s" % (record, committed))
 
     def check_play(self, road, record, lines):
         log = "\n".join(lines)
@@ -295,6 +365,11 @@ class FrontDoorTest(unittest.TestCase):
         self.assertEqual(self.after(lines, "The headless player sees the "), [page + " page" for page in road["pages"]],
                          log)
         self.assertFalse(self.after(lines, "The headless player is stuck"), log)
+        # A fresh account's first score attack passes the week's first tiers, and its first tower play
+        # climbs steps: the server's rewards are held out in their popups.
+        for page, popup in road.get("popups", {}).items():
+            told = self.after(lines, "The headless player saw on the %s page: " % page)
+            self.assertTrue(told and told[-1].startswith(popup), "%s on the %s page\n%s" % (popup, page, log))
         self.assertIn("Recorded the play into " + record, log)
         with open(record) as stream:
             kept = json.load(stream)
@@ -303,16 +378,22 @@ class FrontDoorTest(unittest.TestCase):
         self.assertGreater(kept["end"]["score"], 0, "the stand-in player scored nothing")
         for fragment in road["end"] + ['"score":%d' % kept["end"]["score"]]:
             self.assertIn(fragment, kept["end"]["request"], "the end request the play sent")
+        self.assertEqual(self.after(lines, "The headless player's play ended with "),
+                         ["score %d, chain %d, combo %d" % (kept["end"]["score"], kept["end"]["maxChain"],
+                                                            kept["end"]["maxCombo"])], log)
         requests = self.server.command(cmd="api_requests")["requests"]
+        # The stand-in player fires the leader's skill and makes and taps bombs; the end names the master
+        # version the device holds.
+        end = [request for request in requests if "result" in request["path"]][-1]["container"]["payload"]
+        self.assertEqual(end["clientVersion"], MASTER_VERSION, end)
+        self.assertGreater(end["skill"], 0, end)
+        self.assertGreater(end["bombAll"], 0, end)
+        if "eventData" in end:
+            self.assertGreater(json.loads(end["eventData"])["macaron"], 0, "no macaron destroyed: %s" % end)
         asked = [request["path"] for request in requests]
         self.assertIn(road["requests"][0], asked, log)
         from_prepare = asked[asked.index(road["requests"][0]):]
-        # The pre-game reports a content's first showing as its help closes and goes on without the answer,
-        # so under load that report can reach the server after the start's first request: it is counted,
-        # and the other requests are held to their order.
-        self.assertEqual(from_prepare.count(CONTENT_REPORT), road["requests"].count(CONTENT_REPORT), asked)
-        self.assertEqual([path for path in from_prepare if path != CONTENT_REPORT],
-                         [path for path in road["requests"] if path != CONTENT_REPORT], asked)
+        self.assertEqual(from_prepare, road["requests"], asked)
         # The stand-in player switches one boost item on: the start sends it in the list of its payment.
         start = [request for request in requests if "push_start_button" in request["path"]][-1]
         sent = start["container"]["payload"]["itemList"]
@@ -325,8 +406,9 @@ class FrontDoorTest(unittest.TestCase):
         """A fresh account's first mission play clears its mission, which the missions page shows cleared with
         the reward it gave, and lifts the members' levels on the experience page; the second play, back from
         the pre-game, goes on to another mission and starts from those levels."""
+        # Two plays at fixed frames take as long as the machine steps them: a sanitizer build's twice and more.
         lines = self.run_until("back in the pre-game after play 2", *MODES["mission"]["way"], "--plays", "2",
-                               seconds=2 * RUN_SECONDS)
+                               *self.fixed_frames(), seconds=4 * RUN_SECONDS)
         log = "\n".join(lines)
         self.assertIn("The headless player is back in the pre-game after play 2", log)
         missions = self.after(lines, "The headless player saw on the missions page: ")
@@ -411,7 +493,7 @@ class FrontDoorTest(unittest.TestCase):
         committed = os.path.join(PLAYS, "app_tutorial.json")
         update = os.environ.get("BREVANT_UPDATE_REFERENCES") == "1"
         record = committed if update else os.path.join(self.kept.name, "tutorial.json")
-        lines = self.play_tutorial("--record", record)
+        lines = self.play_tutorial("--record", record, "--seed", str(SEED))
         log = "\n".join(lines)
         scenes = [scene.split(" loaded")[0] for scene in self.after(lines, "] Scene ")]
         self.assertEqual(scenes, ["SceneBoot", "SceneOpening", "SceneTitle", "SceneLoading", "ScenePuzzle",
@@ -439,6 +521,57 @@ class FrontDoorTest(unittest.TestCase):
             self.fresh_device()
             log = "\n".join(self.play_tutorial("--replay", record, mark="The replay "))
         self.assertIn("The replay ran as recorded", log)
+
+    def test_home_runs_the_tutorial_from_its_name_input_to_its_end_and_a_killed_run_resumes_at_the_stored_step(self):
+        """An account past the guided play: Home runs the name input, the stand-in types a name and the server
+        takes it, and the run is killed once the step after it is stored. The next start of the same device
+        resumes at that step, the guided draw: Home's draw button, the draw screen's draw and its way home,
+        where the tutorial's last step is stored. A third start goes to Home with nothing replayed."""
+        self.tutorial_done = False
+        self.fresh_device()
+        self.server.command(cmd="player_sample_tutorial", process=2, isClear=False, isStageClear=False)
+        port = self.server.ready["port"]
+        stored = "end https://127.0.0.1:%d/api/tutorial/update_user_tutorial_data" % port
+        lines = self.run_until(stored)
+        log = "\n".join(lines)
+        self.assertIn(stored, lines[-1], log)
+        self.assertIn("The tutorial runs the name input on scene 3", log)
+        self.assertEqual(self.after(lines, "The headless player types the name "), ["Brevant"], log)
+        requests = self.server.command(cmd="api_requests")["requests"]
+        self.assertEqual([request["container"]["payload"]["changeName"] for request in requests
+                          if request["path"] == "/api/profile/change_name"], ["Brevant"], log)
+        self.assertEqual(self.progress(), (3, False), "the guided draw's step, stored\n" + log)
+
+        again = self.run_until(stored, count=2)
+        log = "\n".join(again)
+        self.assertIn(stored, again[-1], log)
+        self.assertFalse(self.after(again, "The tutorial runs the name input"), log)
+        self.assertFalse(self.after(again, "The headless player types the name "), log)
+        ran = self.after(again, "The tutorial runs ")
+        self.assertEqual(ran, ["the guided draw on scene 3", "the guided draw on scene 14", "the return home on scene 3"],
+                         log)
+        # A second tap on the draw button while its list is on its way opens nothing more.
+        taps = [tap for tap in self.after(again, "The headless player taps ")
+                if tap in ("GachaButton", "DrawButton", "QuitButton")]
+        self.assertEqual([tap for at, tap in enumerate(taps) if at == 0 or taps[at - 1] != tap],
+                         ["GachaButton", "DrawButton", "QuitButton"], log)
+        self.assertEqual(self.after(again, "] Scene ").count("SceneGacha loaded"), 1, log)
+        self.assertEqual(self.progress(), (6, True), "the tutorial's end, stored\n" + log)
+
+        asked = len(self.server.command(cmd="api_requests")["requests"])
+        third = self.run_until("end https://127.0.0.1:%d/api/home/get_basic_data_everytime" % port)
+        log = "\n".join(third)
+        self.assertEqual([scene.split(" loaded")[0] for scene in self.after(third, "] Scene ")][-2:],
+                         ["SceneLoading", "SceneHome"], log)
+        self.assertFalse(self.after(third, "The tutorial runs "), log)
+        later = [request["path"] for request in self.server.command(cmd="api_requests")["requests"][asked:]]
+        self.assertNotIn("/api/tutorial/update_user_tutorial_data", later, log)
+
+    # The stored tutorial step of the run's account, and whether it is over.
+    def progress(self):
+        user_id = self.server.command(cmd="login_accounts")["accounts"][0]["userId"]
+        tutorial = self.server.command(cmd="player_get", userId=user_id)["player"]["tutorial"]
+        return tutorial["process"], tutorial["isClear"]
 
     def play_tutorial(self, *options, mark="back in the home after play 1"):
         return self.run_until(mark, "--plays", "1", *options, seconds=2 * RUN_SECONDS)
@@ -475,15 +608,52 @@ for _mode in MODES:
             lambda self, mode=_mode: self.play_and_replay_the_mode(mode))
 
 
+# Each test's run time in the dev build, in seconds, measured with four tests at once: the shards are
+# filled longest first, each test into the shard with the least time so far, so that no shard holds two
+# long runs while others idle. A test not listed counts as a long one.
+SECONDS_EACH = {
+    "test_the_mission_mode_is_played_through_its_result_pages_and_its_committed_play_replays": 91,
+    "test_the_macaron_mode_is_played_through_its_result_pages_and_its_committed_play_replays": 86,
+    "test_the_score_attack_mode_is_played_through_its_result_pages_and_its_committed_play_replays": 84,
+    "test_the_tower_mode_is_played_through_its_result_pages_and_its_committed_play_replays": 81,
+    "test_two_mission_plays_in_a_row_the_second_starting_from_what_the_first_earned": 150,
+    "test_home_runs_the_tutorial_from_its_name_input_to_its_end_and_a_killed_run_resumes_at_the_stored_step": 60,
+    "test_a_cold_start_logs_its_time_line_and_a_run_its_frame_times": 40,
+    "test_a_damaged_player_file_is_set_aside_and_the_next_start_reaches_home": 62,
+    "test_with_no_stage_or_mode_the_stand_in_player_plays_from_homes_play_button_and_the_run_ends": 47,
+    "test_a_new_player_plays_the_first_tutorial_by_touch_and_lands_in_home": 37,
+    "test_the_loading_screen_downloads_under_the_first_run_movie_and_opens_home": 36,
+    "test_a_start_stage_is_prepared_and_its_pre_game_started_with_the_lent_member": 35,
+    "test_home_runs_its_start_up_popups_one_after_another_and_then_opens_the_start_stages_pre_game": 29,
+    "test_a_fresh_device_taps_through_the_title_and_its_terms_into_the_login": 9,
+    "test_a_record_with_numbers_beyond_a_double_is_refused_with_exit_code_2": 1,
+}
+UNLISTED_SECONDS = 90
+
+
 def load_tests(loader, tests, pattern):
-    """With BREVANT_FRONT_DOOR_SHARD=I/N, only every N-th test from the I-th in the order of their names:
-    the build runs N shards side by side, and between them they hold every test."""
+    """With BREVANT_FRONT_DOOR_SHARD=I/N, only the tests of the I-th of N shards: the build runs the shards
+    side by side, and between them they hold every test."""
     shard = os.environ.get("BREVANT_FRONT_DOOR_SHARD")
     if not shard:
         return tests
     index, count = (int(part) for part in shard.split("/"))
-    chosen = sorted(_each_test(tests), key=lambda test: test.id())[index::count]
-    return unittest.TestSuite(chosen)
+    return unittest.TestSuite(_shards(_each_test(tests), count)[index])
+
+
+def _shards(tests, count):
+    """The tests dealt into count shards by their times, longest first; ties go by name, so every shard's
+    process deals alike."""
+    def seconds(test):
+        return SECONDS_EACH.get(test.id().rsplit(".", 1)[-1], UNLISTED_SECONDS)
+
+    shards = [[] for _ in range(count)]
+    totals = [0] * count
+    for test in sorted(tests, key=lambda test: (-seconds(test), test.id())):
+        lightest = totals.index(min(totals))
+        shards[lightest].append(test)
+        totals[lightest] += seconds(test)
+    return shards
 
 
 def _each_test(suite):

@@ -18,6 +18,7 @@ The first and the per-visit basic data list the same records (homedata.py)."""
 import time
 
 import present_box
+import progress
 from players import REQUEST_ALREADY_DONE, REQUEST_VALIDATION_ERROR, RequestError, int_field, payload_of, serve_paths
 from rules import master_rows
 from rules.mission_goal import MissionGoal
@@ -53,13 +54,22 @@ class DailyMissions:
                     "day = ? ORDER BY mission_id", (user_id, day)) if mission in targets]
 
     def count_play(self, db, user_id, request):
-        """The play's values added to today's missions, each up to its target."""
+        """The play's values added to today's missions, each up to its target. Answers the end answer's
+        part of them: "isUpdateDaily", true when the play moved one of them, and "daily", today's missions
+        after the play as GameResultRes.Daily records, whose "dailyStar" is the star total the day's
+        targets are made for."""
         day = int(self._clock()) // DAY_SECONDS
-        self.today(db, user_id)
+        before = {record["dailyMissionMstId"]: record["progress"] for record in self.today(db, user_id)}
         for row in self._running(int(self._clock())):
             goal = self._goal(row)
             db.execute("UPDATE daily_mission SET progress = MIN(?, progress + ?) WHERE user_id = ? AND day = ? AND "
                        "mission_id = ?", (goal.need, goal.reached_by(request), user_id, day, row["dailyMissionMstId"]))
+        goals = {row["dailyMissionMstId"]: self._goal(row) for row in self._running(int(self._clock()))}
+        after = self.today(db, user_id)
+        stars = progress.stars(db, user_id)
+        return {"isUpdateDaily": any(r["progress"] != before.get(r["dailyMissionMstId"]) for r in after),
+                "daily": [{"isClear": bool(r["isEnabled"]), "missionId": r["dailyMissionMstId"], "dailyStar": stars,
+                           "actionData": goals[r["dailyMissionMstId"]].action_data(r["progress"])} for r in after]}
 
     def _reward_lines(self, reward_id, now):
         lines = []

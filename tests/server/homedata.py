@@ -16,7 +16,8 @@ Paths:
   /api/home/get_basic_data_after_puzzle       -> the missions and their clear counts and stars, the
       player's rank with its way to the next, and the presents waiting
   /api/home/get_basic_data_item               -> gold and items
-  /api/card/card_data_list                    -> the owned cards at level 1
+  /api/card/card_data_list                    -> the owned cards at level 1 with their base card and their
+      score at that level (rules/card_score.py)
   /api/stage_play/get_stage_id_list           -> the stages played, as a JSON text of id texts
   /api/stage_play/add_stage_id                payload {"stageId"} -> 1 when newly listed, else 0
   /api/content_open/get_content_type_list     -> the contents announced, as a JSON text of numbers
@@ -33,7 +34,7 @@ from daily_missions import DailyMissions
 import progress
 from players import CONTENT_ROOT, int_field, payload_of, serve_paths
 from plays import mode_stages
-from rules import master_rows, user_rank
+from rules import card_score, master_rows, user_rank
 from rules.chance_time import ChanceTime
 
 STAGES_PLAYED = "stage"
@@ -140,7 +141,12 @@ class HomeData:
 
     def cards(self, container, request):
         user_id = self._api.user(container, request)
-        return {"cardDataList": [dict(card, level=1, experience=0) for card in self._players.cards(user_id)]}
+        return {"cardDataList": [self._card(card, level=1) for card in self._players.cards(user_id)]}
+
+    def _card(self, card, level):
+        row = self._master.cards[card["cardMstId"]]
+        return dict(card, cardBaseId=row["cardBaseId"], level=level, experience=0,
+                    score=card_score.at_level(row["score"], self._master.card_growth[level]))
 
     def collection_book(self, container, request):
         owned = sorted({card["cardMstId"] for card in self._players.cards(self._api.user(container, request))})

@@ -13,6 +13,9 @@ Paths answered here:
   /api/tutorial/get_user_tutorial_data      -> {"getUserTutorialData": {"process", "isClear", "isStageClear"}}
   /api/tutorial/update_user_tutorial_data   payload {"process": int, "isClear": 0 or 1}
                                             -> {"updateUserTutorialData": true}
+  /api/profile/change_name                  payload {"changeName": text} -> {"changeName": true}
+      The player's name, 1 to 10 UTF-16 code units not all spaces; another is refused with
+      REQUEST_VALIDATION_ERROR.
   /api/gacha/get_gacha_open_list            -> the draws of content/player/draws.json with the members of
                                                their pools the account does not own yet
   /api/gacha/play_gacha                     payload {"gachaId", ...}
@@ -50,6 +53,8 @@ CONTENT_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".
 GET_TUTORIAL = "/api/tutorial/get_user_tutorial_data"
 UPDATE_TUTORIAL = "/api/tutorial/update_user_tutorial_data"
 PLAY_GACHA = "/api/gacha/play_gacha"
+CHANGE_NAME = "/api/profile/change_name"
+NAME_LENGTH_MAX = 10
 GACHA_LIST = "/api/gacha/get_gacha_open_list"
 TUTORIAL_DRAW = 99999
 TUTORIAL_DRAW_PRICE = 30000
@@ -318,6 +323,12 @@ class Players:
                                         (user_id, gacha_id)).fetchone()
         return drawn, plays
 
+    def set_name(self, user_id, name):
+        with self._lock:
+            self._ensure(user_id)
+            with self._db:
+                self._db.execute("UPDATE profile SET name = ? WHERE user_id = ?", (name, user_id))
+
     def team_names(self, user_id):
         with self._lock:
             return dict(self._db.execute("SELECT team, name FROM team_name WHERE user_id = ?", (user_id,)))
@@ -514,6 +525,15 @@ class PlayerApi:
         return {"updateUserTutorialData": True}
 
 
+    def change_name(self, container, request):
+        user_id = self.user(container, request)
+        name = (payload_of(container) or {}).get("changeName")
+        units = len(name.encode("utf-16-le")) // 2 if isinstance(name, str) else 0
+        if not 0 < units <= NAME_LENGTH_MAX or not name.replace("\u3000", " ").strip():
+            raise RequestError(REQUEST_VALIDATION_ERROR, "changeName", "no name the game takes")
+        self._players.set_name(user_id, name)
+        return {"changeName": True}
+
     def play_gacha(self, container, request):
         user_id = self.user(container, request)
         gacha_id = int_field(payload_of(container), "gachaId")
@@ -586,6 +606,7 @@ def register(router, commands, context):
     served = PlayerApi(players, context.session_user, first_draw_pool(CONTENT_ROOT), draw_catalogue(CONTENT_ROOT))
     context.api.serve(GET_TUTORIAL, answering(served.get_tutorial))
     context.api.serve(UPDATE_TUTORIAL, answering(served.update_tutorial))
+    context.api.serve(CHANGE_NAME, answering(served.change_name))
     context.api.serve(PLAY_GACHA, answering(served.play_gacha))
     context.api.serve(GACHA_LIST, answering(served.gacha_list))
     context.player_api = served

@@ -29,6 +29,10 @@ Paths, by mode (prepare, start, result):
   /api/global/get_maintenance_countdown          no maintenance comes
   /api/cheering_boost/select_cheering_boost_count  nobody cheers the sample players: a total of 0
 
+A start names the helper it borrows in "helperData"; the play's end pays the lender's follow bonus, once a
+day each (rules/follow_bonus.py), which the prepares offer in "followBonusGold" and tell as taken in the
+helper's "isGetReward".
+
 The mission prepare lists the stage's missions played, the score attack's its week's total, the macaron
 event's its current mission, the missions' rewards, the chance time and the bonus stage, the tower's its
 missions' steps, its hard areas and the event's points. Every play's end also counts toward the day's
@@ -38,6 +42,7 @@ a test.
 
 import json
 import os
+import time
 
 import progress
 import progress_samples
@@ -47,7 +52,7 @@ from event_rules import EventRules
 from play_rules import BOOST_CATEGORY, PlayRules
 from players import (CONTENT_ROOT, REQUEST_VALIDATION_ERROR, RequestError, int_field, payload_of,
                      serve_paths)
-from rules import master_rows
+from rules import follow_bonus, master_rows
 
 ENCORE_PRICE = 5  # jewels
 NO_CAMPAIGN = {"type": 0, "value": 0}
@@ -75,8 +80,9 @@ def mode_stages(content_root):
 
 
 class Plays:
-    def __init__(self, api, stages):
+    def __init__(self, api, stages, clock=time.time):
         self._api = api
+        self._clock = clock
         self._players = api.players
         self._stages = stages
         self._rules = PlayRules(master_rows.sample())
@@ -84,9 +90,22 @@ class Plays:
         self._daily = DailyMissions(api, master_rows.sample())
 
     def _common(self, user_id):
+        with self._players.transaction(user_id) as db:
+            rewarded = progress.helper_rewarded(db, user_id, follow_bonus.day(int(self._clock())),
+                                                STAND_IN_LENDER["userId"])
         return {"baseHeartBoostRate": BASE_HEART_BOOST_RATE, "dailyCampaign": NO_CAMPAIGN,
-                "helper": [dict(STAND_IN_LENDER)], "followBonusGold": {"follow": 0, "nonFollow": 0},
+                "helper": [dict(STAND_IN_LENDER, isGetReward=rewarded)], "followBonusGold": follow_bonus.offer(),
                 "userData": self._hearts(user_id)}
+
+    def _pay_helper(self, db, user_id):
+        """The follow bonus of the lender the play borrowed from, once a day each (rules/follow_bonus.py)."""
+        lender = progress.play_helper(db, user_id)
+        if lender != STAND_IN_LENDER["userId"]:
+            return
+        day = follow_bonus.day(int(self._clock()))
+        progress.add_gold(db, user_id, follow_bonus.earned(STAND_IN_LENDER["isFollow"],
+                                                           progress.helper_rewarded(db, user_id, day, lender)))
+        progress.set_helper_rewarded(db, user_id, day, lender)
 
     def _hearts(self, user_id):
         account = self._players.account(user_id)
@@ -151,9 +170,11 @@ class Plays:
             hearts = int_field(payload, "heart")
             if hearts < 1:
                 raise RequestError(REQUEST_VALIDATION_ERROR, "heart", "a play takes at least one heart")
-            items = _chosen_items(payload)
+            items, lender = _chosen_items(payload), _lender(payload)
             gold, jewel = self._rules.boost_prices(items["gold"], items["jewel"])
             self._players.start_play(user_id, mode, hearts, items["ticket"], gold=gold, jewel=jewel)
+            with self._players.transaction(user_id) as db:
+                progress.set_play_helper(db, user_id, lender)
             return {answer_name: {
                 "userData": self._hearts(user_id),
                 "missionTreasure": {"foundNum": 0, "isHolding": False}, "crossVoiceData": {}}}
@@ -174,14 +195,15 @@ class Plays:
         def settled(db, play):
             earned = settle(db, user_id, play, payload)
             earned["miniEvent"] = self._rules.settle_mini_event(db, user_id, score)
-            self._daily.count_play(db, user_id, payload)
+            earned["daily"] = self._daily.count_play(db, user_id, payload)
+            self._pay_helper(db, user_id)
             return earned
         _, before, earned = self._players.end_play(user_id, mode, score, settled)
         return before, score, earned
 
     def result_mission(self, container, request):
         before, score, earned = self._end("mission", container, request, self._rules.settle_mission)
-        mission = {"isUpdateDaily": False, "daily": [], "dailyCampaign": NO_CAMPAIGN}
+        mission = dict(earned["daily"], dailyCampaign=NO_CAMPAIGN)
         if earned["stage"] is not None:
             mission["stage"] = earned["stage"]
         return {"resultPuzzle": {"miniEvent": earned["miniEvent"],
@@ -193,7 +215,9 @@ class Plays:
 
     def result_score_attack(self, container, request):
         _, score, earned = self._end("score_attack", container, request, self._rules.settle_score_attack)
-        return {"resultPuzzle": {"isUpdateDaily": False, "mission": [], "member": earned["member"],
+        daily = earned["daily"]
+        return {"resultPuzzle": {"isUpdateDaily": daily["isUpdateDaily"], "mission": daily["daily"],
+                                 "member": earned["member"],
                                  "dailyCampaign": NO_CAMPAIGN,
                                  "scoreAttack": {"score": score, "totalScore": earned["totalScore"],
                                                  "scoreReward": earned["scoreReward"]}}}
@@ -207,7 +231,8 @@ class Plays:
             "miniEvent": earned["miniEvent"],
             "eventData": {"member": [{"effect": e} for e in earned["bonuses"]], "macaron": earned["macaron"],
                           "eventResult": earned["eventResult"], "bonusResult": earned["bonusResult"]},
-            "member": earned["member"], "mission": [], "dailyCampaign": NO_CAMPAIGN}}
+            "member": earned["member"], "isUpdateDaily": earned["daily"]["isUpdateDaily"],
+            "mission": earned["daily"]["daily"], "dailyCampaign": NO_CAMPAIGN}}
 
     def result_tower(self, container, request):
         mission_id = int_field(payload_of(container), "missionId")
@@ -218,7 +243,8 @@ class Plays:
             "miniEvent": earned["miniEvent"],
             "eventData": {"member": [{"effect": e} for e in earned["bonuses"]], "missionId": mission_id,
                           "stage": earned["stage"]},
-            "member": earned["member"], "totalEventPoint": earned["totalEventPoint"],
+            "member": earned["member"], "isUpdateDaily": earned["daily"]["isUpdateDaily"],
+            "mission": dict(earned["daily"], dailyCampaign=NO_CAMPAIGN), "totalEventPoint": earned["totalEventPoint"],
             "eventPointEffectValue": earned["eventPointEffectValue"], "treasureList": []}}
 
     def start_chance_time(self, container, request):
@@ -234,6 +260,15 @@ class Plays:
     def cheering_boost_count(self, container, request):
         self._api.user(container, request)
         return {"selectCheeringBoostCount": {"totalBoost": 0}}
+
+
+def _lender(payload):
+    """The user id of the helper's owner the start names, 0 when it borrows no member."""
+    helper = payload.get("helperData")
+    lender = helper.get("userId") if isinstance(helper, dict) else 0
+    if not isinstance(lender, int) or isinstance(lender, bool):
+        raise RequestError(REQUEST_VALIDATION_ERROR, "helperData", "the helper names its owner's user id")
+    return lender
 
 
 def _chosen_items(payload):

@@ -2,7 +2,8 @@
 and the secret missions opened, each member's level and experience and its level-cap breaks, the
 score-attack week's total, the tower missions' steps, per event (the mini event's too) the points, the
 plays, the macaron mission under way and the chance times, the player's rank points, the daily missions'
-progress (daily_missions.py), and the present box's presents (present_box.py). Every function works
+progress (daily_missions.py), the lender a play borrows from and the lenders whose bonus was paid each day,
+and the present box's presents (present_box.py). Every function works
 inside the transaction its caller holds, so a play's result lands whole or not at all."""
 
 from rules.master_rows import EXTRA, NORMAL, SECRET  # noqa: F401 (the kinds the store's callers name)
@@ -36,13 +37,17 @@ CREATE TABLE IF NOT EXISTS daily_mission (daily_id INTEGER PRIMARY KEY AUTOINCRE
                                           day INTEGER NOT NULL, mission_id INTEGER NOT NULL,
                                           progress INTEGER NOT NULL, received INTEGER NOT NULL,
                                           UNIQUE (user_id, day, mission_id));
+CREATE TABLE IF NOT EXISTS play_helper (user_id INTEGER PRIMARY KEY, helper_user_id INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS helper_reward (user_id INTEGER NOT NULL, day INTEGER NOT NULL,
+                                          helper_user_id INTEGER NOT NULL,
+                                          PRIMARY KEY (user_id, day, helper_user_id));
 CREATE TABLE IF NOT EXISTS present (present_id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL,
                                     object_id INTEGER NOT NULL, present_type INTEGER NOT NULL,
                                     num INTEGER NOT NULL, comment TEXT NOT NULL, created INTEGER NOT NULL,
                                     limit_time INTEGER NOT NULL, received INTEGER);
 """
 TABLES = ("mission_state", "member_growth", "weekly_score", "tower_state", "event_points", "member_limit_break",
-          "user_rank", "daily_mission", "present")
+          "user_rank", "daily_mission", "play_helper", "helper_reward", "present")
 
 
 def missions(db, user_id):
@@ -170,6 +175,25 @@ def event_state(db, user_id, event_id):
 def set_event_state(db, user_id, event_id, state):
     db.execute("INSERT OR REPLACE INTO event_points VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                (user_id, event_id) + tuple(state[key] for key in EVENT_STATE))
+
+
+def set_play_helper(db, user_id, helper_user_id):
+    """The lender whose member the play started borrows, 0 for none."""
+    db.execute("INSERT OR REPLACE INTO play_helper VALUES (?, ?)", (user_id, helper_user_id))
+
+
+def play_helper(db, user_id):
+    row = db.execute("SELECT helper_user_id FROM play_helper WHERE user_id = ?", (user_id,)).fetchone()
+    return row[0] if row else 0
+
+
+def helper_rewarded(db, user_id, day, helper_user_id):
+    return db.execute("SELECT 1 FROM helper_reward WHERE user_id = ? AND day = ? AND helper_user_id = ?",
+                      (user_id, day, helper_user_id)).fetchone() is not None
+
+
+def set_helper_rewarded(db, user_id, day, helper_user_id):
+    db.execute("INSERT OR IGNORE INTO helper_reward VALUES (?, ?, ?)", (user_id, day, helper_user_id))
 
 
 def add_gold(db, user_id, gold):

@@ -22,16 +22,19 @@ Paths:
                                                 not owned is refused with NOT_OWNED
   /api/team_formation/limit_break_member_level  payload {"memberId"} -> {"limitBreakMemberLevel": the new
                                                 cap}; a member at its cap breaks it for the cap level's
-                                                gold (rules/member_growth.py); one not owned is refused
+                                                gold (rules/member_growth.py) as far as the player's rank
+                                                allows (rules/user_rank.py); one not owned is refused
                                                 with NOT_OWNED, one short of its cap or at the last with
-                                                REQUEST_VALIDATION_ERROR (12), too little gold with
-                                                GOLD_SHORT (4002), each changing nothing
+                                                REQUEST_VALIDATION_ERROR (12), one past the rank's breaks
+                                                with TEAM_FORMATION_LEVEL_MAX (53002), too little gold
+                                                with GOLD_SHORT (4002), each changing nothing
 """
 
 import progress
 from players import GOLD_SHORT, NOT_OWNED, REQUEST_VALIDATION_ERROR, RequestError, int_field, payload_of, serve_paths
-from rules import master_rows, member_growth
+from rules import master_rows, member_growth, user_rank
 
+TEAM_FORMATION_LEVEL_MAX = 53002
 TEAM_NAME_LIMIT = 10  # characters
 POSITIONS = range(3)  # leader, first support, second support
 CARD_SLOTS = range(1, 4)
@@ -40,7 +43,8 @@ CARD_SLOTS = range(1, 4)
 class Teams:
     def __init__(self, api, master=None):
         self._api = api
-        self._table = member_growth.LevelTable.of((master or master_rows.sample()).rows("MemberExperienceMst"))
+        self._master = master or master_rows.sample()
+        self._table = member_growth.LevelTable.of(self._master.rows("MemberExperienceMst"))
         self._players = api.players
 
     def formation(self, container, request):
@@ -77,6 +81,10 @@ class Teams:
             if after is None:
                 raise RequestError(REQUEST_VALIDATION_ERROR, "memberId",
                                    "member %d is short of its cap, or its cap is the last" % member_id)
+            if not user_rank.allows_break(self._master.rank_limit_breaks(), self._master.rank_table(),
+                                          progress.rank_points(db, user_id), breaks):
+                raise RequestError(TEAM_FORMATION_LEVEL_MAX, "memberId",
+                                   "the player's rank allows member %d no more breaks" % member_id)
             cost = self._table.costs[member_growth.level_cap(self._table.caps, breaks)]
             if db.execute("SELECT gold FROM account WHERE user_id = ?", (user_id,)).fetchone()[0] < cost:
                 raise RequestError(GOLD_SHORT, "gold", "the break costs %d gold" % cost)

@@ -8,6 +8,7 @@ import daily_missions
 import homedata
 import players
 import present_box
+import progress
 from rules import master_rows
 from test_play_rules import GOLD_ITEM, PlayRulesFixture
 
@@ -60,6 +61,28 @@ class DailyMissionsTest(PlayRulesFixture):
         self.assertEqual(self.state(), before)
         with self.store.transaction(100001) as db:
             self.assertEqual(present_box.waiting_count(db, 100001, self.now), 0)
+
+    def test_every_modes_end_answer_tells_the_days_missions_after_the_play(self):
+        """Mission and tower answers carry them in their mission package, score attack and macaron ones as
+        their mission list; the flag says whether the play moved any of them."""
+        lists = {"mission": lambda answer: answer["mission"], "tower": lambda answer: answer["mission"],
+                 "score_attack": lambda answer: answer, "event": lambda answer: answer}
+        played = 0
+        for mode, package in lists.items():
+            with self.subTest(mode):
+                answer = package(self.play(mode, score=20000, gold=100, combo=10))
+                played += 1
+                self.assertTrue(answer["isUpdateDaily"])
+                listed = answer["daily"] if "daily" in answer else answer["mission"]
+                self.assertEqual([(d["missionId"], d["actionData"], d["isClear"]) for d in listed],
+                                 [(SCORE, '{"score":%d}' % min(50000, 20000 * played), played >= 3),
+                                  (GOLD, '{"gold":%d}' % (100 * played), False),
+                                  (COMBO, '{"combo":%d}' % (10 * played), False)])
+                with self.store.transaction(100001) as db:
+                    stars = progress.stars(db, 100001)
+                self.assertEqual({d["dailyStar"] for d in listed}, {stars})
+        still = self.play("mission", score=0, gold=0, combo=0)["mission"]
+        self.assertFalse(still["isUpdateDaily"], "a play that moves none")
 
     def test_the_basic_data_list_the_same_records(self):
         self.play("mission", score=1234)

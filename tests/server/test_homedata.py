@@ -68,6 +68,11 @@ class HomeDataTest(PlayerDataFixture):
     def test_the_owned_cards_and_the_id_lists_are_the_accounts_own(self):
         cards = self.call(self.home.cards)["payload"]["cardDataList"]
         self.assertEqual([card["cardMstId"] for card in cards][:3], [10002010011, 10002020011, 10002030011])
+        self.assertEqual([(card["cardBaseId"], card["level"], card["score"]) for card in cards][:3],
+                         [(201001, 1, 800), (202001, 1, 800), (203001, 1, 800)],
+                         "a rarity-1 card's base score at level 1, which its members' card bonus sums")
+        by_rarity = {card["cardMstId"] % 10: card["score"] for card in cards}
+        self.assertEqual(by_rarity[4], 500 + 300 * 4, "the base score grows with the rarity")
         self.assertEqual(len({card["userCardId"] for card in cards}), len(cards))
         other = self.call(self.home.cards, session="s2")["payload"]["cardDataList"]
         self.assertFalse({c["userCardId"] for c in cards} & {c["userCardId"] for c in other},

@@ -32,7 +32,7 @@ class PlayRulesFixture(PlayerDataFixture):
         self.assertIn("payload", answer, answer)
         return answer["payload"]
 
-    def started(self, mode, tickets=None, gold=(), jewel=()):
+    def started(self, mode, tickets=None, gold=(), jewel=(), lender=None):
         prepare = {"mission": lambda: self.call(self.plays.prepare_mission, MISSION_STAGE),
                    "score_attack": lambda: self.call(self.plays.prepare_score_attack),
                    "event": lambda: self.call(self.plays.prepare_event),
@@ -41,12 +41,15 @@ class PlayRulesFixture(PlayerDataFixture):
         start = {"heart": 1}
         if tickets is not None or gold or jewel:
             start["itemList"] = {"gold": list(gold), "jewel": list(jewel), "ticket": tickets or []}
+        if lender is not None:
+            start["helperData"] = {"userId": lender, "memberId": plays.STAND_IN_LENDER["memberId"], "follow": 0,
+                                   "getReward": 0}
         name = "pushStartButtonTower" if mode == "tower" else "pushStartButton"
         self.payload(self.call(self.plays.start(mode, name), start))
         return prepared
 
-    def play(self, mode, **values):
-        self.started(mode)
+    def play(self, mode, lender=None, **values):
+        self.started(mode, lender=lender)
         handler = {"mission": self.plays.result_mission, "score_attack": self.plays.result_score_attack,
                    "event": self.plays.result_event, "tower": self.plays.result_tower}[mode]
         answer = self.payload(self.call(handler, end_payload(mode, **values)))
@@ -68,6 +71,47 @@ class PlayRulesFixture(PlayerDataFixture):
             rows = (progress.missions(db, 100001), progress.members(db, 100001))
         return (self.store.account(100001), self.store.player(100001), self.store.items(100001),
                 self.store.stage_scores(100001), self.store.cards(100001)) + rows
+
+
+class FollowBonusTest(PlayRulesFixture):
+    LENDER = plays.STAND_IN_LENDER["userId"]
+
+    def setUp(self):
+        super().setUp()
+        self.now = 1767225600
+        self.plays = plays.Plays(self.api, plays.mode_stages(players.CONTENT_ROOT), clock=lambda: self.now)
+
+    def offered(self):
+        prepared = self.payload(self.call(self.plays.prepare_score_attack))["preparePuzzle"]
+        return prepared["followBonusGold"], prepared["helper"][0]["isGetReward"]
+
+    def gold_of(self, mode, lender):
+        gold = self.store.account(100001)["gold"]
+        self.play(mode, lender=lender, gold=0)
+        return self.store.account(100001)["gold"] - gold
+
+    def test_the_lenders_bonus_is_paid_once_a_day_and_the_prepares_tell_it_taken(self):
+        self.assertEqual(self.offered(), ({"follow": 100, "nonFollow": 50}, False))
+        self.assertEqual(self.gold_of("mission", self.LENDER), 50, "the stand-in lender is not followed")
+        self.assertEqual(self.offered()[1], True)
+        self.assertEqual(self.gold_of("tower", self.LENDER), 0, "the day's bonus of this lender is paid")
+        self.now += 86400
+        self.assertEqual(self.offered()[1], False)
+        self.assertEqual(self.gold_of("score_attack", self.LENDER), 50)
+
+    def test_a_play_without_an_offered_lender_earns_no_bonus(self):
+        for name, lender in (("no helper", None), ("none chosen", 0), ("a lender never offered", 12345)):
+            with self.subTest(name):
+                self.assertEqual(self.gold_of("mission", lender), 0)
+        self.assertEqual(self.offered()[1], False)
+
+    def test_a_start_whose_helper_names_no_user_id_is_refused_and_spends_nothing(self):
+        self.payload(self.call(self.plays.prepare_mission, MISSION_STAGE))
+        before = self.state()
+        start = {"heart": 1, "helperData": {"userId": "900001"}}
+        self.assertEqual(self.error_code(self.plays.start("mission", "pushStartButton"), start),
+                         players.REQUEST_VALIDATION_ERROR)
+        self.assertEqual(self.state(), before)
 
 
 class MissionPlayTest(PlayRulesFixture):

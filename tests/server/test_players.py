@@ -78,6 +78,20 @@ class PlayersTest(unittest.TestCase):
                 self.assertEqual(call(container, None)["errors"][0]["code"], code)
         self.assertEqual(self.store.tutorial(100001)["process"], 0, "no refused update is stored")
 
+    def test_a_name_the_game_takes_is_kept_and_any_other_refused(self):
+        rename = players.answering(self.api.change_name)
+        self.assertEqual(rename({"sessionId": "s1", "payload": {"changeName": "ブレバント"}}, None),
+                         {"payload": {"changeName": True}})
+        self.assertEqual(self.store.account(100001)["name"], "ブレバント")
+        for name, payload in (("blank", {"changeName": " \u3000 "}), ("eleven long", {"changeName": "a" * 11}),
+                              ("none", {}), ("a number", {"changeName": 5})):
+            with self.subTest(name):
+                self.assertEqual(rename({"sessionId": "s1", "payload": payload}, None)["errors"][0]["code"],
+                                 players.REQUEST_VALIDATION_ERROR)
+        self.assertEqual(rename({"sessionId": "s1", "payload": {"changeName": "😀" * 6}}, None)["errors"][0]["code"],
+                         players.REQUEST_VALIDATION_ERROR, "six emoji are twelve code units, not six")
+        self.assertEqual(self.store.account(100001)["name"], "ブレバント", "no refused name is kept")
+
     def test_the_first_draw_buys_the_next_pool_member_the_account_lacks(self):
         first = self.draw({"sessionId": "s1", "payload": {"gachaId": players.TUTORIAL_DRAW}}, None)
         self.assertEqual(first["payload"]["playGacha"]["memberId"], self.pool[0])

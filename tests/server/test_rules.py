@@ -2,7 +2,7 @@
 
 import unittest
 
-from rules import event_bonus, macaron_count, member_growth, thresholds, tower_steps, user_rank
+from rules import card_score, event_bonus, macaron_count, member_growth, thresholds, tower_steps, user_rank
 from rules.master_rows import MasterRows, sample
 from rules import chance_time
 from rules.chance_time import ChanceTime
@@ -73,6 +73,13 @@ class UserRankTest(unittest.TestCase):
             with self.subTest(points=points):
                 self.assertEqual((user_rank.rank(self.TABLE, points), user_rank.ratio(self.TABLE, points)),
                                  (rank, ratio))
+
+
+class CardScoreTest(unittest.TestCase):
+    def test_the_score_at_a_level_is_the_base_times_its_rate_in_thousandths_rounded_down(self):
+        for base, rate, score in ((800, 1000, 800), (1234, 1500, 1851), (7, 1380, 9), (999, 0, 0)):
+            with self.subTest(base=base, rate=rate):
+                self.assertEqual(card_score.at_level(base, rate), score)
 
 
 class TowerStepsTest(unittest.TestCase):

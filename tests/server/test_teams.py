@@ -154,6 +154,18 @@ class LimitBreakTest(PlayerDataFixture):
         played = self.call(game.result_mission, end)["payload"]["resultPuzzle"]
         self.assertEqual((played["member"][0]["memberLevel"], played["member"][0]["memberLimitBreak"]), (24, 1))
 
+    def test_the_players_rank_allows_one_break_and_one_more_every_ten_ranks(self):
+        self.at(20, 22800)
+        self.assertIn("payload", self.call(self.teams.break_limit, {"memberId": self.LEADER}))
+        self.at(40, 93600)
+        before = (self.store.account(100001), self.leader())
+        self.assertEqual(self.error_code(self.teams.break_limit, {"memberId": self.LEADER}),
+                         teams.TEAM_FORMATION_LEVEL_MAX, "rank 1 allows one break")
+        self.assertEqual((self.store.account(100001), self.leader()), before)
+        self.commands["player_sample_rank"]({"userId": 100001, "points": 11000})  # rank 11
+        answer = self.call(self.teams.break_limit, {"memberId": self.LEADER})["payload"]
+        self.assertEqual(answer, {"limitBreakMemberLevel": 60})
+
     def test_a_break_the_member_cannot_make_changes_nothing(self):
         cases = [("short of its cap", self.LEADER, 19, 22799, players.REQUEST_VALIDATION_ERROR),
                  ("not owned", 20009999, 20, 22800, players.NOT_OWNED),

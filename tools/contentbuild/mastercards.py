@@ -80,11 +80,12 @@ def rarities(game, clock):
 
 
 def levels(game, clock):
-    """One row per level up to the highest cap of any rarity."""
+    """One row per level up to the highest cap of any rarity. The score factor is in thousandths: a card
+    scores its base at level 1, and growthRate thousandths more with each level."""
     highest = max(r["maxLevel"] for r in game["cardRarities"])
     e = game["cardExperience"]
     return [{"level": level, "experience": e["step"] * (level - 1) * level // 2,
-             "scoreGrowthRate": e["growthRate"] * (level - 1), "createdTime": 0, "updatedTime": 0}
+             "scoreGrowthRate": 1000 + e["growthRate"] * (level - 1), "createdTime": 0, "updatedTime": 0}
             for level in range(1, highest + 1)]
 
 

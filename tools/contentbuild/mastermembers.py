@@ -107,8 +107,11 @@ def team_bonus_exclusions(game, clock):
 
 
 def user_ranks(game, clock):
+    """A rank's limitBreakId is the most level-cap breaks a member may have at that rank: one from the
+    start and one more every limitBreakEvery ranks."""
     r = game["userRanks"]
-    return [{"rank": rank, "experience": r["experienceStep"] * (rank - 1) * rank // 2, "limitBreakId": 0,
+    return [{"rank": rank, "experience": r["experienceStep"] * (rank - 1) * rank // 2,
+             "limitBreakId": 1 + (rank - 1) // r["limitBreakEvery"],
              "rewardId": r["reward"] if rank % r["rewardEvery"] == 0 else 0} for rank in range(1, r["max"] + 1)]
 
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/contents/IResourceDownloadHost.h"
+#include "engine/core/AtomicFile.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/locator/DefaultContainer.h"
 
@@ -18,9 +19,10 @@ std::uint64_t fractionOf(std::uint64_t size, float fraction) {
 }  // namespace
 
 void DownloadManager::Enqueue(std::string url, std::uint64_t size, OnDownload onDonwload,
-                              OnProgress onProgress, std::function<void()> onCancel) {
+                              OnProgress onProgress, std::function<void()> onCancel, std::string file) {
     auto entry = std::make_shared<QueuedJob>();
     entry->job.Url = std::move(url);
+    entry->job.File = std::move(file);
     entry->job.FileSize.totalSize = size;
     std::weak_ptr<QueuedJob> weak = entry;
     entry->job.Task =
@@ -82,20 +84,34 @@ void DownloadManager::run(const std::shared_ptr<QueuedJob>& entry, const Handler
         ActionExtension::SafeCall(handlers.onProgress, self.downloadSizeCache.TotalSize,
                                   self.GetDownloadSize());
     };
-    IResourceDownloadHost::Bound()->RequestDownloadByCdn(
+    auto onBody = [entry, handlers, report](const Bytes& bytes) {
+        report(fractionOf(entry->job.FileSize.totalSize, 1.0f));
+        entry->job.Status = Job::State::Complete;
+        ActionExtension::SafeCall(handlers.onDownload, entry->job.Url, bytes);
+        Instance().startProcess();
+    };
+    auto onFraction = [entry, report](float fraction) {
+        report(fractionOf(entry->job.FileSize.totalSize, fraction));
+    };
+    // What a given-up transfer wrote into the file is of no use to anyone.
+    auto onGivenUp = [entry, handlers] {
+        entry->job.Status = Job::State::Cancel;
+        if (!entry->job.File.empty()) {
+            Engine::AtomicFile::Discard(entry->job.File);
+        }
+        ActionExtension::SafeCall(handlers.onCancel);
+    };
+    const std::shared_ptr<IResourceDownloadHost> host = IResourceDownloadHost::Bound();
+    if (entry->job.File.empty()) {
+        host->RequestDownloadByCdn(entry->job.Url, std::move(onBody), std::move(onFraction), std::move(onGivenUp),
+                                   nullptr);
+        return;
+    }
+    host->RequestDownloadToFileByCdn(
         entry->job.Url,
-        [entry, handlers, report](const Bytes& bytes) {
-            report(fractionOf(entry->job.FileSize.totalSize, 1.0f));
-            entry->job.Status = Job::State::Complete;
-            ActionExtension::SafeCall(handlers.onDownload, entry->job.Url, bytes);
-            Instance().startProcess();
-        },
-        [entry, report](float fraction) { report(fractionOf(entry->job.FileSize.totalSize, fraction)); },
-        [entry, handlers] {
-            entry->job.Status = Job::State::Cancel;
-            ActionExtension::SafeCall(handlers.onCancel);
-        },
-        nullptr);
+        Http::DownloadTarget{Engine::AtomicFile::TemporaryPath(entry->job.File).string(),
+                             entry->job.FileSize.totalSize},
+        std::move(onBody), std::move(onFraction), std::move(onGivenUp));
 }
 
 void DownloadManager::setDone(QueuedJob& entry, std::uint64_t bytes) {

@@ -33,15 +33,20 @@ public:
         enum class State : std::int32_t { Wait = 0, Working = 1, Complete = 2, Cancel = 3 };
 
         std::string Url;
+        // Empty: the body comes to onDonwload in memory. Otherwise it streams to the temporary file of
+        // this path (Engine::AtomicFile::TemporaryPath), bounded by the expected size (or, for a size
+        // of 0, by the setting "download.max_file_bytes"), and onDonwload is handed no bytes: the caller
+        // checks the file and moves it into place.
+        std::string File;
         ProgressSize FileSize;
         State Status = State::Wait;
         // Starts the transfer; none once the queue is discarded.
         std::function<void()> Task;
     };
 
-    // Appends a job in Wait; nothing starts yet.
+    // Appends a job in Wait, for the file when one is given (Job::File); nothing starts yet.
     void Enqueue(std::string url, std::uint64_t size, OnDownload onDonwload, OnProgress onProgress,
-                 std::function<void()> onCancel);
+                 std::function<void()> onCancel, std::string file = {});
     // Starts a run over the queued jobs with max(1, parallel) workers. The run's total is fixed here.
     void StartDownload(std::int32_t parallel = 1, std::function<void()> onComplete = {});
     // Jobs waiting or running.

@@ -38,6 +38,10 @@ public:
     // the download service has given up, onError. onRetry is never called.
     virtual void RequestDownloadByCdn(std::string url, BodyCallback onSuccess, ProgressCallback onProgress,
                                       Action onError, Action onRetry) = 0;
+    // The same with the body written to the target's file, never held in memory: onSuccess is handed
+    // no bytes, the file holds them.
+    virtual void RequestDownloadToFileByCdn(std::string url, Http::DownloadTarget target, BodyCallback onSuccess,
+                                            ProgressCallback onProgress, Action onError) = 0;
     // The standard OK dialog with the text; onOk runs once it has closed.
     virtual void OpenOkDialog(std::string message, Action onOk) = 0;
     // Logs out locally and returns to the title scene.

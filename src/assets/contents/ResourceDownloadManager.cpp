@@ -216,20 +216,24 @@ void ResourceDownloadManager::DownloadAll(Action onComplete, std::function<void(
     }
     for (const Listed& entry : assetList) {
         if (!entry.data->IsDelayedDownload && entry.data->IsDownload()) {
-            addDownloadQueue(*entry.name, entry.data->FileSize, onCancel, onFailed, onUpdateProgless);
+            addDownloadQueue(*entry.name, *entry.data, onCancel, onFailed, onUpdateProgless);
         }
     }
     DownloadManager::Instance().StartDownload(kWorkers, std::move(onComplete));
 }
 
-void ResourceDownloadManager::addDownloadQueue(const std::string& assetName, std::uint64_t size,
+// The package streams to its device file's temporary file, so that however large it is, it is never
+// held in memory; the listed size bounds the transfer.
+void ResourceDownloadManager::addDownloadQueue(const std::string& assetName, const AssetData& entry,
                                                const Action& onCancel, const Action& onFailed,
                                                const std::function<void(float)>& onUpdateProgless) {
     DownloadManager::Instance().Enqueue(
-        IResourceDownloadHost::Bound()->GetResourceUrl(ResourceType::AssetBundle) + assetName, size,
-        [assetName, onFailed](const std::string&, const Bytes& bytes) {
+        IResourceDownloadHost::Bound()->GetResourceUrl(ResourceType::AssetBundle) + assetName, entry.FileSize,
+        [assetName, file = entry.LocalFilePath, onFailed](const std::string&, const Bytes&) {
             ResourceDownloadManager& self = Instance();
-            if (self.find(assetName) && self.saveAsset(assetName, bytes) == WriteResult::Failed) {
+            if (!self.find(assetName)) {
+                Engine::AtomicFile::Discard(file);
+            } else if (self.saveDownloadedAsset(assetName) == WriteResult::Failed) {
                 DownloadManager::Instance().Discard();
                 ActionExtension::SafeCall(onFailed);
             }
@@ -243,7 +247,8 @@ void ResourceDownloadManager::addDownloadQueue(const std::string& assetName, std
         [onCancel] {
             ActionExtension::SafeCall(onCancel);
             DownloadManager::Instance().Discard();
-        });
+        },
+        entry.LocalFilePath);
 }
 
 // A body that is not what the list announced, or a package whose checksum fails, is refused like a
@@ -251,19 +256,54 @@ void ResourceDownloadManager::addDownloadQueue(const std::string& assetName, std
 ResourceDownloadManager::WriteResult ResourceDownloadManager::saveAsset(const std::string& assetName,
                                                                         const Bytes& bytes) {
     AssetData* entry = find(assetName);
-    if (entry->FileSize > 0 && bytes.size() != entry->FileSize) {
-        Debug::LogErrorFormat("{0}: {1} bytes came where the list has {2}", assetName, bytes.size(),
-                              entry->FileSize);
+    if (!isWhole(assetName, *entry, bytes.size(),
+                 [&bytes] { return Engine::AssetPackageFormat::IsIntact(std::span(bytes)); })) {
         return WriteResult::Failed;
     }
-    if (AssetName::IsPackage(assetName) && !Engine::AssetPackageFormat::IsIntact(std::span(bytes))) {
-        Debug::LogErrorFormat("{0}: the package is damaged", assetName);
-        return WriteResult::Failed;
-    }
-    try {
+    return store(*entry, [&] {
         MkDir(LocalAssetPath() + "/" + getDirectoryPath(assetName));
         Engine::AtomicFile::Write(entry->LocalFilePath, IResourceDownloadHost::AsText(bytes));
-        entry->Sync();
+    });
+}
+
+// The same for a package that a download job has left in its device file's temporary file, which takes
+// the device file's place only once it has passed the checks.
+ResourceDownloadManager::WriteResult ResourceDownloadManager::saveDownloadedAsset(const std::string& assetName) {
+    AssetData* entry = find(assetName);
+    const fs::path downloaded = Engine::AtomicFile::TemporaryPath(entry->LocalFilePath);
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(downloaded, error);
+    if (error) {
+        Debug::LogErrorFormat("{0}: the download left no file: {1}", assetName, error.message());
+        return WriteResult::Failed;
+    }
+    if (!isWhole(assetName, *entry, size,
+                 [&downloaded] { return Engine::AssetPackageFormat::IsIntactFile(downloaded); })) {
+        Engine::AtomicFile::Discard(entry->LocalFilePath);
+        return WriteResult::Failed;
+    }
+    return store(*entry, [entry] { Engine::AtomicFile::Commit(entry->LocalFilePath); });
+}
+
+bool ResourceDownloadManager::isWhole(const std::string& assetName, const AssetData& entry, std::uint64_t size,
+                                      const std::function<bool()>& packageIntact) {
+    if (entry.FileSize > 0 && size != entry.FileSize) {
+        Debug::LogErrorFormat("{0}: {1} bytes came where the list has {2}", assetName, size, entry.FileSize);
+        return false;
+    }
+    if (AssetName::IsPackage(assetName) && !packageIntact()) {
+        Debug::LogErrorFormat("{0}: the package is damaged", assetName);
+        return false;
+    }
+    return true;
+}
+
+// Puts the device file in place, then records it as current in the entry and the local list.
+ResourceDownloadManager::WriteResult ResourceDownloadManager::store(AssetData& entry,
+                                                                    const std::function<void()>& putFile) {
+    try {
+        putFile();
+        entry.Sync();
         writeLocalList();
     } catch (const std::exception& error) {
         Debug::LogException(error);

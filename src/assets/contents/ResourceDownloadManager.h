@@ -21,8 +21,9 @@ namespace Brevant::Core::Manager {
 // Keeps the device copy of the downloadable content in step with the list "v0" that the content
 // network publishes for the current resource version. It compares that list with the local list
 // "list.bytes" to learn what is missing or out of date, reports the bytes the start-up set lacks,
-// downloads that set three at a time through the download queue, lets the loaders fetch any other
-// package when first asked for, and deletes the files of packages the list no longer names.
+// downloads that set three at a time through the download queue, each package streamed to its file
+// and bounded by its listed size, lets the loaders fetch any other package when first asked for, and
+// deletes the files of packages the list no longer names.
 //
 // A list name becomes a path below the cache folder only when it is safe (AssetName::IsSafe): a server
 // list with another name is refused, a local record with one is skipped, so nothing outside the folder
@@ -108,15 +109,19 @@ private:
     bool addLine(std::string_view line);
     void onDownloadCRC(const std::function<void(std::uint64_t)>& onSuccess);
     Engine::Routine deleteDisusedAssets(std::vector<std::unique_ptr<AssetData>> disused);
-    void addDownloadQueue(const std::string& assetName, std::uint64_t size, const Action& onCancel,
+    void addDownloadQueue(const std::string& assetName, const AssetData& entry, const Action& onCancel,
                           const Action& onFailed, const std::function<void(float)>& onUpdateProgless);
     WriteResult saveAsset(const std::string& assetName, const Bytes& bytes);
+    WriteResult saveDownloadedAsset(const std::string& assetName);
+    // The body has the listed size (when the list gives one) and, for a package, its checksum holds.
+    static bool isWhole(const std::string& assetName, const AssetData& entry, std::uint64_t size,
+                        const std::function<bool()>& packageIntact);
+    WriteResult store(AssetData& entry, const std::function<void()>& putFile);
     void writeLocalList() const;
     static void MkDir(const std::string& folder);
     static std::string getDirectoryPath(std::string_view assetName);
     static std::string getLocalFileName(std::string_view assetName);
     static Engine::Routine deleteLocalAsset(Action OnEnd);
-    static std::string devicePath(std::string_view assetName);
 
     AssetData* find(std::string_view assetName) const;
     void stopDisusedDeletion();

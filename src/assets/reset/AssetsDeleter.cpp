@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 
 #include "engine/routine/WaitInstructions.h"
@@ -15,6 +16,7 @@
 #include "player/DataManager.h"
 #include "storage/kvs/KvsManager.h"
 #include "storage/master/MasterDBManager.h"
+#include "storage/records/LocalDBManager.h"
 #include "ui/widgets/LoadingSign.h"
 
 namespace Brevant::Core::Utility {
@@ -58,8 +60,8 @@ Engine::WaitUntil endOf(const std::shared_ptr<ClearStep>& step) {
     return Engine::WaitUntil{[step] { return step->ended; }};
 }
 
-// The preference objects, the local asset list and the files of two per-user tables, in one go; each
-// is tried whatever became of the one before.
+// The preference objects, the local asset list, the files of two per-user tables and the player files
+// that stayed damaged, in one go; each is tried whatever became of the one before.
 bool clearStoredRecords() {
     Manager::DataManager& data = Manager::DataManager::Instance();
     bool succeeded = !runClearStep("empty the stored preferences", [] {
@@ -74,6 +76,15 @@ bool clearStoredRecords() {
     succeeded =
         !runClearStep("delete the follow history", [&data] { data.FollowHistory()->DeleteFile(); })->failed &&
         succeeded;
+    // A player file that stayed damaged fails its class's every write until it is gone.
+    succeeded = !runClearStep("delete the damaged player files",
+                              [] {
+                                  if (!Manager::LocalDBManager::DeleteDamagedFiles()) {
+                                      throw std::runtime_error("a damaged player file stays");
+                                  }
+                              })
+                     ->failed &&
+                succeeded;
     return succeeded;
 }
 

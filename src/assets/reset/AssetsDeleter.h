@@ -8,8 +8,9 @@ namespace Brevant::Core::Utility {
 
 // Removes everything the game has downloaded or stored on the device, so that the next start behaves
 // like a first one: the game's files (User, System, and the music and voice banks of Sound), the stored
-// preference objects, the local asset list, the files of the opened-contents and follow tables, the
-// stored versions, the stage flags, the master tables and the downloaded packages.
+// preference objects, the local asset list, the files of the opened-contents and follow tables and the
+// player files that stayed damaged (LocalDBManager::DamagedFiles), the stored versions, the stage flags,
+// the master tables and the downloaded packages.
 //
 // Each step begins when the one before has called back, under the busy sign. A step the file system
 // refuses is logged and the clear goes on: the sign always goes down at the end, and OnEnd runs once,

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetPackageFormat.h"
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 #include <utility>
 
@@ -30,6 +31,35 @@ bool AssetPackageFormat::IsIntact(std::span<const std::uint8_t> bytes) {
     }
     const std::span<const std::uint8_t> body = bytes.first(bytes.size() - ChecksumSize);
     return Crc32::Of(body) == readLittle(bytes, bytes.size() - ChecksumSize, ChecksumSize);
+}
+
+bool AssetPackageFormat::IsIntactFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    std::ifstream in(file, std::ios::binary);
+    if (error || !in || size < HeaderSize + ChecksumSize) {
+        return false;
+    }
+    constexpr std::size_t kPiece = 64 * 1024;
+    std::vector<std::uint8_t> piece(kPiece);
+    Crc32 crc;
+    bool magic = false;
+    for (std::uintmax_t left = size - ChecksumSize; left > 0;) {
+        const auto count = static_cast<std::size_t>(std::min<std::uintmax_t>(left, kPiece));
+        if (!in.read(reinterpret_cast<char*>(piece.data()), static_cast<std::streamsize>(count))) {
+            return false;
+        }
+        if (!magic && !(magic = std::equal(Magic.begin(), Magic.end(), piece.begin()))) {
+            return false;
+        }
+        crc.Update(std::span(piece).first(count));
+        left -= count;
+    }
+    std::array<std::uint8_t, ChecksumSize> stored{};
+    if (!in.read(reinterpret_cast<char*>(stored.data()), ChecksumSize)) {
+        return false;
+    }
+    return crc.Value() == readLittle(stored, 0, ChecksumSize);
 }
 
 std::optional<std::vector<AssetPackageFormat::Entry>> AssetPackageFormat::ReadIndex(

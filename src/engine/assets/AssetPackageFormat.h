@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,6 +34,9 @@ public:
     // checksum, beginning with the magic, and ending with the CRC-32 of all that comes before. It
     // does not read the index.
     static bool IsIntact(std::span<const std::uint8_t> bytes);
+    // The same test of a file, read a piece at a time so that a large one is never held whole; false
+    // for a file that cannot be read.
+    static bool IsIntactFile(const std::filesystem::path& file);
     // The entries of a package of this version, in index order. None when the bytes are too short or
     // lack the magic, the version is another, or the index runs past the data, names an unknown kind, an
     // empty name, bytes outside the data, or one kind and name twice. It does not check the checksum: a

@@ -13,6 +13,7 @@
 #include "engine/core/Session.h"
 #include "engine/events/PointerEvents.h"
 #include "engine/layout/LayoutPass.h"
+#include "engine/loop/FrameTimes.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Rendering.h"
@@ -97,6 +98,7 @@ void runFixedSteps(LoopState& s, World& world) {
 }  // namespace
 
 void Loop::Step(float deltaSeconds) {
+    const auto frameStart = std::chrono::steady_clock::now();
     BindMainThread();
     LoopState& s = loopState();
     World& world = World::Get();
@@ -125,6 +127,7 @@ void Loop::Step(float deltaSeconds) {
     world.FlushDestroyed();
     s.backend->Present();
     runHooks(s, FramePhase::Render);
+    FrameTimes::Record(std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
 }
 
 void Loop::StepRealTime() {

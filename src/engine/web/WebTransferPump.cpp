@@ -95,17 +95,45 @@ bool WebTransferPump::WaitForActivity(int maxMilliseconds) {
     return true;
 }
 
+bool WebTransferPump::AdvanceUntil(std::chrono::steady_clock::time_point until) {
+    for (;;) {
+        if (woken_.exchange(false)) {
+            return true;
+        }
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        if (!requests_.empty()) {
+            // Holding every running request keeps each one alive while the library may call into it.
+            std::vector<std::shared_ptr<WebRequest>> live = liveRequests();
+            perform();
+        }
+        // With no socket to watch this is a sleep that a Wake cuts short.
+        curl_multi_poll(multi_, nullptr, 0, static_cast<int>(left.count()), nullptr);
+    }
+}
+
+void WebTransferPump::Wake() {
+    woken_.store(true);
+    curl_multi_wakeup(multi_);
+}
+
+void WebTransferPump::perform() {
+    int running = 0;
+    inPerform_ = true;
+    curl_multi_perform(multi_, &running);
+    inPerform_ = false;
+    applyDeferred();
+}
+
 void WebTransferPump::step() {
     if (requests_.empty()) {
         return;
     }
     // Holding every running request keeps each one alive while the library may call into it.
     std::vector<std::shared_ptr<WebRequest>> live = liveRequests();
-    int running = 0;
-    inPerform_ = true;
-    curl_multi_perform(multi_, &running);
-    inPerform_ = false;
-    applyDeferred();
+    perform();
 
     struct Ended {
         std::shared_ptr<WebRequest> request;

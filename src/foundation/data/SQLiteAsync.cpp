@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Session.h"
+#include "engine/loop/FramePacer.h"
 #include "engine/routine/Routine.h"
 #include "foundation/data/SQLiteAsyncStoppedError.h"
 #include "foundation/extensions/ActionExtension.h"
@@ -14,6 +16,13 @@ namespace {
 
 // Bounds both the reaction to switching off and the cost of a missed wake-up.
 constexpr auto kNewTaskWait = std::chrono::milliseconds(100);
+
+// The main-thread callbacks' run between frames, and the worker component whose it is: a replaced
+// component's end leaves its successor's run in place.
+struct BetweenFramesHandOver {
+    Engine::FramePacer::WorkId work = 0;
+    const SQLiteAsync* owner = nullptr;
+};
 
 }  // namespace
 
@@ -64,12 +73,23 @@ void SQLiteAsync::enqueue(TaskInfo info) {
         }
     }
     info.Error = std::make_exception_ptr(SQLiteAsyncStoppedError());
-    std::lock_guard lock(doneLock_);
-    doneQueueForMainThread.push_back(std::move(info));
+    {
+        std::lock_guard lock(doneLock_);
+        doneQueueForMainThread.push_back(std::move(info));
+    }
+    Engine::FramePacer::Wake();
 }
 
 void SQLiteAsync::OnCreate() {
     SingletonComponent::OnCreate();
+    // Between frames too: a chain of tasks, each added by the last one's callback (the master tables'
+    // expansion), then runs as fast as the worker does rather than a task a frame.
+    BetweenFramesHandOver& handOver = Engine::Session::Current().Get<BetweenFramesHandOver>();
+    if (handOver.owner) {
+        Engine::FramePacer::RemoveBetweenFramesWork(handOver.work);
+    }
+    handOver.owner = this;
+    handOver.work = Engine::FramePacer::AddBetweenFramesWork([this] { callbackTasksInMainThread(false); });
     StartRoutine(std::make_shared<Engine::FunctionEnumerator>([this](std::any&) {
         callbackTasksInMainThread(false);
         return true;
@@ -90,6 +110,11 @@ void SQLiteAsync::OnDisable() {
 }
 
 void SQLiteAsync::OnDestroy() {
+    if (BetweenFramesHandOver& handOver = Engine::Session::Current().Get<BetweenFramesHandOver>();
+        handOver.owner == this) {
+        Engine::FramePacer::RemoveBetweenFramesWork(handOver.work);
+        handOver.owner = nullptr;
+    }
     stopWorker();
     // Nothing is switched on again after this: what still waits for the main thread is delivered now.
     callbackTasksInMainThread(true);
@@ -148,8 +173,11 @@ void SQLiteAsync::runTask(TaskInfo info) {
             return;
         }
     }
-    std::lock_guard lock(doneLock_);
-    doneQueueForMainThread.push_back(std::move(info));
+    {
+        std::lock_guard lock(doneLock_);
+        doneQueueForMainThread.push_back(std::move(info));
+    }
+    Engine::FramePacer::Wake();
 }
 
 void SQLiteAsync::callbackTasksInMainThread(bool evenWhenSwitchedOff) {

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/core/Session.h"
+#include "engine/loop/FramePacer.h"
 #include "engine/thread/BackgroundThread.h"
 #include "foundation/log/Debug.h"
 #include "foundation/routines/SequencedCoroutine.h"
@@ -19,6 +20,9 @@ struct MainThreadActions {
     // Written under the lock, read once per frame without it: a post racing that read is seen at the
     // next frame, since the flag is cleared only together with the count that is drained.
     std::atomic<bool> hasMainThreadActions{false};
+    // The runner component whose frames take the actions, which also takes them between frames.
+    Engine::Ref<SolvaneCoroutine> handingOverBetweenFrames;
+    Engine::FramePacer::WorkId betweenFramesWork = 0;
 };
 
 MainThreadActions& mainThreadActions() {
@@ -80,12 +84,27 @@ void SolvaneCoroutine::RunInMainThread(std::function<void()> action) {
         return;
     }
     MainThreadActions& actions = mainThreadActions();
-    std::lock_guard guard(actions.lock);
-    actions.queue.push_back(std::move(action));
-    actions.hasMainThreadActions.store(true);
+    {
+        std::lock_guard guard(actions.lock);
+        actions.queue.push_back(std::move(action));
+        actions.hasMainThreadActions.store(true);
+    }
+    Engine::FramePacer::Wake();
 }
 
 void SolvaneCoroutine::OnUpdate() {
+    // Between frames too, from this component's first frame: an answer decoded on a worker is handled
+    // as soon as it is, and a routine waiting for it goes on in the next frame instead of the one after.
+    if (MainThreadActions& actions = mainThreadActions(); actions.handingOverBetweenFrames.Get() != this) {
+        Engine::FramePacer::RemoveBetweenFramesWork(actions.betweenFramesWork);
+        actions.handingOverBetweenFrames = this;
+        actions.betweenFramesWork =
+            Engine::FramePacer::AddBetweenFramesWork([self = actions.handingOverBetweenFrames] {
+                if (self && self->IsActiveAndEnabled()) {
+                    runMainThreadActions();
+                }
+            });
+    }
     SequencedCoroutine::step();
     runMainThreadActions();
 }

@@ -34,6 +34,7 @@
 #include "framework/startup/TermsOfServiceController.h"
 #include "framework/startup/TitleViewBuilder.h"
 #include "framework/startup/TopMenuTemplate.h"
+#include "scenes/draws/SceneGachaController.h"
 #include "scenes/home/SceneHomeController.h"
 #include "scenes/home/UIPopupContactController.h"
 #include "scenes/loading/SceneLoadingBuilder.h"
@@ -50,6 +51,7 @@
 #include "ui/common/HelpPopupTemplate.h"
 #include "ui/common/ItemIconTemplate.h"
 #include "ui/common/LoadingSignTemplate.h"
+#include "ui/common/NameInputTemplate.h"
 #include "ui/common/SceneChangeTemplate.h"
 #include "ui/common/TutorialArrowTemplate.h"
 #include "ui/common/UIEffectCanvasTemplate.h"
@@ -111,6 +113,8 @@ void StartupScenes::Register(const std::string& streamingAssets) {
                                    [moviePath] { Scenes::Loading::SceneLoadingBuilder::Build(moviePath); });
     Engine::SceneManager::Register(Scenes::Home::SceneHomeController::SceneName,
                                    Scenes::Home::SceneHomeController::Build);
+    Engine::SceneManager::Register(Scenes::Gacha::SceneGachaController::SceneName,
+                                   Scenes::Gacha::SceneGachaController::Build);
     Engine::SceneManager::Register(Scenes::Puzzle::ScenePuzzle::SceneName,
                                    Scenes::Puzzle::ScenePuzzleBuilder::Build);
     Engine::SceneManager::Register(Scenes::GameResult::SceneGameResultController::SceneName,
@@ -213,7 +217,8 @@ void StartupScenes::registerBootAssets() {
             auto* tutorial = set.AddComponent<PellamMC::MCSceneAssets>();
             tutorial->DirectoryName = "Tutorial";
             tutorial->IsDontDestroyOnLoad = true;
-            tutorial->Assets = {commonPart("TutorialArrow", UI::TutorialArrowTemplate::Build)};
+            tutorial->Assets = {commonPart("TutorialArrow", UI::TutorialArrowTemplate::Build),
+                                commonPart("UIPopUpNameInput", UI::NameInputTemplate::Build)};
             auto* help = set.AddComponent<PellamMC::MCSceneAssets>();
             help->DirectoryName = "Help";
             help->IsDontDestroyOnLoad = true;

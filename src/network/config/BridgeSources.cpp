@@ -1,6 +1,7 @@
 #include "network/config/BridgeSources.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -91,8 +92,12 @@ void connectTutorial(PlayerRequests& requests) {
                 Extensions::ActionExtension::SafeCall(onError);
             });
     };
-    requests.openTutorialHelp = [](bool forceLook, auto pages, auto onQuit) {
-        UI::UIPopupHelp::OpenTutorial(forceLook, std::move(pages), std::move(onQuit));
+    requests.openTutorialHelp = [](bool forceLook, auto pages, std::function<void()> onQuit) {
+        // A help that cannot be shown counts as closed at once: the tutorial's open mark and whatever
+        // waits for the close would otherwise wait for a popup that never comes.
+        if (!UI::UIPopupHelp::OpenTutorial(forceLook, std::move(pages), onQuit)) {
+            Extensions::ActionExtension::SafeCall(onQuit);
+        }
     };
     requests.completeTutorial = [] { Adjust::AdjustController::OnCompleteTutorial(); };
 }

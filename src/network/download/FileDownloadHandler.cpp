@@ -1,5 +1,8 @@
 #include "network/download/FileDownloadHandler.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <system_error>
@@ -21,8 +24,9 @@ std::atomic<bool>& warned() {
 
 }  // namespace
 
-FileDownloadHandler::FileDownloadHandler(const std::filesystem::path& file, std::size_t bufferLength)
-    : fs_(std::fopen(file.c_str(), "wb")), bufLen_(bufferLength) {
+FileDownloadHandler::FileDownloadHandler(const std::filesystem::path& file, std::size_t bufferLength,
+                                         std::uint64_t maxBytes)
+    : fs_(std::fopen(file.c_str(), "wb")), bufLen_(bufferLength), maxBytes_(maxBytes) {
     if (!fs_) {
         throw std::system_error(errno, std::generic_category(), "cannot create " + file.string());
     }
@@ -39,6 +43,12 @@ bool FileDownloadHandler::ReceiveData(std::span<const std::uint8_t> data) {
                                     "IConnectionConfig.GetDownloaderBufferSize({0})",
                                     bufLen_));
     }
+    if (!refused_ && overBound(data.size())) {
+        refuse(offset_ + data.size());
+    }
+    if (refused_ || failed_) {
+        return false;
+    }
     if (!fs_ || std::fwrite(data.data(), 1, data.size(), fs_) != data.size()) {
         failed_ = true;
         return false;
@@ -49,14 +59,30 @@ bool FileDownloadHandler::ReceiveData(std::span<const std::uint8_t> data) {
 
 void FileDownloadHandler::ReceiveContentLength(std::uint64_t contentLength) {
     length_ = contentLength;
+    if (maxBytes_ > 0 && contentLength > maxBytes_ && !refused_) {
+        refuse(contentLength);
+    }
 }
 
+bool FileDownloadHandler::overBound(std::size_t more) const {
+    return maxBytes_ > 0 && more > maxBytes_ - std::min(offset_, maxBytes_);
+}
+
+void FileDownloadHandler::refuse(std::uint64_t bytes) {
+    refused_ = true;
+    Engine::Log::Warning(CompositeFormat::Format("[FileDownloadOperation] {0} bytes or more came where at most {1} may",
+                                                 bytes, maxBytes_));
+}
+
+// The file is moved into place once complete, and a rename that a power loss could make land before the
+// bytes would leave an empty or short file under the right name.
 bool FileDownloadHandler::CompleteContent() {
     if (fs_) {
-        failed_ = std::fclose(fs_) != 0 || failed_;
+        const bool flushed = std::fflush(fs_) == 0 && ::fsync(::fileno(fs_)) == 0;
+        failed_ = std::fclose(fs_) != 0 || !flushed || failed_;
         fs_ = nullptr;
     }
-    return !failed_;
+    return !failed_ && !refused_;
 }
 
 float FileDownloadHandler::GetProgress() const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "network/download/DownloadTarget.h"
 #include "network/http/Connection.h"
 #include "network/http/PostConnection.h"
 
@@ -18,8 +19,10 @@ class IDownloadErrorHandler;
 // list. The first failure of a batch goes to the download error handler, which asks the player; until
 // the answer, further failures only mark their jobs and new jobs wait. Retry sends every failed job
 // again and starts the waiting ones; Abandon cancels every job that is not running. A job's answer is
-// bounded by the setting "download.max_file_bytes" (512 MiB when unset), not by the API answers' bound.
-// Main thread only.
+// bounded by the setting "download.max_file_bytes" (512 MiB when unset), not by the API answers' bound;
+// a job with a target streams its body to the target's file, bounded by the target, and holds none of it.
+// A target's file that the disk cannot take ends the job at once, as delivered without a file, never
+// asking the player. Main thread only.
 class HttpDownload : public std::enable_shared_from_this<HttpDownload> {
 public:
     enum class Status : std::int32_t { Wait = 0, Connecting = 1, Error = 2 };
@@ -41,10 +44,14 @@ public:
         bool IsPost = false;
         Engine::WebRequest::SharedBytes PostData;
         HeaderTable Headers;
+        std::optional<DownloadTarget> Target;
     };
 
     // A GET job. It starts at once unless some job waits for the player's answer.
     static std::shared_ptr<HttpDownload> Request(std::string url, RequestCallback onSuccess,
+                                                 RequestCallback onProgress, CancelCallback onCancel);
+    // A GET job whose body goes to the target's file; onSuccess's request then holds no body.
+    static std::shared_ptr<HttpDownload> Request(std::string url, DownloadTarget target, RequestCallback onSuccess,
                                                  RequestCallback onProgress, CancelCallback onCancel);
     // A POST job with the body (none: a single zero byte) and the headers.
     static std::shared_ptr<HttpDownload> Request(std::string url, std::optional<Bytes> data,
@@ -77,8 +84,11 @@ private:
 
     static std::shared_ptr<HttpDownload> add(std::shared_ptr<Solvane::Http::Connection> connection,
                                              RequestCallback onSuccess, RequestCallback onProgress,
-                                             CancelCallback onCancel);
+                                             CancelCallback onCancel,
+                                             std::optional<DownloadTarget> target = std::nullopt);
     void relayTo(const std::shared_ptr<IDownloadErrorHandler>& handler);
+    // Tells the caller the job has ended with the request, and leaves the list.
+    void delivered(const WebRequest& request);
     void failed(const Solvane::Http::SolvaneHttpException& exception,
                 const std::shared_ptr<IDownloadErrorHandler>& handler);
     void start();
@@ -90,6 +100,9 @@ private:
     RequestCallback callbackSuccess;
     RequestCallback callbackProgress;
     CancelCallback callbackCancel;
+    std::optional<DownloadTarget> target;
+    // Set by the target's writer when the disk failed at the latest start.
+    std::shared_ptr<bool> diskFailed;
     std::int32_t retryCount = 0;
     Status status = Status::Wait;
 };

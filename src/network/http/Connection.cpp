@@ -154,8 +154,11 @@ void Connection::setUserAgent() {
 
 Connection::Request Connection::makeRequest() {
     www = createWWW();
-    if (www) {
-        // Every answer of a connection is held in memory whole, so the build sets how large one may be.
+    if (www && receiveHandler_) {
+        www->SetReceiveHandler(receiveHandler_());
+        www->SetReceiveBufferSize(receiveBufferSize_);
+    } else if (www) {
+        // An answer held in memory is held whole, so the build sets how large one may be.
         www->SetMaxBodyBytes(maxAnswerBytes_ ? *maxAnswerBytes_
                                              : std::stoull(Engine::Settings::Get("api.max_answer_bytes")));
     }

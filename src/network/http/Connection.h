@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,7 +22,7 @@ namespace Solvane::Http {
 // One frame after it ends it closes: the operation is dropped and the platform request disposed
 // (unless detached), so finish and error handlers read the answer at once. Only then can it start again.
 // An answer larger than its bound, by default the setting "api.max_answer_bytes", fails as a network
-// error while it streams in.
+// error while it streams in; an answer given to a receive handler is the handler's to bound.
 // Main thread only. Make connections through the kinds' Create functions: a started connection keeps
 // itself alive until it has closed.
 //
@@ -51,6 +52,13 @@ public:
     void SetTag(std::any tag);
     // The most bytes an answer may have, in place of the API answers' bound; from the next start.
     void SetMaxAnswerBytes(std::uint64_t bytes) { maxAnswerBytes_ = bytes; }
+    // From the next start the body goes to a handler that `make` makes afresh at each start (a retry
+    // starts over), in chunks of at most bufferSize bytes (0: the platform's choice), and is not held.
+    using ReceiveHandlerFactory = std::function<Engine::WebReceiveHandler()>;
+    void SetReceiveHandler(ReceiveHandlerFactory make, std::size_t bufferSize = 0) {
+        receiveHandler_ = std::move(make);
+        receiveBufferSize_ = bufferSize;
+    }
 
     // The answer's headers (names in upper case); empty until an answer came.
     const HeaderTable& ResponseHeaders() const { return responseHeaders_; }
@@ -115,6 +123,8 @@ private:
     std::any tag_;
     float timeout_;
     std::optional<std::uint64_t> maxAnswerBytes_;
+    ReceiveHandlerFactory receiveHandler_;
+    std::size_t receiveBufferSize_ = 0;
     std::string url_;
     HeaderTable headers_;
     HeaderTable responseHeaders_;

@@ -129,12 +129,24 @@ NetworkManager::HeaderTable maintenanceHeaders() {
     return headers;
 }
 
-Engine::Routine downloadByCdn(std::string url, NetworkManager::BodyCallback onSuccess,
-                              NetworkManager::ProgressCallback onProgress,
-                              NetworkManager::CancelAction onError) {
-    if (!Config::EnvironmentDefine::IsPermitAkamai()) {
+// A download into memory, or into the target's file.
+void requestDownload(std::string url, const std::optional<Http::DownloadTarget>& target,
+                     NetworkManager::BodyCallback onSuccess, NetworkManager::ProgressCallback onProgress,
+                     NetworkManager::CancelAction onError) {
+    if (target) {
+        NetworkManager::RequestDownload(std::move(url), *target, std::move(onSuccess), std::move(onProgress),
+                                        std::move(onError));
+    } else {
         NetworkManager::RequestDownload(std::move(url), std::move(onSuccess), std::move(onProgress),
                                         std::move(onError), nullptr);
+    }
+}
+
+Engine::Routine downloadByCdn(std::string url, std::optional<Http::DownloadTarget> target,
+                              NetworkManager::BodyCallback onSuccess, NetworkManager::ProgressCallback onProgress,
+                              NetworkManager::CancelAction onError) {
+    if (!Config::EnvironmentDefine::IsPermitAkamai()) {
+        requestDownload(std::move(url), target, std::move(onSuccess), std::move(onProgress), std::move(onError));
         co_return;
     }
     auto built = std::make_shared<std::string>();
@@ -147,8 +159,7 @@ Engine::Routine downloadByCdn(std::string url, NetworkManager::BodyCallback onSu
         ActionExtension::SafeCall(onError);
         co_return;
     }
-    NetworkManager::RequestDownload(*built, std::move(onSuccess), std::move(onProgress), std::move(onError),
-                                    nullptr);
+    requestDownload(*built, target, std::move(onSuccess), std::move(onProgress), std::move(onError));
 }
 
 }  // namespace
@@ -162,11 +173,11 @@ void NetworkReactions::Bind(NetworkLinks& links) {
     links.requestLogin = &requestLogin;
     links.requestMaintenance = &requestMaintenance;
     links.notifyLogout = &notifyLogout;
-    links.downloadByCdn = [](std::string url, NetworkManager::BodyCallback onSuccess,
-                             NetworkManager::ProgressCallback onProgress,
+    links.downloadByCdn = [](std::string url, std::optional<Http::DownloadTarget> target,
+                             NetworkManager::BodyCallback onSuccess, NetworkManager::ProgressCallback onProgress,
                              NetworkManager::CancelAction onError) {
-        CoroutineManager::Coroutine(
-            downloadByCdn(std::move(url), std::move(onSuccess), std::move(onProgress), std::move(onError)));
+        CoroutineManager::Coroutine(downloadByCdn(std::move(url), std::move(target), std::move(onSuccess),
+                                                  std::move(onProgress), std::move(onError)));
     };
 }
 

@@ -17,6 +17,13 @@ void ResourceDownloadHost::RequestDownloadByCdn(std::string url, BodyCallback on
                                          std::move(onError), std::move(onRetry));
 }
 
+void ResourceDownloadHost::RequestDownloadToFileByCdn(std::string url, Http::DownloadTarget target,
+                                                      BodyCallback onSuccess, ProgressCallback onProgress,
+                                                      Action onError) {
+    NetworkManager::RequestDownloadByCdn(std::move(url), std::move(target), std::move(onSuccess),
+                                         std::move(onProgress), std::move(onError));
+}
+
 void ResourceDownloadHost::OpenOkDialog(std::string message, Action onOk) {
     UI::UIDialogOk::Open(std::move(message), std::move(onOk));
 }

@@ -13,6 +13,8 @@ public:
     std::string GetResourceUrl(Config::ResourceType type) override;
     void RequestDownloadByCdn(std::string url, BodyCallback onSuccess, ProgressCallback onProgress,
                               Action onError, Action onRetry) override;
+    void RequestDownloadToFileByCdn(std::string url, Http::DownloadTarget target, BodyCallback onSuccess,
+                                    ProgressCallback onProgress, Action onError) override;
     void OpenOkDialog(std::string message, Action onOk) override;
     void LogoutToTitle() override;
 };

@@ -35,12 +35,15 @@ void applyTutorial(const Parameter::Mission& reply) {
         static_cast<ClientData::TutorialStep>(tutorial.process), tutorial.isClear, tutorial.isStageClear);
 }
 
-// The reply kind's own effects on the model and on the play's flags.
+// The reply kind's own effects on the model and on the play's flags. An event's missions keep its event
+// data, which the result pages read for the steps climbed and the macarons counted.
 void applyKind(Reply& reply, Missions& missions) {
     auto& data = DataManager::Instance();
     if (const auto* tower = std::get_if<Parameter::Tower>(&reply)) {
+        data.GetMissions().EventTower().SetClearInfo(tower->eventData);
         missions.isMusicMissionClear = tower->eventData.stage.baseStep == Define::GameDefine::MaxMissionStep;
     } else if (const auto* macaron = std::get_if<Parameter::Macaron>(&reply)) {
+        data.GetMissions().EventMacaron().SetClearInfo(macaron->eventData);
         const auto& bonus = macaron->eventData.bonusResult;
         data.IsClearBonusStage = !bonus.empty() && bonus.front().isClear;
         if (!bonus.empty()) {

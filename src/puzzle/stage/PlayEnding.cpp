@@ -39,7 +39,7 @@ constexpr uint64_t kBoostScorePercent = 10;
 }  // namespace
 
 bool PlayEnding::IsNeedLastBonusExec() const {
-    return (play_.tapBlockMng && !play_.tapBlockMng->GetBombArray().empty()) ||
+    return (play_.tapBlockMng && !play_.tapBlockMng->Bombs().GetBombArray().empty()) ||
            play_._skillConductor.IsSkillEnable();
 }
 
@@ -65,12 +65,12 @@ Engine::Routine PlayEnding::lastBonusRoutine(std::function<void(Engine::Vec3)> d
                                              std::function<void(std::function<void()>)> didSkillEffect) {
     play_.tapBlockMng->AllBlockHighLightOff();
     const PuzzleOptions& options = PuzzleOptions::Current();
-    for (auto bombs = play_.tapBlockMng->GetBombArray(); !bombs.empty();
-         bombs = play_.tapBlockMng->GetBombArray()) {
+    for (auto bombs = play_.tapBlockMng->Bombs().GetBombArray(); !bombs.empty();
+         bombs = play_.tapBlockMng->Bombs().GetBombArray()) {
         BlockItem& bomb = *bombs.front();
         const float range = bomb.GetDetonationRange();
         bomb.HighLight(true);
-        for (BlockItem* piece : play_.tapBlockMng->GetAroundBlockList(bomb, range)) {
+        for (BlockItem* piece : play_.tapBlockMng->Bombs().GetAroundBlockList(bomb, range)) {
             if (piece->IsBomb() || piece->IsMacaron()) {
                 continue;
             }
@@ -88,7 +88,7 @@ Engine::Routine PlayEnding::lastBonusRoutine(std::function<void(Engine::Vec3)> d
         ActionExtension::SafeCall(didEffect, at);
         co_yield Engine::WaitForSeconds{options.LastBonusWaitAfterBombEfx()};
         play_.noticeBomb(bomb);
-        play_.tapBlockMng->ExplosionBomb(bomb, true, range);
+        play_.tapBlockMng->Bombs().ExplosionBomb(bomb, true, range);
         const BlockMngBase::stBombEffect effect = play_.Scoring().bombEffect();
         if (kind == BombType::eCoin) {
             play_._coinConductor.AddGotCoinTotal(effect.coin,

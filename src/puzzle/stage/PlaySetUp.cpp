@@ -157,7 +157,7 @@ void PlaySetUp::bindBoard() {
     }
     BlockManagerWithTap& board = *play_.tapBlockMng;
     board.OnBlockTap = [this](BlockItem& piece) {
-        play_.tapBlockMng->TapBlock(piece, [this](BlockItem& tapped) { play_.tapBlock(&tapped); });
+        play_.tapBlockMng->Taps().TapBlock(piece, [this](BlockItem& tapped) { play_.tapBlock(&tapped); });
     };
     board.BombCreateEfxFunc = [this](Engine::Vec3 at) {
         ActionExtension::SafeCall(play_.BombCrateEfxFunc, at);

@@ -191,6 +191,14 @@ void ScenePuzzleModel::OnSpecialSkill(std::function<void()> onEnd) {
 
 void ScenePuzzleModel::bootSkill(const App::ClientData::ISkillDataHolder* holder,
                                  std::function<void()> onEnd) {
+    // The time-gain kind moves no piece: the board has no executor for it, and its time is the clock's.
+    if (holder && holder->SkillType() == SkillDefine::ESkillType::eTimerGain) {
+        if (const auto& config = holder->SkillConfig()) {
+            _Timer.AddTime(config->skillTime);
+        }
+        ActionExtension::SafeCall(onEnd);
+        return;
+    }
     if (!tapBlockMng) {
         ActionExtension::SafeCall(onEnd);
         return;
@@ -228,7 +236,7 @@ void ScenePuzzleModel::OnBtnFan() {
         return;
     }
     StageServices::PlayPreset(Define::SoundDefine::MainPuzzle::SeShuffle);
-    tapBlockMng->OnFunButton();
+    tapBlockMng->Fan().OnFunButton();
 }
 
 void ScenePuzzleModel::updateTap() {
@@ -256,7 +264,7 @@ void ScenePuzzleModel::updateTap() {
         const Engine::Touch touch = Engine::Input::GetTouch(i);
         const bool candidate = enableRepeatTap ? gate.IsRepeat() : touch.phase == Engine::TouchPhase::Began;
         if (candidate && tapBlockMng &&
-            tapBlockMng->Tap(Engine::Vec3{touch.x, touch.y, 0.0f},
+            tapBlockMng->Taps().Tap(Engine::Vec3{touch.x, touch.y, 0.0f},
                              [this](BlockItem& block) { tapBlock(&block); })) {
             hitFingerId = touch.fingerId;
             hit = true;
@@ -284,7 +292,7 @@ void ScenePuzzleModel::updateCounters(float deltaTime) {
         _Timer.Update(deltaTime);
     }
     if (!_feverConductor.IsFever()) {
-        if (!tapBlockMng || !tapBlockMng->IsDeletingBlocks()) {
+        if (!tapBlockMng || !tapBlockMng->Ripple().IsDeletingBlocks()) {
             _comboConductor.UpdateTimer(deltaTime);
         }
         _feverConductor.UpdateFeverSubTimer(deltaTime);

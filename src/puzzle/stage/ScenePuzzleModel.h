@@ -172,7 +172,7 @@ public:
     int32_t GetComboCount() const { return _comboConductor.ComboCount(); }
     int32_t GetMaxCombo() const { return _comboConductor.MaxComboCount(); }
     int32_t GetMaxChain() const { return _chainConductor.GetMaxChain(); }
-    const std::map<int32_t, int32_t>& GetChainCounts() const { return _chainConductor.Values(); }
+    const ChainConductor::Table& GetChainCounts() const { return _chainConductor.Values(); }
     const std::map<int32_t, int32_t>& GetTreasureBoxCount() const {
         return _treasureBoxConductor.TotalTreasureBox();
     }

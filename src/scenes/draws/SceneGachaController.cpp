@@ -1,11 +1,128 @@
 #include "scenes/draws/SceneGachaController.h"
 
+#include <string>
 #include <utility>
 
-namespace Brevant::Scenes::Gacha {
+#include "engine/core/Log.h"
+#include "engine/events/CanvasHitTest.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/text/LocalizeUtil.h"
+#include "framework/navigation/ScreenTransitionManager.h"
+#include "player/DataManager.h"
+#include "scenes/tutorial/TutorialManager.h"
+#include "ui/common/LabelledButton.h"
+#include "ui/common/PopupTemplateParts.h"
+#include "ui/common/ScreenCanvas.h"
+#include "ui/display/TutorialMarker.h"
+#include "ui/widgets/SceneChange.h"
+#include "ui/widgets/UIButton.h"
 
-std::shared_ptr<SceneGachaController::Args> SceneGachaController::Args::CreateGacha(
-    OpenList openList, std::int32_t eventGachaId) {
+namespace Brevant::Scenes::Gacha {
+namespace {
+
+using Level = Core::Scene::SceneSwitch::SceneLevel;
+using Step = App::ClientData::TutorialStep;
+using Manager = Tutorial::TutorialManager;
+using P = UI::PopupTemplateParts;
+
+constexpr Engine::Vec2 ReferenceSize{750.0f, 1334.0f};
+constexpr Engine::Color BackgroundColor{0.9f, 0.92f, 0.98f, 1.0f};
+constexpr Engine::Color DrawColor{0.93f, 0.36f, 0.47f, 1.0f};
+constexpr Engine::Color QuitColor{0.55f, 0.62f, 0.85f, 1.0f};
+
+App::ClientData::Tutorial& tutorial() {
+    return Core::Manager::DataManager::Instance().Tutorial();
+}
+
+// A labelled button that the tutorial leaves working at its step and sub-step.
+UI::UIButton* button(const char* name, Engine::SceneObject* root, Engine::Vec2 at, Engine::Color color, const char* key,
+                     Step step, int subStep) {
+    UI::UIButton* made = UI::LabelledButton::Add(name, root->GetTransform(), at, {360.0f, 120.0f}, color,
+                                                 Localizer::LocalizeUtil::GetString(key), 44);
+    auto* marker = made->GetSceneObject()->AddComponent<UI::TutorialMarker>();
+    marker->employedTutorialStep = step;
+    marker->subStep = subStep;
+    return made;
+}
+
+}  // namespace
+
+void SceneGachaController::Build() {
+    Engine::SceneObject* root = Engine::SceneObject::Create(SceneName);
+    UI::ScreenCanvas::Add(*root);
+    root->AddComponent<Engine::CanvasHitTest>();
+    P::Image("Background", root->GetTransform(), {}, ReferenceSize, BackgroundColor);
+    auto* controller = root->AddComponent<SceneGachaController>();
+    const Engine::Ref<SceneGachaController> self(controller);
+    // The guided draw's button is the one the draw's help points at; after it, the way home.
+    controller->drawButton = button("DrawButton", root, {0.0f, -200.0f}, DrawColor, DrawLabel, Step::PlayGacha, 1);
+    controller->drawButton->Clicked.Connect([self] {
+        if (self) {
+            self->OnGachaPlayButtonClicked();
+        }
+    });
+    controller->quitButton = button("QuitButton", root, {0.0f, -400.0f}, QuitColor, QuitLabel, Step::GameCycle, 1);
+    controller->quitButton->Clicked.Connect([self] {
+        if (self) {
+            self->OnQuit();
+        }
+    });
+}
+
+void SceneGachaController::init(int /*pageIndex*/, std::shared_ptr<Core::Scene::SceneArgs> sceneArgs) {
+    scene = std::make_shared<Core::Scene::SceneBase>();
+    arguments = std::dynamic_pointer_cast<Args>(std::move(sceneArgs));
+    UI::SceneChange::SetEnable(false, [] {
+        if (tutorial().IsTutorialEnd) {
+            return;
+        }
+        if (Engine::Ref<Manager> manager = Manager::Instance()) {
+            manager->ExectionTutorial(Level::Gacha, [manager] {
+                if (manager) {
+                    manager->ButtonRestrict();
+                }
+            });
+        }
+    });
+}
+
+void SceneGachaController::OnGachaPlayButtonClicked() {
+    if (isDrawing) {
+        return;
+    }
+    if (tutorial().IsTutorialEnd) {
+        Engine::Log::Info("The draw screen: its draws are still to come");
+        return;
+    }
+    Engine::Ref<Manager> manager = Manager::Instance();
+    if (!manager) {
+        return;
+    }
+    isDrawing = true;
+    // During the tutorial nothing is sent: the step goes on, stored or not, and the first draw's member
+    // is the one shown.
+    const auto show = [self = Engine::Ref<SceneGachaController>(this)] {
+        if (self) {
+            self->showTutorialDraw();
+        }
+    };
+    manager->NotTutorialEndThenIncrementStep(show, show);
+}
+
+void SceneGachaController::showTutorialDraw() {
+    Engine::Log::Info("The tutorial's draw shows member " + std::to_string(Manager::GetTutorialGachaMember()));
+    tutorial().IncrementTutorialSubStep();
+    if (Engine::Ref<Manager> manager = Manager::Instance()) {
+        manager->ButtonRestrict();
+    }
+}
+
+void SceneGachaController::OnQuit() {
+    Core::Manager::ScreenTransitionManager::SwitchStart(Level::Home, 0, true);
+}
+
+std::shared_ptr<SceneGachaController::Args> SceneGachaController::Args::CreateGacha(OpenList openList,
+                                                                                    std::int32_t eventGachaId) {
     auto args = std::make_shared<Args>();
     args->GachaOpenList = std::move(openList);
     args->EventGachaId = eventGachaId;

@@ -17,7 +17,7 @@ namespace Brevant::Scenes::Events {
 
 // The macaron event page inside the pre-game. So far what the pre-game asks of it: it opens over the
 // pre-game's view, takes the top UI, and shows or hides its preparation part; it names its play-guide
-// pages, takes the missions to show after a play, plays its after-play sequence and passes on its draw
+// and heart-boost guide pages, takes the missions to show after a play, plays its after-play sequence and passes on its draw
 // button.
 class UIEventMacaronController : public Engine::Component {
 public:
@@ -30,6 +30,9 @@ public:
     const std::vector<std::int32_t>& GetPlayGuidePageList() const { return playGuidePages; }
     std::int32_t GetPlayGuidePageCount() const { return static_cast<std::int32_t>(playGuidePages.size()); }
     void SetPlayGuidePageList(std::vector<std::int32_t> pages) { playGuidePages = std::move(pages); }
+    // The guide pages of the heart boost, shown once before the first heart choice of the event.
+    const std::vector<std::int32_t>& GetHeartBoostPageList() const { return heartBoostPages; }
+    void SetHeartBoostPageList(std::vector<std::int32_t> pages) { heartBoostPages = std::move(pages); }
     void UpdateMissions(const App::ClientData::EventMacaronMissions& missions) { shownMissions = missions; }
     const App::ClientData::EventMacaronMissions& ShownMissions() const { return shownMissions; }
     // So far the sequence has no steps of its own: it finishes at once.
@@ -45,6 +48,7 @@ private:
     std::function<void()> onClickGacha;
     bool preparationShown = true;
     std::vector<std::int32_t> playGuidePages;
+    std::vector<std::int32_t> heartBoostPages;
     App::ClientData::EventMacaronMissions shownMissions;
 };
 

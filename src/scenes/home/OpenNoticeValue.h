@@ -11,6 +11,7 @@
 #include "foundation/records/StoredValueBase.h"
 #include "foundation/time/DateTime.h"
 #include "services/notice/OpenNoticeMessages.h"
+#include "storage/kvs/StoredKey.h"
 
 namespace Brevant {
 

@@ -10,17 +10,26 @@
 #include "foundation/time/DateUtil.h"
 #include "foundation/time/ServerTime.h"
 #include "framework/navigation/ScreenTransitionManager.h"
+#include "network/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/Member.h"
 #include "player/stages/Musics.h"
+#include "player/prefs/SceneLoadingCache.h"
 #include "player/teams/Units.h"
+#include "scenes/home/PresentBoxMainController.h"
 #include "scenes/home/SceneHomeController.h"
+#include "scenes/home/UIPopupFirstViewCheerCtrl.h"
 #include "scenes/home/popups/UIPopupDailyMissionController.h"
 #include "scenes/home/popups/UIPopupScheduleAchievementController.h"
 #include "scenes/home/popups/UIPopupStarRewardController.h"
+#include "scenes/shop/ShopController.h"
+#include "services/calls/present/PresentBoxService.h"
+#include "storage/kvs/KvsManager.h"
 #include "storage/master/EventMasters.h"
 #include "storage/master/MasterDBManager.h"
 #include "storage/master/StageMasters.h"
+#include "ui/popup/UIPopupController.h"
+#include "ui/popup/UIPopupHelp.h"
 #include "ui/popup/UIPopupWebviewController.h"
 #include "ui/widgets/SceneChange.h"
 
@@ -52,6 +61,17 @@ bool isMiniEventRunning() {
     const Solvane::DateTime now = Solvane::Http::Util::ServerTime::Now();
     const auto& schedules = Core::Manager::MasterDBManager::Instance().Get<MiniEventScheduleMstTable>();
     return schedules.GetCount([now](const auto& row) { return row.eventStartTime <= now && now <= row.afterEndTime; }) > 0;
+}
+
+// The notice pages of the loading screen's two mini-event looks.
+constexpr std::int64_t FirstMiniEventNotice = 2018101601;
+constexpr std::int64_t SecondMiniEventNotice = 2018102301;
+constexpr std::int32_t FirstBeginnerHelpPage = 36;
+constexpr std::int32_t BeginnerHelpPages = 4;
+
+std::string fourDigits(std::int32_t number) {
+    std::string text = std::to_string(number);
+    return std::string(text.size() < 4 ? 4 - text.size() : 0, '0') + text;
 }
 
 const Data::TypeMap::Basic::OpenStage* openStage(std::int32_t stageId) {
@@ -370,6 +390,45 @@ void PageMainSceneHomeController::OnClickCamera() {
     }
 }
 
+void PageMainSceneHomeController::OnClickNews() {
+    if (IsInitialized()) {
+        UI::UIPopupWebviewController::OpenNotification();
+    }
+}
+
+void PageMainSceneHomeController::OnClickPresentBox() {
+    if (!IsInitialized()) {
+        return;
+    }
+    using Service = Data::Service::Present::PresentBoxService;
+    Service::GetPresentBoxData(
+        Service::PresentSort::All, Service::PresentSort2::GetNew,
+        [self = Engine::Ref<PageMainSceneHomeController>(this)](const auto& answer) {
+            if (!self || !answer) {
+                return;
+            }
+            data().UpdateFromResponse(*answer);
+            auto* box = UI::PresentBox::PresentBoxMainController::Open(data().Present(), self->Header.Get());
+            box->OnQuit = [self] {
+                if (self) {
+                    self->UpdatePresentBoxCount(data().RecieptAllCount);
+                }
+            };
+            box->OnPresentReceived = [self](bool isSendableHeart) {
+                if (self && self->view) {
+                    self->view->ChangeSendableHeartFollowUser(isSendableHeart);
+                }
+            };
+            box->OnActiveDailyMissionBadge = [self] {
+                if (self && self->view) {
+                    self->view->SetActiveDailyAttntion(true);
+                }
+            };
+        },
+        // A refused list leaves the box shut.
+        [](const auto&, const auto&) {});
+}
+
 void PageMainSceneHomeController::OnClickDailyMissino() {
     UIPopupDailyMissionController::Create(
         [self = Engine::Ref<PageMainSceneHomeController>(this)](int plusNum) {
@@ -390,8 +449,74 @@ void PageMainSceneHomeController::OnClickSchedule(std::function<void()> onFinish
     }
 }
 
+void PageMainSceneHomeController::OnClickExpBoost() {
+    if (!IsInitialized()) {
+        return;
+    }
+    UIPopupFirstViewCheerCtrl::OpenOnFirstUseElseList(
+        [self = Engine::Ref<PageMainSceneHomeController>(this)](const UIPopupFirstViewCheerCtrl::CountRes& answer) {
+            if (self) {
+                self->UpdateBoostIcon(answer.selectCheeringBoostCount.totalBoost);
+            }
+        });
+}
+
+void PageMainSceneHomeController::OnClickBeginnerHelp() {
+    std::vector<UI::UIPopupHelp::PageData> pages;
+    for (std::int32_t page = FirstBeginnerHelpPage; page < FirstBeginnerHelpPage + BeginnerHelpPages; ++page) {
+        UI::UIPopupHelp::PageData shown;
+        shown.SpritePath = "helpimage0000" + fourDigits(page);
+        shown.Title = Localizer::LocalizeUtil::GetString("Help_0013");
+        shown.Text = Localizer::LocalizeUtil::GetString("HelpText_" + fourDigits(page));
+        pages.push_back(std::move(shown));
+    }
+    UI::UIPopupHelp::OpenHelp(false, UI::UIPopupHelp::BackgroundImage::PolkaDot, std::move(pages), nullptr);
+}
+
 void PageMainSceneHomeController::OnClickBeginnerHelpTips() {
     UIPopupStarRewardController::Open();
+}
+
+void PageMainSceneHomeController::OnClickJewelPass() {
+    UI::ShopController::OpenJewelPass(nullptr);
+}
+
+void PageMainSceneHomeController::OnClickSpEvent() {
+    if (!IsInitialized()) {
+        return;
+    }
+    if (!isMiniEventRunning()) {
+        onEndSpEvent();
+        return;
+    }
+    using Cache = App::ClientData::Prefs::SceneLoadingCache;
+    const auto cache = Core::Manager::KvsManager::Instance().SafeGetDataSync<Cache>();
+    if (cache.EndTime < Common::Utility::DateUtil::Now()) {
+        onEndSpEvent();
+        return;
+    }
+    switch (cache.Type) {
+        case 1:
+            UI::UIPopupWebviewController::OpenNotificationDetail(FirstMiniEventNotice, nullptr);
+            return;
+        case 2:
+            UI::UIPopupWebviewController::OpenNotificationDetail(SecondMiniEventNotice, nullptr);
+            return;
+        default:
+            onEndSpEvent();
+    }
+}
+
+void PageMainSceneHomeController::onEndSpEvent() {
+    UI::UIPopupFramePrefab::ClassData popup;
+    popup.strTitle = "";
+    popup.strInnerText = Localizer::LocalizeUtil::GetString("SceneHome_0026");
+    popup.popupMode = UI::UIPopupFramePrefabBase::EnumPopupMode::CloseOnly;
+    popup.actionClose = [] {
+        Core::Manager::NetworkManager::Logout();
+        Core::Manager::ScreenTransitionManager::ReturnTitleScene();
+    };
+    UI::UIPopupController::Instance()->OpenPopup(std::move(popup));
 }
 
 void PageMainSceneHomeController::OnClickBanner(const BannerCell& cell) {

@@ -68,10 +68,20 @@ public:
     void OnClickFreePlay();
     void OnClickEvent();
     void OnClickCamera();
+    void OnClickNews();
+    void OnClickPresentBox();
     void OnClickDailyMissino();
     void OnClickSchedule(std::function<void()> onFinish);
     void OnClickAchievement() {}
+    void OnClickExpBoost();
+    // The beginner's help pages; the view sends a player with BeginerRankLimit stars or more to the
+    // star rewards instead.
+    void OnClickBeginnerHelp();
     void OnClickBeginnerHelpTips();
+    void OnClickJewelPass();
+    // The running mini event's notice page, while the loading screen's look for it lasts; an ended one
+    // says so and returns to the title.
+    void OnClickSpEvent();
     void OnClickBanner(const BannerCell& cell);
     void OnClickMission(const MissionCell& cell);
     void onClickChangeExMission();
@@ -86,6 +96,7 @@ public:
 
 private:
     void showMissions();
+    static void onEndSpEvent();
 
     StageType stageType = StageType::Normal;
     PageMainSceneHomeView::ClassDataStageMode dataStage;

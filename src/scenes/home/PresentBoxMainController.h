@@ -10,7 +10,8 @@
 namespace Brevant::UI::PresentBox {
 
 // The present box popup. So far the least its openers rely on: it opens over the header on the
-// player's presents, tells when presents were received, and tells when it is quit.
+// player's presents, tells when presents were received, and tells when it is quit. Its screen, still to
+// come, also tells when a received present lights the daily missions' badge.
 class PresentBoxMainController : public Engine::Component {
 public:
     static constexpr const char* PopupName = "PresentBox/UIPopUpPresentBoxMain";
@@ -25,6 +26,7 @@ public:
 
     std::function<void()> OnQuit;
     std::function<void(bool)> OnPresentReceived;
+    std::function<void()> OnActiveDailyMissionBadge;
     std::shared_ptr<App::ClientData::PresentRecordModel> presents;
     Engine::Ref<UIHeaderController> header;
 };

@@ -10,15 +10,16 @@
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ImageWidget.h"
-#include "engine/ui/TextWidget.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/base/CoroutineManager.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "network/NetworkManager.h"
 #include "player/DataManager.h"
 #include "scenes/cards/CardSceneArgs.h"
 #include "scenes/draws/SceneGachaController.h"
 #include "scenes/friends/SceneFriendController.h"
+#include "scenes/home/HomePopupTemplates.h"
 #include "scenes/home/MenuController.h"
 #include "scenes/home/OpenNoticeValue.h"
 #include "scenes/home/PageMainSceneHomeController.h"
@@ -33,10 +34,11 @@
 #include "services/calls/gacha/GachaGetGachaOpenListDataService.h"
 #include "storage/master/MasterDBManager.h"
 #include "ui/common/PopupTemplateParts.h"
+#include "ui/common/LabelledButton.h"
 #include "ui/common/ScreenCanvas.h"
-#include "ui/common/TemplateText.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/dialogs/UIDialogYesNo.h"
+#include "ui/display/TutorialMarker.h"
 #include "ui/header/UIHeaderController.h"
 #include "ui/widgets/SceneChange.h"
 #include "ui/widgets/UIButton.h"
@@ -47,6 +49,7 @@ namespace {
 constexpr Engine::Vec2 ReferenceSize{750.0f, 1334.0f};
 constexpr Engine::Color BackgroundColor{0.98f, 0.9f, 0.93f, 1.0f};
 constexpr Engine::Color PlayColor{0.93f, 0.36f, 0.47f, 1.0f};
+constexpr Engine::Color GachaColor{0.98f, 0.69f, 0.25f, 1.0f};
 
 struct StartPlace {
     std::int32_t stageId = 0;
@@ -60,6 +63,12 @@ StartPlace& pendingStart() {
 
 Engine::SceneObject* part(const char* name, Engine::SceneObject* parent, Engine::Vec2 offset, Engine::Vec2 size) {
     return UI::PopupTemplateParts::Rect(name, parent->GetTransform(), offset, size)->GetSceneObject();
+}
+
+UI::UIButton* labelledButton(const char* name, Engine::SceneObject* root, Engine::Vec2 offset, Engine::Color color,
+                             const char* key) {
+    return UI::LabelledButton::Add(name, root->GetTransform(), offset, {360.0f, 120.0f}, color,
+                                   Localizer::LocalizeUtil::GetString(key), 48);
 }
 
 std::shared_ptr<App::ClientData::Music> stageOf(std::int32_t stageId) {
@@ -101,6 +110,10 @@ void SceneHomeController::Build() {
     Engine::SceneObject* root = Engine::SceneObject::Create(SceneName);
     UI::ScreenCanvas::Add(*root);
     root->AddComponent<Engine::CanvasHitTest>();
+    auto* popups = Engine::SceneObject::Create("HomePopupAssets", root->GetTransform())
+                       ->AddComponent<Core::PellamMC::MCSceneAssets>();
+    popups->DirectoryName = HomePopupTemplates::Directory;
+    popups->Assets = HomePopupTemplates::Set();
     auto* controller = root->AddComponent<SceneHomeController>();
     part("Background", root, {0.0f, 0.0f}, ReferenceSize)->AddComponent<Engine::ImageWidget>()->SetColor(
         BackgroundColor);
@@ -110,16 +123,18 @@ void SceneHomeController::Build() {
     pageController->viewMission = pageObject->AddComponent<PageMainSceneHomeMissionView>();
     pageController->sceneController = controller;
     controller->pageController = pageController;
-    Engine::SceneObject* play = part("PlayButton", root, {0.0f, -360.0f}, {360.0f, 120.0f});
-    play->AddComponent<Engine::ImageWidget>()->SetColor(PlayColor);
-    Engine::TextWidget* label = UI::TemplateText::Add(*part("Label", play, {0.0f, 0.0f}, {360.0f, 120.0f}), 48,
-                                                      Engine::TextAlignment::MiddleCenter);
-    label->SetText(Localizer::LocalizeUtil::GetString(PlayLabel));
-    label->SetHitTarget(false);
-    controller->playButton = play->AddComponent<UI::UIButton>();
+    controller->playButton = labelledButton("PlayButton", root, {0.0f, -360.0f}, PlayColor, PlayLabel);
     controller->playButton->Clicked.Connect([self = Engine::Ref<SceneHomeController>(controller)] {
         if (self && self->IsInitialized()) {
             self->OpenPreGame();
+        }
+    });
+    controller->gachaButton = labelledButton("GachaButton", root, {0.0f, -200.0f}, GachaColor, GachaLabel);
+    auto* guided = controller->gachaButton->GetSceneObject()->AddComponent<UI::TutorialMarker>();
+    guided->employedTutorialStep = App::ClientData::TutorialStep::PlayGacha;
+    controller->gachaButton->Clicked.Connect([page = Engine::Ref<PageMainSceneHomeController>(pageController)] {
+        if (page) {
+            page->OnClickgacha();
         }
     });
 }
@@ -272,10 +287,14 @@ bool SceneHomeController::OpenPreGame(std::shared_ptr<App::ClientData::Music> mu
         Engine::Log::Error("Home: there is no stage to open the pre-game of");
         return false;
     }
+    using Preparer = App::PreGame::MissionPreparer;
+    // A press while an earlier one's prepare or switch is still under way would prepare a second time.
+    if (Preparer::IsRunning() || Transitions::IsSwitching()) {
+        return false;
+    }
     Engine::Log::Info("Home opens the pre-game of stage " + std::to_string(music->Id()));
     const auto type = static_cast<std::int32_t>(stageType);
     const Mode mode = stageType == StageType::Normal ? Mode::Mission : Mode::Extra;
-    using Preparer = App::PreGame::MissionPreparer;
     Preparer::TransmitGamePrepare(std::move(music), type,
                                   [type, mode](std::shared_ptr<Preparer::BoostCount> boost,
                                                std::shared_ptr<App::ClientData::Music> prepared) {
@@ -333,16 +352,22 @@ bool SceneHomeController::OpenEventPage() {
     return OpenModePreGame(cycle->eventType == TowerType ? Mode::Tower : Mode::Macaron);
 }
 
+// One draw list at a time: a second press while the first list is on its way, or the curtain closes
+// over it, would open the draw screen twice.
 void SceneHomeController::OnGacha() {
-    if (!isInitialized) {
+    if (!isInitialized || isGachaOpening) {
         return;
     }
+    isGachaOpening = true;
     using Service = Data::Service::Gacha::GachaGetGachaOpenListDataService;
     using Response = Data::TypeMap::Gacha::GachaGetGachaOpenListDataRes;
     Service::GetGachaOpenListData(
-        [](const std::optional<Response>& answer) {
+        [self = Engine::Ref<SceneHomeController>(this)](const std::optional<Response>& answer) {
             if (!answer) {
                 Engine::Log::Error("GetGachaOpenListData : レスポンスの中身がカラです");
+                if (self) {
+                    self->isGachaOpening = false;
+                }
                 return;
             }
             auto openList = answer->getGachaOpenList;

@@ -39,6 +39,7 @@ class SceneHomeController
 public:
     static constexpr const char* SceneName = "SceneHome";
     static constexpr const char* PlayLabel = "Home_Play";
+    static constexpr const char* GachaLabel = "Home_Gacha";
     static constexpr const char* BackToTitleKey = "SceneHome_0014";
 
     using Mode = Define::GameDefine::GameMode;
@@ -88,6 +89,8 @@ public:
     void UpdateFollowerBoost(std::int32_t totalBoost);
 
     Engine::Ref<UI::UIButton> playButton;
+    // The member draw's button, the one the tutorial's guided draw points at.
+    Engine::Ref<UI::UIButton> gachaButton;
     Engine::Ref<PageMainSceneHomeController> pageController;
     // The configuration rows the unlock announcements read, once the visit's data is there.
     Data::TypeMap::MasterData::BrevantConfigMstTable* configMst = nullptr;
@@ -111,6 +114,7 @@ private:
     bool isInitialized = false;
     bool isEnableBackToTitle = false;
     bool isChainEnded = false;
+    bool isGachaOpening = false;
     // The start place this Home took, opened once the chain is through.
     Mode startMode = Mode::None;
     std::int32_t startStage = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "network/wire/DorroResError.h"
+#include "player/DataManager.h"
 #include "scenes/friends/FollowerBoostListController.h"
 #include "services/calls/boost/FollowerBoostService.h"
 
@@ -14,6 +15,26 @@ UIPopupFirstViewCheerCtrl* UIPopupFirstViewCheerCtrl::Open(ReportCount reportBoo
     auto* popup = Engine::SceneObject::Create("FirstViewCheer")->AddComponent<UIPopupFirstViewCheerCtrl>();
     popup->reportBoostCount = std::move(reportBoostCount);
     return popup;
+}
+
+void UIPopupFirstViewCheerCtrl::OpenOnFirstUseElseList(ReportCount reportBoostCount) {
+    using Data::Service::FollowerBoost::FollowerBoostService;
+    using ListRes = Friends::FollowerBoostListController::ListRes;
+    Core::Manager::DataManager::Instance().Tutorial().OpenFirstViewOriginDialog(
+        App::ClientData::Tutorial::FirstViewIndex::FollowerBoost,
+        [report = std::move(reportBoostCount)](bool isFirst) {
+            if (isFirst) {
+                Open(report);
+                return;
+            }
+            FollowerBoostService::GetFollowerBoostList(
+                [report](const std::optional<ListRes>& answer) {
+                    if (answer) {
+                        Friends::FollowerBoostListController::Open(*answer)->OnQuit = report;
+                    }
+                },
+                nullptr);
+        });
 }
 
 void UIPopupFirstViewCheerCtrl::Close() {

@@ -7,6 +7,7 @@
 
 #include "assets/AssetManager.h"
 #include "assets/contents/ResourceDownloadManager.h"
+#include "assets/reset/AssetsDeleter.h"
 #include "assets/soundmanager/SoundManager.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Screen.h"
@@ -29,7 +30,9 @@
 #include "scenes/social/SocialManager.h"
 #include "scenes/tutorial/TutorialManager.h"
 #include "storage/kvs/KvsManager.h"
+#include "storage/records/LocalDBManager.h"
 #include "ui/dialogs/UIDialogOk.h"
+#include "ui/dialogs/UIDialogYesNo.h"
 #include "ui/widgets/SceneChange.h"
 
 namespace Brevant::Scenes::Loading {
@@ -261,8 +264,15 @@ void SceneLoadingController::onNg(ApplicationManager::ReadyNGStatus status) {
         Debug::LogError("the ready chain ended in an unknown status");
         return;
     }
-    UI::UIDialogOk::Open(Localizer::LocalizeUtil::GetString(ReadyErrorLabel),
-                         [] { ScreenTransitionManager::SwitchStart(Level::Boot, 0, true); });
+    const auto restart = [] { ScreenTransitionManager::SwitchStart(Level::Boot, 0, true); };
+    // A damaged player file would fail every later start the same way; only the clear removes it.
+    if (!Core::Manager::LocalDBManager::DamagedFiles().empty()) {
+        UI::UIDialogYesNo::Open(Localizer::LocalizeUtil::GetString(DamagedDataLabel),
+                                [restart] { Core::Utility::AssetsDeleter::Start([restart](bool) { restart(); }); },
+                                restart);
+        return;
+    }
+    UI::UIDialogOk::Open(Localizer::LocalizeUtil::GetString(ReadyErrorLabel), restart);
 }
 
 void SceneLoadingController::progress(float ratio) {

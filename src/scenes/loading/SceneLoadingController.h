@@ -28,6 +28,8 @@ public:
     static constexpr int FrameRate = 30;
     // The catalog text of a ready chain that could not end.
     static constexpr const char* ReadyErrorLabel = "Login_0006";
+    // The ready chain failed on a player file that stays damaged: the cache clear is offered.
+    static constexpr const char* DamagedDataLabel = "LocalDataException_000";
 
     // Registers the two main cue sheets a frame apart, on its own, then calls OnEndSet.
     void setLoadedSound(Action OnEndSet);

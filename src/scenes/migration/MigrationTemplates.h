@@ -11,6 +11,10 @@ namespace Brevant::Scenes::Migration {
 // has the transfer entry and its confirmation, the in-game menu's "Menu" set the issuing popups.
 class MigrationTemplates {
 public:
+    // The catalog keys of the words over the code's and the password's fields.
+    static constexpr const char* CodeCaption = "Migration_0002";
+    static constexpr const char* PasswordCaption = "Migration_0003";
+
     static std::vector<std::shared_ptr<Engine::Asset>> TopSet();
     static std::vector<std::shared_ptr<Engine::Asset>> MenuSet();
 

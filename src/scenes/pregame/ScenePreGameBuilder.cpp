@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
+#include "foundation/text/LocalizeUtil.h"
 #include "framework/navigation/MCSceneAssets.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/pregame/ScenePreGameView.h"
@@ -149,6 +150,13 @@ MissionChallengeUnits* challengeUnits(Engine::SceneObject* parent) {
     units->objRequirmentButton = part("Requirement", stage, {-250.0f, 105.0f}, {160.0f, 44.0f}, WarningColor);
     units->objEditRequriement =
         part("EditRequirement", stage, {-150.0f, 105.0f}, {40.0f, 40.0f}, WarningColor);
+    part("EditButton", stage, {150.0f, 105.0f}, {100.0f, 44.0f}, ChallengeColor)
+        ->AddComponent<UI::UIButton>()
+        ->Clicked.Connect([owner = Engine::Ref<MissionChallengeUnits>(units)] {
+            if (owner) {
+                owner->OnClickEdit();
+            }
+        });
     units->objEventMemberButton = part("EventMembers", stage, {270.0f, 105.0f}, {120.0f, 44.0f}, BackColor);
     units->objEventMemberButton->AddComponent<UI::UIButton>()->Clicked.Connect(
         [owner = Engine::Ref<MissionChallengeUnits>(units)] {
@@ -253,6 +261,23 @@ UIMissionView* missionCard(Engine::SceneObject* top) {
     return mission;
 }
 
+// The lent member in the team strip: its level and event boost marks; a tap opens the helper list.
+void helperSlot(Engine::SceneObject* strip, ScenePreGameController* controller) {
+    UI::UIButton* slot = button("HelperSlot", strip, {250.0f, 0.0f}, {160.0f, 140.0f}, StageColor, controller,
+                                [](ScenePreGameController& c) { c.OnHelperSelect(); });
+    Engine::SceneObject* slotObject = slot->GetSceneObject();
+    label("HelperTitle", slotObject, {0.0f, 50.0f}, {150.0f, 30.0f}, 20)->SetText(
+        Localizer::LocalizeUtil::GetString("UnitEdit_0014"));
+    auto* member = slotObject->AddComponent<Scenes::GameResult::ExpGainMember::UIMemberElement>();
+    member->textLevel = label("Level", slotObject, {0.0f, -45.0f}, {150.0f, 30.0f}, 22);
+    controller->view->memberHelper = member;
+    controller->view->helperBonusIcon = part("BonusSmall", slotObject, {-60.0f, 50.0f}, {30.0f, 30.0f}, ChallengeColor);
+    controller->view->helperBonusIconLarge =
+        part("BonusLarge", slotObject, {-60.0f, 50.0f}, {44.0f, 44.0f}, ChallengeColor);
+    controller->view->helperBonusIcon->SetActive(false);
+    controller->view->helperBonusIconLarge->SetActive(false);
+}
+
 // The mission panel over the field and the score-attack panel in its place.
 UIPreGameController* topPanel(Engine::SceneObject* root, ScenePreGameController* controller,
                               MissionChallengeUnits* units) {
@@ -285,6 +310,13 @@ UIPreGameController* topPanel(Engine::SceneObject* root, ScenePreGameController*
     view->objAreaRewardButton = part("AreaRewardButton", top, {-300.0f, 380.0f}, {90.0f, 80.0f}, StartColor);
     clicks(view->rewardButton.Get(), &UIPreGameController::OnClickScoreRewardList);
     clicks(view->objAreaRewardButton.Get(), &UIPreGameController::OnClickMissionAreaReward);
+    // Under the stage's name: the selected mission's help, the switch notice and the team's editing.
+    clicks(part("MissionHelpButton", top, {-90.0f, 480.0f}, {70.0f, 40.0f}, NavigationColor),
+           &UIPreGameController::OnClickMissionHelp);
+    clicks(part("SwitchMissionButton", top, {0.0f, 480.0f}, {70.0f, 40.0f}, SecretColor),
+           &UIPreGameController::OnClickSwitchMission);
+    clicks(part("ArrangeUnitsButton", top, {130.0f, 480.0f}, {150.0f, 40.0f}, ChallengeColor),
+           &UIPreGameController::OnClickArrangeUnits);
     view->missionChallengeUnits = units;
     Engine::SceneObject* scoreAttack = part("ScoreAttack", top, {0.0f, 250.0f}, {700.0f, 420.0f}, PanelColor);
     auto* attack = scoreAttack->AddComponent<PreGameScoreAttackView>();
@@ -298,6 +330,8 @@ UIPreGameController* topPanel(Engine::SceneObject* root, ScenePreGameController*
     attack->objClear = child("Clear", scoreAttack);
     attack->textAllClear = label("AllClear", attack->objClear.Get(), {}, {660.0f, 60.0f}, 34);
     attack->objClear->SetActive(false);
+    button("HelpButton", scoreAttack, {300.0f, 160.0f}, {60.0f, 50.0f}, NavigationColor, controller,
+           [](ScenePreGameController& c) { c.OnClickHelp(); });
     scoreAttack->SetActive(false);
     panel->scoreAttackView = attack;
     return panel;
@@ -340,6 +374,7 @@ void ScenePreGameBuilder::Build() {
     Engine::LayoutRect::Ensure(viewRoot)->SetSizeDelta(ReferenceSize);
     auto* view = viewRoot->AddComponent<ScenePreGameView>();
     controller->view = view;
+    helperSlot(controller->teamListBlock.Get(), controller);
     // The team stage lies under the ready menu, which opens over it.
     MissionChallengeUnits* units = challengeUnits(viewRoot);
     view->readyMenu = part("ReadyMenu", viewRoot, {0.0f, 0.0f}, {700.0f, 230.0f}, PanelColor);
@@ -349,6 +384,12 @@ void ScenePreGameBuilder::Build() {
     view->homeButton = part("HomeButton", view->footer.Get(), {-300.0f, 0.0f}, {120.0f, 80.0f}, BackColor);
     view->followerBoostButton =
         part("FollowerBoostButton", viewRoot, {260.0f, -440.0f}, {150.0f, 80.0f}, ChallengeColor);
+    view->followerBoostButton->AddComponent<UI::UIButton>()->Clicked.Connect(
+        [owner = Engine::Ref<ScenePreGameController>(controller)] {
+            if (owner) {
+                owner->OnClickExpBoost();
+            }
+        });
     view->followerBoostButton->SetActive(false);
     view->challengeButton =
         button("ChallengeButton", viewRoot, {0.0f, -460.0f}, {300.0f, 110.0f}, ChallengeColor, controller,

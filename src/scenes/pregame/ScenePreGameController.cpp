@@ -246,6 +246,11 @@ void ScenePreGameController::init(int pageIndex, std::shared_ptr<Core::Scene::Sc
                 self->resetPuzzleItemSelected();
             }
         };
+        preGameController->EventOnSelectUnitEdit = [self = self()] {
+            if (self) {
+                self->openUnitEdit();
+            }
+        };
     }
     if (teamListController) {
         teamListController->Init();
@@ -378,6 +383,19 @@ void ScenePreGameController::routeFieldNavigation() {
                 live->OnAllMissionClear();
             }
         };
+    }
+    if (view) {
+        const std::weak_ptr<ScenePreGameFieldNavigation> navigation = fieldNavigation;
+        view->SetOnMissionHelp([navigation] {
+            if (const auto live = navigation.lock()) {
+                live->OnMissionHelp();
+            }
+        });
+        view->SetOnSwitchMission([navigation] {
+            if (const auto live = navigation.lock()) {
+                live->OnMissionChangeNotice();
+            }
+        });
     }
     fieldNavigation->showMissionChangeBtn();
     if (arguments->GameMode == Mode::Extra) {
@@ -614,21 +632,23 @@ void ScenePreGameController::showNormalMissionPopup() {
         return;
     }
     setBackButton(false);
-    tutorial.OpenTutorialDialog(ClientData::TutorialPopup::TutorialNormalMission, [self = self()] {
-        ScenePreGameLogic::ReportContent(ContentType::TutorialNormalMission, nullptr);
-        if (self) {
-            self->setBackButton(true);
-        }
-    });
+    startFlow->OpenEntryHelp(ClientData::TutorialPopup::TutorialNormalMission, ContentType::TutorialNormalMission,
+                             [self = self()] {
+                                 if (self) {
+                                     self->setBackButton(true);
+                                 }
+                             });
+    if (!startFlow->IsHeldByEntryHelp()) {
+        setBackButton(true);
+    }
 }
 
 void ScenePreGameController::showScoreAttackPopup() {
     if (ScenePreGameLogic::ContentSeen(ContentType::TutorialScoreAttack)) {
         return;
     }
-    data().Tutorial().OpenTutorialDialog(ClientData::TutorialPopup::TutorialScoreAttack, [] {
-        ScenePreGameLogic::ReportContent(ContentType::TutorialScoreAttack, nullptr);
-    });
+    startFlow->OpenEntryHelp(ClientData::TutorialPopup::TutorialScoreAttack, ContentType::TutorialScoreAttack,
+                             nullptr);
 }
 
 void ScenePreGameController::showEventPopup() {
@@ -643,6 +663,7 @@ void ScenePreGameController::showEventPopup() {
     }
     help.lastEventId = event->eventId;
     store.SetData(help);
+    OnPlayGuide();
 }
 
 void ScenePreGameController::OpenGetUserTitlesPopup(Action onFinish) {
@@ -891,6 +912,9 @@ void ScenePreGameController::setChallengeMode() {
         missionField->SetShown(false);
     }
     setTeamList();
+    if (view) {
+        view->SetTeamEditHelper(scene->Helper);
+    }
     if (missionChallengeUnits && data().Units.Count() > 0) {
         ClientData::Unit* team = &data().Units.Current();
         missionChallengeUnits->SetMacaronBonusIcon(team);

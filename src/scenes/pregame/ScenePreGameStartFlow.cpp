@@ -19,6 +19,7 @@
 #include "player/stages/RandomMusic.h"
 #include "player/tutorial/Tutorial.h"
 #include "scenes/events/SceneEventTowerController.h"
+#include "scenes/events/UIEventMacaronController.h"
 #include "scenes/pregame/PuzzleAssetsLoading.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/pregame/ScenePreGameLogic.h"
@@ -34,6 +35,7 @@
 #include "storage/master/MasterDBManager.h"
 #include "storage/master/MissionMasterTables.h"
 #include "storage/master/queries/MissionMstTableExtension.h"
+#include "ui/dialogs/UIDialogEventPlayGuide.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/dialogs/UIDialogYesNo.h"
 #include "ui/header/UIHeaderController.h"
@@ -94,6 +96,44 @@ void ScenePreGameStartFlow::OnPuzzleStart() {
         return;
     }
     starting = true;
+    if (IsHeldByEntryHelp()) {
+        pressHeld = true;
+        return;
+    }
+    beginStart();
+}
+
+void ScenePreGameStartFlow::OpenEntryHelp(App::ClientData::TutorialPopup popup, ContentType content,
+                                          Action onReported) {
+    // The help's guard drops a second one, whose close would never come to release the press.
+    if (ClientData::Tutorial::IsOpend()) {
+        return;
+    }
+    ++entryHelps;
+    const auto closed = std::make_shared<bool>(false);
+    startData().Tutorial().OpenTutorialDialog(popup, [screen = screen, flow = this, content, onReported, closed] {
+        *closed = true;
+        ScenePreGameLogic::ReportContent(content, [screen, flow, onReported] {
+            if (screen) {
+                ActionExtension::SafeCall(onReported);
+                flow->entryHelpEnded();
+            }
+        });
+    });
+    if (!*closed && !ClientData::Tutorial::IsOpend()) {
+        // Nothing could show the help: there is nothing to wait for.
+        entryHelpEnded();
+    }
+}
+
+void ScenePreGameStartFlow::entryHelpEnded() {
+    if (entryHelps > 0 && --entryHelps == 0 && pressHeld) {
+        pressHeld = false;
+        beginStart();
+    }
+}
+
+void ScenePreGameStartFlow::beginStart() {
     checkMaintenanceCountdown(
         [screen = screen, flow = this] {
             if (!screen) {
@@ -217,12 +257,7 @@ void ScenePreGameStartFlow::checkPuzzleStart(Action onSuccess, Action onInvalid)
             if (ScenePreGameLogic::ContentSeen(ContentType::TutorialEventHeartBoost)) {
                 openHeartBoost(checked);
             } else {
-                ScenePreGameLogic::ReportContent(ContentType::TutorialEventHeartBoost,
-                                                 [screen = screen, flow = this, checked] {
-                                                     if (screen) {
-                                                         flow->openHeartBoost(checked);
-                                                     }
-                                                 });
+                openHeartBoostGuide(checked);
             }
             return;
         }
@@ -245,6 +280,24 @@ void ScenePreGameStartFlow::checkPuzzleStart(Action onSuccess, Action onInvalid)
         case Target::UnitEdit:
             pressEnded();
             return;
+    }
+}
+
+void ScenePreGameStartFlow::openHeartBoostGuide(Action onStart) {
+    const auto read = [screen = screen, flow = this, onStart] {
+        ScenePreGameLogic::ReportContent(ContentType::TutorialEventHeartBoost, [screen, flow, onStart] {
+            if (screen) {
+                flow->openHeartBoost(onStart);
+            }
+        });
+    };
+    const auto& event = startData().GetEventCycleMst();
+    const auto& macaron = screen->uiMacaronController;
+    // A guide that cannot be shown is passed as read, so that the heart choice still comes.
+    if (!macaron || !UI::UIDialogEventPlayGuide::Open(macaron->GetHeartBoostPageList(),
+                                                      LocalizeUtil::GetString("PreGame_0032"),
+                                                      event ? event->eventId : 0, read)) {
+        read();
     }
 }
 

@@ -3,22 +3,16 @@
 #include <filesystem>
 #include <utility>
 
-#include "assets/AssetManager.h"
-#include "assets/loaders/AssetPackageCache.h"
 #include "assets/soundmanager/SoundManager.h"
 #include "engine/assets/AssetPackage.h"
-#include "engine/assets/Resources.h"
 #include "engine/device/ApplicationFolders.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Application.h"
-#include "engine/loop/Loop.h"
-#include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/PhysicsState.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/WaitInstructions.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "foundation/defines/GameDefine.h"
 #include "foundation/extensions/ActionExtension.h"
@@ -26,7 +20,6 @@
 #include "foundation/random/XORShiftRandom.h"
 #include "foundation/time/ServerTime.h"
 #include "framework/base/CoroutineManager.h"
-#include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
 #include "player/Member.h"
 #include "player/prefs/GameOption.h"
@@ -40,7 +33,6 @@
 #include "puzzle/stage/board/BlockItemMissionTreasureBoxAttr.h"
 #include "puzzle/stage/board/BlockItemTreasureBoxAttr.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
-#include "puzzle/stage/board/BoardSceneData.h"
 #include "puzzle/stage/board/ScenePuzzleObjectManager.h"
 #include "puzzle/stage/input/PuzzleTapManager.h"
 #include "puzzle/stage/macaron/MacaronManager.h"
@@ -59,13 +51,12 @@
 #include "puzzle/view/ScenePuzzleView.h"
 #include "puzzle/view/effects/DirectionAnimController.h"
 #include "puzzle/view/effects/SkillAnimController.h"
+#include "puzzle/view/PuzzleMissionTutorialView.h"
 #include "puzzle/view/hud/UIGameMain.h"
-#include "puzzle/view/hud/UIGameMainTemplate.h"
-#include "puzzle/view/popup/PuzzlePopupTemplates.h"
 #include "puzzle/view/popup/PuzzleStopPath.h"
 #include "puzzle/view/popup/UIPopupPause.h"
 #include "puzzle/view/popup/UISliderButtonEvent.h"
-#include "scenes/pregame/PuzzleItem.h"
+#include "scenes/puzzle/ScenePuzzleBuilder.h"
 #include "scenes/puzzle/modes/EndRequestLog.h"
 #include "storage/kvs/KvsManager.h"
 #include "ui/popup/UIPopupController.h"
@@ -280,6 +271,8 @@ void ScenePuzzle::start() {
         PuzzleStopPath::Leave(model.Music, model.GameMode, model.stageType);
     };
     gameMain->OnFanBtnFunc = [this] { OnBtnFanLeft(); };
+    gameMain->OnSkillBtnFunc = [this] { On_BtnSkill(); };
+    gameMain->OnSpecialSkillBtnFunc = [this] { OnPressSpecialSkill(); };
     gameMain->openPausePopup = [this](const MissionItemBase* mission, Mode mode, std::function<void()> onContinue,
                                       std::function<void()> onStop) {
         UIPopupPause* popup = UIPopupPause::Create(mission, mode, std::move(onContinue), std::move(onStop));
@@ -370,8 +363,8 @@ Engine::Routine ScenePuzzle::loadAssets(std::function<void()> onEnd) {
     const std::shared_ptr<Engine::AssetPackageRequest> request = Engine::AssetPackage::LoadFromFileAsync(file);
     const std::shared_ptr<Engine::AssetPackageRequest> directionRequest =
         Engine::AssetPackage::LoadFromFileAsync(directionFile);
-    auto effects = std::make_shared<EffectTemplates>();
-    StartRoutine(openEffectTemplates(effects));
+    auto effects = std::make_shared<ScenePuzzleBuilder::EffectTemplates>();
+    StartRoutine(ScenePuzzleBuilder::OpenEffectTemplates(effects));
     while (!request->IsDone() || !directionRequest->IsDone() || !*effects) {
         co_yield nullptr;
     }
@@ -381,113 +374,19 @@ Engine::Routine ScenePuzzle::loadAssets(std::function<void()> onEnd) {
         leaveToHome();
         co_return;
     }
-    handEffectTemplates(*effects);
-    placeDirection(directionRequest->Package(), directionFile);
+    ScenePuzzleBuilder::HandEffectTemplates(*this, *effects);
+    ScenePuzzleBuilder::PlaceDirection(*this, directionRequest->Package(), directionFile);
     placeBoard(*boardPackage);
     if (onEnd) {
         onEnd();
     }
 }
 
-// Sets `found` once the package has opened or failed to; without the asset manager it finds nothing.
-Engine::Routine ScenePuzzle::openEffectTemplates(std::shared_ptr<EffectTemplates> found) {
-    using Core::Manager::AssetManager;
-    using Core::Manager::AssetPackageCache;
-    constexpr auto kLocal = AssetPackageCache::LoadType::Local;
-    const auto nothing = [](const char*) { return std::shared_ptr<Engine::Template>(); };
-    const Engine::Ref<AssetManager> assets = AssetManager::SharedInstance();
-    if (!assets) {
-        Debug::LogError("ScenePuzzle: no asset manager for the board effects");
-        *found = nothing;
-        co_return;
-    }
-    auto opened = std::make_shared<bool>(false);
-    co_yield assets->Cache(AssetManager::CacheCategory::SceneObject)
-        .LoadAsset<Engine::Template>(
-            kLocal, PresentationTemplates::EffectPackage, PresentationTemplates::BurstTemplate,
-            [opened](const std::shared_ptr<Engine::Template>& burst) { *opened = burst != nullptr; });
-    if (!*opened || !assets) {
-        Debug::LogError(std::string("ScenePuzzle: no board effects in ") +
-                        PresentationTemplates::EffectPackage);
-        *found = nothing;
-        co_return;
-    }
-    *found = [assets](const char* name) -> std::shared_ptr<Engine::Template> {
-        AssetManager* manager = assets.Get();
-        return manager ? manager->Cache(AssetManager::CacheCategory::SceneObject)
-                             .GetCache<Engine::Template>(kLocal, PresentationTemplates::EffectPackage, name)
-                       : nullptr;
-    };
-}
-
-// Without them a play still runs, with no effect drawn: each pool stays empty and each kind plays nothing.
-void ScenePuzzle::handEffectTemplates(const EffectTemplates& load) {
-    if (EffectManager* effects = puzzleView->_effectManager.Get()) {
-        using Kind = EffectManager::E_Effect;
-        const auto hand = [effects](std::initializer_list<Kind> kinds, const std::shared_ptr<const Engine::Template>& made) {
-            for (const Kind kind : kinds) {
-                effects->_Effects[static_cast<size_t>(kind)] = made;
-            }
-        };
-        hand({Kind::eExplosion_Normal, Kind::eExplosion_LastBonus, Kind::eBomcCreate, Kind::eSkillRandomPickup,
-              Kind::eSkillWatering, Kind::eExplosion_Normal2, Kind::eExplosion_Normal3, Kind::eExplosion_Normal4,
-              Kind::eExplosion_Normal5},
-             load(PresentationTemplates::BurstTemplate));
-        hand({Kind::eCoinGet}, load(PresentationTemplates::CoinTemplate));
-        hand({Kind::eScore}, load(PresentationTemplates::ScoreTemplate));
-        hand({Kind::eLightSphere, Kind::eLightSphereCenter, Kind::eLightSphere2, Kind::eLightSphereCenter2,
-              Kind::eLightSphereMacaronBonus},
-             load(PresentationTemplates::LightSphereTemplate));
-    }
-    ChainEffectManager& flares = ChainEffectManager::Instance();
-    flares.pickUpEffectPrefab = load(PresentationTemplates::FlareTemplate);
-    flares.flareList.clear();
-    if (const std::shared_ptr<const Engine::Template> looks = load(PresentationTemplates::FlareLooksTemplate)) {
-        // Never shown: a piece's flare copies the looks of its chain level.
-        Engine::SceneObject* levels = looks->Instantiate(GetSceneObject()->GetTransform(), false);
-        for (int32_t level = 0;; ++level) {
-            Engine::Transform* look = levels->GetTransform()->Find("Level" + std::to_string(level));
-            if (!look) {
-                break;
-            }
-            const auto emitterOf = [look](const char* child) -> Engine::ParticleEmitter* {
-                Engine::Transform* found = look->Find(child);
-                return found ? found->GetSceneObject()->GetComponent<Engine::ParticleEmitter>() : nullptr;
-            };
-            flares.flareList.push_back({emitterOf("Flare1"), emitterOf("Flare2")});
-        }
-    }
-    flares.effectRoot = effectRoot ? effectRoot->GetTransform() : nullptr;
-    flares.Start();
-    ExtraEffectManager& marks = ExtraEffectManager::Instance();
-    const std::shared_ptr<const Engine::Template> overlay = load(PresentationTemplates::OverlayTemplate);
-    marks.inducedExplodeEffectPrefab = overlay;
-    marks.highPointEffectPrefab = overlay;
-    marks.diffConnectedEffectPrefab = overlay;
-}
-
-// Without its directions a play still runs: the view ends each direction at once, logged.
-void ScenePuzzle::placeDirection(const std::shared_ptr<Engine::AssetPackage>& package, const std::string& file) {
-    const std::shared_ptr<Engine::Template> direction =
-        package ? package->LoadAsset<Engine::Template>(PresentationTemplates::DirectionTemplate) : nullptr;
-    if (!direction) {
-        Debug::LogError("ScenePuzzle: no direction object in " + file);
-        return;
-    }
-    // Inactive until the view's set-up: its first state must not start before the play's ready-go.
-    puzzleView->_DirectionAnimator = direction->Instantiate(GetSceneObject()->GetTransform(), false);
-}
-
 void ScenePuzzle::placeBoard(const Engine::AssetPackage& package) {
-    board = BoardSceneData::Instantiate(package, GetSceneObject()->GetTransform());
+    board = ScenePuzzleBuilder::PlaceBoard(*this, package);
     if (!board) {
         return;
     }
-    Engine::Loop::ResetFixedStepPhase();
-    board->puzzleParams = puzzleParameter;
-    board->scenePuzzleView = puzzleView;
-    board->puzzleCnavasRect = boardCanvas.Get();
-    board->canvasCamera = boardCamera.Get();
     if (pendingAttr) {
         board->blockItemAttr = std::move(pendingAttr);
     }
@@ -530,6 +429,9 @@ void ScenePuzzle::initModel() {
         tutorialBoard = std::make_unique<TutorialBoard>(*board, tutorial);
         tutorialBoard->OnCompleteTutorial = [this] { onCompleteTutorial(); };
         model.tutorialBoard = tutorialBoard.get();
+        if (tutorial.IsTutorialStagePlaying) {
+            setUpMissionHelp();
+        }
     }
     model.BtnEnableFunc = [this](bool pause, bool fan) { presentation->SetBtnEnable(pause, fan); };
     model.HelpBtnEnableFunc = [this](bool on) { presentation->SetHelpButtonInteractable(on); };
@@ -638,6 +540,15 @@ int32_t ScenePuzzle::bigMacaronUp() const {
         }
     }
     return 0;
+}
+
+// A tutorial stage shows its help button, which opens the help of the step the board last showed.
+void ScenePuzzle::setUpMissionHelp() {
+    missionHelp = std::make_unique<PuzzleMissionTutorialView>();
+    missionHelp->uiGameMain = gameMain;
+    tutorialBoard->missionTutorialView = missionHelp.get();
+    gameMain->OnHelpBtnFunc = [this] { missionHelp->OnClickHelp(); };
+    gameMain->SetActiveTutorialHelpBtn(true);
 }
 
 void ScenePuzzle::InitEnd() {

@@ -37,6 +37,7 @@ class BlockItemBaseAttr;
 class BlockManagerWithTap;
 class CardSkillValueView;
 class IPuzzlePresentation;
+class PuzzleMissionTutorialView;
 class PuzzleParameter;
 class ScenePuzzleModeConductor;
 class ScenePuzzleView;
@@ -132,11 +133,7 @@ private:
     std::optional<MiddlewareWrapper::SoundSource> playSkillSound(int number, Define::SoundDefine::SoundType type,
                                                                 Define::SoundDefine::SkillSoundType skill) const;
     Engine::Routine loadAssets(std::function<void()> onEnd);
-    // The effect package's templates by name, from the asset manager's cache once the package is open.
-    using EffectTemplates = std::function<std::shared_ptr<Engine::Template>(const char* name)>;
-    Engine::Routine openEffectTemplates(std::shared_ptr<EffectTemplates> found);
-    void handEffectTemplates(const EffectTemplates& load);
-    void placeDirection(const std::shared_ptr<Engine::AssetPackage>& package, const std::string& file);
+    // The board of the package, given the play's treasure attribute and stage and wired to the model.
     void placeBoard(const Engine::AssetPackage& package);
     void initModel();
     void onModelLoaded();
@@ -147,6 +144,7 @@ private:
     void openPlay();
     void registerMemberSounds() const;
     void setUpMacaron();
+    void setUpMissionHelp();
     int32_t bigMacaronUp() const;
 
     // The play.
@@ -183,6 +181,8 @@ private:
     std::shared_ptr<IPuzzlePresentation> presentation;
     std::shared_ptr<Args> startRecord;
     Engine::Ref<BlockManagerWithTap> board;
+    // A tutorial stage's help, behind the display's help button; it outlives the board that points at it.
+    std::unique_ptr<PuzzleMissionTutorialView> missionHelp;
     std::unique_ptr<TutorialBoard> tutorialBoard;
     std::shared_ptr<Engine::AssetPackage> boardPackage;
     Timer _funBtnTimer{FunButtonInterval};

@@ -1,18 +1,29 @@
 #include "scenes/puzzle/ScenePuzzleBuilder.h"
 
+#include <initializer_list>
 #include <memory>
+#include <string>
 
+#include "assets/AssetManager.h"
+#include "assets/loaders/AssetPackageCache.h"
+#include "engine/assets/AssetPackage.h"
 #include "engine/assets/Resources.h"
+#include "engine/loop/Loop.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "foundation/log/Debug.h"
 #include "framework/navigation/MCSceneAssets.h"
 #include "puzzle/skills/card/CardSkillValueView.h"
 #include "puzzle/stage/board/BoardSceneData.h"
 #include "puzzle/stage/tuning/PuzzleParameter.h"
+#include "puzzle/stage/board/BlockManagerWithTap.h"
+#include "puzzle/view/ChainEffectManager.h"
 #include "puzzle/view/EffectManager.h"
+#include "puzzle/view/ExtraEffectManager.h"
 #include "puzzle/view/PresentationTemplates.h"
 #include "puzzle/view/ScenePuzzleView.h"
 #include "puzzle/view/hud/UIGameMain.h"
@@ -100,6 +111,109 @@ void ScenePuzzleBuilder::Build() {
                        ->AddComponent<Core::PellamMC::MCSceneAssets>();
     popups->DirectoryName = PuzzlePopupTemplates::DirectoryName;
     popups->Assets = PuzzlePopupTemplates::Make();
+}
+
+// Sets `found` once the package has opened or failed to; without the asset manager it finds nothing.
+Engine::Routine ScenePuzzleBuilder::OpenEffectTemplates(std::shared_ptr<EffectTemplates> found) {
+    using Core::Manager::AssetManager;
+    using Core::Manager::AssetPackageCache;
+    constexpr auto kLocal = AssetPackageCache::LoadType::Local;
+    const auto nothing = [](const char*) { return std::shared_ptr<Engine::Template>(); };
+    const Engine::Ref<AssetManager> assets = AssetManager::SharedInstance();
+    if (!assets) {
+        Debug::LogError("ScenePuzzle: no asset manager for the board effects");
+        *found = nothing;
+        co_return;
+    }
+    auto opened = std::make_shared<bool>(false);
+    co_yield assets->Cache(AssetManager::CacheCategory::SceneObject)
+        .LoadAsset<Engine::Template>(
+            kLocal, PresentationTemplates::EffectPackage, PresentationTemplates::BurstTemplate,
+            [opened](const std::shared_ptr<Engine::Template>& burst) { *opened = burst != nullptr; });
+    if (!*opened || !assets) {
+        Debug::LogError(std::string("ScenePuzzle: no board effects in ") +
+                        PresentationTemplates::EffectPackage);
+        *found = nothing;
+        co_return;
+    }
+    *found = [assets](const char* name) -> std::shared_ptr<Engine::Template> {
+        AssetManager* manager = assets.Get();
+        return manager ? manager->Cache(AssetManager::CacheCategory::SceneObject)
+                             .GetCache<Engine::Template>(kLocal, PresentationTemplates::EffectPackage, name)
+                       : nullptr;
+    };
+}
+
+// Without them a play still runs, with no effect drawn: each pool stays empty and each kind plays nothing.
+void ScenePuzzleBuilder::HandEffectTemplates(ScenePuzzle& scene, const EffectTemplates& load) {
+    if (EffectManager* effects = scene.puzzleView->_effectManager.Get()) {
+        using Kind = EffectManager::E_Effect;
+        const auto hand = [effects](std::initializer_list<Kind> kinds, const std::shared_ptr<const Engine::Template>& made) {
+            for (const Kind kind : kinds) {
+                effects->_Effects[static_cast<size_t>(kind)] = made;
+            }
+        };
+        hand({Kind::eExplosion_Normal, Kind::eExplosion_LastBonus, Kind::eBomcCreate, Kind::eSkillRandomPickup,
+              Kind::eSkillWatering, Kind::eExplosion_Normal2, Kind::eExplosion_Normal3, Kind::eExplosion_Normal4,
+              Kind::eExplosion_Normal5},
+             load(PresentationTemplates::BurstTemplate));
+        hand({Kind::eCoinGet}, load(PresentationTemplates::CoinTemplate));
+        hand({Kind::eScore}, load(PresentationTemplates::ScoreTemplate));
+        hand({Kind::eLightSphere, Kind::eLightSphereCenter, Kind::eLightSphere2, Kind::eLightSphereCenter2,
+              Kind::eLightSphereMacaronBonus},
+             load(PresentationTemplates::LightSphereTemplate));
+    }
+    ChainEffectManager& flares = ChainEffectManager::Instance();
+    flares.pickUpEffectPrefab = load(PresentationTemplates::FlareTemplate);
+    flares.flareList.clear();
+    if (const std::shared_ptr<const Engine::Template> looks = load(PresentationTemplates::FlareLooksTemplate)) {
+        // Never shown: a piece's flare copies the looks of its chain level.
+        Engine::SceneObject* levels = looks->Instantiate(scene.GetSceneObject()->GetTransform(), false);
+        for (int32_t level = 0;; ++level) {
+            Engine::Transform* look = levels->GetTransform()->Find("Level" + std::to_string(level));
+            if (!look) {
+                break;
+            }
+            const auto emitterOf = [look](const char* child) -> Engine::ParticleEmitter* {
+                Engine::Transform* found = look->Find(child);
+                return found ? found->GetSceneObject()->GetComponent<Engine::ParticleEmitter>() : nullptr;
+            };
+            flares.flareList.push_back({emitterOf("Flare1"), emitterOf("Flare2")});
+        }
+    }
+    flares.effectRoot = scene.effectRoot ? scene.effectRoot->GetTransform() : nullptr;
+    flares.Start();
+    ExtraEffectManager& marks = ExtraEffectManager::Instance();
+    const std::shared_ptr<const Engine::Template> overlay = load(PresentationTemplates::OverlayTemplate);
+    marks.inducedExplodeEffectPrefab = overlay;
+    marks.highPointEffectPrefab = overlay;
+    marks.diffConnectedEffectPrefab = overlay;
+}
+
+// Without its directions a play still runs: the view ends each direction at once, logged.
+void ScenePuzzleBuilder::PlaceDirection(ScenePuzzle& scene, const std::shared_ptr<Engine::AssetPackage>& package,
+                                        const std::string& file) {
+    const std::shared_ptr<Engine::Template> direction =
+        package ? package->LoadAsset<Engine::Template>(PresentationTemplates::DirectionTemplate) : nullptr;
+    if (!direction) {
+        Debug::LogError("ScenePuzzle: no direction object in " + file);
+        return;
+    }
+    // Inactive until the view's set-up: its first state must not start before the play's ready-go.
+    scene.puzzleView->_DirectionAnimator = direction->Instantiate(scene.GetSceneObject()->GetTransform(), false);
+}
+
+BlockManagerWithTap* ScenePuzzleBuilder::PlaceBoard(ScenePuzzle& scene, const Engine::AssetPackage& package) {
+    BlockManagerWithTap* board = BoardSceneData::Instantiate(package, scene.GetSceneObject()->GetTransform());
+    if (!board) {
+        return nullptr;
+    }
+    Engine::Loop::ResetFixedStepPhase();
+    board->puzzleParams = scene.puzzleParameter;
+    board->scenePuzzleView = scene.puzzleView;
+    board->puzzleCnavasRect = scene.boardCanvas.Get();
+    board->canvasCamera = scene.boardCamera.Get();
+    return board;
 }
 
 }  // namespace Brevant::Scenes::Puzzle

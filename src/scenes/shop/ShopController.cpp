@@ -30,6 +30,10 @@ void ShopController::OpenPassbookToGold(DidClose didClose) {
     open(Page::PurchaseHistory, std::move(didClose));
 }
 
+void ShopController::OpenJewelPass(DidClose didClose) {
+    open(Page::JewelPass, std::move(didClose));
+}
+
 ShopController::Page ShopController::OpenPage() {
     return ShopState::open().page;
 }

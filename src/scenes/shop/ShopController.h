@@ -4,17 +4,19 @@
 
 namespace Brevant::UI {
 
-// The shop popup on its jewel product page or its purchase history. The shop's screens are still to
+// The shop popup on its jewel product page, its purchase history or the subscription pass. The shop's screens are still to
 // come: until then an opening is held open until Close reports the jewel total the shop last heard of.
 class ShopController {
 public:
     using DidClose = std::function<void(int)>;
-    enum class Page : int { Products = 0, PurchaseHistory = 1 };
+    enum class Page : int { Products = 0, PurchaseHistory = 1, JewelPass = 2 };
 
     // Ignored while a shop is open.
     static void OpenShop(DidClose didClose);
     // On the purchase history page; ignored while a shop is open.
     static void OpenPassbookToGold(DidClose didClose);
+    // On the subscription pass; ignored while a shop is open.
+    static void OpenJewelPass(DidClose didClose);
     // The page of the shop open now; the product page while none is.
     static Page OpenPage();
     static bool IsOpen();

@@ -10,7 +10,8 @@
 namespace Brevant::Scenes::TeamEdit {
 
 // The team editor opened over another screen. So far what the pre-game asks of it: it opens with the
-// member filter and the screen it serves, and tells its end; the caller destroys its object afterwards.
+// member filter and the screen it serves, over that screen with its heading and a done button, and tells
+// its end; the caller destroys its object afterwards.
 class PageTeamEditController : public Engine::Component {
 public:
     struct Args {

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
@@ -57,6 +58,21 @@ void sendNameToGameServer(const std::string& name, std::function<void()> onAccep
         });
 }
 
+const char* stepName(TutorialStep step) {
+    switch (step) {
+        case TutorialStep::BeginTutorial:
+            return "the first draw and the guided play";
+        case TutorialStep::InputName:
+            return "the name input";
+        case TutorialStep::PlayGacha:
+            return "the guided draw";
+        case TutorialStep::GameCycle:
+            return "the return home";
+        default:
+            return "";
+    }
+}
+
 }  // namespace
 
 void TutorialManager::ExectionTutorial(SceneLevel level, std::function<void()> onFinish) {
@@ -65,6 +81,9 @@ void TutorialManager::ExectionTutorial(SceneLevel level, std::function<void()> o
         return;
     }
     nowScene = level;
+    if (const std::string name = stepName(step); !name.empty()) {
+        Engine::Log::Info("The tutorial runs " + name + " on scene " + std::to_string(static_cast<int>(level)));
+    }
     switch (step) {
         case TutorialStep::BeginTutorial:
             beginTutorial(std::move(onFinish));

@@ -2,7 +2,8 @@
 
 namespace Brevant::Data::TypeMap::Game {
 
-std::vector<ChainCount> ChainCount::FromDictionary(const std::map<std::int32_t, std::int32_t>& counts) {
+std::vector<ChainCount> ChainCount::FromDictionary(
+    const std::vector<std::pair<std::int32_t, std::int32_t>>& counts) {
     std::vector<ChainCount> list;
     list.reserve(counts.size());
     for (const auto& [length, times] : counts) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/records/Record.h"
@@ -17,7 +18,8 @@ struct ChainCount {
     std::int32_t count = 0;
 
     // One element per entry of the counter, in its order; an empty counter gives an empty list.
-    static std::vector<ChainCount> FromDictionary(const std::map<std::int32_t, std::int32_t>& counts);
+    // One entry per (length, count) of the table, in the table's order.
+    static std::vector<ChainCount> FromDictionary(const std::vector<std::pair<std::int32_t, std::int32_t>>& counts);
 
     SOLVANE_RECORD(ChainCount, chain, count)
 };

@@ -5,7 +5,11 @@
 
 #include <array>
 #include <filesystem>
+#include <mutex>
+#include <set>
+#include <string_view>
 
+#include "engine/core/Session.h"
 #include "foundation/config/ApplicationVariables.h"
 #include "foundation/data/CryptographicError.h"
 #include "foundation/data/FileManager.h"
@@ -38,6 +42,16 @@ std::string sha1Hex(std::string_view text) {
         hex += kDigits[digest[i] & 0x0f];
     }
     return hex;
+}
+
+// Written by the database worker's writes and read by the main thread.
+struct DamagedFileList {
+    std::mutex mutex;
+    std::set<std::string> paths;
+};
+
+DamagedFileList& damagedFileList() {
+    return Engine::Session::Current().Get<DamagedFileList>();
 }
 
 std::string messageOf(const std::exception_ptr& error) {
@@ -80,15 +94,19 @@ bool LocalDBManager::isCannotOpen(const SQLite::Exception& error) {
     return (error.getErrorCode() & 0xff) == SQLITE_CANTOPEN;
 }
 
-bool LocalDBManager::setAsideIfCorrupt(const std::string& path, const std::exception_ptr& error) {
+bool LocalDBManager::isDamage(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const SQLite::Exception& e) {
         const int code = e.getErrorCode() & 0xff;
-        if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB) {
-            return false;
-        }
+        return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
     } catch (...) {
+        return false;
+    }
+}
+
+bool LocalDBManager::setAsideIfCorrupt(const std::string& path, const std::exception_ptr& error) {
+    if (!isDamage(error)) {
         return false;
     }
     const std::string aside = path + ".corrupt";
@@ -98,6 +116,37 @@ bool LocalDBManager::setAsideIfCorrupt(const std::string& path, const std::excep
         "the local database " + path + " is damaged" +
         (failed ? " and could not be moved aside: " + failed.message() : "; it is kept as " + aside));
     return !failed;
+}
+
+void LocalDBManager::noteDamaged(const std::string& path) {
+    DamagedFileList& damaged = damagedFileList();
+    const std::lock_guard lock(damaged.mutex);
+    damaged.paths.insert(path);
+}
+
+std::vector<std::string> LocalDBManager::DamagedFiles() {
+    DamagedFileList& damaged = damagedFileList();
+    const std::lock_guard lock(damaged.mutex);
+    return {damaged.paths.begin(), damaged.paths.end()};
+}
+
+bool LocalDBManager::DeleteDamagedFiles() {
+    DamagedFileList& damaged = damagedFileList();
+    const std::lock_guard lock(damaged.mutex);
+    for (auto it = damaged.paths.begin(); it != damaged.paths.end();) {
+        std::error_code failed;
+        for (std::string_view suffix : {"-journal", "-wal", "-shm", ""}) {
+            std::error_code ignored;
+            std::filesystem::remove(*it + std::string(suffix), suffix.empty() ? failed : ignored);
+        }
+        if (failed) {
+            Debug::LogError("the damaged local database " + *it + " could not be deleted: " + failed.message());
+            ++it;
+        } else {
+            it = damaged.paths.erase(it);
+        }
+    }
+    return damaged.paths.empty();
 }
 
 std::exception_ptr LocalDBManager::missingFile(const std::string& path) {

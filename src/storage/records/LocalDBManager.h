@@ -33,7 +33,8 @@ namespace Brevant::Core::Manager {
 // and closes it before it returns. Every write first brings the table up to the class's layout (it is
 // created, or gains the columns it lacks), so a record that grew a field is stored, never refused. A
 // store or replacement that finds its file damaged sets the file aside (SetAsideIfCorrupt) and writes
-// once more into a new file; only a second failure is thrown.
+// once more into a new file; only a second failure is thrown, and the file is then kept among the
+// DamagedFiles until the cache clear deletes them.
 class LocalDBManager : public Solvane::Common::SolvaneSingleton<LocalDBManager> {
 public:
     enum class InsertType : std::int32_t { Default = 0, OrReplace = 1 };
@@ -279,6 +280,14 @@ public:
         return setAsideIfCorrupt(localCachePath<T>(), error);
     }
 
+    // The record files that a write found damaged and could not replace, as it could neither set them
+    // aside nor write a new file in their place, since the start or the last DeleteDamagedFiles; they
+    // fail every write of their class until they are gone. Any thread.
+    static std::vector<std::string> DamagedFiles();
+    // Deletes those files, with the journal files SQLite keeps beside them, so that their classes start
+    // afresh, and forgets them. Answers whether every one is gone; those that are not stay listed.
+    static bool DeleteDamagedFiles();
+
     // Logs "<full class name>:<message>".
     static void registrationFailed(const std::string& fullName, const std::exception_ptr& error);
 
@@ -354,10 +363,19 @@ private:
         } catch (...) {
             first = std::current_exception();
         }
-        if (!SetAsideIfCorrupt<T>(first)) {
+        if (!isDamage(first)) {
             std::rethrow_exception(first);
         }
-        write();
+        const std::string path = localCachePath<T>();
+        try {
+            if (!setAsideIfCorrupt(path, first)) {
+                std::rethrow_exception(first);
+            }
+            write();
+        } catch (...) {
+            noteDamaged(path);
+            throw;
+        }
     }
 
     // Runs a delete in one transaction, or warns that the class has no file.
@@ -391,7 +409,10 @@ private:
     static std::unique_ptr<SQLite::Database> openForRead(const std::string& path);
     static std::unique_ptr<SQLite::Database> openForWrite(const std::string& path);
     static bool isCannotOpen(const SQLite::Exception& error);
+    // SQLite found the file damaged: not a database, or malformed.
+    static bool isDamage(const std::exception_ptr& error);
     static bool setAsideIfCorrupt(const std::string& path, const std::exception_ptr& error);
+    static void noteDamaged(const std::string& path);
     static std::exception_ptr missingFile(const std::string& path);
     static void readFailed(const std::string& fullName, const std::exception_ptr& error);
     static void warnNoFile(const std::string& className);

@@ -12,9 +12,20 @@
 #include "foundation/defines/UIDefine.h"
 #include "foundation/log/Debug.h"
 #include "framework/base/Coroutines.h"
+#include "ui/common/ScreenCanvas.h"
 #include "ui/popup/UIPopupInnerText.h"
 
 namespace Brevant::UI {
+namespace {
+
+void cover(Engine::SceneObject& object) {
+    Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(&object);
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+}
+
+}  // namespace
 
 void UIPopupController::OnCreate() {
     BaseSingletonComponent::OnCreate();
@@ -22,23 +33,22 @@ void UIPopupController::OnCreate() {
         return;
     }
     if (!GetSceneObject()->GetComponentInParent<Engine::Canvas>()) {
-        // A layer of its own lies over every scene's screen, whichever was made first.
-        GetSceneObject()->AddComponent<Engine::Canvas>()->SetSortingOrder(
-            static_cast<int>(Define::UIDefine::Priority::Dialog));
+        // A layer of its own lies over every scene's screen, whichever was made first, and its frames
+        // scale with the screen as the screens under them do.
+        ScreenCanvas::Add(*GetSceneObject())->SetSortingOrder(static_cast<int>(Define::UIDefine::Priority::Dialog));
         // Its frames' buttons take touches.
         GetSceneObject()->AddComponent<Engine::CanvasHitTest>();
     }
-    Engine::SceneObject* bg = Engine::SceneObject::Create("Bg", GetTransform());
-    Engine::LayoutRect* cover = Engine::LayoutRect::Ensure(bg);
-    cover->SetAnchorMin({0.0f, 0.0f});
-    cover->SetAnchorMax({1.0f, 1.0f});
-    cover->SetSizeDelta({0.0f, 0.0f});
+    // The grid covers the layer, and the background lies on it just behind the front frame, so that a
+    // frame over another shades the one behind.
+    Engine::SceneObject* grid = Engine::SceneObject::Create("Grid", GetTransform());
+    cover(*grid);
+    transGrid = grid->GetTransform();
+    Engine::SceneObject* bg = Engine::SceneObject::Create("Bg", transGrid.Get());
+    cover(*bg);
     objBg = bg->AddComponent<Engine::ImageWidget>();
     objBg->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
     objBg->SetEnabled(false);
-    Engine::SceneObject* grid = Engine::SceneObject::Create("Grid", GetTransform());
-    Engine::LayoutRect::Ensure(grid);
-    transGrid = grid->GetTransform();
     // The style is read as each copy is made, so that one set after the layer wakes counts.
     objPopupInnerTextPrefab = std::make_shared<Engine::Template>(
         "UIPopupInnerText", [layer = Engine::Ref<UIPopupController>(this)](Engine::SceneObject& root) {
@@ -71,6 +81,7 @@ Frame* UIPopupController::open(typename Frame::ClassData data) {
     if (frame) {
         frame->SetUI(std::move(data));
         objListViewingPopup.emplace_back(frame);
+        placeShade();
     }
     return frame;
 }
@@ -90,6 +101,7 @@ Frame* UIPopupController::openAfter(typename Frame::ClassData data, float openWa
         waiting->GetSceneObject()->SetActive(true);
         waiting->SetUI(data);
         objListViewingPopup.emplace_back(waiting.Get());
+        placeShade();
     });
     return frame;
 }
@@ -111,9 +123,26 @@ Frame* UIPopupController::makeFrame(const typename Frame::ClassData& data) {
     return frame;
 }
 
+// The offset counts the frames on the grid, not the background that lies among them.
 void UIPopupController::placeOnGrid(Engine::Transform* trans) {
     trans->SetParent(transGrid.Get(), false);
-    trans->SetLocalPosition(v3ContentsPos * static_cast<float>(transGrid->ChildCount()));
+    trans->SetLocalPosition(v3ContentsPos * static_cast<float>(FrameCount()));
+}
+
+int UIPopupController::FrameCount() const {
+    const bool shadeOnGrid = objBg && objBg->GetTransform()->Parent() == transGrid.Get();
+    return transGrid->ChildCount() - (shadeOnGrid ? 1 : 0);
+}
+
+// Just behind the front frame: the frames behind it are shaded, the front one is not.
+void UIPopupController::placeShade() {
+    forgetGone();
+    if (!objBg || objListViewingPopup.empty()) {
+        return;
+    }
+    Engine::Transform* shade = objBg->GetTransform();
+    const int front = objListViewingPopup.back()->GetTransform()->GetSiblingIndex();
+    shade->SetSiblingIndex(shade->GetSiblingIndex() < front ? front - 1 : front);
 }
 
 bool UIPopupController::GetIsPopupViewing() const {
@@ -145,6 +174,7 @@ void UIPopupController::ClosedPopupPrefab(const UIPopupFramePrefabBase* frame) {
     }
     std::erase_if(objListViewingPopup, [frame](const auto& entry) { return !entry || entry.Get() == frame; });
     SetActiveBg(false);
+    placeShade();
 }
 
 void UIPopupController::SetActiveBg(bool isActive) {

@@ -35,6 +35,8 @@ public:
     UIPopupTutorialFramePrefab* OpenPopup(UIPopupTutorialFramePrefab::ClassData data, float openWaitTime);
     bool IsTutorialViewing() const { return isTutorialViewing; }
     bool GetIsPopupViewing() const;
+    // The frames (and the information popups) on the grid, which also holds the background.
+    int FrameCount() const;
     // Closes the front frame by its close path; nothing when none is shown.
     void ClosePopupFlont();
     // Closes every shown frame by its close path, front first; a held frame stays with its handler.
@@ -80,6 +82,7 @@ private:
     Frame* openAfter(typename Frame::ClassData data, float openWaitTime);
     void forgetGone();
     void placeOnGrid(Engine::Transform* trans);
+    void placeShade();
 
     Engine::Ref<Engine::ImageWidget> objBg;
     Engine::Ref<Engine::Transform> transGrid;

@@ -8,6 +8,10 @@
 
 namespace Brevant::UI {
 
+UIPopupWebviewController* UIPopupWebviewController::OpenNotification() {
+    return open(URLType::Notification, 0, nullptr);
+}
+
 UIPopupWebviewController* UIPopupWebviewController::OpenNotificationDetail(std::int64_t noticeId,
                                                                            Action onEnd) {
     return open(URLType::NotificationDetail, noticeId, std::move(onEnd));

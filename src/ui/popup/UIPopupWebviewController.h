@@ -15,6 +15,8 @@ public:
     using Action = std::function<void()>;
     using URLType = Define::GameDefine::URLType;
 
+    // The game's news.
+    static UIPopupWebviewController* OpenNotification();
     // onEnd runs when the popup has closed.
     static UIPopupWebviewController* OpenNotificationDetail(std::int64_t noticeId, Action onEnd);
     static UIPopupWebviewController* OpenLegal(Define::GameDefine::LegalType type);

@@ -1,6 +1,7 @@
 #include "assets/contents/ResourceDownloadManager.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +40,27 @@ std::vector<std::string> temporaryFiles() {
         }
     }
     return found;
+}
+
+// AddressSanitizer keeps freed blocks resident in its quarantine, so there the process's peak size says
+// nothing of what a download held.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentSizeTells = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kResidentSizeTells = false;
+#else
+constexpr bool kResidentSizeTells = true;
+#endif
+#else
+constexpr bool kResidentSizeTells = true;
+#endif
+
+// The most memory the process has held at once so far. Each test runs in a process of its own.
+std::uint64_t peakResidentBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<std::uint64_t>(usage.ru_maxrss) * 1024;
 }
 
 // A record of the local list, written as the client writes it.
@@ -418,26 +440,67 @@ TEST_F(ResourceDownloadManagerTest, TrickledBodiesReportProgressSeveralTimesPerF
     EXPECT_FLOAT_EQ(run->progress.back(), 1.0f);
 }
 
-// The API answer limit (4 MiB) bounds API answers only; a content file has a bound of its own.
-TEST_F(ResourceDownloadManagerTest, AContentFileFarOverTheApiAnswerLimitDownloadsUpToItsOwnBound) {
+// The API answer limit (4 MiB) bounds API answers only; a content file streams to its file, so that the
+// client holds none of it whatever its size.
+TEST_F(ResourceDownloadManagerTest, AContentFileFarOverTheApiAnswerLimitStreamsToItsFileWithoutBeingHeld) {
     constexpr std::size_t kSize = 50'000'000;
     publish({{item, kSize}});
     ASSERT_EQ(prepare().size, kSize);
+    const std::uint64_t peakBefore = peakResidentBytes();
     std::shared_ptr<Run> run = downloadAll();
     ASSERT_TRUE(until([&] { return run->ended() || !Dialogs().empty(); }, 20000));
     Frames(3);
     EXPECT_EQ(run->completed, 1);
     EXPECT_THAT(DialogTexts(), IsEmpty());
     EXPECT_EQ(fs::file_size(deviceFile(item)), kSize);
+    if (kResidentSizeTells) {
+        EXPECT_LT(peakResidentBytes() - peakBefore, kSize / 4) << "the body was held in memory";
+    }
+    EXPECT_THAT(temporaryFiles(), IsEmpty());
+    EXPECT_THAT(localHashes(), ElementsAre(Pair(item, ::testing::Not(IsEmpty()))));
+}
 
+// How one listed file is bounded: by its size in the list, or, when the list gives 0, by the setting.
+struct BoundCase {
+    const char* what;
+    std::size_t published;
+    std::size_t listed;
+    bool stored;
+};
+
+TEST_F(ResourceDownloadManagerTest, ADownloadIsBoundedByItsListedSizeOrElseByTheSetting) {
     Engine::Settings::Override("download.max_file_bytes", "1000");
-    publish({{item, 2000}});
-    ASSERT_EQ(prepare().size, 2000u);
-    run = downloadAll();
-    ASSERT_TRUE(until([] { return !Dialogs().empty(); }));
-    EXPECT_THAT(DialogTexts(), ElementsAre(::testing::StartsWith("通信に失敗しました(")));
-    ASSERT_TRUE(giveUp(*run));
-    EXPECT_EQ(fs::file_size(deviceFile(item)), kSize) << "the file over the bound is not stored";
+    const std::vector<BoundCase> cases = {
+        {"a listed size over the setting", 2000, 2000, true},
+        {"a body over its listed size", 2000, 1000, false},
+        {"an unsized body over the setting", 2000, 0, false},
+        {"an unsized body under the setting", 500, 0, true},
+    };
+    for (const BoundCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(deviceFile(item));
+        ResourceDownloadManager::CleanVersion();
+        publish({{item, c.published}}, item + ",h" + std::to_string(c.published) + "," +
+                                           std::to_string(c.listed) + "\n");
+        ASSERT_EQ(prepare().size, c.listed);
+        std::shared_ptr<Run> run = downloadAll();
+        ASSERT_TRUE(until([&] { return run->ended() || !Dialogs().empty(); }));
+        if (c.stored) {
+            Frames(3);
+            EXPECT_EQ(run->completed, 1);
+            EXPECT_THAT(DialogTexts(), IsEmpty());
+            EXPECT_EQ(fs::file_size(deviceFile(item)), c.published);
+        } else {
+            EXPECT_THAT(DialogTexts(), ElementsAre(::testing::StartsWith("通信に失敗しました(")));
+            ASSERT_TRUE(giveUp(*run));
+            EXPECT_EQ(run->cancelled, 1);
+            EXPECT_FALSE(fs::exists(deviceFile(item))) << "a body over its bound is not stored";
+            ASSERT_TRUE(until([] { return Dialogs().empty(); }));
+            Brevant::Core::Manager::NetworkManager::Logout();
+            logIn();
+        }
+        EXPECT_THAT(temporaryFiles(), IsEmpty());
+    }
 }
 
 TEST_F(ResourceDownloadManagerTest, NothingToDownloadCompletesOnceAtOnce) {

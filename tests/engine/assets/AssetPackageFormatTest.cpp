@@ -7,6 +7,8 @@
 
 #include "engine/assets/PackageBytes.h"
 #include "engine/core/Crc32.h"
+#include "support/TempDir.h"
+#include "support/TestFiles.h"
 
 namespace {
 namespace PackageFormatTests {
@@ -47,6 +49,34 @@ TEST(AssetPackageFormatTest, APackageIsWholeOnlyAsItWasWritten) {
     appendLittle(empty, 0, 2);
     appendLittle(empty, Engine::Crc32::Of(empty), 4);
     EXPECT_TRUE(AssetPackageFormat::IsIntact(empty)) << "a package of no entries is 16 bytes";
+}
+
+// A file is read in pieces of 64 KiB: a package of several pieces, changed at a piece's edges, is judged
+// as its bytes in memory are.
+TEST(AssetPackageFormatTest, APackageFileIsJudgedPieceByPieceAsItsBytesAre) {
+    const TestSupport::TempDir folder;
+    const auto judged = [&](const Bytes& bytes) {
+        TestSupport::WriteFile(folder / "package", std::string(bytes.begin(), bytes.end()));
+        const bool fromFile = AssetPackageFormat::IsIntactFile(folder / "package");
+        EXPECT_EQ(fromFile, AssetPackageFormat::IsIntact(bytes)) << bytes.size() << " bytes";
+        return fromFile;
+    };
+    Bytes data(200'000);
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        data[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    }
+    const Bytes intact = package(data);
+    EXPECT_TRUE(judged(intact));
+    for (std::size_t index : {std::size_t{0}, std::size_t{65'535}, std::size_t{65'536}, intact.size() - 5,
+                              intact.size() - 1}) {
+        Bytes changed = intact;
+        changed[index] ^= 0x10;
+        EXPECT_FALSE(judged(changed)) << "byte " << index;
+    }
+    EXPECT_FALSE(judged(Bytes(intact.begin(), intact.end() - 1)));
+    EXPECT_FALSE(judged(Bytes(intact.begin(), intact.begin() + 15)));
+    EXPECT_TRUE(judged(package({1, 2, 3})));
+    EXPECT_FALSE(AssetPackageFormat::IsIntactFile(folder / "missing"));
 }
 
 TEST(AssetPackageFormatTest, TheIndexIsReadOnlyWhenEveryEntryLiesInsideTheData) {

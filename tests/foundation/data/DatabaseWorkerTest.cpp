@@ -4,12 +4,17 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/loop/Application.h"
+#include "engine/loop/FramePacer.h"
+#include "engine/loop/Time.h"
 #include "engine/thread/AutoResetEvent.h"
 #include "engine/thread/BackgroundThread.h"
 #include "foundation/FoundationFixture.h"
@@ -112,6 +117,34 @@ TEST_F(DatabaseWorkerTest, TasksRunStrictlyInOrderAndEachWaitsForThePreviousWork
     }
     EXPECT_EQ(journal_.Entries(), expected);
     EXPECT_EQ(storedLabels(), labels);
+}
+
+// A chain of tasks, each added by the main-thread callback of the one before, as the master tables'
+// expansion runs: while the application's loop waits between frames the callbacks come as the worker
+// ends each task, so the chain needs no frame at all, where it used to take one a task.
+TEST_F(DatabaseWorkerTest, AChainOfMainThreadCallbacksGoesOnBetweenFrames) {
+    constexpr int kChain = 5;
+    Engine::Application::SetTargetFrameRate(4);
+    std::function<void(int)> addTask = [&](int i) {
+        SQLiteAsync::AddTaskAndMainThreadCallback(insert("link" + std::to_string(i)), [&, i] {
+            journal_.Add("callback " + std::to_string(i));
+            if (i + 1 < kChain) {
+                addTask(i + 1);
+            }
+        }, nullptr);
+    };
+    addTask(0);
+    const std::int64_t frame = Engine::Time::FrameCount();
+    for (int wait = 0; wait < 40 && journal_.Entries().size() < kChain; ++wait) {
+        Engine::FramePacer::WaitForNextFrame(std::chrono::steady_clock::now());
+    }
+    EXPECT_EQ(Engine::Time::FrameCount(), frame);
+    std::vector<std::string> expected;
+    for (int i = 0; i < kChain; ++i) {
+        expected.push_back("callback " + std::to_string(i) + "@main");
+    }
+    EXPECT_EQ(journal_.Entries(), expected);
+    EXPECT_EQ(storedLabels().size(), static_cast<std::size_t>(kChain));
 }
 
 TEST_F(DatabaseWorkerTest, TasksFromSeveralThreadsNeverOverlap) {

@@ -2,6 +2,8 @@
 
 #include <any>
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -10,7 +12,10 @@
 #include <thread>
 #include <vector>
 
+#include "engine/loop/Application.h"
+#include "engine/loop/FramePacer.h"
 #include "engine/loop/Time.h"
+#include "engine/thread/BackgroundThread.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/WaitInstructions.h"
 #include "engine/scene/SceneManager.h"
@@ -104,6 +109,33 @@ TEST_F(RoutineRunnerTest, WorkerPostsRunInOrderAtTheNextFrameAndAThrowingOneIsLo
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("second action failed"), std::string::npos);
     EXPECT_NE(errors[1].find("empty action"), std::string::npos);
+}
+
+// While the application's loop waits for the next frame, a worker's post wakes it and runs there, in
+// order, on the main thread: an answer decoded on a worker is handled without waiting for a frame.
+TEST_F(RoutineRunnerTest, WorkerPostsMadeWhileTheLoopWaitsBetweenFramesRunThere) {
+    // Half a second between frames: the worker's three posts come well inside it.
+    Engine::Application::SetTargetFrameRate(2);
+    Frames(1);
+    std::vector<int> ran;
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::atomic<bool> onMainThread{true};
+    std::thread worker([&] {
+        Engine::BackgroundThread::MarkCurrent();
+        for (int i = 1; i <= 3; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            SolvaneCoroutine::RunInMainThread([&, i] {
+                ran.push_back(i);
+                onMainThread = onMainThread && std::this_thread::get_id() == mainThread;
+            });
+        }
+    });
+    const std::int64_t frame = Time::FrameCount();
+    Engine::FramePacer::WaitForNextFrame(std::chrono::steady_clock::now());
+    worker.join();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(onMainThread);
+    EXPECT_EQ(Time::FrameCount(), frame);
 }
 
 TEST_F(RoutineRunnerTest, PostMadeWhileTheDrainRunsWaitsForTheNextFrame) {

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/input/Input.h"
+#include "engine/layout/UiFixture.h"
+#include "engine/ui/TextWidget.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "framework/navigation/MCSceneAssets.h"
@@ -151,6 +154,39 @@ TEST_F(TransferScreensTest, YesWaitsForASixteenCharacterCodeAndAnEightCharacterP
         entry->view->PasswordInputField->SetText(c.password);
         EXPECT_EQ(frame->ButtonYes().Interactable(), c.enabled) << c.code << " / " << c.password;
     }
+}
+
+TEST_F(TransferScreensTest, TheEntrysFieldsTakeATapAndTheTypingThatFollowsShowingThePasswordHidden) {
+    RequestMigrationController* entry = RequestMigrationController::Open();
+    ASSERT_NE(entry, nullptr);
+    Engine::Ref<UIPopupFramePrefab> frame = FrameOf(entry);
+    ASSERT_NE(frame, nullptr);
+    Frames(60);
+    const std::string code(16, 'C');
+    struct Case {
+        Engine::TextField* field;
+        std::string typed;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {entry->view->MigrationCodeText.Get(), code, code},
+        {entry->view->PasswordInputField.Get(), "pass1234", "********"},
+    };
+    for (const Case& c : cases) {
+        UiTests::Tap(UiTests::WorldBox(c.field->GetTransform()->GetLayoutRect()).Center());
+        Frames(2);
+        EXPECT_TRUE(c.field->IsFocused()) << c.field->GetSceneObject()->Name() << " takes the tap";
+        Engine::Input::InjectText(c.typed);
+        Frames(2);
+        EXPECT_EQ(c.field->Text(), c.typed);
+        auto* shown = c.field->GetTransform()->Find("Text")->GetSceneObject()->GetComponent<Engine::TextWidget>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->Text(), c.shown);
+        const Engine::Rect box = UiTests::WorldBox(c.field->GetTransform()->GetLayoutRect());
+        EXPECT_GT(box.width, 0.0f);
+        EXPECT_GT(box.height, 0.0f);
+    }
+    EXPECT_TRUE(frame->ButtonYes().Interactable()) << "a whole code and password typed";
 }
 
 TEST_F(TransferScreensTest, AConfirmedTransferShowsTheBalanceAndItsOkDropsTheOldAccountsData) {

@@ -151,6 +151,9 @@ TEST_F(GameResultTest, ATowerPlayClearsItsMissionOnlyAtTheLastStep) {
              {"member", Json::array({member(1001, 12), member(1004, 3), member(1003, 11)})}});
         const auto result = create(answer.resultEventTowerMission, Mode::Tower, helper(2001, false));
         EXPECT_EQ(result->Missions.isMusicMissionClear, cleared) << "base step " << baseStep;
+        const auto kept = data().GetMissions().EventTower().PopResponse(false);
+        ASSERT_TRUE(kept) << "the tower missions keep the answer the result pages read";
+        EXPECT_EQ(kept->stage.baseStep, baseStep);
         const auto& bonuses = std::get<3>(result->GetSource()).eventData.member;
         ASSERT_EQ(bonuses.size(), 4u);
         EXPECT_EQ(bonuses[0].memberMstId, 1001);
@@ -180,6 +183,21 @@ TEST_F(GameResultTest, AMacaronPlaySetsTheBonusStageFromItsFirstResultOnly) {
     create(*without.resultEventMission, Mode::Macaron);
     EXPECT_FALSE(data().IsClearBonusStage);
     EXPECT_EQ(data().BonusStageMacaronNum, 4) << "an empty list keeps the count";
+}
+
+TEST_F(GameResultTest, AMacaronPlaysMissionResultReachesTheMacaronMissions) {
+    const auto answer = decoded<ResultRes::Macaron>(
+        "/api/event/result_event_mission",
+        {{"eventData",
+          {{"member", Json::array()},
+           {"eventResult",
+            Json::array({{{"missionId", 2}, {"isClear", true}, {"macaron", {{"after", 30}}}}})},
+           {"bonusResult", Json::array()}}}});
+    create(*answer.resultEventMission, Mode::Macaron);
+    auto& macarons = data().GetMissions().EventMacaron();
+    EXPECT_TRUE(macarons.IsClear);
+    EXPECT_EQ(macarons.MissionCount, 30);
+    EXPECT_TRUE(macarons.PopResponse(false));
 }
 
 TEST_F(GameResultTest, AFollowedHelperOrNoneIsNotOffered) {

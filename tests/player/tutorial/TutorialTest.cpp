@@ -160,6 +160,24 @@ TEST_F(TutorialTest, AHelpPopupShowsTheCatalogTextsOfItsBookAndItsCloseRunsOnOk)
     EXPECT_FALSE(Tutorial::IsOpend());
 }
 
+// A help whose template is gone cannot be shown: it counts as closed, or whatever waits for it (a start, a
+// back button, the next help) would wait for ever.
+TEST_F(TutorialTest, AHelpThatCannotBeShownCountsAsClosedAtOnce) {
+    for (const auto& set : Brevant::Core::PellamMC::MCSceneAssets::AssetsList()) {
+        if (set && set->DirectoryName == "Help") {
+            set->Assets.clear();
+        }
+    }
+    Tutorial tutorial;
+    int oks = 0;
+    tutorial.OpenTutorialDialog(Popup::Gacha1, [&] { ++oks; });
+    EXPECT_TRUE(UIPopupHelp::Shown().empty());
+    EXPECT_EQ(oks, 1);
+    EXPECT_FALSE(Tutorial::IsOpend());
+    tutorial.OpenTutorialDialog(Popup::Gacha2, [&] { ++oks; });
+    EXPECT_EQ(oks, 2) << "the next help is not dropped behind the first";
+}
+
 TEST_F(TutorialTest, ASecondPopupWhileOneIsOpenIsDroppedUntilTheFirstClosesOrASceneLoads) {
     Engine::SceneManager::Register("Next", [] { Engine::SceneObject::Create("Nothing"); });
     Tutorial tutorial;

@@ -42,7 +42,7 @@ protected:
 
 TEST_F(InducedExplosionTest, TheAttributedPieceTakesItsRangeTheOthersOnlyThemselves) {
     const size_t before = board_->Blocks().size();
-    board_->causingExplosion(*group[0]);
+    board_->Bombs().causingExplosion(*group[0]);
     for (const Piece* piece : {group[0], group[1], group[2], inRange}) {
         EXPECT_FALSE(OnBoard(piece));
     }
@@ -56,7 +56,7 @@ TEST_F(InducedExplosionTest, TheAttributedPieceTakesItsRangeTheOthersOnlyThemsel
 
 TEST_F(InducedExplosionTest, AMarkedPieceTakesTheBombsInRangeWithoutSettingThemOff) {
     group[1]->SetIsBombCausing(true);
-    board_->causingExplosion(*group[2]);
+    board_->Bombs().causingExplosion(*group[2]);
     EXPECT_FALSE(OnBoard(bomb));
     EXPECT_EQ(takenBombs, std::vector<BombType>{BombType::eNormal});
     EXPECT_EQ(board_->GetEraseBombCount(BombType::eNormal), 1);
@@ -66,7 +66,7 @@ TEST_F(InducedExplosionTest, AMarkedPieceTakesTheBombsInRangeWithoutSettingThemO
 TEST_F(InducedExplosionTest, WhileTheSkillRunsEveryPieceOfTheGroupErasesAroundItself) {
     AppData::SetIsCausingExplosion(true);
     AppData::SetCausingRangeRadius(100.0f);
-    board_->causingExplosion(*group[0]);
+    board_->Bombs().causingExplosion(*group[0]);
     EXPECT_FALSE(OnBoard(nearFirst));
     EXPECT_FALSE(OnBoard(inRange));
     EXPECT_TRUE(OnBoard(bomb)) << "the skill's bomb flag is off";

@@ -56,8 +56,8 @@ TEST_F(BoardBombTest, ABlastTouchingOnePieceErasesItsWholeGroupAndLeavesABombNea
     const Engine::Vec3 nearestAt = row[11]->LocalPosition();
     Frames(30, 0.02f);
     presets.clear();
-    ASSERT_FALSE(board.TapBlock(*Bomb(-300.0f, 900.0f), nullptr)) << "a new bomb waits before it takes taps";
-    ASSERT_TRUE(board.TapBlock(*bomb, nullptr));
+    ASSERT_FALSE(board.Taps().TapBlock(*Bomb(-300.0f, 900.0f), nullptr)) << "a new bomb waits before it takes taps";
+    ASSERT_TRUE(board.Taps().TapBlock(*bomb, nullptr));
     EXPECT_FALSE(OnBoard(bomb));
     EXPECT_EQ(presets.front(), Sound::MainPuzzle::SeBomb);
     EXPECT_EQ(board.GetDeleteList().size(), 12u) << "the whole group is appointed";
@@ -84,7 +84,7 @@ TEST_F(BoardBombTest, AnEmptyBlastStillSoundsCountsShowsAndRefillsOne) {
         EXPECT_EQ(at, (Engine::Vec3{0.0f, 0.0f, 0.0f}));
     };
     presets.clear();
-    board.ExplosionBomb(*bomb, false, 0.0f);
+    board.Bombs().ExplosionBomb(*bomb, false, 0.0f);
     EXPECT_EQ(presets, std::vector<Sound::MainPuzzle>{Sound::MainPuzzle::SeBomb});
     EXPECT_EQ(board.GetEraseBombCount(Piece::E_BombType::eMax), 1);
     EXPECT_EQ(effects, std::vector<Effect>{Effect::eExplosion_Normal});
@@ -99,11 +99,11 @@ TEST_F(BoardBombTest, ABigMacaronTakesAHitThenBreaksAndOwesTwoRefills) {
     ASSERT_EQ(macaron->Durability(), 2);
     std::vector<Effect> effects;
     board.DeleteEfxFunc = [&](Effect effect, Engine::Vec3, bool) { effects.push_back(effect); };
-    board.ExplosionBomb(*Bomb(100.0f, 0.0f), false, 0.0f);
+    board.Bombs().ExplosionBomb(*Bomb(100.0f, 0.0f), false, 0.0f);
     EXPECT_TRUE(OnBoard(macaron));
     EXPECT_EQ(macaron->Durability(), 1);
     EXPECT_EQ(Count(&Piece::IsNormal), 1);
-    board.ExplosionBomb(*Bomb(100.0f, 0.0f), false, 0.0f);
+    board.Bombs().ExplosionBomb(*Bomb(100.0f, 0.0f), false, 0.0f);
     EXPECT_FALSE(OnBoard(macaron));
     EXPECT_EQ(Count(&Piece::IsNormal), 1 + 2);
     EXPECT_EQ(effects, (std::vector<Effect>{Effect::macaronHit, Effect::eExplosion_Normal,
@@ -116,11 +116,11 @@ TEST_F(BoardBombTest, DuringAFreezeATappedBombStaysSpentAndMakesNothing) {
     Piece* bomb = Bomb(row[11]->LocalPosition().x + 150.0f, 0.0f);
     Frames(30, 0.02f);
     AppData::SetAfterDelete(true);
-    ASSERT_TRUE(board.TapBlock(*bomb, nullptr));
+    ASSERT_TRUE(board.Taps().TapBlock(*bomb, nullptr));
     Settle();
     EXPECT_TRUE(OnBoard(bomb));
     EXPECT_TRUE(bomb->AfterDelete());
-    EXPECT_FALSE(board.TapBlock(*bomb, nullptr)) << "spent";
+    EXPECT_FALSE(board.Taps().TapBlock(*bomb, nullptr)) << "spent";
     EXPECT_EQ(Count(&Piece::IsBomb), 1) << "no new bomb";
     EXPECT_EQ(Count(&Piece::IsNormal), 12) << "the frozen pieces stay, spent, and nothing refills";
     for (const Piece* piece : row) {
@@ -139,7 +139,7 @@ TEST_F(BoardBombTest, TheBlastListTakesOnlyIdlePiecesStrictlyInsideAndNeverBombs
     Piece* compatible = Hold(board.CreateBlock(102, {-100.0f, -100.0f}));
     compatible->SetAllowDiffTypeConnect(true);
     Bomb(100.0f, 0.0f);
-    EXPECT_EQ(board.GetAroundBlockList(*center, 190.0f), inside);
+    EXPECT_EQ(board.Bombs().GetAroundBlockList(*center, 190.0f), inside);
     EXPECT_TRUE(OnBoard(edge));
 }
 
@@ -150,11 +150,11 @@ TEST_F(BoardBombTest, BombsListHighestFirstAndTiesWithinAUnitKeepTheirOrder) {
     Piece* a = Bomb(200.0f, 300.0f);
     Piece* b = Bomb(300.0f, 300.6f);
     Piece* c = Bomb(400.0f, 301.2f);
-    const std::vector<Piece*> bombs = board.GetBombArray();
+    const std::vector<Piece*> bombs = board.Bombs().GetBombArray();
     EXPECT_EQ(bombs.front(), high);
     EXPECT_EQ(bombs.back(), low);
     // a-b and b-c compare equal, a-c does not: the order is still one and the same every run.
-    EXPECT_EQ(bombs, board.GetBombArray());
+    EXPECT_EQ(bombs, board.Bombs().GetBombArray());
     EXPECT_EQ(std::vector<Piece*>(bombs.begin() + 1, bombs.end() - 1), (std::vector<Piece*>{a, b, c}));
 }
 

@@ -51,7 +51,7 @@ TEST_F(BoardEraseTest, AGroupErasesWholeAndRefillsOncePerPieceLessTheBombItLeave
         const std::vector<Piece*> row = Row(101, c.pieces, -300.0f, 0.0f);
         const Engine::Vec3 tappedAt = row[0]->LocalPosition();
         int taps = 0;
-        ASSERT_TRUE(board.TapBlock(*row[0], [&](Piece& tapped) {
+        ASSERT_TRUE(board.Taps().TapBlock(*row[0], [&](Piece& tapped) {
             ++taps;
             EXPECT_EQ(tapped.Group()->Blocks.size(), static_cast<size_t>(c.pieces)) << "scored whole";
         })) << c.pieces;
@@ -66,7 +66,7 @@ TEST_F(BoardEraseTest, AGroupErasesWholeAndRefillsOncePerPieceLessTheBombItLeave
         Settle();
         EXPECT_EQ(Count(&Piece::IsNormal), c.refills) << c.pieces << " with threshold " << c.bombThreshold;
         EXPECT_EQ(board.createBlocksCount, 0);
-        EXPECT_FALSE(board.IsDeletingBlocks());
+        EXPECT_FALSE(board.Ripple().IsDeletingBlocks());
         EXPECT_EQ(board.GetErasedMemberCount(), c.pieces);
     }
 }
@@ -82,7 +82,7 @@ TEST_F(BoardEraseTest, LinksWaitByTheKindOfErase) {
         Board& board = NewBoard();
         board.SetIsFever(c.fever);
         const std::vector<Piece*> row = Row(101, c.pieces, -300.0f, 0.0f);
-        ASSERT_TRUE(board.TapBlock(*row[0], nullptr));
+        ASSERT_TRUE(board.Taps().TapBlock(*row[0], nullptr));
         const std::vector<float> times = ErasedAt(row, 0.005f);
         EXPECT_EQ(times[0], 0.0f) << "the tapped piece goes at once";
         // Each link waits its time, and at most the frame that hands the step on.
@@ -132,7 +132,7 @@ TEST_F(BoardEraseTest, EachErasedPiecePlaysItsSoundEffectAndCoinsFromSevenPieces
         };
         const std::vector<Piece*> row = Row(101, c.pieces, -300.0f, 0.0f);
         presets.clear();
-        ASSERT_TRUE(board.TapBlock(*row[0], nullptr));
+        ASSERT_TRUE(board.Taps().TapBlock(*row[0], nullptr));
         Settle();
         EXPECT_EQ(presets, c.sounds) << c.pieces << " pieces, stage " << c.stage;
         EXPECT_EQ(coins, c.coins) << c.pieces;
@@ -167,18 +167,18 @@ TEST_F(BoardEraseTest, TapsThatEraseNothing) {
     const std::vector<Piece*> busy = Row(103, 2, -300.0f, 600.0f);
     int taps = 0;
     const Piece::TapFunc count = [&](Piece&) { ++taps; };
-    EXPECT_FALSE(board.TapBlock(*lone[0], count)) << "a piece alone";
+    EXPECT_FALSE(board.Taps().TapBlock(*lone[0], count)) << "a piece alone";
     pair[0]->SetIsTachable(false);
-    EXPECT_FALSE(board.TapBlock(*pair[0], count)) << "not touchable";
+    EXPECT_FALSE(board.Taps().TapBlock(*pair[0], count)) << "not touchable";
     pair[0]->SetIsTachable(true);
     pair[0]->SetAfterDelete(true);
-    EXPECT_FALSE(board.TapBlock(*pair[0], count)) << "spent in a freeze";
+    EXPECT_FALSE(board.Taps().TapBlock(*pair[0], count)) << "spent in a freeze";
     pair[0]->SetAfterDelete(false);
     pair[0]->SetBlockState(Piece::State::Reserved);
-    EXPECT_FALSE(board.TapBlock(*pair[0], count)) << "not idle";
+    EXPECT_FALSE(board.Taps().TapBlock(*pair[0], count)) << "not idle";
     pair[0]->SetBlockState(Piece::State::Empty);
-    ASSERT_TRUE(board.TapBlock(*busy[0], count));
-    EXPECT_FALSE(board.TapBlock(*busy[1], count)) << "its group is erasing already";
+    ASSERT_TRUE(board.Taps().TapBlock(*busy[0], count));
+    EXPECT_FALSE(board.Taps().TapBlock(*busy[1], count)) << "its group is erasing already";
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(Count(&Piece::IsNormal), 4);
 }
@@ -188,7 +188,7 @@ TEST_F(BoardEraseTest, TapsThatEraseNothing) {
 TEST_F(BoardEraseTest, ARippleStopsWithItsBoardAndTheNextEraseRunsAgain) {
     Board& board = NewBoard();
     const std::vector<Piece*> first = Row(101, 3, -300.0f, 0.0f);
-    ASSERT_TRUE(board.TapBlock(*first[0], nullptr));
+    ASSERT_TRUE(board.Taps().TapBlock(*first[0], nullptr));
     board.GetSceneObject()->SetActive(false);
     Settle();
     board.GetSceneObject()->SetActive(true);
@@ -196,7 +196,7 @@ TEST_F(BoardEraseTest, ARippleStopsWithItsBoardAndTheNextEraseRunsAgain) {
     EXPECT_TRUE(OnBoard(first[1])) << "its step went with the routine";
     EXPECT_TRUE(OnBoard(first[2]));
     const std::vector<Piece*> second = Row(102, 3, -300.0f, 300.0f);
-    ASSERT_TRUE(board.TapBlock(*second[0], nullptr));
+    ASSERT_TRUE(board.Taps().TapBlock(*second[0], nullptr));
     Settle();
     for (const Piece* piece : second) {
         EXPECT_FALSE(OnBoard(piece));
@@ -207,13 +207,13 @@ TEST_F(BoardEraseTest, TheBoardIsErasingWhileAnyRippleRuns) {
     Board& board = NewBoard();
     const std::vector<Piece*> first = Row(101, 3, -300.0f, 0.0f);
     const std::vector<Piece*> second = Row(102, 5, -300.0f, 300.0f);
-    ASSERT_TRUE(board.TapBlock(*first[0], nullptr));
-    ASSERT_TRUE(board.TapBlock(*second[0], nullptr));
-    EXPECT_TRUE(board.IsDeletingBlocks());
+    ASSERT_TRUE(board.Taps().TapBlock(*first[0], nullptr));
+    ASSERT_TRUE(board.Taps().TapBlock(*second[0], nullptr));
+    EXPECT_TRUE(board.Ripple().IsDeletingBlocks());
     while (OnBoard(first[2])) {
         Frames(1, 0.01f);
     }
-    EXPECT_TRUE(board.IsDeletingBlocks()) << "the second ripple still runs";
+    EXPECT_TRUE(board.Ripple().IsDeletingBlocks()) << "the second ripple still runs";
     const auto left =
         static_cast<int>(std::count_if(second.begin(), second.end(), [&](Piece* p) { return OnBoard(p); }));
     ASSERT_GT(left, 0);
@@ -221,12 +221,12 @@ TEST_F(BoardEraseTest, TheBoardIsErasingWhileAnyRippleRuns) {
     EXPECT_GT(made, 3) << "the first group's end paid the second's refills owed so far too";
     EXPECT_EQ(made + board.createBlocksCount, 3 + (5 - left));
     Settle();
-    EXPECT_FALSE(board.IsDeletingBlocks());
+    EXPECT_FALSE(board.Ripple().IsDeletingBlocks());
     EXPECT_EQ(Count(&Piece::IsNormal), 8);
-    board.toggleModeDeletingBlocks(7, true);
-    board.toggleModeDeletingBlocks(7, true);
-    board.toggleModeDeletingBlocks(7, false);
-    EXPECT_FALSE(board.IsDeletingBlocks()) << "one unmark takes every entry of the group";
+    board.Ripple().toggleModeDeletingBlocks(7, true);
+    board.Ripple().toggleModeDeletingBlocks(7, true);
+    board.Ripple().toggleModeDeletingBlocks(7, false);
+    EXPECT_FALSE(board.Ripple().IsDeletingBlocks()) << "one unmark takes every entry of the group";
 }
 
 TEST_F(BoardEraseTest, WithoutRefillsTheOwedPiecesAreUsedUp) {
@@ -239,7 +239,7 @@ TEST_F(BoardEraseTest, WithoutRefillsTheOwedPiecesAreUsedUp) {
         Board& board = NewBoard();
         board.IsBlockAddEnable = c.boardAdds;
         AppData::SetEnableAddBlock(c.playAdds);
-        ASSERT_TRUE(board.TapBlock(*Row(101, 3, -300.0f, 0.0f)[0], nullptr));
+        ASSERT_TRUE(board.Taps().TapBlock(*Row(101, 3, -300.0f, 0.0f)[0], nullptr));
         Settle();
         EXPECT_TRUE(board.Blocks().empty());
         EXPECT_EQ(board.createBlocksCount, 0);
@@ -271,7 +271,7 @@ TEST_F(BoardEraseTest, OneSeedAndOneListOfTapFramesEraseTheSame) {
                 continue;
             }
             for (Piece* piece : board.Blocks()) {
-                if (piece->Group() && piece->Group()->Blocks.size() >= 2 && board.TapBlock(*piece, nullptr)) {
+                if (piece->Group() && piece->Group()->Blocks.size() >= 2 && board.Taps().TapBlock(*piece, nullptr)) {
                     trace.push_back(static_cast<float>(frame));
                     break;
                 }

@@ -98,9 +98,9 @@ TEST_F(BoardSceneDataTest, ATouchOnAHudPanelOfTheSceneDataIsNoTapEvenOverAnErasa
     const std::vector<Piece*> under = Row(101, 2, -30.0f, y);
     const std::vector<Piece*> clear = Row(102, 2, -30.0f, 300.0f);
     Frames(1);
-    EXPECT_FALSE(board.Tap(camera->WorldToScreenPoint(under[0]->Position()), nullptr));
+    EXPECT_FALSE(board.Taps().Tap(camera->WorldToScreenPoint(under[0]->Position()), nullptr));
     EXPECT_TRUE(OnBoard(under[0]));
-    EXPECT_TRUE(board.Tap(camera->WorldToScreenPoint(clear[0]->Position()), nullptr)) << "outside the panels";
+    EXPECT_TRUE(board.Taps().Tap(camera->WorldToScreenPoint(clear[0]->Position()), nullptr)) << "outside the panels";
 }
 
 TEST_F(BoardSceneDataTest, AMissingPieceTemplateIsNamedAndItsKindIsNeverMade) {

@@ -133,7 +133,7 @@ TEST_F(BoardServicesTest, TheLastBonusLightsTheLeadersPiecesForASecondThenErases
     EXPECT_EQ(board.Blocks().size(), 5u) << "one refill per erased piece";
     EXPECT_TRUE(OnBoard(others[1]));
     EXPECT_TRUE(presets.empty()) << "no erase sound";
-    EXPECT_FALSE(board.IsDeletingBlocks()) << "no group was erased";
+    EXPECT_FALSE(board.Ripple().IsDeletingBlocks()) << "no group was erased";
 }
 
 TEST_F(BoardServicesTest, TheAutoEraseTakesOnlyIdlePiecesOldEnoughAndCountsEachMember) {

@@ -68,7 +68,7 @@ TEST_F(BoardTapTest, ATouchOnAnErasablePieceErasesItsGroup) {
     Frames(1);
     std::vector<int32_t> tapped;
     EXPECT_TRUE(
-        board.Tap(ScreenOf(pair[1]->Position()), [&](Piece& piece) { tapped.push_back(piece.ID()); }));
+        board.Taps().Tap(ScreenOf(pair[1]->Position()), [&](Piece& piece) { tapped.push_back(piece.ID()); }));
     EXPECT_EQ(tapped, std::vector<int32_t>{pair[1]->ID()});
     EXPECT_FALSE(OnBoard(pair[1]));
 }
@@ -91,7 +91,7 @@ TEST_F(BoardTapTest, TouchesThatTheBoardRefuses) {
         Frames(1);
         const Engine::Vec3 at = ScreenOf(pair[0]->Position() + c.offset);
         board.canvasCamera = c.camera ? camera_ : nullptr;
-        EXPECT_FALSE(board.Tap(at, nullptr)) << c.what;
+        EXPECT_FALSE(board.Taps().Tap(at, nullptr)) << c.what;
         EXPECT_TRUE(OnBoard(pair[0])) << c.what;
     }
 }
@@ -101,7 +101,7 @@ TEST_F(BoardTapTest, APieceAloneOnlySquashesAndTheTapGoesOn) {
     Piece* lone = Row(101, 1, 200.0f, 0.0f)[0];
     Frames(1);
     const float before = lone->sprites.face->GetTransform()->LocalScale().x;
-    EXPECT_FALSE(board.Tap(ScreenOf(lone->Position()), nullptr));
+    EXPECT_FALSE(board.Taps().Tap(ScreenOf(lone->Position()), nullptr));
     Frames(2);
     EXPECT_LT(lone->sprites.face->GetTransform()->LocalScale().x, before) << "squashed";
     EXPECT_TRUE(OnBoard(lone));
@@ -116,9 +116,9 @@ TEST_F(BoardTapTest, ATouchOnADrawnLinkErasesTheGroupNearestItsFirstPoint) {
     Frames(1);
     const Engine::Vec3 at = ScreenOf({0.0f, -400.0f, 0.0f});
     line->SetEnabled(false);
-    EXPECT_FALSE(board.Tap(at, nullptr)) << "a hidden link takes no tap";
+    EXPECT_FALSE(board.Taps().Tap(at, nullptr)) << "a hidden link takes no tap";
     line->SetEnabled(true);
-    EXPECT_TRUE(board.Tap(at, nullptr));
+    EXPECT_TRUE(board.Taps().Tap(at, nullptr));
     EXPECT_FALSE(OnBoard(near[1]));
     EXPECT_TRUE(OnBoard(far[0]));
 }
@@ -147,7 +147,7 @@ TEST_F(BoardTapTest, TheViewLaysATappableTriggerAlongEachDrawnLinkAndPutsAwayThe
         << "from one piece to the other";
     Frames(1);
     const Engine::Vec3 middle = ScreenOf({0.0f, 20.0f, 0.0f});
-    EXPECT_TRUE(board.Tap(middle, nullptr)) << "within the line's width, off both pieces";
+    EXPECT_TRUE(board.Taps().Tap(middle, nullptr)) << "within the line's width, off both pieces";
     Frames(30, 0.02f);
     EXPECT_FALSE(OnBoard(left));
     EXPECT_FALSE(OnBoard(right));
@@ -155,7 +155,7 @@ TEST_F(BoardTapTest, TheViewLaysATappableTriggerAlongEachDrawnLinkAndPutsAwayThe
     view->DrawChainLine(board.BlockGroups());
     Frames(1);
     EXPECT_FALSE(laid->GetComponent<Engine::WorldLine>()->Enabled()) << "no link needs the line now";
-    EXPECT_FALSE(board.Tap(middle, nullptr));
+    EXPECT_FALSE(board.Taps().Tap(middle, nullptr));
     EXPECT_TRUE(OnBoard(lone));
 }
 
@@ -171,14 +171,14 @@ TEST_F(BoardTapTest, InducedExplosionTapsArePacedButBombsAreNot) {
     board.AtCausingScoreCalcFunc = [&] { ++induced; };
     Frames(30, 0.02f);
     board.Update_(0.01f);
-    EXPECT_TRUE(board.TapBlock(*first, nullptr)) << "the first tap of the skill passes at once";
-    EXPECT_FALSE(board.TapBlock(*second, nullptr));
-    EXPECT_TRUE(board.TapBlock(*bomb, nullptr));
+    EXPECT_TRUE(board.Taps().TapBlock(*first, nullptr)) << "the first tap of the skill passes at once";
+    EXPECT_FALSE(board.Taps().TapBlock(*second, nullptr));
+    EXPECT_TRUE(board.Taps().TapBlock(*bomb, nullptr));
     for (int i = 0; i < 60; ++i) {
         Frames(1);
         board.Update_(1.0f / 60.0f);
     }
-    EXPECT_TRUE(board.TapBlock(*second, nullptr));
+    EXPECT_TRUE(board.Taps().TapBlock(*second, nullptr));
     EXPECT_EQ(induced, 2);
 }
 
@@ -189,7 +189,7 @@ TEST_F(BoardTapTest, AnAttributedPieceSetsOffAnInducedExplosionWhateverItsGroups
     int induced = 0;
     int taps = 0;
     board.AtCausingScoreCalcFunc = [&] { ++induced; };
-    EXPECT_TRUE(board.TapBlock(*lone, [&](Piece&) { ++taps; }));
+    EXPECT_TRUE(board.Taps().TapBlock(*lone, [&](Piece&) { ++taps; }));
     EXPECT_EQ(induced, 1);
     EXPECT_EQ(taps, 0) << "the induced explosion scores through its own hook";
 }
@@ -225,7 +225,7 @@ TEST_F(BoardTapTest, AnInducedExplosionTakesInBombsInItsRadiusOnlyWhenAllowedAnd
         };
         Frames(40, 0.02f);
         board.Update_(0.01f);
-        ASSERT_TRUE(board.TapBlock(*lone, nullptr));
+        ASSERT_TRUE(board.Taps().TapBlock(*lone, nullptr));
         EXPECT_EQ(exploded, std::vector<Piece::E_BombType>(c.taken, Piece::E_BombType::eNormal))
             << c.bombCausing << c.skill;
         EXPECT_EQ(board.GetEraseBombCount(Piece::E_BombType::eMax), static_cast<int32_t>(c.taken));
@@ -248,7 +248,7 @@ TEST_F(BoardTapTest, TheFanPushesEveryMovingPieceUnlessMostAreInTheUpperHalf) {
         }
         Piece* held = Hold(board.CreateBlock(101, {300.0f, -100.0f}));
         Frames(1);
-        board.OnFunButton();
+        board.Fan().OnFunButton();
         Frames(1);
         EXPECT_EQ(pieces[0]->Body()->Velocity().x != 0.0f, c.pushed) << c.upper << " of 5 up";
         EXPECT_EQ(held->Body()->Velocity().x, 0.0f) << "a held piece is never pushed";
@@ -262,9 +262,9 @@ TEST_F(BoardTapTest, TheFansSideFollowsItsShareOfPushesToTheRight) {
         int32_t side;
     };
     for (const Case c : {Case{0, -1}, Case{10, 1}}) {
-        board.fanLeftRange = c.range;
+        board.Fan().fanLeftRange = c.range;
         for (int i = 0; i < 20; ++i) {
-            ASSERT_EQ(board.GetRandHarf(), c.side) << c.range;
+            ASSERT_EQ(board.Fan().GetRandHarf(), c.side) << c.range;
         }
     }
 }

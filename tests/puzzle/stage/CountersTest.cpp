@@ -79,7 +79,8 @@ TEST_F(CountersTest, ChainSizesAreRecordedOneHigherWithTheBombUpItem) {
     PuzzleOptions::Current().SetEnableBombCreateNum(10);
     chains.AddChainCount(10);
     chains.AddChainCount(3);
-    EXPECT_EQ(chains.Values(), (std::map<int32_t, int32_t>{{4, 1}, {10, 1}, {11, 1}}));
+    chains.AddChainCount(10);
+    EXPECT_EQ(chains.Values(), (ChainConductor::Table{{10, 1}, {11, 2}, {4, 1}})) << "in the order first made";
     EXPECT_EQ(chains.GetMaxChain(), 11);
 }
 

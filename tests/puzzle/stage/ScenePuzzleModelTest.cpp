@@ -21,6 +21,7 @@
 #include "player/stages/Music.h"
 #include "player/tutorial/Tutorial.h"
 #include "puzzle/skills/CardSkillManager.h"
+#include "puzzle/skills/SkillHolder.h"
 #include "puzzle/stage/PlacedBoardFixture.h"
 #include "puzzle/stage/PuzzleEncoreRule.h"
 #include "puzzle/stage/ScenePuzzleModel.h"
@@ -224,7 +225,7 @@ TEST_F(ScenePuzzleModelTest, ABombGroupRaisesNoChainEventAndCountsNoChain) {
     model.Scoring().CalcScore(Model::E_ScoreCalcType::eNormal, {}, list, Piece::E_BombType::eMax, 1.0f, 0, 0);
 
     EXPECT_EQ(Values(EActionType::Chain), std::vector<uint64_t>{3});
-    EXPECT_EQ(model.GetChainCounts(), (std::map<int32_t, int32_t>{{3, 1}}));
+    EXPECT_EQ(model.GetChainCounts(), (ChainConductor::Table{{3, 1}}));
 }
 
 TEST_F(ScenePuzzleModelTest, AnEraseTargetMissionCountsOnlyTheGroupsOfItsTargetCharacters) {
@@ -339,6 +340,20 @@ TEST_F(ScenePuzzleModelTest, TheSpecialSkillCountsAUseEvenWithoutACard) {
     EXPECT_EQ(ended, 1);
 }
 
+// The time-gain kind has no executor on the board; its seconds go onto the clock, which then has that
+// much more left, and the skill's end comes at once.
+TEST_F(ScenePuzzleModelTest, TheTimeGainSkillPutsItsSecondsOnTheClock) {
+    const SkillTests::Holder gain =
+        SkillTests::fromText(SkillDefine::ESkillType::eTimerGain, R"({"skillTime":5})");
+    Model& model = NewModel({}, [&gain](Model& model) { model.SpecialSkill = &gain; });
+    const float left = model.Timer().Past();
+    int ended = 0;
+    model.OnSpecialSkill([&ended] { ++ended; });
+    EXPECT_FLOAT_EQ(model.Timer().Past(), left + 5.0f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(model.SpSkillUseCount, 1);
+}
+
 TEST_F(ScenePuzzleModelTest, TheBoostScoreIsTenPercentWithTheScoreItemOnly) {
     Model& plain = NewModel();
     plain.Scoring().CalcScore(Model::E_ScoreCalcType::eNormal, {}, Pieces(101, 5), Piece::E_BombType::eMax, 1.0f, 0, 0);
@@ -441,7 +456,7 @@ TEST_F(ScenePuzzleModelTest, TheLastBonusExplodesTheBombsInListOrderThenEnds) {
     Bomb(0.0f, 0.0f);
     Bomb(600.0f, 0.0f);
     std::vector<Engine::Vec3> expected;
-    for (const Piece* bomb : board_->GetBombArray()) {
+    for (const Piece* bomb : board_->Bombs().GetBombArray()) {
         expected.push_back(bomb->Position());
     }
     ASSERT_TRUE(model.Ending().IsNeedLastBonusExec());
@@ -456,7 +471,7 @@ TEST_F(ScenePuzzleModelTest, TheLastBonusExplodesTheBombsInListOrderThenEnds) {
 
     EXPECT_TRUE(model.Ending().LastBonusExec(onEffect, nullptr));
     EXPECT_EQ(effects, expected);
-    EXPECT_TRUE(board_->GetBombArray().empty());
+    EXPECT_TRUE(board_->Bombs().GetBombArray().empty());
 }
 
 TEST_F(ScenePuzzleModelTest, AFullGaugeAtTimeUpErasesTheLeadersPiecesAfterTheBombs) {

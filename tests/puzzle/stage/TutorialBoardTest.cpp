@@ -79,7 +79,7 @@ protected:
     void EraseEverything() {
         for (int frame = 0; frame < 400 && !board_->Blocks().empty(); ++frame) {
             for (Piece* piece : board_->Blocks()) {
-                if (board_->TapBlock(*piece, nullptr)) {
+                if (board_->Taps().TapBlock(*piece, nullptr)) {
                     break;
                 }
             }
@@ -186,7 +186,7 @@ TEST_F(TutorialBoardTest, EachStepsGoal) {
     Piece* bomb = Bomb(0.0f, 600.0f);
     EXPECT_TRUE(goal(2));
     EXPECT_FALSE(goal(3));
-    board_->ExplosionBomb(*bomb, false, 0.0f);
+    board_->Bombs().ExplosionBomb(*bomb, false, 0.0f);
     EXPECT_TRUE(goal(3)) << "a bomb went off";
     EXPECT_FALSE(goal(4));
     EXPECT_TRUE(goal(5));

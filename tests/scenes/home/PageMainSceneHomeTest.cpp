@@ -1,18 +1,29 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Template.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "foundation/time/ServerTime.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "scenes/cards/CardSceneArgs.h"
 #include "scenes/home/HomeSceneFixture.h"
+#include "scenes/friends/FollowerBoostListController.h"
 #include "scenes/home/PageMainSceneHomeController.h"
+#include "scenes/home/PresentBoxMainController.h"
+#include "scenes/home/UIPopupFirstViewCheerCtrl.h"
+#include "scenes/shop/ShopController.h"
 #include "scenes/teamedit/SceneTeamEditController.h"
 #include "scenes/teamedit/SceneTumbleonController.h"
 #include "storage/master/EventMasters.h"
+#include "ui/common/HelpPopupTemplate.h"
+#include "ui/popup/UIPopupController.h"
+#include "ui/popup/UIPopupHelp.h"
+#include "ui/popup/UIPopupWebviewController.h"
 
 namespace {
 namespace HomeTests {
@@ -245,6 +256,125 @@ TEST_F(PageMainSceneHomeTest, TheEventButtonOpensNothingWithoutAnEventAndOnlyADi
     EXPECT_TRUE(until([] { return !DialogTexts().empty(); })) << "no star count opens the event mode here";
     Engine::Loop::StepFrames(10, 1.0f / 60.0f);
     EXPECT_THAT(sentPaths(), ::testing::Not(::testing::Contains("/api/event/get_holding_event")));
+}
+
+// The draw button opens the draw screen once, however often it is pressed while the list is on its way.
+TEST_F(PageMainSceneHomeTest, TheDrawButtonPressedTwiceAsksForTheListOnceAndOpensTheDrawScreenOnce) {
+    sample("/api/gacha/get_gacha_open_list", {{"server_time", nullptr}});
+    Engine::SceneManager::Register("SceneGacha", [] {
+        Engine::SceneObject::Create("GachaController")->AddComponent<ArrivalController>("Gacha");
+    });
+    SceneHomeController* home = visitedHome();
+    ASSERT_NE(home, nullptr);
+    home->pageController->OnClickgacha();
+    home->pageController->OnClickgacha();
+    ASSERT_TRUE(arrivedAt("Gacha"));
+    Engine::Loop::StepFrames(30, 1.0f / 60.0f);
+    const auto paths = sentPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/gacha/get_gacha_open_list"), 1);
+    EXPECT_EQ(std::count_if(ArrivalController::arrivals.begin(), ArrivalController::arrivals.end(),
+                            [](const auto& arrival) { return arrival.scene == "Gacha"; }),
+              1);
+}
+
+template <class Shown>
+Shown* front() {
+    const auto all = Engine::SceneObject::FindComponentsOfType<Shown>();
+    return all.empty() ? nullptr : all.front();
+}
+
+// The page's buttons that open a popup over Home: what each opens, and that the guarded ones wait for
+// the visit's data.
+TEST_F(PageMainSceneHomeTest, TheNewsHelpAndPassButtonsOpenTheirPopupsTheGuardedOnesOnceTheVisitIsThere) {
+    using Brevant::UI::ShopController;
+    using Brevant::UI::UIPopupHelp;
+    using Brevant::UI::UIPopupWebviewController;
+    auto* help = Engine::SceneObject::Create("HelpAssets")->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
+    help->DirectoryName = "Help";
+    help->Assets = {std::make_shared<Engine::Template>("UIPopupHelp", Brevant::UI::HelpPopupTemplate::Build)};
+    help->GetSceneObject()->MarkPersistent();
+    visit(Json::object(), 0.5);
+    SceneHomeController* home = openHome();
+    ASSERT_NE(home, nullptr);
+    PageMainSceneHomeController& page = *home->pageController;
+    page.OnClickNews();
+    page.OnClickPresentBox();
+    Engine::Loop::StepFrames(5, 1.0f / 60.0f);
+    EXPECT_EQ(front<UIPopupWebviewController>(), nullptr) << "the news waits for the visit";
+    EXPECT_THAT(sentPaths(), ::testing::Not(::testing::Contains("/api/present/get_present_data")));
+    page.OnClickJewelPass();
+    EXPECT_TRUE(ShopController::IsOpen()) << "the pass needs no visit";
+    EXPECT_EQ(ShopController::OpenPage(), ShopController::Page::JewelPass);
+    ShopController::Close(0);
+
+    ASSERT_TRUE(until([home] { return home->IsInitialized(); }));
+    page.OnClickNews();
+    ASSERT_NE(front<UIPopupWebviewController>(), nullptr);
+    EXPECT_EQ(front<UIPopupWebviewController>()->UrlType(), UIPopupWebviewController::URLType::Notification);
+
+    page.OnClickBeginnerHelp();
+    ASSERT_FALSE(UIPopupHelp::Shown().empty());
+    std::vector<std::string> pages;
+    for (const auto& shown : UIPopupHelp::Shown().back()->Pages()) {
+        EXPECT_EQ(shown.Title, LocalizeUtil::GetString("Help_0013"));
+        pages.push_back(shown.SpritePath + " " + shown.Text);
+    }
+    EXPECT_THAT(pages, ElementsAre("helpimage00000036 " + LocalizeUtil::GetString("HelpText_0036"),
+                                   "helpimage00000037 " + LocalizeUtil::GetString("HelpText_0037"),
+                                   "helpimage00000038 " + LocalizeUtil::GetString("HelpText_0038"),
+                                   "helpimage00000039 " + LocalizeUtil::GetString("HelpText_0039")));
+}
+
+TEST_F(PageMainSceneHomeTest, ThePresentBoxOpensOnTheListAndItsReportsReachTheBadges) {
+    using Brevant::UI::PresentBox::PresentBoxMainController;
+    sample("/api/present/get_present_data");
+    SceneHomeController* home = visitedHome();
+    ASSERT_NE(home, nullptr);
+    home->pageController->OnClickPresentBox();
+    PresentBoxMainController* box = nullptr;
+    ASSERT_TRUE(until([&box] { return (box = front<PresentBoxMainController>()) != nullptr; }));
+    EXPECT_EQ(box->header.Get(), home->pageController->Header.Get());
+    const auto& view = *home->pageController->view;
+    box->OnPresentReceived(true);
+    EXPECT_TRUE(view.UI().isSendableHeartFollowUser);
+    box->OnActiveDailyMissionBadge();
+    EXPECT_TRUE(view.UI().IsDailyMissionAttention);
+    box->Quit();
+    EXPECT_EQ(view.UI().PresentNum, data().RecieptAllCount);
+    EXPECT_GT(view.UI().PresentNum, 0);
+}
+
+TEST_F(PageMainSceneHomeTest, TheCheeringBoostExplainsItselfAtTheDevicesFirstPressAndThenOpensTheList) {
+    using Brevant::Scenes::Friends::FollowerBoostListController;
+    using Brevant::Scenes::Home::UIPopupFirstViewCheerCtrl;
+    sample("/api/cheering_boost/select_cheering_boost", {{"server_time", nullptr}});
+    SceneHomeController* home = visitedHome();
+    ASSERT_NE(home, nullptr);
+    data().Tutorial().firstViewdClear();
+    home->pageController->OnClickExpBoost();
+    ASSERT_NE(front<UIPopupFirstViewCheerCtrl>(), nullptr);
+    front<UIPopupFirstViewCheerCtrl>()->Close();
+    ASSERT_TRUE(until([] { return front<FollowerBoostListController>() != nullptr; }));
+    front<FollowerBoostListController>()->Close();
+    EXPECT_TRUE(until([home] { return home->pageController->view->UI().ExpBoost == 45.0f; }))
+        << "the count the list's close asked for";
+    Engine::Loop::StepFrames(2, 1.0f / 60.0f);
+
+    home->pageController->OnClickExpBoost();
+    EXPECT_TRUE(until([] { return front<FollowerBoostListController>() != nullptr; }));
+    EXPECT_EQ(front<UIPopupFirstViewCheerCtrl>(), nullptr);
+}
+
+// Without a running mini event, or past the loading screen's look for it, the button says the event
+// has ended and its close returns to the title.
+TEST_F(PageMainSceneHomeTest, AMiniEventButtonOfAnEndedEventSaysSoAndReturnsToTheTitle) {
+    SceneHomeController* home = visitedHome();
+    ASSERT_NE(home, nullptr);
+    home->pageController->OnClickSpEvent();
+    ASSERT_TRUE(until([] { return !DialogTexts().empty(); }));
+    EXPECT_THAT(DialogTexts(), ElementsAre(LocalizeUtil::GetString("SceneHome_0026")));
+    Brevant::UI::UIPopupController::Instance()->ClosePopupFlont();
+    EXPECT_TRUE(arrivedAt("Title"));
 }
 
 }  // namespace HomeTests

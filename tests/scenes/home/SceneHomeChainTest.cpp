@@ -8,7 +8,15 @@
 #include "foundation/text/LocalizeUtil.h"
 #include "network/wire/DorroUserInfo.h"
 #include "scenes/friends/ProfileGetTitleController.h"
+#include "engine/ui/TextWidget.h"
+#include "engine/widgets/ToggleWidget.h"
+#include "scenes/home/HomePopupTemplates.h"
 #include "scenes/home/HomeSceneFixture.h"
+#include "ui/dialogs/UIDialogOpenNotice.h"
+#include "ui/dialogs/UIDialogRewardResult.h"
+#include "ui/list/UIPopupScoreRewardListHighScoreItemPrefab.h"
+#include "ui/popup/UIPopupController.h"
+#include "ui/popup/UIPopupFramePrefab.h"
 #include "ui/widgets/SceneChange.h"
 #include "ui/widgets/UIButton.h"
 
@@ -186,6 +194,53 @@ TEST_F(SceneHomeChainTest, ARefusedVisitSaysWhyOverAnOpenCurtainAndReturnsToTheT
     EXPECT_TRUE(until([] { return !Brevant::UI::SceneChange::IsSceneChangeing(); }));
     Dialogs().back()->BottomClose().Press();
     EXPECT_TRUE(arrivedAt("Title"));
+}
+
+// The login's weekly reward opens in Home's own reward template, a score line over one row a reward,
+// and the chain goes on once it is closed.
+TEST_F(SceneHomeChainTest, TheWeeklyRewardShowsItsScoreAndRowsFromHomesTemplateBeforeTheRestOfTheChain) {
+    using Brevant::UI::UIDialogRewardResult;
+    using Brevant::UI::UIPopupScoreRewardListHighScoreItemPrefab;
+    logIn(0, {{.targetScore = 150'000, .itemMstId = 1, .num = 3}, {.targetScore = 150'000, .itemMstId = 2, .num = 7}});
+    visit({{"helperThanks", {{"count", 1}, {"gold", 200}}}});
+    SceneHomeController* home = openHome();
+    ASSERT_NE(home, nullptr);
+    UIDialogRewardResult* reward = nullptr;
+    ASSERT_TRUE(until([&reward] { return (reward = Engine::SceneObject::FindComponentOfType<UIDialogRewardResult>()) != nullptr; }));
+    EXPECT_EQ(reward->view->score->Text(), LocalizeUtil::GetString("UIPopup_0010", Brevant::UI::UIDialogRewardResultView::checkCurrencyUnit(150'000)));
+    std::vector<std::string> rows;
+    for (Engine::Transform* row : reward->view->transItemGrid->Children()) {
+        rows.push_back(row->GetSceneObject()->GetComponent<UIPopupScoreRewardListHighScoreItemPrefab>()->textItemNum->Text());
+    }
+    EXPECT_THAT(rows, ElementsAre("×3", "×7"));
+    EXPECT_THAT(shown(), IsEmpty()) << "the helper's thanks wait for the reward's close";
+    Brevant::UI::UIPopupFramePrefab* frame = nullptr;
+    ASSERT_TRUE(until([&frame] { return (frame = Engine::SceneObject::FindComponentOfType<Brevant::UI::UIPopupFramePrefab>()) != nullptr; }));
+    frame->BottomClose().Press();
+    EXPECT_TRUE(until([this] { return !shown().empty(); }));
+    EXPECT_THAT(shown(), ElementsAre("the helper's thanks: 1 times, 200 gold"));
+}
+
+// Home's notice template stands over the screen with its texts, and its close reports the hide toggle.
+TEST_F(SceneHomeChainTest, TheNoticeTemplateShowsItsTextsAndItsCloseReportsTheToggle) {
+    using Brevant::Scenes::Home::HomePopupTemplates;
+    using Brevant::UI::UIDialogOpenNotice;
+    ASSERT_NE(visitedHome(), nullptr);
+    std::vector<bool> reported;
+    UIDialogOpenNotice* notice = UIDialogOpenNotice::Open("notice_0001", [&reported](bool hide) { reported.push_back(hide); });
+    ASSERT_NE(notice, nullptr);
+    std::vector<std::string> texts;
+    for (const auto* text : notice->GetSceneObject()->GetComponentsInChildren<Engine::TextWidget>()) {
+        texts.push_back(text->Text());
+    }
+    EXPECT_THAT(texts, ElementsAre(LocalizeUtil::GetString(HomePopupTemplates::NoticeHideKey),
+                                   LocalizeUtil::GetString(HomePopupTemplates::NoticeCloseKey)));
+    notice->view->showHideToggle->SetIsOn(true);
+    Engine::Transform* close = notice->GetTransform()->Find(HomePopupTemplates::NoticeClosePath);
+    ASSERT_NE(close, nullptr);
+    close->GetSceneObject()->GetComponent<Brevant::UI::UIButton>()->Press();
+    EXPECT_TRUE(until([&reported] { return !reported.empty(); }));
+    EXPECT_THAT(reported, ElementsAre(true));
 }
 
 }  // namespace HomeTests

@@ -50,7 +50,7 @@ protected:
     std::optional<TestSupport::VirtualDisplay> display;
 };
 
-TEST_F(SceneHomePictureTest, ThePlayButtonWithItsLabel) {
+TEST_F(SceneHomePictureTest, ThePlayAndDrawButtonsWithTheirLabels) {
     SceneHomeController::Build();
     Frames(3);
     auto picture = TestSupport::CaptureFrame();

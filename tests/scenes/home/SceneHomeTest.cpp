@@ -12,6 +12,7 @@
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "player/stages/Musics.h"
 #include "scenes/home/SceneHomeController.h"
+#include "scenes/pregame/MissionPreparer.h"
 #include "scenes/home/HomeSceneFixture.h"
 #include "storage/master/EventMasterTables.h"
 #include "storage/records/LocalDBManager.h"
@@ -42,11 +43,15 @@ TEST_F(SceneHomeTest, ThePlayButtonOpensTheFirstStagesPreGameInMissionMode) {
     ASSERT_NE(home, nullptr);
     ASSERT_TRUE(home->playButton);
     home->playButton->Click();
+    // A second press while the first's prepare is on its way opens nothing more.
+    ASSERT_TRUE(until([] { return Brevant::App::PreGame::MissionPreparer::IsRunning(); }));
+    EXPECT_FALSE(home->OpenPreGame());
     EXPECT_EQ(preGameStage(), 101);
     EXPECT_EQ(data().GameMode, GameMode::Mission);
     const std::vector<std::string> sent = sentPaths();
-    EXPECT_NE(std::find(sent.begin(), sent.end(), "/api/mission/prepare_puzzle"), sent.end())
-        << "the pre-game opens after the stage's prepare chain";
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "/api/mission/prepare_puzzle"), 1)
+        << "the pre-game opens after the stage's prepare chain, once";
+    EXPECT_EQ(log.Count("Home opens the pre-game of stage 101"), 1u);
 }
 
 // The curtain as the start-up makes it: the switch into Home closes it, and Home must open it again, or

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -39,7 +40,10 @@
 #include "scenes/home/SceneHomeController.h"
 #include "scenes/loading/SceneLoadingView.h"
 #include "services/ServiceFixture.h"
+#include "services/team/MemberMessages.h"
 #include "storage/kvs/KvsManager.h"
+#include "storage/records/LocalDBManager.h"
+#include "support/TestFiles.h"
 
 namespace {
 namespace SceneLoadingControllerTests {
@@ -345,6 +349,40 @@ TEST_F(SceneLoadingControllerTest, BeginTutorialOpensThePuzzleOnlyOnceEveryTutor
     EXPECT_EQ(std::vector(arrived.end() - 2, arrived.end()), (std::vector{voices.back(), voices.front()}))
         << "the held voices came last, the later asked first";
     EXPECT_EQ(Engine::SceneObject::FindComponentOfType<SceneHomeController>(), nullptr);
+}
+
+// A team file that stays damaged, since it cannot be set aside, would fail the ready chain at every
+// start: the dialog says what happened and offers the cache clear, which deletes the file, and the next
+// start stores the answer afresh and reaches Home.
+TEST_F(SceneLoadingControllerTest, APlayerFileThatStaysDamagedOffersTheClearThatDeletesIt) {
+    using Brevant::Core::Manager::LocalDBManager;
+    using Brevant::Data::TypeMap::Member::ServerTeamData;
+    namespace fs = std::filesystem;
+    publish(1);
+    prepare();
+    loadUntilHome();
+    const std::string path = LocalDBManager::localCachePath<ServerTeamData>();
+    ASSERT_TRUE(TestSupport::DamageMiddle(path));
+    fs::create_directory(path + ".corrupt");
+    std::ofstream(path + ".corrupt/kept") << "a set-aside that is in the way";
+
+    prepare();
+    payment->ScriptAnswer("queryBalance", {{"balance_free_gem", 40}, {"balance_charge_gem", 2}});
+    ScreenTransitionManager::SwitchStart(Level::Loading, 1);
+    ASSERT_TRUE(until([] { return !Dialogs().empty(); }, LoadingFrames));
+    ASSERT_EQ(DialogTexts(), std::vector<std::string>{
+                                 "端末に保存されたデータが破損しているため、データを保存できませんでした。\n"
+                                 "キャッシュクリアを行い、破損したデータを削除しますか？\n"
+                                 "削除したデータは次回のログイン時に再びダウンロードされます。"});
+    Dialogs().back()->ButtonYes().Press();
+    ASSERT_TRUE(until([] { return Engine::SceneManager::ActiveSceneName() == "SceneBoot"; }, LoadingFrames));
+    EXPECT_FALSE(fs::exists(path)) << "the clear deleted the damaged file";
+    EXPECT_TRUE(LocalDBManager::DamagedFiles().empty());
+
+    publish(1);
+    prepare();
+    loadUntilHome();
+    EXPECT_FALSE(LocalDBManager::GetDataSync<ServerTeamData>().empty()) << "the answer is stored afresh";
 }
 
 }  // namespace SceneLoadingControllerTests

@@ -28,6 +28,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "foundation/time/ServerTime.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "network/TitleDialogs.h"
 #include "player/DataManager.h"
@@ -41,9 +42,11 @@
 #include "scenes/pregame/field/FieldMissions.h"
 #include "scenes/pregame/field/MissionFieldController.h"
 #include "services/ServiceFixture.h"
+#include "services/contentopen/ContentOpenRecord.h"
 #include "storage/master/MasterDBManager.h"
 #include "storage/master/StageMasters.h"
 #include "storage/records/LocalDBManager.h"
+#include "ui/common/HelpPopupTemplate.h"
 
 namespace PreGameTests {
 
@@ -90,7 +93,7 @@ private:
 using SceneTests::Arrival;
 using SceneTests::ArrivalController;
 
-// A logged-in player with the tutorial cleared, 3 of 5 hearts, team 2 of two, one followed helper whose
+// A logged-in player with the tutorial cleared and the entries' first-visit helps seen, 3 of 5 hearts, team 2 of two, one followed helper whose
 // reward is not taken, and stage 101 in season; the pre-game scene is the game's own, home, the puzzle
 // and the title only note their arrival, and the play's assets answer at once.
 class PreGameSceneFixture : public ServiceTests::ServiceFixture {
@@ -109,6 +112,7 @@ protected:
         Solvane::Http::Util::ServerTime::SetNow(now);
         assets();
         player();
+        sawEntryHelps();
         season(101);
         for (const char* path :
              {"/api/global/get_maintenance_countdown", "/api/mission/push_start_button",
@@ -122,6 +126,15 @@ protected:
         script("/api/global/get_maintenance_countdown",
                {{"payload",
                  {{"getMaintenanceCountdown", {{"isSoon", false}, {"expiredTime", 0}, {"message", ""}}}}}});
+    }
+
+    // The paged help's template, kept across scenes as the boot's asset set keeps it: without it no help
+    // shows and each counts as closed at once.
+    static void helpTemplate() {
+        auto* help = Engine::SceneObject::Create("HelpAssets")->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
+        help->DirectoryName = "Help";
+        help->Assets = {std::make_shared<Engine::Template>("UIPopupHelp", Brevant::UI::HelpPopupTemplate::Build)};
+        help->EnableDontDestroyFlag();
     }
 
     // The path's answer from now on, sent without a server time so that the clock, and with it the
@@ -187,6 +200,19 @@ protected:
         helper.memberId = 2001;
         helper.isFollow = true;
         data().SetHelpers(Brevant::App::ClientData::Helpers({helper}, {}));
+    }
+    // The first-visit helps of the stage missions and the score attack were shown on an earlier visit, so
+    // the entries open without them.
+    static void sawEntryHelps() {
+        using Brevant::Data::Record::ContentOpen::ContentOpenRecord;
+        std::vector<ContentOpenRecord> rows;
+        for (auto type : {ContentOpenRecord::ContentType::TutorialNormalMission,
+                          ContentOpenRecord::ContentType::TutorialScoreAttack}) {
+            ContentOpenRecord row;
+            row.contentType = static_cast<std::int32_t>(type);
+            rows.push_back(row);
+        }
+        data().OpenedContents()->Register(rows, nullptr, nullptr);
     }
     static void hearts(std::int32_t count) { data().User().UpdateStamina(count, 3600); }
 

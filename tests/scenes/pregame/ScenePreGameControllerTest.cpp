@@ -31,6 +31,7 @@
 #include "storage/master/MissionMasterTables.h"
 #include "ui/header/HeaderTemplate.h"
 #include "ui/popup/UIPopupFramePrefab.h"
+#include "ui/popup/UIPopupHelp.h"
 #include "ui/widgets/SceneChange.h"
 
 namespace {
@@ -50,6 +51,7 @@ using Target = PreGameArgs::EFirstTargetUI;
 
 constexpr const char* StartPath = "/api/mission/push_start_button";
 constexpr const char* CountdownPath = "/api/global/get_maintenance_countdown";
+constexpr const char* ContentReportPath = "/api/content_open/add_content_type";
 
 class ScenePreGameControllerTest : public PreGameTests::PreGameSceneFixture {
 protected:
@@ -275,6 +277,36 @@ TEST_F(ScenePreGameControllerTest, APressWhileTheStartIsOnItsWayIsRefused) {
     EXPECT_EQ(requestsTo(StartPath), 1u);
     EXPECT_EQ(requestsTo(CountdownPath), 1u);
     EXPECT_EQ(sentPayload(StartPath)["heart"], 2);
+}
+
+// The first-visit help of the entry is closed and its showing told before a start sends anything: a press
+// while the help is open, or while its report has no answer, waits for both.
+TEST_F(ScenePreGameControllerTest, AStartWaitsUntilTheEntrysHelpIsClosedAndReported) {
+    using Brevant::UI::UIPopupHelp;
+    helpTemplate();
+    data().OpenedContents()->Clear();
+    script(ContentReportPath, {{"delay", 0.5}, {"payload", {{"addContentType", 10}}}});
+    ScenePreGameController* controller = challengeFirstSpot();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(UIPopupHelp::Shown().size(), 1u) << "the stage missions' first visit";
+    EXPECT_FALSE(controller->uiBtnBack->Interactable());
+    controller->OnPuzzleStart();
+    Frames(20);
+    EXPECT_EQ(requestsTo(CountdownPath), 0u) << "the help is open";
+
+    UIPopupHelp& help = *UIPopupHelp::Shown().back();
+    for (std::size_t page = 0; page < help.Pages().size(); ++page) {
+        help.OnClickNext();
+    }
+    help.onClickClose();
+    ASSERT_TRUE(until([] { return requestsTo(ContentReportPath) == 1; }));
+    Frames(5);
+    EXPECT_EQ(requestsTo(CountdownPath), 0u) << "the report has no answer yet";
+    ASSERT_NE(heartPopup(), nullptr) << "the press goes on once the report is answered";
+    EXPECT_EQ(sentPayload(ContentReportPath)["contentType"], 10);
+    EXPECT_TRUE(data().OpenedContents()->IsNotified(10));
+    EXPECT_TRUE(controller->uiBtnBack->Interactable());
+    EXPECT_EQ(requestsTo(CountdownPath), 1u);
 }
 
 // Each way a press ends without a play lets the next press start again.

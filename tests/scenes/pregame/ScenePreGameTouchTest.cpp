@@ -8,13 +8,17 @@
 
 #include "engine/layout/UiFixture.h"
 #include "engine/loop/Screen.h"
+#include "network/NetworkManager.h"
 #include "player/stages/Music.h"
 #include "scenes/pregame/MissionPreparer.h"
 #include "scenes/pregame/PreGameSceneFixture.h"
 #include "scenes/pregame/ScenePreGameView.h"
 #include "scenes/pregame/UIPopupHartBoostController.h"
 #include "scenes/pregame/UIPopupHartBoostView.h"
+#include "scenes/pregame/helpers/UIPopupHelperListController.h"
 #include "scenes/puzzle/ScenePuzzleArgs.h"
+#include "scenes/teamedit/PageTeamEditController.h"
+#include "ui/popup/UIPopupHelp.h"
 #include "ui/widgets/UIButton.h"
 
 namespace {
@@ -46,7 +50,64 @@ protected:
         const Engine::Rect box = UiTests::WorldBox(target.GetTransform()->GetLayoutRect());
         UiTests::Tap(box.Center());
     }
+    // Taps the shown button of that name once the clicks and requests before it, which hold the
+    // buttons, are through.
+    static void tapButton(const std::string& name) {
+        Engine::SceneObject* shown = Engine::SceneObject::Find(name);
+        ASSERT_NE(shown, nullptr) << name;
+        ASSERT_TRUE(until([] {
+            return !Brevant::UI::UIButton::IsProcessing() && !Brevant::Core::Manager::NetworkManager::IsConnecting();
+        }));
+        tap(*shown->GetComponent<Brevant::UI::UIButton>());
+    }
+    template <class T>
+    static bool opened() {
+        return until([] { return !Engine::SceneObject::FindComponentsOfType<T>().empty(); });
+    }
 };
+
+// Every handler of the screen has its button: each tap opens what the handler opens.
+TEST_F(ScenePreGameTouchTest, TheScreensButtonsOpenTheHelpTheNoticeTheTeamEditorAndTheHelpers) {
+    using Brevant::Scenes::TeamEdit::PageTeamEditController;
+    using Brevant::UI::UIPopupHelp;
+    helpTemplate();
+    ScenePreGameController* controller = open(missionArgs());
+    ASSERT_NE(controller, nullptr);
+    openSpots(*controller, FieldTests::StageMissions(3, 0, controller->Arguments()->Music->Id()));
+    Frames(10);
+
+    tapButton("MissionHelpButton");
+    ASSERT_TRUE(until([] { return !UIPopupHelp::Shown().empty(); })) << "the chosen mission's help";
+    UIPopupHelp::Shown().back()->onClickClose();
+    ASSERT_TRUE(until([] { return UIPopupHelp::Shown().empty(); }));
+
+    tapButton("SwitchMissionButton");
+    ASSERT_TRUE(until([] { return !DialogTexts().empty(); }));
+    EXPECT_EQ(DialogTexts().back(), "PreGame_0002");
+    Dialogs().back()->BottomClose().Press();
+    ASSERT_TRUE(until([] { return Dialogs().empty(); }));
+
+    // From the panel and from the team stage; with no challenge taken yet the editing leads back to the
+    // field.
+    for (const char* edit : {"ArrangeUnitsButton", "EditButton"}) {
+        SCOPED_TRACE(edit);
+        tapButton(edit);
+        ASSERT_TRUE(opened<PageTeamEditController>()) << "the team editor";
+        EXPECT_FALSE(controller->missionField->IsShown());
+        tapButton("DoneButton");
+        ASSERT_TRUE(until([] { return Engine::SceneObject::FindComponentsOfType<PageTeamEditController>().empty(); }))
+            << "its done ends the editing";
+        ASSERT_TRUE(until([controller] { return controller->missionField->IsShown(); }));
+    }
+
+    tapButton("ChallengeButton");
+    ASSERT_TRUE(until([controller] {
+        return controller->view->CenterBtnType() == Brevant::App::PreGame::ScenePreGameView::CenterButtonType::start;
+    }));
+    Frames(30);
+    tapButton("HelperSlot");
+    EXPECT_TRUE(opened<Brevant::App::PreGame::UIPopupHelperListController>()) << "the helper list";
+}
 
 TEST_F(ScenePreGameTouchTest, TapsCarryAPreparedStageThroughChallengeStartAndHeartsToThePuzzle) {
     std::shared_ptr<PreGameArgs> args;

@@ -75,6 +75,20 @@ protected:
 
     int shuffles() const { return static_cast<int>(std::count(presets.begin(), presets.end(), Sound::MainPuzzle::SeShuffle)); }
 
+    // A finger down on the middle of the display's button and up a frame later, as the stand-in's are.
+    static void tapButton(const Engine::Component* button) {
+        ASSERT_NE(button, nullptr);
+        const auto corners = Engine::LayoutRect::Ensure(button->GetSceneObject())->WorldCorners();
+        const Engine::Vec2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        Engine::Input::InjectTouchDown(1, at.x, at.y);
+        step();
+        Engine::Input::InjectTouchUp(1, at.x, at.y);
+        // The click follows the button's release.
+        for (int frame = 0; frame < 3; ++frame) {
+            step();
+        }
+    }
+
     static void skipSupportDirection(bool skip) {
         Brevant::App::ClientData::Prefs::GameOption option;
         option.SkipSupportDirection = skip;
@@ -290,18 +304,7 @@ TEST_F(ScenePuzzleTest, TapsOnTheDisplaysFanAndPauseButtonsReachThePlay) {
     ScenePuzzle& play = open(args(Mode::ScoreAttack));
     ASSERT_TRUE(stepUntil(playing));
     step(0.2f);
-    const auto tap = [&](const Engine::Component* button) {
-        ASSERT_NE(button, nullptr);
-        const auto corners = Engine::LayoutRect::Ensure(button->GetSceneObject())->WorldCorners();
-        const Engine::Vec2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        Engine::Input::InjectTouchDown(1, at.x, at.y);
-        step();
-        Engine::Input::InjectTouchUp(1, at.x, at.y);
-        // The click follows the button's release.
-        for (int frame = 0; frame < 3; ++frame) {
-            step();
-        }
-    };
+    const auto tap = [](const Engine::Component* button) { tapButton(button); };
     const int before = shuffles();
     tap(play.gameMain->_fanBtnObj.Get());
     EXPECT_EQ(shuffles() - before, 1);
@@ -317,6 +320,27 @@ TEST_F(ScenePuzzleTest, TapsOnTheDisplaysFanAndPauseButtonsReachThePlay) {
     UIPopupPause::Current()->Frame()->ButtonYes().Press();
     ASSERT_TRUE(stepUntil([] { return !UIPopupPause::Current() && !UIPopupPause::IsOpened(); }, 120));
     ASSERT_TRUE(stepUntil([] { return arrivedAt("GameResult"); }));
+}
+
+// The leader meter's face is the skill button: a tap on a full meter fires the leader's skill, a tap while
+// that skill plays is refused, and the next tap after its end fires it again.
+TEST_F(ScenePuzzleTest, ATapOnTheLeaderMeterFiresTheSkillButNotWhileOnePlays) {
+    ScenePuzzle& play = open(args(Mode::ScoreAttack));
+    ASSERT_TRUE(stepUntil(playing));
+    step(0.2f);
+    ASSERT_NE(play.Model().LeaderSkill, nullptr) << "the leader has an active skill";
+    play.Model().Skill().AddSkillCounter(1'000'000, SkillConductor::AddMethodOption::None);
+    ASSERT_TRUE(play.Model().IsSkillEnable());
+    tapButton(play.gameMain->_uiSkillBtn.Get());
+    EXPECT_EQ(play.Model().GetSkillCount(), 1);
+    ASSERT_TRUE(play.gameMain->IsSkillBoot());
+    play.Model().Skill().AddSkillCounter(1'000'000, SkillConductor::AddMethodOption::None);
+    tapButton(play.gameMain->_uiSkillBtn.Get());
+    EXPECT_EQ(play.Model().GetSkillCount(), 1) << "a skill plays";
+    ASSERT_TRUE(stepUntil([&] { return !play.gameMain->IsSkillBoot(); }, 600));
+    play.Model().Skill().AddSkillCounter(1'000'000, SkillConductor::AddMethodOption::None);
+    tapButton(play.gameMain->_uiSkillBtn.Get());
+    EXPECT_EQ(play.Model().GetSkillCount(), 2);
 }
 
 TEST_F(ScenePuzzleTest, AnEncorePaidWithJewelsTakesTheFreeOnesFirstAndAddsTenSeconds) {

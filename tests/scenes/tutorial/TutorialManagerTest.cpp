@@ -11,23 +11,22 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
-#include "engine/widgets/TextField.h"
 #include "foundation/time/DateTimeExtension.h"
 #include "foundation/time/DateUtil.h"
 #include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
 #include "player/Members.h"
 #include "player/tutorial/TutorialHelpBook.h"
+#include "scenes/draws/SceneGachaController.h"
 #include "services/ServiceFixture.h"
 #include "storage/master/MemberMasterTables.h"
 #include "storage/records/LocalDBManager.h"
 #include "ui/common/HelpPopupTemplate.h"
+#include "ui/common/NameInputTemplate.h"
 #include "ui/common/TutorialArrowTemplate.h"
 #include "ui/dialogs/UIDialogInputName.h"
-#include "ui/dialogs/UIDialogInputNameView.h"
 #include "ui/display/TutorialMarker.h"
 #include "ui/popup/UIPopupHelp.h"
-#include "ui/popup/UIPopupInner.h"
 #include "ui/widgets/UIButton.h"
 
 namespace {
@@ -175,13 +174,7 @@ private:
         set->DirectoryName = "Tutorial";
         set->Assets = {
             std::make_shared<Engine::Template>("TutorialArrow", Brevant::UI::TutorialArrowTemplate::Build),
-            std::make_shared<Engine::Template>("UIPopUpNameInput", [](Engine::SceneObject& root) {
-                root.AddComponent<Brevant::UI::UIPopupInner>();
-                auto* dialog = root.AddComponent<Brevant::UI::UIDialogInputName>();
-                dialog->view = root.AddComponent<Brevant::UI::UIDialogInputNameView>();
-                dialog->inputField = Engine::SceneObject::Create("InputField", root.GetTransform())
-                                         ->AddComponent<Engine::TextField>();
-            })};
+            std::make_shared<Engine::Template>("UIPopUpNameInput", Brevant::UI::NameInputTemplate::Build)};
         auto* help = Engine::SceneObject::Create("HelpAssets")->AddComponent<MCSceneAssets>();
         help->DirectoryName = "Help";
         help->Assets = {
@@ -468,6 +461,34 @@ TEST_F(TutorialManagerTest, AFinishedTutorialEndsAtOnceWithoutAReport) {
     EXPECT_TRUE(ended);
     Frames(3);
     EXPECT_EQ(requestsTo(UpdateTutorial), 0u);
+}
+
+// The draw screen's guided draw: its help is the second, the draw advances the step in place of a draw
+// request, and then the way home is the one button working, under the arrow.
+TEST_F(TutorialManagerTest, TheDrawScreensGuidedDrawAdvancesTheStepAndLeavesOnlyTheWayHome) {
+    using Brevant::Scenes::Gacha::SceneGachaController;
+    own({Progress::InitialMemberID0, Progress::InitialMemberID1, Progress::InitialMemberID2, FirstDrawn});
+    at(Step::PlayGacha, 1);
+    SceneGachaController::Build();
+    auto* draws = Engine::SceneObject::FindComponentOfType<SceneGachaController>();
+    ASSERT_TRUE(until([] { return !UIPopupHelp::Shown().empty(); }));
+    EXPECT_EQ(shownBooks(), std::vector<Popup>{Popup::Gacha2});
+    ASSERT_NE(manager().Arrow(), nullptr);
+    EXPECT_EQ(manager().Arrow()->GetTransform()->Parent(), draws->drawButton->GetTransform());
+    EXPECT_FALSE(draws->quitButton->Enabled());
+    closeHelp();
+
+    draws->OnGachaPlayButtonClicked();
+    draws->OnGachaPlayButtonClicked();
+    ASSERT_TRUE(until([] { return progress().TutorialSubStep == 1; }));
+    EXPECT_EQ(progress().Tutorialstep(), Step::GameCycle);
+    EXPECT_EQ(stored()["tutorial"]["process"], 5);
+    EXPECT_EQ(requestsTo(UpdateTutorial), 1u) << "a second press while the first is on its way sends nothing";
+    EXPECT_EQ(requestsTo(PlayGacha), 0u);
+    ASSERT_NE(manager().Arrow(), nullptr);
+    EXPECT_EQ(manager().Arrow()->GetTransform()->Parent(), draws->quitButton->GetTransform());
+    EXPECT_TRUE(draws->quitButton->Enabled());
+    EXPECT_FALSE(draws->drawButton->Enabled());
 }
 
 }  // namespace TutorialManagerTests

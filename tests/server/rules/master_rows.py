@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools"))
-from contentbuild import masterevents, masteritems, mastermembers, masterstages  # noqa: E402
+from contentbuild import mastercards, masterevents, masteritems, mastermembers, masterstages  # noqa: E402
 from contentbuild.masterbase import Clock  # noqa: E402
 
 CONTENT_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content")
@@ -20,7 +20,8 @@ class MasterRows:
         with open(os.path.join(content_root, "master", "game.json"), encoding="utf-8") as source:
             game = json.load(source)
         clock = Clock(reference or datetime.datetime.now(datetime.timezone.utc).date())
-        makers = {**masterstages.ROWS, **mastermembers.ROWS, **masterevents.ROWS, **masteritems.ROWS}
+        makers = {**masterstages.ROWS, **mastermembers.ROWS, **masterevents.ROWS, **masteritems.ROWS,
+                  **mastercards.ROWS}
         self._rows = {table: make(game, clock) for table, make in makers.items()}
         self.stage_ids = {row["stageMstId"] for row in self._rows["StageMst"] if not row["hasStoped"]}
         self.missions = {(NORMAL, row["stageId"], row["missionId"]): row for row in self._rows["MissionStageMst"]}
@@ -29,6 +30,8 @@ class MasterRows:
                               for row in self._rows["MissionSecretMst"]})
         self.members = {row["memberMstId"]: row for row in self._rows["MemberMst"]}
         self.items = {row["itemMstId"]: row for row in self._rows["ItemMst"]}
+        self.cards = {row["cardMstId"]: row for row in self._rows["CardMst"]}
+        self.card_growth = {row["level"]: row["scoreGrowthRate"] for row in self._rows["CardExperienceMst"]}
         self.categories = {item: row["itemCategory"] for item, row in self.items.items()}
         self.tower_missions = {(row["eventId"], row["missionId"]): row for row in self._rows["EventMissionTowerMst"]}
         # The value each daily mission's type asks for, in the order of the sample game's daily targets.
@@ -72,6 +75,10 @@ class MasterRows:
     def rank_table(self):
         """(rank, experience it takes) of the player's ranks, lowest first."""
         return sorted((row["rank"], row["experience"]) for row in self._rows["UserRankExperienceMst"])
+
+    def rank_limit_breaks(self):
+        """{rank: the most level-cap breaks a member may have at that rank}."""
+        return {row["rank"]: row["limitBreakId"] for row in self._rows["UserRankExperienceMst"]}
 
     def rank_tiers(self):
         """(experience, reward id) of the ranks that give a reward, lowest first."""

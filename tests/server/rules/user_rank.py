@@ -1,5 +1,6 @@
 """The player's rank: every play gives rank points, and the rank is the highest whose experience the points
-reach in the rank table; each rank reached gives its reward. The points are chosen here, as the game's
+reach in the rank table; each rank reached gives its reward, and a rank allows its members so many level-cap
+breaks (the rank table's limitBreakId). The points are chosen here, as the game's
 server does not tell them: one a play and one more for every ten thousand of its score, at most
 MOST_POINTS, so that a long run of plays climbs and no single play leaps."""
 
@@ -23,3 +24,8 @@ def ratio(table, points):
         return 100
     base, step = needs[reached], needs[reached + 1] - needs[reached]
     return (points - base) * 100 // step
+
+
+def allows_break(limit_breaks, table, points, breaks_done):
+    """limit_breaks: {rank: breaks a member may have}. Whether one more break is within the rank's."""
+    return breaks_done < limit_breaks.get(rank(table, points), 0)

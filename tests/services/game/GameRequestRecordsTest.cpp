@@ -61,9 +61,10 @@ TEST(GameRequestRecordsTest, TheHelperDataCopiesTheChosenHelperWithItsFollowAsAN
 TEST(GameRequestRecordsTest, CountersBecomeListsInTheirOrderAndNoTreasureBecomesNoList) {
     const auto chains = ChainCount::FromDictionary({{5, 1}, {2, 7}});
     ASSERT_EQ(chains.size(), 2u);
-    EXPECT_EQ(chains[0].chain, 2);
-    EXPECT_EQ(chains[0].count, 7);
-    EXPECT_EQ(chains[1].chain, 5);
+    EXPECT_EQ(chains[0].chain, 5) << "the table's order, not the lengths'";
+    EXPECT_EQ(chains[0].count, 1);
+    EXPECT_EQ(chains[1].chain, 2);
+    EXPECT_EQ(chains[1].count, 7);
     EXPECT_TRUE(ChainCount::FromDictionary({}).empty());
 
     EXPECT_FALSE(GameEndRequest::Treasures({}).has_value());

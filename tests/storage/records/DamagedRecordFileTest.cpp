@@ -13,6 +13,7 @@
 #include "storage/StorageFixture.h"
 #include "storage/records/LocalDBManager.h"
 #include "support/LogCapture.h"
+#include "support/TestFiles.h"
 
 namespace DamagedRecordFileTests {
 namespace {
@@ -62,15 +63,6 @@ void store(LoginAnswers& a, const std::function<void()>& onFailed) {
     LocalDBManager::RegistrationDataAtLocalDB(a.cards, InsertType::OrReplace, onFailed);
 }
 
-// As a disk fault leaves it: the middle 4 KiB of the file overwritten.
-void damage(const std::string& path) {
-    const auto size = static_cast<std::streamoff>(fs::file_size(path));
-    ASSERT_GE(size, 8192) << path;
-    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp(size / 2 - 2048);
-    file << std::string(4096, '\xa5');
-}
-
 class DamagedRecordFileTest : public StorageTests::StorageFixture {};
 
 // What a second round of the answers left in the file of one record class.
@@ -99,7 +91,7 @@ TEST_F(DamagedRecordFileTest, AWriteIntoADamagedPlayerFileSetsItAsideAndStoresTh
         LoginAnswers first = answers(1);
         store(first, [] { ADD_FAILURE() << "the first store"; });
         const std::string path = file.path();
-        damage(path);
+        ASSERT_TRUE(TestSupport::DamageMiddle(path)) << path;
 
         TestSupport::LogCapture log;
         LoginAnswers second = answers(2);
@@ -110,6 +102,7 @@ TEST_F(DamagedRecordFileTest, AWriteIntoADamagedPlayerFileSetsItAsideAndStoresTh
         EXPECT_EQ(file.roundStored(), 2);
         EXPECT_EQ(LocalDBManager::GetDataSync<ServerTeamData>().size(), 40u);
         EXPECT_EQ(LocalDBManager::GetDataSync<CardDataRecord>().size(), 40u);
+        EXPECT_THAT(LocalDBManager::DamagedFiles(), ::testing::IsEmpty()) << "nothing stays damaged";
     }
 }
 
@@ -117,7 +110,7 @@ TEST_F(DamagedRecordFileTest, AFileThatCannotBeSetAsideFailsTheWriteOnce) {
     LoginAnswers first = answers(1);
     store(first, nullptr);
     const std::string path = LocalDBManager::localCachePath<ServerTeamData>();
-    damage(path);
+    ASSERT_TRUE(TestSupport::DamageMiddle(path)) << path;
     fs::create_directory(path + ".corrupt");
     std::ofstream(path + ".corrupt/kept") << "a set-aside that is in the way";
 
@@ -129,6 +122,15 @@ TEST_F(DamagedRecordFileTest, AFileThatCannotBeSetAsideFailsTheWriteOnce) {
     EXPECT_EQ(log.Count("could not be moved aside"), 1u);
     EXPECT_EQ(LocalDBManager::GetDataSync<ServerMemberData>().at(0).memberLevel, 2)
         << "the other classes are stored";
+    EXPECT_THAT(LocalDBManager::DamagedFiles(), ::testing::ElementsAre(path));
+
+    store(second, [&] { ++failures; });
+    EXPECT_EQ(failures, 2) << "the file fails every write until it is gone";
+    EXPECT_TRUE(LocalDBManager::DeleteDamagedFiles());
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_THAT(LocalDBManager::DamagedFiles(), ::testing::IsEmpty());
+    store(second, [] { ADD_FAILURE() << "the class starts afresh once its damaged file is gone"; });
+    EXPECT_EQ(LocalDBManager::GetDataSync<ServerTeamData>().at(0).centerId / 1000, 2);
 }
 
 }  // namespace

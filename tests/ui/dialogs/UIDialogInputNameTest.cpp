@@ -180,7 +180,7 @@ TEST_F(UIDialogInputNameTest, WithoutAUsableTemplateNothingOpens) {
     EXPECT_EQ(UIDialogInputName::Open(Record("didOK")), nullptr) << "contents that cannot reach a frame";
     Frames(1);
     EXPECT_FALSE(Layer()->GetIsPopupViewing());
-    EXPECT_EQ(Layer()->Grid().ChildCount(), 0);
+    EXPECT_EQ(Layer()->FrameCount(), 0);
     EXPECT_EQ(Engine::SceneObject::FindComponentOfType<UIDialogInputName>(), nullptr);
 }
 

@@ -285,6 +285,20 @@ TEST_F(UIPopupFrameTest, StackedFramesSitOneOffsetApartAndTheBackgroundWaitsForT
     EXPECT_FALSE(Layer()->Background().Enabled());
 }
 
+TEST_F(UIPopupFrameTest, TheBackgroundLiesJustBehindTheFrontFrameSoThatAFrameOverAnotherShadesIt) {
+    const auto shade = [this] { return Layer()->Background().GetTransform()->GetSiblingIndex(); };
+    UIPopupFramePrefab* back = Open(Normal(Record("back")));
+    EXPECT_EQ(shade(), back->GetTransform()->GetSiblingIndex() - 1);
+    UIPopupFramePrefab* front = Open(Normal(Record("front")));
+    EXPECT_EQ(shade(), front->GetTransform()->GetSiblingIndex() - 1);
+    EXPECT_LT(back->GetTransform()->GetSiblingIndex(), shade()) << "the back frame lies under the shade";
+
+    Layer()->ClosePopupFlont();
+    EXPECT_THAT(calls, ElementsAre("front"));
+    EXPECT_EQ(shade(), back->GetTransform()->GetSiblingIndex() - 1) << "the back frame is in front again";
+    EXPECT_TRUE(Layer()->Background().Enabled());
+}
+
 // A scene's screen is made after the layer, which lives on the application's root; the open popup
 // must still take the touches over it, or a scene's own screen would swallow the popup's buttons.
 TEST_F(UIPopupFrameTest, AnOpenPopupLiesOverAScreenMadeAfterTheLayer) {
@@ -496,7 +510,7 @@ TEST_F(UIPopupFrameTest, OneTutorialFrameAtATime) {
     EXPECT_EQ(Layer()->OpenPopup(tutorial("delayed"), 0.0f), nullptr);
     UIPopupFramePrefab* standard = Open(Normal(Record("standard")));
     ASSERT_NE(standard, nullptr) << "a standard frame still opens";
-    EXPECT_EQ(Layer()->Grid().ChildCount(), 2);
+    EXPECT_EQ(Layer()->FrameCount(), 2);
 
     first->Close();
     EXPECT_FALSE(Layer()->IsTutorialViewing());

@@ -1,20 +1,12 @@
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 
 #include <algorithm>
-#include <iterator>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include "engine/physics/PhysicsBody.h"
-#include "engine/physics/PhysicsShape.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/WorldLine.h"
 #include "engine/routine/WaitInstructions.h"
-#include "engine/scene/Layers.h"
-#include "engine/scene/LayoutRect.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "assets/AssetManager.h"
 #include "assets/loaders/catalog/PuzzleEventTexture.h"
@@ -23,8 +15,6 @@
 #include "foundation/random/XORShiftRandom.h"
 #include "player/DataManager.h"
 #include "player/skills/ISkillDataHolder.h"
-#include "puzzle/skills/CardSkillManager.h"
-#include "puzzle/stage/missions/MissionMng.h"
 #include "puzzle/skills/SkillPatternBuilder.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/stage/board/BlockMemberPictures.h"
@@ -101,7 +91,7 @@ void BlockManagerWithTap::Init(const std::vector<int32_t>& team, std::vector<int
     // The faces' generator starts from the play's seed as it stands, without a draw of its own, so that
     // one seed gives the same faces and the same fill.
     BlockFace::SeedFaceChanges(XORShiftRandom::seed());
-    fanRandom_.Seed(XORShiftRandom::seed());
+    fan_.Seed(XORShiftRandom::seed());
     for (int32_t i = 0; i < options.CreateBlockNum(); ++i) {
         const std::optional<int32_t> member = MemberDraw::GetRandomEnableMember(enableUseMember_, Leader());
         const Engine::Vec2 at = GetCreatePosition();
@@ -144,12 +134,10 @@ int32_t BlockManagerWithTap::LeaderSkillMarks(const App::ClientData::ISkillDataH
 }
 
 void BlockManagerWithTap::commonSetUp() {
-    causingTimer_.Set(PuzzleOptions::Current().TapIntervalCausing(), true);
-    nameLayers();
+    tap_.SetUp();
     BlockOutlineShader::Register();
     SkillPatternBuilder::Instance().blockMng = this;
-    deleteModule_ = std::make_unique<DeleteBlockModule>(this);
-    editModule_ = std::make_unique<EditBlockModule>(this);
+    bombs_.SetUp();
     bindPieceEffects();
 }
 
@@ -180,7 +168,7 @@ void BlockManagerWithTap::tutorialInit(const std::vector<int32_t>& team, const s
     eraseBombConductor_.Init();
     commonSetUp();
     BlockFace::SeedFaceChanges(XORShiftRandom::seed());
-    fanRandom_.Seed(XORShiftRandom::seed());
+    fan_.Seed(XORShiftRandom::seed());
 }
 
 void BlockManagerWithTap::clearItems() {
@@ -227,17 +215,6 @@ void BlockManagerWithTap::Dispose() {
     BlockItem::OnPlayHighScoreEffect() = nullptr;
     BlockItem::OnPlayDiffConnectedEffect() = nullptr;
     blockItemAttr.reset();
-}
-
-void BlockManagerWithTap::nameLayers() {
-    if (Engine::Layers::NameToLayer("Block") < 0) {
-        Engine::Layers::SetName(BlockLayerNumber, "Block");
-    }
-    if (Engine::Layers::NameToLayer("Line") < 0) {
-        Engine::Layers::SetName(LineLayerNumber, "Line");
-    }
-    blockLayer_ = Engine::Layers::GetMask({"Block"});
-    lineLayer_ = Engine::Layers::GetMask({"Line"});
 }
 
 BlockItem* BlockManagerWithTap::createBlock(BlockItem::EBlockType type, int32_t memberId, Engine::Vec2 pos) {
@@ -380,11 +357,7 @@ void BlockManagerWithTap::Update_(float deltaTime) {
     for (size_t i = 0; i < count; ++i) {
         blocks_[i]->OnUpdate(deltaTime);
     }
-    if (AppData::IsCausingExplosion()) {
-        causingTimer_.Update(deltaTime);
-    } else {
-        causingTimer_.Set(PuzzleOptions::Current().TapIntervalCausing(), true);
-    }
+    tap_.Update(deltaTime);
     if (secondAcc_ <= MergeDelay) {
         secondAcc_ += deltaTime;
     } else {
@@ -439,280 +412,12 @@ int32_t BlockManagerWithTap::GetEraseBombCount(BlockItem::E_BombType type) const
                                                : eraseBombConductor_.GetCounterValue(type);
 }
 
-namespace {
-
-constexpr std::string_view kBoardBlockTag = "Block";
-constexpr std::string_view kBoardLineTag = "BlockLine";
-// Swallows touches over a panel of the HUD; not one of the engine's own tags.
-constexpr std::string_view kBoardTapMaskTag = "TapMask";
-// Two stages play an erase sound of their own.
-constexpr int32_t kBoardOwnSoundStages[] = {10008001, 20007001};
-constexpr int32_t kBoardLoudestChainSound = 6;
-
-bool boardShapeTagged(const Engine::PhysicsShape* shape, std::string_view tag) {
-    const Engine::SceneObject* object = shape ? shape->GetSceneObject() : nullptr;
-    return object && object->Tag() == tag;
-}
-
-Define::SoundDefine::MainPuzzle boardEraseSound(int32_t stageMstId, bool isFever, int32_t chainDepth) {
-    using Preset = Define::SoundDefine::MainPuzzle;
-    if (std::find(std::begin(kBoardOwnSoundStages), std::end(kBoardOwnSoundStages), stageMstId) !=
-        std::end(kBoardOwnSoundStages)) {
-        return Preset::SeComaClearSif00;
-    }
-    if (isFever) {
-        return Preset::SeComaClearShowtime;
-    }
-    return static_cast<Preset>(std::clamp(chainDepth, 1, kBoardLoudestChainSound));
-}
-
-bool boardListHolds(const std::vector<BlockItem*>& list, const BlockItem& piece) {
+bool BlockManagerWithTap::ListHolds(const std::vector<BlockItem*>& list, const BlockItem& piece) {
     return std::any_of(list.begin(), list.end(), [&](const BlockItem* p) { return p->ID() == piece.ID(); });
 }
 
-}  // namespace
-
-std::optional<Engine::Vec2> BlockManagerWithTap::boardPoint(Engine::Vec3 screenPos) const {
-    const Engine::Vec2 screen{screenPos.x, screenPos.y};
-    if (!puzzleCnavasRect || !canvasCamera || !puzzleCnavasRect->Contains(screen, canvasCamera)) {
-        return std::nullopt;
-    }
-    const std::optional<Engine::Vec2> local = puzzleCnavasRect->ScreenPointToLocal(screen, canvasCamera);
-    if (!local) {
-        return std::nullopt;
-    }
-    const Engine::Vec3 world = puzzleCnavasRect->GetTransform()->TransformPoint({local->x, local->y, 0.0f});
-    return Engine::Vec2{world.x, world.y};
-}
-
-bool BlockManagerWithTap::isTapTarget(const BlockItem& piece) const {
-    return piece.IsBomb() || (piece.Group() && static_cast<int32_t>(piece.Group()->Blocks.size()) >=
-                                                   PuzzleOptions::Current().EnableChainNum());
-}
-
-bool BlockManagerWithTap::Tap(Engine::Vec3 screenPos, const BlockItem::TapFunc& delegateTabBlock) {
-    const std::optional<Engine::Vec2> at = boardPoint(screenPos);
-    if (!at || boardShapeTagged(Engine::PhysicsWorld::OverlapPoint(*at), kBoardTapMaskTag)) {
-        return false;
-    }
-    results_.fill(nullptr);
-    Engine::PhysicsWorld::OverlapPoint(*at, results_, blockLayer_);
-    BlockItem* target = nullptr;
-    for (Engine::PhysicsShape* shape : results_) {
-        BlockItem* piece =
-            boardShapeTagged(shape, kBoardBlockTag) ? shape->GetComponent<BlockItem>() : nullptr;
-        if (!piece) {
-            continue;
-        }
-        if (isTapTarget(*piece)) {
-            target = piece;
-            break;
-        }
-        if (!piece->IsMacaron()) {
-            piece->TweenScaleSprite(nullptr);
-        }
-    }
-    if (target && TapBlock(*target, delegateTabBlock)) {
-        return true;
-    }
-    return tapLine(*at, delegateTabBlock);
-}
-
-// A drawn link takes the tap for the piece nearest to its first point.
-bool BlockManagerWithTap::tapLine(Engine::Vec2 at, const BlockItem::TapFunc& onTap) {
-    const Engine::PhysicsShape* shape = Engine::PhysicsWorld::OverlapPoint(at, lineLayer_);
-    const Engine::WorldLine* line =
-        boardShapeTagged(shape, kBoardLineTag) ? shape->GetComponent<Engine::WorldLine>() : nullptr;
-    if (!line || !line->Enabled() || line->Positions().empty() || blocks_.empty()) {
-        return false;
-    }
-    const Engine::Vec3 first = line->Positions().front();
-    BlockItem* nearest = nullptr;
-    float best = 0.0f;
-    for (BlockItem* piece : blocks_) {
-        const Engine::Vec3 d = piece->Position() - first;
-        const float distance = d.x * d.x + d.y * d.y + d.z * d.z;
-        if (!nearest || distance < best) {
-            nearest = piece;
-            best = distance;
-        }
-    }
-    return TapBlock(*nearest, onTap);
-}
-
-// While induced explosions are on, a tap on a piece that is not a bomb goes through at most once a
-// pacing interval.
-bool BlockManagerWithTap::paceCausingTap(const BlockItem& block) {
-    if (!AppData::IsCausingExplosion() || block.IsBomb()) {
-        return true;
-    }
-    if (!causingTimer_.End()) {
-        return false;
-    }
-    causingTimer_.Reset();
-    return true;
-}
-
-bool BlockManagerWithTap::TapBlock(BlockItem& block, const BlockItem::TapFunc& onTap) {
-    if (!block.IsTachable() || !paceCausingTap(block) || block.AfterDelete() || block.IsMacaron()) {
-        return false;
-    }
-    if (block.IsBomb()) {
-        ExplosionBomb(block, false, 0.0f);
-        Extensions::ActionExtension::SafeCall(onTap, block);
-        return true;
-    }
-    const std::shared_ptr<BlockGroup> group = block.Group();
-    if (block.BlockState() != BlockItem::State::Empty || !group || group->IsDeleting()) {
-        return false;
-    }
-    const bool attributed = std::any_of(group->Blocks.begin(), group->Blocks.end(),
-                                        [](const BlockItem* piece) { return piece->HasCausingExpAttr(); });
-    if (AppData::IsCausingExplosion() || attributed) {
-        causingExplosion(block);
-        return true;
-    }
-    if (static_cast<int32_t>(group->Blocks.size()) < PuzzleOptions::Current().EnableChainNum()) {
-        return false;
-    }
-    startGroupErase(block, onTap);
-    return true;
-}
-
-void BlockManagerWithTap::startGroupErase(BlockItem& block, const BlockItem::TapFunc& onTap) {
-    const std::shared_ptr<BlockGroup> group = block.Group();
-    group->LineDisable(&block);
-    group->ChangeStateDeleting();
-    // The tap's owner scores the whole group now, while every piece of it is still listed.
-    Extensions::ActionExtension::SafeCall(onTap, block);
-    ClearChainList(block);
-}
-
-void BlockManagerWithTap::ClearChainList(BlockItem& block) {
-    const std::shared_ptr<BlockGroup> group = block.Group();
-    if (!group) {
-        return;
-    }
-    const auto size = static_cast<int32_t>(group->Blocks.size());
-    bool skip = false;
-    if (!AppData::AfterDelete() && size >= PuzzleOptions::Current().EnableBombCreateNum()) {
-        const Engine::Vec3 at = block.LocalPosition();
-        CreateBomb(Engine::Vec2{at.x, at.y}, size, false);
-        skip = true;
-    }
-    group->State = BlockGroup::EState::Deleting;
-    deleteAndCreateBlockRecursivryWithWait(block, 0, size, false, skip, false);
-}
-
-void BlockManagerWithTap::deleteAndCreateBlockRecursivryWithWait(BlockItem& block, int32_t chainDepth,
-                                                                 int32_t blockNeighborsCount, bool isBombExp,
-                                                                 bool isSkipCreate, bool isLastBonus) {
-    const std::shared_ptr<BlockGroup> group = block.Group();
-    if (!group || (AppData::AfterDelete() && chainDepth >= blockNeighborsCount)) {
-        return;
-    }
-    group->Blocks.erase(std::remove(group->Blocks.begin(), group->Blocks.end(), &block), group->Blocks.end());
-    ++chainDepth;
-    const Engine::Vec3 at = block.Position();
-    if (!AppData::AfterDelete() && blockNeighborsCount >= BlockDefine::EnableCoinEfxCount) {
-        Extensions::ActionExtension::SafeCall(CoinEfxFunc, at);
-    }
-    Extensions::ActionExtension::SafeCall(DeleteEfxFunc, GetDelEffect(blockNeighborsCount), at, false);
-    if (!group->Blocks.empty()) {
-        scheduleNeighbours(block, chainDepth, blockNeighborsCount, isBombExp, isLastBonus);
-    }
-    if (AppData::AfterDelete()) {
-        block.SetBlockState(BlockItem::State::Empty);
-        block.SetAfterDelete(true);
-        return;
-    }
-    retireErased(block, chainDepth, blockNeighborsCount, isSkipCreate, isLastBonus);
-}
-
-float BlockManagerWithTap::rippleWait(int32_t blockNeighborsCount, bool isBombExp) const {
-    const PuzzleOptions& options = PuzzleOptions::Current();
-    if (isFever_) {
-        return options.IntervalDeleteBlockOnFever();
-    }
-    if (blockNeighborsCount >= options.EnableBombCreateNum()) {
-        return options.IntervalDeleteBlockMakeBomb();
-    }
-    return isBombExp ? options.IntervalDeleteBlockExpBomb() : options.IntervalDeleteBlock();
-}
-
-// The far end of each unfollowed link is erased a wait later.
-void BlockManagerWithTap::scheduleNeighbours(BlockItem& block, int32_t chainDepth,
-                                             int32_t blockNeighborsCount, bool isBombExp, bool isLastBonus) {
-    const std::shared_ptr<BlockGroup> group = block.Group();
-    const float wait = rippleWait(blockNeighborsCount, isBombExp);
-    for (const std::shared_ptr<BlockLine>& line : group->Lines) {
-        if (line->IsDelete || !line->Touches(&block)) {
-            continue;
-        }
-        line->IsDelete = true;
-        if (rippleRunning()) {
-            ripple_->Schedule({Engine::Ref<BlockItem>(line->Other(&block)), group, chainDepth,
-                               blockNeighborsCount, isBombExp, isLastBonus},
-                              wait);
-        }
-    }
-}
-
-// The steps wait as long as the routine that runs them: a board whose object went inactive drops them.
-bool BlockManagerWithTap::rippleRunning() {
-    if (!rippleRun_.IsRunning()) {
-        ripple_->Clear();
-        rippleRun_ = StartRoutine(ripple_);
-    }
-    return rippleRun_.IsRunning();
-}
-
-// The step is dropped when the piece has since left the group it was scheduled in: erased already, or
-// reused for a new piece by then.
-void BlockManagerWithTap::runRippleStep(const EraseRipple::Step& step) {
-    BlockItem* piece = step.piece.Get();
-    if (piece && piece->Group() && piece->Group() == step.group.lock()) {
-        deleteAndCreateBlockRecursivryWithWait(*piece, step.chainDepth, step.blockNeighborsCount, step.isBombExp,
-                                               false, step.isLastBonus);
-    }
-}
-
-void BlockManagerWithTap::retireErased(BlockItem& block, int32_t chainDepth, int32_t blockNeighborsCount,
-                                       bool isSkipCreate, bool isLastBonus) {
-    const std::shared_ptr<BlockGroup> group = block.Group();
-    if (!isLastBonus) {
-        const bool leaders = !members_.empty() && block.MemberID() == Leader();
-        Extensions::ActionExtension::SafeCall(LightSphereEfxFunc, leaders, block.Position(),
-                                              blockNeighborsCount);
-    }
-    eraseTypeConductor_.AddCounter(block.MemberID(), 1);
-    const int64_t groupId = group->GroupId();
-    toggleModeDeletingBlocks(groupId, true);
-    const bool emptied = groupContainer_.RemoveItem(&block);
-    removeFromBoard(block);
-    block.Damage(false);
-    StageServices::PlayPreset(boardEraseSound(StageMstId, isFever_, chainDepth));
-    if (!isSkipCreate) {
-        ++createBlocksCount;
-    }
-    if (emptied) {
-        toggleModeDeletingBlocks(groupId, false);
-        payOwedRefills(chainDepth);
-    }
-}
-
-void BlockManagerWithTap::payOwedRefills(int32_t chainDepth) {
-    for (; createBlocksCount > 0; --createBlocksCount) {
-        if (!IsBlockAddEnable || !AppData::EnableAddBlock()) {
-            continue;
-        }
-        MacaronManager* macarons = MacaronManager::Instance();
-        if (macarons && macarons->EnableCreateMacaron()) {
-            CreateMacaron(GetCreatePosition());
-        } else {
-            createNormalBlockOrBomb(chainDepth);
-        }
-    }
+void BlockManagerWithTap::CountErased(int32_t memberId) {
+    eraseTypeConductor_.AddCounter(memberId, 1);
 }
 
 void BlockManagerWithTap::removeFromBoard(BlockItem& piece) {
@@ -735,15 +440,6 @@ EffectManager::E_Effect BlockManagerWithTap::GetDelEffect(int32_t iDelCount) con
     return kByLevel[reached];
 }
 
-void BlockManagerWithTap::toggleModeDeletingBlocks(int64_t idGroup, bool b) {
-    if (b) {
-        deletingGroupList_.push_back(idGroup);
-    } else {
-        deletingGroupList_.erase(std::remove(deletingGroupList_.begin(), deletingGroupList_.end(), idGroup),
-                                 deletingGroupList_.end());
-    }
-}
-
 void BlockManagerWithTap::HighLightChainBlocks() {
     const int32_t erasable = PuzzleOptions::Current().EnableChainNum();
     for (BlockItem* piece : blocks_) {
@@ -758,233 +454,6 @@ void BlockManagerWithTap::AllBlockHighLightOff() {
     for (BlockItem* piece : blocks_) {
         piece->HighLight(!piece->IsNormal());
     }
-}
-
-// A bomb card ready for this bomb widens a blast of the play; the last bonus keeps the radius it shows.
-float BlockManagerWithTap::detonationRadius(const BlockItem& bomb) {
-    const float radius = bomb.GetDetonationRange();
-    float addRange = 0.0f;
-    if (const Engine::Ref<CardSkillManager> cards = CardSkillManager::Instance();
-        cards && cards->BeforeExplodeBomb(bomb.BombType())) {
-        cards->HookTriggerOnEraseBomb(radius, addRange);
-    }
-    return radius + addRange;
-}
-
-void BlockManagerWithTap::ExplosionBomb(BlockItem& blockBomb, bool isLastBonus, float lastBonusDetonation) {
-    const float radius = isLastBonus ? lastBonusDetonation : detonationRadius(blockBomb);
-    const std::vector<BlockItem*> blast = GetAroundBlockList(blockBomb, radius);
-    delAppointList_.insert(delAppointList_.end(), blast.begin(), blast.end());
-    StageServices::PlayPreset(Define::SoundDefine::MainPuzzle::SeBomb);
-    eraseBombConductor_.AddCounter(blockBomb.BombType(), 1);
-    const Engine::Vec3 bombAt = blockBomb.Position();
-    const std::vector<BlockItem*> spots = bombSpots(blast, blockBomb);
-    retireExplodedBomb(blockBomb);
-    const bool isMacaronDestroy = hitBlast(blast);
-    const int32_t spotIndex = makeSpotBombs(spots);
-    const auto blockNeighborsCount = static_cast<int32_t>(delAppointList_.size()) + 1;
-    // The appointments grow no further from here; the steps below only erase.
-    const std::vector<BlockItem*> appointed = delAppointList_;
-    for (size_t i = 0; i < appointed.size(); ++i) {
-        if (const std::shared_ptr<BlockGroup> group = appointed[i]->Group()) {
-            group->State = BlockGroup::EState::Deleting;
-            deleteAndCreateBlockRecursivryWithWait(*appointed[i], 0, blockNeighborsCount, true,
-                                                   static_cast<int32_t>(i) == spotIndex, isLastBonus);
-        }
-    }
-    if (!AppData::AfterDelete()) {
-        Extensions::ActionExtension::SafeCall(
-            DeleteEfxFunc, GetDelEffect(static_cast<int32_t>(appointed.size())), bombAt, false);
-        refillAfterBlast(isMacaronDestroy);
-    }
-}
-
-// Frozen, the bomb stays where it is, spent.
-void BlockManagerWithTap::retireExplodedBomb(BlockItem& bomb) {
-    if (AppData::AfterDelete()) {
-        bomb.SetBlockState(BlockItem::State::Empty);
-        bomb.SetAfterDelete(true);
-        return;
-    }
-    removeFromBoard(bomb);
-    bomb.Damage(false);
-}
-
-// One piece per group of bomb size in the blast: the one nearest to the bomb, the first on a tie.
-std::vector<BlockItem*> BlockManagerWithTap::bombSpots(const std::vector<BlockItem*>& blast,
-                                                       const BlockItem& bomb) const {
-    const auto nearness = [&](const BlockItem* piece) {
-        const Engine::Vec3 d = piece->Position() - bomb.Position();
-        return d.x * d.x + d.y * d.y;
-    };
-    std::vector<BlockItem*> spots;
-    for (BlockItem* piece : blast) {
-        if (!piece->Group() || !piece->Group()->IsBombSize()) {
-            continue;
-        }
-        const auto same = std::find_if(spots.begin(), spots.end(), [&](const BlockItem* spot) {
-            return spot->Group()->GroupId() == piece->Group()->GroupId();
-        });
-        if (same == spots.end()) {
-            spots.push_back(piece);
-        } else if (nearness(piece) < nearness(*same)) {
-            *same = piece;
-        }
-    }
-    return spots;
-}
-
-// Macarons take a hit; a piece in a group brings its whole group into the appointments. Whether a
-// macaron was destroyed.
-bool BlockManagerWithTap::hitBlast(const std::vector<BlockItem*>& blast) {
-    bool isMacaronDestroy = false;
-    for (BlockItem* piece : blast) {
-        if (piece->IsMacaron()) {
-            if (AppData::AfterDelete()) {
-                piece->SetAfterDelete(true);
-                continue;
-            }
-            const bool breaks = piece->EnableDestroy();
-            if (breaks) {
-                removeFromBoard(*piece);
-                isMacaronDestroy = true;
-            }
-            Extensions::ActionExtension::SafeCall(
-                DeleteEfxFunc,
-                breaks ? EffectManager::E_Effect::macaronExplosion : EffectManager::E_Effect::macaronHit,
-                piece->Position(), false);
-            piece->Damage(false);
-        } else if (const std::shared_ptr<BlockGroup> group = piece->Group()) {
-            for (BlockItem* member : group->Blocks) {
-                if (!boardListHolds(delAppointList_, *member)) {
-                    delAppointList_.push_back(member);
-                }
-            }
-        }
-    }
-    return isMacaronDestroy;
-}
-
-// The spots' groups leave bombs; the index of the last spot among the appointments, or -1.
-int32_t BlockManagerWithTap::makeSpotBombs(const std::vector<BlockItem*>& spots) {
-    if (!PuzzleOptions::Current().IsCreateBombOnExplosion()) {
-        return -1;
-    }
-    int32_t spotIndex = -1;
-    for (size_t i = 0; i < delAppointList_.size(); ++i) {
-        BlockItem* piece = delAppointList_[i];
-        if (!boardListHolds(spots, *piece)) {
-            continue;
-        }
-        spotIndex = static_cast<int32_t>(i);
-        if (!AppData::AfterDelete()) {
-            const Engine::Vec3 at = piece->LocalPosition();
-            CreateBomb(Engine::Vec2{at.x, at.y}, static_cast<int32_t>(piece->Group()->Blocks.size()), false);
-        }
-    }
-    return spotIndex;
-}
-
-// What replaces the bomb and a destroyed macaron; the erased pieces owe their own refills.
-void BlockManagerWithTap::refillAfterBlast(bool isMacaronDestroy) {
-    if (!AppData::EnableAddBlock()) {
-        return;
-    }
-    MacaronManager* macarons = MacaronManager::Instance();
-    if (macarons && macarons->EnableCreateMacaron()) {
-        CreateMacaron(GetCreatePosition());
-        return;
-    }
-    const int32_t count = getCreateNum(isMacaronDestroy);
-    for (int32_t i = 0; i < count; ++i) {
-        createNormalBlockOrBomb(count);
-    }
-}
-
-std::vector<BlockItem*> BlockManagerWithTap::GetAroundBlockList(const BlockItem& center, float radias) const {
-    const Engine::Vec3 c = center.LocalPosition();
-    std::vector<BlockItem*> around;
-    for (BlockItem* piece : blocks_) {
-        if (piece->IsBomb() || piece->IsProcessing() || piece->AllowDiffTypeConnect()) {
-            continue;
-        }
-        const Engine::Vec3 d = piece->LocalPosition() - c;
-        if (d.x * d.x + d.y * d.y < radias * radias) {
-            around.push_back(piece);
-        }
-    }
-    return around;
-}
-
-// The pieces an induced explosion takes: the tapped piece, then for each piece of its group the free
-// pieces within the induced-explosion radius around it while the skill runs or the piece carries the
-// attribute, else the piece itself.
-std::vector<BlockItem*> BlockManagerWithTap::causingTargets(BlockItem& block) const {
-    std::vector<BlockItem*> taken{&block};
-    const auto take = [&taken](BlockItem* piece) {
-        if (!boardListHolds(taken, *piece)) {
-            taken.push_back(piece);
-        }
-    };
-    const std::shared_ptr<BlockGroup> group = block.Group();
-    if (!group) {
-        return taken;
-    }
-    for (BlockItem* piece : group->Blocks) {
-        const bool skill = AppData::IsCausingExplosion();
-        if (!pickupModule_ || (!skill && !piece->HasCausingExpAttr())) {
-            take(piece);
-            continue;
-        }
-        PickUpBlockModule::Request around;
-        around.type = PickUpBlockModule::EPickUpType::eRange;
-        around.range = skill ? AppData::CausingRangeRadius() : piece->CausingRangeRadius();
-        around.x = piece->LocalPosition().x;
-        around.y = piece->LocalPosition().y;
-        around.priorityNotChain = true;
-        around.enableMacaron = true;
-        around.enableBomb = AppData::CausingBomb() || piece->IsBombCausing();
-        for (BlockItem* picked : pickupModule_->GetPickupList(around).value_or(PickupFilter::Pieces{})) {
-            take(picked);
-        }
-    }
-    return taken;
-}
-
-void BlockManagerWithTap::causingExplosion(BlockItem& block) {
-    if (block.IsBomb()) {
-        return;
-    }
-    const std::vector<BlockItem*> taken = causingTargets(block);
-    std::vector<int32_t> groupIds;
-    for (const BlockItem* piece : taken) {
-        if (piece->IsNormal() && piece->Group()) {
-            groupIds.push_back(piece->Group()->GroupId());
-        }
-    }
-    deleteModule_->DeleteBlocks(taken, false);
-    for (const BlockItem* piece : taken) {
-        if (piece->IsBomb()) {
-            MissionMng::NoticeBombMission(*piece, MissionExcFunc);
-            eraseBombConductor_.AddCounter(piece->BombType(), 1);
-            Extensions::ActionExtension::SafeCall(exBombEfxFunc, piece->BombType());
-        }
-    }
-    Extensions::ActionExtension::SafeCall(AtCausingScoreCalcFunc);
-    const auto size = static_cast<int32_t>(taken.size());
-    const BlockItem::E_BombType kind = GetCreateBombType(size);
-    editModule_->AddToBlock(size, block.LocalPosition(),
-                            size >= PuzzleOptions::Current().EnableBombCreateNum(), kind,
-                            BlockItem::E_BombType::eMax, {});
-    Regrouping(groupIds);
-}
-
-std::vector<BlockItem*> BlockManagerWithTap::GetBombArray() const {
-    std::vector<BlockItem*> bombs;
-    std::copy_if(blocks_.begin(), blocks_.end(), std::back_inserter(bombs),
-                 [](const BlockItem* piece) { return piece->IsBomb(); });
-    SortBy(bombs, compareByPosY);
-    return bombs;
 }
 
 void BlockManagerWithTap::OnSkillButton(const App::ClientData::ISkillDataHolder* skillParam,
@@ -1077,7 +546,7 @@ void BlockManagerWithTap::eraseTargets(const std::vector<BlockItem*>& targets) {
 }
 
 void BlockManagerWithTap::DeleteAppointRegister(BlockItem& item) {
-    if (boardListHolds(delAppointList_, item)) {
+    if (ListHolds(delAppointList_, item)) {
         return;
     }
     eraseTypeConductor_.AddCounter(item.MemberID(), 1);
@@ -1134,40 +603,6 @@ bool BlockManagerWithTap::isIdSame(int32_t memberId, const std::vector<int32_t>&
 
 bool BlockManagerWithTap::isCheckInvalidId(int32_t retMemberId, const std::vector<int32_t>* invalidIdList) {
     return invalidIdList && holds(*invalidIdList, retMemberId);
-}
-
-// Whole numbers from `from` up to one below `below`.
-int32_t BlockManagerWithTap::fanDraw(int32_t from, int32_t below) {
-    return fanRandom_.Int(from, std::max(from, below - 1));
-}
-
-int32_t BlockManagerWithTap::GetRandHarf() {
-    return fanDraw(0, 10) < fanLeftRange ? 1 : -1;
-}
-
-Engine::Vec2 BlockManagerWithTap::fanForce(const BlockItem& piece) {
-    if (piece.LocalPosition().y > 0.0f) {
-        const auto x = static_cast<float>(fanDraw(fanForceTopYMin, fanForceTopYMax));
-        return {x, static_cast<float>(fanDraw(fanForceTopXMin, fanForceTopXMax))};
-    }
-    const auto y = static_cast<float>(fanDraw(fanForceBottomYMin, fanForceBottomYMax));
-    const int32_t magnitude =
-        piece.LocalPosition().x > 0.0f ? fanDraw(fanForceBottomXMin, fanForceBottomXMax) : 0;
-    return {static_cast<float>(magnitude * GetRandHarf()), y};
-}
-
-void BlockManagerWithTap::OnFunButton() {
-    const auto upper = std::count_if(blocks_.begin(), blocks_.end(),
-                                     [](const BlockItem* piece) { return piece->LocalPosition().y > 0.0f; });
-    if (static_cast<double>(upper) > 0.8 * static_cast<double>(blocks_.size())) {
-        return;
-    }
-    for (BlockItem* piece : blocks_) {
-        const Engine::PhysicsBody* body = piece->Body();
-        if (body && body->Type() != Engine::BodyType::Static) {
-            piece->AddForce(fanForce(*piece), static_cast<float>(fanForceAngle));
-        }
-    }
 }
 
 }  // namespace Brevant::Scenes::Puzzle

@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/RandomGenerator.h"
 #include "engine/core/Ref.h"
-#include "puzzle/skills/DeleteBlockModule.h"
-#include "puzzle/skills/EditBlockModule.h"
 #include "puzzle/skills/ISkillExecutor.h"
 #include "puzzle/skills/SkillBase.h"
 #include "puzzle/skills/pickup/PickUpBlockModule.h"
@@ -19,17 +16,18 @@
 #include "puzzle/stage/board/BlockItem.h"
 #include "puzzle/stage/board/BlockItemBaseAttr.h"
 #include "puzzle/stage/board/BlockMngBase.h"
-#include "puzzle/stage/board/EraseRipple.h"
+#include "puzzle/stage/board/BoardBombs.h"
+#include "puzzle/stage/board/BoardEraseRipple.h"
+#include "puzzle/stage/board/BoardFan.h"
+#include "puzzle/stage/board/BoardTap.h"
 #include "puzzle/stage/counters/EraseBombConductor.h"
 #include "puzzle/stage/counters/ErasedTypeConductor.h"
-#include "puzzle/stage/timers/GameTimer.h"
 #include "puzzle/view/EffectManager.h"
 #include "puzzle/view/ScenePuzzleView.h"
 
 namespace Engine {
 class Camera;
 class LayoutRect;
-class PhysicsShape;
 class Sprite;
 class Template;
 class Transform;
@@ -42,9 +40,10 @@ class ISkillDataHolder;
 namespace Brevant::Scenes::Puzzle {
 
 // The board of one play: every piece on it and their groups, the first fill, the refills and top-ups,
-// the reuse queue's seed, and the frame step that merges groups once the pieces have settled; the taps,
-// bombs and the services the skills call. Members are known by id: their scores come through the
-// pieces' score source, their pictures from the asset manager.
+// the reuse queue's seed, and the frame step that merges groups once the pieces have settled, with the
+// services the skills call. Its hand on the pieces has rooms of its own: the taps (`Taps`), the erase
+// ripple (`Ripple`), the bombs (`Bombs`) and the fan (`Fan`). Members are known by id: their scores come
+// through the pieces' score source, their pictures from the asset manager.
 class BlockManagerWithTap : public BlockMngBase {
 public:
     static constexpr int32_t BlockPrefabIdx = 0;
@@ -54,9 +53,6 @@ public:
     static constexpr int32_t PooledPieces = 20;
     // The pieces settle for this long before groups merge.
     static constexpr float MergeDelay = 2.0f;
-    // The physics layers of the pieces and of the tappable link lines, named here when no scene did.
-    static constexpr int BlockLayerNumber = 8;
-    static constexpr int LineLayerNumber = 9;
 
     // The piece templates by kind: normal, bomb, macaron.
     std::array<std::shared_ptr<const Engine::Template>, 3> _BlockPrefab;
@@ -84,18 +80,6 @@ public:
     int32_t StageMstId = 0;
     // Whether refills may make pieces; the tutorial holds them back at first.
     bool IsBlockAddEnable = true;
-    // The fan's pushes, drawn from a range each; the scene may change them.
-    int32_t fanForceTopYMax = 2000;
-    int32_t fanForceTopYMin = 1000;
-    int32_t fanForceTopXMax = 3000;
-    int32_t fanForceTopXMin = 2000;
-    int32_t fanForceBottomYMax = 3000;
-    int32_t fanForceBottomYMin = 2000;
-    int32_t fanForceBottomXMax = 5000;
-    int32_t fanForceBottomXMin = 4000;
-    int32_t fanForceAngle = 2000;
-    // Out of ten, the share of sideways pushes to the right.
-    int32_t fanLeftRange = 3;
     // The puzzle view the pieces' voices go to, set in the scene.
     Engine::Ref<ScenePuzzleView> scenePuzzleView;
     // The event's macaron picture; none draws the macaron's template picture.
@@ -135,38 +119,15 @@ public:
     // Refills owed: each erased piece adds one and a finished group pays them out.
     int32_t createBlocksCount = 0;
 
-    // A touch at a screen point: true when a piece took it. `delegateTabBlock` hears of the tapped piece
-    // when the tap erases something.
-    bool Tap(Engine::Vec3 screenPos, const BlockItem::TapFunc& delegateTabBlock);
-    bool TapBlock(BlockItem& block, const BlockItem::TapFunc& onTap);
-    // Starts the erase of the tapped piece's group, leaving a bomb in its place when the group is large.
-    void ClearChainList(BlockItem& block);
-    // One step of an erase ripple: erases the piece and schedules its linked neighbours.
-    void deleteAndCreateBlockRecursivryWithWait(BlockItem& block, int32_t chainDepth,
-                                                int32_t blockNeighborsCount, bool isBombExp,
-                                                bool isSkipCreate, bool isLastBonus);
+    BoardTap& Taps() { return tap_; }
+    BoardEraseRipple& Ripple() { return ripple_; }
+    BoardBombs& Bombs() { return bombs_; }
+    BoardFan& Fan() { return fan_; }
+
     // The erase effect for an erased count, by the chain levels of the balance table.
     EffectManager::E_Effect GetDelEffect(int32_t iDelCount) const;
     void HighLightChainBlocks();
     void AllBlockHighLightOff();
-    void toggleModeDeletingBlocks(int64_t idGroup, bool b);
-    // The fan stirs the pile, unless most of it is up in the upper half already.
-    void OnFunButton();
-    // +1 or -1, by the fan's share of pushes to the right.
-    int32_t GetRandHarf();
-    bool IsDeletingBlocks() const { return !deletingGroupList_.empty(); }
-
-    // The bomb goes off: every piece in its radius and the whole groups of those pieces are erased.
-    void ExplosionBomb(BlockItem& blockBomb, bool isLastBonus, float lastBonusDetonation);
-    // The pieces strictly inside the radius around the center, in board order; never bombs, pieces in
-    // an erase or pieces that link across members.
-    std::vector<BlockItem*> GetAroundBlockList(const BlockItem& center, float radias) const;
-    // An induced explosion at the tapped piece.
-    void causingExplosion(BlockItem& block);
-    // Every bomb on the board, highest first.
-    std::vector<BlockItem*> GetBombArray() const;
-    // The refills after an explosion: one more when a macaron went.
-    static int32_t getCreateNum(bool isMacaronDestroy) { return isMacaronDestroy ? 2 : 1; }
 
     // Runs the active skill of the definition; without an executor for its kind, the end action runs at
     // once so that the play's clock and skill button come back.
@@ -199,6 +160,8 @@ public:
     std::optional<int32_t> FindMember(int32_t memberMstId) const;
     static bool isIdSame(int32_t memberId, const std::vector<int32_t>& targetIdList);
     static bool isCheckInvalidId(int32_t retMemberId, const std::vector<int32_t>* invalidIdList);
+    // Whether the list holds the piece, by its id.
+    static bool ListHolds(const std::vector<BlockItem*>& list, const BlockItem& piece);
 
     const std::vector<BlockItem*>& Blocks() const { return blocks_; }
     // Takes the piece out of `Blocks`; its group and its life are the caller's.
@@ -208,15 +171,14 @@ public:
     PickUpBlockModule* PickupModule() const { return pickupModule_.get(); }
     const std::vector<int32_t>& Members() const { return members_; }
     int32_t Leader() const { return members_.empty() ? BlockItem::InvalidMemberId : members_.front(); }
-    // Masks of the piece and link-line layers, for the tap's point query.
-    uint32_t BlockLayer() const { return blockLayer_; }
-    uint32_t LineLayer() const { return lineLayer_; }
     bool IsFever() const { return isFever_; }
     void SetIsFever(bool fever) { isFever_ = fever; }
     const std::vector<int32_t>& GetUsedMemberIdArray() const { return useMenberId_; }
     std::vector<int32_t> GetErasedCountArray() const;
     int32_t GetErasedMemberCount() const;
     const std::map<int32_t, int32_t>& GetErasedCountDictionary() const;
+    // One more piece of the member erased.
+    void CountErased(int32_t memberId);
     // `eMax` gives the total.
     int32_t GetEraseBombCount(BlockItem::E_BombType type) const;
     void AddEraseBombCount(BlockItem::E_BombType type, int32_t value) {
@@ -227,40 +189,17 @@ private:
     BlockItem* createBlock(BlockItem::EBlockType type, int32_t memberId, Engine::Vec2 pos);
     void refillOne(int32_t chainDepth);
     void topUp(int64_t present);
-    void nameLayers();
     void loadMacaronSprite(int32_t eventId);
     void bindPieceEffects();
     void commonSetUp();
     void sortPiecesByMember();
     void UpdateGroup();
-    bool isTapTarget(const BlockItem& piece) const;
-    std::optional<Engine::Vec2> boardPoint(Engine::Vec3 screenPos) const;
-    bool tapLine(Engine::Vec2 at, const BlockItem::TapFunc& onTap);
-    bool paceCausingTap(const BlockItem& block);
-    static float detonationRadius(const BlockItem& bomb);
-    void startGroupErase(BlockItem& block, const BlockItem::TapFunc& onTap);
-    void scheduleNeighbours(BlockItem& block, int32_t chainDepth, int32_t blockNeighborsCount, bool isBombExp,
-                            bool isLastBonus);
-    void runRippleStep(const EraseRipple::Step& step);
-    bool rippleRunning();
-    float rippleWait(int32_t blockNeighborsCount, bool isBombExp) const;
-    void retireErased(BlockItem& block, int32_t chainDepth, int32_t blockNeighborsCount, bool isSkipCreate,
-                      bool isLastBonus);
-    void payOwedRefills(int32_t chainDepth);
-    void retireExplodedBomb(BlockItem& bomb);
-    std::vector<BlockItem*> bombSpots(const std::vector<BlockItem*>& blast, const BlockItem& bomb) const;
-    bool hitBlast(const std::vector<BlockItem*>& blast);
-    int32_t makeSpotBombs(const std::vector<BlockItem*>& spots);
-    void refillAfterBlast(bool isMacaronDestroy);
-    std::vector<BlockItem*> causingTargets(BlockItem& block) const;
     void executeSkill(const App::ClientData::ISkillDataHolder* skillParam, SkillBase::ScoreCalc scoreCalcFunc,
                       SkillBase::MissionExc MissionExcFunc, std::function<void()> afterFunc);
     Engine::Routine dessapearTargetBlocks(std::vector<int32_t> leaderIdList,
                                           std::function<void()> scoreCalcFunc);
     std::vector<BlockItem*> autoEraseTargets(const std::vector<int32_t>& leaderIdList) const;
     void eraseTargets(const std::vector<BlockItem*>& targets);
-    int32_t fanDraw(int32_t from, int32_t below);
-    Engine::Vec2 fanForce(const BlockItem& piece);
 
     std::vector<int32_t> members_;
     std::vector<int32_t> enableUseMember_;
@@ -268,25 +207,15 @@ private:
     std::vector<BlockItem*> blocks_;
     BlockGroupContainer groupContainer_;
     std::unique_ptr<PickUpBlockModule> pickupModule_;
-    std::unique_ptr<DeleteBlockModule> deleteModule_;
-    std::unique_ptr<EditBlockModule> editModule_;
-    std::vector<int64_t> deletingGroupList_;
     std::vector<BlockItem*> delAppointList_;
     // The running skill's executor, a component of the skill builder's object.
     ISkillExecutor* skillExec_ = nullptr;
-    std::array<Engine::PhysicsShape*, 5> results_{};
-    // The ripple's waiting steps, on one routine of the board started by the first erase.
-    std::shared_ptr<EraseRipple> ripple_ =
-        std::make_shared<EraseRipple>([this](const EraseRipple::Step& step) { runRippleStep(step); });
-    Engine::RoutineHandle rippleRun_;
-    // The fan draws from a generator of its own, seeded with the play, so the play's draws stay as
-    // they are whether or not the fan is used.
-    Engine::RandomGenerator fanRandom_{0};
+    BoardTap tap_{*this};
+    BoardEraseRipple ripple_{*this};
+    BoardBombs bombs_{*this};
+    BoardFan fan_{*this};
     ErasedTypeConductor eraseTypeConductor_;
     EraseBombConductor eraseBombConductor_;
-    GameTimer causingTimer_{0.0f};
-    uint32_t blockLayer_ = 0;
-    uint32_t lineLayer_ = 0;
     float secondAcc_ = 0.0f;
     bool isFever_ = false;
 };

@@ -48,16 +48,17 @@ void makeBoard(Engine::SceneObject& object, const Engine::TemplateFields& fields
     auto* board = object.AddComponent<BlockManagerWithTap>();
     Engine::Transform* pieces = object.GetTransform()->Find(fields.Text("pieces"));
     board->_targetParent = pieces && fields.Has("pieces") ? pieces : object.GetTransform();
-    fanField(fields, "fanForceTopYMax", board->fanForceTopYMax);
-    fanField(fields, "fanForceTopYMin", board->fanForceTopYMin);
-    fanField(fields, "fanForceTopXMax", board->fanForceTopXMax);
-    fanField(fields, "fanForceTopXMin", board->fanForceTopXMin);
-    fanField(fields, "fanForceBottomYMax", board->fanForceBottomYMax);
-    fanField(fields, "fanForceBottomYMin", board->fanForceBottomYMin);
-    fanField(fields, "fanForceBottomXMax", board->fanForceBottomXMax);
-    fanField(fields, "fanForceBottomXMin", board->fanForceBottomXMin);
-    fanField(fields, "fanForceAngle", board->fanForceAngle);
-    fanField(fields, "fanLeftRange", board->fanLeftRange);
+    BoardFan& fan = board->Fan();
+    fanField(fields, "fanForceTopYMax", fan.fanForceTopYMax);
+    fanField(fields, "fanForceTopYMin", fan.fanForceTopYMin);
+    fanField(fields, "fanForceTopXMax", fan.fanForceTopXMax);
+    fanField(fields, "fanForceTopXMin", fan.fanForceTopXMin);
+    fanField(fields, "fanForceBottomYMax", fan.fanForceBottomYMax);
+    fanField(fields, "fanForceBottomYMin", fan.fanForceBottomYMin);
+    fanField(fields, "fanForceBottomXMax", fan.fanForceBottomXMax);
+    fanField(fields, "fanForceBottomXMin", fan.fanForceBottomXMin);
+    fanField(fields, "fanForceAngle", fan.fanForceAngle);
+    fanField(fields, "fanLeftRange", fan.fanLeftRange);
 }
 
 }  // namespace

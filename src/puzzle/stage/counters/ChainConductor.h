@@ -1,25 +1,30 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <utility>
+#include <vector>
 
 namespace Brevant::Scenes::Puzzle {
 
-// How often each chain size was erased in a play, as the end request reports it.
+// How often each chain size was erased in a play, as the end request reports it: each size in the
+// order it first occurred.
 class ChainConductor {
 public:
+    // (chain size, how often), in the order the sizes first occurred.
+    using Table = std::vector<std::pair<int32_t, int32_t>>;
+
     // The mission's lower chain limit is handed in but not used.
     void Init(int64_t lower);
     void Dispose() { chainDict_.clear(); }
 
-    const std::map<int32_t, int32_t>& Values() const { return chainDict_; }
+    const Table& Values() const { return chainDict_; }
     // Recorded one size higher while the bomb-up item lowers the bomb threshold.
     void AddChainCount(int32_t chainLevel);
     // 0 when nothing was recorded.
     int32_t GetMaxChain() const;
 
 private:
-    std::map<int32_t, int32_t> chainDict_;
+    Table chainDict_;
 };
 
 }  // namespace Brevant::Scenes::Puzzle

@@ -334,7 +334,7 @@ void TutorialBoard::updateArrow() {
     if (IsTutorialEnd()) {
         tutorialView->SetActive(false);
     } else if (tutorial_.TutorialSubStep == 3) {
-        tutorialView->SetUIBom(board_.GetBombArray());
+        tutorialView->SetUIBom(board_.Bombs().GetBombArray());
     } else if (tutorial_.TutorialSubStep == 0) {
         tutorialView->SetUI(board_.BlockGroups());
     }

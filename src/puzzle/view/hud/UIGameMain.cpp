@@ -324,6 +324,13 @@ void UIGameMain::SetTutorialButtonInteractable(bool interactable) {
     }
 }
 
+void UIGameMain::SetActiveTutorialHelpBtn(bool active) {
+    record("SetActiveTutorialHelpBtn", active);
+    if (Engine::ButtonWidget* help = _uiTutorialHelpBtn.Get()) {
+        help->GetSceneObject()->SetActive(active);
+    }
+}
+
 void UIGameMain::SetActiveEncoreBtn(bool active) {
     record("SetActiveEncoreBtn", active);
     if (Engine::SceneObject* button = _uiEncoreBtn.Get()) {

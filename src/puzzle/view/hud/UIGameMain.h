@@ -107,6 +107,8 @@ public:
     void ShowTiemUpFrame(bool shown, float remainingSeconds);
     void HideCountdown();
     void SetActiveEncoreBtn(bool active);
+    // Shown in the tutorial stages only, which have a help to open.
+    void SetActiveTutorialHelpBtn(bool active);
     void SwitchUIColor(bool dark);
     // The fan, pause, skill and special-skill buttons.
     void SetIntaractableUIButton(bool interactable);
@@ -138,6 +140,10 @@ public:
     std::function<void()> OnRetireFunc;
     // The fan button's press, which the scene counts by its own rules.
     std::function<void()> OnFanBtnFunc;
+    // The presses of the leader-skill, special-skill and help buttons, which the scene guards.
+    std::function<void()> OnSkillBtnFunc;
+    std::function<void()> OnSpecialSkillBtnFunc;
+    std::function<void()> OnHelpBtnFunc;
     PausePopupOpener openPausePopup;
 
     // Keeping what it was asked writes each call out, so it keeps nothing unless a test asks it to.

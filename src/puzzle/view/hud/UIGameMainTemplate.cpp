@@ -1,5 +1,6 @@
 #include "puzzle/view/hud/UIGameMainTemplate.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/animation/AnimationGraph.h"
@@ -150,10 +151,23 @@ UIFever* makeFever(Engine::Transform* top) {
     return fever;
 }
 
-UISkillMeter* makeSkillMeter(const std::string& name, Engine::Transform* top, Engine::Vec2 at) {
+// A press goes to the scene's handler for that button, which decides what it does.
+void connectPress(UI::UIButton& button, UIGameMain& main, std::function<void()> UIGameMain::*handler) {
+    button.Clicked.Connect([self = Engine::Ref<UIGameMain>(&main), handler] {
+        if (self && (*self).*handler) {
+            ((*self).*handler)();
+        }
+    });
+}
+
+// The meter's face is its button: a finger on it fires the skill once the meter is full.
+UISkillMeter* makeSkillMeter(const std::string& name, Engine::Transform* top, Engine::Vec2 at,
+                             UI::UIButton*& button) {
     auto* meter = hudPart(name, top, at, {120.0f, 150.0f})->AddComponent<UISkillMeter>();
     meter->skillBtnImage = hudImage("Button", meter->GetTransform(), {0, 20.0f}, {110.0f, 110.0f}, kPanel);
-    meter->skillCharImage = hudImage("Leader", meter->GetTransform(), {0, 20.0f}, {80.0f, 80.0f}, kSlot);
+    button = meter->skillBtnImage->GetSceneObject()->AddComponent<UI::UIButton>();
+    // On the button, so that a finger on the face presses it.
+    meter->skillCharImage = hudImage("Leader", button->GetTransform(), {0, 0}, {80.0f, 80.0f}, kSlot);
     meter->skillCharImage->SetEnabled(false);
     meter->skillMeater = hudGauge("Meter", meter->GetTransform(), {0, -55.0f}, {110.0f, 20.0f}, kSkillFill);
     meter->skillBtnAnim =
@@ -252,11 +266,7 @@ void makeButtons(UIGameMain& main, Engine::Transform* top) {
     });
     UI::UIButton* fan = hudButton("FanButton", top, {-310.0f, 600.0f}, {80.0f, 80.0f}, kFeverGlow);
     main._fanBtnObj = fan;
-    fan->Clicked.Connect([self] {
-        if (self && self->OnFanBtnFunc) {
-            self->OnFanBtnFunc();
-        }
-    });
+    connectPress(*fan, main, &UIGameMain::OnFanBtnFunc);
     UI::UIButton* encore = hudButton("EncoreButton", top, {310.0f, 250.0f}, {90.0f, 60.0f}, kMissionFill);
     encore->Clicked.Connect([self] {
         if (self) {
@@ -266,6 +276,7 @@ void makeButtons(UIGameMain& main, Engine::Transform* top) {
     encore->GetSceneObject()->SetActive(false);
     main._uiEncoreBtn = encore->GetSceneObject();
     UI::UIButton* help = hudButton("TutorialHelpButton", top, {-310.0f, 250.0f}, {80.0f, 60.0f}, kSkillFill);
+    connectPress(*help, main, &UIGameMain::OnHelpBtnFunc);
     help->GetSceneObject()->SetActive(false);
     main._uiTutorialHelpBtn = help;
     for (float x : {-UIGameMainTemplate::Width / 2.0f + 6.0f, UIGameMainTemplate::Width / 2.0f - 6.0f}) {
@@ -286,8 +297,14 @@ std::shared_ptr<Engine::Template> UIGameMainTemplate::Make() {
         makeCounters(*main, top);
         makeMission(*main, top);
         main->_uiFever = makeFever(top);
-        main->_uiSkillMeter = makeSkillMeter("SkillMeter", top, {160.0f, -520.0f});
-        main->uiSpecialSkillMater = makeSkillMeter("SpecialSkillMeter", top, {290.0f, -520.0f});
+        UI::UIButton* skill = nullptr;
+        UI::UIButton* special = nullptr;
+        main->_uiSkillMeter = makeSkillMeter("SkillMeter", top, {160.0f, -520.0f}, skill);
+        main->uiSpecialSkillMater = makeSkillMeter("SpecialSkillMeter", top, {290.0f, -520.0f}, special);
+        main->_uiSkillBtn = skill;
+        main->btnSpecialSkill = special;
+        connectPress(*skill, *main, &UIGameMain::OnSkillBtnFunc);
+        connectPress(*special, *main, &UIGameMain::OnSpecialSkillBtnFunc);
         makeTime(*main, top);
         makeButtons(*main, top);
     });

@@ -30,7 +30,6 @@
 #include "scenes/pregame/panel/MissionChallengeUnits.h"
 #include "scenes/pregame/panel/UIPreGameController.h"
 #include "scenes/pregame/team/ScenePreGameTeamListController.h"
-#include "services/calls/boost/FollowerBoostService.h"
 #include "ui/dialogs/UIDialogEventPlayGuide.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/widgets/SceneChange.h"
@@ -169,27 +168,11 @@ void ScenePreGameController::resetPuzzleItemSelected() {
 }
 
 void ScenePreGameController::OnClickExpBoost() {
-    using Data::Service::FollowerBoost::FollowerBoostService;
-    using ListRes = Scenes::Friends::FollowerBoostListController::ListRes;
-    using CountRes = Scenes::Friends::FollowerBoostListController::CountRes;
-    const auto report = [self = self()](const CountRes& answer) {
-        if (self) {
-            self->setFollowerBoostText(answer);
-        }
-    };
-    preGameData().Tutorial().OpenFirstViewOriginDialog(
-        ClientData::Tutorial::FirstViewIndex::FollowerBoost, [report](bool isFirst) {
-            if (isFirst) {
-                Scenes::Home::UIPopupFirstViewCheerCtrl::Open(report);
-                return;
+    Scenes::Home::UIPopupFirstViewCheerCtrl::OpenOnFirstUseElseList(
+        [self = self()](const Scenes::Friends::FollowerBoostListController::CountRes& answer) {
+            if (self) {
+                self->setFollowerBoostText(answer);
             }
-            FollowerBoostService::GetFollowerBoostList(
-                [report](const std::optional<ListRes>& answer) {
-                    if (answer) {
-                        Scenes::Friends::FollowerBoostListController::Open(*answer)->OnQuit = report;
-                    }
-                },
-                nullptr);
         });
 }
 

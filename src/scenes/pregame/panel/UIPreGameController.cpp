@@ -12,6 +12,7 @@
 #include "player/missions/MusicMission.h"
 #include "player/tutorial/Tutorial.h"
 #include "scenes/home/PresentBoxMainController.h"
+#include "scenes/pregame/ScenePreGameLogic.h"
 #include "scenes/pregame/ScenePreGameView.h"
 #include "scenes/pregame/field/MissionFieldView.h"
 #include "scenes/pregame/field/UIMissionView.h"
@@ -39,17 +40,6 @@ using TutorialPopup = ClientData::TutorialPopup;
 
 DataManager& data() {
     return DataManager::Instance();
-}
-
-bool contentSeen(ContentType type) {
-    const auto& opened = data().OpenedContents();
-    return opened && opened->IsNotified(static_cast<std::int32_t>(type));
-}
-
-void reportContent(ContentType type, std::function<void()> onSuccess) {
-    if (const auto& opened = data().OpenedContents()) {
-        opened->Report(static_cast<std::int32_t>(type), std::move(onSuccess), nullptr);
-    }
 }
 
 // Mission changes while the curtain is shut only note the index: nothing on the screen is seen.
@@ -402,20 +392,21 @@ void UIPreGameController::showAreaCompleteReward(ClientData::Mission::MusicMissi
 void UIPreGameController::OnClickMissionAreaReward() {
     const std::int32_t stageId = selectStageId;
     const std::int32_t area = areaId;
-    if (contentSeen(ContentType::TutorialMissionAreaCompPopup)) {
+    if (ScenePreGameLogic::ContentSeen(ContentType::TutorialMissionAreaCompPopup)) {
         UIPopupMissionAreaClearController::Open(stageId, area);
         return;
     }
     data().Tutorial().OpenTutorialDialog(TutorialPopup::TutorialMissionAreaCompPopup, [stageId, area] {
-        reportContent(ContentType::TutorialMissionAreaCompPopup,
-                      [stageId, area] { UIPopupMissionAreaClearController::Open(stageId, area); });
+        // The reward shows whether the report went through or not: the player asked for it.
+        ScenePreGameLogic::ReportContent(ContentType::TutorialMissionAreaCompPopup,
+                                         [stageId, area] { UIPopupMissionAreaClearController::Open(stageId, area); });
     });
 }
 
 void UIPreGameController::OnClickScoreRewardList() {
-    if (!contentSeen(ContentType::TutorialScoreAttackReward)) {
+    if (!ScenePreGameLogic::ContentSeen(ContentType::TutorialScoreAttackReward)) {
         data().Tutorial().OpenTutorialDialog(TutorialPopup::TutorialScoreAttackReward, [] {
-            reportContent(ContentType::TutorialScoreAttackReward, nullptr);
+            ScenePreGameLogic::ReportContent(ContentType::TutorialScoreAttackReward, nullptr);
         });
     }
     UIPopupScoreRewardController::Open(nullptr);

@@ -7,11 +7,13 @@
 #include "engine/core/Session.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/random/XORShiftRandom.h"
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "player/Helper.h"
 #include "player/Member.h"
 #include "player/stages/Music.h"
 #include "player/teams/Unit.h"
+#include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/puzzle/ScenePuzzle.h"
 #include "scenes/puzzle/replay/PlayRecorder.h"
 #include "scenes/puzzle/replay/PlayReplayer.h"
@@ -63,13 +65,25 @@ PlayRecord::Start PlayCapture::StartOf(ScenePuzzle& scene) {
     return start;
 }
 
-void PlayCapture::RecordTo(std::string path, float delta) {
+void PlayCapture::RecordTo(std::string path, float delta, std::optional<int64_t> seedSecond) {
     state().recordPath = std::move(path);
     state().delta = delta;
-    Engine::SceneManager::AddSceneLoadedListener([](const std::string& name) {
+    if (seedSecond) {
+        PlayReplayer::HoldClockAt(*seedSecond);
+    }
+    Engine::SceneManager::AddSceneLoadedListener([seedSecond](const std::string& name) {
+        // The run's answers set the server clock on their way here. The pre-game draws the play's reserve
+        // members from the generator, and the play draws from it again: both from the seed's second.
+        if (seedSecond && name == App::PreGame::ScenePreGameController::SceneName) {
+            PlayReplayer::HoldClockAt(*seedSecond);
+            XORShiftRandom::SetSeed();
+        }
         ScenePuzzle* scene = openedScene(name);
         if (!scene) {
             return;
+        }
+        if (seedSecond) {
+            PlayReplayer::HoldClockAt(*seedSecond);
         }
         scene->OnModelReady.Connect([scene = Engine::Ref<ScenePuzzle>(scene)] {
             if (!scene) {

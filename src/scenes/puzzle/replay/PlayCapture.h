@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "scenes/puzzle/replay/PlayRecord.h"
@@ -15,7 +17,9 @@ class ScenePuzzle;
 // at the record's fixed frame length.
 class PlayCapture {
 public:
-    static void RecordTo(std::string path, float delta);
+    // With a seed, every play draws from that second of the server clock, held there as a replay holds
+    // it, so that two runs of one mode with one seed make the same record.
+    static void RecordTo(std::string path, float delta, std::optional<int64_t> seedSecond = std::nullopt);
     static void ReplayFrom(PlayRecord record);
     // Whether frames are stepped at a fixed length, and which.
     static bool IsFixedStep();

@@ -27,11 +27,15 @@ PlayReplayer::~PlayReplayer() {
     }
 }
 
-// The generator is seeded from the server clock's second: held there, the replay draws the same.
-void PlayReplayer::Prepare() const {
+void PlayReplayer::HoldClockAt(int64_t second) {
     Engine::MonotonicClock::FreezeForTests();
     Solvane::Http::Util::ServerTime::SetNow(Solvane::DateTime(
-        Solvane::DateTime::UnixEpochTicks + record_.seedSecond * 10'000'000, Solvane::DateTimeKind::Utc));
+        Solvane::DateTime::UnixEpochTicks + second * 10'000'000, Solvane::DateTimeKind::Utc));
+}
+
+// The generator is seeded from the server clock's second: held there, the replay draws the same.
+void PlayReplayer::Prepare() const {
+    HoldClockAt(record_.seedSecond);
     PuzzleOptions& options = PuzzleOptions::Current();
     for (const auto& [name, value] : record_.options) {
         if (name == "GameTime") {

@@ -26,6 +26,9 @@ public:
     PlayReplayer(const PlayReplayer&) = delete;
     PlayReplayer& operator=(const PlayReplayer&) = delete;
 
+    // Holds the server clock at that second, from which a play's generator is seeded, and the clocks
+    // that would move it.
+    static void HoldClockAt(int64_t second);
     // Before the scene is opened.
     void Prepare() const;
     // On the start record the scene is about to take: the reserve the record's play had, which the

@@ -154,14 +154,14 @@ TEST_F(CardSkillPlayTest, ABombCardWidensTheFirstBlastOfTheBoardOnly) {
                                                      BlockItem::E_BombType::eNormal, false));
     };
     BlockItem* far = lone(-250.0f);
-    board.ExplosionBomb(*bomb(), false, 0.0f);
+    board.Bombs().ExplosionBomb(*bomb(), false, 0.0f);
     ASSERT_EQ(board.GetDeleteList().size(), 1u);
     EXPECT_EQ(board.GetDeleteList().front(), far);
     EXPECT_TRUE(CardSkillManager::Instance()->IsBootedCardSkill(1));
 
     board.GetDeleteList().clear();
     lone(250.0f);
-    board.ExplosionBomb(*bomb(), false, 0.0f);
+    board.Bombs().ExplosionBomb(*bomb(), false, 0.0f);
     EXPECT_TRUE(board.GetDeleteList().empty()) << "the card has been spent";
 }
 

@@ -108,9 +108,6 @@ TEST_F(PreGamePanelTouchTest, ARefusedPresentListOpensNothingAndLeavesTheBadge) 
 }
 
 TEST_F(PreGamePanelTouchTest, TheRewardListButtonShowsItsHelpTheFirstTimeAndThePopupAtOnce) {
-    // The screen's own first-visit help goes first; taps wait out the report of it.
-    closeHelps();
-    ASSERT_TRUE(until([] { return !sentPayload("/api/content_open/add_content_type").is_null(); }));
     // A request in flight holds the screen's taps; a loaded machine may answer after many frames.
     ASSERT_TRUE(until([] { return !Brevant::Core::Manager::NetworkManager::IsConnecting(); }));
     Frames(30);

@@ -1,0 +1,183 @@
+"""The screen tour: the application itself, in a window on an X server of its own (Xvfb), with the stand-in
+player on a tour (--tour) from a fresh device's boot through the title and its dialogs, the loading screen,
+Home, the pre-game and one play with its result pages back to the pre-game. The picture of each screen and
+popup it passes is compared with its reference under references/, channel by channel within the picture
+tests' tolerance; BREVANT_UPDATE_REFERENCES=1 writes the references from the pictures, which then want
+looking at before they are committed. A mismatch leaves the picture under test-pictures/e2e/ in the build."""
+
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import unittest
+import zlib
+
+import test_front_door as front_door
+
+# The server whose answers all tell one time, so that the hearts' recovery shows alike in every run.
+STOPPED_CLOCK_SERVER = os.path.join(front_door.HERE, "stopped_clock_server.py")
+REFERENCES = os.path.join(front_door.HERE, "references")
+WRITTEN = os.path.join(front_door.BUILD, "test-pictures", "e2e", "references")
+# As the picture tests compare: every channel of every pixel within this much of the reference.
+TOLERANCE = 2
+# The screens whose pictures are taken but not compared.
+UNSETTLED = "result_"
+# A phone's screen at half size: pictures small enough to keep, the whole screen in each.
+WINDOW = "540x960"
+# The run's frames and its time on a loaded machine, under a sanitizer too.
+FRAMES = 60 * 60 * 20
+SECONDS = 600
+
+
+def _paeth(left, up, corner):
+    guess = left + up - corner
+    to_left, to_up, to_corner = abs(guess - left), abs(guess - up), abs(guess - corner)
+    if to_left <= to_up and to_left <= to_corner:
+        return left
+    return up if to_up <= to_corner else corner
+
+
+def read_png(path):
+    """(width, height, rows of RGBA bytes) of an 8-bit RGBA or RGB PNG that is not interlaced, as the
+    application writes them."""
+    with open(path, "rb") as stream:
+        data = stream.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("%s is not a PNG" % path)
+    position, chunks, header = 8, [], None
+    while position < len(data):
+        length, kind = struct.unpack(">I4s", data[position:position + 8])
+        body = data[position + 8:position + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            chunks.append(body)
+        position += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or colour not in (2, 6) or interlace:
+        raise ValueError("%s: only 8-bit RGB or RGBA pictures without interlace are read" % path)
+    channels = 4 if colour == 6 else 3
+    raw = zlib.decompress(b"".join(chunks))
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, row = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        if kind == 1:
+            for x in range(channels, stride):
+                row[x] = (row[x] + row[x - channels]) & 0xFF
+        elif kind == 2:
+            row = bytearray((a + b) & 0xFF for a, b in zip(row, previous))
+        elif kind == 3:
+            for x in range(stride):
+                left = row[x - channels] if x >= channels else 0
+                row[x] = (row[x] + ((left + previous[x]) >> 1)) & 0xFF
+        elif kind == 4:
+            for x in range(stride):
+                left = row[x - channels] if x >= channels else 0
+                corner = previous[x - channels] if x >= channels else 0
+                row[x] = (row[x] + _paeth(left, previous[x], corner)) & 0xFF
+        if channels == 3:
+            row = bytearray(b"".join(bytes(row[x:x + 3]) + b"\xff" for x in range(0, stride, 3)))
+        rows.append(bytes(row))
+        previous = row if channels == 4 else bytearray(raw[start + 1:start + 1 + stride])
+    return width, height, rows
+
+
+def difference(picture, reference):
+    """Empty when the pictures match within the tolerance, else what differs."""
+    with open(picture, "rb") as one, open(reference, "rb") as other:
+        if one.read() == other.read():
+            return ""
+    width, height, rows = read_png(picture)
+    expected_width, expected_height, expected = read_png(reference)
+    if (width, height) != (expected_width, expected_height):
+        return "the picture is %d x %d, the reference %d x %d" % (width, height, expected_width, expected_height)
+    differing, first = 0, ""
+    for y, (row, kept) in enumerate(zip(rows, expected)):
+        if row == kept:
+            continue
+        for x in range(0, len(row)):
+            if abs(row[x] - kept[x]) > TOLERANCE:
+                differing += 1
+                if not first:
+                    first = "pixel (%d, %d) is %s where the reference has %s" % (
+                        x // 4, y, tuple(row[x // 4 * 4:x // 4 * 4 + 4]), tuple(kept[x // 4 * 4:x // 4 * 4 + 4]))
+    return "%d channels differ, first %s" % (differing, first) if differing else ""
+
+
+class VirtualDisplay:
+    """Xvfb on a display number it picks itself, large enough for the window."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten",
+                                         "tcp"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        number = self.process.stdout.readline().strip()
+        if not number:
+            self.process.wait(timeout=30)
+            raise unittest.SkipTest("Xvfb did not start")
+        self.name = ":" + number
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(timeout=30)
+        self.process.stdout.close()
+
+
+@unittest.skipUnless(os.path.exists(front_door.CLIENT), "the client is not built")
+@unittest.skipUnless(shutil.which("Xvfb"), "Xvfb is not installed")
+class ScreenTourTest(unittest.TestCase):
+    def setUp(self):
+        self.device = tempfile.TemporaryDirectory()
+        self.pictures = tempfile.TemporaryDirectory()
+        self.server = front_door.start_server(program=STOPPED_CLOCK_SERVER)
+        self.display = VirtualDisplay()
+
+    def tearDown(self):
+        self.display.close()
+        self.server.close()
+        self.pictures.cleanup()
+        self.device.cleanup()
+
+    def test_every_screen_and_popup_of_a_first_run_and_a_play_looks_as_its_reference(self):
+        env = front_door.client_environment(self.server, self.device.name)
+        env["DISPLAY"] = self.display.name
+        # SDL's video leaves one block of the desktop bus library to it on purpose, which a sanitizer build's
+        # leak checker is told, as the window tests' programs tell it.
+        suppressions = os.path.join(self.pictures.name, "leaks.supp")
+        with open(suppressions, "w") as stream:
+            stream.write("leak:libdbus-1.so\n")
+        env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"), "suppressions=" + suppressions]))
+        client = subprocess.run([front_door.CLIENT, "--tour", self.pictures.name, "--window", WINDOW, "--plays", "1",
+                                 "--frames", str(FRAMES)], env=env, stderr=subprocess.PIPE,
+                                stdout=subprocess.DEVNULL, text=True, timeout=SECONDS)
+        log = client.stderr
+        self.assertEqual(client.returncode, 0, log)
+        self.assertIn("back in the pre-game after play 1", log)
+        # The result pages' pictures still differ from run to run (a fade over their header is caught at
+        # another step), so they are not held to references yet.
+        taken = sorted(name for name in os.listdir(self.pictures.name)
+                       if name.endswith(".png") and not name.startswith(UNSETTLED))
+        self.assertTrue(taken, log)
+        if os.environ.get("BREVANT_UPDATE_REFERENCES") == "1":
+            shutil.rmtree(REFERENCES, ignore_errors=True)
+            os.makedirs(REFERENCES)
+            for name in taken:
+                shutil.copy(os.path.join(self.pictures.name, name), REFERENCES)
+            return
+        kept = sorted(name for name in os.listdir(REFERENCES) if name.endswith(".png"))
+        self.assertEqual(taken, kept, "the screens the tour passed, and those it has references of\n" + log)
+        failures = []
+        for name in taken:
+            picture = os.path.join(self.pictures.name, name)
+            differs = difference(picture, os.path.join(REFERENCES, name))
+            if differs:
+                os.makedirs(WRITTEN, exist_ok=True)
+                shutil.copy(picture, os.path.join(WRITTEN, name))
+                failures.append("%s: %s; the picture is at %s" % (name, differs, os.path.join(WRITTEN, name)))
+        self.assertFalse(failures, "\n".join(failures))
+
+
+if __name__ == "__main__":
+    unittest.main()

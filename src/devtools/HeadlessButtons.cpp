@@ -12,7 +12,12 @@
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "framework/startup/PageMainSceneTitleView.h"
 #include "framework/startup/SceneTitleController.h"
+#include "foundation/time/ServerTime.h"
+#include "player/DataManager.h"
 #include "puzzle/view/popup/UIPopupEncoreConfirm.h"
+#include "scenes/events/UIEventMacaronController.h"
+#include "scenes/events/UIEventMacaronView.h"
+#include "scenes/events/UIPopupEventChanceStartConfirmController.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/pregame/ScenePreGameView.h"
 #include "scenes/home/HomePopupTemplates.h"
@@ -91,11 +96,26 @@ bool addDialogs(std::vector<UI::UIButton*>& candidates, const HeadlessButtons::C
     return !hearts.empty() || encore || !notices.empty() || !UI::UIPopupHelp::Shown().empty();
 }
 
+// The macaron page's chance-time button, while a chance time can be started.
+UI::UIButton* chanceTime(const App::PreGame::ScenePreGameController& preGame) {
+    using Confirm = Scenes::Events::UIPopupEventChanceStartConfirmController;
+    const auto& page = preGame.uiMacaronController;
+    if (!page || !page->view) {
+        return nullptr;
+    }
+    const bool startable = Confirm::StateOf(Core::Manager::DataManager::Instance().EventInfo.chanceTimeData,
+                                            Solvane::Http::Util::ServerTime::Now()) == Confirm::ChanceTimeType::Open;
+    return startable ? page->view->buttonChanceTime.Get() : nullptr;
+}
+
 void addPreGame(std::vector<UI::UIButton*>& candidates, const HeadlessButtons::Choices& choices) {
     using App::PreGame::ScenePreGameView;
     auto* preGame = Engine::SceneObject::FindComponentOfType<App::PreGame::ScenePreGameController>();
     if (!preGame || !preGame->view) {
         return;
+    }
+    if (!choices.chanceTimeAsked) {
+        candidates.push_back(chanceTime(*preGame));
     }
     ScenePreGameView& view = *preGame->view;
     if (view.CenterBtnType() == ScenePreGameView::CenterButtonType::start && !choices.itemPicked &&
@@ -152,6 +172,12 @@ std::optional<Engine::Vec2> HeadlessButtons::ScreenPointOf(const UI::UIButton& b
 std::optional<Engine::Vec2> HeadlessButtons::Reachable(const UI::UIButton& button) {
     const std::optional<Engine::Vec2> at = ScreenPointOf(button);
     return at && refusal(button, *at).empty() ? at : std::nullopt;
+}
+
+bool HeadlessButtons::IsChanceTime(const UI::UIButton& button) {
+    auto* preGame = Engine::SceneObject::FindComponentOfType<App::PreGame::ScenePreGameController>();
+    const auto* page = preGame ? preGame->uiMacaronController.Get() : nullptr;
+    return page && page->view && page->view->buttonChanceTime.Get() == &button;
 }
 
 bool HeadlessButtons::IsBoostItem(const UI::UIButton& button) {

@@ -13,8 +13,8 @@ class UIButton;
 namespace Brevant::Support {
 
 // What a player taps next on the screen showing, front-most first: a dialog's answer (the encore offer's
-// as told, an opening notice's close), the title's start, the button the tutorial's arrow points at, Home's play button when told to play from there, the pre-game's way to a play (the heart popup's start, one boost item, the
-// start, the challenge), and the result pages' closes, else the result screen's middle, which closes a
+// as told, an opening notice's close), the title's start, the button the tutorial's arrow points at, Home's play button when told to play from there, the pre-game's way to a play (the heart popup's start, the
+// macaron page's chance time once a visit while one can start, one boost item, the start, the challenge), and the result pages' closes, else the result screen's middle, which closes a
 // page that waits for a touch anywhere. Only a button a finger would reach counts: active, interactable,
 // and with nothing lying over its middle.
 class HeadlessButtons {
@@ -25,6 +25,8 @@ public:
         bool itemPicked = false;
         // A play is still to be made and nothing else opens the pre-game from Home.
         bool playFromHome = false;
+        // The macaron page's chance-time button was tapped on this visit of the pre-game.
+        bool chanceTimeAsked = false;
     };
     struct Target {
         // None for a touch on the screen itself.
@@ -42,6 +44,7 @@ public:
     static std::optional<Engine::Vec2> Reachable(const UI::UIButton& button);
     // Whether the button is one of the pre-game's boost strip.
     static bool IsBoostItem(const UI::UIButton& button);
+    static bool IsChanceTime(const UI::UIButton& button);
 
 private:
     static std::vector<UI::UIButton*> candidates(const Choices& choices, bool& result);

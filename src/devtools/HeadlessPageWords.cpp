@@ -5,6 +5,7 @@
 #include "player/Member.h"
 #include "scenes/pregame/panel/UIPopupScoreRewardController.h"
 #include "scenes/pregame/panel/UIPopupScoreRewardListPrefab.h"
+#include "scenes/result/events/UIEventMacaron.h"
 #include "scenes/result/events/UIPopupTowerClearRewardController.h"
 #include "scenes/result/events/UIPopupTowerClearRewardListPrefab.h"
 #include "scenes/result/expgain/UIMemberElement.h"
@@ -59,6 +60,19 @@ std::string stepRow(const Scenes::GameResult::UIPopupTowerClearRewardListPrefab&
     return textOf(row.textTaraget) + " " + textOf(row.textItemName) + " " + textOf(row.textItemNum);
 }
 
+// The macarons the play counts toward the mission, and the chance time that multiplied them when one ran.
+std::string macaronWords() {
+    const auto* page = Engine::SceneObject::FindComponentOfType<Scenes::GameResult::UIEventMacaron>();
+    if (!page || !page->classData) {
+        return {};
+    }
+    std::string words = "macarons " + textOf(page->textSliderProgressCount);
+    if (shown(page->objChanceTimeBlock)) {
+        words += ", chance time " + textOf(page->textChanceTime);
+    }
+    return words;
+}
+
 std::string levelWords() {
     std::string words;
     for (const auto* element :
@@ -89,6 +103,9 @@ std::string HeadlessPageWords::Shown(const std::string& page) {
     }
     if (page == "member experience") {
         return levelWords();
+    }
+    if (page == "macaron") {
+        return macaronWords();
     }
     return {};
 }

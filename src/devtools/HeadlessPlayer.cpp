@@ -218,6 +218,9 @@ bool HeadlessPlayer::tapButtons() {
     if (target->button && HeadlessButtons::IsBoostItem(*target->button)) {
         ++itemTaps;
     }
+    if (target->button && HeadlessButtons::IsChanceTime(*target->button)) {
+        chanceTimeAsked = true;
+    }
     auto* preGame = Engine::SceneObject::FindComponentOfType<App::PreGame::ScenePreGameController>();
     if (preGame && preGame->view && target->button == preGame->view->startButton.Get()) {
         Engine::Log::Info("The headless player starts with " + selectionText(*preGame));
@@ -252,7 +255,7 @@ HeadlessButtons::Choices HeadlessPlayer::choices() const {
     // Home's play button is tapped only while a play of the run's count is still to be made.
     const bool playsLeft = options.quitAfterPlays > 0 && playsEnded < options.quitAfterPlays;
     return {options.takeEncore && !encoreTaken, itemOn || itemTaps >= MaxItemTaps,
-            options.playFromHome && playsLeft};
+            options.playFromHome && playsLeft, chanceTimeAsked};
 }
 
 // A tour takes the screen before the player acts on it.
@@ -292,6 +295,7 @@ void HeadlessPlayer::noteArrivals() {
         scoreTold = false;
     } else if (scene == "pre-game") {
         itemTaps = 0;
+        chanceTimeAsked = false;
     }
     if (afterPlay) {
         ++playsEnded;

@@ -94,6 +94,7 @@ private:
     // What the page showing says, as last seen.
     std::string pageWords;
     int itemTaps = 0;
+    bool chanceTimeAsked = false;
     Engine::Ref<UI::UIDialogInputName> namedEntry;
     bool encoreTaken = false;
     std::int64_t playFrames = 0;

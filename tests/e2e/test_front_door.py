@@ -30,6 +30,10 @@ SEED = 1798714168
 # The version of the master tables the local server serves, which every end request names.
 MASTER_VERSION = "2.0.0.0"
 COUNTDOWN = "/api/global/get_maintenance_countdown"
+CHANCE_TIME = "/api/event/set_chance_time"
+# The sample game's macaron event, and the user id of the first account the local server makes.
+MACARON_EVENT = 101
+FIRST_USER_ID = 100001
 # Each mode's way into its pre-game from the command line, the stage it plays, what its end request names
 # besides the score, the result pages it shows in order (an event's own first), the popups of the server's
 # rewards that the first play of a fresh account opens on its pages, and every request the server
@@ -430,6 +434,22 @@ class FrontDoorTest(unittest.TestCase):
         self.assertNotEqual(mission_ids[1], mission_ids[0], "the pre-game moves on from the cleared mission")
         for told, mission_id in zip(missions, mission_ids):
             self.assertTrue(told.startswith("mission %d " % mission_id), log)
+
+    def test_a_chance_time_started_on_the_macaron_page_doubles_the_macarons_of_the_play_after_it(self):
+        """An account whose three plays of the macaron event have earned it a chance time: on the event's page
+        the stand-in player starts it through its confirmation and reads that it began, then plays; the server
+        doubles the play's macarons, and the macaron page shows the chance time's multiplier."""
+        self.server.command(cmd="player_sample_event", userId=FIRST_USER_ID, eventId=MACARON_EVENT, plays=3,
+                            missionId=1, count=0)
+        lines = self.play_once("macaron", *self.fixed_frames())
+        log = "\n".join(lines)
+        self.assertIn("ChanceTimeButton", self.after(lines, "The headless player taps "), log)
+        self.assertFalse(self.after(lines, "The headless player is stuck"), log)
+        asked = [request["path"] for request in self.server.command(cmd="api_requests")["requests"]]
+        self.assertEqual(asked.count(CHANCE_TIME), 1, asked)
+        self.assertLess(asked.index(CHANCE_TIME), asked.index("/api/event/push_start_button"), asked)
+        told = self.after(lines, "The headless player saw on the macaron page: ")
+        self.assertTrue(told and told[-1].endswith(", chance time ×2"), log)
 
     # A fresh device and server, as a player replaying a play elsewhere would have.
     def test_a_damaged_player_file_is_set_aside_and_the_next_start_reaches_home(self):

@@ -117,10 +117,11 @@ class ChanceTimeTest(unittest.TestCase):
         self.assertEqual([ChanceTime(plays, 0, 0).left() for plays in (0, 2, 3, 8, 9)], [0, 0, 1, 2, 3])
         self.assertIsNone(ChanceTime(2, 0, 0).started(1000), "none earned")
         started = ChanceTime(3, 0, 0).started(1000)
-        self.assertEqual(started, ChanceTime(3, 1, 1000 + chance_time.SECONDS))
-        self.assertEqual(started.record(1000), {"value": 200, "valueDefault": 200, "endTime": 2800, "restNum": 0})
-        self.assertIsNone(ChanceTime(6, 1, 2800).started(2000), "one runs")
-        self.assertEqual([started.rate(now) for now in (2800, 2801)], [200, 100], "until its end")
+        # The fifteen minutes the client's confirmation promises.
+        self.assertEqual(started, ChanceTime(3, 1, 1900))
+        self.assertEqual(started.record(1000), {"value": 200, "valueDefault": 200, "endTime": 1900, "restNum": 0})
+        self.assertIsNone(ChanceTime(6, 1, 1900).started(1500), "one runs")
+        self.assertEqual([started.rate(now) for now in (1900, 1901)], [200, 100], "until its end")
         self.assertEqual((chance_time.multiplied(7, 200), chance_time.multiplied(7, 100)), (14, 7))
 
 

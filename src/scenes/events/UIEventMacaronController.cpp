@@ -1,16 +1,43 @@
 #include "scenes/events/UIEventMacaronController.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "foundation/extensions/ActionExtension.h"
+#include "foundation/log/Debug.h"
+#include "framework/navigation/MCSceneAssets.h"
+#include "scenes/events/UIEventMacaronView.h"
+#include "scenes/events/UIPopupEventChanceStartConfirmController.h"
+#include "scenes/pregame/ScenePreGameView.h"
 
 namespace Brevant::Scenes::Events {
 
-UIEventMacaronController* UIEventMacaronController::Open(App::PreGame::ScenePreGameView*,
+namespace {
+
+UIEventMacaronController* placePage(App::PreGame::ScenePreGameView* view) {
+    const auto page = Core::PellamMC::MCSceneAssets::Load<Engine::Template>(UIEventMacaronController::PagePath);
+    if (page) {
+        Engine::SceneObject* placed = page->Instantiate(view ? view->GetTransform() : nullptr);
+        if (auto* controller = placed->GetComponent<UIEventMacaronController>()) {
+            return controller;
+        }
+        Engine::Destroy(placed);
+    }
+    Debug::LogWarning(std::string("UIEventMacaronController: no page at ") + UIEventMacaronController::PagePath);
+    return Engine::SceneObject::Create("EventMacaronPage")->AddComponent<UIEventMacaronController>();
+}
+
+}  // namespace
+
+UIEventMacaronController* UIEventMacaronController::Open(App::PreGame::ScenePreGameView* view,
                                                          std::function<void()> onClickGacha) {
-    auto* page = Engine::SceneObject::Create("EventMacaronPage")->AddComponent<UIEventMacaronController>();
+    UIEventMacaronController* page = placePage(view);
     page->onClickGacha = std::move(onClickGacha);
+    if (page->view) {
+        page->view->SetEventFinishedImageEnabled(nullptr);
+    }
     return page;
 }
 
@@ -20,6 +47,10 @@ void UIEventMacaronController::PlayClear(App::ClientData::Missions&, std::functi
 
 void UIEventMacaronController::OnClickGacha() {
     Extensions::ActionExtension::SafeCall(onClickGacha);
+}
+
+void UIEventMacaronController::OnClickChanceTimeSchedule() {
+    UIPopupEventChanceStartConfirmController::Open(ChanceTimeStart);
 }
 
 }  // namespace Brevant::Scenes::Events

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "player/missions/EventMacaronMissions.h"
 #include "player/missions/Missions.h"
@@ -15,12 +16,17 @@ class UIPreGameController;
 
 namespace Brevant::Scenes::Events {
 
+class UIEventMacaronView;
+
 // The macaron event page inside the pre-game. So far what the pre-game asks of it: it opens over the
-// pre-game's view, takes the top UI, and shows or hides its preparation part; it names its play-guide
-// and heart-boost guide pages, takes the missions to show after a play, plays its after-play sequence and passes on its draw
-// button.
+// pre-game's view from the page's template, takes the top UI, and shows or hides its preparation part; it
+// names its play-guide and heart-boost guide pages, takes the missions to show after a play, plays its
+// after-play sequence, passes on its draw button and opens the chance-time confirmation from its button.
 class UIEventMacaronController : public Engine::Component {
 public:
+    static constexpr const char* PagePath = "Event/UIEvent";
+
+    // Without the page's template the page is a bare object with no buttons.
     static UIEventMacaronController* Open(App::PreGame::ScenePreGameView* view,
                                           std::function<void()> onClickGacha);
 
@@ -39,9 +45,12 @@ public:
     void PlayClear(App::ClientData::Missions& missions, std::function<void()> finish);
     // The page's draw button.
     void OnClickGacha();
+    // The page's chance-time button: the confirmation, which runs ChanceTimeStart once one has begun.
+    void OnClickChanceTimeSchedule();
 
     // Raised when chance time starts.
     std::function<void()> ChanceTimeStart;
+    Engine::Ref<UIEventMacaronView> view;
 
 private:
     App::PreGame::UIPreGameController* gameController = nullptr;

@@ -12,6 +12,8 @@
 #include "engine/ui/TextWidget.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/navigation/MCSceneAssets.h"
+#include "scenes/events/UIEventMacaronTemplate.h"
+#include "scenes/events/UIPopupEventChanceStartConfirmTemplate.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/pregame/ScenePreGameView.h"
 #include "scenes/pregame/UIPopUpBoostItemTemplate.h"
@@ -355,6 +357,11 @@ void ScenePreGameBuilder::Build() {
                       UIPopupHelperFilterTemplate::Make(),
                       UIPopupHelperListTemplate::Make(),
                       Scenes::PreGame::UIPopupEventMemberTemplate::Make()};
+    // The event pages and their popups, by the event folder's names.
+    auto* events = child("EventAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
+    events->DirectoryName = Scenes::Events::UIEventMacaronTemplate::Directory;
+    events->Assets = {Scenes::Events::UIEventMacaronTemplate::Make(),
+                      Scenes::Events::UIPopupEventChanceStartConfirmTemplate::Make()};
 
     auto* controller = root->AddComponent<ScenePreGameController>();
     auto* background = child("StageBgView", root)->AddComponent<StageBgView>();

@@ -6,7 +6,7 @@ from dataclasses import dataclass
 RATE = 200  # hundredths: twice the macarons
 NO_RATE = 100
 EARNED_EVERY = 3  # plays of the event
-SECONDS = 1800
+SECONDS = 15 * 60  # as the client's confirmation tells the player
 
 
 @dataclass(frozen=True)

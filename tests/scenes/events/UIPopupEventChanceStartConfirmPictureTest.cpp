@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,7 +10,6 @@
 #include "scenes/events/UIPopupEventChanceStartConfirmController.h"
 #include "scenes/pregame/PreGamePictureWindow.h"
 #include "scenes/pregame/PreGameSceneFixture.h"
-#include "storage/master/EventMasters.h"
 #include "support/TestCatalogs.h"
 
 namespace {
@@ -35,13 +33,7 @@ protected:
         PreGameSceneFixture::SetUp();
         catalogs.emplace(BREVANT_TEST_LOCALES_DIR);
         window.Open();
-        auto event = std::make_shared<Brevant::Data::TypeMap::MasterData::EventCycleMst>();
-        event->eventId = 7;
-        event->eventType = 1;
-        event->komaName = "マカロン";
-        event->eventStartTime = longAgo;
-        event->eventEndTime = farAhead;
-        data().SetEventCycleMst(event);
+        macaronEvent("マカロン");
         data().EventInfo.chanceTimeData =
             Confirm::ChanceTimeData{.value = 100, .valueDefault = 200, .endTime = longAgo, .restNum = 2};
         controller = open(PreGameArgs::CreateEventPage(stage(), nullptr, GameMode::Macaron, nullptr, false));

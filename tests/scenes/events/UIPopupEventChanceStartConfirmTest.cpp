@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +16,6 @@
 #include "scenes/events/UIPopupEventChanceStartConfirmView.h"
 #include "scenes/pregame/PreGameSceneFixture.h"
 #include "scenes/pregame/ScenePreGameView.h"
-#include "storage/master/EventMasters.h"
 #include "ui/popup/UIPopupFramePrefab.h"
 
 namespace {
@@ -76,15 +74,6 @@ protected:
     }
 
     static std::uint64_t unixSeconds(Solvane::DateTime at) { return Brevant::Extensions::DateTimeExtension::ToUnixTime(at); }
-    static void macaronEvent(Solvane::DateTime end) {
-        auto event = std::make_shared<Brevant::Data::TypeMap::MasterData::EventCycleMst>();
-        event->eventId = 7;
-        event->eventType = 1;
-        event->komaName = "star drop";
-        event->eventStartTime = longAgo;
-        event->eventEndTime = end;
-        data().SetEventCycleMst(event);
-    }
     static ScenePreGameController* openPage() {
         return open(PreGameArgs::CreateEventPage(stage(), nullptr, GameMode::Macaron, nullptr, false));
     }
@@ -109,7 +98,7 @@ protected:
 };
 
 TEST_F(UIPopupEventChanceStartConfirmTest, StartingOneHoldsTheNewRecordOnlyOnceThePlayerHasReadThatItBegan) {
-    macaronEvent(farAhead);
+    macaronEvent("star drop");
     data().EventInfo.chanceTimeData = ChanceTimeData{.value = 100, .valueDefault = 200, .endTime = longAgo, .restNum = 2};
     ScenePreGameController* controller = openPage();
     ASSERT_NE(controller, nullptr);
@@ -153,7 +142,7 @@ TEST_F(UIPopupEventChanceStartConfirmTest, WhileOneRunsOrNoneIsLeftYesIsOffAndNo
         {"one running", ChanceTimeData{.value = 200, .valueDefault = 200, .endTime = farAhead, .restNum = 3}, true},
         {"none left", ChanceTimeData{.value = 100, .valueDefault = 200, .endTime = longAgo, .restNum = 0}, false},
     };
-    macaronEvent(farAhead);
+    macaronEvent("star drop");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         data().EventInfo.chanceTimeData = c.chance;
@@ -176,7 +165,7 @@ TEST_F(UIPopupEventChanceStartConfirmTest, WhileOneRunsOrNoneIsLeftYesIsOffAndNo
 }
 
 TEST_F(UIPopupEventChanceStartConfirmTest, ThePageTakesNoChanceTimeOutsideTheEventsPeriod) {
-    macaronEvent(longAgo);
+    macaronEvent("star drop", longAgo);
     data().EventInfo.chanceTimeData = ChanceTimeData{.valueDefault = 200, .endTime = longAgo, .restNum = 2};
     ScenePreGameController* controller = openPage();
     ASSERT_NE(controller, nullptr);

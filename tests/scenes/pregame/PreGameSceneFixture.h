@@ -42,6 +42,7 @@
 #include "scenes/pregame/field/FieldMissions.h"
 #include "scenes/pregame/field/MissionFieldController.h"
 #include "services/ServiceFixture.h"
+#include "storage/master/EventMasters.h"
 #include "services/contentopen/ContentOpenRecord.h"
 #include "storage/master/MasterDBManager.h"
 #include "storage/master/StageMasters.h"
@@ -229,6 +230,17 @@ protected:
         auto& table = Brevant::Core::Manager::MasterDBManager::Instance().Get<ScheduleMstTable>();
         table.Expand(nullptr);
         ASSERT_TRUE(until([&table] { return table.GetCount() >= 1; }));
+    }
+
+    // The macaron event 7, whose collectible is komaName, running from long ago until end.
+    static void macaronEvent(const std::string& komaName, Solvane::DateTime end = farAhead) {
+        auto event = std::make_shared<Brevant::Data::TypeMap::MasterData::EventCycleMst>();
+        event->eventId = 7;
+        event->eventType = 1;
+        event->komaName = komaName;
+        event->eventStartTime = longAgo;
+        event->eventEndTime = end;
+        data().SetEventCycleMst(event);
     }
 
     static std::shared_ptr<Brevant::App::ClientData::Music> stage(std::int32_t id = 101) {

@@ -108,16 +108,6 @@ protected:
         return *controller.Logic().SelectPuzzleItem.HasItems()[index];
     }
 
-    // A running macaron event whose collectible is the star drop.
-    static void macaronEvent() {
-        auto event = std::make_shared<Brevant::Data::TypeMap::MasterData::EventCycleMst>();
-        event->eventId = 7;
-        event->eventType = 1;
-        event->komaName = "star drop";
-        event->eventStartTime = longAgo;
-        event->eventEndTime = farAhead;
-        data().SetEventCycleMst(event);
-    }
     static std::shared_ptr<PreGameArgs> macaronArgs() {
         return PreGameArgs::CreateEventPage(stage(), nullptr, GameMode::Macaron, nullptr, false);
     }
@@ -181,7 +171,7 @@ TEST_F(ScenePreGameHooksTest, ATappedHelperRowIsTakenForThePlayAndShownInTheTeam
 
 TEST_F(ScenePreGameHooksTest, AHelperChosenOnTheMacaronBonusStageAlsoTakesTheEventBonusIcon) {
     using Brevant::App::PreGame::UIHelperListElement;
-    macaronEvent();
+    macaronEvent("star drop");
     ScenePreGameController* controller = open(macaronArgs());
     ASSERT_NE(controller, nullptr);
     controller->SetActiveMacaronBonusStage();
@@ -281,7 +271,7 @@ TEST_F(ScenePreGameHooksTest, ChanceTimeShowsItsBonusAndWhetherItRuns) {
         {"ended", true, longAgo, false},
         {"none told", false, farAhead, false},
     };
-    macaronEvent();
+    macaronEvent("star drop");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         data().EventInfo.chanceTimeData.reset();
@@ -305,7 +295,7 @@ TEST_F(ScenePreGameHooksTest, ChanceTimeShowsItsBonusAndWhetherItRuns) {
 }
 
 TEST_F(ScenePreGameHooksTest, TheBonusStageHidesTheChanceTimeUntilItsStartMenuIsLeft) {
-    macaronEvent();
+    macaronEvent("star drop");
     data().EventInfo.chanceTimeData = ChanceTimeData{.value = 120, .endTime = farAhead};
     ScenePreGameController* controller = open(macaronArgs());
     ASSERT_NE(controller, nullptr);
@@ -327,7 +317,7 @@ TEST_F(ScenePreGameHooksTest, TheBonusStageHidesTheChanceTimeUntilItsStartMenuIs
 }
 
 TEST_F(ScenePreGameHooksTest, TheEventDrawOpensTheDrawScreenUnlessTheCurtainIsClosing) {
-    macaronEvent();
+    macaronEvent("star drop");
     ScenePreGameController* controller = open(macaronArgs());
     ASSERT_NE(controller, nullptr);
 
@@ -349,7 +339,7 @@ TEST_F(ScenePreGameHooksTest, TheEventDrawOpensTheDrawScreenUnlessTheCurtainIsCl
 
 TEST_F(ScenePreGameHooksTest,
        TheMacaronGuideOpensNothingWithoutPagesAndTheDeveloperPanelOnlyInADeveloperBuild) {
-    macaronEvent();
+    macaronEvent("star drop");
     ScenePreGameController* controller = open(macaronArgs());
     ASSERT_NE(controller, nullptr);
     const auto before = Dialogs().size();

@@ -24,9 +24,9 @@ std::shared_ptr<Engine::Template> UIEventMacaronTemplate::Make() {
         auto* page = root.AddComponent<UIEventMacaronController>();
         auto* view = root.AddComponent<UIEventMacaronView>();
         page->view = view;
-        Engine::SceneObject* chance =
-            P::Image("ChanceTimeButton", root.GetTransform(), {262.0f, -460.0f}, {180.0f, 90.0f}, ChanceTimeColor)
-                ->GetSceneObject();
+        Engine::SceneObject* chance = P::Image("ChanceTimeButton", root.GetTransform(), {262.0f, -460.0f},
+                                               {180.0f, 90.0f}, ChanceTimeColor)
+                                          ->GetSceneObject();
         Engine::TextWidget* label = P::Text("Text", chance->GetTransform(), {}, {170.0f, 80.0f}, 24);
         Engine::TextStyle style = label->Style();
         style.alignment = Engine::TextAlignment::MiddleCenter;

@@ -8,7 +8,8 @@ namespace Brevant::Scenes::Events {
 
 void UIEventMacaronView::SetEventFinishedImageEnabled(const std::function<void()>& onFinished) {
     const auto& event = Core::Manager::DataManager::Instance().GetEventCycleMst();
-    const bool running = event && Common::Utility::DateUtil::IsRange(event->eventStartTime, event->eventEndTime);
+    const bool running =
+        event && Common::Utility::DateUtil::IsRange(event->eventStartTime, event->eventEndTime);
     if (buttonChanceTime) {
         buttonChanceTime->SetInteractable(running);
     }

@@ -32,7 +32,8 @@ UIPopupEventChanceStartConfirmController* UIPopupEventChanceStartConfirmControll
     Engine::SceneObject* contents = content->Instantiate();
     auto* popup = contents->GetComponent<UIPopupEventChanceStartConfirmController>();
     if (!popup || !popup->view) {
-        Debug::LogWarning(std::string("UIPopupEventChanceStartConfirmController: no controller in ") + ContentPath);
+        Debug::LogWarning(std::string("UIPopupEventChanceStartConfirmController: no controller in ") +
+                          ContentPath);
         Engine::Destroy(contents);
         return nullptr;
     }

@@ -39,7 +39,8 @@ Engine::SceneObject* lineGroup(const char* name, Engine::Transform* parent, cons
 }  // namespace
 
 std::shared_ptr<Engine::Template> UIPopupEventChanceStartConfirmTemplate::Make() {
-    return std::make_shared<Engine::Template>("UIPopupEventChanceStartConfirmController", [](Engine::SceneObject& root) {
+    return std::make_shared<
+        Engine::Template>("UIPopupEventChanceStartConfirmController", [](Engine::SceneObject& root) {
         Engine::LayoutRect::Ensure(&root)->SetSizeDelta({Width, Height});
         root.AddComponent<UI::UIPopupInner>();
         auto* view = root.AddComponent<UIPopupEventChanceStartConfirmView>();

@@ -15,7 +15,8 @@ void showIf(const Engine::Ref<Engine::SceneObject>& group, bool shown) {
 
 }  // namespace
 
-std::string UIPopupEventChanceStartConfirmView::CommentText(const std::string& komaName, std::int32_t upRate) {
+std::string UIPopupEventChanceStartConfirmView::CommentText(const std::string& komaName,
+                                                            std::int32_t upRate) {
     return Solvane::CompositeFormat::Format(CommentFormat, komaName, static_cast<double>(upRate) / 100.0);
 }
 

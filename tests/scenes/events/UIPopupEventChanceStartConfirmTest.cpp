@@ -39,10 +39,13 @@ TEST(UIPopupEventChanceStartConfirmStateTest, OneRunsToItsEndIncludedElseOneStar
         ChanceTimeType state;
     };
     const std::vector<Case> cases = {
-        {"two left, the last one over", ChanceTimeData{.endTime = before, .restNum = 2}, ChanceTimeType::Open},
+        {"two left, the last one over", ChanceTimeData{.endTime = before, .restNum = 2},
+         ChanceTimeType::Open},
         {"two left, one running", ChanceTimeData{.endTime = after, .restNum = 2}, ChanceTimeType::Now},
-        {"none left, the last one over", ChanceTimeData{.endTime = before, .restNum = 0}, ChanceTimeType::Close},
-        {"none left, the last one running", ChanceTimeData{.endTime = after, .restNum = 0}, ChanceTimeType::Now},
+        {"none left, the last one over", ChanceTimeData{.endTime = before, .restNum = 0},
+         ChanceTimeType::Close},
+        {"none left, the last one running", ChanceTimeData{.endTime = after, .restNum = 0},
+         ChanceTimeType::Now},
         {"ending this very second", ChanceTimeData{.endTime = now, .restNum = 1}, ChanceTimeType::Now},
         {"none ever told", std::nullopt, ChanceTimeType::Close},
     };
@@ -64,16 +67,19 @@ class UIPopupEventChanceStartConfirmTest : public PreGameTests::PreGameSceneFixt
 protected:
     void SetUp() override {
         PreGameSceneFixture::SetUp();
-        script("/api/event/set_chance_time",
-               {{"payload",
-                 {{"setChanceTime",
-                   {{"resultCode", 0},
-                    {"chanceTimeData",
-                     {{"value", 200}, {"valueDefault", 200}, {"endTime", unixSeconds(farAhead)},
-                      {"restNum", 1}}}}}}}});
+        script("/api/event/set_chance_time", {{"payload",
+                                               {{"setChanceTime",
+                                                 {{"resultCode", 0},
+                                                  {"chanceTimeData",
+                                                   {{"value", 200},
+                                                    {"valueDefault", 200},
+                                                    {"endTime", unixSeconds(farAhead)},
+                                                    {"restNum", 1}}}}}}}});
     }
 
-    static std::uint64_t unixSeconds(Solvane::DateTime at) { return Brevant::Extensions::DateTimeExtension::ToUnixTime(at); }
+    static std::uint64_t unixSeconds(Solvane::DateTime at) {
+        return Brevant::Extensions::DateTimeExtension::ToUnixTime(at);
+    }
     static ScenePreGameController* openPage() {
         return open(PreGameArgs::CreateEventPage(stage(), nullptr, GameMode::Macaron, nullptr, false));
     }
@@ -99,7 +105,8 @@ protected:
 
 TEST_F(UIPopupEventChanceStartConfirmTest, StartingOneHoldsTheNewRecordOnlyOnceThePlayerHasReadThatItBegan) {
     macaronEvent("star drop");
-    data().EventInfo.chanceTimeData = ChanceTimeData{.value = 100, .valueDefault = 200, .endTime = longAgo, .restNum = 2};
+    data().EventInfo.chanceTimeData =
+        ChanceTimeData{.value = 100, .valueDefault = 200, .endTime = longAgo, .restNum = 2};
     ScenePreGameController* controller = openPage();
     ASSERT_NE(controller, nullptr);
     ASSERT_TRUE(chanceButton(*controller).IsInteractable());
@@ -139,8 +146,10 @@ TEST_F(UIPopupEventChanceStartConfirmTest, WhileOneRunsOrNoneIsLeftYesIsOffAndNo
         bool nowShown;
     };
     const std::vector<Case> cases = {
-        {"one running", ChanceTimeData{.value = 200, .valueDefault = 200, .endTime = farAhead, .restNum = 3}, true},
-        {"none left", ChanceTimeData{.value = 100, .valueDefault = 200, .endTime = longAgo, .restNum = 0}, false},
+        {"one running", ChanceTimeData{.value = 200, .valueDefault = 200, .endTime = farAhead, .restNum = 3},
+         true},
+        {"none left", ChanceTimeData{.value = 100, .valueDefault = 200, .endTime = longAgo, .restNum = 0},
+         false},
     };
     macaronEvent("star drop");
     for (const Case& c : cases) {

@@ -15,10 +15,6 @@ bool isSafePart(std::string_view part) {
            std::all_of(part.begin(), part.end(), isNameCharacter);
 }
 
-bool isLowerHex(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-}
-
 }  // namespace
 
 bool AssetName::IsSafe(std::string_view name) {
@@ -41,7 +37,7 @@ bool AssetName::IsPackage(std::string_view name) {
         return false;
     }
     const std::string_view file = name.substr(slash + 1);
-    return !file.empty() && file.size() % 2 == 0 && std::all_of(file.begin(), file.end(), isLowerHex);
+    return !file.empty() && file.size() % 2 == 0 && IsLowerHex(file);
 }
 
 std::string_view AssetName::DirectoryPart(std::string_view name) {

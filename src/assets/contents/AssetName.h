@@ -16,6 +16,15 @@ public:
     // movie files under scrambled names, which are no packages.
     static bool IsPackage(std::string_view name);
     static constexpr std::string_view MovieDirectory = "movie";
+    // Lower-case hexadecimal digits alone, as a scrambled file name is made of.
+    static constexpr bool IsLowerHex(std::string_view text) {
+        for (char c : text) {
+            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
+                return false;
+            }
+        }
+        return true;
+    }
     // What comes before the last "/" (empty without one), and what comes after it.
     static std::string_view DirectoryPart(std::string_view name);
     static std::string_view FilePart(std::string_view name);

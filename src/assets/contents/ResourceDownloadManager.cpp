@@ -1,5 +1,6 @@
 #include "assets/contents/ResourceDownloadManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <span>
@@ -7,6 +8,7 @@
 
 #include "assets/contents/AssetName.h"
 #include "assets/contents/DownloadManager.h"
+#include "assets/contents/FolderSnapshot.h"
 #include "assets/contents/IResourceDownloadHost.h"
 #include "assets/contents/LocalAssetList.h"
 #include "engine/assets/AssetPackageFormat.h"
@@ -33,6 +35,23 @@ constexpr std::int32_t kWorkers = 3;
 constexpr std::array<std::string_view, 4> kKeptEndings = {"acb", "acf", "awb", "shaders_cache"};
 constexpr std::string_view kNotReady = "リソースダウンロードの準備が完了していません";
 
+// Every start-up word has a letter beyond "f", so none occurs in a scrambled file name, which is
+// lower-case hexadecimal: for a package only its directory need be searched.
+constexpr bool everyWordHasANonHexLetter() {
+    return std::none_of(ResourceDownloadManager::AlwaysNeedAssetNameList.begin(),
+                        ResourceDownloadManager::AlwaysNeedAssetNameList.end(), AssetName::IsLowerHex);
+}
+static_assert(everyWordHasANonHexLetter());
+
+bool holdsStartUpWord(std::string_view text) {
+    for (std::string_view word : ResourceDownloadManager::AlwaysNeedAssetNameList) {
+        if (text.find(word) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool keptByCacheClear(const std::string& path) {
     for (std::string_view ending : kKeptEndings) {
         if (path.ends_with(ending)) {
@@ -44,12 +63,14 @@ bool keptByCacheClear(const std::string& path) {
 
 }  // namespace
 
-ResourceDownloadManager::AssetData::AssetData(std::string_view assetName, std::string serverHash,
-                                              std::uint64_t size, bool isDelayedDownload)
-    : Manager::AssetData(
-          LocalAssetPath() + "/" + getDirectoryPath(assetName) + "/" + getLocalFileName(assetName),
-          std::move(serverHash), size),
-      IsDelayedDownload(isDelayedDownload) {}
+std::string ResourceDownloadManager::AssetData::LocalFilePath() const {
+    return deviceFile(Name);
+}
+
+bool ResourceDownloadManager::AssetData::IsExist() const {
+    std::error_code error;
+    return fs::exists(LocalFilePath(), error);
+}
 
 ResourceDownloadManager::ResourceDownloadManager() {
     assetList.reserve(kListCapacity);
@@ -68,39 +89,59 @@ std::string ResourceDownloadManager::LocalCRCPath() {
     return LocalDataPath() + "/list.bytes";
 }
 
+// No word crosses a "/", so the directory and the file part are searched apart.
 bool ResourceDownloadManager::isDelayDLAsset(std::string_view assetName) {
-    for (std::string_view word : AlwaysNeedAssetNameList) {
-        if (assetName.find(word) != std::string_view::npos) {
-            return false;
-        }
-    }
-    return true;
+    const std::string_view file = AssetName::FilePart(assetName);
+    return !holdsStartUpWord(AssetName::DirectoryPart(assetName)) &&
+           (AssetName::IsLowerHex(file) || !holdsStartUpWord(file));
 }
 
 void ResourceDownloadManager::Prepare(std::function<void(std::uint64_t)> onSuccess, Action onError) {
-    stopDisusedDeletion();
-    assetList.clear();
-    assetIndex.clear();
+    clearList();
+    const std::uint64_t request = ++prepareCount;
     const std::string url = IResourceDownloadHost::Bound()->GetResourceUrl(ResourceType::AssetBundle) + "v0";
     IResourceDownloadHost::Bound()->RequestDownloadByCdn(
         url,
-        [onSuccess, onError](const Bytes& body) {
+        [request, onSuccess, onError](const Bytes& body) {
             ResourceDownloadManager& self = Instance();
-            Solvane::Common::SolvaneCoroutine::Process(
-                self.parseCSV(
-                    body, [onSuccess] { Instance().onDownloadCRC(onSuccess); }, onError),
-                nullptr);
+            if (request != self.prepareCount) {
+                return;
+            }
+            self.listText = body;
+            self.listReading = Solvane::Common::SolvaneCoroutine::Process(
+                self.parseCSV([onSuccess] { Instance().onDownloadCRC(onSuccess); }, onError), nullptr);
         },
-        nullptr, onError, nullptr);
+        nullptr,
+        [request, onError] {
+            if (request == Instance().prepareCount) {
+                ActionExtension::SafeCall(onError);
+            }
+        },
+        nullptr);
 }
 
-Engine::Routine ResourceDownloadManager::parseCSV(Bytes body, Action onSuccess, Action onError) {
-    std::string_view text = IResourceDownloadHost::AsText(body);
+void ResourceDownloadManager::clearList() {
+    listReading.Stop();
+    listReading = {};
+    disusedDeletion.Stop();
+    disusedDeletion = {};
+    assetList.clear();
+    assetIndex.clear();
+    listText.clear();
+    localListBytes.clear();
+}
+
+// The entries point into listText, which stays as it is until the next list replaces it.
+Engine::Routine ResourceDownloadManager::parseCSV(Action onSuccess, Action onError) {
+    std::string_view text = IResourceDownloadHost::AsText(listText);
     if (text.empty()) {
         Debug::LogWarning("サーバーCRCの内容が空です");
         IResourceDownloadHost::Bound()->OpenOkDialog(Localizer::LocalizeUtil::GetString("Network_0009") + "\n", onError);
         co_return;
     }
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    assetList.reserve(lines);
+    assetIndex.reserve(lines);
     co_yield nullptr;
     // The lines are taken from the body as they come; the list ends at the first empty one.
     for (std::size_t i = 0; !text.empty(); ++i) {
@@ -137,62 +178,62 @@ bool ResourceDownloadManager::addLine(std::string_view line) {
     if (!size || !AssetName::IsSafe(name)) {
         return false;
     }
-    auto entry = std::make_unique<AssetData>(name, std::string(hash), *size, isDelayDLAsset(name));
-    auto [slot, added] = assetIndex.try_emplace(std::string(name), assetList.size());
+    const AssetData entry(name, hash, *size, isDelayDLAsset(name));
+    auto [slot, added] = assetIndex.try_emplace(name, assetList.size());
     if (added) {
-        assetList.push_back({&slot->first, std::move(entry)});
+        assetList.push_back(entry);
     } else {
-        assetList[slot->second].data = std::move(entry);
+        assetList[slot->second] = entry;
     }
     return true;
 }
 
+// Whether a start-up package with a current hash still has its file is read from one listing of its
+// folder, not asked file by file.
 void ResourceDownloadManager::onDownloadCRC(const std::function<void(std::uint64_t)>& onSuccess) {
     std::vector<bool> recorded(assetList.size(), false);
-    std::vector<std::unique_ptr<AssetData>> disused;
+    std::vector<std::string> disusedFiles;
     // A list that cannot be read, or that ends inside a record, counts as no list at all.
-    const std::optional<std::string> bytes = LocalAssetList::Read(LocalCRCPath());
-    const auto records = bytes ? LocalAssetList::Parse(*bytes) : std::nullopt;
+    std::optional<std::string> bytes = LocalAssetList::Read(LocalCRCPath());
+    // Moved before it is parsed: the local hashes point into it.
+    localListBytes = bytes ? std::move(*bytes) : std::string();
+    const auto records = bytes ? LocalAssetList::Parse(localListBytes) : std::nullopt;
     if (records) {
         for (const LocalAssetList::Record& record : *records) {
             if (auto found = assetIndex.find(record.name); found != assetIndex.end()) {
-                assetList[found->second].data->SetLocalHash(std::string(record.hash));
+                assetList[found->second].LocalHash = record.hash;
                 recorded[found->second] = true;
             } else if (AssetName::IsSafe(record.name)) {
-                disused.push_back(std::make_unique<AssetData>(record.name, "", 0, false));
+                disusedFiles.push_back(deviceFile(record.name));
             }
         }
     }
+    FolderSnapshot deviceFiles(LocalAssetPath());
     std::uint64_t total = 0;
     for (std::size_t i = 0; i < assetList.size(); ++i) {
-        const AssetData& entry = *assetList[i].data;
-        if (!entry.IsDelayedDownload && (!recorded[i] || entry.IsDownload())) {
+        const AssetData& entry = assetList[i];
+        if (!entry.IsDelayedDownload && (!recorded[i] || entry.IsDiff() || !deviceFiles.Holds(entry.Name))) {
             total += entry.FileSize;
         }
     }
     disusedDeletion =
-        Solvane::Common::SolvaneCoroutine::Process(deleteDisusedAssets(std::move(disused)), nullptr);
+        Solvane::Common::SolvaneCoroutine::Process(deleteDisusedAssets(std::move(disusedFiles)), nullptr);
     isReady = true;
     ActionExtension::SafeCall(onSuccess, total);
 }
 
-Engine::Routine ResourceDownloadManager::deleteDisusedAssets(
-    std::vector<std::unique_ptr<AssetData>> disused) {
-    for (const std::unique_ptr<AssetData>& entry : disused) {
-        if (entry->IsExist()) {
+Engine::Routine ResourceDownloadManager::deleteDisusedAssets(std::vector<std::string> disusedFiles) {
+    for (const std::string& file : disusedFiles) {
+        std::error_code error;
+        if (fs::exists(file, error)) {
             try {
-                entry->Delete();
-            } catch (const std::exception& error) {
-                Debug::LogException(error);
+                fs::remove(file);
+            } catch (const std::exception& failure) {
+                Debug::LogException(failure);
             }
         }
         co_yield nullptr;
     }
-}
-
-void ResourceDownloadManager::stopDisusedDeletion() {
-    disusedDeletion.Stop();
-    disusedDeletion = {};
 }
 
 bool ResourceDownloadManager::CheckDownloadAllIsNeeded() const {
@@ -200,12 +241,8 @@ bool ResourceDownloadManager::CheckDownloadAllIsNeeded() const {
         Debug::LogWarning(kNotReady);
         return false;
     }
-    for (const Listed& entry : assetList) {
-        if (!entry.data->IsDelayedDownload && entry.data->IsDownload()) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(assetList.begin(), assetList.end(),
+                       [](const AssetData& entry) { return !entry.IsDelayedDownload && entry.IsDownload(); });
 }
 
 void ResourceDownloadManager::DownloadAll(Action onComplete, std::function<void(float)> onUpdateProgless,
@@ -214,9 +251,9 @@ void ResourceDownloadManager::DownloadAll(Action onComplete, std::function<void(
         Debug::LogWarning(kNotReady);
         return;
     }
-    for (const Listed& entry : assetList) {
-        if (!entry.data->IsDelayedDownload && entry.data->IsDownload()) {
-            addDownloadQueue(*entry.name, *entry.data, onCancel, onFailed, onUpdateProgless);
+    for (const AssetData& entry : assetList) {
+        if (!entry.IsDelayedDownload && entry.IsDownload()) {
+            addDownloadQueue(entry, onCancel, onFailed, onUpdateProgless);
         }
     }
     DownloadManager::Instance().StartDownload(kWorkers, std::move(onComplete));
@@ -224,12 +261,14 @@ void ResourceDownloadManager::DownloadAll(Action onComplete, std::function<void(
 
 // The package streams to its device file's temporary file, so that however large it is, it is never
 // held in memory; the listed size bounds the transfer.
-void ResourceDownloadManager::addDownloadQueue(const std::string& assetName, const AssetData& entry,
-                                               const Action& onCancel, const Action& onFailed,
+void ResourceDownloadManager::addDownloadQueue(const AssetData& entry, const Action& onCancel,
+                                               const Action& onFailed,
                                                const std::function<void(float)>& onUpdateProgless) {
+    const std::string file = entry.LocalFilePath();
     DownloadManager::Instance().Enqueue(
-        IResourceDownloadHost::Bound()->GetResourceUrl(ResourceType::AssetBundle) + assetName, entry.FileSize,
-        [assetName, file = entry.LocalFilePath, onFailed](const std::string&, const Bytes&) {
+        IResourceDownloadHost::Bound()->GetResourceUrl(ResourceType::AssetBundle) + std::string(entry.Name),
+        entry.FileSize,
+        [assetName = std::string(entry.Name), file, onFailed](const std::string&, const Bytes&) {
             ResourceDownloadManager& self = Instance();
             if (!self.find(assetName)) {
                 Engine::AtomicFile::Discard(file);
@@ -248,7 +287,7 @@ void ResourceDownloadManager::addDownloadQueue(const std::string& assetName, con
             ActionExtension::SafeCall(onCancel);
             DownloadManager::Instance().Discard();
         },
-        entry.LocalFilePath);
+        file);
 }
 
 // A body that is not what the list announced, or a package whose checksum fails, is refused like a
@@ -262,7 +301,7 @@ ResourceDownloadManager::WriteResult ResourceDownloadManager::saveAsset(const st
     }
     return store(*entry, [&] {
         MkDir(LocalAssetPath() + "/" + getDirectoryPath(assetName));
-        Engine::AtomicFile::Write(entry->LocalFilePath, IResourceDownloadHost::AsText(bytes));
+        Engine::AtomicFile::Write(entry->LocalFilePath(), IResourceDownloadHost::AsText(bytes));
     });
 }
 
@@ -270,7 +309,8 @@ ResourceDownloadManager::WriteResult ResourceDownloadManager::saveAsset(const st
 // the device file's place only once it has passed the checks.
 ResourceDownloadManager::WriteResult ResourceDownloadManager::saveDownloadedAsset(const std::string& assetName) {
     AssetData* entry = find(assetName);
-    const fs::path downloaded = Engine::AtomicFile::TemporaryPath(entry->LocalFilePath);
+    const std::string file = entry->LocalFilePath();
+    const fs::path downloaded = Engine::AtomicFile::TemporaryPath(file);
     std::error_code error;
     const std::uintmax_t size = fs::file_size(downloaded, error);
     if (error) {
@@ -279,10 +319,10 @@ ResourceDownloadManager::WriteResult ResourceDownloadManager::saveDownloadedAsse
     }
     if (!isWhole(assetName, *entry, size,
                  [&downloaded] { return Engine::AssetPackageFormat::IsIntactFile(downloaded); })) {
-        Engine::AtomicFile::Discard(entry->LocalFilePath);
+        Engine::AtomicFile::Discard(file);
         return WriteResult::Failed;
     }
-    return store(*entry, [entry] { Engine::AtomicFile::Commit(entry->LocalFilePath); });
+    return store(*entry, [&file] { Engine::AtomicFile::Commit(file); });
 }
 
 bool ResourceDownloadManager::isWhole(const std::string& assetName, const AssetData& entry, std::uint64_t size,
@@ -303,7 +343,7 @@ ResourceDownloadManager::WriteResult ResourceDownloadManager::store(AssetData& e
                                                                     const std::function<void()>& putFile) {
     try {
         putFile();
-        entry.Sync();
+        entry.LocalHash = entry.ServerHash;
         writeLocalList();
     } catch (const std::exception& error) {
         Debug::LogException(error);
@@ -314,8 +354,8 @@ ResourceDownloadManager::WriteResult ResourceDownloadManager::store(AssetData& e
 
 void ResourceDownloadManager::writeLocalList() const {
     std::string bytes;
-    for (const Listed& entry : assetList) {
-        LocalAssetList::AppendRecord(bytes, *entry.name, entry.data->LocalHash());
+    for (const AssetData& entry : assetList) {
+        LocalAssetList::AppendRecord(bytes, entry.Name, entry.LocalHash);
     }
     LocalAssetList::Replace(LocalCRCPath(), bytes);
 }
@@ -330,6 +370,10 @@ std::string ResourceDownloadManager::getDirectoryPath(std::string_view assetName
 
 std::string ResourceDownloadManager::getLocalFileName(std::string_view assetName) {
     return std::string(AssetName::FilePart(assetName));
+}
+
+std::string ResourceDownloadManager::deviceFile(std::string_view assetName) {
+    return LocalAssetPath() + "/" + getDirectoryPath(assetName) + "/" + getLocalFileName(assetName);
 }
 
 void ResourceDownloadManager::Download(ResourceType type, std::string assetName,
@@ -361,8 +405,7 @@ bool ResourceDownloadManager::IsAssetFileExists(const std::string& assetName) {
         return false;
     }
     std::error_code error;
-    return fs::exists(
-        LocalAssetPath() + "/" + getDirectoryPath(assetName) + "/" + getLocalFileName(assetName), error);
+    return fs::exists(deviceFile(assetName), error);
 }
 
 bool ResourceDownloadManager::ExistsOnServer(const std::string& assetName) const {
@@ -410,15 +453,21 @@ Engine::Routine ResourceDownloadManager::deleteLocalAsset(Action OnEnd) {
 }
 
 void ResourceDownloadManager::DeleteAllAsset() {
-    for (const Listed& entry : assetList) {
-        entry.data->Delete();
+    for (AssetData& entry : assetList) {
+        fs::remove(entry.LocalFilePath());
+        entry.LocalHash = {};
     }
     writeLocalList();
 }
 
-ResourceDownloadManager::AssetData* ResourceDownloadManager::find(std::string_view assetName) const {
+ResourceDownloadManager::AssetData* ResourceDownloadManager::find(std::string_view assetName) {
     auto found = assetIndex.find(assetName);
-    return found == assetIndex.end() ? nullptr : assetList[found->second].data.get();
+    return found == assetIndex.end() ? nullptr : &assetList[found->second];
+}
+
+const ResourceDownloadManager::AssetData* ResourceDownloadManager::find(std::string_view assetName) const {
+    auto found = assetIndex.find(assetName);
+    return found == assetIndex.end() ? nullptr : &assetList[found->second];
 }
 
 }  // namespace Brevant::Core::Manager

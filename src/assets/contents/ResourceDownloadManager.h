@@ -3,13 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "assets/contents/AssetData.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "foundation/locator/BaseSingleton.h"
@@ -37,15 +35,30 @@ public:
 
     enum class WriteResult : std::int32_t { Success = 0, Failed = 1 };
 
-    // One package of the server list.
-    class AssetData : public Manager::AssetData {
+    // One package of the server list. Its name and server hash point into the list's text, which the
+    // manager keeps while the list is current, so that reading a list of many thousands of lines copies
+    // none of them; its local hash points into that text too once the package is stored, or into the
+    // local list read with it, or is empty.
+    class AssetData {
     public:
-        // The device file is the asset name below the cache folder; the local hash starts empty.
-        AssetData(std::string_view assetName, std::string serverHash, std::uint64_t size,
-                  bool isDelayedDownload);
+        AssetData(std::string_view assetName, std::string_view serverHash, std::uint64_t size,
+                  bool isDelayedDownload)
+            : Name(assetName), ServerHash(serverHash), FileSize(size), IsDelayedDownload(isDelayedDownload) {}
 
+        std::string_view Name;
+        std::string_view ServerHash;
+        // Empty when the device has no copy.
+        std::string_view LocalHash;
+        std::uint64_t FileSize;
         // Not part of the start-up set: not counted, not downloaded by DownloadAll, fetched by its loader.
         bool IsDelayedDownload;
+
+        // The package's device file: the asset name below the cache folder.
+        std::string LocalFilePath() const;
+        bool IsDiff() const { return LocalHash != ServerHash; }
+        bool IsExist() const;
+        // The copy on the device is missing or not the listed one.
+        bool IsDownload() const { return IsDiff() || !IsExist(); }
     };
 
     // A package whose asset name contains one of these (case-sensitive) belongs to the start-up set.
@@ -62,7 +75,8 @@ public:
 
     // Fetches and reads the server list, reads the local list, starts deleting disused packages, and
     // reports the bytes of the start-up packages that are missing or out of date. A new Prepare stops
-    // the deletion of the one before. A transport failure, or a list with a bad line (too few fields,
+    // the reading and the deletion of the one before, and an answer to an earlier Prepare is dropped:
+    // the list is always the last one asked for. A transport failure, or a list with a bad line (too few fields,
     // a size that is no unsigned decimal, an unsafe name), ends in onError; an empty list in the dialog
     // "Network_0009", whose OK calls onError. Of two lines with one name the last wins.
     void Prepare(std::function<void(std::uint64_t)> onSuccess, Action onError);
@@ -104,12 +118,12 @@ private:
     ResourceDownloadManager();
 
     static bool isDelayDLAsset(std::string_view assetName);
-    Engine::Routine parseCSV(Bytes body, Action onSuccess, Action onError);
+    Engine::Routine parseCSV(Action onSuccess, Action onError);
     // Reads one line into assetList; false for a line that makes the list invalid.
     bool addLine(std::string_view line);
     void onDownloadCRC(const std::function<void(std::uint64_t)>& onSuccess);
-    Engine::Routine deleteDisusedAssets(std::vector<std::unique_ptr<AssetData>> disused);
-    void addDownloadQueue(const std::string& assetName, const AssetData& entry, const Action& onCancel,
+    static Engine::Routine deleteDisusedAssets(std::vector<std::string> disusedFiles);
+    void addDownloadQueue(const AssetData& entry, const Action& onCancel,
                           const Action& onFailed, const std::function<void(float)>& onUpdateProgless);
     WriteResult saveAsset(const std::string& assetName, const Bytes& bytes);
     WriteResult saveDownloadedAsset(const std::string& assetName);
@@ -117,30 +131,27 @@ private:
     static bool isWhole(const std::string& assetName, const AssetData& entry, std::uint64_t size,
                         const std::function<bool()>& packageIntact);
     WriteResult store(AssetData& entry, const std::function<void()>& putFile);
+    static std::string deviceFile(std::string_view assetName);
     void writeLocalList() const;
     static void MkDir(const std::string& folder);
     static std::string getDirectoryPath(std::string_view assetName);
     static std::string getLocalFileName(std::string_view assetName);
     static Engine::Routine deleteLocalAsset(Action OnEnd);
 
-    AssetData* find(std::string_view assetName) const;
-    void stopDisusedDeletion();
+    AssetData* find(std::string_view assetName);
+    const AssetData* find(std::string_view assetName) const;
+    void clearList();
 
-    // The name is the key of assetIndex, whose nodes stay where they are.
-    struct Listed {
-        const std::string* name;
-        std::unique_ptr<AssetData> data;
-    };
-    // Names are looked up as views, without making a string.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
-
+    // The texts the entries point into: the server list's body and the local list's bytes.
+    Bytes listText;
+    std::string localListBytes;
     // The server list in its order, and where each name is in it.
-    std::vector<Listed> assetList;
-    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> assetIndex;
+    std::vector<AssetData> assetList;
+    std::unordered_map<std::string_view, std::size_t> assetIndex;
     bool isReady = false;
+    // Counts the Prepares, so that an answer can tell whether it is the last one's.
+    std::uint64_t prepareCount = 0;
+    Engine::RoutineHandle listReading;
     Engine::RoutineHandle disusedDeletion;
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -161,6 +162,8 @@ TEST_F(ResourceDownloadManagerTest, TheServerListIsReadUpToItsFirstBlankLineAndR
         {"the last of two lines with one name wins", "item/aa,h1,5\nitem/aa,h2,9\n", 9},
         {"delayed packages do not count", "cardbig/aa,h1,5\nitem/aa,h1,4\n", 4},
         {"a directory holding a start-up word counts", "itemshop/aa,h1,3\n", 3},
+        {"a file name holding one counts", "banner/itemlist,h1,3\n", 3},
+        {"so does a name without a directory", "localize,h1,2\n", 2},
         {"two fields", "item/aa,h1,5\nitem/bb,h2\n", std::nullopt},
         {"a size with a letter", "item/aa,h1,12x\n", std::nullopt},
         {"a negative size", "item/aa,h1,-1\n", std::nullopt},
@@ -288,6 +291,37 @@ TEST_F(ResourceDownloadManagerTest, ANewPrepareStopsTheDeletionOfTheOneBefore) {
     manager().Prepare(nullptr, nullptr);
     Frames(10);
     EXPECT_EQ(left(), before) << "one entry a frame would have gone on";
+}
+
+// Two Prepares, the first of whose lists is still being read, or not yet answered, when the second is
+// asked for: the list is the second's alone, and the first reports nothing.
+TEST_F(ResourceDownloadManagerTest, OnlyTheLastPrepareFillsTheList) {
+    std::string longList;
+    for (int i = 0; i < 500; ++i) {
+        longList += "item/a" + std::to_string(i) + ",h,1\n";
+    }
+    for (const bool answerDelayed : {false, true}) {
+        SCOPED_TRACE(answerDelayed ? "the first answer on its way" : "the first list half read");
+        server().Command({{"cmd", "content_clear"}});
+        publish({}, longList);
+        if (answerDelayed) {
+            fault("v0", {{"fault", "delay"}, {"seconds", 0.3}, {"times", 1}});
+        }
+        auto first = std::make_shared<Prepared>();
+        manager().Prepare([first](std::uint64_t size) { first->size = size; }, [first] { ++first->errors; });
+        ASSERT_TRUE(until([&] {
+            return answerDelayed ? requested().size() == 1 : manager().ExistsOnServer("item/a0");
+        }));
+        ASSERT_FALSE(manager().ExistsOnServer("item/a499"));
+        publish({}, "item/b,h,7\n");
+        EXPECT_EQ(prepare().size, 7u);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        until([&] { return std::chrono::steady_clock::now() > deadline; });
+        EXPECT_FALSE(first->size || first->errors) << "the first Prepare reports nothing";
+        EXPECT_TRUE(manager().ExistsOnServer("item/b"));
+        EXPECT_FALSE(manager().ExistsOnServer("item/a0"));
+        EXPECT_FALSE(manager().ExistsOnServer("item/a499"));
+    }
 }
 
 // The start-up set is on the device; then one package changes on the server, and its download fails.

@@ -39,6 +39,24 @@ bool isMemberOf(const BlockItem& piece, const std::vector<int32_t>& memberIds) {
     return std::find(memberIds.begin(), memberIds.end(), piece.MemberID()) != memberIds.end();
 }
 
+// A collider of that radius at that point reaches into the rectangle.
+bool reachesInto(Engine::Vec2 at, float radius, const Engine::Rect& rect) {
+    const Engine::Vec2 nearest{std::clamp(at.x, rect.x, rect.XMax()), std::clamp(at.y, rect.y, rect.YMax())};
+    const Engine::Vec2 offset = at - nearest;
+    return std::sqrt(offset.x * offset.x + offset.y * offset.y) < radius;
+}
+
+// How many cells from the map's first one an offset lies, held to [-1, limit].
+int32_t cellIndex(float offset, int32_t limit) {
+    return static_cast<int32_t>(std::clamp(std::floor(offset / kCellSize), -1.0f, static_cast<float>(limit)));
+}
+
+// The map's cell: row 0 rising from the field's top edge, the columns from its left one.
+Engine::Rect cellRect(int32_t row, int32_t column) {
+    return {-BlockDefine::FieldXLimit + static_cast<float>(column) * kCellSize,
+            BlockDefine::FieldYLimitMax - static_cast<float>(row) * kCellSize, kCellSize, kCellSize};
+}
+
 int32_t drawPieceIndex(size_t size) {
     return XORShiftRandom::GetRandom(0, kDrawScale * static_cast<int32_t>(size)) / kDrawScale;
 }
@@ -194,33 +212,60 @@ PickupFilter::Pieces PickupFilter::Unchained(const Pieces& list) {
     return piecesWhere(list, [](const BlockItem& piece) { return piece.HasMultiGroups(); });
 }
 
+// Each free piece is tested only against the cells around it, its position and collider read once:
+// testing every marked cell against the whole list read each piece's collider once a cell. The
+// pieces still come cell by cell in the map's order, each cell's in list order, each piece once.
 std::optional<PickupFilter::Pieces> PickupFilter::BinaryMap(const Pieces& list, std::string_view binaryMap) {
     const std::optional<std::vector<bool>> cells = parseCells(binaryMap);
     if (!cells) {
         return std::nullopt;
     }
-    Pieces taken;
-    for (size_t cell = 0; cell < cells->size(); ++cell) {
-        if (!(*cells)[cell]) {
+    const auto rows = static_cast<int32_t>((cells->size() + kCellsPerRow - 1) / kCellsPerRow);
+    struct Mark {
+        size_t cell;
+        BlockItem* piece;
+    };
+    std::vector<Mark> marks;
+    for (BlockItem* piece : list) {
+        if (!isFree(*piece)) {
             continue;
         }
-        const auto column = static_cast<float>(cell % kCellsPerRow);
-        const auto row = static_cast<float>(cell / kCellsPerRow);
-        const Engine::Rect rect{-BlockDefine::FieldXLimit + column * kCellSize,
-                                BlockDefine::FieldYLimitMax - row * kCellSize, kCellSize, kCellSize};
-        addUnregistered(
-            taken, piecesWhere(Rectanble(list, rect), [](const BlockItem& piece) { return isFree(piece); }));
+        const Engine::Vec2 at = planarOf(*piece);
+        const float radius = piece->ColliderRadius();
+        if (!(radius > 0.0f) || !std::isfinite(at.x) || !std::isfinite(at.y)) {
+            continue;  // it reaches into no cell
+        }
+        // The cells whose rectangles the collider's bounding square overlaps, one more each way against
+        // rounding.
+        const int32_t columnFrom = cellIndex(at.x - radius + BlockDefine::FieldXLimit, kCellsPerRow) - 1;
+        const int32_t columnTo = cellIndex(at.x + radius + BlockDefine::FieldXLimit, kCellsPerRow) + 1;
+        const int32_t rowFrom = cellIndex(BlockDefine::FieldYLimitMax - at.y - radius, rows) - 1;
+        const int32_t rowTo = cellIndex(BlockDefine::FieldYLimitMax - at.y + radius, rows) + 2;
+        for (int32_t row = std::max(rowFrom, 0); row <= rowTo && row < rows; ++row) {
+            for (int32_t column = std::max(columnFrom, 0); column <= columnTo && column < kCellsPerRow; ++column) {
+                const auto cell = static_cast<size_t>(row * kCellsPerRow + column);
+                if (cell < cells->size() && (*cells)[cell] && reachesInto(at, radius, cellRect(row, column))) {
+                    marks.push_back({cell, piece});
+                }
+            }
+        }
+    }
+    std::stable_sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.cell < b.cell; });
+    Pieces taken;
+    std::vector<int32_t> takenIds;
+    for (const Mark& mark : marks) {
+        auto slot = std::lower_bound(takenIds.begin(), takenIds.end(), mark.piece->ID());
+        if (slot == takenIds.end() || *slot != mark.piece->ID()) {
+            takenIds.insert(slot, mark.piece->ID());
+            taken.push_back(mark.piece);
+        }
     }
     return taken;
 }
 
 PickupFilter::Pieces PickupFilter::Rectanble(const Pieces& list, const Engine::Rect& rect) {
     return piecesWhere(list, [&](const BlockItem& piece) {
-        const Engine::Vec2 at = planarOf(piece);
-        const Engine::Vec2 nearest{std::clamp(at.x, rect.x, rect.XMax()),
-                                   std::clamp(at.y, rect.y, rect.YMax())};
-        const Engine::Vec2 offset = at - nearest;
-        return std::sqrt(offset.x * offset.x + offset.y * offset.y) < piece.ColliderRadius();
+        return reachesInto(planarOf(piece), piece.ColliderRadius(), rect);
     });
 }
 

@@ -210,6 +210,24 @@ TEST_F(PickupFilterTest, ABitmapMarksSixteenCellsARowFromTheFieldsTopEdge) {
     }
 }
 
+TEST_F(PickupFilterTest, ABitmapTakesWhatReachesIntoItsCellsCellByCellAndEachPieceOnce) {
+    // Cells (1, 0), (0, 1) and (2, 1) marked; (column, row) has its lower left corner at
+    // (-375 + 46.875 c, 290 - 46.875 r).
+    const char* map = "4000A000";
+    BlockItem* inCell = Piece(1, -375.0f + 46.875f * 1.5f, 290.0f + 23.4375f);
+    BlockItem* onACorner = Piece(1, -375.0f + 46.875f, 290.0f);
+    // Beyond the lower right corner of (2, 1), and 8.5 units from it, or 11.3.
+    BlockItem* byItsRim = Piece(1, -234.375f + 6.0f, 243.125f - 6.0f);
+    BlockItem* outOfReach = Piece(1, -234.375f + 8.0f, 243.125f - 8.0f);
+    // Its centre five cells from (2, 1), its collider 141 units from it.
+    BlockItem* wide = Piece(1, -100.0f, 200.0f, 150.0f);
+    const Pieces all{inCell, onACorner, byItsRim, outOfReach, wide};
+    EXPECT_EQ(PickupFilter::BinaryMap(all, map), (Pieces{inCell, onACorner, byItsRim, wide}))
+        << "the corner piece reaches into two marked cells and comes once, in the first one's order";
+    EXPECT_EQ(PickupFilter::BinaryMap({wide, onACorner, inCell}, map), (Pieces{onACorner, inCell, wide}))
+        << "a cell's pieces in list order";
+}
+
 TEST_F(PickupFilterTest, MembersAreKeptOrDroppedByTheirIds) {
     BlockItem* a = Piece(1, 0, 0);
     BlockItem* b = Piece(2, 1, 0);

@@ -21,7 +21,7 @@
 #include "scenes/pregame/PuzzleItem.h"
 #include "scenes/pregame/SelectablePuzzleItems.h"
 #include "scenes/pregame/UIPuzzleBoostItemView.h"
-#include "scenes/result/expgain/UIMemberElement.h"
+#include "scenes/result/shared/UIMemberElement.h"
 #include "services/boost/FollowerBoostMessages.h"
 #include "ui/header/UIHeaderController.h"
 #include "ui/popup/PopUpAnimeParameter.h"

@@ -10,7 +10,6 @@
 #include "engine/loop/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "player/DataManager.h"
-#include "ui/popup/UIPopupWebviewController.h"
 #include "scenes/pregame/BoostRows.h"
 #include "scenes/pregame/PreGamePopupAssets.h"
 #include "scenes/pregame/PuzzleItem.h"
@@ -19,9 +18,10 @@
 #include "scenes/pregame/UIPopupItemConsumeRoot.h"
 #include "scenes/pregame/UIPopupItemRoot.h"
 #include "scenes/pregame/UIPopupPuzzleItemUse.h"
-#include "scenes/shop/ShopController.h"
+#include "scenes/shop/shared/ShopController.h"
 #include "support/FrameStepping.h"
 #include "ui/PopupFixture.h"
+#include "ui/popup/UIPopupWebviewController.h"
 #include "ui/widgets/UIButton.h"
 
 namespace {

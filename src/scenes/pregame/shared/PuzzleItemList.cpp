@@ -1,4 +1,4 @@
-#include "scenes/pregame/PuzzleItemList.h"
+#include "scenes/pregame/shared/PuzzleItemList.h"
 
 #include <algorithm>
 

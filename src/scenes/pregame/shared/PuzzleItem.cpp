@@ -1,4 +1,4 @@
-#include "scenes/pregame/PuzzleItem.h"
+#include "scenes/pregame/shared/PuzzleItem.h"
 
 #include <nlohmann/json.hpp>
 

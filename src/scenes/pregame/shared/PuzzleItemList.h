@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/pregame/PuzzleItem.h"
+#include "scenes/pregame/shared/PuzzleItem.h"
 
 namespace Brevant::App::PreGame {
 

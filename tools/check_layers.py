@@ -5,12 +5,19 @@ The wings and their order are read from layers.txt at the top of the source tree
 the tree belongs to the wing of the longest folder (or file) that names it. Each violation is printed as
 "<file>:<line>: includes <header> (<its wing>) from <file's wing>", or "<file>: on no line of layers.txt".
 
+An entry may name a path segment by a pattern ("scenes/*/shared" is the shared/ folder of every folder
+of scenes/). An entry whose last segment is "*" ("scenes/*") makes each folder it matches a room of its
+own: a file of one room includes no file of another room of that entry, though both lie on one line;
+the rooms reach each other only through what lower lines hold. Such an include is printed as
+"<file>:<line>: includes <header> (room <its room>) from room <file's room>".
+
 A line of layers.txt may start with the name of the library its wings build into ("data: storage ..."),
 which adjacent lines share; a file on no line builds into the library of the top line until it is given
 one. With --sources the checker prints, for the build, each source file under the tree and the library it
 belongs to, so that the libraries and the include order are one reading of one file.
 """
 import argparse
+import fnmatch
 import os
 import re
 import sys
@@ -46,10 +53,22 @@ class LayerOrder:
 
     def level_of(self, rel):
         """The level of a path relative to the source root, or NO_LINE."""
+        entry = self.entry_of(rel)
+        return NO_LINE if entry is None else entry[1]
+
+    def entry_of(self, rel):
+        """The (entry, level) of the longest entry that names the path, or None."""
         for folder, level in self.levels:
             if under(rel, folder):
-                return level
-        return NO_LINE
+                return folder, level
+        return None
+
+    def room_of(self, rel):
+        """The room a path lies in ("scenes/home" under the entry "scenes/*"), or None outside rooms."""
+        entry = self.entry_of(rel)
+        if entry is None or not entry[0].endswith('/*'):
+            return None
+        return '/'.join(rel.split('/')[:entry[0].count('/') + 1])
 
     def library_of(self, rel):
         """The library a source file builds into: its line's, or the top line's for a file on no line."""
@@ -57,14 +76,16 @@ class LayerOrder:
         return self.libraries[-1 if level is NO_LINE else level]
 
     def wing_name(self, rel):
-        level = self.level_of(rel)
-        if level is NO_LINE:
-            return 'no line'
-        return next(folder for folder, lv in self.levels if lv == level and under(rel, folder))
+        entry = self.entry_of(rel)
+        return 'no line' if entry is None else entry[0]
 
 
 def under(rel, folder):
-    return rel == folder or rel.startswith(folder + '/')
+    """Whether the path is the entry's file or lies under its folder; a segment of the entry may be a pattern."""
+    pattern = folder.split('/')
+    parts = rel.split('/')
+    return len(parts) >= len(pattern) and all(
+        fnmatch.fnmatchcase(part, segment) for part, segment in zip(parts, pattern))
 
 
 def resolve(root, including_dir, header):
@@ -112,7 +133,17 @@ def violations(root):
                     if target_level is NO_LINE or target_level > level:
                         found.append(f'{rel}:{number}: includes {match.group(1)} ({order.wing_name(target)}) '
                                      f'from {order.wing_name(rel)}')
+                    elif crosses_rooms(order, rel, target):
+                        found.append(f'{rel}:{number}: includes {match.group(1)} (room {order.room_of(target)}) '
+                                     f'from room {order.room_of(rel)}')
     return sorted(found)
+
+
+def crosses_rooms(order, rel, target):
+    """Whether the include reaches from one room into another room of the same entry."""
+    room, target_room = order.room_of(rel), order.room_of(target)
+    return (room is not None and target_room is not None and room != target_room
+            and order.wing_name(rel) == order.wing_name(target))
 
 
 def main():

@@ -3,14 +3,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextWidget.h"
 #include "player/Member.h"
-#include "scenes/pregame/panel/UIPopupScoreRewardController.h"
-#include "scenes/pregame/panel/UIPopupScoreRewardListPrefab.h"
+#include "scenes/pregame/shared/UIPopupScoreRewardController.h"
+#include "scenes/pregame/shared/UIPopupScoreRewardListPrefab.h"
 #include "scenes/result/events/UIEventMacaron.h"
 #include "scenes/result/events/UIPopupTowerClearRewardController.h"
 #include "scenes/result/events/UIPopupTowerClearRewardListPrefab.h"
-#include "scenes/result/expgain/UIMemberElement.h"
 #include "scenes/result/missions/UIMissionMusic.h"
 #include "scenes/result/missions/UIMissionsController.h"
+#include "scenes/result/shared/UIMemberElement.h"
 
 namespace Brevant::Support {
 namespace {

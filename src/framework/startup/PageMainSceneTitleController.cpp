@@ -10,7 +10,7 @@
 #include "framework/startup/TopMenuController.h"
 #include "network/NetworkManager.h"
 #include "player/prefs/AppliStatusCache.h"
-#include "scenes/social/SocialManager.h"
+#include "scenes/social/managers/SocialManager.h"
 #include "storage/kvs/KvsManager.h"
 #include "storage/master/CardMasters.h"
 #include "storage/master/MasterDBManager.h"

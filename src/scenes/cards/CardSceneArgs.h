@@ -1,13 +1,13 @@
 #pragma once
 
-#include "scenes/teamedit/SceneTeamEditController.h"
+#include "scenes/teamedit/SceneTeamEditArgs.h"
 
 namespace Brevant::Scenes::Cards {
 
 // The arguments of a card scene: the screen it returns to, the card shop hub or Home.
 class CardSceneArgs : public Core::Scene::SceneArgs {
 public:
-    using EPageTarget = TeamEdit::SceneTeamEditController::EPageTarget;
+    using EPageTarget = TeamEdit::SceneTeamEditArgs::EPageTarget;
 
     explicit CardSceneArgs(EPageTarget pageTarget = EPageTarget::Home) : PageTarget(pageTarget) {}
     EPageTarget PageTarget;

@@ -121,12 +121,4 @@ void SceneGachaController::OnQuit() {
     Core::Manager::ScreenTransitionManager::SwitchStart(Level::Home, 0, true);
 }
 
-std::shared_ptr<SceneGachaController::Args> SceneGachaController::Args::CreateGacha(OpenList openList,
-                                                                                    std::int32_t eventGachaId) {
-    auto args = std::make_shared<Args>();
-    args->GachaOpenList = std::move(openList);
-    args->EventGachaId = eventGachaId;
-    return args;
-}
-
 }  // namespace Brevant::Scenes::Gacha

@@ -4,11 +4,10 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
-#include "framework/navigation/SceneArgs.h"
 #include "framework/scene/SceneBase.h"
 #include "framework/scene/SceneBaseController.h"
 #include "framework/scene/SceneBaseView.h"
-#include "services/gacha/GachaMessages.h"
+#include "scenes/draws/SceneGachaArgs.h"
 
 namespace Brevant::UI {
 class UIButton;
@@ -23,7 +22,7 @@ namespace Brevant::Scenes::Gacha {
 class SceneGachaController
     : public Core::Scene::SceneBaseController<Core::Scene::SceneBase, Core::Scene::SceneBaseView> {
 public:
-    class Args;
+    using Args = SceneGachaArgs;
     static constexpr const char* SceneName = "SceneGacha";
     static constexpr const char* DrawLabel = "Gacha_Draw";
     static constexpr const char* QuitLabel = "Gacha_Quit";
@@ -48,17 +47,6 @@ private:
 
     std::shared_ptr<Args> arguments;
     bool isDrawing = false;
-};
-
-// The draws open when the screen was asked for, and the draw to show first (0 for the list's first).
-class SceneGachaController::Args : public Core::Scene::SceneArgs {
-public:
-    using OpenList = Data::Record::Gacha::GachaGetGachaOpenListDataRecord;
-
-    static std::shared_ptr<Args> CreateGacha(OpenList openList, std::int32_t eventGachaId);
-
-    OpenList GachaOpenList;
-    std::int32_t EventGachaId = 0;
 };
 
 }  // namespace Brevant::Scenes::Gacha

@@ -11,7 +11,7 @@
 #include "engine/widgets/ToggleWidget.h"
 #include "foundation/defines/UIDefine.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "scenes/pregame/panel/UIPopupScoreRewardTemplate.h"
+#include "scenes/pregame/shared/UIPopupScoreRewardTemplate.h"
 #include "ui/common/LabelledButton.h"
 #include "ui/common/PopupTemplateParts.h"
 #include "ui/common/ScreenCanvas.h"

@@ -17,24 +17,24 @@
 #include "network/NetworkManager.h"
 #include "player/DataManager.h"
 #include "scenes/cards/CardSceneArgs.h"
-#include "scenes/draws/SceneGachaController.h"
-#include "scenes/friends/SceneFriendController.h"
+#include "scenes/draws/SceneGachaArgs.h"
+#include "scenes/friends/SceneFriendArgs.h"
 #include "scenes/home/HomePopupTemplates.h"
-#include "scenes/home/MenuController.h"
 #include "scenes/home/OpenNoticeValue.h"
 #include "scenes/home/PageMainSceneHomeController.h"
 #include "scenes/home/SceneHomeStartupChain.h"
-#include "scenes/pregame/MissionPreparer.h"
+#include "scenes/home/shared/MenuController.h"
 #include "scenes/pregame/ScenePreGameArgs.h"
-#include "scenes/teamedit/SceneTeamEditController.h"
-#include "scenes/teamedit/SceneTumbleonController.h"
+#include "scenes/pregame/shared/MissionPreparer.h"
+#include "scenes/teamedit/SceneTeamEditArgs.h"
+#include "scenes/teamedit/SceneTumbleonArgs.h"
 #include "scenes/tutorial/TutorialManager.h"
 #include "services/calls/basic/GetBasicDataEverytimeService.h"
 #include "services/calls/friend/FriendRankingDataService.h"
 #include "services/calls/gacha/GachaGetGachaOpenListDataService.h"
 #include "storage/master/MasterDBManager.h"
-#include "ui/common/PopupTemplateParts.h"
 #include "ui/common/LabelledButton.h"
+#include "ui/common/PopupTemplateParts.h"
 #include "ui/common/ScreenCanvas.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/dialogs/UIDialogYesNo.h"
@@ -372,7 +372,7 @@ void SceneHomeController::OnGacha() {
             }
             auto openList = answer->getGachaOpenList;
             UI::SceneChange::SetEnable(true, [openList = std::move(openList)] {
-                Transitions::SwitchStart(Level::Gacha, 0, Gacha::SceneGachaController::Args::CreateGacha(openList, 0));
+                Transitions::SwitchStart(Level::Gacha, 0, Gacha::SceneGachaArgs::CreateGacha(openList, 0));
             });
         },
         nullptr);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "scenes/pregame/PuzzleItem.h"
+#include "scenes/pregame/shared/PuzzleItem.h"
 
 namespace Brevant::App::PreGame {
 

@@ -23,9 +23,9 @@
 #include "player/prefs/EventHelp.h"
 #include "player/prefs/TowerEventOption.h"
 #include "player/tutorial/Tutorial.h"
-#include "scenes/events/SceneEventTowerController.h"
-#include "scenes/events/UIEventMacaronController.h"
-#include "scenes/friends/ProfileGetTitleController.h"
+#include "scenes/events/shared/SceneEventTowerController.h"
+#include "scenes/events/shared/UIEventMacaronController.h"
+#include "scenes/friends/shared/ProfileGetTitleController.h"
 #include "scenes/pregame/ScenePreGameLogic.h"
 #include "scenes/pregame/ScenePreGameStartFlow.h"
 #include "scenes/pregame/ScenePreGameView.h"
@@ -36,7 +36,7 @@
 #include "scenes/pregame/panel/UIPreGameController.h"
 #include "scenes/pregame/team/ScenePreGameTeamListController.h"
 #include "scenes/puzzle/ScenePuzzleArgs.h"
-#include "scenes/teamedit/PageTeamEditController.h"
+#include "scenes/teamedit/shared/PageTeamEditController.h"
 #include "services/calls/boost/FollowerBoostService.h"
 #include "services/contentopen/ContentOpenRecord.h"
 #include "storage/kvs/KvsManager.h"
@@ -473,7 +473,7 @@ void ScenePreGameController::openEventPage(bool isReturnEdit) {
     if (missionField) {
         missionField->SetShown(false);
     }
-    auto* page = Scenes::Events::UIEventMacaronController::Open(view.Get(), [self = self()] {
+    auto* page = Scenes::Events::UIEventMacaronController::Open(view ? view->GetTransform() : nullptr, [self = self()] {
         if (self) {
             self->onClickGacha();
         }

@@ -15,9 +15,9 @@
 #include "player/missions/SecretMission.h"
 #include "player/stages/Music.h"
 #include "player/teams/Unit.h"
-#include "scenes/pregame/PuzzleItem.h"
 #include "scenes/pregame/ScenePreGameArgs.h"
 #include "scenes/pregame/SelectablePuzzleItems.h"
+#include "scenes/pregame/shared/PuzzleItem.h"
 #include "services/contentopen/ContentOpenRecord.h"
 
 namespace Brevant::App::PreGame {

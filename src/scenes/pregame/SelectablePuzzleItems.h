@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "scenes/pregame/PuzzleItem.h"
-#include "scenes/pregame/PuzzleItemList.h"
+#include "scenes/pregame/shared/PuzzleItem.h"
+#include "scenes/pregame/shared/PuzzleItemList.h"
 
 namespace Brevant::App::PreGame {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/TextWidget.h"
-#include "scenes/pregame/PuzzleItem.h"
+#include "scenes/pregame/shared/PuzzleItem.h"
 #include "ui/picture/UIImageRootObject.h"
 
 namespace Brevant::App::PreGame {

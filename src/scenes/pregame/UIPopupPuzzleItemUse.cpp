@@ -10,10 +10,10 @@
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
-#include "ui/popup/UIPopupWebviewController.h"
 #include "scenes/pregame/CurrencyIcons.h"
-#include "scenes/shop/ShopController.h"
+#include "scenes/shop/shared/ShopController.h"
 #include "ui/popup/UIPopupController.h"
+#include "ui/popup/UIPopupWebviewController.h"
 
 namespace Brevant::App::PreGame {
 namespace {

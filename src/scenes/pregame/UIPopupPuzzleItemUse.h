@@ -8,9 +8,9 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/TextWidget.h"
-#include "scenes/pregame/PuzzleItemList.h"
 #include "scenes/pregame/UIPopupItemConsumeRoot.h"
 #include "scenes/pregame/UIPopupItemRoot.h"
+#include "scenes/pregame/shared/PuzzleItemList.h"
 #include "ui/controllers/UIPopupBaseControllerYes.h"
 
 namespace Brevant::App::PreGame {

@@ -13,9 +13,9 @@
 #include "engine/tween/TweenPlayer.h"
 #include "engine/ui/TextWidget.h"
 #include "foundation/defines/GameDefine.h"
-#include "scenes/pregame/PuzzleItem.h"
 #include "scenes/pregame/SelectablePuzzleItems.h"
 #include "scenes/pregame/UIPuzzleItem.h"
+#include "scenes/pregame/shared/PuzzleItem.h"
 
 namespace Brevant::App::PreGame {
 

@@ -10,7 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextWidget.h"
 #include "foundation/defines/GameDefine.h"
-#include "scenes/pregame/PuzzleItem.h"
+#include "scenes/pregame/shared/PuzzleItem.h"
 #include "ui/picture/UIImageRootObject.h"
 #include "ui/widgets/UIButton.h"
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
-#include "scenes/pregame/PuzzleItem.h"
+#include "scenes/pregame/shared/PuzzleItem.h"
 
 namespace Engine {
 class Sprite;

@@ -9,7 +9,7 @@
 #include "player/result/Missions.h"
 #include "player/stages/Music.h"
 #include "player/teams/Unit.h"
-#include "scenes/pregame/PuzzleItemList.h"
+#include "scenes/pregame/shared/PuzzleItemList.h"
 
 namespace Brevant::Scenes::Puzzle {
 

@@ -15,7 +15,7 @@
 #include "framework/base/UpdateManager.h"
 #include "framework/navigation/MCSceneAssets.h"
 #include "network/api/IDorroConfig.h"
-#include "scenes/social/SocialManager.h"
+#include "scenes/social/managers/SocialManager.h"
 #include "scenes/tutorial/TutorialManager.h"
 
 namespace FrameworkTests {

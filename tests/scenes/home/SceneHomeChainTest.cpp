@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/input/Input.h"
-#include "foundation/text/LocalizeUtil.h"
-#include "network/wire/DorroUserInfo.h"
-#include "scenes/friends/ProfileGetTitleController.h"
 #include "engine/ui/TextWidget.h"
 #include "engine/widgets/ToggleWidget.h"
+#include "foundation/text/LocalizeUtil.h"
+#include "network/wire/DorroUserInfo.h"
+#include "scenes/friends/shared/ProfileGetTitleController.h"
 #include "scenes/home/HomePopupTemplates.h"
 #include "scenes/home/HomeSceneFixture.h"
 #include "ui/dialogs/UIDialogOpenNotice.h"

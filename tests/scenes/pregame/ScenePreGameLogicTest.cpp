@@ -6,10 +6,10 @@
 
 #include "player/DataManager.h"
 #include "scenes/pregame/BoostRows.h"
-#include "scenes/pregame/PuzzleItem.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/pregame/ScenePreGameLogic.h"
 #include "scenes/pregame/SelectablePuzzleItems.h"
+#include "scenes/pregame/shared/PuzzleItem.h"
 #include "storage/master/MasterQueryFixture.h"
 
 namespace {

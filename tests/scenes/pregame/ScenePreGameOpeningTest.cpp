@@ -6,7 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/layout/UiFixture.h"
-#include "scenes/cards/UIMemberInfomationController.h"
+#include "scenes/cards/shared/UIMemberInfomationController.h"
 #include "scenes/pregame/PreGameOpeningFixture.h"
 #include "scenes/pregame/ScenePreGameBuilder.h"
 #include "scenes/pregame/ScenePreGameView.h"

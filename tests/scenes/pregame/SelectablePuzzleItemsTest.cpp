@@ -6,8 +6,8 @@
 
 #include "player/DataManager.h"
 #include "scenes/pregame/BoostRows.h"
-#include "scenes/pregame/PuzzleItem.h"
 #include "scenes/pregame/SelectablePuzzleItems.h"
+#include "scenes/pregame/shared/PuzzleItem.h"
 #include "storage/master/ItemMasterTables.h"
 #include "storage/master/MasterQueryFixture.h"
 

@@ -10,7 +10,7 @@
 #include "foundation/bridges/social/SolvaneSocial.h"
 #include "platform/gameservice/GameService.h"
 #include "platform/gameservice/LocalGameService.h"
-#include "scenes/events/SceneEventTowerController.h"
+#include "scenes/events/shared/SceneEventTowerController.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/result/ResultSceneFixture.h"
 #include "scenes/result/SceneGameResult.h"

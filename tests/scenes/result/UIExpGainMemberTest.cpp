@@ -6,7 +6,7 @@
 
 #include "scenes/result/ResultSceneFixture.h"
 #include "scenes/result/expgain/UIExpGainMemberController.h"
-#include "scenes/result/expgain/UIPopupMemberNewVoiceController.h"
+#include "scenes/result/shared/UIPopupMemberNewVoiceController.h"
 #include "storage/master/MemberMasterTables.h"
 
 namespace ResultSceneTests {

@@ -4,7 +4,7 @@
 
 #include "foundation/time/DateTimeExtension.h"
 #include "foundation/time/DateUtil.h"
-#include "scenes/social/SNSLinkManager.h"
+#include "scenes/social/managers/SNSLinkManager.h"
 #include "services/ITwitterError.h"
 #include "services/ServiceFixture.h"
 

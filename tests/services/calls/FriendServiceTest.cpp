@@ -9,11 +9,11 @@
 
 #include "foundation/time/DateUtil.h"
 #include "foundation/time/TimeSpan.h"
-#include "scenes/social/SNSLinkManager.h"
+#include "scenes/social/managers/SNSLinkManager.h"
+#include "services/calls/HeartFlagsFixture.h"
 #include "services/calls/friend/FriendCancelFollowDataService.h"
 #include "services/calls/friend/FriendFollowListDataService.h"
 #include "services/calls/friend/FriendGetSearchIdService.h"
-#include "services/calls/HeartFlagsFixture.h"
 
 namespace {
 namespace FriendServiceTests {

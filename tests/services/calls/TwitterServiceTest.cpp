@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "scenes/social/SNSLinkManager.h"
+#include "scenes/social/managers/SNSLinkManager.h"
 #include "services/ServiceFixture.h"
 #include "services/twitter/FriendSnsFollowDataRecord.h"
 #include "storage/records/LocalDBManager.h"

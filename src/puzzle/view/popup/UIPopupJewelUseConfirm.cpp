@@ -12,9 +12,9 @@
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
-#include "ui/popup/UIPopupWebviewController.h"
-#include "scenes/shop/ShopController.h"
+#include "scenes/shop/shared/ShopController.h"
 #include "ui/popup/UIPopupController.h"
+#include "ui/popup/UIPopupWebviewController.h"
 
 namespace Brevant::Scenes::Puzzle {
 

@@ -12,7 +12,7 @@
 #include "framework/navigation/MCSceneAssets.h"
 #include "network/wire/DorroResError.h"
 #include "player/DataManager.h"
-#include "scenes/cards/UIMemberInfomationController.h"
+#include "scenes/cards/shared/UIMemberInfomationController.h"
 #include "scenes/pregame/helpers/UIHelperListElement.h"
 #include "scenes/pregame/helpers/UIPopupHelperFilterController.h"
 #include "services/calls/profile/ProfileGetMemberService.h"

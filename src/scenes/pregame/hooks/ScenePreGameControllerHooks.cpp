@@ -15,13 +15,12 @@
 #include "network/wire/DorroResError.h"
 #include "player/DataManager.h"
 #include "player/tutorial/Tutorial.h"
-#include "scenes/draws/GachaPreparer.h"
-#include "scenes/draws/SceneGachaController.h"
-#include "scenes/events/SceneEventTowerController.h"
-#include "scenes/events/UIEventMacaronController.h"
-#include "scenes/friends/FollowerBoostListController.h"
-#include "scenes/home/UIPopupFirstViewCheerCtrl.h"
-#include "scenes/pregame/PuzzleItem.h"
+#include "scenes/draws/SceneGachaArgs.h"
+#include "scenes/draws/shared/GachaPreparer.h"
+#include "scenes/events/shared/SceneEventTowerController.h"
+#include "scenes/events/shared/UIEventMacaronController.h"
+#include "scenes/friends/shared/FollowerBoostListController.h"
+#include "scenes/home/shared/UIPopupFirstViewCheerCtrl.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/pregame/ScenePreGameLogic.h"
 #include "scenes/pregame/ScenePreGameView.h"
@@ -29,6 +28,7 @@
 #include "scenes/pregame/helpers/UIPopupHelperListController.h"
 #include "scenes/pregame/panel/MissionChallengeUnits.h"
 #include "scenes/pregame/panel/UIPreGameController.h"
+#include "scenes/pregame/shared/PuzzleItem.h"
 #include "scenes/pregame/team/ScenePreGameTeamListController.h"
 #include "ui/dialogs/UIDialogEventPlayGuide.h"
 #include "ui/dialogs/UIDialogOk.h"
@@ -247,7 +247,7 @@ void ScenePreGameController::onClickGacha() {
     Scenes::Gacha::GachaPreparer::TransmitEventGachaPrepare(
         [](const Scenes::Gacha::GachaPreparer::OpenListRes& answer, std::int32_t eventGachaId) {
             ScreenTransitionManager::SwitchStart(Level::Gacha, 0, true,
-                                                 Scenes::Gacha::SceneGachaController::Args::CreateGacha(
+                                                 Scenes::Gacha::SceneGachaArgs::CreateGacha(
                                                      answer.getGachaOpenList, eventGachaId));
         },
         [self = self()] {

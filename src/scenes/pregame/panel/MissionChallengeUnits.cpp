@@ -9,7 +9,7 @@
 #include "foundation/log/Debug.h"
 #include "player/DataManager.h"
 #include "player/tutorial/Tutorial.h"
-#include "scenes/cards/UIMemberInfomationController.h"
+#include "scenes/cards/shared/UIMemberInfomationController.h"
 #include "scenes/pregame/eventmember/UIPopupEventMemberController.h"
 #include "ui/common/SetActiveIfPresent.h"
 

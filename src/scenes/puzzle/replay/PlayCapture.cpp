@@ -8,12 +8,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/random/XORShiftRandom.h"
+#include "framework/navigation/SceneLevelExtension.h"
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "player/Helper.h"
 #include "player/Member.h"
 #include "player/stages/Music.h"
 #include "player/teams/Unit.h"
-#include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/puzzle/ScenePuzzle.h"
 #include "scenes/puzzle/replay/PlayRecorder.h"
 #include "scenes/puzzle/replay/PlayReplayer.h"
@@ -74,7 +74,8 @@ void PlayCapture::RecordTo(std::string path, float delta, std::optional<int64_t>
     Engine::SceneManager::AddSceneLoadedListener([seedSecond](const std::string& name) {
         // The run's answers set the server clock on their way here. The pre-game draws the play's reserve
         // members from the generator, and the play draws from it again: both from the seed's second.
-        if (seedSecond && name == App::PreGame::ScenePreGameController::SceneName) {
+        using Level = Core::Scene::SceneSwitch::SceneLevel;
+        if (seedSecond && name == Core::Scene::SceneLevelExtension::ToSceneName(Level::PreGame)) {
             PlayReplayer::HoldClockAt(*seedSecond);
             XORShiftRandom::SetSeed();
         }

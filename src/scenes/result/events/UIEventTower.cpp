@@ -12,13 +12,13 @@
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "player/DataManager.h"
-#include "ui/common/SetActiveIfPresent.h"
-#include "ui/dialogs/SetTextIfPresent.h"
-#include "ui/picture/Screenshot.h"
 #include "scenes/result/events/EventEffectLookup.h"
 #include "scenes/result/events/EventResultText.h"
 #include "scenes/result/events/PanelMotion.h"
-#include "scenes/social/SNSLinkManager.h"
+#include "scenes/social/managers/SNSLinkManager.h"
+#include "ui/common/SetActiveIfPresent.h"
+#include "ui/dialogs/SetTextIfPresent.h"
+#include "ui/picture/Screenshot.h"
 
 namespace Brevant::Scenes::GameResult {
 

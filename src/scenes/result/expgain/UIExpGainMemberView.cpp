@@ -6,7 +6,7 @@
 #include "engine/routine/WaitInstructions.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "player/DataManager.h"
-#include "scenes/cards/UIPopupMemberLvUpController.h"
+#include "scenes/cards/shared/UIPopupMemberLvUpController.h"
 #include "scenes/result/TutorialFirstMission.h"
 #include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"

@@ -5,7 +5,7 @@
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "player/DataManager.h"
-#include "scenes/friends/ProfileOtherController.h"
+#include "scenes/friends/shared/ProfileOtherController.h"
 #include "scenes/result/TutorialFirstMission.h"
 #include "services/calls/profile/ProfileService.h"
 #include "ui/dialogs/UIDialogOk.h"

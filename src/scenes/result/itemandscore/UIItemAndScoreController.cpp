@@ -12,7 +12,7 @@
 #include "framework/base/UtilityDebug.h"
 #include "framework/input/TouchManager.h"
 #include "player/DataManager.h"
-#include "scenes/social/SNSLinkManager.h"
+#include "scenes/social/managers/SNSLinkManager.h"
 #include "ui/picture/Screenshot.h"
 
 namespace Brevant::Scenes::GameResult::ItemAndScore {

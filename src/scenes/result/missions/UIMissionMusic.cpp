@@ -11,7 +11,7 @@
 #include "player/missions/MusicMission.h"
 #include "scenes/result/missions/ShareText.h"
 #include "scenes/result/missions/UIMissionMusicBonusMemeberPrefab.h"
-#include "scenes/social/SNSLinkManager.h"
+#include "scenes/social/managers/SNSLinkManager.h"
 #include "storage/master/MissionMasterTables.h"
 #include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"

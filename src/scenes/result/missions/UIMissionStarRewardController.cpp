@@ -8,7 +8,7 @@
 #include "foundation/time/DateTime.h"
 #include "framework/input/TouchManager.h"
 #include "scenes/result/missions/ShareText.h"
-#include "scenes/social/SNSLinkManager.h"
+#include "scenes/social/managers/SNSLinkManager.h"
 
 namespace Brevant::Scenes::GameResult::StarReward {
 

@@ -10,7 +10,7 @@
 #include "foundation/extensions/LongExtension.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "foundation/time/DateUtil.h"
-#include "scenes/pregame/panel/UIPopupScoreRewardController.h"
+#include "scenes/pregame/shared/UIPopupScoreRewardController.h"
 #include "scenes/result/missions/PopUpAnimStep.h"
 #include "storage/master/ItemMasters.h"
 #include "storage/master/MasterDBManager.h"

@@ -8,9 +8,9 @@
 #include "scenes/pregame/PreGameSceneFixture.h"
 #include "scenes/pregame/ScenePreGameView.h"
 #include "scenes/pregame/panel/MissionChallengeUnits.h"
-#include "scenes/pregame/panel/UIPopupScoreRewardController.h"
 #include "scenes/pregame/panel/UIPreGameController.h"
 #include "scenes/pregame/panel/UIPreGameView.h"
+#include "scenes/pregame/shared/UIPopupScoreRewardController.h"
 #include "storage/master/EventMasters.h"
 #include "storage/master/ItemMasters.h"
 

@@ -10,17 +10,17 @@
 #include "engine/loop/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "network/NetworkManager.h"
 #include "player/PlayerRequests.h"
 #include "player/tutorial/Tutorial.h"
-#include "network/NetworkManager.h"
-#include "scenes/cards/UIMemberInfomationController.h"
-#include "scenes/friends/SceneFriendController.h"
-#include "scenes/home/PresentBoxMainController.h"
+#include "scenes/cards/shared/UIMemberInfomationController.h"
+#include "scenes/friends/SceneFriendArgs.h"
+#include "scenes/home/shared/PresentBoxMainController.h"
 #include "scenes/pregame/PreGameSceneFixture.h"
 #include "scenes/pregame/panel/MissionChallengeUnits.h"
-#include "scenes/pregame/panel/UIPopupScoreRewardController.h"
 #include "scenes/pregame/panel/UIPreGameController.h"
 #include "scenes/pregame/panel/UIPreGameView.h"
+#include "scenes/pregame/shared/UIPopupScoreRewardController.h"
 
 namespace {
 namespace PreGamePanelTouchTests {

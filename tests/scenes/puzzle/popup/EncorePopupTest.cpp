@@ -12,9 +12,9 @@
 #include "puzzle/view/popup/UIPopupEncoreConfirmView.h"
 #include "puzzle/view/popup/UIPopupJewelUseConfirm.h"
 #include "puzzle/view/popup/UIPopupJewelUseConfirmView.h"
-#include "ui/popup/UIPopupWebviewController.h"
-#include "scenes/shop/ShopController.h"
 #include "scenes/puzzle/popup/PuzzlePopupFixture.h"
+#include "scenes/shop/shared/ShopController.h"
+#include "ui/popup/UIPopupWebviewController.h"
 #include "ui/widgets/UIButton.h"
 
 namespace {

@@ -1,9 +1,0 @@
-#include "scenes/social/SNSLinkManager.h"
-
-namespace Brevant::Scenes::Social {
-
-void SNSLinkManager::Startup(Engine::SceneObject*) {
-    Instance();
-}
-
-}  // namespace Brevant::Scenes::Social

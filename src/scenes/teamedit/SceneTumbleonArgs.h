@@ -1,0 +1,22 @@
+#pragma once
+
+#include "scenes/teamedit/SceneTeamEditArgs.h"
+
+namespace Brevant::Scenes::TeamEdit {
+
+// What the character scene with the member panel opens with: the screen it returns to.
+class SceneTumbleonArgs : public Core::Scene::SceneArgs {
+public:
+    using EPageTarget = SceneTeamEditArgs::EPageTarget;
+
+    explicit SceneTumbleonArgs(EPageTarget pageTarget = EPageTarget::Home) : PageTarget(pageTarget) {}
+    EPageTarget PageTarget;
+};
+
+// The character scene, so far the least its openers rely on.
+class SceneTumbleonController {
+public:
+    using Args = SceneTumbleonArgs;
+};
+
+}  // namespace Brevant::Scenes::TeamEdit

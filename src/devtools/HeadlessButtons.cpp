@@ -15,7 +15,7 @@
 #include "foundation/time/ServerTime.h"
 #include "player/DataManager.h"
 #include "puzzle/view/popup/UIPopupEncoreConfirm.h"
-#include "scenes/events/UIEventMacaronController.h"
+#include "scenes/events/shared/UIEventMacaronController.h"
 #include "scenes/events/shared/UIEventMacaronView.h"
 #include "scenes/events/shared/UIPopupEventChanceStartConfirmController.h"
 #include "scenes/pregame/ScenePreGameController.h"

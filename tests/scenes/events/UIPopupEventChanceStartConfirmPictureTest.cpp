@@ -5,7 +5,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "player/DataManager.h"
-#include "scenes/events/UIEventMacaronController.h"
+#include "scenes/events/shared/UIEventMacaronController.h"
 #include "scenes/events/shared/UIEventMacaronView.h"
 #include "scenes/events/shared/UIPopupEventChanceStartConfirmController.h"
 #include "scenes/pregame/PreGamePictureWindow.h"

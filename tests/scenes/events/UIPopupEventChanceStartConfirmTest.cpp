@@ -10,7 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/time/DateTimeExtension.h"
 #include "player/DataManager.h"
-#include "scenes/events/UIEventMacaronController.h"
+#include "scenes/events/shared/UIEventMacaronController.h"
 #include "scenes/events/shared/UIEventMacaronView.h"
 #include "scenes/events/shared/UIPopupEventChanceStartConfirmController.h"
 #include "scenes/events/shared/UIPopupEventChanceStartConfirmView.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextWidget.h"
-#include "scenes/events/UIEventMacaronController.h"
+#include "scenes/events/shared/UIEventMacaronController.h"
 #include "scenes/events/shared/UIEventMacaronView.h"
 #include "ui/common/PopupTemplateParts.h"
 #include "ui/widgets/UIButton.h"

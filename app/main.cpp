@@ -22,6 +22,7 @@
 #include "engine/core/Settings.h"
 #include "engine/device/ApplicationFolders.h"
 #include "engine/loop/Application.h"
+#include "engine/loop/FrameDrawing.h"
 #include "engine/loop/FramePacer.h"
 #include "engine/loop/FrameTimes.h"
 #include "engine/loop/Loop.h"
@@ -38,6 +39,7 @@ namespace {
 
 // Writes the picture of the frame being finished to path as a PNG, once.
 void screenshotAtEndOfFrame(const std::string& path) {
+    Engine::FrameDrawing::AskForThisFrame();
     auto taken = std::make_shared<bool>(false);
     Engine::Loop::AddHook(Engine::FramePhase::EndOfFrame, [path, taken] {
         if (*taken) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Session.h"
+#include "engine/loop/FrameDrawing.h"
 #include "engine/loop/Loop.h"
 #include "engine/loop/Time.h"
 #include "engine/render/ScreenCapture.h"
@@ -80,6 +81,8 @@ ScreenTour* ScreenTour::Start(std::string folder) {
     // Elapsed times (the hearts' recovery, the server clock between two answers) follow the frames, not
     // the machine's speed.
     Engine::MonotonicClock::FreezeForTests();
+    // Nobody watches a tour frame by frame: only the frames whose pictures are taken are drawn.
+    Engine::FrameDrawing::OnlyWhenAsked(true);
     Engine::Loop::AddHook(Engine::FramePhase::Input,
                           [] { Engine::MonotonicClock::AdvanceForTests(Engine::Time::UnscaledDeltaTime()); });
     Engine::Loop::AddHook(Engine::FramePhase::EndOfFrame, [] {
@@ -142,6 +145,7 @@ void ScreenTour::Take(const std::string& name) {
     }
     names.insert(name);
     pending.push_back((std::filesystem::path(folder) / (name + ".png")).string());
+    Engine::FrameDrawing::AskForThisFrame();
 }
 
 void ScreenTour::writePending() {

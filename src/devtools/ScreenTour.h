@@ -14,7 +14,7 @@ namespace Brevant::Support {
 // first time holds the act until it has shown the same for SettleFrames frames with no popup moving, and
 // its picture is taken at the end of that frame, before the act lands. The boot's logo, which the player
 // does not act on, is taken once it has settled by itself. The run steps fixed frames, so each screen's
-// picture is the same from run to run.
+// picture is the same from run to run, and draws only the frames whose pictures it takes.
 class ScreenTour : public Engine::Component {
 public:
     static constexpr int SettleFrames = 40;

@@ -13,6 +13,7 @@
 #include "engine/core/Session.h"
 #include "engine/events/PointerEvents.h"
 #include "engine/layout/LayoutPass.h"
+#include "engine/loop/FrameDrawing.h"
 #include "engine/loop/FrameTimes.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -119,13 +120,16 @@ void Loop::Step(float deltaSeconds) {
     LayoutPass::Run();
     FramePlacement::BeginEpoch();
     runHooks(s, FramePhase::Layout);
-    if (DrawDevice* device = s.backend->Device()) {
+    const bool draws = FrameDrawing::TakeTurn();
+    if (DrawDevice* device = s.backend->Device(); draws && device) {
         Rendering::DrawFrame(*device);
     }
     RoutineScheduler::RunEndOfFramePass();
     runHooks(s, FramePhase::EndOfFrame);
     world.FlushDestroyed();
-    s.backend->Present();
+    if (draws) {
+        s.backend->Present();
+    }
     runHooks(s, FramePhase::Render);
     FrameTimes::Record(std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
 }

@@ -8,7 +8,8 @@
 namespace Engine {
 
 // Reads the frame's picture back. Called from an end-of-frame routine (or an EndOfFrame hook) it sees
-// the finished frame. Without a drawing backend there is no picture: the capture is filled with the
+// the finished frame, when the frame was drawn: a run that draws only the frames asked for is asked for
+// it first (FrameDrawing::AskForThisFrame). Without a drawing backend there is no picture: the capture is filled with the
 // main camera's background colour (black without one).
 class ScreenCapture {
 public:

@@ -8,6 +8,7 @@
 
 #include "engine/device/ApplicationFolders.h"
 #include "engine/device/DeviceClock.h"
+#include "engine/loop/FrameDrawing.h"
 #include "engine/loop/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/routine/Routine.h"
@@ -41,6 +42,8 @@ Engine::Routine loadAtEndOfFrame(Engine::Rect rect, Screenshot::OnLoad onLoad) {
 }  // namespace
 
 void Screenshot::Load(const Engine::Rect& rect, OnLoad onLoad) {
+    // The picture is this frame's, which a run that draws only the frames asked for draws too.
+    Engine::FrameDrawing::AskForThisFrame();
     Core::Manager::CoroutineManager::Coroutine(loadAtEndOfFrame(rect, std::move(onLoad)));
 }
 

@@ -12,6 +12,7 @@
 #include "assets/AssetManager.h"
 #include "assets/loaders/AssetLoadManager.h"
 #include "assets/loaders/AssetPackageCache.h"
+#include "assets/loaders/catalog/EventPlayGuideImage.h"
 #include "assets/loaders/catalog/OpenNoticeTexture.h"
 #include "assets/loaders/catalog/PreGameBgObject.h"
 #include "assets/loaders/catalog/PuzzleCharactorFaceTextures.h"
@@ -75,16 +76,18 @@ public:
     bool missing = false;
     // Names answered with nothing, the others with an asset.
     std::vector<std::string> missingNames;
+    // The colour of the pictures it makes up.
+    Engine::Color32 fill{0, 0, 0, 0};
 
 private:
-    static typename Loader::Asset made() {
+    typename Loader::Asset made() const {
         using Asset = typename Loader::Asset;
         if constexpr (std::is_same_v<Asset, std::shared_ptr<Engine::Template>>) {
             return std::make_shared<Engine::Template>("asset", [](Engine::SceneObject&) {});
         } else if constexpr (std::is_same_v<Asset, std::shared_ptr<Engine::Texture>>) {
-            return std::make_shared<Engine::Texture>(4, 4);
+            return std::make_shared<Engine::Texture>(4, 4, fill);
         } else {
-            auto texture = std::make_shared<Engine::Texture>(4, 4);
+            auto texture = std::make_shared<Engine::Texture>(4, 4, fill);
             return Asset{std::make_shared<Engine::Sprite>(texture, Engine::Rect{0, 0, 4, 4})};
         }
     }
@@ -171,6 +174,7 @@ protected:
         answering<PreGameBgObject>(*holder);
         notices = answering<OpenNoticeTexture>(*holder);
         sprawl = answering<Sprawl3DObject>(*holder);
+        guides = answering<EventPlayGuideImage>(*holder);
         holder->AddComponent<AssetManager>()->Init();
     }
 
@@ -288,6 +292,7 @@ protected:
     AnsweringLoader<Brevant::Core::Manager::Sprawl3DObject>* sprawl = nullptr;
     AnsweringLoader<Brevant::Core::Manager::PuzzleCharactorOutlineTexture>* outline = nullptr;
     AnsweringLoader<Brevant::Core::Manager::OpenNoticeTexture>* notices = nullptr;
+    AnsweringLoader<Brevant::Core::Manager::EventPlayGuideImage>* guides = nullptr;
 };
 
 }  // namespace PreGameTests

@@ -18,9 +18,6 @@
 #include "scenes/home/HomePopupTemplates.h"
 #include "scenes/home/SceneHomeController.h"
 #include "scenes/pregame/UIPopupHartBoostController.h"
-#include "scenes/pregame/helpers/UIHelperListElement.h"
-#include "scenes/pregame/helpers/UIPopupHelperFilterController.h"
-#include "scenes/pregame/helpers/UIPopupHelperListController.h"
 #include "scenes/result/SceneGameResultController.h"
 #include "scenes/tutorial/TutorialManager.h"
 #include "ui/dialogs/UIDialogOpenNotice.h"
@@ -94,16 +91,6 @@ bool addDialogs(std::vector<UI::UIButton*>& candidates, const HeadlessButtons::C
     return !hearts.empty() || encore || !notices.empty() || !UI::UIPopupHelp::Shown().empty();
 }
 
-// The button of that name on or under the part, the first in the tree's order.
-UI::UIButton* namedButton(Engine::Component& part, const std::string& name) {
-    for (UI::UIButton* button : part.GetSceneObject()->GetComponentsInChildren<UI::UIButton>()) {
-        if (button->GetSceneObject()->Name() == name) {
-            return button;
-        }
-    }
-    return nullptr;
-}
-
 void addPreGame(std::vector<UI::UIButton*>& candidates, const HeadlessButtons::Choices& choices) {
     using App::PreGame::ScenePreGameView;
     auto* preGame = Engine::SceneObject::FindComponentOfType<App::PreGame::ScenePreGameController>();
@@ -114,10 +101,6 @@ void addPreGame(std::vector<UI::UIButton*>& candidates, const HeadlessButtons::C
     if (view.CenterBtnType() == ScenePreGameView::CenterButtonType::start && !choices.itemPicked &&
         view.boostItemView && !view.boostItemView->itemList.empty() && view.boostItemView->itemList.front()) {
         candidates.push_back(view.boostItemView->itemList.front()->imageButton.Get());
-    }
-    if (choices.helperStep == HeadlessButtons::HelperStep::OpenList && choices.itemPicked &&
-        preGame->teamListBlock) {
-        candidates.push_back(namedButton(*preGame->teamListBlock->GetTransform(), "HelperSlot"));
     }
     candidates.push_back(view.startButton.Get());
     candidates.push_back(view.challengeButton.Get());
@@ -184,32 +167,10 @@ bool HeadlessButtons::IsBoostItem(const UI::UIButton& button) {
     return false;
 }
 
-UI::UIButton* HeadlessButtons::helperStepButton(const Choices& choices) {
-    auto* list = Engine::SceneObject::FindComponentOfType<App::PreGame::UIPopupHelperListController>();
-    if (!list || list->state != UI::UIControllerBase::State::Open) {
-        return nullptr;
-    }
-    auto* filter = Engine::SceneObject::FindComponentOfType<App::PreGame::UIPopupHelperFilterController>();
-    switch (choices.helperStep) {
-        case HelperStep::OpenFilter:
-            return filter ? nullptr : namedButton(*list, "Filter");
-        case HelperStep::Decide:
-            return filter ? namedButton(*filter, "Filter") : nullptr;
-        case HelperStep::Choose: {
-            const auto rows = list->GetSceneObject()->GetComponentsInChildren<App::PreGame::UIHelperListElement>();
-            return !filter && !rows.empty() && rows.front()->Helper() && rows.front()->Icon()
-                       ? rows.front()->Icon()->button.Get()
-                       : nullptr;
-        }
-        default:
-            return nullptr;
-    }
-}
-
 // The buttons a player would look at, front-most first, and whether the result screen shows under them.
 std::vector<UI::UIButton*> HeadlessButtons::candidates(const Choices& choices, bool& result) {
     // While a popup is open, what lies under it waits: a tap there could open another.
-    std::vector<UI::UIButton*> buttons{helperStepButton(choices)};
+    std::vector<UI::UIButton*> buttons;
     const bool popupOpen = addDialogs(buttons, choices);
     result = !popupOpen && Engine::SceneObject::FindComponentOfType<Scenes::GameResult::SceneGameResultController>();
     if (!popupOpen) {
@@ -232,10 +193,7 @@ std::optional<HeadlessButtons::Target> HeadlessButtons::Next(const Choices& choi
     bool result = false;
     for (UI::UIButton* button : candidates(choices, result)) {
         if (const std::optional<Engine::Vec2> at = Reachable(*button)) {
-            const bool onWay = button == helperStepButton(choices) ||
-                               (choices.helperStep == HelperStep::OpenList &&
-                                button->GetSceneObject()->Name() == "HelperSlot");
-            return Target{button, *at, button->GetSceneObject()->Name(), onWay};
+            return Target{button, *at, button->GetSceneObject()->Name()};
         }
     }
     if (result) {

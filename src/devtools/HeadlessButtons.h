@@ -12,32 +12,25 @@ class UIButton;
 
 namespace Brevant::Support {
 
-// What a player taps next on the screen showing, front-most first: the helper list's step, a dialog's
-// answer (the encore offer's as told, an opening notice's close), the title's start, the button the
-// tutorial's arrow points at, Home's play button when told to play from there, the pre-game's way to a
-// play (the heart popup's start, one boost item, the lent member's slot, the start, the challenge), and the result pages' closes, else the result screen's middle, which closes a
+// What a player taps next on the screen showing, front-most first: a dialog's answer (the encore offer's
+// as told, an opening notice's close), the title's start, the button the tutorial's arrow points at, Home's play button when told to play from there, the pre-game's way to a play (the heart popup's start, one boost item, the
+// start, the challenge), and the result pages' closes, else the result screen's middle, which closes a
 // page that waits for a touch anywhere. Only a button a finger would reach counts: active, interactable,
 // and with nothing lying over its middle.
 class HeadlessButtons {
 public:
-    // The way through the helper list that a pre-game visit takes once, in the start menu with its item
-    // on: the lent member's slot, the list's filter, the filter's decision, then the list's first helper.
-    enum class HelperStep { OpenList, OpenFilter, Decide, Choose, Done };
     struct Choices {
         bool takeEncore = true;
         // The pre-game's boost strip needs no tap on this visit: an item is on, or taps are given up.
         bool itemPicked = false;
         // A play is still to be made and nothing else opens the pre-game from Home.
         bool playFromHome = false;
-        HelperStep helperStep = HelperStep::Done;
     };
     struct Target {
         // None for a touch on the screen itself.
         UI::UIButton* button = nullptr;
         Engine::Vec2 at;
         std::string name;
-        // The tap takes the helper list's way a step on.
-        bool helperStep = false;
     };
 
     static std::optional<Target> Next(const Choices& choices);
@@ -52,8 +45,6 @@ public:
 
 private:
     static std::vector<UI::UIButton*> candidates(const Choices& choices, bool& result);
-    // The button of the helper list's step, none when the step's screen is not showing.
-    static UI::UIButton* helperStepButton(const Choices& choices);
 };
 
 }  // namespace Brevant::Support

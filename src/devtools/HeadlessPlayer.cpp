@@ -1,6 +1,5 @@
 #include "devtools/HeadlessPlayer.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -219,9 +218,6 @@ bool HeadlessPlayer::tapButtons() {
     if (target->button && HeadlessButtons::IsBoostItem(*target->button)) {
         ++itemTaps;
     }
-    if (target->helperStep) {
-        ++helperSteps;
-    }
     auto* preGame = Engine::SceneObject::FindComponentOfType<App::PreGame::ScenePreGameController>();
     if (preGame && preGame->view && target->button == preGame->view->startButton.Get()) {
         Engine::Log::Info("The headless player starts with " + selectionText(*preGame));
@@ -255,10 +251,8 @@ HeadlessButtons::Choices HeadlessPlayer::choices() const {
     const bool itemOn = stripBuilt && preGame->Logic().SelectPuzzleItem.IsSelectedItems();
     // Home's play button is tapped only while a play of the run's count is still to be made.
     const bool playsLeft = options.quitAfterPlays > 0 && playsEnded < options.quitAfterPlays;
-    const auto helperStep = static_cast<HeadlessButtons::HelperStep>(
-        std::min(helperSteps, static_cast<int>(HeadlessButtons::HelperStep::Done)));
     return {options.takeEncore && !encoreTaken, itemOn || itemTaps >= MaxItemTaps,
-            options.playFromHome && playsLeft, helperStep};
+            options.playFromHome && playsLeft};
 }
 
 // A tour takes the screen before the player acts on it.
@@ -298,7 +292,6 @@ void HeadlessPlayer::noteArrivals() {
         scoreTold = false;
     } else if (scene == "pre-game") {
         itemTaps = 0;
-        helperSteps = 0;
     }
     if (afterPlay) {
         ++playsEnded;

@@ -19,8 +19,7 @@ namespace Brevant::Support {
 
 // Stands in for the player of a run without a screen. Through pointer events, as a finger would, it taps what
 // a player taps (HeadlessButtons): through the title and its dialogs into the game, in the pre-game one boost
-// item, the helper list with its filter (choosing the list's first helper), the challenge, the start and the
-// hearts' start (keeping the team), the
+// item, the challenge, the start and the hearts' start (keeping the drawn lent member and the team), the
 // encore's answer (yes at most once a play, when told to take it), and every result page's close back to the
 // pre-game. Asked for a name, it types StandInName into the entry once. In a play, every PieceTapFrames
 // frames of play, counted from the play's first so that a play runs alike at fixed frames, it presses a
@@ -95,8 +94,6 @@ private:
     // What the page showing says, as last seen.
     std::string pageWords;
     int itemTaps = 0;
-    // The steps taken on the helper list's way this pre-game visit (HeadlessButtons::HelperStep).
-    int helperSteps = 0;
     Engine::Ref<UI::UIDialogInputName> namedEntry;
     bool encoreTaken = false;
     std::int64_t playFrames = 0;

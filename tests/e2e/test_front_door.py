@@ -401,13 +401,6 @@ class FrontDoorTest(unittest.TestCase):
         self.assertEqual(from_prepare.count(COUNTDOWN), 1, asked)
         heart_starts = [tap for tap in self.after(lines, "The headless player taps ") if tap == "Start"]
         self.assertEqual(heart_starts, ["Start"], "one heart popup, started once")
-        # Before the start the stand-in player opens the helper list from the lent member's slot, its filter,
-        # decides the filter and takes the list's first helper, the stand-in lender.
-        taps = self.after(lines, "The headless player taps ")
-        self.assertEqual([tap for tap in taps if tap in ("HelperSlot", "Filter")], ["HelperSlot", "Filter", "Filter"],
-                         log)
-        self.assertEqual(self.after(lines, "The headless player starts with ")[-1].split(", ", 1)[1],
-                         "lent member 20002201 of player 900001", log)
 
     def test_two_mission_plays_in_a_row_the_second_starting_from_what_the_first_earned(self):
         """A fresh account's first mission play clears its mission, which the missions page shows cleared with

@@ -384,6 +384,12 @@ class Players:
                         self._db.execute("INSERT OR REPLACE INTO card_deck VALUES (?, ?, ?, ?, ?)",
                                          place + (entry["card"],))
 
+    def owns(self, user_id, member_id):
+        """Whether an account of that id is stored and owns the member; asking makes no account."""
+        with self._lock:
+            return self._db.execute("SELECT 1 FROM member WHERE user_id = ? AND member_id = ?",
+                                    (user_id, member_id)).fetchone() is not None
+
     def helper(self, user_id):
         """The member the account lends to other players: the one it chose, else its first."""
         with self._lock:

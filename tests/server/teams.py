@@ -20,6 +20,12 @@ Paths:
   /api/team_formation/get_helper_member         -> the member lent: the one chosen, else the lowest id owned
   /api/team_formation/set_helper_member         payload {"memberId"} -> {"setHelperMember": true}; a member
                                                 not owned is refused with NOT_OWNED
+  /api/profile/select_member_profile           payload {"userId", "memberId"} -> {"selectMemberProfile": the
+                                                member of another player as the team formation lists it,
+                                                with its center skill's level and lent count}: the
+                                                stand-in lender's member at its level (plays.py), or a
+                                                stored account's; a member its player does not own is
+                                                refused with NOT_OWNED
   /api/team_formation/limit_break_member_level  payload {"memberId"} -> {"limitBreakMemberLevel": the new
                                                 cap}; a member at its cap breaks it for the cap level's
                                                 gold (rules/member_growth.py) as far as the player's rank
@@ -31,6 +37,7 @@ Paths:
 """
 
 import progress
+from plays import STAND_IN_LENDER
 from players import GOLD_SHORT, NOT_OWNED, REQUEST_VALIDATION_ERROR, RequestError, int_field, payload_of, serve_paths
 from rules import master_rows, member_growth, user_rank
 
@@ -63,10 +70,30 @@ class Teams:
             "cardDeck": self._players.card_deck(user_id)}}
 
     def _member_record(self, db, user_id, member_id, level, experience):
-        breaks = progress.limit_breaks(db, user_id, member_id)
+        return self._record(member_id, level, experience, progress.limit_breaks(db, user_id, member_id))
+
+    def _record(self, member_id, level, experience, breaks):
         cap = member_growth.level_cap(self._table.caps, breaks)
         return {"memberId": member_id, "memberLevel": level, "memberLimitBreak": breaks, "experience": experience,
                 "limitLevel": cap, "nextExperience": self._table.levels[min(level + 1, cap)]}
+
+    def member_profile(self, container, request):
+        self._api.user(container, request)
+        payload = payload_of(container)
+        owner = int_field(payload, "userId")
+        member_id = int_field(payload, "memberId")
+        if owner == STAND_IN_LENDER["userId"] and member_id == STAND_IN_LENDER["memberId"]:
+            level = STAND_IN_LENDER["memberLevel"]
+            record = self._record(member_id, level, self._table.levels[level], 0)
+            skill = STAND_IN_LENDER["skillActiveLevel"]
+        elif self._players.owns(owner, member_id):
+            with self._players.transaction(owner) as db:
+                record = self._member_record(db, owner, member_id, *progress.member(db, owner, member_id))
+            skill = 1
+        else:
+            raise RequestError(NOT_OWNED, "memberId", "player %d owns no member %d" % (owner, member_id))
+        return {"selectMemberProfile": dict(record, skillActiveLevel=skill, skillActiveExperience=0,
+                                            skillActiveComa=0, lentCount=0)}
 
     def break_limit(self, container, request):
         user_id = self._api.user(container, request)
@@ -154,4 +181,5 @@ def register(router, commands, context):
                           ("/api/team_formation/change_team_name", teams.change_name),
                           ("/api/team_formation/get_helper_member", teams.get_helper),
                           ("/api/team_formation/set_helper_member", teams.set_helper),
-                          ("/api/team_formation/limit_break_member_level", teams.break_limit)))
+                          ("/api/team_formation/limit_break_member_level", teams.break_limit),
+                          ("/api/profile/select_member_profile", teams.member_profile)))

@@ -121,6 +121,29 @@ class TeamsTest(PlayerDataFixture):
         self.assertEqual(self.call(self.teams.get_helper, session="s2")["payload"]["getHelperMember"]
                          ["supportDataId"], 20001201)
 
+    def test_another_players_member_is_answered_as_its_player_keeps_it(self):
+        def profile(user_id, member_id, session="s1"):
+            return self.call(self.teams.member_profile, {"userId": user_id, "memberId": member_id},
+                             session)["payload"]["selectMemberProfile"]
+        lender = profile(plays.STAND_IN_LENDER["userId"], plays.STAND_IN_LENDER["memberId"])
+        self.assertEqual((lender["memberId"], lender["memberLevel"], lender["skillActiveLevel"]),
+                         (plays.STAND_IN_LENDER["memberId"], plays.STAND_IN_LENDER["memberLevel"],
+                          plays.STAND_IN_LENDER["skillActiveLevel"]))
+        self.assertLessEqual(lender["experience"], lender["nextExperience"])
+        # The second account, asked by the first, as its team formation lists it.
+        self.call(self.teams.formation, session="s2")
+        listed = next(m for m in self.formation("s2")["member"] if m["memberId"] == SAMPLE_TEAM[1])
+        answered = profile(100002, SAMPLE_TEAM[1])
+        self.assertEqual({key: answered[key] for key in listed}, listed)
+        cases = [("the lender's other member", plays.STAND_IN_LENDER["userId"], SAMPLE_TEAM[0]),
+                 ("a member the account lacks", 100002, 20001100),
+                 ("a player the server does not know", 123456, SAMPLE_TEAM[0])]
+        for name, user_id, member_id in cases:
+            with self.subTest(name):
+                self.assertEqual(self.error_code(self.teams.member_profile,
+                                                 {"userId": user_id, "memberId": member_id}), players.NOT_OWNED)
+        self.assertEqual(self.store.owns(123456, SAMPLE_TEAM[0]), False, "asking made no account")
+
 
 class LimitBreakTest(PlayerDataFixture):
     LEADER = SAMPLE_TEAM[0]

@@ -12,6 +12,7 @@
 #include "engine/ui/TextWidget.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/navigation/MCSceneAssets.h"
+#include "scenes/cards/shared/UIInfomationMainTemplate.h"
 #include "scenes/events/shared/UIEventMacaronTemplate.h"
 #include "scenes/events/shared/UIPopupEventChanceStartConfirmTemplate.h"
 #include "scenes/pregame/ScenePreGameController.h"
@@ -39,6 +40,7 @@
 #include "scenes/pregame/team/ScenePreGameTeamListController.h"
 #include "scenes/pregame/team/TeamEditSlideAreaView.h"
 #include "scenes/pregame/touch/TouchEventSender.h"
+#include "ui/common/EventPlayGuideTemplate.h"
 #include "ui/common/PopupTemplateParts.h"
 #include "ui/popup/PopUpAnimeParameter.h"
 #include "ui/widgets/LongPressEventTrigger.h"
@@ -362,6 +364,13 @@ void ScenePreGameBuilder::Build() {
     events->DirectoryName = Scenes::Events::UIEventMacaronTemplate::Directory;
     events->Assets = {Scenes::Events::UIEventMacaronTemplate::Make(),
                       Scenes::Events::UIPopupEventChanceStartConfirmTemplate::Make()};
+    auto* dialogs = child("PreGameDialogAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
+    dialogs->DirectoryName = "PreGameScene";
+    dialogs->Assets = {UI::EventPlayGuideTemplate::Make()};
+    // The member information of the team stage's and the helper list's long presses.
+    auto* memberInfo = child("MemberInfoAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
+    memberInfo->DirectoryName = UI::MemberInfomation::UIInfomationMainTemplate::Directory;
+    memberInfo->Assets = {UI::MemberInfomation::UIInfomationMainTemplate::Make()};
 
     auto* controller = root->AddComponent<ScenePreGameController>();
     auto* background = child("StageBgView", root)->AddComponent<StageBgView>();

@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
+#include "scenes/cards/shared/UIInfomationMainTemplate.h"
 #include "scenes/pregame/shared/UIPopupScoreRewardTemplate.h"
 #include "scenes/result/events/EventResultTemplates.h"
 #include "scenes/result/expgain/UIExpGainMemberController.h"
@@ -22,6 +23,7 @@
 #include "ui/common/ScreenCanvas.h"
 #include "ui/popup/UIPopupInner.h"
 #include "ui/touch/UITouchCheck.h"
+#include "ui/widgets/LongPressEventTrigger.h"
 #include "ui/widgets/UIButton.h"
 
 namespace Brevant::Scenes::GameResult {
@@ -228,6 +230,19 @@ void buildFollow(Engine::SceneObject& root) {
     element->clothesImage = block("Clothes", picture->GetTransform(), 80.0f, 80.0f, BarColor)
                                 ->GetComponent<Engine::ImageWidget>();
     view->helperIcon = element;
+    // A tap and a press held long open the lent member's information alike; the release that ends a
+    // long press is no tap.
+    auto* touch = picture->AddComponent<UI::LongPressEventTrigger>();
+    touch->On(Engine::PointerEventKind::Click, [self](Engine::PointerEventData&) {
+        if (self) {
+            self->OnClickCharaIcon();
+        }
+    });
+    touch->onLongPress.Connect([self] {
+        if (self) {
+            self->OnLongPressCharaIcon();
+        }
+    });
     view->helperLevel = label("Level", panel);
     view->textSkilLevel = label("SkillLevel", panel);
     view->textSkilDescription = label("SkillName", panel);
@@ -295,7 +310,8 @@ std::vector<std::shared_ptr<Engine::Asset>> ResultPageTemplates::Pages() {
 }
 
 std::vector<std::shared_ptr<Engine::Asset>> ResultPageTemplates::MemberInfo() {
-    return {std::make_shared<Engine::Template>("UIPopupMemberNewVoice", buildNewVoice)};
+    return {std::make_shared<Engine::Template>("UIPopupMemberNewVoice", buildNewVoice),
+            UI::MemberInfomation::UIInfomationMainTemplate::Make()};
 }
 
 }  // namespace Brevant::Scenes::GameResult

@@ -7,8 +7,8 @@
 
 namespace Brevant::Scenes::GameResult {
 
-// The object templates of the result pages ("GameResult/...") and of the new-voice popup
-// ("Common/MemberInfomation/..."), each laid out for the reference portrait screen.
+// The object templates of the result pages ("GameResult/...") and of the new-voice popup and the member
+// information panel ("Common/MemberInfomation/..."), each laid out for the reference portrait screen.
 class ResultPageTemplates {
 public:
     static constexpr const char* PagesDirectory = "GameResult";

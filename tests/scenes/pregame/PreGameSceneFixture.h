@@ -12,6 +12,7 @@
 #include "assets/AssetManager.h"
 #include "assets/loaders/AssetLoadManager.h"
 #include "assets/loaders/AssetPackageCache.h"
+#include "assets/loaders/catalog/EventPlayGuideImage.h"
 #include "assets/loaders/catalog/OpenNoticeTexture.h"
 #include "assets/loaders/catalog/PreGameBgObject.h"
 #include "assets/loaders/catalog/PuzzleCharactorFaceTextures.h"
@@ -33,6 +34,7 @@
 #include "network/TitleDialogs.h"
 #include "player/DataManager.h"
 #include "player/Helpers.h"
+#include "player/prefs/EventHelp.h"
 #include "player/teams/Units.h"
 #include "scenes/SceneArrivals.h"
 #include "scenes/home/HomeVisits.h"
@@ -42,6 +44,7 @@
 #include "scenes/pregame/field/FieldMissions.h"
 #include "scenes/pregame/field/MissionFieldController.h"
 #include "services/ServiceFixture.h"
+#include "storage/kvs/KvsManager.h"
 #include "storage/master/EventMasters.h"
 #include "services/contentopen/ContentOpenRecord.h"
 #include "storage/master/MasterDBManager.h"
@@ -76,16 +79,18 @@ public:
     bool missing = false;
     // Names answered with nothing, the others with an asset.
     std::vector<std::string> missingNames;
+    // The colour of the pictures it makes up.
+    Engine::Color32 fill{0, 0, 0, 0};
 
 private:
-    static typename Loader::Asset made() {
+    typename Loader::Asset made() const {
         using Asset = typename Loader::Asset;
         if constexpr (std::is_same_v<Asset, std::shared_ptr<Engine::Template>>) {
             return std::make_shared<Engine::Template>("asset", [](Engine::SceneObject&) {});
         } else if constexpr (std::is_same_v<Asset, std::shared_ptr<Engine::Texture>>) {
-            return std::make_shared<Engine::Texture>(4, 4);
+            return std::make_shared<Engine::Texture>(4, 4, fill);
         } else {
-            auto texture = std::make_shared<Engine::Texture>(4, 4);
+            auto texture = std::make_shared<Engine::Texture>(4, 4, fill);
             return Asset{std::make_shared<Engine::Sprite>(texture, Engine::Rect{0, 0, 4, 4})};
         }
     }
@@ -172,6 +177,7 @@ protected:
         answering<PreGameBgObject>(*holder);
         notices = answering<OpenNoticeTexture>(*holder);
         sprawl = answering<Sprawl3DObject>(*holder);
+        guides = answering<EventPlayGuideImage>(*holder);
         holder->AddComponent<AssetManager>()->Init();
     }
 
@@ -232,15 +238,20 @@ protected:
         ASSERT_TRUE(until([&table] { return table.GetCount() >= 1; }));
     }
 
-    // The macaron event 7, whose collectible is komaName, running from long ago until end.
-    static void macaronEvent(const std::string& komaName, Solvane::DateTime end = farAhead) {
+    // The event 7, a macaron event whose collectible is komaName unless told another type, running from
+    // long ago until end. Its play guide was read on an earlier visit.
+    static void macaronEvent(const std::string& komaName = "star drop", Solvane::DateTime end = farAhead,
+                             std::int32_t eventType = 1) {
         auto event = std::make_shared<Brevant::Data::TypeMap::MasterData::EventCycleMst>();
         event->eventId = 7;
-        event->eventType = 1;
+        event->eventType = eventType;
         event->komaName = komaName;
         event->eventStartTime = longAgo;
         event->eventEndTime = end;
         data().SetEventCycleMst(event);
+        Brevant::App::ClientData::Prefs::EventHelp seen;
+        seen.lastEventId = event->eventId;
+        Brevant::Core::Manager::KvsManager::Instance().SetData(seen);
     }
 
     static std::shared_ptr<Brevant::App::ClientData::Music> stage(std::int32_t id = 101) {
@@ -300,6 +311,7 @@ protected:
     AnsweringLoader<Brevant::Core::Manager::Sprawl3DObject>* sprawl = nullptr;
     AnsweringLoader<Brevant::Core::Manager::PuzzleCharactorOutlineTexture>* outline = nullptr;
     AnsweringLoader<Brevant::Core::Manager::OpenNoticeTexture>* notices = nullptr;
+    AnsweringLoader<Brevant::Core::Manager::EventPlayGuideImage>* guides = nullptr;
 };
 
 }  // namespace PreGameTests

@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "player/DataManager.h"
+#include "player/prefs/EventHelp.h"
 #include "scenes/SceneArrivals.h"
 #include "scenes/cards/shared/UIMemberInfomationController.h"
 #include "scenes/draws/SceneGachaController.h"
@@ -32,7 +33,10 @@
 #include "scenes/pregame/panel/UIPreGameController.h"
 #include "storage/master/EventMasters.h"
 #include "storage/master/MemberMasterTables.h"
+#include "storage/kvs/KvsManager.h"
 #include "storage/records/LocalDBManager.h"
+#include "ui/dialogs/UIDialogEventPlayGuide.h"
+#include "ui/popup/UIPopupFramePrefab.h"
 #include "ui/widgets/SceneChange.h"
 
 namespace {
@@ -108,6 +112,21 @@ protected:
         return *controller.Logic().SelectPuzzleItem.HasItems()[index];
     }
 
+    // The frame showing the title, once it is there; none when none comes.
+    static Brevant::UI::UIPopupFramePrefab* frameTitled(const std::string& title, int frames = 600) {
+        Brevant::UI::UIPopupFramePrefab* found = nullptr;
+        until(
+            [&] {
+                for (auto* frame : Dialogs()) {
+                    if (frame->TitleText() == title) {
+                        found = frame;
+                    }
+                }
+                return found != nullptr;
+            },
+            frames);
+        return found;
+    }
     static std::shared_ptr<PreGameArgs> macaronArgs() {
         return PreGameArgs::CreateEventPage(stage(), nullptr, GameMode::Macaron, nullptr, false);
     }
@@ -224,7 +243,7 @@ TEST_F(ScenePreGameHooksTest, ALongPressOnAHelperShowsItsMemberAfterTheFade) {
     EXPECT_FALSE(panel->ButtonsEnabled());
     // The long press chose nobody.
     EXPECT_EQ(list->context().CurrentHelper, nullptr);
-    panel->Close();
+    panel->OnClickClose();
     EXPECT_TRUE(until(
         [] { return Engine::SceneObject::FindComponentsOfType<UIMemberInfomationController>().empty(); }));
 }
@@ -337,11 +356,59 @@ TEST_F(ScenePreGameHooksTest, TheEventDrawOpensTheDrawScreenUnlessTheCurtainIsCl
               nullptr);
 }
 
+TEST_F(ScenePreGameHooksTest, EachEventPageOpensItsPlayGuideAtTheFirstEntryOfTheEventWithItsPagesPictures) {
+    struct Case {
+        const char* name;
+        std::int32_t eventType;
+        std::shared_ptr<PreGameArgs> args;
+        std::vector<std::string> pictures;
+    };
+    const std::vector<Case> cases{
+        {"macaron", 1, macaronArgs(),
+         {"eventplaygudeimage00000007_1", "eventplaygudeimage00000007_2", "eventplaygudeimage00000007_3"}},
+        {"tower", 2, PreGameArgs::CreateTowerEventPage(stage(), nullptr, GameMode::Tower, nullptr, false),
+         {"eventplaygudeimage00000007_1", "eventplaygudeimage00000007_2"}}};
+    const std::string title = Brevant::Localizer::LocalizeUtil::GetString("PreGame_0035");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        macaronEvent("star drop", farAhead, c.eventType);
+        Brevant::App::ClientData::Prefs::EventHelp unseen;
+        Brevant::Core::Manager::KvsManager::Instance().SetData(unseen);
+        guides->asked.clear();
+        ASSERT_NE(open(c.args), nullptr);
+        auto* frame = frameTitled(title);
+        ASSERT_NE(frame, nullptr) << ::testing::PrintToString(DialogTexts());
+        EXPECT_EQ(guides->asked, c.pictures);
+        auto* guide = frame->GetSceneObject()->GetComponentInChildren<Brevant::UI::UIDialogEventPlayGuide>();
+        ASSERT_NE(guide, nullptr);
+        for (std::size_t page = 1; page < c.pictures.size(); ++page) {
+            EXPECT_TRUE(frame->ButtonYes().IsInteractable()) << "Next before the last page";
+            frame->ButtonYes().Press();
+            Engine::Loop::StepFrames(40, 1.0f / 60.0f);
+            EXPECT_EQ(guide->view->center->GetCenterNo(), static_cast<int>(page));
+        }
+        EXPECT_FALSE(frame->ButtonYes().IsInteractable()) << "no Next on the last page";
+        EXPECT_TRUE(frame->ButtonNo().IsInteractable()) << "Back past the first page";
+        frame->BottomClose().Press();
+        ASSERT_TRUE(until([&] {
+            const auto shown = Dialogs();
+            return std::none_of(shown.begin(), shown.end(), [&](auto* f) { return f->TitleText() == title; });
+        }));
+
+        ASSERT_NE(open(c.args), nullptr) << "the same event again";
+        Engine::Loop::StepFrames(30, 1.0f / 60.0f);
+        for (auto* shown : Dialogs()) {
+            EXPECT_NE(shown->TitleText(), title) << "the guide shows once an event";
+        }
+    }
+}
+
 TEST_F(ScenePreGameHooksTest,
        TheMacaronGuideOpensNothingWithoutPagesAndTheDeveloperPanelOnlyInADeveloperBuild) {
     macaronEvent("star drop");
     ScenePreGameController* controller = open(macaronArgs());
     ASSERT_NE(controller, nullptr);
+    controller->uiMacaronController->SetPlayGuidePageList({});
     const auto before = Dialogs().size();
     controller->OnPlayGuide();
     Engine::Loop::StepFrames(3, 1.0f / 60.0f);

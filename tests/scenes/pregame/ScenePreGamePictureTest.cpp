@@ -19,6 +19,7 @@
 #include "support/ReferenceImage.h"
 #include "support/VirtualDisplay.h"
 #include "support/VirtualWindow.h"
+#include "ui/dialogs/UIDialogEventPlayGuide.h"
 #include "ui/popup/UIPopupFramePrefab.h"
 #include "ui/popup/UIPopupFramePrefabBase.h"
 
@@ -96,6 +97,28 @@ TEST_F(ScenePreGamePictureTest, TheHeartPopupOverTheStartMenuWithThreeHeartsHeld
     auto picture = TestSupport::CaptureFrame();
     ASSERT_TRUE(picture);
     EXPECT_TRUE(TestSupport::MatchesReference(*picture, "scenes/references/pregame_start_heart_popup.png"));
+}
+
+TEST_F(ScenePreGamePictureTest, TheMacaronPagesPlayGuideAtTheEventsFirstEntry) {
+    if (!std::filesystem::exists(kFontPath)) {
+        GTEST_SKIP() << "the CJK font is not installed";
+    }
+    auto event = std::make_shared<PreGameTests::DataManager::EventCycleMst>();
+    event->eventId = 101;
+    event->eventType = 1;
+    event->eventStartTime = longAgo;
+    event->eventEndTime = farAhead;
+    data().SetEventCycleMst(event);
+    // The guide's pages in the pink of the sample event's.
+    guides->fill = {253, 226, 228, 255};
+    ASSERT_NE(open(PreGameTests::PreGameArgs::CreateEventPage(stage(), nullptr, PreGameTests::GameMode::Macaron,
+                                                               nullptr, false)),
+              nullptr);
+    ASSERT_TRUE(until([] { return !Engine::SceneObject::FindComponentsOfType<Brevant::UI::UIDialogEventPlayGuide>().empty(); }));
+    Frames(40);
+    auto picture = TestSupport::CaptureFrame();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(TestSupport::MatchesReference(*picture, "scenes/references/pregame_event_play_guide.png"));
 }
 
 }  // namespace ScenePreGamePictures

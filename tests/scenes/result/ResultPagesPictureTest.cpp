@@ -20,6 +20,8 @@
 #include "player/result/Score.h"
 #include "scenes/result/ResultPageTemplates.h"
 #include "scenes/result/expgain/UIExpGainMemberController.h"
+#include "scenes/result/shared/UIPopupMemberNewVoiceController.h"
+#include "scenes/cards/shared/UIMemberInfomationController.h"
 #include "scenes/result/follow/UIFollowController.h"
 #include "scenes/result/itemandscore/UIItemAndScoreController.h"
 #include "scenes/result/shared/UIPopupMemberNewVoiceController.h"
@@ -161,6 +163,14 @@ TEST_F(ResultPagesPictureTest, TheFollowPage) {
     auto* page = Brevant::Scenes::GameResult::Follow::UIFollowController::Create(helper());
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(ShowsAfter(*page, 40, "result_follow.png"));
+}
+
+TEST_F(ResultPagesPictureTest, TheLentMembersInformationOverTheFollowPage) {
+    ASSERT_NE(Brevant::Scenes::GameResult::Follow::UIFollowController::Create(helper()), nullptr);
+    using Brevant::UI::MemberInfomation::UIMemberInfomationController;
+    auto* panel = UIMemberInfomationController::OpenOthers(*member(2001, 30));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(ShowsAfter(*panel, 40, "result_follow_member_information.png"));
 }
 
 TEST_F(ResultPagesPictureTest, TheNewVoicePopup) {

@@ -10,6 +10,7 @@
 #include "foundation/bridges/social/SolvaneSocial.h"
 #include "platform/gameservice/GameService.h"
 #include "platform/gameservice/LocalGameService.h"
+#include "scenes/cards/shared/UIMemberInfomationController.h"
 #include "scenes/events/shared/SceneEventTowerController.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/result/ResultSceneFixture.h"
@@ -20,7 +21,9 @@
 #include "services/result/GameResultRecords.h"
 #include "storage/master/EventMasters.h"
 #include "storage/master/MasterDBManager.h"
+#include "storage/master/MemberMasterTables.h"
 #include "storage/master/MissionMasterTables.h"
+#include "ui/widgets/LongPressEventTrigger.h"
 #include "ui/widgets/UIButton.h"
 
 namespace ResultSceneTests {
@@ -446,6 +449,53 @@ TEST_F(SceneGameResultFlowTest, TheOwnersProfileTakesThePlaceOfTheFollowPageAndI
     Dialogs().back()->BottomClose().Press();
     ASSERT_TRUE(until(arrived, 3000));
     EXPECT_EQ(ArrivalController::arrivals[0].scene, "PreGame");
+}
+
+TEST_F(SceneGameResultFlowTest, TheLentMemberShowsItsInformationOverThePageWhichStaysUntilItsOwnClose) {
+    using Brevant::UI::MemberInfomation::UIMemberInfomationController;
+    using namespace Brevant::Data::TypeMap::MasterData;
+    MemberMst master;
+    master.memberMstId = 2001;
+    master.personalMstId = 101;
+    fill(MemberMasterTables::Current().members, std::vector<MemberMst>{master});
+    answer("/api/profile/select_member_profile", {{"errors", error(6001)}, {"times", 1}});
+    sample("/api/profile/select_member_profile",
+           {{"with", {{"memberId", 2001}, {"memberLevel", 24}}}, {"queue", true}});
+    open(argsOf(resultOf(Mode::Mission, helper(false))));
+    UIFollowController* page = followPage();
+    ASSERT_TRUE(page);
+    // The picture's touches, as its template binds them.
+    auto* touch = page->view->helperIcon->GetSceneObject()->GetComponent<Brevant::UI::LongPressEventTrigger>();
+    ASSERT_NE(touch, nullptr);
+    const auto tap = [touch] {
+        Engine::PointerEventData data;
+        touch->OnPointerClick(data);
+    };
+    const auto panel = [] { return UIMemberInfomationController::Current(); };
+
+    tap();
+    ASSERT_TRUE(until([this] { return !sentPayload("/api/profile/select_member_profile").is_null(); }));
+    EXPECT_EQ(sentPayload("/api/profile/select_member_profile")["userId"], 88);
+    EXPECT_EQ(sentPayload("/api/profile/select_member_profile")["memberId"], 2001);
+    Frames(30);
+    EXPECT_EQ(panel(), nullptr) << "a refused member shows nothing";
+
+    tap();
+    ASSERT_TRUE(until([&] { return panel() != nullptr; }));
+    EXPECT_FALSE(panel()->ButtonsEnabled());
+    EXPECT_EQ(panel()->Shown()->MemberId(), 2001);
+    EXPECT_EQ(panel()->view->textLevel->Text(), "Lv.24");
+    panel()->view->btnClose->Press();
+    ASSERT_TRUE(until([] { return Engine::SceneObject::FindComponentsOfType<UIMemberInfomationController>().empty(); }))
+        << "its end takes the panel away";
+    EXPECT_EQ(Engine::SceneObject::FindComponentOfType<UIFollowController>(), page) << "the page stays";
+    EXPECT_FALSE(arrived());
+
+    touch->onLongPress.Emit();
+    ASSERT_TRUE(until([&] { return panel() != nullptr; }));
+    panel()->OnClickClose();
+    page->OnClickClose();
+    ASSERT_TRUE(until(arrived, 3000));
 }
 
 TEST_F(SceneGameResultFlowTest, InjectedTouchesCarryADecodedEndAnswerToThePreGame) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/SceneObject.h"
+#include "ui/widgets/SceneChange.h"
 
 namespace Brevant::UI::MemberInfomation {
 
@@ -26,17 +27,36 @@ UIMemberInfomationController* UIMemberInfomationController::Create(App::ClientDa
 
 UIMemberInfomationController* UIMemberInfomationController::Create(MemberPtr member, bool buttonsEnabled,
                                                                    Mode, bool) {
-    if (Current()) {
+    if (Current() || !member) {
         return nullptr;
     }
-    auto* panel =
-        Engine::SceneObject::Create("UIInfomationMain")->AddComponent<UIMemberInfomationController>();
+    auto* panel = instantiate<UIMemberInfomationController>(Path, Priority);
+    if (!panel) {
+        return nullptr;
+    }
     panel->member = std::move(member);
     panel->buttonsEnabled = buttonsEnabled;
+    panel->view->Init(*panel->member);
+    SceneChange::Fade(false, nullptr);
     return panel;
 }
 
-void UIMemberInfomationController::Close() {
+UIMemberInfomationController* UIMemberInfomationController::OpenOthers(const App::ClientData::Member& member) {
+    auto* panel = Create(std::make_shared<App::ClientData::Member>(member), false, Mode::Normal, false);
+    if (panel) {
+        panel->EventOnEnd = [self = Engine::Ref<UIMemberInfomationController>(panel)](const MemberPtr&) {
+            if (self) {
+                Engine::Destroy(self->GetSceneObject());
+            }
+        };
+    }
+    return panel;
+}
+
+void UIMemberInfomationController::OnClickClose() {
+    if (closed) {
+        return;
+    }
     closed = true;
     auto onEnd = std::move(EventOnEnd);
     EventOnEnd = nullptr;
@@ -44,6 +64,12 @@ void UIMemberInfomationController::Close() {
     if (onEnd) {
         onEnd(shown);
     }
+}
+
+void UIMemberInfomationController::OnDestroy() {
+    EventOnEnd = nullptr;
+    closed = true;
+    UIController::OnDestroy();
 }
 
 }  // namespace Brevant::UI::MemberInfomation

@@ -76,7 +76,6 @@ SceneEventTowerController* SceneEventTowerController::Open(App::PreGame::UIPreGa
     auto* page = Engine::SceneObject::Create("EventTowerPage")->AddComponent<SceneEventTowerController>();
     page->viewReady = std::move(onViewReady);
     page->onClickGacha = std::move(onClickGacha);
-    page->onViewReady();
     return page;
 }
 

@@ -48,6 +48,11 @@ public:
     // threshold, so each walk stops at the first row past its bound.
     static std::vector<Reward> GetTowerRewardPrefabtList();
 
+protected:
+    // The view is ready once the page has started, so the pre-game holds the page by the time it hears
+    // of it.
+    void OnStart() override { onViewReady(); }
+
 private:
     void onViewReady();
 
@@ -57,7 +62,8 @@ private:
     std::int32_t selectMissionId = 1;
     bool viewStageShown = true;
     bool gachaButtonShown = true;
-    std::vector<std::int32_t> playGuidePages;
+    // The guide's pages the page's template names.
+    std::vector<std::int32_t> playGuidePages{1, 2};
 };
 
 }  // namespace Brevant::Scenes::PreGame::Event::Tower

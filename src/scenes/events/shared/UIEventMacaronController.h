@@ -59,8 +59,9 @@ private:
     App::PreGame::UIPreGameController* gameController = nullptr;
     std::function<void()> onClickGacha;
     bool preparationShown = true;
-    std::vector<std::int32_t> playGuidePages;
-    std::vector<std::int32_t> heartBoostPages;
+    // The guides' pages the page's template names: the event's rules, and the heart boost's one page.
+    std::vector<std::int32_t> playGuidePages{1, 2, 3};
+    std::vector<std::int32_t> heartBoostPages{4};
     App::ClientData::EventMacaronMissions shownMissions;
 };
 

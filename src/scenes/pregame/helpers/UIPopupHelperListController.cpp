@@ -1,6 +1,5 @@
 #include "scenes/pregame/helpers/UIPopupHelperListController.h"
 
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,14 +9,12 @@
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/navigation/MCSceneAssets.h"
-#include "network/wire/DorroResError.h"
 #include "player/DataManager.h"
+#include "scenes/cards/shared/OtherPlayersMember.h"
 #include "scenes/cards/shared/UIMemberInfomationController.h"
 #include "scenes/pregame/helpers/UIHelperListElement.h"
 #include "scenes/pregame/helpers/UIPopupHelperFilterController.h"
-#include "services/calls/profile/ProfileGetMemberService.h"
 #include "ui/popup/UIPopupController.h"
-#include "ui/widgets/SceneChange.h"
 
 namespace Brevant::App::PreGame {
 
@@ -169,30 +166,9 @@ void UIPopupHelperListController::OnClickFilter() {
 }
 
 void UIPopupHelperListController::openMemberInformation(const HelperPtr& helper) {
-    using Data::Service::Profile::ProfileGetMemberService;
-    using Res = Data::TypeMap::Profile::ProfileGetMemberDataRes;
-    if (!helper) {
-        return;
+    if (helper) {
+        UI::MemberInfomation::OtherPlayersMember::Show(helper->UserId(), helper->MemberId());
     }
-    ProfileGetMemberService::GetMemberData(
-        static_cast<std::uint32_t>(helper->UserId()), static_cast<std::uint32_t>(helper->MemberId()),
-        [](ClientData::Member* member) {
-            if (!member) {
-                return;
-            }
-            auto shown = std::make_shared<ClientData::Member>(*member);
-            UI::SceneChange::Fade(true, [shown] {
-                using Panel = UI::MemberInfomation::UIMemberInfomationController;
-                if (auto* panel = Panel::Create(shown, false, Panel::Mode::Normal, false)) {
-                    panel->EventOnEnd = [panelRef = Engine::Ref<Panel>(panel)](const Panel::MemberPtr&) {
-                        if (panelRef) {
-                            Engine::Destroy(panelRef->GetSceneObject());
-                        }
-                    };
-                }
-            });
-        },
-        [](const Solvane::Http::DorroResError&, const std::optional<Res>&) {});
 }
 
 void UIPopupHelperListController::OnDestroy() {

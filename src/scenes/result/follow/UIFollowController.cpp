@@ -5,6 +5,7 @@
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "player/DataManager.h"
+#include "scenes/cards/shared/UIMemberInfomationController.h"
 #include "scenes/friends/shared/ProfileOtherController.h"
 #include "scenes/result/TutorialFirstMission.h"
 #include "services/calls/profile/ProfileService.h"
@@ -84,6 +85,23 @@ void UIFollowController::OnClickUser() {
         [](const auto&, const std::optional<Answer>&) {
             Debug::LogError("UIFollow: the owner's profile failed");
         });
+}
+
+void UIFollowController::OnClickCharaIcon() {
+    openHelperMemberInfomation();
+}
+
+void UIFollowController::OnLongPressCharaIcon() {
+    openHelperMemberInfomation();
+}
+
+void UIFollowController::openHelperMemberInfomation() {
+    if (!model) {
+        return;
+    }
+    context().ApiProfileGetMember(model->UserId(), model->MemberId(), [](const App::ClientData::Member& member) {
+        UI::MemberInfomation::UIMemberInfomationController::OpenOthers(member);
+    });
 }
 
 void UIFollowController::OnClickClose() {

@@ -25,6 +25,10 @@ public:
     // The owner's profile, in place of the page: the page closes first, and ends once the profile has
     // closed, so the result flow goes on.
     void OnClickUser();
+    // A tap or a long press on the lent member: its information panel.
+    void OnClickCharaIcon();
+    void OnLongPressCharaIcon();
+    void openHelperMemberInfomation();
     void OnClickClose();
 
     std::shared_ptr<App::ClientData::Helper> model;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "network/wire/DorroResError.h"
+#include "scenes/cards/shared/OtherPlayersMember.h"
 #include "services/calls/friend/FriendService.h"
 
 namespace Brevant::Scenes::GameResult::Follow {
@@ -34,6 +35,11 @@ void UIFollowLogic::ApiAddFollow(std::int64_t userId, std::function<void(const F
                 onError();
             }
         });
+}
+
+void UIFollowLogic::ApiProfileGetMember(std::int64_t userId, std::int32_t memberId,
+                                        std::function<void(const App::ClientData::Member&)> onFinish) const {
+    UI::MemberInfomation::OtherPlayersMember::Fetch(userId, memberId, std::move(onFinish));
 }
 
 }  // namespace Brevant::Scenes::GameResult::Follow

@@ -130,7 +130,7 @@ TEST_F(PreGamePanelTouchTest, ALongPressOnAMemberOpensItsInformationAndItsCloseR
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->Shown().get(), data().Units.Current().Leader());
     units->positions[0].textLv->SetText("");
-    info->Close();
+    info->OnClickClose();
     EXPECT_EQ(units->positions[0].textLv->Text(),
               "Lv" + std::to_string(data().Units.Current().Leader()->Source()->Level()));
     units->OnLongClickChara(3);

@@ -1,0 +1,65 @@
+#include "scenes/cards/shared/UIInfomationMainTemplate.h"
+
+#include "engine/events/CanvasHitTest.h"
+#include "engine/scene/SceneObject.h"
+#include "scenes/cards/shared/UIMemberInfomationController.h"
+#include "ui/common/PopupTemplateParts.h"
+#include "ui/common/ScreenCanvas.h"
+#include "ui/touch/UITouchCheck.h"
+
+namespace Brevant::UI::MemberInfomation {
+namespace {
+
+constexpr Engine::Color ShadeColor{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Engine::Color PanelColor{0.98f, 0.96f, 0.92f, 1.0f};
+constexpr Engine::Color StandInColor{0.82f, 0.72f, 0.9f, 1.0f};
+constexpr Engine::Color CloseColor{0.35f, 0.45f, 0.7f, 1.0f};
+constexpr Engine::Color SkillColor{0.93f, 0.88f, 0.78f, 1.0f};
+constexpr float Width = 600.0f;
+
+Engine::TextWidget* line(const char* name, Engine::Transform* panel, float y, int size) {
+    return PopupTemplateParts::Text(name, panel, {0.0f, y}, {Width - 60.0f, 48.0f}, size);
+}
+
+void build(Engine::SceneObject& root) {
+    ScreenCanvas::Add(root);
+    root.AddComponent<Engine::CanvasHitTest>();
+    root.AddComponent<UITouchCheck>();
+    auto* view = root.AddComponent<UIInfomationMainView>();
+    auto* controller = root.AddComponent<UIMemberInfomationController>();
+    controller->view = view;
+    PopupTemplateParts::Image("Shade", root.GetTransform(), {}, {750.0f, 1334.0f}, ShadeColor);
+    Engine::Transform* panel =
+        PopupTemplateParts::Image("Panel", root.GetTransform(), {0.0f, 40.0f}, {Width, 860.0f}, PanelColor)
+            ->GetTransform();
+    // The small picture's place shows in the stand-in colour until the picture arrives over it.
+    PopupTemplateParts::Image("SdCharaGround", panel, {0.0f, 250.0f}, {260.0f, 260.0f}, StandInColor);
+    view->sdChara = PopupTemplateParts::Image("SdChara", panel, {0.0f, 250.0f}, {260.0f, 260.0f},
+                                              Engine::Color::White());
+    view->textName = line("Name", panel, 80.0f, 34);
+    view->textClothesName = line("ClothesName", panel, 30.0f, 26);
+    view->textLevel = line("Level", panel, -30.0f, 28);
+    view->textScore = line("Score", panel, -80.0f, 28);
+    view->textExpPercent = line("Exp", panel, -130.0f, 24);
+    PopupTemplateParts::Image("CenterSkillGround", panel, {0.0f, -200.0f}, {Width - 40.0f, 56.0f}, SkillColor);
+    view->textCenterSkill = line("CenterSkill", panel, -200.0f, 26);
+    PopupTemplateParts::Image("SupportSkillGround", panel, {0.0f, -265.0f}, {Width - 40.0f, 56.0f}, SkillColor);
+    view->textSupportSkill = line("SupportSkill", panel, -265.0f, 26);
+    auto* close = PopupTemplateParts::Image("Close", panel, {0.0f, -365.0f}, {260.0f, 80.0f}, CloseColor);
+    PopupTemplateParts::Text("CloseMark", close->GetTransform(), {}, {80.0f, 80.0f}, 44, Engine::Color::White())
+        ->SetText("×");
+    view->btnClose = close->GetSceneObject()->AddComponent<UIButton>();
+    view->btnClose->Clicked.Connect([owner = Engine::Ref<UIMemberInfomationController>(controller)] {
+        if (owner) {
+            owner->OnClickClose();
+        }
+    });
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::Template> UIInfomationMainTemplate::Make() {
+    return std::make_shared<Engine::Template>("UIInfomationMain", build);
+}
+
+}  // namespace Brevant::UI::MemberInfomation

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/ImageWidget.h"
+#include "engine/ui/TextWidget.h"
+#include "player/Member.h"
+#include "ui/dialogs/UIDialogView.h"
+#include "ui/widgets/UIButton.h"
+
+namespace Brevant::UI::MemberInfomation {
+
+// The member information panel's face: the member's small picture, its character and costume names in
+// the character's colour, its level, score and growth, and its two skills by name.
+class UIInfomationMainView : public UIDialogView {
+public:
+    // Fills the panel and starts loading the small picture, which stays hidden until it arrives.
+    void Init(const App::ClientData::Member& member);
+    void UpdateMemberInfo(const App::ClientData::Member& member);
+
+    Engine::Ref<Engine::ImageWidget> sdChara;
+    Engine::Ref<Engine::TextWidget> textName;
+    Engine::Ref<Engine::TextWidget> textClothesName;
+    Engine::Ref<Engine::TextWidget> textLevel;
+    Engine::Ref<Engine::TextWidget> textScore;
+    Engine::Ref<Engine::TextWidget> textExpPercent;
+    Engine::Ref<Engine::TextWidget> textCenterSkill;
+    Engine::Ref<Engine::TextWidget> textSupportSkill;
+    Engine::Ref<UIButton> btnClose;
+};
+
+}  // namespace Brevant::UI::MemberInfomation

@@ -53,7 +53,8 @@ GAME_COMPONENTS = {
     },
 }
 OBJECT_FIELDS = {"name", "parent", "active", "layer", "tag", "components"}
-SHADERS = ("Sprites/Default", "Sprites/Additive", "UI/Default")
+# The engine's shaders, and the game's own that its materials name: the link lines'.
+SHADERS = ("Sprites/Default", "Sprites/Additive", "UI/Default", "Puzzle/ChainLine")
 ALIGNMENTS = ("TopLeft", "Top", "TopRight", "Left", "Center", "Right", "BottomLeft", "Bottom",
               "BottomRight")
 

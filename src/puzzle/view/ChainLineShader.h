@@ -10,6 +10,8 @@ namespace Brevant::Scenes::Puzzle {
 class ChainLineShader {
 public:
     static constexpr const char* Name = "Puzzle/ChainLine";
+    // The link lines' material in the board's scene data: this shader over the line picture.
+    static constexpr const char* MaterialName = "ChainLine";
 
     // Registers the shader once; a later call keeps the one registered.
     static void Register();

@@ -42,6 +42,7 @@
 #include "scenes/pregame/touch/TouchEventSender.h"
 #include "ui/common/EventPlayGuideTemplate.h"
 #include "ui/common/PopupTemplateParts.h"
+#include "ui/common/TemplateText.h"
 #include "ui/popup/PopUpAnimeParameter.h"
 #include "ui/widgets/LongPressEventTrigger.h"
 
@@ -74,6 +75,18 @@ Engine::SceneObject* part(const char* name, Engine::SceneObject* parent, Engine:
     return UI::PopupTemplateParts::Image(name, parent->GetTransform(), offset, size, color)->GetSceneObject();
 }
 
+// The caption of a button `size` big: the catalog text of `key` across the middle, which lets the button
+// take the touch.
+void caption(Engine::SceneObject* button, Engine::Vec2 size, const char* key, int fontSize,
+             Engine::Color color = Engine::Color::White()) {
+    Engine::SceneObject* holder =
+        UI::PopupTemplateParts::Rect("Label", button->GetTransform(), {}, size)->GetSceneObject();
+    Engine::TextWidget* text =
+        UI::TemplateText::Add(*holder, fontSize, Engine::TextAlignment::MiddleCenter, color);
+    text->SetText(Localizer::LocalizeUtil::GetString(key));
+    text->SetHitTarget(false);
+}
+
 // A button whose click reaches the controller while it lives.
 UI::UIButton* button(const char* name, Engine::SceneObject* parent, Engine::Vec2 offset, Engine::Vec2 size,
                      Engine::Color color, ScenePreGameController* controller,
@@ -97,10 +110,12 @@ void navigationButtons(Engine::SceneObject* root, ScenePreGameController* contro
         button("SecretMissionButton", holder, {290.0f, 400.0f}, {140.0f, 70.0f}, SecretColor, controller,
                [](ScenePreGameController& c) { c.OnSecretMission(); })
             ->GetSceneObject();
+    caption(controller->secretMissionButton.Get(), {140.0f, 70.0f}, "PreGame_0007", 18);
     controller->musicMissionButton =
         button("MusicMissionButton", holder, {130.0f, 400.0f}, {140.0f, 70.0f}, ChallengeColor, controller,
                [](ScenePreGameController& c) { c.FieldNavigation()->OnMusicMission(); })
             ->GetSceneObject();
+    caption(controller->musicMissionButton.Get(), {140.0f, 70.0f}, "PreGame_0008", 18);
     controller->secretMissionButton->SetActive(false);
     controller->musicMissionButton->SetActive(false);
     button("FocusPreviousButton", holder, {-300.0f, -255.0f}, {90.0f, 60.0f}, NavigationColor, controller,
@@ -152,16 +167,19 @@ MissionChallengeUnits* challengeUnits(Engine::SceneObject* parent) {
         }
     }
     units->objRequirmentButton = part("Requirement", stage, {-250.0f, 105.0f}, {160.0f, 44.0f}, WarningColor);
+    caption(units->objRequirmentButton.Get(), {160.0f, 44.0f}, "PreGame_Requirement", 20);
     units->objEditRequriement =
         part("EditRequirement", stage, {-150.0f, 105.0f}, {40.0f, 40.0f}, WarningColor);
-    part("EditButton", stage, {150.0f, 105.0f}, {100.0f, 44.0f}, ChallengeColor)
-        ->AddComponent<UI::UIButton>()
+    Engine::SceneObject* edit = part("EditButton", stage, {150.0f, 105.0f}, {100.0f, 44.0f}, ChallengeColor);
+    caption(edit, {100.0f, 44.0f}, "PreGame_Edit", 22);
+    edit->AddComponent<UI::UIButton>()
         ->Clicked.Connect([owner = Engine::Ref<MissionChallengeUnits>(units)] {
             if (owner) {
                 owner->OnClickEdit();
             }
         });
     units->objEventMemberButton = part("EventMembers", stage, {270.0f, 105.0f}, {120.0f, 44.0f}, BackColor);
+    caption(units->objEventMemberButton.Get(), {120.0f, 44.0f}, "PreGame_EventMembers", 18);
     units->objEventMemberButton->AddComponent<UI::UIButton>()->Clicked.Connect(
         [owner = Engine::Ref<MissionChallengeUnits>(units)] {
             if (owner) {
@@ -195,7 +213,7 @@ UIPuzzleBoostItemView* boostItemStrip(Engine::SceneObject* readyMenu) {
     strip->itemRoot = row->GetTransform();
     strip->buttonTemplate = UIPuzzleItemTemplate::Make();
     strip->message = label("Message", holder, {0.0f, -85.0f}, {660.0f, 50.0f}, 24);
-    strip->defaultMessage = "PreGame_0030";
+    strip->defaultMessage = "PreGame_0066";
     strip->objNoramlCover = part("Cover", holder, {}, size, Engine::Color{0.0f, 0.0f, 0.0f, 0.35f});
     strip->SetActiveTutorial(false);
     return strip;
@@ -311,15 +329,24 @@ UIPreGameController* topPanel(Engine::SceneObject* root, ScenePreGameController*
     view->secretLockedMission = part("SecretLock", top, {0.0f, 440.0f}, {620.0f, 140.0f}, LockColor);
     view->secretLockedMission->SetActive(false);
     view->rewardButton = part("ScoreRewardButton", top, {300.0f, 460.0f}, {90.0f, 80.0f}, StartColor);
+    caption(view->rewardButton.Get(), {90.0f, 80.0f}, "PreGame_Reward", 22);
     view->objAreaRewardButton = part("AreaRewardButton", top, {-300.0f, 380.0f}, {90.0f, 80.0f}, StartColor);
+    caption(view->objAreaRewardButton.Get(), {90.0f, 80.0f}, "PreGame_Reward", 22);
     clicks(view->rewardButton.Get(), &UIPreGameController::OnClickScoreRewardList);
     clicks(view->objAreaRewardButton.Get(), &UIPreGameController::OnClickMissionAreaReward);
     // Under the stage's name: the selected mission's help, the switch notice and the team's editing.
-    clicks(part("MissionHelpButton", top, {-90.0f, 480.0f}, {70.0f, 40.0f}, NavigationColor),
+    const auto captioned = [top](const char* name, Engine::Vec2 offset, Engine::Vec2 size, Engine::Color color,
+                                 const char* key) {
+        Engine::SceneObject* made = part(name, top, offset, size, color);
+        // The light plates take the dark text of the screen's labels.
+        caption(made, size, key, 20, color == NavigationColor ? TextColor : Engine::Color::White());
+        return made;
+    };
+    clicks(captioned("MissionHelpButton", {-90.0f, 480.0f}, {70.0f, 40.0f}, NavigationColor, "PreGame_Help"),
            &UIPreGameController::OnClickMissionHelp);
-    clicks(part("SwitchMissionButton", top, {0.0f, 480.0f}, {70.0f, 40.0f}, SecretColor),
+    clicks(captioned("SwitchMissionButton", {0.0f, 480.0f}, {70.0f, 40.0f}, SecretColor, "PreGame_Switch"),
            &UIPreGameController::OnClickSwitchMission);
-    clicks(part("ArrangeUnitsButton", top, {130.0f, 480.0f}, {150.0f, 40.0f}, ChallengeColor),
+    clicks(captioned("ArrangeUnitsButton", {130.0f, 480.0f}, {150.0f, 40.0f}, ChallengeColor, "PreGame_Arrange"),
            &UIPreGameController::OnClickArrangeUnits);
     view->missionChallengeUnits = units;
     Engine::SceneObject* scoreAttack = part("ScoreAttack", top, {0.0f, 250.0f}, {700.0f, 420.0f}, PanelColor);
@@ -385,6 +412,7 @@ void ScenePreGameBuilder::Build() {
     controller->canvasBtnBack = back->AddComponent<Engine::Canvas>();
     controller->uiBtnBack = button("Button", back, {-300.0f, 560.0f}, {110.0f, 110.0f}, BackColor, controller,
                                    [](ScenePreGameController& c) { c.OnBack(); });
+    caption(controller->uiBtnBack->GetSceneObject(), {110.0f, 110.0f}, "PreGame_Back", 26);
 
     Engine::SceneObject* viewRoot = child("ScenePreGameView", root);
     Engine::LayoutRect::Ensure(viewRoot)->SetSizeDelta(ReferenceSize);
@@ -398,6 +426,7 @@ void ScenePreGameBuilder::Build() {
     view->readyMenu->SetActive(false);
     view->footer = part("Footer", viewRoot, {0.0f, -620.0f}, {750.0f, 94.0f}, FooterColor);
     view->homeButton = part("HomeButton", view->footer.Get(), {-300.0f, 0.0f}, {120.0f, 80.0f}, BackColor);
+    caption(view->homeButton.Get(), {120.0f, 80.0f}, "PreGame_Home", 24);
     view->followerBoostButton =
         part("FollowerBoostButton", viewRoot, {260.0f, -440.0f}, {150.0f, 80.0f}, ChallengeColor);
     view->followerBoostButton->AddComponent<UI::UIButton>()->Clicked.Connect(
@@ -410,8 +439,10 @@ void ScenePreGameBuilder::Build() {
     view->challengeButton =
         button("ChallengeButton", viewRoot, {0.0f, -460.0f}, {300.0f, 110.0f}, ChallengeColor, controller,
                [](ScenePreGameController& c) { c.OnChallenge(-1); });
+    caption(view->challengeButton->GetSceneObject(), {300.0f, 110.0f}, "PreGame_Challenge", 40);
     view->startButton = button("StartButton", viewRoot, {0.0f, -460.0f}, {300.0f, 110.0f}, StartColor,
                                controller, [](ScenePreGameController& c) { c.OnPuzzleStart(); });
+    caption(view->startButton->GetSceneObject(), {300.0f, 110.0f}, "PreGame_Start", 40);
     view->startButton->GetSceneObject()->SetActive(false);
     view->followerBoostText = label("Text", view->followerBoostButton.Get(), {}, {140.0f, 60.0f}, 22);
     view->BoostOn = part("On", view->followerBoostButton.Get(), {-60.0f, 30.0f}, {24.0f, 24.0f}, StartColor);

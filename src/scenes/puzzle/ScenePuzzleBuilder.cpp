@@ -11,6 +11,7 @@
 #include "engine/loop/Loop.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -22,6 +23,7 @@
 #include "puzzle/stage/tuning/PuzzleParameter.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
 #include "puzzle/view/ChainEffectManager.h"
+#include "puzzle/view/ChainLineShader.h"
 #include "puzzle/view/EffectManager.h"
 #include "puzzle/view/ExtraEffectManager.h"
 #include "puzzle/view/PresentationTemplates.h"
@@ -72,6 +74,17 @@ EffectManager* makeEffectManager(Engine::Transform* parent) {
     effects->_skillLayerParent = layer("SkillLayer");
     effects->_scoreLayerParent = layer("ScoreLayer");
     return effects;
+}
+
+// The links are laid among the pieces, so that their triggers meet a tap where the pieces' colliders do;
+// without their material they are laid all the same, unseen, and taps on them still reach the board.
+void placeLines(ScenePuzzleView& view, const Engine::AssetPackage& package, Engine::Transform& board) {
+    view._lineMaterial = package.LoadAsset<Engine::Material>(ChainLineShader::MaterialName);
+    if (!view._lineMaterial) {
+        Debug::LogError(std::string("ScenePuzzle: no link line material ") + ChainLineShader::MaterialName +
+                        " in the board's scene data");
+    }
+    view._lineObjTrans = Engine::SceneObject::Create("Lines", &board)->GetTransform();
 }
 
 }  // namespace
@@ -209,6 +222,7 @@ BlockManagerWithTap* ScenePuzzleBuilder::PlaceBoard(ScenePuzzle& scene, const En
         return nullptr;
     }
     Engine::Loop::ResetFixedStepPhase();
+    placeLines(*scene.puzzleView, package, *board->GetTransform());
     board->puzzleParams = scene.puzzleParameter;
     board->scenePuzzleView = scene.puzzleView;
     board->puzzleCnavasRect = scene.boardCanvas.Get();

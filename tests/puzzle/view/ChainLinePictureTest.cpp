@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ViewFixture.h"
@@ -15,8 +16,11 @@
 #include "engine/render/PictureFolder.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/assets/AssetPackage.h"
+#include "engine/assets/AssetPackageRequest.h"
 #include "engine/assets/Resources.h"
 #include "puzzle/stage/board/BlockOutlineShader.h"
+#include "puzzle/stage/board/BoardSceneData.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "puzzle/view/ChainLineShader.h"
 #include "support/FrameCapture.h"
@@ -59,12 +63,21 @@ protected:
         TestSupport::AddMainCamera({0.1f, 0.1f, 0.12f, 1.0f})->SetOrthographicSize(20.0f);
         Engine::PictureFolder::Register(std::filesystem::path(BREVANT_CONTENT_DIR) / "streaming/pictures/puzzle",
                                         "Puzzle");
-        ChainLineShader::Register();
+        // As the puzzle scene's build does before the board's scene data opens, whose line material
+        // the scene hands to the view.
+        BoardSceneData::RegisterComponents();
         BlockOutlineShader::Register();
+        const auto request = Engine::AssetPackage::LoadFromFileAsync(std::string(BREVANT_CONTENT_DIR) +
+                                                                     "/streaming/scenes/puzzleboard.dat");
+        for (int frame = 0; frame < 100 && !request->IsDone(); ++frame) {
+            Engine::AssetPackage::WaitForOpens(1000);
+            Frames(1);
+        }
+        ASSERT_TRUE(request->Package()) << "the board's scene data did not open";
         board->GetTransform()->SetLocalScale({kBoardScale, kBoardScale, 1.0f});
         view->_lineObjTrans->SetParent(board->GetTransform(), false);
-        view->_lineMaterial = std::make_shared<Engine::Material>(ChainLineShader::Name);
-        view->_lineMaterial->SetMainTexture(Engine::Resources::Load<Engine::Texture>("Puzzle/chain_line"));
+        view->_lineMaterial = request->Package()->LoadAsset<Engine::Material>(ChainLineShader::MaterialName);
+        ASSERT_TRUE(view->_lineMaterial) << "the board's scene data holds no link line material";
         outlineMaterial = std::make_shared<Engine::Material>(BlockOutlineShader::Name);
         outlineMaterial->SetMainTexture(Engine::Resources::Load<Engine::Texture>("Puzzle/chain_edge"));
         PuzzleOptions::Current().SetLineWidth(2.5f);

@@ -375,9 +375,9 @@ TEST_F(ScenePreGameControllerTest, AFailedLoadLogsOutOnceAndSendsNoStart) {
     ScenePreGameController* controller = challengeFirstSpot();
     ASSERT_NE(controller, nullptr);
     startWithHearts(*controller, 1);
-    ASSERT_TRUE(dialogShown("Network_0013"));
+    ASSERT_TRUE(dialogShown(Localizer::GetString("Network_0013")));
     Frames(20);
-    EXPECT_EQ(DialogTexts(), std::vector<std::string>{"Network_0013"}) << "the first failure acts, once";
+    EXPECT_EQ(DialogTexts(), std::vector<std::string>{Localizer::GetString("Network_0013")}) << "the first failure acts, once";
     Dialogs().front()->BottomClose().Press();
     EXPECT_TRUE(arrivedAt("Title"));
     EXPECT_EQ(requestsTo(StartPath), 0u);

@@ -126,7 +126,7 @@ TEST_F(ScenePreGameOpeningTest, TheScoreAttackEntryShowsTheWeeksNextTierAndOpens
     EXPECT_TRUE(top.IsScoreAttack());
     ASSERT_TRUE(top.scoreAttackView);
     EXPECT_TRUE(top.scoreAttackView->GetSceneObject()->ActiveSelf());
-    EXPECT_EQ(top.scoreAttackView->textNextScore->Text(), "あと30,000pt");
+    EXPECT_EQ(top.scoreAttackView->textNextScore->Text(), "次の報酬まであと30,000点");
     EXPECT_TRUE(controller->view->modeScoreAttack->ActiveSelf());
     EXPECT_FALSE(controller->view->modeMusicMission->ActiveSelf());
     EXPECT_FALSE(controller->missionField->IsShown());

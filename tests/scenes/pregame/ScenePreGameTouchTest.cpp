@@ -8,6 +8,7 @@
 
 #include "engine/layout/UiFixture.h"
 #include "engine/loop/Screen.h"
+#include "foundation/text/LocalizeUtil.h"
 #include "network/NetworkManager.h"
 #include "player/stages/Music.h"
 #include "scenes/pregame/PreGameSceneFixture.h"
@@ -83,7 +84,7 @@ TEST_F(ScenePreGameTouchTest, TheScreensButtonsOpenTheHelpTheNoticeTheTeamEditor
 
     tapButton("SwitchMissionButton");
     ASSERT_TRUE(until([] { return !DialogTexts().empty(); }));
-    EXPECT_EQ(DialogTexts().back(), "PreGame_0002");
+    EXPECT_EQ(DialogTexts().back(), Brevant::Localizer::LocalizeUtil::GetString("PreGame_0002"));
     Dialogs().back()->BottomClose().Press();
     ASSERT_TRUE(until([] { return Dialogs().empty(); }));
 

@@ -116,18 +116,16 @@ TEST_F(UIPopupHartBoostTest, EachModeExplainsWhatTheBoostDoesToItsItem) {
     const char* towerComment =
         "ブースト機能を使うと、\nハートの消費数に応じて\n獲得イベントポイント数と獲得EXPを\n増やせるよ！";
     for (const Case& mode : {
-             Case{Target::EventMacaron, "マカロン", true, eventComment,
-                  "マカロンの獲得数がハートの数だけ増えます"},
+             Case{Target::EventMacaron, "マカロン", true, eventComment, "ハートを多く使うと獲得マカロンが増えます"},
              Case{Target::EventTower, "イベントポイント", true, towerComment,
-                  "イベントポイントの獲得数がハートの数だけ増えます\nイベントポイントはミッションの達成には数"
-                  "えません"},
-             Case{Target::PreGame, "マカロン", false, "ハートを多く使うと獲得EXPが増えるよ！",
-                  "マカロンの獲得数がハートの数だけ増えます\nマカロンはミッションの達成には数えません"},
-             Case{Target::ScoreAttack, "マカロン", false, "ハートを多く使うと獲得EXPが増えるよ！",
-                  "マカロンの獲得数がハートの数だけ増えます\nマカロンはスコアには数えません"},
-             Case{Target::EventMacaronBonusStage, "", false, "ハートを多く使うと獲得EXPが増えるよ！",
-                  "の獲得数がハートの数だけ増えます\n獲得には効果がありません"},
-             Case{Target::UnitEdit, "マカロン", false, "ハートを多く使うと獲得EXPが増えるよ！", ""},
+                  "ハートを多く使うと獲得イベントポイントが増えます\n獲得イベントポイントはイベント期間中のみ有効です"},
+             Case{Target::PreGame, "マカロン", false, "使うハートの数を選んでください",
+                  "ハートを多く使うと獲得マカロンが増えます\n獲得マカロンはイベント期間中のみ有効です"},
+             Case{Target::ScoreAttack, "マカロン", false, "使うハートの数を選んでください",
+                  "ハートを多く使うと獲得マカロンが増えます\n獲得マカロンは今週のスコアに加算されます"},
+             Case{Target::EventMacaronBonusStage, "", false, "使うハートの数を選んでください",
+                  "ハートを多く使うと獲得が増えます\n獲得には効果がありません"},
+             Case{Target::UnitEdit, "マカロン", false, "使うハートの数を選んでください", ""},
          }) {
         SCOPED_TRACE(static_cast<int>(mode.target));
         auto* popup = open(mode.target);

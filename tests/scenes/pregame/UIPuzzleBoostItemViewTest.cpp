@@ -76,7 +76,7 @@ protected:
         view->boostItemView->itemRoot = strip->GetTransform();
         view->boostItemView->message =
             Engine::SceneObject::Create("Message", strip->GetTransform())->AddComponent<Engine::TextWidget>();
-        view->boostItemView->defaultMessage = "PreGame_0030";
+        view->boostItemView->defaultMessage = "PreGame_0066";
     }
 
     void TearDown() override {

@@ -420,13 +420,13 @@ TEST_F(SceneGameResultFlowTest, AFollowThatDidNotTakeEffectKeepsThePageAndASucce
     ASSERT_TRUE(page);
     page->OnClickFollow();
     ASSERT_TRUE(until([] { return !DialogTexts().empty(); }));
-    EXPECT_EQ(DialogTexts().back(), "フォローできませんでした");
+    EXPECT_EQ(DialogTexts().back(), "フォローできませんでした。");
     Dialogs().back()->BottomClose().Press();
     Frames(30);
     EXPECT_FALSE(arrived()) << "the page stays after a follow that did not take effect";
 
     page->OnClickFollow();
-    ASSERT_TRUE(until([] { return !DialogTexts().empty() && DialogTexts().back() == "フォローしました"; }));
+    ASSERT_TRUE(until([] { return !DialogTexts().empty() && DialogTexts().back() == "フォローしました。"; }));
     Dialogs().back()->BottomClose().Press();
     ASSERT_TRUE(until(arrived, 3000));
     EXPECT_EQ(ArrivalController::arrivals[0].scene, "PreGame");

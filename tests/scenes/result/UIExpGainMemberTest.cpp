@@ -111,7 +111,7 @@ TEST_F(UIExpGainMemberTest, NewFacesAreToldBeforeNewVoices) {
                           {member(1001, 21), member(1002, 6), member(1003, 25)});
     ASSERT_TRUE(page);
     ASSERT_TRUE(until([] { return !DialogTexts().empty(); }));
-    EXPECT_EQ(DialogTexts().back(), "新しい表情:\n()\n") << "one line for the member that passed 20 only";
+    EXPECT_EQ(DialogTexts().back(), "新しい表情が解放されました！\n()\n") << "one line for the member that passed 20 only";
     EXPECT_EQ(Engine::SceneObject::FindComponentOfType<UIPopupMemberNewVoiceController>(), nullptr);
     EXPECT_FALSE(closable(page));
     Dialogs().back()->BottomClose().Press();
@@ -120,7 +120,7 @@ TEST_F(UIExpGainMemberTest, NewFacesAreToldBeforeNewVoices) {
     }));
     auto* voices = Engine::SceneObject::FindComponentOfType<UIPopupMemberNewVoiceController>();
     ASSERT_TRUE(until([&] { return voices->view->rowsMade.size() == 1u; }));
-    EXPECT_EQ(voices->view->rowsMade[0]->textVoice->Text(), "ボイス CvComboA");
+    EXPECT_EQ(voices->view->rowsMade[0]->textVoice->Text(), "ボイス「CvComboA」");
     EXPECT_FALSE(closable(page)) << "the page waits for the voices";
     Dialogs().back()->BottomClose().Press();
     ASSERT_TRUE(until([&] { return closable(page); }));
@@ -133,7 +133,7 @@ TEST_F(UIExpGainMemberTest, ACapBreakIsOfferedForTheGoldItCostsAndShowsTheMember
         std::string yes;
     };
     sample("/api/team_formation/limit_break_member_level");
-    for (const Case& c : {Case{499, false, "足りません"}, Case{500, true, "限界突破"}}) {
+    for (const Case& c : {Case{499, false, "ゴールド不足"}, Case{500, true, "限界突破"}}) {
         SCOPED_TRACE(c.gold);
         auto& data = DataManager::Instance();
         data.User().Gold = c.gold;

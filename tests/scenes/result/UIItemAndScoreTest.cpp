@@ -151,7 +151,7 @@ TEST_F(UIItemAndScoreTest, TheShareTextFollowsTheModeAndAnExtraMissionHasNone) {
         Mode mode;
         std::string text;
     };
-    for (const Case& c : {Case{Mode::ScoreAttack, "スコアアタックで12,345点!"}, Case{Mode::Extra, ""},
+    for (const Case& c : {Case{Mode::ScoreAttack, "スコアアタックで12,345点を獲得しました！ #Brevant"}, Case{Mode::Extra, ""},
                           Case{Mode::None, ""}}) {
         auto* page = openPage(c.mode, 0, 12345, 0);
         EXPECT_EQ(page->getTweetText(), c.text) << static_cast<int>(c.mode);
@@ -169,7 +169,7 @@ TEST_F(UIItemAndScoreTest, TwoSharesPostTheTextWithAPictureEachAndCountOnce) {
     }
     ASSERT_EQ(sheet->Outbox().size(), 2u) << "the share button stays reachable over the touch area";
     for (const Platform::ShareContent& shared : sheet->Outbox()) {
-        EXPECT_EQ(shared.text, "スコアアタックで12,345点!");
+        EXPECT_EQ(shared.text, "スコアアタックで12,345点を獲得しました！ #Brevant");
         EXPECT_FALSE(shared.address);
         ASSERT_TRUE(shared.picturePath);
         EXPECT_TRUE(Engine::Texture::FromFile(*shared.picturePath)) << *shared.picturePath;

@@ -12,6 +12,7 @@
 #include "foundation/log/Debug.h"
 #include "puzzle/stage/board/BlockItem.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
+#include "puzzle/view/ChainLineShader.h"
 
 namespace Brevant::Scenes::Puzzle {
 namespace {
@@ -64,6 +65,8 @@ void makeBoard(Engine::SceneObject& object, const Engine::TemplateFields& fields
 }  // namespace
 
 void BoardSceneData::RegisterComponents() {
+    // The scene data's link line material names this shader, so it must be known before the data opens.
+    ChainLineShader::Register();
     Engine::TemplateComponents::Register("BlockItem", makePiece);
     Engine::TemplateComponents::Register("BlockManagerWithTap", makeBoard);
 }

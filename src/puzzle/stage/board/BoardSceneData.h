@@ -19,7 +19,8 @@ public:
     static constexpr const char* BoardTemplate = "PuzzleBoard";
     static constexpr const char* PieceTemplates[3] = {"Block", "Bomb", "Macaron"};
 
-    // The board's and the piece's own fields, readable from templates; before the package opens.
+    // The board's and the piece's own fields, readable from templates, and the link lines' shader that
+    // the data's line material names; before the package opens.
     static void RegisterComponents();
     // The board node under `parent` with its piece templates. A missing piece template is logged by name
     // and its kind is never made; without a board template there is no board.

@@ -48,11 +48,11 @@ TEST_F(ScenePreGameViewPanelTest, TheModeLabelFollowsTheModeAndOtherModesKeepIts
         std::vector<bool> shown;  // stage, secret, extra
     };
     const std::vector<Case> cases{
-        {"mission", false, Mode::Mission, "ミッション", {true, false, false}},
-        {"secret", true, Mode::Secret, "シークレット", {false, true, false}},
-        {"extra", false, Mode::Extra, "エクストラ", {false, false, true}},
+        {"mission", false, Mode::Mission, "ステージミッション", {true, false, false}},
+        {"secret", true, Mode::Secret, "シークレットミッション", {false, true, false}},
+        {"extra", false, Mode::Extra, "エクストラミッション", {false, false, true}},
         // A secret view in extra mode shows the secret label only.
-        {"secret in extra", true, Mode::Extra, "エクストラ", {false, true, false}},
+        {"secret in extra", true, Mode::Extra, "エクストラミッション", {false, true, false}},
         {"score attack", false, Mode::ScoreAttack, "before", {true, false, false}},
         {"macaron", false, Mode::Macaron, "before", {true, false, false}},
     };
@@ -100,7 +100,7 @@ TEST_F(ScenePreGameViewPanelTest, TheCheeringBoostShowsItsRateAndTheOffIconAtZer
         bool on;
         const char* text;
     };
-    for (const Case c : {Case{0, false, "+0%"}, Case{25, true, "+25%"}}) {
+    for (const Case c : {Case{0, false, "応援ブースト 0%"}, Case{25, true, "応援ブースト 25%"}}) {
         SCOPED_TRACE(c.rate);
         view->SetFollowerBoostText(c.rate);
         EXPECT_EQ(view->followerBoostText->Text(), c.text);
@@ -114,7 +114,7 @@ TEST_F(ScenePreGameViewPanelTest, TheViewForwardsToTheMissionPanelAndJumpsAtOnce
     stageCleared(40);
     view->DispayTop(music, false, Mode::Mission, StageType::Normal);
     EXPECT_EQ(view->SelectIndex(), 40);
-    EXPECT_EQ(view->textModeMission->Text(), "ミッション");
+    EXPECT_EQ(view->textModeMission->Text(), "ステージミッション");
     bool jumped = false;
     panel->missionFieldView = nullptr;
     view->JumpMission(3, [&] { jumped = true; });

@@ -194,7 +194,7 @@ TEST_F(UIPreGameControllerTest, TheScoreAttackPanelShowsWhatIsLeftToTheNextTierO
     AttackPanel shown(units);
     DataManager::Instance().User().TotalWeekHighScore = 120000;
     shown.attack->SetUI(UIPreGameController::MakeScoreAttackData(DataManager::Instance().Units.Current()));
-    EXPECT_EQ(shown.attack->textNextScore->Text(), "あと30,000pt");
+    EXPECT_EQ(shown.attack->textNextScore->Text(), "次の報酬まであと30,000点");
     EXPECT_EQ(shown.attack->textItemName->Text(), "Item 901");
     EXPECT_TRUE(shown.attack->objNormal->ActiveSelf());
     EXPECT_FALSE(shown.attack->objClear->ActiveSelf());

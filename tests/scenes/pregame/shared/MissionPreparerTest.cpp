@@ -9,6 +9,7 @@
 #include "assets/AssetManager.h"
 #include "assets/loaders/catalog/EventMacaronBgObject.h"
 #include "assets/loaders/catalog/EventTowerBgObject.h"
+#include "foundation/text/LocalizeUtil.h"
 #include "assets/loaders/catalog/PreGameBgObject.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/time/ServerTime.h"
@@ -38,6 +39,15 @@ using Brevant::Data::Service::FollowerBoost::FollowerBoostService;
 using Brevant::Data::Service::Game::GameService;
 using namespace Brevant::Data::TypeMap::MasterData;
 using Reason = MissionPreparer::Reason;
+
+// The texts the dialogs of these keys show.
+std::vector<std::string> texts(const std::vector<std::string>& keys) {
+    std::vector<std::string> shown;
+    for (const std::string& key : keys) {
+        shown.push_back(Brevant::Localizer::LocalizeUtil::GetString(key));
+    }
+    return shown;
+}
 
 // Notes the ids a background loader is asked for and hands back a background, or nothing when told.
 template <class Loader>
@@ -196,7 +206,7 @@ TEST_F(MissionPreparerTest, TheScoreAttackAndEventGatesShowTheirRefusals) {
         }
         data().SetEventCycleMst(event);
         EXPECT_EQ(MissionPreparer::IsEventPlayable(), gate.playable);
-        EXPECT_EQ(DialogTexts(), gate.dialogs);
+        EXPECT_EQ(DialogTexts(), texts(gate.dialogs));
         for (auto* dialog : Dialogs()) {
             dialog->BottomClose().Press();
         }
@@ -205,7 +215,7 @@ TEST_F(MissionPreparerTest, TheScoreAttackAndEventGatesShowTheirRefusals) {
 
     data().Tutorial().IsTutorialStageEnd = false;
     EXPECT_FALSE(MissionPreparer::IsScoreAttackPlayable());
-    EXPECT_EQ(DialogTexts(), std::vector<std::string>{"Notification_0013"});
+    EXPECT_EQ(DialogTexts(), texts({"Notification_0013"}));
     Dialogs().front()->BottomClose().Press();
     ASSERT_TRUE(until([] { return Dialogs().empty(); }));
     data().Tutorial().IsTutorialStageEnd = true;
@@ -256,7 +266,7 @@ TEST_F(MissionPreparerTest, AMissingBackgroundEndsInTheLogoutNoticeAndCallsNothi
     MissionPreparer::TransmitGamePrepare(std::make_shared<Music>(stageRow(501)), 1, note(handed));
     settle();
     EXPECT_FALSE(handed.called);
-    EXPECT_EQ(DialogTexts(), std::vector<std::string>{"Network_0013"});
+    EXPECT_EQ(DialogTexts(), texts({"Network_0013"}));
 }
 
 TEST_F(MissionPreparerTest, ALogicalErrorShowsItsReasonAndASecondChainIsRefusedWhileOneRuns) {

@@ -109,7 +109,7 @@ TEST_F(UIEventMacaronTest, TheRankingLineShowsOnlyInTheExtraPeriodWithAKnownTime
         macaron->SetUI(data);
         EXPECT_EQ(macaron->textRankingLimit->GetSceneObject()->ActiveSelf(), c.shown);
         if (c.shown) {
-            EXPECT_EQ(text(macaron->textRankingLimit), "ランキング集計 3/5 07:58 まで");
+            EXPECT_EQ(text(macaron->textRankingLimit), "ランキング集計 3/5 07:58まで");
         }
     }
 }

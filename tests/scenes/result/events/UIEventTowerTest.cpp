@@ -251,7 +251,7 @@ TEST_F(UIEventTowerShareTest, TheShareButtonOfTheLastStepPostsThePictureAndOnlyT
     Frames(2);
     tapOn(*tower->objTwitterButton);
     ASSERT_EQ(sheet->Outbox().size(), 1u) << "the injected tap reached the share button";
-    EXPECT_EQ(sheet->Outbox()[0].text.value_or(""), "Tower of Springで「スコア100を達成」を達成!");
+    EXPECT_EQ(sheet->Outbox()[0].text.value_or(""), "Tower of Spring「スコア100を達成」をクリアしました！ #Brevant");
     EXPECT_FALSE(sheet->Outbox()[0].address);
     ASSERT_TRUE(sheet->Outbox()[0].picturePath);
     EXPECT_TRUE(tower->isShared);

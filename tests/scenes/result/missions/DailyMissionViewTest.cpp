@@ -113,7 +113,7 @@ TEST_F(DailyMissionViewTest, TheCurrentMissionWithItsGaugeAndTheCampaignMark) {
     EXPECT_TRUE(view->dailyMissionGroup->ActiveSelf());
     EXPECT_FALSE(view->dailyMissionClearGroup->ActiveSelf());
     EXPECT_EQ(view->dailyMissionText->Text(), "Collect 200 gold");
-    EXPECT_EQ(view->dailySliderText->Text(), "MissionDesignation_Gold");
+    EXPECT_EQ(view->dailySliderText->Text(), "50ゴールド/200");
     EXPECT_FLOAT_EQ(view->dailySlider->Value(), 0.25f);
     EXPECT_EQ(marks(*view), (std::vector<bool>{true, false, false}));
     EXPECT_TRUE(view->objDailyRewardUp->ActiveSelf());

@@ -95,8 +95,9 @@ TEST_F(UIMissionStarRewardTest, ShareTextsFillWhatTheyHaveAndKeepTheRest) {
                           Case{"{}{-1}{99}", {"a"}, "{}{-1}{99}"}}) {
         EXPECT_EQ(ShareText::Fill(c.text, c.args), c.filled) << c.text;
     }
-    EXPECT_EQ(UIMissionStarRewardController::getShareText().find("ミッション{1}「{2}」クリア!"), 20u)
-        << "the star page fills the date alone";
+    const std::string shared = UIMissionStarRewardController::getShareText();
+    EXPECT_EQ(shared.rfind("ミッションをクリアしました！ ", 0), 0u) << shared;
+    EXPECT_EQ(shared.find("{0}"), std::string::npos) << "the star page fills the date: " << shared;
 }
 
 TEST_F(UIMissionStarRewardTest, TheShareCarriesTheDateAndCountsOnce) {

@@ -363,7 +363,7 @@ TEST_F(UIMissionsPageTest, AClearedMissionSharesTheCaptureAndCountsOneSharedGame
         ASSERT_TRUE(until([&] { return sheet->Outbox().size() == static_cast<std::size_t>(share + 1); }, 10));
     }
     const auto& posted = sheet->Outbox().front();
-    EXPECT_EQ(posted.text, " ミッション1「Score 1」クリア!") << "stage name, mission id and description";
+    EXPECT_EQ(posted.text, "ミッションをクリアしました！  #Brevant") << "the text with the stage's name, here empty";
     ASSERT_TRUE(posted.picturePath);
     EXPECT_TRUE(std::filesystem::exists(*posted.picturePath));
     EXPECT_FALSE(posted.address);

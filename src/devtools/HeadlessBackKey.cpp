@@ -1,7 +1,9 @@
 #include "devtools/HeadlessBackKey.h"
 
+#include <optional>
 #include <string>
 
+#include "devtools/HeadlessButtons.h"
 #include "devtools/HeadlessPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -12,10 +14,15 @@
 #include "ui/dialogs/UIDialogOpenNotice.h"
 #include "ui/popup/PopUpAnimeParameter.h"
 #include "ui/popup/UIPopupController.h"
+#include "ui/popup/UIPopupFramePrefabBase.h"
 #include "ui/popup/UIPopupHelp.h"
+#include "ui/widgets/UIButton.h"
 
 namespace Brevant::Support {
 namespace {
+
+// The tap's finger; the stand-in player's own has lifted before the step is asked.
+constexpr int kAnswerFinger = 2;
 
 bool popupShown() {
     const Engine::Ref<UI::UIPopupController> popups = UI::UIPopupController::Instance();
@@ -39,6 +46,17 @@ bool keyHeld() {
 bool keyReachesHome() {
     const auto* home = Engine::SceneObject::FindComponentOfType<Scenes::Home::SceneHomeController>();
     return home && home->IsChainEnded() && home->IsEnableBackToTitle() && !keyHeld();
+}
+
+// Where a finger answers no on the dialog in front; none while it cannot.
+std::optional<Engine::Vec2> noButton() {
+    const auto frames = Engine::SceneObject::FindComponentsOfType<UI::UIPopupFramePrefabBase>();
+    for (UI::UIPopupFramePrefabBase* frame : frames) {
+        if (frame->GetSceneObject()->ActiveInHierarchy()) {
+            return HeadlessButtons::Reachable(frame->ButtonNo());
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -84,10 +102,18 @@ bool HeadlessBackKey::answer(const std::function<bool()>& tourHolds) {
         }
         return true;
     }
-    if (tourHolds() || keyHeld()) {
+    if (tourHolds()) {
         return true;
     }
-    press(Stage::answered);
+    const std::optional<Engine::Vec2> at = noButton();
+    if (!at) {
+        return true;
+    }
+    Engine::Log::Info("The headless player taps ButtonNo");
+    Engine::Input::InjectTouchDown(kAnswerFinger, at->x, at->y);
+    Engine::Input::InjectTouchUp(kAnswerFinger, at->x, at->y);
+    stage = Stage::answered;
+    frames = 0;
     return true;
 }
 
@@ -97,6 +123,7 @@ bool HeadlessBackKey::closing() {
         stage = Stage::done;
         return true;
     }
+    // The tap did not reach the dialog: it is made again.
     if (++frames >= AnswerFrames) {
         stage = Stage::asked;
         frames = 0;

@@ -8,11 +8,11 @@ namespace Brevant::Support {
 // A tour's visit of Home's back key, once a run, before the stand-in player leaves Home: once Home's
 // start-up popups are through and the key would reach Home, it presses the device's back key as a
 // player would, waits while the tour takes the dialog that asks whether to return to the title, and
-// presses the key again, which answers no. A popup over Home is left to the player's taps; Home with
+// taps its no (the player's own taps answer a dialog yes, which would leave for the title). A popup over Home is left to the player's taps; Home with
 // nothing over it waits for the step, so that the play button is not tapped before it.
 class HeadlessBackKey {
 public:
-    // Frames a press is given to open or close the dialog before the key is pressed again.
+    // Frames the press is given to open the dialog, and the tap to close it, before either is made again.
     static constexpr std::int64_t AnswerFrames = 60;
 
     // Whether the step acted this frame or holds the player's taps; false once it is done and while a

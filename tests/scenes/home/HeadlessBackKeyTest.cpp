@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "devtools/HeadlessBackKey.h"
 #include "foundation/text/LocalizeUtil.h"
@@ -18,6 +20,7 @@ using Brevant::Localizer::LocalizeUtil;
 using Brevant::Support::HeadlessBackKey;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 constexpr const char* kPress = "The headless player presses the back key";
 
@@ -25,10 +28,12 @@ constexpr const char* kPress = "The headless player presses the back key";
 // stand-in player asks it; the tour holds the dialog for as many of its questions as told.
 class HeadlessBackKeyTest : public HomeSceneFixture {
 protected:
-    // Frames until `done` holds, at most `frames`; whether it held.
-    bool stepUntil(const std::function<bool()>& done, int frames = 600) {
+    // Frames until `done` holds, at most `frames`, each given a moment for the server's answers;
+    // whether it held.
+    bool stepUntil(const std::function<bool()>& done, int frames = 2000) {
         for (int frame = 0; frame < frames && !done(); ++frame) {
             stepOnce();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
     }
@@ -45,9 +50,10 @@ protected:
 };
 
 // Pressed before the chain is through, the key would be lost or open the dialog under a popup still to
-// come; answered with the player's usual yes, the tour would leave for the title.
+// come; answered with the player's usual yes, the tour would leave for the title, and with the back key
+// again, which no button of the dialog takes, it would open a second dialog.
 TEST_F(HeadlessBackKeyTest, OnceTheChainIsThroughTheKeyAsksTheTourTakesTheDialogAndNoStaysHome) {
-    visit({}, 0.3);
+    visit(Json::object(), 0.3);
     SceneHomeController* home = openHome();
     ASSERT_NE(home, nullptr);
     for (int frame = 0; frame < 5; ++frame) {
@@ -61,11 +67,12 @@ TEST_F(HeadlessBackKeyTest, OnceTheChainIsThroughTheKeyAsksTheTourTakesTheDialog
     ASSERT_TRUE(stepUntil([] { return !DialogTexts().empty(); }));
     EXPECT_TRUE(home->IsChainEnded());
     EXPECT_THAT(DialogTexts(), ElementsAre(LocalizeUtil::GetString(SceneHomeController::BackToTitleKey)));
-    ASSERT_TRUE(stepUntil([this] { return tourAsked > tourHolds; }));
-    EXPECT_EQ(log.Count(kPress), 1u) << "the dialog stays while the tour holds it";
+    ASSERT_TRUE(stepUntil([this] { return tourAsked >= tourHolds; }));
+    EXPECT_THAT(DialogTexts(), Not(IsEmpty())) << "the dialog stays while the tour holds it";
     ASSERT_TRUE(stepUntil([] { return DialogTexts().empty(); }));
     ASSERT_TRUE(stepUntil([this] { return !acted; }, 60)) << "done, the step leaves the player to its taps";
-    EXPECT_EQ(log.Count(kPress), 2u);
+    EXPECT_EQ(log.Count(kPress), 1u);
+    EXPECT_EQ(log.Count("The headless player taps ButtonNo"), 1u);
     EXPECT_EQ(log.Count("The headless player has answered no to Home's back key"), 1u);
     EXPECT_FALSE(Brevant::Core::Manager::ScreenTransitionManager::IsSwitching()) << "no is no switch to the title";
     EXPECT_EQ(Engine::SceneObject::FindComponentOfType<SceneHomeController>(), home);

@@ -129,7 +129,7 @@ void HeadlessPlayer::OnUpdate() {
         fingerDown = false;
         return;
     }
-    const bool tapped = playOn() || typeName() || tapButtons();
+    const bool tapped = playOn() || typeName() || homeBackKey() || tapButtons();
     watchForStuck(tapped || fingerDown);
 }
 
@@ -242,6 +242,11 @@ bool HeadlessPlayer::typeName() {
     Engine::Input::InjectText(std::string(StandInName) + "\n");
     Engine::Log::Info(std::string("The headless player types the name ") + StandInName);
     return true;
+}
+
+bool HeadlessPlayer::homeBackKey() {
+    return ScreenTour::Current() && shownScene == "home" && !Core::Manager::ScreenTransitionManager::IsSwitching() &&
+           backKey.Step([this] { return tourHolds(); });
 }
 
 // An encore is taken once a play: the offer comes again after each, and a play taking every one never ends.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "devtools/HeadlessBackKey.h"
 #include "devtools/HeadlessButtons.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -31,7 +32,8 @@ namespace Brevant::Support {
 // movie into the log, and can end the run once it is back in the pre-game (in Home after the first tutorial's
 // play) after a number of plays. On a screen where a player has to act (the pre-game, a play, the result
 // pages, and Home while it is to play from there) it says when it has found nothing to tap for StuckFrames
-// frames, names the screen and what it looked at, and ends the run.
+// frames, names the screen and what it looked at, and ends the run. On a tour it also visits Home's back key
+// before it leaves Home (HeadlessBackKey).
 class HeadlessPlayer : public Engine::Component {
 public:
     struct Options {
@@ -71,6 +73,8 @@ private:
     bool tapButtons();
     // Whether the name entry open now was given the name this frame.
     bool typeName();
+    // Whether the tour's visit of Home's back key acted or holds the taps this frame.
+    bool homeBackKey();
     HeadlessButtons::Choices choices() const;
     bool tourHolds() const;
     void press(Engine::Vec2 at, const std::string& what);
@@ -96,6 +100,7 @@ private:
     int itemTaps = 0;
     bool chanceTimeAsked = false;
     Engine::Ref<UI::UIDialogInputName> namedEntry;
+    HeadlessBackKey backKey;
     bool encoreTaken = false;
     std::int64_t playFrames = 0;
     int pieceTaps = 0;

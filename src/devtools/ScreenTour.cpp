@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/time/ServerTime.h"
 #include "scenes/puzzle/ScenePuzzleArgs.h"
+#include "ui/dialogs/UIDialogOpenNotice.h"
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "ui/popup/PopUpAnimeParameter.h"
 #include "ui/popup/UIPopupController.h"
@@ -40,8 +41,17 @@ std::string sceneWord(const std::string& scene) {
     return word != words.end() ? word->second : scene;
 }
 
+// An opening notice stands over the screen on a canvas of its own, in front of every popup frame.
+std::string openNotice() {
+    const auto* notice = Engine::SceneObject::FindComponentOfType<UI::UIDialogOpenNotice>();
+    return notice && notice->IsActiveAndEnabled() ? notice->GetSceneObject()->Name() : std::string();
+}
+
 // The contents of the popup in front, by their template's name; empty with none open.
 std::string frontPopup() {
+    if (std::string notice = openNotice(); !notice.empty()) {
+        return notice;
+    }
     const Engine::Ref<UI::UIPopupController> layer = UI::UIPopupController::Instance();
     if (!layer) {
         return {};

@@ -1,9 +1,10 @@
 """The screen tour: the application itself, in a window on an X server of its own (Xvfb), with the stand-in
 player on a tour (--tour) from a fresh device's boot through the title and its dialogs, the loading screen,
-Home, the pre-game and one play with its result pages back to the pre-game. The picture of each screen and
-popup it passes is compared with its reference under references/, channel by channel within the picture
-tests' tolerance; BREVANT_UPDATE_REFERENCES=1 writes the references from the pictures, which then want
-looking at before they are committed. A mismatch leaves the picture under test-pictures/e2e/ in the build."""
+Home with the opening notice the server has up and the dialog of Home's back key, the pre-game and one play
+with its result pages back to the pre-game. The picture of each screen and popup it passes is compared with
+its reference under references/, channel by channel within the picture tests' tolerance;
+BREVANT_UPDATE_REFERENCES=1 writes the references from the pictures, which then want looking at before they
+are committed. A mismatch leaves the picture under test-pictures/e2e/ in the build."""
 
 import os
 import shutil
@@ -23,6 +24,8 @@ WRITTEN = os.path.join(front_door.BUILD, "test-pictures", "e2e", "references")
 TOLERANCE = 2
 # The screens whose pictures are taken but not compared.
 UNSETTLED = "result_"
+# The opening notice up on the server, which the first home visit shows over Home.
+NOTICE = {"noticeId": 1, "assetBundleName": "eventinfoimage00000001", "priority": 1}
 # A phone's screen at half size: pictures small enough to keep, the whole screen in each.
 WINDOW = "540x960"
 # The run's frames and its time on a loaded machine, under a sanitizer too.
@@ -132,6 +135,7 @@ class ScreenTourTest(unittest.TestCase):
         self.device = tempfile.TemporaryDirectory()
         self.pictures = tempfile.TemporaryDirectory()
         self.server = front_door.start_server(program=STOPPED_CLOCK_SERVER)
+        self.server.command(cmd="notices_set", notices=[NOTICE])
         self.display = VirtualDisplay()
 
     def tearDown(self):

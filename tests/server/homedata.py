@@ -11,8 +11,10 @@ Paths:
       missions cleared on each stage, a star for each, the stages played, the presents waiting and
       today's daily missions (daily_missions.py); no rewards or followers
   /api/home/get_basic_data_everytime          -> hearts, the presents waiting, the running mini events'
-      totals, the macaron event's chance time, today's daily missions, and every other part of a home
-      visit with nothing due: no thanks, pass, exchange, login bonus, ranking, notice, title or banner
+      totals, the macaron event's chance time, today's daily missions, the opening notices up now
+      (notices.py, whose commands "notices_set" and "notices_clear" this module registers), and every
+      other part of a home visit with nothing due: no thanks, pass, exchange, login bonus, ranking, title
+      or banner
   /api/home/get_basic_data_after_puzzle       -> the missions and their clear counts and stars, the
       player's rank with its way to the next, and the presents waiting
   /api/home/get_basic_data_item               -> gold and items
@@ -32,6 +34,7 @@ import time
 import present_box
 from daily_missions import DailyMissions
 import progress
+from notices import NoticeBoard
 from players import CONTENT_ROOT, int_field, payload_of, serve_paths
 from plays import mode_stages
 from rules import card_score, master_rows, user_rank
@@ -47,6 +50,7 @@ FIRST_COLLECTION_REWARD = 1
 class HomeData:
     def __init__(self, api, scene_loading, master=None, clock=time.time):
         self._api = api
+        self.notices = NoticeBoard()
         self._players = api.players
         self._scene_loading = scene_loading
         self._master = master or master_rows.sample()
@@ -114,7 +118,8 @@ class HomeData:
             "isHoldingMissionTreasure": False,
             "basicData": {"actionNormal": account["hearts"], "medal": 0, "cardRefill": 0},
             "presentData": self._presents(user_id), "userMission": {"daily": []}, "hasLoginBonus": 0,
-            "popTitles": [], "helperThanks": {"count": 0, "gold": 0}, "homeBannerList": [], "popupNotice": [],
+            "popTitles": [], "helperThanks": {"count": 0, "gold": 0}, "homeBannerList": [],
+            "popupNotice": self.notices.running(int(self._clock())),
             "cheeringBoost": {"totalBoost": 0}, "tundrelPassportList": [], "miniEvent": mini_events,
             "chanceTimeData": chance, "userDailyMission": self._daily_missions(user_id),
             "isSendableHeartFollowUser": False, "rankingData": [],
@@ -175,6 +180,7 @@ class HomeData:
 
 def register(router, commands, context):
     home = HomeData(context.player_api, context.scene_loading)
+    home.notices.register(commands)
     serve_paths(context, (("/api/global/get_initial_data", home.initial_data),
                           ("/api/home/get_basic_data_first", home.basic_first),
                           ("/api/home/get_basic_data_everytime", home.basic_everytime),

@@ -95,6 +95,41 @@ class HomeDataTest(PlayerDataFixture):
         self.assertEqual(self.error_code(self.home.add_content_type, {"contentType": "27"}),
                          players.REQUEST_VALIDATION_ERROR)
 
+    def test_a_visit_lists_the_notices_up_at_its_second_as_put_up(self):
+        now = [1000]
+        home = homedata.HomeData(self.api, {"type": 2, "days": 3}, clock=lambda: now[0])
+        commands = {}
+        home.notices.register(commands)
+        commands["notices_set"]({"notices": [
+            {"noticeId": 5, "assetBundleName": "eventinfoimage00000005", "priority": 5},
+            {"noticeId": 9, "assetBundleName": "eventinfoimage00000009", "priority": 9, "startTime": 1000},
+            {"noticeId": 7, "assetBundleName": "eventinfoimage00000007", "priority": 7, "endTime": 1001}]})
+
+        def listed():
+            notices = self.call(home.basic_everytime)["payload"]["getBasicDataEverytime"]["popupNotice"]
+            return [(notice["noticeId"], notice["priority"]) for notice in notices]
+
+        self.assertEqual(listed(), [(5, 5), (9, 9), (7, 7)], "the client orders them by priority")
+        first = self.call(home.basic_everytime)["payload"]["getBasicDataEverytime"]["popupNotice"][0]
+        self.assertEqual(sorted(first), ["assetBundleName", "noticeId", "priority"], "the window is the server's own")
+        now[0] = 999
+        self.assertEqual(listed(), [(5, 5), (7, 7)], "before its start")
+        now[0] = 1001
+        self.assertEqual(listed(), [(5, 5), (9, 9)], "its end is outside")
+        commands["notices_set"]({"notices": [{"noticeId": 2, "assetBundleName": "", "priority": 1}]})
+        self.assertEqual(listed(), [(2, 1)], "a new board in place of the old; the client drops one without a picture")
+        commands["notices_clear"]({})
+        self.assertEqual(listed(), [])
+        kept = {"noticeId": 4, "assetBundleName": "eventinfoimage00000004", "priority": 1}
+        commands["notices_set"]({"notices": [kept]})
+        for refused in ([{"noticeId": 0, "priority": 1}], [{"noticeId": True, "priority": 1}],
+                        [{"noticeId": 3, "priority": "1"}], [{"noticeId": 3, "priority": 1}] * 2, ["notice"]):
+            with self.subTest(notices=refused), self.assertRaises(ValueError):
+                commands["notices_set"]({"notices": refused})
+        with self.assertRaises(ValueError):
+            commands["notices_set"]({})
+        self.assertEqual(listed(), [(4, 1)], "a refused board leaves the one up before")
+
     def test_the_initial_data_name_this_server_and_the_accounts_loading_art(self):
         request = Request("POST", "/api/global/get_initial_data",
                           [("Host", "127.0.0.1:4431"), ("Cookie", "PHPSESSID=s1")], b"")

@@ -71,6 +71,8 @@ void openNotice(Engine::SceneObject& root) {
     shade->GetSceneObject()->AddComponent<Engine::ImageWidget>()->SetColor(ShadeColor);
     Engine::Transform* at = shade->GetSceneObject()->GetTransform();
     view->noticeImage = P::Picture("NoticeImage", at, {0.0f, 120.0f}, NoticeSize);
+    // A notice is a whole picture, opened once it has loaded: shown as drawn, not in an item's stand-in tint.
+    view->noticeImage->templateImage->SetColor(Color::White());
 
     Engine::SceneObject* toggle = P::Rect("ShowHideToggle", at, {-150.0f, -420.0f}, {280, 80})->GetSceneObject();
     toggle->AddComponent<Engine::ImageWidget>()->SetColor(ToggleOffColor);

@@ -30,6 +30,7 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/ApplicationManager.h"
 #include "framework/startup/StartupScenes.h"
+#include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "scenes/home/SceneHomeController.h"
 #include "scenes/puzzle/replay/PlayCapture.h"
 #include "scenes/puzzle/replay/PlayDriver.h"
@@ -169,6 +170,10 @@ int main(int argc, char** argv) {
                    "NAME.png, at fixed frames (in a window when a display is there)");
     bool refuseEncore = false;
     cli.add_flag("--refuse-encore", refuseEncore, "Headless: answer the encore offer no");
+    bool debugView = false;
+    cli.add_flag("--debug-view", debugView,
+                 "Developer builds: the puzzle shows its developer read-out (memory, frame rate and time, the "
+                 "play's figures)");
     CLI11_PARSE(cli, argc, argv);
 
     // The run's process-wide state lives in this session and ends with it, after the quit below, in the
@@ -181,6 +186,7 @@ int main(int argc, char** argv) {
         Engine::Settings::LoadFile(settingsFile);
     }
     Engine::Loop::BindMainThread();
+    Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetIsDebugDisp(debugView && Engine::Application::IsDebugBuild());
     using Brevant::Scenes::Puzzle::PlayCapture;
     using Brevant::Scenes::Puzzle::PlayRecord;
     if (!replayFile.empty()) {

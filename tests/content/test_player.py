@@ -39,6 +39,21 @@ class SamplePlayerTest(unittest.TestCase):
                 self.assertNotEqual(row["passiveSkillMstId"], 0)
                 self.assertEqual(row["cardPersonalId"], characters[member])
 
+    def test_the_leader_wears_a_special_skill_card_of_its_own_character_in_the_first_slot(self):
+        """A play fires the special skill of the leader's first card slot, at once when the card is of the
+        leader's own character."""
+        sample = player.make(self.source)
+        with open(os.path.join(ROOT, "content", "master", "game.json"), encoding="utf-8") as f:
+            game = json.load(f)
+        rows = {row["cardMstId"]: row for row in mastercards.card_rows(game)}
+        skills = {row["cardSpecialSkillMstId"] for row in mastercards.special_skills(game, None)}
+        characters = {row["memberMstId"]: row["personalMstId"] for row in mastermembers.members(game, None)}
+        leader = [p for p in sample["cardDeck"] if p["team"] == 1 and p["position"] == 0 and p["slot"] == 1]
+        self.assertEqual(len(leader), 1, sample["cardDeck"])
+        row = rows[leader[0]["card"]]
+        self.assertIn(row["specialSkillMstId"], skills)
+        self.assertEqual(row["cardPersonalId"], characters[sample["teams"][0]["members"][0]])
+
     def test_a_slip_in_the_source_is_named(self):
         def changed(path, value):
             source = copy.deepcopy(self.source)

@@ -33,6 +33,10 @@ A start names the helper it borrows in "helperData"; the play's end pays the len
 day each (rules/follow_bonus.py), which the prepares offer in "followBonusGold" and tell as taken in the
 helper's "isGetReward".
 
+A mission start tells whether its stage holds treasure pieces and how many the account found today; its
+end counts the treasures its treasureList names within the play's and the day's limits
+(rules/mission_treasure.py), puts them in the present box and lists them in its answer.
+
 The mission prepare lists the stage's missions played, the score attack's its week's total, the macaron
 event's its current mission, the missions' rewards, the chance time and the bonus stage, the tower's its
 missions' steps, its hard areas and the event's points. Every play's end also counts toward the day's
@@ -44,21 +48,23 @@ import json
 import os
 import time
 
+import present_box
 import progress
 import progress_samples
-from daily_missions import DailyMissions
+from daily_missions import DAY_SECONDS, DailyMissions
 from play_ends import check_encore, check_end
 from event_rules import EventRules
 from play_rules import BOOST_CATEGORY, PlayRules
 from players import (CONTENT_ROOT, REQUEST_VALIDATION_ERROR, RequestError, int_field, payload_of,
                      serve_paths)
-from rules import follow_bonus, master_rows
+from rules import follow_bonus, master_rows, mission_treasure
 
 ENCORE_PRICE = 5  # jewels
 NO_CAMPAIGN = {"type": 0, "value": 0}
 BASE_HEART_BOOST_RATE = 100
 MACARON_EVENT = 1
 TOWER_EVENT = 2
+TREASURE_COMMENT = "Stage treasure"
 ENCORE_MODES = {1: "score_attack", 2: "mission", 3: "event", 4: "tower"}
 # The one player every prepare offers to lend a member, so that a fresh server's first play has its
 # fourth member; one alone, so the pre-game's random draw of the lent member always draws the same.
@@ -85,7 +91,8 @@ class Plays:
         self._clock = clock
         self._players = api.players
         self._stages = stages
-        self._rules = PlayRules(master_rows.sample())
+        self._master = master_rows.sample()
+        self._rules = PlayRules(self._master)
         self._events = EventRules(self._rules, master_rows.sample(), STAND_IN_LENDER["memberId"])
         self._daily = DailyMissions(api, master_rows.sample())
 
@@ -172,13 +179,38 @@ class Plays:
                 raise RequestError(REQUEST_VALIDATION_ERROR, "heart", "a play takes at least one heart")
             items, lender = _chosen_items(payload), _lender(payload)
             gold, jewel = self._rules.boost_prices(items["gold"], items["jewel"])
-            self._players.start_play(user_id, mode, hearts, items["ticket"], gold=gold, jewel=jewel)
+            prepared = self._players.start_play(user_id, mode, hearts, items["ticket"], gold=gold, jewel=jewel)
             with self._players.transaction(user_id) as db:
                 progress.set_play_helper(db, user_id, lender)
+                treasure = self._treasure_held(db, user_id, mode, prepared["stageId"])
             return {answer_name: {
-                "userData": self._hearts(user_id),
-                "missionTreasure": {"foundNum": 0, "isHolding": False}, "crossVoiceData": {}}}
+                "userData": self._hearts(user_id), "missionTreasure": treasure, "crossVoiceData": {}}}
         return handler
+
+    def _treasure_held(self, db, user_id, mode, stage_id):
+        """A mission start's word on the stage's treasure: whether the stage holds treasure pieces, and
+        the finds of the day so far; the other modes hold none."""
+        held = mode == "mission" and mission_treasure.stage_row(self._master, stage_id) is not None
+        return {"foundNum": progress.treasures_found(db, user_id, self._day()) if held else 0, "isHolding": held}
+
+    def _day(self):
+        return int(self._clock()) // DAY_SECONDS
+
+    def _find_treasures(self, db, user_id, stage_id, sent):
+        """The stage treasures the end found, counted toward the day and put in the present box; answered
+        as the end answer's treasureList."""
+        row = mission_treasure.stage_row(self._master, stage_id)
+        day = self._day()
+        found = mission_treasure.counted(row, sent, progress.treasures_found(db, user_id, day),
+                                         mission_treasure.daily_limit(self._master))
+        if not found:
+            return []
+        progress.add_treasures_found(db, user_id, day, found)
+        present_box.send(db, user_id, [{"itemMstId": row["treasureId"], "memberMstId": 0, "cardMstId": 0,
+                                        "num": found}], self._master.categories, TREASURE_COMMENT, int(self._clock()))
+        item = self._master.items[row["treasureId"]]
+        return [{"itemMstId": row["treasureId"], "num": found, "itemName": item["itemName"],
+                 "itemCategory": item["itemCategory"]}]
 
     def encore(self, container, request):
         user_id = self._api.user(container, request)
@@ -202,7 +234,11 @@ class Plays:
         return before, score, earned
 
     def result_mission(self, container, request):
-        before, score, earned = self._end("mission", container, request, self._rules.settle_mission)
+        def settle(db, user_id, play, payload):
+            earned = self._rules.settle_mission(db, user_id, play, payload)
+            earned["treasureList"] = self._find_treasures(db, user_id, play["stageId"], payload["treasureList"])
+            return earned
+        before, score, earned = self._end("mission", container, request, settle)
         mission = dict(earned["daily"], dailyCampaign=NO_CAMPAIGN)
         if earned["stage"] is not None:
             mission["stage"] = earned["stage"]
@@ -211,7 +247,8 @@ class Plays:
             "result": {"rankPoint": earned["rankPoint"], "isHighScoreFlag": score > before,
                        "rewardItem": earned["rewardItem"], "star": earned["star"],
                        "starUpRewardItem": earned["starUpRewardItem"]},
-            "mission": mission, "openSecretMission": earned["openSecretMission"], "treasureList": []}}
+            "mission": mission, "openSecretMission": earned["openSecretMission"],
+            "treasureList": earned["treasureList"]}}
 
     def result_score_attack(self, container, request):
         _, score, earned = self._end("score_attack", container, request, self._rules.settle_score_attack)

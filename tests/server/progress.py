@@ -3,7 +3,7 @@ and the secret missions opened, each member's level and experience and its level
 score-attack week's total, the tower missions' steps, per event (the mini event's too) the points, the
 plays, the macaron mission under way and the chance times, the player's rank points, the daily missions'
 progress (daily_missions.py), the lender a play borrows from and the lenders whose bonus was paid each day,
-and the present box's presents (present_box.py). Every function works
+the stage treasures found each day, and the present box's presents (present_box.py). Every function works
 inside the transaction its caller holds, so a play's result lands whole or not at all."""
 
 from rules.master_rows import EXTRA, NORMAL, SECRET  # noqa: F401 (the kinds the store's callers name)
@@ -41,13 +41,15 @@ CREATE TABLE IF NOT EXISTS play_helper (user_id INTEGER PRIMARY KEY, helper_user
 CREATE TABLE IF NOT EXISTS helper_reward (user_id INTEGER NOT NULL, day INTEGER NOT NULL,
                                           helper_user_id INTEGER NOT NULL,
                                           PRIMARY KEY (user_id, day, helper_user_id));
+CREATE TABLE IF NOT EXISTS treasure_found (user_id INTEGER NOT NULL, day INTEGER NOT NULL, found INTEGER NOT NULL,
+                                           PRIMARY KEY (user_id, day));
 CREATE TABLE IF NOT EXISTS present (present_id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL,
                                     object_id INTEGER NOT NULL, present_type INTEGER NOT NULL,
                                     num INTEGER NOT NULL, comment TEXT NOT NULL, created INTEGER NOT NULL,
                                     limit_time INTEGER NOT NULL, received INTEGER);
 """
 TABLES = ("mission_state", "member_growth", "weekly_score", "tower_state", "event_points", "member_limit_break",
-          "user_rank", "daily_mission", "play_helper", "helper_reward", "present")
+          "user_rank", "daily_mission", "play_helper", "helper_reward", "treasure_found", "present")
 
 
 def missions(db, user_id):
@@ -185,6 +187,17 @@ def set_play_helper(db, user_id, helper_user_id):
 def play_helper(db, user_id):
     row = db.execute("SELECT helper_user_id FROM play_helper WHERE user_id = ?", (user_id,)).fetchone()
     return row[0] if row else 0
+
+
+def treasures_found(db, user_id, day):
+    """The stage treasures the account found on the day."""
+    row = db.execute("SELECT found FROM treasure_found WHERE user_id = ? AND day = ?", (user_id, day)).fetchone()
+    return row[0] if row else 0
+
+
+def add_treasures_found(db, user_id, day, count):
+    db.execute("INSERT INTO treasure_found VALUES (?, ?, ?) ON CONFLICT (user_id, day) DO UPDATE SET "
+               "found = found + ?", (user_id, day, count, count))
 
 
 def helper_rewarded(db, user_id, day, helper_user_id):

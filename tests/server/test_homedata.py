@@ -79,7 +79,7 @@ class HomeDataTest(PlayerDataFixture):
                          "an owned card's id is the account's alone")
         book = self.call(self.home.collection_book)["payload"]["getCollectionBookList"]
         owned = sorted({card["cardMstId"] for card in cards})
-        self.assertIn(10002010044, owned, "the skill cards the sample team wears are in the book")
+        self.assertIn(10002010035, owned, "the skill cards the sample team wears are in the book")
         self.assertEqual(book, {"cardMstIdList": owned, "nextCollectionRewardMstId": 1, "favoriteCardList": [],
                                 "ownedCount": len(owned)})
 

@@ -2,11 +2,13 @@
 
 import os
 import tempfile
+import time
 import unittest
 
 import play_ends
 import players
 import plays
+import present_box
 
 # The sample game's mini event running around today, which every play's score counts toward.
 MINI_EVENT = 201
@@ -92,6 +94,37 @@ class PlaysTest(PlayerDataFixture):
                          [{"stageId": 20001001, "stageType": 1, "highScore": 900, "clears": 2}])
         again = self.call(self.plays.prepare_mission, self.stage)["payload"]["preparePuzzle"]
         self.assertEqual(again["stageScore"], 900)
+
+    def test_a_mission_stages_treasures_are_found_within_the_days_limit_and_never_past_it(self):
+        """The sample allows five finds a day and three a play: two plays of three sent find three, then
+        two; the next start tells the day as full and its end finds nothing; score attacks hold none."""
+        def start():
+            self.call(self.plays.prepare_mission, self.stage)
+            return self.call(self.plays.start("mission", "pushStartButton"), {"heart": 1})["payload"][
+                "pushStartButton"]["missionTreasure"]
+
+        def end(num):
+            sent = [{"treasureId": 305, "treasureNum": num}]
+            return self.call(self.plays.result_mission, end_payload("mission", treasureList=sent))["payload"][
+                "resultPuzzle"]["treasureList"]
+
+        told, found = [], []
+        for _ in range(3):
+            told.append(start())
+            found.append([(t["itemMstId"], t["num"]) for t in end(3)])
+        self.assertEqual(told, [{"foundNum": 0, "isHolding": True}, {"foundNum": 3, "isHolding": True},
+                                {"foundNum": 5, "isHolding": True}])
+        self.assertEqual(found, [[(305, 3)], [(305, 2)], []])
+        with self.store.transaction(100001) as db:
+            boxed = [(p["objectId"], p["num"]) for p in present_box.waiting(db, 100001, int(time.time()))
+                     if p["comment"] == plays.TREASURE_COMMENT]
+        self.assertEqual(sorted(boxed), [(305, 2), (305, 3)], "the finds are the account's")
+        self.call(self.plays.prepare_mission, self.stage, session="s2")
+        other = self.call(self.plays.start("mission", "pushStartButton"), {"heart": 1}, session="s2")["payload"]
+        self.assertEqual(other["pushStartButton"]["missionTreasure"], {"foundNum": 0, "isHolding": True})
+        self.call(self.plays.prepare_score_attack, {})
+        attack = self.call(self.plays.start("score_attack", "pushStartButton"), {"heart": 1})["payload"]
+        self.assertEqual(attack["pushStartButton"]["missionTreasure"], {"foundNum": 0, "isHolding": False})
 
     def test_the_prepare_chains_count_of_cheering_boosts_is_nothing_and_needs_a_session(self):
         answer = self.call(self.plays.cheering_boost_count)["payload"]

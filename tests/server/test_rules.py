@@ -2,7 +2,8 @@
 
 import unittest
 
-from rules import card_score, event_bonus, macaron_count, member_growth, thresholds, tower_steps, user_rank
+from rules import (card_score, event_bonus, macaron_count, member_growth, mission_treasure, thresholds, tower_steps,
+                   user_rank)
 from rules.master_rows import MasterRows, sample
 from rules import chance_time
 from rules.chance_time import ChanceTime
@@ -23,6 +24,35 @@ class MissionGoalTest(unittest.TestCase):
                 self.assertEqual(goal.reached_by(play), reached)
         self.assertIsNone(MissionGoal.parse(""), "an empty target asks for nothing")
         self.assertEqual(MissionGoal("combo", 11).action_data(12), '{"combo":12}')
+
+
+class MissionTreasureTest(unittest.TestCase):
+    ROW = {"stageId": 20001001, "missionId": 0, "treasureId": 305, "dropNumLimit": 3}
+
+    def test_an_end_finds_the_stages_own_treasure_within_the_plays_limit_and_the_days_room(self):
+        def sent(*entries):
+            return [{"treasureId": treasure, "treasureNum": num} for treasure, num in entries]
+        cases = [("one found", sent((305, 1)), 0, 1),
+                 ("past the play's limit", sent((305, 5)), 0, 3),
+                 ("two entries of the treasure add up", sent((305, 1), (305, 1)), 0, 2),
+                 ("within the day's room", sent((305, 3)), 3, 2),
+                 ("the day's room used up", sent((305, 2)), 5, 0),
+                 ("past the day's limit already", sent((305, 2)), 7, 0),
+                 ("another treasure", sent((101, 2)), 0, 0),
+                 ("a count below zero", sent((305, -4)), 0, 0),
+                 ("nothing sent", None, 0, 0)]
+        for name, entries, found_today, found in cases:
+            with self.subTest(name):
+                self.assertEqual(mission_treasure.counted(self.ROW, entries, found_today, 5), found)
+        self.assertEqual(mission_treasure.counted(None, sent((305, 1)), 0, 5), 0, "a stage without treasure")
+
+    def test_the_sample_stages_hold_their_own_treasure_and_the_day_allows_five(self):
+        master = sample()
+        row = mission_treasure.stage_row(master, 20001001)
+        self.assertEqual((row["missionId"], row["treasureId"] in master.items), (0, True))
+        self.assertGreater(row["dropRate"], 0)
+        self.assertIsNone(mission_treasure.stage_row(master, 99999999))
+        self.assertEqual(mission_treasure.daily_limit(master), 5)
 
 
 class ThresholdsTest(unittest.TestCase):

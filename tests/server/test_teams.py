@@ -10,7 +10,7 @@ from rules import master_rows
 from test_plays import PlayerDataFixture, end_payload
 
 SAMPLE_TEAM = [20001201, 20001202, 20001203]
-SAMPLE_WORN = [10002010044, 10002020044, 10002030044]  # the skill cards of the team's own characters
+SAMPLE_WORN = [10002010035, 10002020044, 10002030044]  # the skill cards of the team's own characters
 SPARE_CARD = 10002040043
 
 

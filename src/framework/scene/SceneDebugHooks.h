@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "puzzle/stage/PuzzleDebugFigures.h"
 
 namespace Brevant::Core::Scene {
 
@@ -19,6 +22,10 @@ public:
     static void OpenOptionsPanel();
     // Whether the developers marked this device as one of their machines.
     static bool IsDeveloperMachine();
+    // The puzzle's developer read-out, made from its template under the parent, and what shows a frame
+    // of the play on it; in developer builds only, none in others. The view goes with its parent.
+    using PuzzleDebugView = std::function<void(const Scenes::Puzzle::PuzzleDebugFigures&)>;
+    static PuzzleDebugView OpenPuzzleDebugView(Engine::Transform* parent);
 };
 
 }  // namespace Brevant::Core::Scene

@@ -20,6 +20,7 @@
 #include "puzzle/skills/CardSkillManager.h"
 #include "puzzle/stage/PlayEnding.h"
 #include "puzzle/stage/PlayScoring.h"
+#include "puzzle/stage/PuzzleDebugFigures.h"
 #include "puzzle/stage/PlaySetUp.h"
 #include "puzzle/stage/ScoreResultGroup.h"
 #include "puzzle/stage/board/BlockItem.h"
@@ -53,14 +54,6 @@ class BlockManagerWithTap;
 struct FrameTime;
 class ScenePuzzleModeConductor;
 class TutorialBoard;
-
-// What the developer overlay shows of one frame; the overlay adds the memory figures of its own.
-struct PuzzleDebugFigures {
-    float comboRestTime = 0.0f;
-    float comboRate = 0.0f;
-    float comboLength = 0.0f;
-    std::string text;
-};
 
 // The rules of one play: the play's counters and hooks, the frame order, taps turned into erases, the
 // skill buttons and the encore decision. Its set-up, the worth of its erases and its close are rooms of

@@ -20,6 +20,7 @@
 #include "foundation/random/XORShiftRandom.h"
 #include "foundation/time/ServerTime.h"
 #include "framework/base/CoroutineManager.h"
+#include "framework/scene/SceneDebugHooks.h"
 #include "player/DataManager.h"
 #include "player/Member.h"
 #include "player/prefs/GameOption.h"
@@ -266,6 +267,9 @@ void ScenePuzzle::start() {
     _funBtnTimer.Set(FunButtonInterval, false);
     _funBtnTimer.Reset();
     presentation->SetPuzzlePauseFunc([this](bool isResume) { model.Pause(isResume); });
+    if (PuzzleOptions::Current().IsDebugDisp()) {
+        model.debugView = Core::Scene::SceneDebugHooks::OpenPuzzleDebugView(GetSceneObject()->GetTransform());
+    }
     gameMain->OnRetireFunc = [this] {
         isPlayEnding = true;
         PuzzleStopPath::Leave(model.Music, model.GameMode, model.stageType);

@@ -78,6 +78,13 @@ const std::vector<Engine::Ref<UIPopupHelp>>& UIPopupHelp::Shown() {
     return HelpPopups::shown();
 }
 
+bool UIPopupHelp::IsAnyLoading() {
+    const auto& shown = Shown();
+    return std::any_of(shown.begin(), shown.end(), [](const Engine::Ref<UIPopupHelp>& help) {
+        return help && help->view && help->view->IsLoadTexture();
+    });
+}
+
 void UIPopupHelp::init(std::vector<PageData> pageDataList, bool look, std::function<void()> onQuit) {
     pages = std::move(pageDataList);
     forceLook = look;

@@ -35,6 +35,8 @@ public:
                              std::vector<PageData> pageDataList, std::function<void()> onQuit);
     // The popups made and not closed yet, the newest last.
     static const std::vector<Engine::Ref<UIPopupHelp>>& Shown();
+    // Whether one of them still waits for its pages' pictures before its frame opens.
+    static bool IsAnyLoading();
 
     const std::vector<PageData>& Pages() const { return pages; }
     std::size_t PageIndex() const { return pageIndex; }

@@ -7,10 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Sprite.h"
+#include "engine/scene/Template.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "scenes/puzzle/PuzzleSceneFixture.h"
+#include "scenes/puzzle/replay/PlayDriver.h"
 #include "scenes/puzzle/replay/PlayRecorder.h"
 #include "scenes/puzzle/replay/PlayReplayer.h"
+#include "ui/common/HelpPopupTemplate.h"
+#include "ui/popup/UIPopupHelp.h"
+#include "ui/popup/UIPopupHelpPage.h"
 
 namespace {
 namespace PlayReplayTests {
@@ -96,6 +103,78 @@ TEST_F(PlayReplayTest, TwoRecordingsOfOneSeedAgree) {
     ASSERT_TRUE(first.end && second.end);
     EXPECT_EQ(first.end->score, second.end->score);
     EXPECT_EQ(*first.end, *second.end);
+}
+
+// A help dialog opened over the play at its frame 120 whose picture arrives `arrival` frames of the
+// machine later, and closed 30 frames of play after it opened: a slow machine's play runs as a fast one's.
+TEST_F(PlayReplayTest, TwoRecordingsAgreeHoweverLongAHelpDialogsPictureTakesToArrive) {
+    using Brevant::Scenes::Puzzle::PlayDriver;
+    using Brevant::UI::UIPopupHelp;
+    using Brevant::UI::UIPopupHelpPage;
+    const auto recordWithHelp = [this](int arrival) {
+        ArrivalController::arrivals.clear();
+        Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetGameTime(10.0f);
+        ScenePuzzle& play = open(args(Mode::ScoreAttack));
+        std::vector<UIPopupHelpPage::SpriteCallback> pending;
+        auto* help = Engine::SceneObject::Create("HelpAssets", play.GetSceneObject()->GetTransform())
+                         ->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
+        help->DirectoryName = "Help";
+        help->Assets = {std::make_shared<Engine::Template>("UIPopupHelp", [&pending](Engine::SceneObject& root) {
+            Brevant::UI::HelpPopupTemplate::Build(root);
+            root.GetComponent<Brevant::UI::UIPopupHelpView>()->contentPrefab =
+                std::make_shared<Engine::Template>("Page", [&pending](Engine::SceneObject& page) {
+                    Brevant::UI::HelpPopupTemplate::BuildContentPage(page);
+                    page.GetComponent<UIPopupHelpPage>()->requestPicture =
+                        [&pending](const UIPopupHelp::PageData&, UIPopupHelpPage::SpriteCallback onLoad) {
+                            pending.push_back(std::move(onLoad));
+                        };
+                });
+        })};
+        PlayRecorder recorder(header());
+        recorder.Attach(play);
+        const Engine::Ref<ScenePuzzle> alive(&play);
+        Engine::Ref<UIPopupHelp> shown;
+        int playFrames = 0;
+        int machineFrames = 0;
+        int waitFrames = 0;
+        bool answered = false;
+        EXPECT_TRUE(stepUntil([&] {
+            if (!alive) {
+                return arrivedAt("GameResult");
+            }
+            if (PlayDriver::IsWaitFrame()) {
+                waitFrames += shown ? 1 : 0;
+            } else {
+                scriptedTaps(*alive);
+                ++playFrames;
+            }
+            if (playFrames == 120 && !shown) {
+                UIPopupHelp::PageData page;
+                page.SpritePath = "help_links";
+                page.Title = "Links";
+                shown = Engine::Ref<UIPopupHelp>(UIPopupHelp::OpenTutorial(false, {page}, nullptr));
+                machineFrames = 0;
+            }
+            if (shown && !pending.empty() && ++machineFrames >= arrival) {
+                auto answer = std::move(pending.front());
+                pending.clear();
+                answer(Engine::Sprite::Whole(nullptr));
+                answered = true;
+            }
+            if (playFrames == 150 && shown) {
+                shown->onClickClose();
+            }
+            return arrivedAt("GameResult");
+        }, 4000));
+        EXPECT_TRUE(answered) << "the help asked for its picture";
+        EXPECT_GE(waitFrames, arrival - 1) << "the frames its picture took were frames of no length";
+        return recorder.Record();
+    };
+    const PlayRecord fast = recordWithHelp(2);
+    const PlayRecord slow = recordWithHelp(40);
+    EXPECT_EQ(digestsOf(fast), digestsOf(slow));
+    ASSERT_TRUE(fast.end && slow.end);
+    EXPECT_EQ(*fast.end, *slow.end);
 }
 
 TEST_F(PlayReplayTest, AMovedTapShowsAtTheFirstDigestAfterIt) {

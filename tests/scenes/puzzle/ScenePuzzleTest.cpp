@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <regex>
 #include <string>
 #include <utility>
 
+#include "devtools/DebugView.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
@@ -116,6 +118,34 @@ TEST_F(ScenePuzzleTest, TheStartVoiceComesOneSecondOrTwoAndAHalfAfterTheStartDir
         EXPECT_NEAR(frames * kDelta, skip ? PuzzleDefine::WaitForSkipDirection : PuzzleDefine::WaitForNonSkipDirection,
                     2 * kDelta);
         ASSERT_TRUE(stepUntil([] { return arrivedAt("GameResult"); }));
+        ArrivalController::arrivals.clear();
+    }
+}
+
+// The developer read-out is made from its template only with the debug display switch, takes a frame's
+// figures of the play and of the process while the play runs, and goes with the scene.
+TEST_F(ScenePuzzleTest, TheDeveloperReadOutShowsExactlyWithTheDebugDisplaySwitchAndGoesWithThePlay) {
+    using Brevant::Support::DebugView;
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetIsDebugDisp(shown);
+        open(args(Mode::ScoreAttack));
+        ASSERT_TRUE(stepUntil(playing));
+        step();
+        const std::vector<DebugView*> views = Engine::SceneObject::FindComponentsOfType<DebugView>();
+        if (!shown) {
+            EXPECT_TRUE(views.empty());
+        } else {
+            ASSERT_EQ(views.size(), 1u);
+            const std::string figures = views[0]->_debug_MemoryText->Text();
+            EXPECT_TRUE(std::regex_search(figures, std::regex(R"(^Memory \d+ KB / \d+ KB \(\d+\.\d%\)\n)")))
+                << figures;
+            EXPECT_NE(figures.find("\nFPS 60.0  Frame "), std::string::npos) << figures;
+            EXPECT_NE(figures.find("\nTimer 11\nTouch 1"), std::string::npos) << figures;
+            EXPECT_EQ(views[0]->_debug_ComboTimerText->Text().rfind("Combo : ", 0), 0u);
+        }
+        ASSERT_TRUE(stepUntil([] { return arrivedAt("GameResult"); }));
+        EXPECT_TRUE(Engine::SceneObject::FindComponentsOfType<DebugView>().empty());
         ArrivalController::arrivals.clear();
     }
 }

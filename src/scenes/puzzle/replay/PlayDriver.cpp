@@ -10,6 +10,7 @@
 #include "engine/web/WebTransferPump.h"
 #include "puzzle/stage/timers/FrameTime.h"
 #include "scenes/puzzle/ScenePuzzle.h"
+#include "ui/popup/UIPopupHelp.h"
 
 namespace Brevant::Scenes::Puzzle {
 
@@ -19,11 +20,13 @@ constexpr int kWaitMilliseconds = 5;
 
 }  // namespace
 
-// Only the play's own waits count: the application's other transfers run on beside the frames.
+// Only the play's own waits count: the application's other transfers run on beside the frames. A help
+// dialog over the play opens once its pictures have arrived, which takes as long as the machine makes it
+// take: a player waits for it before the play goes on, and so do these frames.
 void PlayDriver::Step(float delta) {
     const ScenePuzzle* scene = Engine::SceneObject::FindComponentOfType<ScenePuzzle>();
     bool wait = false;
-    if (scene && scene->IsLoading()) {
+    if (scene && (scene->IsLoading() || UI::UIPopupHelp::IsAnyLoading())) {
         // A wait frame runs no fixed step, where the asset manager serves its loaders: it is pumped here.
         // The loads are queued one after another: a frame between two of them still waits, briefly.
         if (const auto assets = Core::Manager::AssetManager::SharedInstance()) {

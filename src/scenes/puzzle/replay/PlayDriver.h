@@ -2,10 +2,10 @@
 
 namespace Brevant::Scenes::Puzzle {
 
-// Steps the frames of a play that is recorded or replayed. While the play's board and pictures are being
-// opened, or an answer of the server is awaited, it steps frames of no length, which run nothing of the
-// play and are not counted; so a play's frames do not depend on how soon the files open or the server
-// answers.
+// Steps the frames of a play that is recorded or replayed. While the play's board and pictures, or the
+// pictures of a help dialog over it, are being opened, or an answer of the server is awaited, it steps
+// frames of no length, which run nothing of the play and are not counted; so a play's frames do not
+// depend on how soon the files open or the server answers.
 class PlayDriver {
 public:
     static void Step(float delta);

@@ -673,6 +673,9 @@ void ScenePuzzle::registerMemberSounds() const {
 
 // --- tear-down ---
 
+ScenePuzzle::ScenePuzzle() = default;
+ScenePuzzle::~ScenePuzzle() = default;
+
 void ScenePuzzle::OnDestroy() {
     StopAllRoutines();
     Engine::Application::PauseChanged().Disconnect(pauseListener);

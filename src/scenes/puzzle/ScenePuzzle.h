@@ -58,6 +58,10 @@ public:
     using E_CrossVoiceSubPosition = ScenePuzzleVoices::E_CrossVoiceSubPosition;
 
     static constexpr const char* SceneName = "ScenePuzzle";
+
+    // Out of line, where the parts held by unique_ptr are complete.
+    ScenePuzzle();
+    ~ScenePuzzle() override;
     // The built-in package of the board, under the streaming assets.
     static constexpr const char* BoardPackagePath = "scenes/puzzleboard.dat";
     // A focus loss presses the pause button this much later.

@@ -14,6 +14,7 @@
 #include "framework/startup/SceneTitleController.h"
 #include "foundation/time/ServerTime.h"
 #include "player/DataManager.h"
+#include "player/prefs/EventHelp.h"
 #include "puzzle/view/popup/UIPopupEncoreConfirm.h"
 #include "scenes/events/shared/UIEventMacaronController.h"
 #include "scenes/events/shared/UIEventMacaronView.h"
@@ -25,6 +26,7 @@
 #include "scenes/pregame/UIPopupHartBoostController.h"
 #include "scenes/result/SceneGameResultController.h"
 #include "scenes/tutorial/TutorialManager.h"
+#include "storage/kvs/KvsManager.h"
 #include "ui/dialogs/UIDialogOpenNotice.h"
 #include "ui/popup/UIPopupFramePrefabBase.h"
 #include "ui/popup/UIPopupHelp.h"
@@ -96,11 +98,19 @@ bool addDialogs(std::vector<UI::UIButton*>& candidates, const HeadlessButtons::C
     return !hearts.empty() || encore || !notices.empty() || !UI::UIPopupHelp::Shown().empty();
 }
 
+// Whether the pre-game has met the running event's play guide: it opens over the page at the event's first
+// visit once the page is ready, and a tap before it would open the confirmation under the guide.
+bool eventGuideMet() {
+    const auto& event = Core::Manager::DataManager::Instance().GetEventCycleMst();
+    const auto help = Core::Manager::KvsManager::Instance().SafeGetDataSync<App::ClientData::Prefs::EventHelp>();
+    return !event || help.lastEventId == event->eventId;
+}
+
 // The macaron page's chance-time button, while a chance time can be started.
 UI::UIButton* chanceTime(const App::PreGame::ScenePreGameController& preGame) {
     using Confirm = Scenes::Events::UIPopupEventChanceStartConfirmController;
     const auto& page = preGame.uiMacaronController;
-    if (!page || !page->view) {
+    if (!page || !page->view || !eventGuideMet()) {
         return nullptr;
     }
     const bool startable = Confirm::StateOf(Core::Manager::DataManager::Instance().EventInfo.chanceTimeData,

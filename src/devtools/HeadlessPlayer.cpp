@@ -326,7 +326,12 @@ void HeadlessPlayer::notePage() {
         }
     }
     shownPage = page;
-    if (std::string words = HeadlessPageWords::Shown(page); !words.empty()) {
+    std::string words = HeadlessPageWords::Shown(page);
+    // A mission's reward row can go down again before the page is left (it does after a play that found
+    // treasure pieces), so what it held out is kept once seen.
+    const bool rewardHidden = pageWords.find(", reward ") != std::string::npos &&
+                              words.find(", reward ") == std::string::npos;
+    if (!words.empty() && !(page == "missions" && rewardHidden)) {
         pageWords = std::move(words);
     }
 }

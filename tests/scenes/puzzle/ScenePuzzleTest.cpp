@@ -122,13 +122,15 @@ TEST_F(ScenePuzzleTest, TheStartVoiceComesOneSecondOrTwoAndAHalfAfterTheStartDir
     }
 }
 
-// The developer read-out is made from its template only with the debug display switch, takes a frame's
-// figures of the play and of the process while the play runs, and goes with the scene.
+// The developer read-out is made from its template only with the debug display switch in a debug build
+// (the sanitizer builds are optimised ones, where it never shows), takes a frame's figures of the play and
+// of the process while the play runs, and goes with the scene.
 TEST_F(ScenePuzzleTest, TheDeveloperReadOutShowsExactlyWithTheDebugDisplaySwitchAndGoesWithThePlay) {
     using Brevant::Support::DebugView;
-    for (const bool shown : {false, true}) {
-        SCOPED_TRACE(shown);
-        Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetIsDebugDisp(shown);
+    for (const bool switchOn : {false, true}) {
+        SCOPED_TRACE(switchOn);
+        const bool shown = switchOn && Engine::Application::IsDebugBuild();
+        Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetIsDebugDisp(switchOn);
         open(args(Mode::ScoreAttack));
         ASSERT_TRUE(stepUntil(playing));
         step();

@@ -23,18 +23,21 @@ bool positive(float value, const char* what) {
 void ScreenScaler::SetScaleFactor(float factor) {
     if (positive(factor, "a scale factor")) {
         scaleFactor_ = factor;
+        stale_ = true;
     }
 }
 
 void ScreenScaler::SetReferenceSize(Vec2 size) {
     if (positive(size.x, "a reference width") && positive(size.y, "a reference height")) {
         reference_ = size;
+        stale_ = true;
     }
 }
 
 void ScreenScaler::SetMatch(float match) {
     if (std::isfinite(match)) {
         match_ = std::clamp(match, 0.0f, 1.0f);
+        stale_ = true;
     }
 }
 
@@ -48,11 +51,21 @@ float ScreenScaler::FactorFor(Vec2 screen) const {
 }
 
 void ScreenScaler::OnLateUpdate() {
-    if (auto* canvas = GetComponent<Canvas>()) {
-        float factor = FactorFor({static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
-        if (factor != canvas->ScaleFactor()) {
-            canvas->SetScaleFactor(factor);
+    if (!canvas_) {
+        canvas_ = GetComponent<Canvas>();
+        if (!canvas_) {
+            return;
         }
+    }
+    const Vec2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    if (stale_ || screen != forScreen_) {
+        factor_ = FactorFor(screen);
+        forScreen_ = screen;
+        stale_ = false;
+    }
+    Canvas* canvas = canvas_.Get();
+    if (factor_ != canvas->ScaleFactor()) {
+        canvas->SetScaleFactor(factor_);
     }
 }
 

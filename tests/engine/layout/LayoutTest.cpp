@@ -102,6 +102,35 @@ TEST_F(LayoutTest, AnchorsAndPivotsPlaceRectanglesUnderBothScalersOnTwoScreens) 
     }
 }
 
+// One scaler through a turned screen and changed settings: each change is taken up at the next frame,
+// and a factor set on the canvas by hand is put back.
+TEST_F(LayoutTest, AScalersFactorFollowsTheScreenAndItsSettingsFromFrameToFrame) {
+    Engine::Screen::SetSize(1000, 2000);
+    Engine::Canvas* canvas = UiTests::AddOverlayCanvas();
+    auto* scaler = canvas->GetSceneObject()->AddComponent<Engine::ScreenScaler>();
+    scaler->SetMode(Engine::ScaleMode::ScaleWithScreen);
+    scaler->SetReferenceSize({500, 1000});
+    Frames(1);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2.0f);
+
+    Engine::Screen::SetSize(2000, 1000);
+    Frames(1);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 4.0f) << "the screen turned, matched by width";
+    scaler->SetMatch(1.0f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.0f) << "matched by height";
+    scaler->SetReferenceSize({1000, 250});
+    Frames(1);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 4.0f);
+    canvas->SetScaleFactor(3.0f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 4.0f);
+    scaler->SetMode(Engine::ScaleMode::ConstantPixels);
+    scaler->SetScaleFactor(1.5f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.5f);
+}
+
 TEST_F(LayoutTest, AParentsNewSizeMovesItsChildrenByTheirAnchorsAtTheNextPass) {
     Engine::LayoutRect* parent = UiTests::AddRect(UiTests::AddOverlayCanvas());
     parent->SetSize(200, 100);

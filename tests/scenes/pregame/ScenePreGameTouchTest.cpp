@@ -15,6 +15,7 @@
 #include "scenes/pregame/ScenePreGameView.h"
 #include "scenes/pregame/UIPopupHartBoostController.h"
 #include "scenes/pregame/UIPopupHartBoostView.h"
+#include "scenes/pregame/helpers/UIPopupHelperFilterController.h"
 #include "scenes/pregame/helpers/UIPopupHelperListController.h"
 #include "scenes/pregame/shared/MissionPreparer.h"
 #include "scenes/puzzle/ScenePuzzleArgs.h"
@@ -60,6 +61,15 @@ protected:
             return !Brevant::UI::UIButton::IsProcessing() && !Brevant::Core::Manager::NetworkManager::IsConnecting();
         }));
         tap(*shown->GetComponent<Brevant::UI::UIButton>());
+    }
+    static Brevant::UI::UIButton* buttonNamed(const Engine::Component& popup, const std::string& name) {
+        for (auto* button : popup.GetSceneObject()->GetComponentsInChildren<Brevant::UI::UIButton>()) {
+            if (button->GetSceneObject()->Name() == name) {
+                return button;
+            }
+        }
+        ADD_FAILURE() << "no button " << name;
+        return nullptr;
     }
     template <class T>
     static bool opened() {
@@ -107,7 +117,20 @@ TEST_F(ScenePreGameTouchTest, TheScreensButtonsOpenTheHelpTheNoticeTheTeamEditor
     }));
     Frames(30);
     tapButton("HelperSlot");
-    EXPECT_TRUE(opened<Brevant::App::PreGame::UIPopupHelperListController>()) << "the helper list";
+    ASSERT_TRUE(opened<Brevant::App::PreGame::UIPopupHelperListController>()) << "the helper list";
+
+    // The filter opens over the list's popup frame, and its own buttons take the taps there.
+    using Brevant::App::PreGame::UIPopupHelperFilterController;
+    Frames(30);
+    auto* list = Engine::SceneObject::FindComponentOfType<Brevant::App::PreGame::UIPopupHelperListController>();
+    tap(*buttonNamed(*list, "Filter"));
+    ASSERT_TRUE(opened<UIPopupHelperFilterController>()) << "the filter";
+    Frames(30);
+    auto* filter = Engine::SceneObject::FindComponentOfType<UIPopupHelperFilterController>();
+    tap(*buttonNamed(*filter, "Filter"));
+    EXPECT_TRUE(until([] { return Engine::SceneObject::FindComponentsOfType<UIPopupHelperFilterController>().empty(); }))
+        << "its decision closes it";
+    EXPECT_FALSE(Engine::SceneObject::FindComponentsOfType<Brevant::App::PreGame::UIPopupHelperListController>().empty());
 }
 
 TEST_F(ScenePreGameTouchTest, TapsCarryAPreparedStageThroughChallengeStartAndHeartsToThePuzzle) {

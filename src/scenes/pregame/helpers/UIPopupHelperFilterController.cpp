@@ -5,7 +5,12 @@ namespace Brevant::App::PreGame {
 UIPopupHelperFilterController* UIPopupHelperFilterController::Create() {
     auto* popup = instantiate<UIPopupHelperFilterController>(ContentPath, SortingPriority);
     if (popup) {
+        popup->GetTransform()->SetParent(nullptr, false);
         popup->init();
+        // Its view is bound by init: the copy's sorting found none to sort.
+        if (popup->filterView) {
+            popup->filterView->SetSortingOrder(SortingPriority);
+        }
     }
     return popup;
 }

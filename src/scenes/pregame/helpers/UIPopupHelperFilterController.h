@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Ref.h"
+#include "foundation/defines/UIDefine.h"
 #include "scenes/pregame/HelperFiler.h"
 #include "scenes/pregame/helpers/UIPopupHelperFilterView.h"
 #include "ui/controllers/UIPopupBaseController.h"
@@ -15,7 +16,10 @@ namespace Brevant::App::PreGame {
 class UIPopupHelperFilterController : public UI::UIPopupBaseController {
 public:
     static constexpr const char* ContentPath = "PreGameScene/PopupPreGame/UIPopupHelperFilter";
-    static constexpr int SortingPriority = 30;
+    // It opens over the helper list, which lies in the popup frames' layer, over every screen part: as a
+    // screen part at 30 under the page it was drawn, and hit, under the list's frame, and none of its
+    // buttons could be pressed. It stands on its own at the top, just over the popup frames.
+    static constexpr int SortingPriority = static_cast<int>(Define::UIDefine::Priority::Dialog) + 30;
 
     // None when the popup cannot be made.
     static UIPopupHelperFilterController* Create();

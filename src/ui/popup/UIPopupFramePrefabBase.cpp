@@ -327,6 +327,10 @@ void UIPopupFramePrefabBase::playExit(ResultAction result) {
     }
     isClosing = true;
     SetActiveTouchCover(true);
+    // A leaving frame no longer answers the back key: the next press goes to what lies under it.
+    for (UIButton* button : {buttonYes.Get(), buttonNo.Get(), objBottomClose->GetComponent<UIButton>()}) {
+        button->SetEscapeFlag(false);
+    }
     PlayExit([frame = Engine::Ref<UIPopupFramePrefabBase>(this), result] {
         if (!frame) {
             return;
@@ -362,6 +366,10 @@ void UIPopupFramePrefabBase::buildParts() {
     for (UIButton* button : {buttonYes.Get(), buttonNo.Get(), objBottomClose->GetComponent<UIButton>()}) {
         button->AnimData = popupFrameButtonAnim();
     }
+    // The back key presses the front frame's No or, where that is hidden, its close; a scene's own back
+    // action runs only when no frame is open. The close joins last, so a frame showing both closes.
+    buttonNo->SetEscapeFlag(true);
+    objBottomClose->GetComponent<UIButton>()->SetEscapeFlag(true);
     rectContents = makePart("Contents", root, true)->GetTransform();
     layoutContents = kEmptyContentsSize;
     objTouchCover = makePart("TouchCover", root, false);

@@ -62,9 +62,18 @@ TEST_F(SceneHomeChainTest, NothingDueShowsNoPopupAndTheBackKeyAsksToReturnToTheT
     pressBack();
     ASSERT_TRUE(until([] { return !DialogTexts().empty(); }));
     EXPECT_THAT(DialogTexts(), ElementsAre(LocalizeUtil::GetString(SceneHomeController::BackToTitleKey)));
+    // The key again, over the dialog, is its No: the dialog closes and no second one opens.
+    Engine::Loop::StepFrames(40, 1.0f / 60.0f);
+    pressBack();
+    ASSERT_TRUE(until([] { return DialogTexts().empty(); }));
+    Engine::Loop::StepFrames(10, 1.0f / 60.0f);
+    EXPECT_THAT(DialogTexts(), IsEmpty());
+    EXPECT_NE(Engine::SceneObject::FindComponentOfType<SceneHomeController>(), nullptr) << "No stays home";
+    Engine::Loop::StepFrames(30, 1.0f / 60.0f);
+    pressBack();
+    ASSERT_TRUE(until([] { return !DialogTexts().empty(); }));
     Dialogs().back()->ButtonNo().Press();
     ASSERT_TRUE(until([] { return DialogTexts().empty(); }));
-    EXPECT_NE(Engine::SceneObject::FindComponentOfType<SceneHomeController>(), nullptr) << "No stays home";
     Engine::Loop::StepFrames(30, 1.0f / 60.0f);
     pressBack();
     ASSERT_TRUE(until([] { return !DialogTexts().empty(); }));

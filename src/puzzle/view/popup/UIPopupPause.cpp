@@ -177,14 +177,10 @@ void UIPopupPause::openFrame() {
         }
     };
     frame_ = UI::UIPopupController::Instance()->OpenPopup(std::move(data), OpenWait);
-    // Lower than the screen's middle, so that its title clears the display's mission meter.
+    // Lower than the screen's middle, so that its title clears the display's mission meter. The usual
+    // frame's no-button answers the back key; the content-size routine turns it round.
     if (frame_) {
         Engine::LayoutRect::Ensure(frame_->GetSceneObject())->SetAnchoredPosition({0.0f, -FrameDrop});
-    }
-    // The usual frame, whose no-button answers the back key; the content-size routine turns it round.
-    if (frame_) {
-        frame_->ButtonNo().SetEscapeFlag(true);
-        frame_->ButtonYes().SetEscapeFlag(false);
     }
 }
 

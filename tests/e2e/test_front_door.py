@@ -386,11 +386,12 @@ class FrontDoorTest(unittest.TestCase):
                          ["score %d, chain %d, combo %d" % (kept["end"]["score"], kept["end"]["maxChain"],
                                                             kept["end"]["maxCombo"])], log)
         requests = self.server.command(cmd="api_requests")["requests"]
-        # The stand-in player fires the leader's skill and makes and taps bombs; the end names the master
-        # version the device holds.
+        # The stand-in player fires the leader's skill and the special skill of the leader's card, and makes
+        # and taps bombs; the end names the master version the device holds.
         end = [request for request in requests if "result" in request["path"]][-1]["container"]["payload"]
         self.assertEqual(end["clientVersion"], MASTER_VERSION, end)
         self.assertGreater(end["skill"], 0, end)
+        self.assertGreater(end["cardSpecialSkill"], 0, end)
         self.assertGreater(end["bombAll"], 0, end)
         if "eventData" in end:
             self.assertGreater(json.loads(end["eventData"])["macaron"], 0, "no macaron destroyed: %s" % end)

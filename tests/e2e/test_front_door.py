@@ -419,7 +419,8 @@ class FrontDoorTest(unittest.TestCase):
         missions = self.after(lines, "The headless player saw on the missions page: ")
         levels = [dict(_levels(words)) for words in self.after(lines, "saw on the member experience page: ")]
         self.assertEqual((len(missions), len(levels)), (2, 2), log)
-        first = missions[0].split(", reward ")
+        # A play that found treasure pieces shows the treasure panel in the mission's place after it.
+        first = missions[0].split(" then ")[0].split(", reward ")
         self.assertRegex(first[0], r"^mission \d+ cleared$", log)
         self.assertEqual(len(first), 2, "the first clear's reward is held out\n" + log)
         self.assertRegex(first[1], r"^\S+ \S*\d+$", "the reward item and its count\n" + log)

@@ -1,6 +1,7 @@
 #include "devtools/HeadlessPageWords.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/TextWidget.h"
 #include "player/Member.h"
 #include "scenes/pregame/shared/UIPopupScoreRewardController.h"
@@ -9,6 +10,8 @@
 #include "scenes/result/events/UIPopupTowerClearRewardController.h"
 #include "scenes/result/events/UIPopupTowerClearRewardListPrefab.h"
 #include "scenes/result/missions/UIMissionMusic.h"
+#include "scenes/result/missions/UIMissionMusicTresure.h"
+#include "scenes/result/missions/UIMissionMusicTresureItemPrefab.h"
 #include "scenes/result/missions/UIMissionsController.h"
 #include "scenes/result/shared/UIMemberElement.h"
 
@@ -23,12 +26,52 @@ bool shown(const Engine::Ref<Engine::SceneObject>& object) {
     return object && object->ActiveInHierarchy();
 }
 
-// The stage's mission widget: which mission, whether its clear mark is up, and the reward it holds out
-// once its reward row has come up.
+// A text as it reads, without its rich-text tags.
+std::string readOf(const Engine::Ref<Engine::TextWidget>& text) {
+    std::string read;
+    bool inTag = false;
+    for (const char c : textOf(text)) {
+        if (c == '<' || c == '>') {
+            inTag = c == '<';
+        } else if (!inTag) {
+            read += c;
+        }
+    }
+    return read;
+}
+
+// The treasure panel a stage's mission widget makes way for: the boxes found and, once they are up,
+// what each gave.
+std::string treasureWords(const UI::GameResult::UIMissionMusicTresure& panel) {
+    std::string words = "treasure " + textOf(panel.textDeedBoxNum) + " boxes";
+    if (!panel.objItem || panel.objItem->Alpha() <= 0.0f) {
+        return words;
+    }
+    const char* separator = ": ";
+    for (const auto& row : panel.Rows()) {
+        if (row) {
+            words += separator + readOf(row->textItem) + readOf(row->textItemNum);
+            separator = ", ";
+        }
+    }
+    return words;
+}
+
+// The stage's mission widget as it shows: which mission, whether its clear mark is up, and the reward it
+// holds out once its reward row has come up; after a play that found treasure pieces the widget makes way
+// for its treasure panel, whose words are told then.
 std::string missionWords() {
     const auto* page = Engine::SceneObject::FindComponentOfType<Scenes::GameResult::Missions::UIMissionsController>();
     const auto* widget = page && page->view ? page->view->missionMusic.Get() : nullptr;
-    if (!widget || !widget->GetMission()) {
+    if (!widget) {
+        return {};
+    }
+    const bool missionShown = widget->canvasGroup && widget->canvasGroup->GetSceneObject()->ActiveInHierarchy();
+    if (!missionShown) {
+        const auto* panel = widget->tresureView.Get();
+        return panel && shown(panel->objTresure) ? treasureWords(*panel) : std::string();
+    }
+    if (!widget->GetMission()) {
         return {};
     }
     std::string words = "mission " + std::to_string(widget->GetMission()->MissionId()) +
@@ -108,6 +151,20 @@ std::string HeadlessPageWords::Shown(const std::string& page) {
         return macaronWords();
     }
     return {};
+}
+
+void HeadlessPageWords::Fold(std::string& told, const std::string& shown) {
+    if (shown.empty()) {
+        return;
+    }
+    const std::size_t lastView = told.rfind(ViewSeparator);
+    const std::size_t from = lastView == std::string::npos ? 0 : lastView + std::string_view(ViewSeparator).size();
+    const auto firstWord = [](std::string_view words) { return words.substr(0, words.find(' ')); };
+    if (told.empty() || firstWord(std::string_view(told).substr(from)) == firstWord(shown)) {
+        told.replace(from, std::string::npos, shown);
+    } else {
+        told += ViewSeparator + shown;
+    }
 }
 
 }  // namespace Brevant::Support

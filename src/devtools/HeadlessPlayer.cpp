@@ -312,8 +312,8 @@ void HeadlessPlayer::noteArrivals() {
     }
 }
 
-// A page's words are those of its last frame, told once the page has gone: by then its counters have
-// run up and its marks are up.
+// A page's words are those of each of its views' last frame, told once the page has gone: by then its
+// counters have run up and its marks are up.
 void HeadlessPlayer::notePage() {
     const std::string page = resultPage();
     if (page != shownPage) {
@@ -326,14 +326,7 @@ void HeadlessPlayer::notePage() {
         }
     }
     shownPage = page;
-    std::string words = HeadlessPageWords::Shown(page);
-    // A mission's reward row can go down again before the page is left (it does after a play that found
-    // treasure pieces), so what it held out is kept once seen.
-    const bool rewardHidden = pageWords.find(", reward ") != std::string::npos &&
-                              words.find(", reward ") == std::string::npos;
-    if (!words.empty() && !(page == "missions" && rewardHidden)) {
-        pageWords = std::move(words);
-    }
+    HeadlessPageWords::Fold(pageWords, HeadlessPageWords::Shown(page));
 }
 
 void HeadlessPlayer::reportProgress() {

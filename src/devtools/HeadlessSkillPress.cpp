@@ -1,6 +1,7 @@
 #include "devtools/HeadlessSkillPress.h"
 
 #include "devtools/HeadlessButtons.h"
+#include "engine/ui/ImageWidget.h"
 #include "engine/widgets/SliderWidget.h"
 #include "puzzle/view/hud/UIGameMain.h"
 #include "puzzle/view/hud/UISkillMeter.h"
@@ -12,15 +13,17 @@ namespace {
 
 using Scenes::Puzzle::UISkillMeter;
 
-bool full(const UISkillMeter* meter) {
+// Full, and its button's face lit: a meter ready to fire its skill as the player sees it.
+bool ready(const UISkillMeter* meter) {
     const Engine::SliderWidget* fill = meter ? meter->skillMeater.Get() : nullptr;
-    return fill && fill->Value() >= fill->MaxValue();
+    const Engine::ImageWidget* face = meter ? meter->skillBtnImage.Get() : nullptr;
+    return fill && face && fill->Value() >= fill->MaxValue() && face->GetColor() == Engine::Color::White();
 }
 
 std::optional<HeadlessSkillPress::Choice> pressOf(const UISkillMeter* meter, Engine::ButtonWidget* widget,
                                                   const char* name) {
     const auto* button = dynamic_cast<const UI::UIButton*>(widget);
-    if (!full(meter) || !button) {
+    if (!ready(meter) || !button) {
         return std::nullopt;
     }
     const std::optional<Engine::Vec2> at = HeadlessButtons::Reachable(*button);
@@ -36,9 +39,6 @@ std::optional<HeadlessSkillPress::Choice> HeadlessSkillPress::Choose(const Scene
     }
     if (auto leader = pressOf(hud->_uiSkillMeter.Get(), hud->_uiSkillBtn.Get(), "the leader skill")) {
         return leader;
-    }
-    if (!hud->IsSpSkillButtonEnable()) {
-        return std::nullopt;
     }
     return pressOf(hud->uiSpecialSkillMater.Get(), hud->btnSpecialSkill.Get(), "the special skill");
 }

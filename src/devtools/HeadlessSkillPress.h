@@ -11,9 +11,10 @@ class ScenePuzzle;
 
 namespace Brevant::Support {
 
-// The stand-in player's rule on the display's skill buttons: as soon as a meter shows full and no skill
-// is playing, the button under it, the leader's before the special skill's. What a player sees decides:
-// the meter's fill, the button's ready face and whether a finger would reach it.
+// The stand-in player's rule on the display's skill buttons: as soon as a meter shows full with its button
+// lit and no skill is playing, the button under it, the leader's before the special skill's. What a player
+// sees decides: the meter's fill, the button's ready face and whether a finger would reach it; the play
+// itself then holds a press back while its own guards do.
 class HeadlessSkillPress {
 public:
     struct Choice {

@@ -36,12 +36,14 @@ MACARON_EVENT = 101
 FIRST_USER_ID = 100001
 # Each mode's way into its pre-game from the command line, the stage it plays, what its end request names
 # besides the score, the result pages it shows in order (an event's own first), the popups of the server's
-# rewards that the first play of a fresh account opens on its pages, and every request the server
+# rewards that the first play of a fresh account opens on its pages, what a page told of its views in turn
+# (the treasure panel after the mission: the play finds one kind of treasure), and every request the server
 # sees from the mode's prepare on in one play: the start, the end, the after-play data and the way back to
 # the pre-game. A start press while the first is still on its way is refused, so the countdown is asked once.
 MODES = {
     "mission": {"way": ["--stage", "20001001"], "stage": 20001001, "end": ['"stageId":20001001'],
-                "pages": ["missions", "item and score", "mini event", "member experience", "follow"], "requests": [
+                "pages": ["missions", "item and score", "mini event", "member experience", "follow"],
+                "views": {"missions": r"^mission \d+ cleared, reward .+ then treasure 1 boxes"}, "requests": [
         "/api/mission/prepare_puzzle", "/api/cheering_boost/select_cheering_boost_count",
         "/api/content_open/add_content_type", COUNTDOWN, "/api/stage_play/add_stage_id",
         "/api/mission/push_start_button", "/api/mission/result_puzzle", "/api/home/get_basic_data_after_puzzle",
@@ -374,6 +376,11 @@ class FrontDoorTest(unittest.TestCase):
         for page, popup in road.get("popups", {}).items():
             told = self.after(lines, "The headless player saw on the %s page: " % page)
             self.assertTrue(told and told[-1].startswith(popup), "%s on the %s page\n%s" % (popup, page, log))
+        # The views a page shows in turn, told in order: a play that found treasure pieces shows the treasure
+        # panel in its mission's place (its close button comes back before the panel lists what they gave).
+        for page, views in road.get("views", {}).items():
+            told = self.after(lines, "The headless player saw on the %s page: " % page)
+            self.assertTrue(told and re.search(views, told[-1]), "%s on the %s page\n%s" % (views, page, log))
         self.assertIn("Recorded the play into " + record, log)
         with open(record) as stream:
             kept = json.load(stream)
@@ -386,11 +393,12 @@ class FrontDoorTest(unittest.TestCase):
                          ["score %d, chain %d, combo %d" % (kept["end"]["score"], kept["end"]["maxChain"],
                                                             kept["end"]["maxCombo"])], log)
         requests = self.server.command(cmd="api_requests")["requests"]
-        # The stand-in player fires the leader's skill and makes and taps bombs; the end names the master
-        # version the device holds.
+        # The stand-in player fires the leader's skill and the special skill of the leader's card, and makes
+        # and taps bombs; the end names the master version the device holds.
         end = [request for request in requests if "result" in request["path"]][-1]["container"]["payload"]
         self.assertEqual(end["clientVersion"], MASTER_VERSION, end)
         self.assertGreater(end["skill"], 0, end)
+        self.assertGreater(end["cardSpecialSkill"], 0, end)
         self.assertGreater(end["bombAll"], 0, end)
         if "eventData" in end:
             self.assertGreater(json.loads(end["eventData"])["macaron"], 0, "no macaron destroyed: %s" % end)
@@ -418,7 +426,8 @@ class FrontDoorTest(unittest.TestCase):
         missions = self.after(lines, "The headless player saw on the missions page: ")
         levels = [dict(_levels(words)) for words in self.after(lines, "saw on the member experience page: ")]
         self.assertEqual((len(missions), len(levels)), (2, 2), log)
-        first = missions[0].split(", reward ")
+        # A play that found treasure pieces shows the treasure panel in the mission's place after it.
+        first = missions[0].split(" then ")[0].split(", reward ")
         self.assertRegex(first[0], r"^mission \d+ cleared$", log)
         self.assertEqual(len(first), 2, "the first clear's reward is held out\n" + log)
         self.assertRegex(first[1], r"^\S+ \S*\d+$", "the reward item and its count\n" + log)

@@ -14,6 +14,7 @@
 #include "assets/loaders/LoaderPaths.h"
 #include "assets/loaders/catalog/SkillCenterCutinObject.h"
 #include "assets/loaders/catalog/SkillCenterMainObject.h"
+#include "assets/loaders/catalog/SkillSpecial.h"
 #include "engine/animation/StateAnimator.h"
 #include "engine/animation/TrackAnimator.h"
 #include "engine/assets/AssetPackage.h"
@@ -190,6 +191,30 @@ TEST_F(SampleObjectsTest, TheOneShotSkillPlaysTheLengthOfItsLevelWithItsSounds) 
         Engine::Destroy(effect->GetSceneObject());
         Frames(1);
     }
+}
+
+// The special skill of the sample player's leader card plays as the effect manager plays it: at level 1,
+// its intro's end handing the play to the skill (which waits for nothing else), then its own end, after
+// which it is put away for the next use.
+TEST_F(SampleObjectsTest, TheSpecialSkillEndsItsIntroBeforeItselfAndPlaysAgainAtItsNextUse) {
+    install("skillspecial", "skillspecial000000105");
+    const TemplatePtr skill = load(assets->SpecialSkillObject(), 105);
+    ASSERT_TRUE(skill);
+    bool ended = false, intro = false;
+    auto* effect = boot<EffectSkillBasic>(skill, 1, ended, intro);
+    const float introAt = secondsUntil([&] { return intro; });
+    EXPECT_GT(introAt, 0.0f) << "the intro's end reaches the skill";
+    EXPECT_FALSE(ended) << "the intro ends before the effect does";
+    const float endedAt = secondsUntil([&] { return ended; });
+    EXPECT_GE(endedAt, 0.0f) << "the effect ends";
+    EXPECT_LT(introAt + endedAt, 1.0f);
+    EXPECT_FALSE(effect->GetSceneObject()->ActiveSelf()) << "kept for the next use";
+
+    intro = ended = false;
+    effect->GetSceneObject()->SetActive(true);
+    effect->Init(nullptr, {0, 0, 0}, 1, false, [&intro] { intro = true; });
+    EXPECT_GT(secondsUntil([&] { return intro; }), 0.0f) << "the next use reaches its skill too";
+    EXPECT_GE(secondsUntil([&] { return ended; }), 0.0f);
 }
 
 TEST_F(SampleObjectsTest, TheTimedSkillLoopsUntilItsEndAndThenPlaysOut) {

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <utility>
 
 #include "devtools/DebugView.h"
+#include "devtools/HeadlessSkillPress.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
@@ -32,6 +35,7 @@
 #include "scenes/pregame/shared/PuzzleItem.h"
 #include "scenes/puzzle/PuzzleSceneFixture.h"
 #include "storage/kvs/KvsManager.h"
+#include "storage/master/CardMasterTables.h"
 #include "storage/master/ItemMasterTables.h"
 #include "storage/records/LocalDBManager.h"
 #include "ui/popup/UIPopupFramePrefab.h"
@@ -89,6 +93,40 @@ protected:
         for (int frame = 0; frame < 3; ++frame) {
             step();
         }
+    }
+
+    // The leader's first card: one of the leader's own character (201) with an erasing special skill of a
+    // 25-second cool-down, as the sample player's leader wears.
+    static void wearSpecialSkillCard(Brevant::App::ClientData::Unit& unit) {
+        using namespace Brevant::Data::TypeMap::MasterData;
+        CardMst card;
+        card.cardMstId = 10002010035;
+        card.cardPersonalId = 201;
+        card.rarity = 5;
+        card.specialSkillMstId = 105;
+        fill(CardMasterTables::Current().cards, std::vector<CardMst>{card});
+        CardSpecialSkillMst skill;
+        skill.cardSpecialSkillMstId = 105;
+        skill.skillLevel = 5;
+        skill.type = 1;
+        skill.name = "全消し";
+        skill.coolTime = 25;
+        skill.effectData = R"({"pickupType":1,"num":10,"skillRandomMin":1,"skillRandomMax":2,)"
+                           R"("skillTargetMulti":[1,2],"skillTime":3.0})";
+        skill.binaryMap = "FFFF";
+        fill(CardMasterTables::Current().specialSkills, std::vector<CardSpecialSkillMst>{skill});
+        CardPersonalMst fits;
+        fits.cardPersonalMstId = 1;
+        fits.cardPersonalId = 201;
+        fits.personalMstId = 201;
+        fill(CardMasterTables::Current().personals, std::vector<CardPersonalMst>{fits});
+        Brevant::App::ClientData::UserCard::Record owned;
+        owned.userCardId = 1;
+        owned.cardMstId = card.cardMstId;
+        owned.level = 1;
+        auto worn = std::make_shared<Brevant::App::ClientData::UserCard>(owned);
+        worn->slotId = Brevant::App::ClientData::Unit::SpecialSkillSlot;
+        unit.LeaderUserCard = Brevant::App::ClientData::UserCardList{worn};
     }
 
     static void skipSupportDirection(bool skip) {
@@ -373,6 +411,31 @@ TEST_F(ScenePuzzleTest, ATapOnTheLeaderMeterFiresTheSkillButNotWhileOnePlays) {
     play.Model().Skill().AddSkillCounter(1'000'000, SkillConductor::AddMethodOption::None);
     tapButton(play.gameMain->_uiSkillBtn.Get());
     EXPECT_EQ(play.Model().GetSkillCount(), 2);
+}
+
+// A leader wearing a special-skill card of its own character starts with the cool-down full: the stand-in
+// player sees the meter full and lit and presses it, the press fires the card's skill, which runs to its end
+// and starts the cool-down over; an empty meter is not pressed again.
+TEST_F(ScenePuzzleTest, TheSpecialSkillOfTheLeadersOwnCardIsPressedOnItsLitMeterAndRunsToItsEnd) {
+    using Brevant::Support::HeadlessSkillPress;
+    auto start = args(Mode::ScoreAttack);
+    wearSpecialSkillCard(*start->Unit);
+    ScenePuzzle& play = open(std::move(start));
+    ASSERT_TRUE(stepUntil(playing));
+    step();
+    const std::optional<HeadlessSkillPress::Choice> choice = HeadlessSkillPress::Choose(play);
+    ASSERT_TRUE(choice.has_value()) << "the meter shows the skill ready";
+    EXPECT_EQ(choice->name, "the special skill");
+    Engine::Input::InjectTouchDown(1, choice->at.x, choice->at.y);
+    step();
+    Engine::Input::InjectTouchUp(1, choice->at.x, choice->at.y);
+    ASSERT_TRUE(stepUntil([&] { return play.Model().SpSkillUseCount == 1; }, 10));
+    EXPECT_TRUE(play.gameMain->IsSkillBoot());
+    EXPECT_FALSE(HeadlessSkillPress::Choose(play).has_value()) << "a skill plays";
+    ASSERT_TRUE(stepUntil([&] { return !play.gameMain->IsSkillBoot(); }, 600)) << "the skill ends";
+    EXPECT_TRUE(Brevant::Scenes::Puzzle::Timer::IsTimerUpdate()) << "the clock runs again";
+    EXPECT_FALSE(HeadlessSkillPress::Choose(play).has_value()) << "the cool-down starts over";
+    EXPECT_EQ(play.Model().SpSkillUseCount, 1);
 }
 
 TEST_F(ScenePuzzleTest, AnEncorePaidWithJewelsTakesTheFreeOnesFirstAndAddsTenSeconds) {

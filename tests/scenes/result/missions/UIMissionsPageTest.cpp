@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "devtools/HeadlessPageWords.h"
 #include "player/PlayerRequests.h"
 #include "player/missions/MusicMission.h"
 #include "player/missions/ReleaseActionExtension.h"
@@ -307,6 +309,29 @@ TEST_F(UIMissionsPageTest, TapsSkipTheEntryThenDoNothingUntilCloseAndTreasureTak
     EXPECT_EQ(widget->GetViewMode(), Brevant::UI::GameResult::UIMissionBase::ViewMode::Tresure);
     page->OnClickClose();
     ASSERT_TRUE(until([&] { return ends == 1; }, 120));
+}
+
+// After a play that found treasure pieces the mission, its reward row with it, makes way for the treasure
+// panel: the stand-in player tells what each view showed in turn, not the hidden mission's rows.
+TEST_F(UIMissionsPageTest, TheStandInTellsTheMissionWithItsRewardThenTheTreasurePanelThatTookItsPlace) {
+    using Brevant::Support::HeadlessPageWords;
+    auto* page = openPage({.treasure = {{.itemMstId = 801, .num = 2, .itemName = "Gem"}}});
+    ASSERT_TRUE(page);
+    auto* widget = page->view->stageWidget();
+    std::string told;
+    const auto watch = [&](const std::function<bool()>& condition) {
+        return until([&] {
+            HeadlessPageWords::Fold(told, HeadlessPageWords::Shown("missions"));
+            return condition();
+        }, 400);
+    };
+    ASSERT_TRUE(watch([&] { return closable(page); }));
+    EXPECT_EQ(told, "mission 1 cleared, reward  ×5");
+    page->OnClickClose();
+    // The panel shows its boxes, then what they gave.
+    ASSERT_TRUE(watch([&] { return closable(page) && told.find("Gem") != std::string::npos; }));
+    EXPECT_FALSE(widget->objResultRewardItem->ActiveInHierarchy()) << "the mission's rows went with it";
+    EXPECT_EQ(told, "mission 1 cleared, reward  ×5 then treasure 1 boxes: Gem × 2");
 }
 
 TEST_F(UIMissionsPageTest, TheSecretPopupListsEachOpenedMissionOnceWithItsNumberAndRelease) {

@@ -164,6 +164,9 @@ int main(int argc, char** argv) {
     cli.add_option("--plays", player.quitAfterPlays,
                    "Headless: end the run after this many plays, back in the pre-game, or in Home after the "
                    "first tutorial (0: run on); without --stage or --mode they start from Home's play button");
+    cli.add_flag("--from-wheel", player.playFromWheel,
+                 "Headless: plays started from Home take a stage of its mission wheel, turned once, instead of "
+                 "its play button");
     std::string tourFolder;
     cli.add_option("--tour", tourFolder,
                    "Save the picture of each screen and popup the stand-in player passes into this folder, as "

@@ -129,7 +129,7 @@ void HeadlessPlayer::OnUpdate() {
         fingerDown = false;
         return;
     }
-    const bool tapped = playOn() || typeName() || homeBackKey() || tapButtons();
+    const bool tapped = playOn() || typeName() || homeBackKey() || missionWheel() || tapButtons();
     watchForStuck(tapped || fingerDown);
 }
 
@@ -249,6 +249,15 @@ bool HeadlessPlayer::homeBackKey() {
            backKey.Step([this] { return tourHolds(); });
 }
 
+bool HeadlessPlayer::missionWheel() {
+    const bool playsLeft = options.quitAfterPlays > 0 && playsEnded < options.quitAfterPlays;
+    return options.playFromHome && options.playFromWheel && playsLeft && shownScene == "home" &&
+           wheel.Step([](const std::string& screen) {
+               ScreenTour* tour = ScreenTour::Current();
+               return tour && tour->Holds(screen);
+           });
+}
+
 // An encore is taken once a play: the offer comes again after each, and a play taking every one never ends.
 HeadlessButtons::Choices HeadlessPlayer::choices() const {
     // A tap the strip did not take (in its entry, say) is made again, three times at most.
@@ -260,7 +269,7 @@ HeadlessButtons::Choices HeadlessPlayer::choices() const {
     // Home's play button is tapped only while a play of the run's count is still to be made.
     const bool playsLeft = options.quitAfterPlays > 0 && playsEnded < options.quitAfterPlays;
     return {options.takeEncore && !encoreTaken, itemOn || itemTaps >= MaxItemTaps,
-            options.playFromHome && playsLeft, chanceTimeAsked};
+            options.playFromHome && !options.playFromWheel && playsLeft, chanceTimeAsked};
 }
 
 // A tour takes the screen before the player acts on it.

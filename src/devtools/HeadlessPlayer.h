@@ -5,6 +5,7 @@
 
 #include "devtools/HeadlessBackKey.h"
 #include "devtools/HeadlessButtons.h"
+#include "devtools/HeadlessMissionWheel.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
@@ -43,6 +44,8 @@ public:
         // Home's play button is the way to those plays: the run names no stage or mode that Home opens
         // by itself.
         bool playFromHome = false;
+        // Those plays start from a stage of Home's mission wheel, turned once, instead of its play button.
+        bool playFromWheel = false;
     };
 
     // Seconds between two taps on buttons, so that a dialog's entry ends before its next tap.
@@ -75,6 +78,8 @@ private:
     bool typeName();
     // Whether the tour's visit of Home's back key acted or holds the taps this frame.
     bool homeBackKey();
+    // Whether the way through Home's mission wheel acted or holds the taps this frame.
+    bool missionWheel();
     HeadlessButtons::Choices choices() const;
     bool tourHolds() const;
     void press(Engine::Vec2 at, const std::string& what);
@@ -101,6 +106,7 @@ private:
     bool chanceTimeAsked = false;
     Engine::Ref<UI::UIDialogInputName> namedEntry;
     HeadlessBackKey backKey;
+    HeadlessMissionWheel wheel;
     bool encoreTaken = false;
     std::int64_t playFrames = 0;
     int pieceTaps = 0;

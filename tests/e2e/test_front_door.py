@@ -320,6 +320,23 @@ class FrontDoorTest(unittest.TestCase):
         # The run has ended by itself, long before its frames would have, once the play was over.
         self.assertIn("back in the pre-game after play 1", log)
 
+    def test_from_homes_mission_wheel_the_stand_in_player_turns_it_and_opens_the_pre_game_of_a_stage_on_it(self):
+        client = subprocess.run([CLIENT, "--headless", "--frames", str(2 * RUN_SECONDS * 60), "--plays", "1",
+                                 "--from-wheel", *self.fixed_frames()],
+                                env=self.environment(), stderr=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                text=True, timeout=2 * RUN_SECONDS)
+        log = client.stderr
+        self.assertEqual(client.returncode, 0, log)
+        lines = log.splitlines()
+        self.assertNotIn("PlayButton", self.after(lines, "The headless player taps "), log)
+        turned = self.after(lines, "The headless player turned the mission wheel to ")
+        self.assertEqual(len(turned), 1, log)
+        self.assertLess(log.index("The headless player turns the mission wheel"),
+                        log.index("The headless player turned the mission wheel to "), log)
+        opened = self.after(lines, "Home opens the pre-game of stage ")
+        self.assertEqual(len(opened), 1, log)
+        self.assertIn("back in the pre-game after play 1", log)
+
     # Recording steps the run at fixed frames, back to back, instead of waiting out each frame: the plays
     # of a test that replays nothing are recorded only for that.
     def fixed_frames(self):

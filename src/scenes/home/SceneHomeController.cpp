@@ -22,6 +22,7 @@
 #include "scenes/home/HomePopupTemplates.h"
 #include "scenes/home/OpenNoticeValue.h"
 #include "scenes/home/PageMainSceneHomeController.h"
+#include "scenes/home/PageMainSceneHomeMissionTemplate.h"
 #include "scenes/home/SceneHomeStartupChain.h"
 #include "scenes/home/shared/MenuController.h"
 #include "scenes/pregame/ScenePreGameArgs.h"
@@ -120,7 +121,6 @@ void SceneHomeController::Build() {
     Engine::SceneObject* pageObject = part("Page_Main", root, {0.0f, 0.0f}, ReferenceSize);
     auto* pageController = pageObject->AddComponent<PageMainSceneHomeController>();
     pageController->view = pageObject->AddComponent<PageMainSceneHomeView>();
-    pageController->viewMission = pageObject->AddComponent<PageMainSceneHomeMissionView>();
     pageController->sceneController = controller;
     controller->pageController = pageController;
     controller->playButton = labelledButton("PlayButton", root, {0.0f, -360.0f}, PlayColor, PlayLabel);
@@ -137,6 +137,10 @@ void SceneHomeController::Build() {
             page->OnClickgacha();
         }
     });
+    // Last, so that the wheel slides in over everything else on the page.
+    Engine::SceneObject* wheel = PageMainSceneHomeMissionTemplate::Make()->Instantiate(root->GetTransform());
+    pageController->viewMission = wheel->GetComponent<PageMainSceneHomeMissionView>();
+    pageController->viewMission->controller = pageController;
 }
 
 void SceneHomeController::init(int pageIndex, std::shared_ptr<Core::Scene::SceneArgs> sceneArgs) {

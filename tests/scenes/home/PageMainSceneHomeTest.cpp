@@ -99,12 +99,13 @@ TEST_F(PageMainSceneHomeTest, TheExtraWheelListsOnlyStagesWhoseExtraMissionsOpen
     ASSERT_NE(home, nullptr);
     ASSERT_TRUE(home->pageController);
     auto& page = *home->pageController;
-    EXPECT_THAT(ids(page.viewMission->Cells()), ElementsAre(101, 102));
+    // The wheel repeats a short list until it fills its ring.
+    EXPECT_THAT(ids(page.viewMission->Cells()), ElementsAre(101, 102, 101, 102, 101, 102, 101, 102));
     page.onClickChangeExMission();
     EXPECT_EQ(page.viewMission->ShownStageType(), StageType::Extra);
-    EXPECT_THAT(ids(page.viewMission->Cells()), ElementsAre(102));
+    EXPECT_THAT(ids(page.viewMission->Cells()), ElementsAre(102, 102, 102, 102, 102, 102, 102, 102));
     page.onClickChangeExMission();
-    EXPECT_THAT(ids(page.viewMission->Cells()), ElementsAre(101, 102));
+    EXPECT_THAT(ids(page.viewMission->Cells()), ElementsAre(101, 102, 101, 102, 101, 102, 101, 102));
 }
 
 TEST_F(PageMainSceneHomeTest, TheEventPanelSaysUntilWhenAndSwitchesToTheLastDayADayBeforeTheEnd) {

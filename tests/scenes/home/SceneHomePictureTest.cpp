@@ -10,6 +10,8 @@
 #include "engine/loop/Loop.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "scenes/home/PageMainSceneHomeController.h"
+#include "scenes/home/PageMainSceneHomeMissionView.h"
 #include "scenes/home/SceneHomeController.h"
 #include "support/FrameCapture.h"
 #include "support/ReferenceImage.h"
@@ -56,6 +58,35 @@ TEST_F(SceneHomePictureTest, ThePlayAndDrawButtonsWithTheirLabels) {
     auto picture = TestSupport::CaptureFrame();
     ASSERT_TRUE(picture);
     EXPECT_TRUE(TestSupport::MatchesReference(*picture, "scenes/references/home_play_button.png"));
+}
+
+// Three stages repeated round the wheel: open ones of both groups, a locked one and one out of season.
+TEST_F(SceneHomePictureTest, TheOpenMissionWheelWithItsCellsAndTheReadCellsTitle) {
+    using Brevant::Define::GameDefine;
+    using Brevant::Scenes::Home::PageMainSceneHomeMissionView;
+    SceneHomeController::Build();
+    auto* view = Engine::SceneObject::FindComponentOfType<PageMainSceneHomeMissionView>();
+    ASSERT_NE(view, nullptr);
+    std::vector<PageMainSceneHomeMissionView::Cell> cells(3);
+    const GameDefine::Group groups[] = {GameDefine::Group::Orbetta, GameDefine::Group::Selvarra,
+                                        GameDefine::Group::Orbetta};
+    for (int i = 0; i < 3; ++i) {
+        cells[i].MissionId = 101 + i;
+        cells[i].Title = "ステージ " + std::to_string(101 + i);
+        cells[i].Limit = "12/31 23:59";
+        cells[i].MissionNum = i + 1;
+        cells[i].MissionMax = 5;
+        cells[i].MusicGroup = groups[i];
+        cells[i].isOpen = i != 2;
+        cells[i].IsNew = i == 0;
+    }
+    cells[2].isLock = true;
+    view->SetUI(cells, GameDefine::StageType::Normal);
+    view->OnClickOpenMission();
+    Frames(60);
+    auto picture = TestSupport::CaptureFrame();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(TestSupport::MatchesReference(*picture, "scenes/references/home_mission_wheel.png"));
 }
 
 }  // namespace HomePictures

@@ -1,0 +1,54 @@
+#include "scenes/teamedit/memberlist/UIToggleButton.h"
+
+#include "engine/scene/SceneObject.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "ui/widgets/UIButton.h"
+
+namespace Brevant::Scenes::TeamEdit {
+
+void UIToggleButton::Init(std::function<void()> clickAction) {
+    onClick = std::move(clickAction);
+    listen(on.Get(), onListener);
+    listen(off.Get(), offListener);
+    show();
+}
+
+void UIToggleButton::listen(UI::UIButton* button, Engine::Signal<>::ListenerId& id) {
+    if (!button) {
+        return;
+    }
+    if (id != 0) {
+        button->Clicked.Disconnect(id);
+    }
+    id = button->Clicked.Connect([self = Engine::Ref<UIToggleButton>(this)] {
+        if (self) {
+            Extensions::ActionExtension::SafeCall(self->onClick);
+        }
+    });
+}
+
+void UIToggleButton::SetToggle(bool tg) {
+    toggle = tg;
+    show();
+}
+
+void UIToggleButton::show() {
+    if (on) {
+        on->GetSceneObject()->SetActive(toggle);
+    }
+    if (off) {
+        off->GetSceneObject()->SetActive(!toggle);
+    }
+    if (onExtraObject) {
+        onExtraObject->SetActive(toggle);
+    }
+    if (offExtraObject) {
+        offExtraObject->SetActive(!toggle);
+    }
+}
+
+void UIToggleButton::OnDestroy() {
+    onClick = nullptr;
+}
+
+}  // namespace Brevant::Scenes::TeamEdit

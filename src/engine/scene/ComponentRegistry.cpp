@@ -6,23 +6,44 @@
 
 namespace Engine {
 
-ComponentRegistry::Bucket& ComponentRegistry::bucketOf(const Component& component) {
+std::size_t ComponentRegistry::bucketOf(const Component& component) {
     const auto [at, added] = bucketIndex_.try_emplace(std::type_index(typeid(component)), buckets_.size());
     if (added) {
         buckets_.push_back(std::make_unique<Bucket>());
     }
-    return *buckets_[at->second];
+    return at->second;
+}
+
+void ComponentRegistry::judge(Kind& kind, std::size_t bucket, Component& member) {
+    if (kind.verdicts.size() <= bucket) {
+        kind.verdicts.resize(bucket + 1, Verdict::unknown);
+    }
+    if (kind.verdicts[bucket] != Verdict::unknown) {
+        return;
+    }
+    const bool matches = kind.matches(member);
+    kind.verdicts[bucket] = matches ? Verdict::yes : Verdict::no;
+    if (matches) {
+        kind.buckets.push_back(bucket);
+    }
 }
 
 void ComponentRegistry::Add(Component& component) {
-    Bucket& bucket = bucketOf(component);
-    component.registrySlot_ = static_cast<std::uint32_t>(bucket.members.size());
-    bucket.members.push_back(&component);
+    const std::size_t index = bucketOf(component);
+    std::vector<Component*>& members = buckets_[index]->members;
+    // A type that had no member when a kind was asked for is judged by the first it has again.
+    if (members.empty()) {
+        for (auto& [asked, kind] : kinds_) {
+            judge(kind, index, component);
+        }
+    }
+    component.registrySlot_ = static_cast<std::uint32_t>(members.size());
+    members.push_back(&component);
 }
 
 // The last member takes the leaver's slot, so that leaving costs no search.
 void ComponentRegistry::Remove(Component& component) {
-    std::vector<Component*>& members = bucketOf(component).members;
+    std::vector<Component*>& members = buckets_[bucketOf(component)]->members;
     const std::uint32_t slot = component.registrySlot_;
     if (slot >= members.size() || members[slot] != &component) {
         return;
@@ -33,20 +54,19 @@ void ComponentRegistry::Remove(Component& component) {
 }
 
 std::vector<Component*> ComponentRegistry::Of(std::type_index asked, Matches matches) {
-    std::vector<Verdict>& verdicts = verdicts_[asked];
-    verdicts.resize(buckets_.size(), Verdict::unknown);
+    const auto [at, added] = kinds_.try_emplace(asked, Kind{matches, {}, {}});
+    Kind& kind = at->second;
+    if (added) {
+        for (std::size_t i = 0; i < buckets_.size(); ++i) {
+            if (!buckets_[i]->members.empty()) {
+                judge(kind, i, *buckets_[i]->members.front());
+            }
+        }
+    }
     std::vector<Component*> found;
-    for (std::size_t i = 0; i < buckets_.size(); ++i) {
-        const std::vector<Component*>& members = buckets_[i]->members;
-        if (members.empty()) {
-            continue;
-        }
-        if (verdicts[i] == Verdict::unknown) {
-            verdicts[i] = matches(*members.front()) ? Verdict::yes : Verdict::no;
-        }
-        if (verdicts[i] == Verdict::yes) {
-            found.insert(found.end(), members.begin(), members.end());
-        }
+    for (const std::size_t bucket : kind.buckets) {
+        const std::vector<Component*>& members = buckets_[bucket]->members;
+        found.insert(found.end(), members.begin(), members.end());
     }
     return found;
 }

@@ -12,8 +12,9 @@ namespace Engine {
 class Component;
 
 // Every live component, kept by its own type, so that a search for the components of a type (or of a
-// base of theirs) visits only those and never walks the scene. Whether a type is one of the asked kind is
-// asked once per pair of types, of any one component of the type: a dynamic cast answers alike for all.
+// base of theirs) visits only those and never walks the scene. Whether a type is one of an asked kind is
+// asked once per pair of types, of one component of the type (a dynamic cast answers alike for all): when
+// the kind is first asked for, or else when the type next has a member.
 class ComponentRegistry {
 public:
     // Whether the component is of the asked kind; it must answer alike for every component of one type.
@@ -29,14 +30,20 @@ private:
     struct Bucket {
         std::vector<Component*> members;
     };
-    // The answers for one asked kind, a place per bucket: unknown until a bucket has had a member asked.
     enum class Verdict : std::uint8_t { unknown, no, yes };
+    // What is known of one asked kind: a verdict per bucket, and the buckets whose type is of the kind.
+    struct Kind {
+        Matches matches;
+        std::vector<Verdict> verdicts;
+        std::vector<std::size_t> buckets;
+    };
 
-    Bucket& bucketOf(const Component& component);
+    std::size_t bucketOf(const Component& component);
+    static void judge(Kind& kind, std::size_t bucket, Component& member);
 
     std::vector<std::unique_ptr<Bucket>> buckets_;
     std::unordered_map<std::type_index, std::size_t> bucketIndex_;
-    std::unordered_map<std::type_index, std::vector<Verdict>> verdicts_;
+    std::unordered_map<std::type_index, Kind> kinds_;
 };
 
 }  // namespace Engine

@@ -213,6 +213,10 @@ TEST_F(SceneObjectTest, SearchByTypeFollowsEveryChangeOfTheTreeInHierarchyOrder)
     same("every object of the type gone");
     SceneObject::Create("c")->AddComponent<Marked>();
     same("a type's components back after all had gone");
+    EXPECT_EQ(SceneObject::FindComponentOfType<OtherMarked>(true), nullptr) << "a type first asked for when it has none";
+    OtherMarked* later = SceneObject::Create("d")->AddComponent<OtherMarked>();
+    EXPECT_EQ(SceneObject::FindComponentOfType<OtherMarked>(true), later);
+    same("a type back that was first asked for when it had none");
 }
 
 TEST_F(SceneObjectTest, TemplatesRunCreationStepsAfterTheWholeTreeExists) {

@@ -72,34 +72,41 @@ build dev-build cmake --build --preset dev -j "$jobs"
 # The front door's runs of the whole application go after the other tests, and only a few side by side:
 # under the load of every other test at once a run's frames slowed enough to change the order of its
 # requests, and with eight sanitized runs at once the tutorial's stand-in player failed a step until its
-# frames ran out (two at once passed). front_door_after PRESET AT_ONCE OTHER_LABELS_LEFT_OUT
-# [FRONT_DOOR_LABEL_LEFT_OUT]
-front_door_after() {
-    local preset="$1" at_once="$2" others="$3" left_out="${4:-}"
-    ctest --preset "$preset" -j "$jobs" -LE "^(${others}e2e)\$"
+# frames ran out (two at once passed). front_door PRESET AT_ONCE [FRONT_DOOR_LABEL_LEFT_OUT]
+front_door() {
+    local preset="$1" at_once="$2" left_out="${3:-}"
     ctest --preset "$preset" -j "$at_once" -L '^e2e$' ${left_out:+-LE "^${left_out}\$"}
 }
-stage dev-test front_door_after dev 4 ""
+dev_tests() {
+    ctest --preset dev -j "$jobs" -LE '^e2e$'
+    front_door dev 4
+}
+stage dev-test dev_tests
 
 # Every C++ test again under AddressSanitizer and UBSan; only the local server's own tests stay out.
 export ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1"
 stage asan-configure quiet cmake --preset asan
 build asan-build cmake --build --preset asan -j "$jobs"
-stage asan-test front_door_after asan 2 "server|" tour
+stage asan-unit-test ctest --preset asan -j "$jobs" -LE '^(server|e2e)$'
 
 # Every reader of outside input under libFuzzer, each for a fixed number of runs from its seeds; a
 # crash, a leak or a sanitizer report fails the run. The targets were built with the ASan build, and
-# each runs on a core of its own, its report printed whole when it ends.
+# each runs on a core of its own, at most AT_ONCE of them together, its report printed whole when it
+# ends. fuzz AT_ONCE
 fuzz() {
-    local target failed=0 logs
+    local at_once="$1" target failed=0 logs
     logs="$(mktemp -d)"
+    local -a targets=(response_decoder message_catalog cookie_jar service_status json package_reader stored_records
+        play_record)
     local -A pids=()
-    for target in response_decoder message_catalog cookie_jar service_status json package_reader stored_records \
-        play_record; do
+    for target in "${targets[@]}"; do
+        while [ "$(jobs -pr | wc -l)" -ge "$at_once" ]; do
+            sleep 0.5
+        done
         FUZZ_NO_BUILD=1 "$root/tools/fuzz.sh" "$target" 200000 >"$logs/$target" 2>&1 &
         pids[$target]=$!
     done
-    for target in "${!pids[@]}"; do
+    for target in "${targets[@]}"; do
         if ! wait "${pids[$target]}"; then
             failed=1
         fi
@@ -109,7 +116,6 @@ fuzz() {
     rm -rf "$logs"
     return "$failed"
 }
-stage fuzz fuzz
 
 # The layers whose code runs on threads of its own, or is called from them, under ThreadSanitizer. Their
 # tests that stand on the shell are a program of their own (label network_shell) and stay out, so that
@@ -121,10 +127,57 @@ for label in $threaded_labels; do
         tsan_targets+=("${label}_tests")
     fi
 done
-stage tsan-configure quiet cmake --preset tsan
-build tsan-build cmake --build --preset tsan -j "$jobs" --target "${tsan_targets[@]}"
-stage tsan-test env TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-    ctest --preset tsan -j "$jobs" -L "^(${threaded_labels// /|})\$"
+# tsan JOBS: the ThreadSanitizer build and its tests.
+tsan() {
+    local jobs="$1"
+    stage tsan-configure quiet cmake --preset tsan
+    build tsan-build cmake --build --preset tsan -j "$jobs" --target "${tsan_targets[@]}"
+    stage tsan-test env TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+        ctest --preset tsan -j "$jobs" -L "^(${threaded_labels// /|})\$"
+}
+
+# The sanitized front door takes minutes with two runs at once and leaves most cores idle, so the fuzz
+# runs and the TSan stages go beside it on the cores it leaves: each front-door run is held to about two
+# (the application and the local server), and two more stay free, so that its frames are not slowed
+# as under every test at once.
+side_jobs=$((jobs > 8 ? jobs - 6 : 2))
+sanitized_front_door() {
+    stage asan-front-door front_door asan 2 tour
+}
+fuzz_and_tsan() {
+    stage fuzz fuzz "$side_jobs"
+    tsan "$side_jobs"
+}
+# beside FIRST SECOND: runs the two functions at once, each in a shell of its own that stops at its first
+# failure; the first's output shows as it comes, the second's once both have ended. Both keep their
+# stage times, and the stage running beside prints the time the two took together.
+beside() {
+    local kept failed=0
+    kept="$(mktemp -d)"
+    (
+        times=()
+        "$1"
+        printf '%s\n' "${times[@]}" >"$kept/first"
+    ) &
+    local first=$!
+    (
+        times=()
+        "$2"
+        printf '%s\n' "${times[@]}" >"$kept/second"
+    ) >"$kept/second.log" 2>&1 &
+    local second=$!
+    wait "$first" || failed=1
+    wait "$second" || failed=1
+    cat "$kept/second.log"
+    for part in first second; do
+        if [ -f "$kept/$part" ]; then
+            mapfile -t -O "${#times[@]}" times <"$kept/$part"
+        fi
+    done
+    rm -rf "$kept"
+    return "$failed"
+}
+stage asan-front-door-beside-fuzz-and-tsan beside sanitized_front_door fuzz_and_tsan
 
 tenths=$(((${EPOCHREALTIME/./} - run_start) / 100000))
 printf '%s\n' "${times[@]}"

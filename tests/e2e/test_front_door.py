@@ -658,21 +658,22 @@ for _mode in MODES:
 # filled longest first, each test into the shard with the least time so far, so that no shard holds two
 # long runs while others idle. A test not listed counts as a long one.
 SECONDS_EACH = {
-    "test_the_macaron_mode_is_played_through_its_result_pages_and_its_committed_play_replays": 259,
-    "test_the_tower_mode_is_played_through_its_result_pages_and_its_committed_play_replays": 233,
-    "test_the_score_attack_mode_is_played_through_its_result_pages_and_its_committed_play_replays": 227,
-    "test_two_mission_plays_in_a_row_the_second_starting_from_what_the_first_earned": 223,
-    "test_the_mission_mode_is_played_through_its_result_pages_and_its_committed_play_replays": 217,
-    "test_with_no_stage_or_mode_the_stand_in_player_plays_from_homes_play_button_and_the_run_ends": 108,
-    "test_a_new_player_plays_the_first_tutorial_by_touch_and_lands_in_home": 54,
-    "test_home_runs_the_tutorial_from_its_name_input_to_its_end_and_a_killed_run_resumes_at_the_stored_step": 52,
-    "test_a_damaged_player_file_is_set_aside_and_the_next_start_reaches_home": 50,
-    "test_a_start_stage_is_prepared_and_its_pre_game_started_with_the_lent_member": 34,
-    "test_the_loading_screen_downloads_under_the_first_run_movie_and_opens_home": 29,
+    "test_the_macaron_mode_is_played_through_its_result_pages_and_its_committed_play_replays": 60,
+    "test_the_tower_mode_is_played_through_its_result_pages_and_its_committed_play_replays": 55,
+    "test_the_score_attack_mode_is_played_through_its_result_pages_and_its_committed_play_replays": 55,
+    "test_home_runs_the_tutorial_from_its_name_input_to_its_end_and_a_killed_run_resumes_at_the_stored_step": 54,
+    "test_the_mission_mode_is_played_through_its_result_pages_and_its_committed_play_replays": 53,
+    "test_two_mission_plays_in_a_row_the_second_starting_from_what_the_first_earned": 53,
+    "test_a_damaged_player_file_is_set_aside_and_the_next_start_reaches_home": 52,
+    "test_with_no_stage_or_mode_the_stand_in_player_plays_from_homes_play_button_and_the_run_ends": 37,
+    "test_a_chance_time_started_on_the_macaron_page_doubles_the_macarons_of_the_play_after_it": 35,
+    "test_a_start_stage_is_prepared_and_its_pre_game_started_with_the_lent_member": 32,
+    "test_the_loading_screen_downloads_under_the_first_run_movie_and_opens_home": 31,
+    "test_a_new_player_plays_the_first_tutorial_by_touch_and_lands_in_home": 30,
     "test_home_runs_its_start_up_popups_one_after_another_and_then_opens_the_start_stages_pre_game": 25,
-    "test_a_cold_start_logs_its_time_line_and_a_run_its_frame_times": 20,
-    "test_a_fresh_device_taps_through_the_title_and_its_terms_into_the_login": 9,
-    "test_a_record_with_numbers_beyond_a_double_is_refused_with_exit_code_2": 1,
+    "test_a_cold_start_logs_its_time_line_and_a_run_its_frame_times": 22,
+    "test_a_fresh_device_taps_through_the_title_and_its_terms_into_the_login": 10,
+    "test_a_record_with_numbers_beyond_a_double_is_refused_with_exit_code_2": 2,
 }
 UNLISTED_SECONDS = 200
 

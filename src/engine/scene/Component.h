@@ -69,6 +69,7 @@ private:
     friend class SceneObject;
     friend class World;
     friend class StepList;
+    friend class ComponentRegistry;
 
     template <class T>
     static constexpr StepSet StepsOf();
@@ -81,6 +82,7 @@ private:
     bool destroyRequested_ = false;
     StepSet steps_ = 0;
     uint32_t attachIndex_ = 0;  // place among its object's components, which the steps keep
+    uint32_t registrySlot_ = 0;  // place among the live components of its type
     StepList::Link stepLinks_[kComponentStepCount];
 };
 

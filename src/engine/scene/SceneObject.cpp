@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <stdexcept>
+#include <typeindex>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Layers.h"
@@ -59,6 +60,11 @@ std::vector<SceneObject*> SceneObject::AllLoaded(bool includeInactive) {
         collectSubtree(root, includeInactive, all);
     }
     return all;
+}
+
+std::vector<Component*> SceneObject::ofKind(const std::type_info& asked, bool (*matches)(Component&),
+                                            bool includeInactive, bool firstOnly) {
+    return World::Get().ComponentsOfKind(std::type_index(asked), matches, includeInactive, firstOnly);
 }
 
 std::vector<SceneObject*> SceneObject::subtree(bool includeInactive) const {

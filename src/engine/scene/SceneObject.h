@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
     // Every loaded object in hierarchy order: top-level objects in creation order, each before its children.
     static std::vector<SceneObject*> AllLoaded(bool includeInactive = true);
 
+    // The first component of the type among the loaded objects, in hierarchy order, and all of them. They
+    // come from the engine's list of live components by type, so a search costs what the type's
+    // components cost, not the scene's.
     template <class T>
     static T* FindComponentOfType(bool includeInactive = false);
     template <class T>
@@ -124,6 +128,11 @@ private:
 
     explicit SceneObject(std::string name);
 
+    template <class T>
+    static bool isKind(Component& component);
+    static std::vector<Component*> ofKind(const std::type_info& asked, bool (*matches)(Component&),
+                                          bool includeInactive, bool firstOnly);
+
     // The component's steps are read off its own type here, where that type is known.
     template <class T>
     void attach(std::unique_ptr<T> component) {
@@ -184,20 +193,21 @@ T* Engine::SceneObject::GetComponentInParent() const {
 }
 
 template <class T>
+bool Engine::SceneObject::isKind(Component& component) {
+    return dynamic_cast<T*>(&component) != nullptr;
+}
+
+template <class T>
 T* Engine::SceneObject::FindComponentOfType(bool includeInactive) {
-    for (SceneObject* object : AllLoaded(includeInactive)) {
-        if (T* match = object->GetComponent<T>()) {
-            return match;
-        }
-    }
-    return nullptr;
+    const std::vector<Component*> first = ofKind(typeid(T), &isKind<T>, includeInactive, true);
+    return first.empty() ? nullptr : dynamic_cast<T*>(first.front());
 }
 
 template <class T>
 std::vector<T*> Engine::SceneObject::FindComponentsOfType(bool includeInactive) {
     std::vector<T*> found;
-    for (SceneObject* object : AllLoaded(includeInactive)) {
-        object->collectOwn(found);
+    for (Component* component : ofKind(typeid(T), &isKind<T>, includeInactive, false)) {
+        found.push_back(dynamic_cast<T*>(component));
     }
     return found;
 }

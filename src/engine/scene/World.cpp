@@ -174,6 +174,7 @@ void World::unlist(Component* c) {
 }
 
 void World::ComponentAttached(Component* component) {
+    registry_.Add(*component);
     if (batchDepth_ > 0) {
         batched_.push_back(component);
         return;
@@ -363,6 +364,7 @@ void World::destroyComponentNow(Component* component) {
     RoutineScheduler::StopAllFor(component);
     // OnDisable or OnDestroy may have enabled it again.
     unlist(component);
+    registry_.Remove(*component);
     auto& list = component->owner_->components_;
     auto it = std::find_if(list.begin(), list.end(), [component](const auto& p) { return p.get() == component; });
     if (it != list.end()) {
@@ -398,6 +400,12 @@ void World::destroyObjectNow(SceneObject* object) {
     if (!alive) {
         return;
     }
+    // Out of the tree, the subtree's components are no longer found, even by what hears them leave.
+    for (SceneObject* o : object->subtree(true)) {
+        for (const auto& c : o->components_) {
+            registry_.Remove(*c);
+        }
+    }
     object->GetTransform()->detachFromParent();
     RemoveRoot(object);
     freeObject(object);
@@ -412,6 +420,7 @@ void World::freeObject(SceneObject* object) {
     // OnDisable or OnDestroy may have enabled a component again.
     for (const auto& c : object->components_) {
         unlist(c.get());
+        registry_.Remove(*c);
     }
     auto it = owned_.find(object);
     if (it != owned_.end()) {
@@ -464,6 +473,28 @@ void World::rankSubtree(SceneObject* object, uint32_t& next) {
     for (Transform* child : object->GetTransform()->Children()) {
         rankSubtree(child->GetSceneObject(), next);
     }
+}
+
+std::vector<Component*> World::ComponentsOfKind(std::type_index asked, ComponentRegistry::Matches matches,
+                                               bool includeInactive, bool firstOnly) {
+    std::vector<Component*> found = registry_.Of(asked, matches);
+    if (!includeInactive) {
+        std::erase_if(found, [](const Component* c) { return !c->owner_->ActiveInHierarchy(); });
+    }
+    if (found.empty()) {
+        return found;
+    }
+    if (ranksStale_) {
+        rankHierarchy();
+    }
+    const auto earlier = [](const Component* a, const Component* b) { return hierarchyKey(a) < hierarchyKey(b); };
+    if (firstOnly) {
+        Component* first = *std::min_element(found.begin(), found.end(), earlier);
+        found.assign(1, first);
+    } else {
+        std::sort(found.begin(), found.end(), earlier);
+    }
+    return found;
 }
 
 uint64_t World::hierarchyKey(const Component* c) {

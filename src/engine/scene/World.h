@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ComponentStep.h"
 #include "engine/scene/StepList.h"
 
@@ -33,6 +34,12 @@ public:
     void MoveRoot(SceneObject* object, int index);
     // Something was placed somewhere new in the object tree, so hierarchy order must be found again.
     void HierarchyChanged();
+
+    // The components of the asked kind on the loaded objects, in hierarchy order: top-level objects in
+    // order, each before its children, and an object's components in the order they were added. Those
+    // on objects inactive in the hierarchy are left out unless asked; with `firstOnly`, only the first.
+    std::vector<Component*> ComponentsOfKind(std::type_index asked, ComponentRegistry::Matches matches,
+                                             bool includeInactive, bool firstOnly);
 
     // Lifecycle notifications from SceneObject and Component.
     void ComponentAttached(Component* component);
@@ -105,6 +112,8 @@ private:
     static void rankSubtree(SceneObject* object, uint32_t& next);
     static uint64_t hierarchyKey(const Component* c);
 
+    // Before the objects, so that it outlasts them.
+    ComponentRegistry registry_;
     std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> owned_;
     std::vector<SceneObject*> roots_;
     std::vector<Ref<SceneObject>> pendingObjects_;

@@ -155,6 +155,70 @@ TEST_F(SceneObjectTest, FindByNameAndTypeWithActiveOnlyVariant) {
     EXPECT_EQ(SceneObject::FindComponentsOfType<Marked>(true).size(), 2u);
 }
 
+// The search by type as a walk of the whole scene finds it: every loaded object in hierarchy order, each
+// one's components in the order they were added.
+template <class T>
+std::vector<T*> walkedFind(bool includeInactive) {
+    std::vector<T*> found;
+    for (SceneObject* object : SceneObject::AllLoaded(includeInactive)) {
+        for (T* component : object->GetComponents<T>()) {
+            found.push_back(component);
+        }
+    }
+    return found;
+}
+
+class OtherMarked : public Engine::Component, public IMarker {};
+
+// After each change of the tree the search by type still finds what a walk of the scene finds, in its
+// order, for a base of several types and for one type, active only and all.
+TEST_F(SceneObjectTest, SearchByTypeFollowsEveryChangeOfTheTreeInHierarchyOrder) {
+    SceneObject* a = SceneObject::Create("a");
+    SceneObject* b = SceneObject::Create("b");
+    SceneObject* a1 = SceneObject::Create("a1", a->GetTransform());
+    SceneObject* a2 = SceneObject::Create("a2", a->GetTransform());
+    const auto same = [](const std::string& after) {
+        for (bool inactive : {false, true}) {
+            EXPECT_EQ(SceneObject::FindComponentsOfType<IMarker>(inactive), walkedFind<IMarker>(inactive)) << after;
+            EXPECT_EQ(SceneObject::FindComponentsOfType<Marked>(inactive), walkedFind<Marked>(inactive)) << after;
+            const std::vector<IMarker*> walked = walkedFind<IMarker>(inactive);
+            EXPECT_EQ(SceneObject::FindComponentOfType<IMarker>(inactive), walked.empty() ? nullptr : walked.front())
+                << after;
+        }
+    };
+    same("nothing of the type yet");
+    b->AddComponent<Marked>();
+    a2->AddComponent<OtherMarked>();
+    same("a type first met after its base was asked for");
+    a1->AddComponent<Marked>();
+    a1->AddComponent<OtherMarked>();
+    same("two components on one object");
+    b->GetTransform()->SetParent(a1->GetTransform());
+    same("an object moved under another");
+    a2->GetTransform()->SetSiblingIndex(0);
+    same("a sibling moved to the front");
+    a1->SetActive(false);
+    same("a branch made inactive");
+    a->GetTransform()->SetAsLastSibling();
+    same("a top-level object moved last");
+    Engine::Destroy(a1->GetComponent<Marked>());
+    same("a component marked for destruction stays until the frame ends");
+    Frames(1);
+    same("a destroyed component");
+    Engine::Destroy(a2);
+    Frames(1);
+    same("a destroyed object");
+    Engine::Destroy(a);
+    Frames(1);
+    same("every object of the type gone");
+    SceneObject::Create("c")->AddComponent<Marked>();
+    same("a type's components back after all had gone");
+    EXPECT_EQ(SceneObject::FindComponentOfType<OtherMarked>(true), nullptr) << "a type first asked for when it has none";
+    OtherMarked* later = SceneObject::Create("d")->AddComponent<OtherMarked>();
+    EXPECT_EQ(SceneObject::FindComponentOfType<OtherMarked>(true), later);
+    same("a type back that was first asked for when it had none");
+}
+
 TEST_F(SceneObjectTest, TemplatesRunCreationStepsAfterTheWholeTreeExists) {
     Engine::Template popup("Popup", [](SceneObject& root) {
         root.AddComponent<Recorder>("root");

@@ -16,6 +16,7 @@
 #include "player/prefs/SceneLoadingCache.h"
 #include "player/stages/Musics.h"
 #include "player/teams/Units.h"
+#include "scenes/friends/FriendRankingController.h"
 #include "scenes/home/SceneHomeController.h"
 #include "scenes/home/popups/UIPopupDailyMissionController.h"
 #include "scenes/home/popups/UIPopupScheduleAchievementController.h"
@@ -23,6 +24,7 @@
 #include "scenes/home/shared/PresentBoxMainController.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerCtrl.h"
 #include "scenes/shop/shared/ShopController.h"
+#include "services/calls/friend/FriendRankingDataService.h"
 #include "services/calls/present/PresentBoxService.h"
 #include "storage/kvs/KvsManager.h"
 #include "storage/master/EventMasters.h"
@@ -394,6 +396,20 @@ void PageMainSceneHomeController::OnClickNews() {
     if (IsInitialized()) {
         UI::UIPopupWebviewController::OpenNotification();
     }
+}
+
+void PageMainSceneHomeController::OnClickRanking() {
+    if (!IsInitialized()) {
+        return;
+    }
+    Data::Service::Friend::FriendRankingDataService::GetRankingData(
+        [](const std::optional<Data::TypeMap::Friend::FriendFollowDataRes>& answer) {
+            if (answer) {
+                Friends::FriendRankingController::Open(*answer);
+            }
+        },
+        // A refused ranking leaves Home as it is.
+        [](const auto&, const auto&) {});
 }
 
 void PageMainSceneHomeController::OnClickPresentBox() {

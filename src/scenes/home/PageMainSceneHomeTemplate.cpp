@@ -101,6 +101,8 @@ Engine::SceneObject* badge(const char* name, Engine::Transform* button, Engine::
     if (label) {
         *label = count;
     }
+    // Until the page knows what it marks.
+    mark->SetActive(false);
     return mark;
 }
 
@@ -127,7 +129,9 @@ void badgeRow(Engine::Transform* page, View& view) {
         button("RankingButton", row, at(3), RoundButton, ShortcutColor, "Home_Ranking", 20, &view, &View::OnClickRanking);
     // The heart mark draws on a canvas of its own, which the page switches on and off.
     Engine::SceneObject* heart = badge("SendableHeartBadge", ranking->GetTransform());
+    heart->SetActive(true);
     view.sendableHeartBadgeCanvas = heart->AddComponent<Engine::Canvas>();
+    view.sendableHeartBadgeCanvas->SetEnabled(false);
     // The daily missions have no handler of the view's: the page opens them itself.
     UI::UIButton* daily = UI::LabelledButton::Add("DailyMissionButton", row, at(4), RoundButton, ShortcutColor,
                                                   text("Home_Daily"), 22);
@@ -140,6 +144,8 @@ void badgeRow(Engine::Transform* page, View& view) {
                                      {30, 30}, BadgeColor);
     view.imageDaolyCampaign = shape("DailyCampaign", daily->GetTransform(), {-RoundButton.x / 2 + 10, RoundButton.y / 2 - 8},
                                     {30, 30}, OpenColor);
+    view.imageDailyAttension->SetEnabled(false);
+    view.imageDaolyCampaign->SetEnabled(false);
     UI::UIButton* boost =
         button("ExpBoostButton", row, at(5), RoundButton, BoostColor, "Home_Boost", 22, &view, &View::OnClickExpBoost);
     Engine::Transform* on = boost->GetTransform();
@@ -150,6 +156,9 @@ void badgeRow(Engine::Transform* page, View& view) {
     Engine::SceneObject* boostBg = shape("ExpBoostBg", on, {0, -66}, {150, 36}, Ink)->GetSceneObject();
     view.objExpBoostBg = boostBg;
     view.textExpBoost = words("ExpBoostText", boostBg->GetTransform(), {}, {150, 36}, 22);
+    for (Engine::SceneObject* boosted : {boostBg, view.objIconSupporting.Get(), view.objSupportEffect.Get()}) {
+        boosted->SetActive(false);
+    }
 }
 
 void shortcutRow(Engine::Transform* page, View& view) {
@@ -200,6 +209,7 @@ void lockCover(Engine::Transform* panel, Vec2 size, Engine::Ref<Engine::SceneObj
     Engine::SceneObject* made = shape("Lock", panel, {}, size, LockColor)->GetSceneObject();
     cover = made;
     label = words("OpenStar", made->GetTransform(), {}, size, 24);
+    made->SetActive(false);
 }
 
 void scorePanel(Engine::Transform* page, View& view) {
@@ -222,8 +232,10 @@ void eventPanel(Engine::Transform* page, View& view) {
     view.imageStageEvent = picture("EventImage", press->GetTransform(), {}, size);
     view.textEventLimit = words("EventLimit", panel, {0, -88}, {220, 32}, 20, Ink);
     view.objNoBeginnerEvent = shape("Open", panel, {0, 58}, {60, 16}, OpenColor)->GetSceneObject();
+    view.objNoBeginnerEvent->SetActive(false);
     Engine::SceneObject* off = shape("EventOff", panel, {}, size, {0.4f, 0.4f, 0.45f, 0.6f})->GetSceneObject();
     view.objButtonEventOff = off;
+    off->SetActive(false);
     Engine::TextWidget* closed = words("Closed", off->GetTransform(), {0, -40}, {170, 40}, 22);
     closed->SetText(text("Home_EventClosed"));
     view.objCloseEvent = closed->GetSceneObject();
@@ -231,6 +243,7 @@ void eventPanel(Engine::Transform* page, View& view) {
     Engine::SceneObject* chance = shape("ChanceTime", panel, {0, 82}, {190, 34}, BadgeColor)->GetSceneObject();
     words("Label", chance->GetTransform(), {}, {190, 34}, 20)->SetText(text("Home_ChanceTime"));
     view.objChanseTime = chance;
+    chance->SetActive(false);
 }
 
 void lowerBlock(Engine::Transform* page, View& view) {
@@ -239,9 +252,11 @@ void lowerBlock(Engine::Transform* page, View& view) {
     words("Label", treasure->GetTransform(), {0, 24}, {130, 40}, 24, Ink)->SetText(text("Home_Treasure"));
     view.textMissionTresureNum = words("Num", treasure->GetTransform(), {0, -22}, {130, 44}, 30, Ink);
     view.objMissionTresureBox = treasure;
+    treasure->SetActive(false);
     Engine::TextWidget* arrow = words("BeginnerMissionArrow", lower, {-285, 0}, {130, 110}, 72, BadgeColor);
     arrow->SetText("▶");
     view.objBeginnerMissionArrow = arrow->GetSceneObject();
+    arrow->GetSceneObject()->SetActive(false);
     Engine::SceneObject* events = box("MiniEventRoot", lower, {285, 0}, {170, 120});
     auto* across = events->AddComponent<Engine::RowLayout>();
     across->SetSpacing(10.0f);
@@ -305,10 +320,10 @@ std::shared_ptr<const PageHomeViewAnimData> entranceTiming() {
                            "ScoreBlock", "EventBlock",    "LowerBlock",    "BannerBlock"};
     float delay = 0.0f;
     for (const char* name : names) {
-        timing->viewAnimDataScale.push_back({name, delay, 0.35f});
-        delay += 0.06f;
+        timing->viewAnimDataScale.push_back({name, delay, 0.3f});
+        delay += 0.04f;
     }
-    timing->viewAnimDataSlider = {"Gauge", 0.0f, 1.0f};
+    timing->viewAnimDataSlider = {"Gauge", 0.0f, 0.6f};
     return timing;
 }
 

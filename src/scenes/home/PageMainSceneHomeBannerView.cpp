@@ -38,6 +38,10 @@ void PageMainSceneHomeBannerView::MakeIcon(int count) {
 }
 
 void PageMainSceneHomeBannerView::OnUpdate() {
+    UpdateBanner();
+}
+
+void PageMainSceneHomeBannerView::UpdateBanner() {
     UI::CenterOnChild* center = centerBanner.Get();
     // Nothing to centre before the banners are there, nor without any.
     if (!center || !center->IsInit()) {

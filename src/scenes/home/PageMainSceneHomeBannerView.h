@@ -23,6 +23,8 @@ public:
     void SetUIBanner(const std::vector<PageHomeBannerListPrefab::ClassData>& cells);
     void OnClickBanner(const PageHomeBannerListPrefab& cell);
     void OnFinishedScroll();
+    // One frame of the automatic advance, run by the carousel each frame.
+    void UpdateBanner();
 
     int BannerCount() const { return transGridBanner ? transGridBanner->ChildCount() : 0; }
     float CalcTimeBanner() const { return fCalcTimeBanner; }

@@ -16,7 +16,6 @@
 #include "player/prefs/SceneLoadingCache.h"
 #include "player/stages/Musics.h"
 #include "player/teams/Units.h"
-#include "scenes/friends/FriendRankingController.h"
 #include "scenes/home/SceneHomeController.h"
 #include "scenes/home/popups/UIPopupDailyMissionController.h"
 #include "scenes/home/popups/UIPopupScheduleAchievementController.h"
@@ -24,7 +23,6 @@
 #include "scenes/home/shared/PresentBoxMainController.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerCtrl.h"
 #include "scenes/shop/shared/ShopController.h"
-#include "services/calls/friend/FriendRankingDataService.h"
 #include "services/calls/present/PresentBoxService.h"
 #include "storage/kvs/KvsManager.h"
 #include "storage/master/EventMasters.h"
@@ -399,17 +397,9 @@ void PageMainSceneHomeController::OnClickNews() {
 }
 
 void PageMainSceneHomeController::OnClickRanking() {
-    if (!IsInitialized()) {
-        return;
+    if (IsInitialized()) {
+        sceneController->OnFriendRanking();
     }
-    Data::Service::Friend::FriendRankingDataService::GetRankingData(
-        [](const std::optional<Data::TypeMap::Friend::FriendFollowDataRes>& answer) {
-            if (answer) {
-                Friends::FriendRankingController::Open(*answer);
-            }
-        },
-        // A refused ranking leaves Home as it is.
-        [](const auto&, const auto&) {});
 }
 
 void PageMainSceneHomeController::OnClickPresentBox() {

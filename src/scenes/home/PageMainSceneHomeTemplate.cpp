@@ -106,6 +106,16 @@ Engine::SceneObject* badge(const char* name, Engine::Transform* button, Engine::
     return mark;
 }
 
+// A row of children at their own sizes, `spacing` apart.
+Engine::RowLayout* row(Engine::SceneObject& on, float spacing) {
+    auto* across = on.AddComponent<Engine::RowLayout>();
+    across->SetSpacing(spacing);
+    across->SetControlsChildSize(false, false);
+    across->SetForcesChildExpand(false, false);
+    across->SetChildAlignment(Engine::TextAlignment::MiddleCenter);
+    return across;
+}
+
 Engine::SceneObject* block(const char* name, Engine::Transform* page, Vec2 offset, Vec2 size, View& view) {
     Engine::SceneObject* made = box(name, page, offset, size);
     view.objViewAnimBlockScale.emplace_back(made);
@@ -258,8 +268,7 @@ void lowerBlock(Engine::Transform* page, View& view) {
     view.objBeginnerMissionArrow = arrow->GetSceneObject();
     arrow->GetSceneObject()->SetActive(false);
     Engine::SceneObject* events = box("MiniEventRoot", lower, {285, 0}, {170, 120});
-    auto* across = events->AddComponent<Engine::RowLayout>();
-    across->SetSpacing(10.0f);
+    row(*events, 10.0f);
     view.miniEventRoot = events->GetTransform();
     view.objMiniEventBtn = events;
 }
@@ -276,11 +285,11 @@ Engine::SceneObject* bannerStrip(Engine::Transform* page, View& view) {
     scroll->SetAxes(true, false);
     // The row starts at the middle, so that an offset of minus half a banner centres the first one.
     Engine::SceneObject* grid = Engine::SceneObject::Create("GridBanner", area->GetTransform());
-    Engine::LayoutRect* row = Engine::LayoutRect::Ensure(grid);
-    row->SetPivot({0.0f, 0.5f});
-    row->SetSize(T::BannerWidth, T::BannerHeight);
-    scroll->SetContent(row);
-    grid->AddComponent<Engine::RowLayout>()->SetSpacing(T::BannerSpacing);
+    Engine::LayoutRect* content = Engine::LayoutRect::Ensure(grid);
+    content->SetPivot({0.0f, 0.5f});
+    content->SetSize(T::BannerWidth, T::BannerHeight);
+    scroll->SetContent(content);
+    row(*grid, T::BannerSpacing)->SetChildAlignment(Engine::TextAlignment::MiddleLeft);
     carousel->transGridBanner = grid->GetTransform();
     carousel->centerBanner = area->AddComponent<UI::CenterOnChild>();
     carousel->centerBanner->scrollRect = scroll;
@@ -297,9 +306,7 @@ Engine::SceneObject* bannerStrip(Engine::Transform* page, View& view) {
         });
     });
     Engine::SceneObject* dots = box("GridIcon", strip->GetTransform(), {0, -88}, {T::BannerWidth, DotSide});
-    auto* across = dots->AddComponent<Engine::RowLayout>();
-    across->SetSpacing(12.0f);
-    across->SetChildAlignment(Engine::TextAlignment::MiddleCenter);
+    row(*dots, 12.0f);
     carousel->transGridIcon = dots->GetTransform();
     auto dot = [](Engine::SceneObject& made, Color color) {
         Engine::LayoutRect::Ensure(&made)->SetSize(DotSide, DotSide);

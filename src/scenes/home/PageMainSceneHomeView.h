@@ -117,6 +117,9 @@ public:
     void OnClickAchievement() {}
     void OnClickBack() {}
 
+    // One frame of the bars' fill, run by the page each frame while they fill.
+    void tweenValueToViewAnimSlider();
+
     const ClassDataUI& UI() const { return classDataUI; }
     const ClassDataChara& Chara() const { return classDataChara; }
     std::int32_t PresentCount() const { return presentCount; }
@@ -174,7 +177,6 @@ protected:
 private:
     void replaceBG();
     void setScoreLock();
-    void tweenValueToViewAnimSlider();
     float sliderDuration() const;
     template <class Press>
     void forward(Press press);

@@ -185,6 +185,22 @@ TEST_F(PageMainSceneHomeViewTest, TheBeginnersArrowHidesTheTreasureBoxWhichShows
     EXPECT_FALSE(visible(later.objMissionTresureBox)) << "no treasure held";
 }
 
+// One button per running mini event from Home's own template, each pressed through the same handler:
+// here the event has ended, which the button says before it returns to the title.
+TEST_F(PageMainSceneHomeViewTest, EachMiniEventGetsAButtonThatGoesToTheMiniEventsHandler) {
+    PageMainSceneHomeView& view = page();
+    const int before = view.miniEventRoot->ChildCount();
+    view.SetUIMiniEvent(PageMainSceneHomeView::ClassDataMiniEvent{{7, 8}});
+    ASSERT_EQ(view.miniEventRoot->ChildCount(), before + 2);
+    view.SetUIMiniEvent(std::nullopt);
+    EXPECT_EQ(view.miniEventRoot->ChildCount(), before + 2) << "no event, no change";
+    auto* button = view.miniEventRoot->GetChild(before + 1)->GetSceneObject()->GetComponent<Brevant::UI::UIButton>();
+    ASSERT_NE(button, nullptr);
+    button->Clicked.Emit();
+    ASSERT_TRUE(until([] { return !DialogTexts().empty(); }));
+    EXPECT_THAT(DialogTexts(), testing::ElementsAre(LocalizeUtil::GetString("SceneHome_0026")));
+}
+
 // The blocks wait collapsed, grow each after its own delay, and the bars fill by equal steps a frame over
 // the bars' duration before they and their texts are set to the team's own numbers.
 TEST_F(PageMainSceneHomeViewTest, TheEntranceGrowsTheBlocksAndStepsTheBarsToTheTeamsNumbers) {

@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/time/ServerTime.h"
+#include "scenes/home/PageMainSceneHomeBannerView.h"
 #include "scenes/puzzle/ScenePuzzleArgs.h"
 #include "ui/dialogs/UIDialogOpenNotice.h"
 #include "framework/navigation/ScreenTransitionManager.h"
@@ -134,6 +135,9 @@ bool ScreenTour::Holds(const std::string& screen) {
         lastCounted = frame;
         ++shownFrames;
     }
+    if (name == "home" && names.contains(name) && holdsForBannerGlide()) {
+        return true;
+    }
     // The result screen between its pages is its empty ground.
     if (names.contains(name) || name == "result") {
         return false;
@@ -146,6 +150,23 @@ bool ScreenTour::Holds(const std::string& screen) {
         return true;
     }
     Take(name);
+    return true;
+}
+
+bool ScreenTour::holdsForBannerGlide() {
+    const auto* carousel = Engine::SceneObject::FindComponentOfType<Scenes::Home::PageMainSceneHomeBannerView>();
+    if (names.contains(BannerGlideName) || !carousel || carousel->BannerCount() < 2 || !carousel->centerBanner) {
+        return false;
+    }
+    const std::int64_t frame = Engine::Time::FrameCount();
+    if (frame == lastGlideFrame) {
+        return true;
+    }
+    lastGlideFrame = frame;
+    glideFrames = carousel->centerBanner->GetIsCentering() ? glideFrames + 1 : 0;
+    if (glideFrames == GlideFrames) {
+        Take(BannerGlideName);
+    }
     return true;
 }
 

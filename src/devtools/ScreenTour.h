@@ -18,6 +18,10 @@ namespace Brevant::Support {
 class ScreenTour : public Engine::Component {
 public:
     static constexpr int SettleFrames = 40;
+    // Home's banners glide by themselves: once Home is taken, the tour holds it until one glide is
+    // taken this many frames in.
+    static constexpr int GlideFrames = 5;
+    static constexpr const char* BannerGlideName = "home_banner_glide";
 
     // The tour, on an object that outlives every scene.
     static ScreenTour* Start(std::string folder);
@@ -38,6 +42,8 @@ private:
     // The screen shown with its front popup, as a file name.
     std::string shown(const std::string& screen) const;
     bool settled() const;
+    // Whether Home waits for its banners' next glide to be taken.
+    bool holdsForBannerGlide();
     // Writes the pictures asked for in the frame that has just been drawn.
     void writePending();
 
@@ -46,6 +52,8 @@ private:
     std::string lastShown;
     std::int64_t shownFrames = 0;
     std::int64_t lastCounted = -1;
+    int glideFrames = 0;
+    std::int64_t lastGlideFrame = -1;
     // The names taken, or to be taken at the end of this frame.
     std::set<std::string> names;
     std::vector<std::string> pending;

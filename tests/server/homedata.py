@@ -13,8 +13,8 @@ Paths:
   /api/home/get_basic_data_everytime          -> hearts, the presents waiting, the running mini events'
       totals, the macaron event's chance time, today's daily missions, the opening notices up now
       (notices.py, whose commands "notices_set" and "notices_clear" this module registers), and every
-      other part of a home visit with nothing due: no thanks, pass, exchange, login bonus, ranking, title
-      or banner
+      sample content's home banners (HOME_BANNERS), and every other part of a home visit with nothing
+      due: no thanks, pass, exchange, login bonus, ranking or title
   /api/home/get_basic_data_after_puzzle       -> the missions and their clear counts and stars, the
       player's rank with its way to the next, and the presents waiting
   /api/home/get_basic_data_item               -> gold and items
@@ -45,6 +45,9 @@ CONTENTS_ANNOUNCED = "content"
 DAY_SECONDS = 86400
 # No account of this server has received a collection reward yet.
 FIRST_COLLECTION_REWARD = 1
+# The banners of content/packages/banner.json, in the order Home shows them, each on a notice page.
+HOME_BANNERS = [{"noticeId": 1, "bannerAssetBundleId": "welcome", "priority": 1},
+                {"noticeId": 2, "bannerAssetBundleId": "event", "priority": 2}]
 
 
 class HomeData:
@@ -118,7 +121,7 @@ class HomeData:
             "isHoldingMissionTreasure": False,
             "basicData": {"actionNormal": account["hearts"], "medal": 0, "cardRefill": 0},
             "presentData": self._presents(user_id), "userMission": {"daily": []}, "hasLoginBonus": 0,
-            "popTitles": [], "helperThanks": {"count": 0, "gold": 0}, "homeBannerList": [],
+            "popTitles": [], "helperThanks": {"count": 0, "gold": 0}, "homeBannerList": HOME_BANNERS,
             "popupNotice": self.notices.running(int(self._clock())),
             "cheeringBoost": {"totalBoost": 0}, "tundrelPassportList": [], "miniEvent": mini_events,
             "chanceTimeData": chance, "userDailyMission": self._daily_missions(user_id),

@@ -1,6 +1,7 @@
 """Unit tests of the loading and home answers the local server makes from the player data."""
 
 import json
+import os
 import time
 import unittest
 
@@ -64,6 +65,15 @@ class HomeDataTest(PlayerDataFixture):
         self.assertEqual(everytime["chanceTimeData"], {"value": 100, "valueDefault": 200, "endTime": 0, "restNum": 1})
         other = self.call(self.home.basic_everytime, session="s2")["payload"]["getBasicDataEverytime"]
         self.assertEqual((other["miniEvent"][0]["totalScore"], other["chanceTimeData"]["restNum"]), (0, 0))
+
+    def test_a_visits_banners_are_packages_of_every_content_version(self):
+        everytime = self.call(self.home.basic_everytime)["payload"]["getBasicDataEverytime"]
+        names = [banner["bannerAssetBundleId"] for banner in everytime["homeBannerList"]]
+        self.assertGreaterEqual(len(names), 2, "the carousel has something to advance to")
+        for listing in ("packages/banner.json", "updates/1.0.1.0/banner.json"):
+            with open(os.path.join(players.CONTENT_ROOT, listing)) as stream:
+                packaged = {package["name"] for package in json.load(stream)["packages"]}
+            self.assertLessEqual(set(names), packaged, listing)
 
     def test_the_owned_cards_and_the_id_lists_are_the_accounts_own(self):
         cards = self.call(self.home.cards)["payload"]["cardDataList"]

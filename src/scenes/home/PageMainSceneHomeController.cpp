@@ -396,6 +396,12 @@ void PageMainSceneHomeController::OnClickNews() {
     }
 }
 
+void PageMainSceneHomeController::OnClickRanking() {
+    if (IsInitialized()) {
+        sceneController->OnFriendRanking();
+    }
+}
+
 void PageMainSceneHomeController::OnClickPresentBox() {
     if (!IsInitialized()) {
         return;

@@ -69,6 +69,7 @@ public:
     void OnClickEvent();
     void OnClickCamera();
     void OnClickNews();
+    void OnClickRanking();
     void OnClickPresentBox();
     void OnClickDailyMissino();
     void OnClickSchedule(std::function<void()> onFinish);

@@ -23,6 +23,7 @@
 #include "scenes/home/OpenNoticeValue.h"
 #include "scenes/home/PageMainSceneHomeController.h"
 #include "scenes/home/PageMainSceneHomeMissionTemplate.h"
+#include "scenes/home/PageMainSceneHomeTemplate.h"
 #include "scenes/home/SceneHomeStartupChain.h"
 #include "scenes/home/shared/MenuController.h"
 #include "scenes/pregame/ScenePreGameArgs.h"
@@ -115,12 +116,14 @@ void SceneHomeController::Build() {
                        ->AddComponent<Core::PellamMC::MCSceneAssets>();
     popups->DirectoryName = HomePopupTemplates::Directory;
     popups->Assets = HomePopupTemplates::Set();
+    popups->Assets.push_back(PageMainSceneHomeTemplate::MiniEventButton());
     auto* controller = root->AddComponent<SceneHomeController>();
     part("Background", root, {0.0f, 0.0f}, ReferenceSize)->AddComponent<Engine::ImageWidget>()->SetColor(
         BackgroundColor);
     Engine::SceneObject* pageObject = part("Page_Main", root, {0.0f, 0.0f}, ReferenceSize);
     auto* pageController = pageObject->AddComponent<PageMainSceneHomeController>();
-    pageController->view = pageObject->AddComponent<PageMainSceneHomeView>();
+    pageController->view = PageMainSceneHomeTemplate::Build(*pageObject);
+    pageController->view->controller = pageController;
     pageController->sceneController = controller;
     controller->pageController = pageController;
     controller->playButton = labelledButton("PlayButton", root, {0.0f, -360.0f}, PlayColor, PlayLabel);

@@ -13,6 +13,8 @@
 #include "scenes/cards/CardSceneArgs.h"
 #include "scenes/friends/shared/FollowerBoostListController.h"
 #include "scenes/home/HomeSceneFixture.h"
+#include "scenes/home/PageHomeBannerListPrefab.h"
+#include "scenes/home/PageMainSceneHomeBannerView.h"
 #include "scenes/home/PageMainSceneHomeController.h"
 #include "scenes/home/shared/PresentBoxMainController.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerCtrl.h"
@@ -162,13 +164,16 @@ TEST_F(PageMainSceneHomeTest, TheVisitsBadgesReachThePageAndTheLoginBonusSetsThe
     SceneHomeController* home = visitedHome();
     ASSERT_NE(home, nullptr);
     const auto& view = *home->pageController->view;
-    EXPECT_EQ(view.UI().PresentNum, 4);
-    EXPECT_TRUE(view.UI().isSendableHeartFollowUser);
+    EXPECT_EQ(view.PresentCount(), 4);
+    EXPECT_EQ(view.textPresentBadge->Text(), "4");
+    EXPECT_TRUE(view.sendableHeartBadgeCanvas->Enabled());
     EXPECT_TRUE(view.UI().isMissionTresure);
-    EXPECT_EQ(view.UI().MissionTresureNum, 11);
-    EXPECT_FLOAT_EQ(view.UI().ExpBoost, 30.0f);
-    ASSERT_EQ(view.Banners().size(), 1u);
-    EXPECT_EQ(view.Banners()[0].BannerFileName, "banner_01");
+    EXPECT_EQ(view.textMissionTresureNum->Text(), "11");
+    EXPECT_EQ(view.textExpBoost->Text(), "Exp 30% UP");
+    ASSERT_EQ(view.bannerView->BannerCount(), 1);
+    const auto* banner = view.bannerView->transGridBanner->GetChild(0)->GetSceneObject()
+                             ->GetComponent<Brevant::Scenes::Home::PageHomeBannerListPrefab>();
+    EXPECT_EQ(banner->Data().BannerFileName, "banner_01");
 }
 
 // Each button's switch, as the scene switch is handed it.
@@ -337,12 +342,13 @@ TEST_F(PageMainSceneHomeTest, ThePresentBoxOpensOnTheListAndItsReportsReachTheBa
     EXPECT_EQ(box->header.Get(), home->pageController->Header.Get());
     const auto& view = *home->pageController->view;
     box->OnPresentReceived(true);
-    EXPECT_TRUE(view.UI().isSendableHeartFollowUser);
+    EXPECT_TRUE(view.sendableHeartBadgeCanvas->Enabled());
     box->OnActiveDailyMissionBadge();
-    EXPECT_TRUE(view.UI().IsDailyMissionAttention);
+    EXPECT_TRUE(view.imageDailyAttension->Enabled());
     box->Quit();
-    EXPECT_EQ(view.UI().PresentNum, data().RecieptAllCount);
-    EXPECT_GT(view.UI().PresentNum, 0);
+    EXPECT_EQ(view.PresentCount(), data().RecieptAllCount);
+    EXPECT_GT(view.PresentCount(), 0);
+    EXPECT_TRUE(view.objPresentBadge->ActiveSelf());
 }
 
 TEST_F(PageMainSceneHomeTest, TheCheeringBoostExplainsItselfAtTheDevicesFirstPressAndThenOpensTheList) {
@@ -357,7 +363,7 @@ TEST_F(PageMainSceneHomeTest, TheCheeringBoostExplainsItselfAtTheDevicesFirstPre
     front<UIPopupFirstViewCheerCtrl>()->Close();
     ASSERT_TRUE(until([] { return front<FollowerBoostListController>() != nullptr; }));
     front<FollowerBoostListController>()->Close();
-    EXPECT_TRUE(until([home] { return home->pageController->view->UI().ExpBoost == 45.0f; }))
+    EXPECT_TRUE(until([home] { return home->pageController->view->textExpBoost->Text() == "Exp 45% UP"; }))
         << "the count the list's close asked for";
     Engine::Loop::StepFrames(2, 1.0f / 60.0f);
 

@@ -21,6 +21,7 @@
 #include "scenes/result/itemandscore/UIItemAndScoreController.h"
 #include "scenes/result/missions/MissionsPageTemplates.h"
 #include "scenes/result/shared/UIPopupMemberNewVoiceController.h"
+#include "ui/common/PopupTemplateParts.h"
 #include "ui/common/ScreenCanvas.h"
 #include "ui/popup/UIPopupInner.h"
 #include "ui/touch/UITouchCheck.h"
@@ -282,6 +283,7 @@ void buildNewVoiceRow(Engine::SceneObject& root) {
     row->imageIcon =
         block("Icon", root.GetTransform(), 80.0f, 80.0f, AccentColor)->GetComponent<Engine::ImageWidget>();
     row->textVoice = label("Voice", root.GetTransform(), 440.0f);
+    UI::PopupTemplateParts::InkTexts(root);
 }
 
 void buildNewVoice(Engine::SceneObject& root) {

@@ -13,6 +13,7 @@
 #include "scenes/result/itemandscore/UIPopupScoreResultDailyMissionController.h"
 #include "scenes/result/missions/UIMissionDaily.h"
 #include "scenes/result/minievent/UIMiniEventController.h"
+#include "ui/common/PopupTemplateParts.h"
 #include "ui/common/ScreenCanvas.h"
 #include "ui/popup/UIPopupInner.h"
 #include "ui/touch/UITouchCheck.h"
@@ -203,6 +204,7 @@ void buildStepRewardRow(Engine::SceneObject& root) {
     row->imageItem = Block("Item", card->GetTransform(), 64.0f, 64.0f, Accent)->GetComponent<Engine::ImageWidget>();
     row->textItemName = Label("ItemName", at, 220.0f);
     row->textItemNum = Label("ItemNum", at, 80.0f);
+    UI::PopupTemplateParts::InkTexts(root);
 }
 
 void buildStepReward(Engine::SceneObject& root) {
@@ -231,6 +233,7 @@ void buildDailyReward(Engine::SceneObject& root) {
     Label("Up", up->GetTransform(), 120.0f, "GameResult_RewardUp");
     up->SetActive(false);
     popup->objDailyRewardUp = up;
+    UI::PopupTemplateParts::InkTexts(root);
 }
 
 // The daily widget: the mission block with its bar, the block of a mission done before, and a star with

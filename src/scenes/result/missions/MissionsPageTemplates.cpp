@@ -20,6 +20,7 @@
 #include "scenes/result/missions/UIMissionMusicBonusMemeberPrefab.h"
 #include "scenes/result/missions/UIMissionStarRewardController.h"
 #include "scenes/result/missions/UIMissionsController.h"
+#include "ui/common/PopupTemplateParts.h"
 #include "ui/common/ScreenCanvas.h"
 #include "ui/popup/UIPopupInner.h"
 #include "ui/touch/UITouchCheck.h"
@@ -387,6 +388,7 @@ void buildMissionOpenRow(Engine::SceneObject& root) {
     auto* row = root.AddComponent<Secret::ListMissionOpenView>();
     row->missionNo = text("No", root.GetTransform(), 520.0f);
     row->missionInfo = text("Info", root.GetTransform(), 520.0f);
+    UI::PopupTemplateParts::InkTexts(root);
 }
 
 void buildMissionOpen(Engine::SceneObject& root) {

@@ -17,11 +17,31 @@ HOLE = re.compile(r"\{[^}]*\}")
 NOT_LABELS = ("Page_", "Line_", "ComboScore_", "CvTitle_", "SaveDataTag_")
 
 
+# The release conditions' values whose numbers are shown in steps of ten thousand, and how many steps
+# a score of the sample sizes takes.
+SHORTENED_VALUES = ("highScore", "totalScore")
+SCORE_STEPS = 3
+
+
+def release_values():
+    """The release condition's value labels: one per field of the value record, each with the count of
+    ten-thousand steps its number was shortened by."""
+    with open(os.path.join(ROOT, "src", "player", "missions", "MissionReleaseAction.h"), encoding="utf-8") as f:
+        fields = re.search(r"SOLVANE_RECORD\(Value,([^)]*)\)", f.read()).group(1)
+    labels = []
+    for field in (name.strip() for name in fields.split(",")):
+        steps = SCORE_STEPS if field in SHORTENED_VALUES else 1
+        labels += ["%s_div%d" % (field, step) for step in range(steps)]
+    return labels
+
+
 def data_families(game):
-    """The labels made from an id of the sample master data, by the text before the id."""
+    """The labels made from an id of the sample master data, by the text before the id, and those made
+    from the release condition's value fields."""
     names = game["characters"]
     members = sorted(names["names"], key=int)
     return {
+        "ReleaseAction_Value_": release_values(),
         "PersonalName_": members,
         "PersonalNameRuby_": members,
         "Personal_": members,

@@ -20,7 +20,7 @@ def cycles(game, clock):
         rows.append({"eventCycleMstId": e["eventId"], "eventId": e["eventId"], "stageMstId": e["stage"],
                      "eventType": e["type"],
                      "gachaTicketId": item_id(game, e["ticket"], "EventCycleMst") if e["ticket"] else 0,
-                     "bannerAssetBundleId": 0, "komaName": "koma_%d" % e["eventId"], "eventName": e["name"],
+                     "bannerAssetBundleId": 0, "komaName": e["koma"], "eventName": e["name"],
                      "randomStageData": random, "eventOpenStartTime": start - DAY, "eventOpenEndTime": end + DAY,
                      "eventStartTime": start, "eventEndTime": end})
     return rows

@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/PictureFolder.h"
 #include "engine/render/QuadRenderer.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/LayoutRect.h"
@@ -122,6 +123,8 @@ void StartupScenes::Register(const std::string& streamingAssets) {
     Engine::SceneManager::Register(App::PreGame::ScenePreGameController::SceneName,
                                    App::PreGame::ScenePreGameBuilder::Build);
     registerBootAssets();
+    // The templates' renderers name the game's sorting layers: a stage's scenery lies under everything.
+    Engine::SortingLayers::Set({"Background", Engine::SortingLayers::kDefault});
     // The sound layer needs no set-up object of its own: the root is a plain object the sound manager
     // keeps under itself.
     Engine::Resources::RegisterTemplate(Manager::ApplicationManager::SoundRootTemplatePath,

@@ -10,6 +10,7 @@
 #include "engine/ui/TextWidget.h"
 #include "scenes/pregame/UIPopupHartBoostController.h"
 #include "scenes/pregame/UIPopupHartBoostView.h"
+#include "ui/common/PopupTemplateParts.h"
 #include "ui/popup/UIPopupInner.h"
 #include "ui/widgets/UIButton.h"
 
@@ -90,6 +91,8 @@ std::shared_ptr<Engine::Template> UIPopupHartBoostTemplate::Make() {
         view->objNonUp = hartPopupLabel("NonUp", exp->GetTransform(), 200.0f)->GetSceneObject();
         view->objNonUp->GetComponent<Engine::TextWidget>()->SetText("-");
         view->textAttention = hartPopupLabel("Attention", top, HartPopupWidth, 64.0f);
+        // The texts above lie on the popup's plate; the start button's count stays white on its colour.
+        UI::PopupTemplateParts::InkTexts(root);
         Engine::SceneObject* start = hartPopupPart("Start", top, 240.0f, 56.0f);
         start->AddComponent<Engine::ImageWidget>()->SetColor(HeartColor);
         view->textUseHartButton = hartPopupLabel("Count", start->GetTransform(), 240.0f, 56.0f);

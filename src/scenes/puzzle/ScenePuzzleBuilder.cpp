@@ -28,6 +28,7 @@
 #include "puzzle/view/ExtraEffectManager.h"
 #include "puzzle/view/PresentationTemplates.h"
 #include "puzzle/view/ScenePuzzleView.h"
+#include "puzzle/view/effects/StageBgView.h"
 #include "puzzle/view/hud/UIGameMain.h"
 #include "puzzle/view/hud/UIGameMainTemplate.h"
 #include "puzzle/view/popup/PuzzlePopupTemplates.h"
@@ -76,6 +77,16 @@ EffectManager* makeEffectManager(Engine::Transform* parent) {
     return effects;
 }
 
+// The played stage's background and its effect layer; the view loads them once it knows the stage. Their
+// templates lie behind the board by their own depth and sorting layer.
+StageBgView* makeStageBg(Engine::Transform* parent) {
+    Engine::SceneObject* object = Engine::SceneObject::Create("StageBg", parent);
+    auto* background = object->AddComponent<StageBgView>();
+    background->stageBgRoot = Engine::SceneObject::Create("Background", object->GetTransform())->GetTransform();
+    background->stageBgEffectRoot = Engine::SceneObject::Create("Effect", object->GetTransform())->GetTransform();
+    return background;
+}
+
 // The links are laid among the pieces, so that their triggers meet a tap where the pieces' colliders do;
 // without their material they are laid all the same, unseen, and taps on them still reach the board.
 void placeLines(ScenePuzzleView& view, const Engine::AssetPackage& package, Engine::Transform& board) {
@@ -115,6 +126,7 @@ void ScenePuzzleBuilder::Build() {
     controller->puzzleView->_lightMacaronBonusGuageTrans =
         makeMark("MacaronBonusGaugeMark", root->GetTransform(), kMacaronGaugeMark);
     controller->puzzleView->_mainUI = controller->gameMain;
+    controller->puzzleView->_stageBg = makeStageBg(root->GetTransform());
     controller->cardSkillValueView = Engine::SceneObject::Create("CardSkillValueView", hud->GetTransform())
                                          ->AddComponent<CardSkillValueView>();
     controller->blockStopper = Engine::SceneObject::Create("BlockStopper", root->GetTransform());

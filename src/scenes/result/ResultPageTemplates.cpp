@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
+#include "foundation/text/LocalizeUtil.h"
 #include "scenes/cards/shared/UIInfomationMainTemplate.h"
 #include "scenes/pregame/shared/UIPopupScoreRewardTemplate.h"
 #include "scenes/result/events/EventResultTemplates.h"
@@ -20,6 +21,7 @@
 #include "scenes/result/itemandscore/UIItemAndScoreController.h"
 #include "scenes/result/missions/MissionsPageTemplates.h"
 #include "scenes/result/shared/UIPopupMemberNewVoiceController.h"
+#include "ui/common/PopupTemplateParts.h"
 #include "ui/common/ScreenCanvas.h"
 #include "ui/popup/UIPopupInner.h"
 #include "ui/touch/UITouchCheck.h"
@@ -42,10 +44,13 @@ Engine::SceneObject* part(const std::string& name, Engine::Transform* parent, fl
     return made;
 }
 
+// A text row; with a catalog label, it shows that label's text.
 Engine::TextWidget* label(const std::string& name, Engine::Transform* parent, float width = PageWidth,
-                          const std::string& text = {}) {
+                          const std::string& key = {}) {
     auto* widget = part(name, parent, width, RowHeight)->AddComponent<Engine::TextWidget>();
-    widget->SetText(text);
+    if (!key.empty()) {
+        widget->SetText(Localizer::LocalizeUtil::GetString(key));
+    }
     return widget;
 }
 
@@ -96,17 +101,17 @@ void buildItemAndScore(Engine::SceneObject& root) {
     auto* view = root.AddComponent<UIItemAndScoreView>();
     auto* controller = root.AddComponent<UIItemAndScoreController>();
     controller->view = view;
-    view->titleTop = label("Title", panel, PageWidth, "RESULT")->GetSceneObject();
-    view->highScore = label("HighScore", panel, PageWidth, "NEW RECORD")->GetSceneObject();
+    view->titleTop = label("Title", panel, PageWidth, "GameResult_Title")->GetSceneObject();
+    view->highScore = label("HighScore", panel, PageWidth, "GameResult_NewRecord")->GetSceneObject();
     view->textScore = label("Score", panel);
     Engine::SceneObject* week = part("WeekHighScore", panel, PageWidth, RowHeight);
     week->AddComponent<Engine::RowLayout>();
-    label("WeekLabel", week->GetTransform(), 300.0f, "BEST");
+    label("WeekLabel", week->GetTransform(), 300.0f, "GameResult_WeekBest");
     view->textWeekHighScore = label("WeekValue", week->GetTransform(), 390.0f);
     view->objWeekHighScoreBlock = week;
     Engine::SceneObject* bonus = part("ItemBonus", panel, PageWidth, RowHeight);
     bonus->AddComponent<Engine::RowLayout>();
-    label("BonusLabel", bonus->GetTransform(), 300.0f, "ITEM BONUS");
+    label("BonusLabel", bonus->GetTransform(), 300.0f, "GameResult_ItemBonus");
     view->textItemBounus = label("BonusValue", bonus->GetTransform(), 390.0f);
     Engine::SceneObject* coin = part("Coin", panel, PageWidth, RowHeight);
     coin->AddComponent<Engine::RowLayout>();
@@ -130,7 +135,7 @@ void buildItemAndScore(Engine::SceneObject& root) {
         element->textCount = label("Count", row->GetTransform(), 120.0f);
         element->nodeEffect = part("Effect", row->GetTransform(), 60.0f, 60.0f);
         if (helperRow) {
-            element->nodeHelper = label("Helper", row->GetTransform(), 120.0f, "FRIEND")->GetSceneObject();
+            element->nodeHelper = label("Helper", row->GetTransform(), 120.0f, "GameResult_Helper")->GetSceneObject();
         }
         return element;
     };
@@ -173,7 +178,9 @@ void buildExpGainMember(Engine::SceneObject& root) {
         Engine::Transform* at = row->GetTransform();
         element->imagePieceLvNormal = block("Face", at, 100.0f, 100.0f, AccentColor);
         element->textExpGain = label("ExpGain", at, 90.0f);
-        element->levelNoHave = label("NoHave", at, 200.0f, "-")->GetSceneObject();
+        Engine::TextWidget* noHave = label("NoHave", at, 200.0f);
+        noHave->SetText("-");
+        element->levelNoHave = noHave->GetSceneObject();
         Engine::SceneObject* have = part("Have", at, 400.0f, 120.0f);
         have->AddComponent<Engine::ColumnLayout>();
         element->haveView = have;
@@ -187,8 +194,8 @@ void buildExpGainMember(Engine::SceneObject& root) {
         Engine::SceneObject* scoreUp = part("ScoreUp", owned, 400.0f, RowHeight);
         element->textScoreLvup = label("ScoreUpValue", scoreUp->GetTransform(), 400.0f);
         element->nodeScoreLvup = scoreUp;
-        element->nodeLvup = label("LvUp", owned, 400.0f, "LEVEL UP")->GetSceneObject();
-        element->nodeMaxLevel = label("Max", owned, 400.0f, "MAX")->GetSceneObject();
+        element->nodeLvup = label("LvUp", owned, 400.0f, "GameResult_LevelUp")->GetSceneObject();
+        element->nodeMaxLevel = label("Max", owned, 400.0f, "GameResult_MaxLevel")->GetSceneObject();
         element->imageBreakLimit = block("BreakLimit", owned, 160.0f, RowHeight, AccentColor);
         element->imageBreakLimit->AddComponent<UI::UIButton>()->Clicked.Connect(
             [self = Engine::Ref<UIMemberElement>(element)] {
@@ -247,17 +254,19 @@ void buildFollow(Engine::SceneObject& root) {
     view->textSkilLevel = label("SkillLevel", panel);
     view->textSkilDescription = label("SkillName", panel);
     Engine::SceneObject* follow = block("Follow", panel, 300.0f, 64.0f, AccentColor);
-    label("FollowLabel", follow->GetTransform(), 300.0f, "FOLLOW");
+    label("FollowLabel", follow->GetTransform(), 300.0f, "GameResult_Follow");
     view->followBtn = follow->AddComponent<UI::UIButton>();
     view->followBtn->Clicked.Connect([self] {
         if (self) {
             self->OnClickFollow();
         }
     });
-    view->objTutorialArrow = label("Arrow", panel, 100.0f, "▼")->GetSceneObject();
+    Engine::TextWidget* arrow = label("Arrow", panel, 100.0f);
+    arrow->SetText("▼");
+    view->objTutorialArrow = arrow->GetSceneObject();
     view->objTutorialArrow->SetActive(false);
     Engine::SceneObject* close = block("Close", panel, 300.0f, 64.0f, PanelColor);
-    label("CloseLabel", close->GetTransform(), 300.0f, "CLOSE");
+    label("CloseLabel", close->GetTransform(), 300.0f, "GameResult_Close");
     view->btnClose = close->AddComponent<UI::UIButton>();
     view->btnClose->Clicked.Connect([self] {
         if (self) {
@@ -274,6 +283,7 @@ void buildNewVoiceRow(Engine::SceneObject& root) {
     row->imageIcon =
         block("Icon", root.GetTransform(), 80.0f, 80.0f, AccentColor)->GetComponent<Engine::ImageWidget>();
     row->textVoice = label("Voice", root.GetTransform(), 440.0f);
+    UI::PopupTemplateParts::InkTexts(root);
 }
 
 void buildNewVoice(Engine::SceneObject& root) {

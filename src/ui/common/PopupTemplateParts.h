@@ -47,6 +47,14 @@ public:
         text->SetStyle(style);
         return text;
     }
+    // Every text under `contents`, laid on a popup's light plate, in the popups' ink.
+    static void InkTexts(Engine::SceneObject& contents) {
+        for (Engine::TextWidget* text : contents.GetComponentsInChildren<Engine::TextWidget>(true)) {
+            Engine::TextStyle style = text->Style();
+            style.color = TextColor;
+            text->SetStyle(style);
+        }
+    }
     // An item's picture, shown in the stand-in colour until its image is set.
     static UIImageRootObject* Picture(const std::string& name, Engine::Transform* parent, Engine::Vec2 offset,
                                       Engine::Vec2 size) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/DataEntity.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -49,6 +50,12 @@ TEST_F(StartupRunTest, TheBootSetPlacesEachCommonPartWithItsComponent) {
                   Brevant::Scenes::Tutorial::TutorialManager::ArrowPath),
               nullptr)
         << "the tutorial's arrow is a screen part of the set";
+}
+
+// A stage's background names the "Background" sorting layer, which lies under the pieces' "Default".
+TEST_F(StartupRunTest, TheScenerysSortingLayerIsDrawnUnderTheDefaultOne) {
+    StartupScenes::Register(std::string(BREVANT_CONTENT_DIR) + "/streaming");
+    EXPECT_LT(Engine::SortingLayers::Rank("Background"), Engine::SortingLayers::Rank(Engine::SortingLayers::kDefault));
 }
 
 }  // namespace StartupRunTests

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,10 +12,13 @@
 
 #include "devtools/DebugView.h"
 #include "devtools/HeadlessSkillPress.h"
+#include "engine/animation/StateAnimator.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/LayoutRect.h"
+#include "foundation/config/ApplicationVariables.h"
+#include "foundation/data/Crypto.h"
 #include "player/DataManager.h"
 #include "player/PlayerRequests.h"
 #include "player/prefs/GameOption.h"
@@ -29,6 +33,7 @@
 #include "puzzle/view/ScenePuzzleView.h"
 #include "puzzle/view/effects/DirectionAnimController.h"
 #include "puzzle/view/effects/SkillAnimController.h"
+#include "puzzle/view/effects/StageBgView.h"
 #include "puzzle/view/hud/UIGameMain.h"
 #include "puzzle/view/popup/UIPopupEncoreConfirm.h"
 #include "puzzle/view/popup/UIPopupPause.h"
@@ -235,6 +240,23 @@ TEST_F(ScenePuzzleTest, APlayFillsItsEffectPoolsFromTheSceneData) {
         return !flares.Played().empty();
     }));
     EXPECT_TRUE(stepUntil([] { return arrivedAt("GameResult"); }, 8000));
+}
+
+// The stage's background comes from the content under the view's background root, and follows showtime.
+TEST_F(ScenePuzzleTest, APlayShowsItsStagesBackgroundFromTheContent) {
+    // Where the pre-game's download put the played stage's background package.
+    const std::filesystem::path built = std::filesystem::path(BREVANT_CONTENT_DIR) / "cdn/v1.0.0.0/Android/stagebg" /
+                                        Brevant::Common::Utility::Crypto::Encrypto("stagebg20001001.dat");
+    const std::filesystem::path cache = Solvane::Common::ApplicationVariables::temporaryCachePath();
+    std::filesystem::create_directories(cache / "stagebg");
+    std::filesystem::copy_file(built, cache / "stagebg" / built.filename(),
+                               std::filesystem::copy_options::overwrite_existing);
+    ScenePuzzle& play = open(args(Mode::ScoreAttack));
+    ASSERT_TRUE(stepUntil(playing));
+    const Brevant::Scenes::Puzzle::StageBgView* background = play.puzzleView->_stageBg.Get();
+    ASSERT_NE(background, nullptr);
+    ASSERT_NE(background->animator.Get(), nullptr) << "the stage's background template was placed";
+    EXPECT_EQ(background->animator->GetSceneObject()->GetTransform()->Parent(), background->stageBgRoot.Get());
 }
 
 TEST_F(ScenePuzzleTest, AFocusLossPressesPauseOneHundredthOfASecondLater) {

@@ -66,11 +66,6 @@ protected:
         ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
         Engine::Camera* camera = TestSupport::AddMainCamera({0.2f, 0.3f, 0.35f, 1.0f});
         camera->SetOrthographicSize(kHeight * 0.01f / 2.0f);
-        style.size = 24;
-        style.color = Brevant::UI::UIPopupFramePrefabBase::TextColor;
-        Layer()->textStyle = style;
-        // The pages sit on a dark panel of their own.
-        style.color = {1.0f, 1.0f, 1.0f, 1.0f};
         for (const auto& [directory, assets] :
              {std::pair{ResultPageTemplates::PagesDirectory, ResultPageTemplates::Pages()},
               std::pair{ResultPageTemplates::MemberInfoDirectory, ResultPageTemplates::MemberInfo()}}) {
@@ -89,19 +84,9 @@ protected:
         }
     }
 
-    // Steps the given frames with every text of the page in the test's font, then compares.
-    ::testing::AssertionResult ShowsAfter(Engine::Component& page, int frames, const std::string& reference,
-                                          bool onPopupFrame = false) {
-        Engine::TextStyle shown = style;
-        if (onPopupFrame) {
-            shown.color = Brevant::UI::UIPopupFramePrefabBase::TextColor;
-        }
-        for (int i = 0; i < frames; ++i) {
-            for (auto* text : page.GetSceneObject()->GetComponentsInChildren<Engine::TextWidget>(true)) {
-                text->SetStyle(shown);
-            }
-            Frames(1);
-        }
+    // Steps the given frames, then compares.
+    ::testing::AssertionResult ShowsAfter(int frames, const std::string& reference) {
+        Frames(frames);
         auto picture = TestSupport::CaptureFrame();
         if (!picture) {
             return ::testing::AssertionFailure() << "no picture";
@@ -125,7 +110,6 @@ protected:
         return std::make_shared<Member>(record, nullptr);
     }
 
-    Engine::TextStyle style;
     std::optional<TestSupport::VirtualDisplay> display;
 };
 
@@ -144,7 +128,7 @@ TEST_F(ResultPagesPictureTest, ItemsAndScoreMidCoinFlight) {
     auto* page = Brevant::Scenes::GameResult::ItemAndScore::UIItemAndScoreController::Create(
         nullptr, result, score, 1000000, helper());
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(ShowsAfter(*page, 70, "result_items_and_score.png"));
+    EXPECT_TRUE(ShowsAfter(70, "result_items_and_score.png"));
 }
 
 TEST_F(ResultPagesPictureTest, TheExperiencePageAtALevelUp) {
@@ -156,13 +140,13 @@ TEST_F(ResultPagesPictureTest, TheExperiencePageAtALevelUp) {
     auto* page =
         Brevant::Scenes::GameResult::ExpGainMember::UIExpGainMemberController::Create(std::move(model));
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(ShowsAfter(*page, 150, "result_experience.png"));
+    EXPECT_TRUE(ShowsAfter(150, "result_experience.png"));
 }
 
 TEST_F(ResultPagesPictureTest, TheFollowPage) {
     auto* page = Brevant::Scenes::GameResult::Follow::UIFollowController::Create(helper());
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(ShowsAfter(*page, 40, "result_follow.png"));
+    EXPECT_TRUE(ShowsAfter(40, "result_follow.png"));
 }
 
 TEST_F(ResultPagesPictureTest, TheLentMembersInformationOverTheFollowPage) {
@@ -170,14 +154,14 @@ TEST_F(ResultPagesPictureTest, TheLentMembersInformationOverTheFollowPage) {
     using Brevant::UI::MemberInfomation::UIMemberInfomationController;
     auto* panel = UIMemberInfomationController::OpenOthers(*member(2001, 30));
     ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(ShowsAfter(*panel, 40, "result_follow_member_information.png"));
+    EXPECT_TRUE(ShowsAfter(40, "result_follow_member_information.png"));
 }
 
 TEST_F(ResultPagesPictureTest, TheNewVoicePopup) {
     auto* popup = Brevant::Scenes::GameResult::ExpGainMember::UIPopupMemberNewVoiceController::Open(
         {{1001, "ボイス CvComboA"}, {1002, "ボイス CvGoldA"}}, nullptr);
     ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(ShowsAfter(*popup, 40, "result_new_voice_popup.png", true));
+    EXPECT_TRUE(ShowsAfter(40, "result_new_voice_popup.png"));
 }
 
 }  // namespace ResultPagesPictures

@@ -13,6 +13,7 @@
 #include "scenes/result/itemandscore/UIPopupScoreResultDailyMissionController.h"
 #include "scenes/result/missions/UIMissionDaily.h"
 #include "scenes/result/minievent/UIMiniEventController.h"
+#include "ui/common/PopupTemplateParts.h"
 #include "ui/common/ScreenCanvas.h"
 #include "ui/popup/UIPopupInner.h"
 #include "ui/touch/UITouchCheck.h"
@@ -54,7 +55,9 @@ EventBonusGrid bonusGridUnder(Engine::Transform* parent) {
     Engine::SceneObject* all = Stack<Engine::RowLayout>(Part("BonusGrid", parent, Width, 60.0f));
     grid.objBonusGrid = all;
     grid.transBonusGridTeam = Stack<Engine::RowLayout>(Part("Team", all->GetTransform(), 400.0f, 60.0f));
-    grid.objMemberPlus = Label("Plus", all->GetTransform(), 30.0f, "+")->GetSceneObject();
+    Engine::TextWidget* plus = Label("Plus", all->GetTransform(), 30.0f);
+    plus->SetText("+");
+    grid.objMemberPlus = plus->GetSceneObject();
     grid.transBonusGridHelper = Stack<Engine::RowLayout>(Part("Helper", all->GetTransform(), 180.0f, 60.0f));
     grid.objListBonusPreab = std::make_shared<Engine::Template>("UIEventBonusRow", buildBonusRow);
     all->SetActive(false);
@@ -75,18 +78,18 @@ UIEventTowerEventPointView* pointPanel(Engine::Transform* parent) {
     auto* view = panel->AddComponent<UIEventTowerEventPointView>();
     Engine::Transform* at = panel->GetTransform();
     view->imageTitle = Block("Title", at, 300.0f, Row, Accent)->GetComponent<Engine::ImageWidget>();
-    Label("TitleLabel", view->imageTitle->GetTransform(), 300.0f, "TREASURE");
-    view->objDeedBox = hiddenRow("DeedBox", at, "BOXES", &view->textDeedBoxNum);
+    Label("TitleLabel", view->imageTitle->GetTransform(), 300.0f, "GameResult_Treasure");
+    view->objDeedBox = hiddenRow("DeedBox", at, "GameResult_TreasureBoxes", &view->textDeedBoxNum);
     Engine::SceneObject* points = Stack<Engine::ColumnLayout>(Part("EventPoint", at, Width, 4 * Row));
     points->SetActive(false);
     view->objEventPoint = points;
     view->transEventPointGrid = points;
     view->objEventPointPrefab = std::make_shared<Engine::Template>("UIEventTowerEventPointRow", buildPointRow);
     view->bonusGrid = bonusGridUnder(at);
-    view->objMemberBonus = hiddenRow("MemberBonus", at, "MEMBER BONUS", &view->textMemberBonus);
-    Engine::SceneObject* heart = hiddenRow("Heart", at, "HEART", &view->textHeart);
+    view->objMemberBonus = hiddenRow("MemberBonus", at, "GameResult_MemberBonus", &view->textMemberBonus);
+    Engine::SceneObject* heart = hiddenRow("Heart", at, "GameResult_Heart", &view->textHeart);
     heart->SetActive(true);
-    view->objEventPointAll = hiddenRow("EventPointAll", at, "EVENT POINT", &view->textAllEventPoint);
+    view->objEventPointAll = hiddenRow("EventPointAll", at, "GameResult_EventPoint", &view->textAllEventPoint);
     panel->SetActive(false);
     return view;
 }
@@ -99,17 +102,17 @@ void buildTower(Engine::SceneObject& root) {
     Engine::Transform* at = panel->GetTransform();
     Engine::SceneObject* noCondition = Stack<Engine::ColumnLayout>(Part("NoCondition", at, Width, 2 * Row));
     tower->textMissionNameCondition = Label("GoalCondition", noCondition->GetTransform());
-    Label("NoConditionNote", noCondition->GetTransform(), Width, "MEMBER LIMIT NOT MET");
+    Label("NoConditionNote", noCondition->GetTransform(), Width, "GameResult_NoCondition");
     noCondition->SetActive(false);
     tower->objNoCondition = noCondition;
     Engine::SceneObject* normal = Stack<Engine::ColumnLayout>(Part("Normal", at, Width, 520.0f));
     tower->objNormal = normal;
     Engine::Transform* in = normal->GetTransform();
     tower->textMissionName = Label("Goal", in);
-    tower->objResult = hiddenRow("Result", in, "RESULT", &tower->textResultValue);
-    tower->objResultBonus = hiddenRow("ResultBonus", in, "BONUS", &tower->textBonus);
+    tower->objResult = hiddenRow("Result", in, "GameResult_ThisPlay", &tower->textResultValue);
+    tower->objResultBonus = hiddenRow("ResultBonus", in, "GameResult_Bonus", &tower->textBonus);
     tower->bonusGrid = bonusGridUnder(in);
-    Engine::SceneObject* all = hiddenRow("ResultAll", in, "TOTAL", &tower->textSliderProgressPlay, 150.0f);
+    Engine::SceneObject* all = hiddenRow("ResultAll", in, "GameResult_Total", &tower->textSliderProgressPlay, 150.0f);
     tower->textSliderProgressMax = Label("Max", all->GetTransform(), 170.0f);
     tower->objResultAll = all;
     tower->sliderProgress = Gauge("Gauge", in, 560.0f);
@@ -130,7 +133,7 @@ void buildTower(Engine::SceneObject& root) {
         tower->objEffectStepIcon.emplace_back(effect);
     }
     Engine::SceneObject* share = Block("Share", in, 200.0f, Row, Accent);
-    Label("ShareLabel", share->GetTransform(), 200.0f, "SHARE");
+    Label("ShareLabel", share->GetTransform(), 200.0f, "GameResult_Share");
     const Engine::Ref<UIEventTower> owner(tower);
     share->AddComponent<UI::UIButton>()->Clicked.Connect([owner] {
         if (owner) {
@@ -152,17 +155,17 @@ void buildMacaron(Engine::SceneObject& root) {
     Engine::SceneObject* name = Part("MissionName", at, Width, Row);
     macaron->textMissionName = Label("Goal", name->GetTransform());
     macaron->objMissionName = name;
-    macaron->objResult = hiddenRow("Result", at, "MACARON", &macaron->textResultValue);
-    macaron->objResultBonus = hiddenRow("ResultBonus", at, "BONUS", &macaron->textBonus);
+    macaron->objResult = hiddenRow("Result", at, "GameResult_Macaron", &macaron->textResultValue);
+    macaron->objResultBonus = hiddenRow("ResultBonus", at, "GameResult_Bonus", &macaron->textBonus);
     macaron->bonusGrid = bonusGridUnder(at);
     Engine::SceneObject* chance = Stack<Engine::RowLayout>(Part("ChanceTime", at, Width, Row));
     chance->SetActive(false);
     macaron->objChanceTime = chance;
     Engine::SceneObject* block = Stack<Engine::RowLayout>(Block("ChanceTimeBlock", chance->GetTransform(), 400.0f, Row, Mark));
-    Label("ChanceCaption", block->GetTransform(), 200.0f, "CHANCE TIME");
+    Label("ChanceCaption", block->GetTransform(), 200.0f, "GameResult_ChanceTime");
     macaron->textChanceTime = Label("ChanceValue", block->GetTransform(), 200.0f);
     macaron->objChanceTimeBlock = block;
-    Engine::SceneObject* all = hiddenRow("ResultAll", at, "TOTAL", &macaron->textSliderProgressCount, 200.0f);
+    Engine::SceneObject* all = hiddenRow("ResultAll", at, "GameResult_Total", &macaron->textSliderProgressCount, 200.0f);
     macaron->textHeartUse = Label("HeartUse", all->GetTransform(), 120.0f);
     macaron->objResultAll = all;
     macaron->textRankingLimit = Label("RankingLimit", at);
@@ -176,9 +179,9 @@ void buildBonusStage(Engine::SceneObject& root) {
     stage->canvasGroup = root.AddComponent<Engine::OpacityGroup>();
     Engine::Transform* at = root.GetTransform();
     stage->objClearTitle = Block("ClearTitle", at, 300.0f, Row, Accent);
-    Label("ClearLabel", stage->objClearTitle->GetTransform(), 300.0f, "CLEAR");
+    Label("ClearLabel", stage->objClearTitle->GetTransform(), 300.0f, "GameResult_Clear");
     stage->textMissionName = Label("Goal", at);
-    stage->objResult = hiddenRow("Result", at, "MACARON", &stage->textResultValue);
+    stage->objResult = hiddenRow("Result", at, "GameResult_Macaron", &stage->textResultValue);
     Engine::SceneObject* item = Stack<Engine::RowLayout>(Part("ItemBlock", at, Width, 64.0f));
     stage->objItemBlock = item;
     Engine::SceneObject* anim = Stack<Engine::RowLayout>(Part("ItemAnim", item->GetTransform(), Width, 64.0f));
@@ -201,6 +204,7 @@ void buildStepRewardRow(Engine::SceneObject& root) {
     row->imageItem = Block("Item", card->GetTransform(), 64.0f, 64.0f, Accent)->GetComponent<Engine::ImageWidget>();
     row->textItemName = Label("ItemName", at, 220.0f);
     row->textItemNum = Label("ItemNum", at, 80.0f);
+    UI::PopupTemplateParts::InkTexts(root);
 }
 
 void buildStepReward(Engine::SceneObject& root) {
@@ -226,9 +230,10 @@ void buildDailyReward(Engine::SceneObject& root) {
     popup->imageIcon = Block("Icon", at, 96.0f, 96.0f, Accent)->GetComponent<Engine::ImageWidget>();
     popup->textItemNum = Label("ItemNum", at, 480.0f);
     Engine::SceneObject* up = Block("DailyRewardUp", at, 120.0f, 32.0f, Mark);
-    Label("Up", up->GetTransform(), 120.0f, "UP");
+    Label("Up", up->GetTransform(), 120.0f, "GameResult_RewardUp");
     up->SetActive(false);
     popup->objDailyRewardUp = up;
+    UI::PopupTemplateParts::InkTexts(root);
 }
 
 // The daily widget: the mission block with its bar, the block of a mission done before, and a star with
@@ -248,7 +253,7 @@ void buildMissionDaily(Engine::SceneObject& root) {
     daily->textProgressCount = Label("Count", counts->GetTransform(), 300.0f);
     daily->textProgressMax = Label("Max", counts->GetTransform(), 300.0f);
     Engine::SceneObject* done = Part("MissionClearGroup", at, Width, Row);
-    Label("Done", done->GetTransform(), Width, "CLEAR");
+    Label("Done", done->GetTransform(), Width, "GameResult_Clear");
     done->SetActive(false);
     daily->missionClearGroup = done;
     Engine::SceneObject* stars = Stack<Engine::RowLayout>(Part("Stars", at, Width, 48.0f));
@@ -275,7 +280,7 @@ void buildMiniEvent(Engine::SceneObject& root) {
     view->canvasGroup = panel->AddComponent<Engine::OpacityGroup>();
     Engine::Transform* at = panel->GetTransform();
     view->eventLogo = Block("EventLogo", at, 360.0f, 120.0f, Accent)->GetComponent<Engine::ImageWidget>();
-    Label("ScoreLabel", at, Width, "SCORE");
+    Label("ScoreLabel", at, Width, "GameResult_Score");
     view->currentScoreText = Label("Score", at);
     Engine::SceneObject* reward = Stack<Engine::RowLayout>(Part("Reward", at, Width, 120.0f));
     Engine::SceneObject* icon = Block("RewardBg", reward->GetTransform(), 120.0f, 120.0f, Track);
@@ -287,7 +292,7 @@ void buildMiniEvent(Engine::SceneObject& root) {
     view->rewardNum = Label("RewardNum", names->GetTransform(), 500.0f);
     view->sliderScore = Gauge("Gauge", at, 560.0f);
     view->remainedScoreText = Label("Remained", at);
-    Label("CloseLabel", at, Width, "TAP TO CLOSE");
+    Label("CloseLabel", at, Width, "GameResult_TapToClose");
     // A touch anywhere is the close button, over everything else of the page.
     Engine::SceneObject* close = Block("Close", root.GetTransform(), 750.0f, 1334.0f, {0.0f, 0.0f, 0.0f, 0.01f});
     const Engine::Ref<UIMiniEventController> owner(controller);

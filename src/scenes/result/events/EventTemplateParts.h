@@ -10,6 +10,7 @@
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
 #include "engine/widgets/SliderWidget.h"
+#include "foundation/text/LocalizeUtil.h"
 
 // The pieces the event result templates are made of, laid out for the reference portrait screen.
 namespace Brevant::Scenes::GameResult::EventTemplateParts {
@@ -35,10 +36,13 @@ inline Engine::SceneObject* Block(const std::string& name, Engine::Transform* pa
     return made;
 }
 
+// A text row; with a catalog label, it shows that label's text.
 inline Engine::TextWidget* Label(const std::string& name, Engine::Transform* parent, float width = Width,
-                                 const std::string& text = {}) {
+                                 const std::string& key = {}) {
     auto* widget = Part(name, parent, width, Row)->AddComponent<Engine::TextWidget>();
-    widget->SetText(text);
+    if (!key.empty()) {
+        widget->SetText(Localizer::LocalizeUtil::GetString(key));
+    }
     return widget;
 }
 

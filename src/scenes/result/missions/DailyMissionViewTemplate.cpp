@@ -9,6 +9,7 @@
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
 #include "engine/widgets/SliderWidget.h"
+#include "foundation/text/LocalizeUtil.h"
 #include "scenes/result/missions/DailyMissionView.h"
 #include "scenes/result/missions/TemplateParts.h"
 
@@ -76,14 +77,14 @@ std::shared_ptr<Engine::Template> DailyMissionViewTemplate::Make() {
         view->dailySliderText = dailyLabel("Progress", group->GetTransform(), PartWidth);
 
         Engine::SceneObject* allClear = dailyPart("DailyMissionClear", top, PartWidth, 100.0f);
-        dailyLabel("AllClear", allClear->GetTransform(), PartWidth)->SetText("COMPLETE");
+        dailyLabel("AllClear", allClear->GetTransform(), PartWidth)->SetText(Localizer::LocalizeUtil::GetString("GameResult_DailyComplete"));
         allClear->SetActive(false);
         view->dailyMissionClearGroup = allClear;
 
         clearMarks(*view, top);
         Engine::SceneObject* rewardUp = dailyPart("DailyRewardUp", top, 120.0f, 32.0f);
         rewardUp->AddComponent<Engine::ImageWidget>()->SetColor(RewardUpColor);
-        dailyLabel("Up", rewardUp->GetTransform(), 120.0f)->SetText("UP");
+        dailyLabel("Up", rewardUp->GetTransform(), 120.0f)->SetText(Localizer::LocalizeUtil::GetString("GameResult_RewardUp"));
         rewardUp->SetActive(false);
         view->objDailyRewardUp = rewardUp;
     });

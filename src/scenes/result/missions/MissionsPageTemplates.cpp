@@ -13,12 +13,14 @@
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/TextWidget.h"
 #include "engine/widgets/SliderWidget.h"
+#include "foundation/text/LocalizeUtil.h"
 #include "scenes/result/missions/ListMissionOpenView.h"
 #include "scenes/result/missions/PopUpSecretMissionOpenController.h"
 #include "scenes/result/missions/TemplateParts.h"
 #include "scenes/result/missions/UIMissionMusicBonusMemeberPrefab.h"
 #include "scenes/result/missions/UIMissionStarRewardController.h"
 #include "scenes/result/missions/UIMissionsController.h"
+#include "ui/common/PopupTemplateParts.h"
 #include "ui/common/ScreenCanvas.h"
 #include "ui/popup/UIPopupInner.h"
 #include "ui/touch/UITouchCheck.h"
@@ -45,10 +47,13 @@ Engine::SceneObject* node(const std::string& name, Engine::Transform* parent, fl
     return Parts::Sized(name, parent, width, height);
 }
 
+// A text line; with a catalog label, it shows that label's text.
 Engine::TextWidget* text(const std::string& name, Engine::Transform* parent, float width,
-                         const std::string& shown = {}) {
+                         const std::string& key = {}) {
     auto* widget = node(name, parent, width, LineHeight)->AddComponent<Engine::TextWidget>();
-    widget->SetText(shown);
+    if (!key.empty()) {
+        widget->SetText(Localizer::LocalizeUtil::GetString(key));
+    }
     return widget;
 }
 
@@ -122,7 +127,7 @@ void buildBonusRow(Engine::SceneObject& root) {
     row->memberIcon =
         filled("Icon", root.GetTransform(), 40.0f, 40.0f, IconColor)->AddComponent<UI::UIImageRootObject>();
     row->textBonus = text("Bonus", root.GetTransform(), 110.0f);
-    Engine::SceneObject* helper = text("Helper", root.GetTransform(), 110.0f, "FRIEND")->GetSceneObject();
+    Engine::SceneObject* helper = text("Helper", root.GetTransform(), 110.0f, "GameResult_Helper")->GetSceneObject();
     helper->SetActive(false);
     row->objHelper = helper;
 }
@@ -144,12 +149,12 @@ UIMissionMusicTresure* treasurePanel(Engine::Transform* parent) {
     auto* treasure = panel->AddComponent<UIMissionMusicTresure>();
     treasure->popUpAnim = slideAnimator(*panel, group);
     Engine::SceneObject* title =
-        text("Title", panel->GetTransform(), WidgetWidth, "TREASURE")->GetSceneObject();
+        text("Title", panel->GetTransform(), WidgetWidth, "GameResult_Treasure")->GetSceneObject();
     title->SetActive(false);
     treasure->objTitle = title;
     Engine::SceneObject* boxes =
         stacked<Engine::RowLayout>(node("Boxes", panel->GetTransform(), WidgetWidth, LineHeight));
-    text("Caption", boxes->GetTransform(), 300.0f, "BOXES");
+    text("Caption", boxes->GetTransform(), 300.0f, "GameResult_TreasureBoxes");
     treasure->textDeedBoxNum = text("Count", boxes->GetTransform(), 300.0f);
     boxes->SetActive(false);
     treasure->objTresure = boxes;
@@ -171,7 +176,9 @@ void bonusArea(UIMissionBase& widget, Engine::Transform* parent) {
     widget.objBonusGrid = area;
     widget.transBonusGridTeam =
         stacked<Engine::RowLayout>(node("Team", area->GetTransform(), 340.0f, 70.0f))->GetTransform();
-    Engine::SceneObject* plus = text("Plus", area->GetTransform(), 40.0f, "+")->GetSceneObject();
+    Engine::TextWidget* plusSign = text("Plus", area->GetTransform(), 40.0f);
+    plusSign->SetText("+");
+    Engine::SceneObject* plus = plusSign->GetSceneObject();
     plus->SetActive(false);
     widget.objMemberPlus = plus;
     Engine::SceneObject* helper =
@@ -186,12 +193,12 @@ void bonusArea(UIMissionBase& widget, Engine::Transform* parent) {
 void clearParts(UIMissionBase& widget, Engine::Transform* parent) {
     Engine::SceneObject* marks = stacked<Engine::RowLayout>(node("ClearMarks", parent, WidgetWidth, 60.0f));
     Engine::SceneObject* mark = filled("Clear", marks->GetTransform(), 120.0f, 50.0f, MarkColor);
-    text("ClearLabel", mark->GetTransform(), 120.0f, "CLEAR");
+    text("ClearLabel", mark->GetTransform(), 120.0f, "GameResult_Clear");
     mark->SetActive(false);
     widget.nodeClear = mark;
     widget.nodeClearEffect = animatorWith(*mark, "Reward", Engine::AnimatorParameterKind::Int);
     Engine::SceneObject* banner =
-        text("Banner", marks->GetTransform(), 300.0f, "MISSION CLEAR")->GetSceneObject();
+        text("Banner", marks->GetTransform(), 300.0f, "GameResult_MissionClear")->GetSceneObject();
     banner->SetActive(false);
     widget.missionCleaar = banner;
     widget.missionCleaarEffect =
@@ -213,8 +220,8 @@ void starLanding(Engine::Transform* root) {
 }
 
 void progressParts(UIMissionBase& widget, Engine::Transform* parent) {
-    widget.objResult = hiddenLine("Result", parent, "THIS PLAY", widget.textPlayResult);
-    widget.objResultBonus = hiddenLine("ResultBonus", parent, "BONUS", widget.textBonusResult);
+    widget.objResult = hiddenLine("Result", parent, "GameResult_ThisPlay", widget.textPlayResult);
+    widget.objResultBonus = hiddenLine("ResultBonus", parent, "GameResult_Bonus", widget.textBonusResult);
     Engine::SceneObject* all = stacked<Engine::ColumnLayout>(node("ResultAll", parent, WidgetWidth, 70.0f));
     widget.sliderProgress = bar(all->GetTransform());
     Engine::SceneObject* counts =
@@ -234,8 +241,8 @@ void progressParts(UIMissionBase& widget, Engine::Transform* parent) {
 }
 
 void descriptionParts(UIMissionMusic& widget, Engine::Transform* parent) {
-    widget.titleMusic = text("TitleMusic", parent, WidgetWidth, "MISSION")->GetSceneObject();
-    widget.titleSecret = text("TitleSecret", parent, WidgetWidth, "SECRET MISSION")->GetSceneObject();
+    widget.titleMusic = text("TitleMusic", parent, WidgetWidth, "GameResult_Mission")->GetSceneObject();
+    widget.titleSecret = text("TitleSecret", parent, WidgetWidth, "GameResult_SecretMission")->GetSceneObject();
     Engine::SceneObject* normal = node("MissionGroup", parent, WidgetWidth, LineHeight);
     widget.textDescriptionClear = text("Description", normal->GetTransform(), WidgetWidth);
     widget.missionGroup = normal;
@@ -245,9 +252,9 @@ void descriptionParts(UIMissionMusic& widget, Engine::Transform* parent) {
     widget.textDescriptionNoClear = text("Description", missing->GetTransform(), 600.0f);
     widget.textNotEnoughRank = text("NotEnoughRank", parent, WidgetWidth);
     widget.missingGroup = missing;
-    widget.missionAllClearGroup = text("AllClear", parent, WidgetWidth, "ALL CLEAR")->GetSceneObject();
+    widget.missionAllClearGroup = text("AllClear", parent, WidgetWidth, "GameResult_AllClear")->GetSceneObject();
     Engine::SceneObject* share = filled("Share", parent, 200.0f, LineHeight, MarkColor);
-    text("ShareLabel", share->GetTransform(), 200.0f, "SHARE");
+    text("ShareLabel", share->GetTransform(), 200.0f, "GameResult_Share");
     share->AddComponent<UI::UIButton>()->Clicked.Connect([owner = Engine::Ref<UIMissionMusic>(&widget)] {
         if (owner) {
             owner->OnClickShareTwitter();
@@ -281,7 +288,7 @@ void buildScoreAttack(Engine::SceneObject& root) {
     widget->canvasGroup = group;
     widget->popUpAnim = slideAnimator(*group, group->AddComponent<Engine::OpacityGroup>());
     Engine::Transform* at = group->GetTransform();
-    text("Title", at, WidgetWidth, "WEEKLY TOTAL");
+    text("Title", at, WidgetWidth, "GameResult_WeeklyTotal");
     widget->totalScoreText = text("Total", at, WidgetWidth);
     Engine::SceneObject* progress = stacked<Engine::ColumnLayout>(node("Progress", at, WidgetWidth, 170.0f));
     widget->sliderScore = bar(progress->GetTransform());
@@ -293,7 +300,7 @@ void buildScoreAttack(Engine::SceneObject& root) {
     widget->rewardCountText = text("Count", reward->GetTransform(), 200.0f);
     widget->nextScoreText = text("Next", progress->GetTransform(), WidgetWidth);
     widget->scoreProgressRoot = progress;
-    Engine::SceneObject* cleared = text("Cleared", at, WidgetWidth, "ALL REWARDS REACHED")->GetSceneObject();
+    Engine::SceneObject* cleared = text("Cleared", at, WidgetWidth, "GameResult_AllRewardsReached")->GetSceneObject();
     cleared->SetActive(false);
     widget->ClearGroup = cleared;
 }
@@ -327,7 +334,7 @@ void buildMissions(Engine::SceneObject& root) {
     controller->view = view;
     view->missionsGroup = node("MissionsGroup", column, WidgetWidth, 700.0f)->GetTransform();
     Engine::SceneObject* hide = stacked<Engine::RowLayout>(node("HideTarget", column, WidgetWidth, 60.0f));
-    button("Close", hide->GetTransform(), "CLOSE", controller, &UIMissionsController::OnClickClose);
+    button("Close", hide->GetTransform(), "GameResult_Close", controller, &UIMissionsController::OnClickClose);
     hide->SetActive(false);
     view->hideTarget = hide;
     view->missionMusicPrefab = MissionsPageTemplates::MissionMusic();
@@ -359,7 +366,7 @@ void buildStarReward(Engine::SceneObject& root) {
     Engine::SceneObject* panel =
         stacked<Engine::ColumnLayout>(filled("Panel", column, WidgetWidth, 500.0f, WidgetColor));
     view->popUpAnim = slideAnimator(*panel, panel->AddComponent<Engine::OpacityGroup>());
-    text("Title", panel->GetTransform(), WidgetWidth, "STAR REWARD");
+    text("Title", panel->GetTransform(), WidgetWidth, "GameResult_StarReward");
     view->testStarNum = text("Stars", panel->GetTransform(), WidgetWidth);
     view->animatorStarReward =
         animatorWith(*panel, "MissionStarReward", Engine::AnimatorParameterKind::Trigger);
@@ -368,9 +375,9 @@ void buildStarReward(Engine::SceneObject& root) {
     view->itemPrefab = std::make_shared<Engine::Template>("UIStarRewardItem", buildStarRewardItem);
     Engine::SceneObject* hide =
         stacked<Engine::RowLayout>(node("Buttons", panel->GetTransform(), WidgetWidth, 60.0f));
-    button("Share", hide->GetTransform(), "SHARE", controller,
+    button("Share", hide->GetTransform(), "GameResult_Share", controller,
            &UIMissionStarRewardController::OnClickShareTwitter);
-    button("Close", hide->GetTransform(), "CLOSE", controller, &UIMissionStarRewardController::OnClickClose);
+    button("Close", hide->GetTransform(), "GameResult_Close", controller, &UIMissionStarRewardController::OnClickClose);
     hide->SetActive(false);
     view->nodeHide = hide;
 }
@@ -381,6 +388,7 @@ void buildMissionOpenRow(Engine::SceneObject& root) {
     auto* row = root.AddComponent<Secret::ListMissionOpenView>();
     row->missionNo = text("No", root.GetTransform(), 520.0f);
     row->missionInfo = text("Info", root.GetTransform(), 520.0f);
+    UI::PopupTemplateParts::InkTexts(root);
 }
 
 void buildMissionOpen(Engine::SceneObject& root) {

@@ -52,8 +52,6 @@ protected:
         ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
         Engine::Camera* camera = TestSupport::AddMainCamera({0.2f, 0.3f, 0.35f, 1.0f});
         camera->SetOrthographicSize(kHeight * 0.01f / 2.0f);
-        style.size = 24;
-        style.color = {1.0f, 1.0f, 1.0f, 1.0f};
         auto* set = Engine::SceneObject::Create(ResultPageTemplates::PagesDirectory)
                         ->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
         set->DirectoryName = ResultPageTemplates::PagesDirectory;
@@ -76,13 +74,8 @@ protected:
         const auto made = Brevant::Core::PellamMC::MCSceneAssets::Load<Engine::Template>("GameResult/" + name);
         return made ? made->Instantiate(page->GetTransform())->GetComponent<Widget>() : nullptr;
     }
-    ::testing::AssertionResult ShowsAfter(Engine::Component& part, int frames, const std::string& reference) {
-        for (int i = 0; i < frames; ++i) {
-            for (auto* text : part.GetSceneObject()->GetComponentsInChildren<Engine::TextWidget>(true)) {
-                text->SetStyle(style);
-            }
-            Frames(1);
-        }
+    ::testing::AssertionResult ShowsAfter(int frames, const std::string& reference) {
+        Frames(frames);
         auto picture = TestSupport::CaptureFrame();
         if (!picture) {
             return ::testing::AssertionFailure() << "no picture";
@@ -106,7 +99,6 @@ protected:
         return data;
     }
 
-    Engine::TextStyle style;
     std::optional<TestSupport::VirtualDisplay> display;
 };
 
@@ -117,7 +109,7 @@ TEST_F(EventResultPicturesTest, TheTowerPanelMidGauge) {
     tower->MoveIn(nullptr);
     tower->tweenProgress(nullptr);
     // 0.5 s, 0.5 s, then the tween's delay and half of its 0.6 s.
-    EXPECT_TRUE(ShowsAfter(*tower, 90, "result_event_tower_mid_gauge.png"));
+    EXPECT_TRUE(ShowsAfter(90, "result_event_tower_mid_gauge.png"));
 }
 
 TEST_F(EventResultPicturesTest, TheEventPointsPanel) {
@@ -133,7 +125,7 @@ TEST_F(EventResultPicturesTest, TheEventPointsPanel) {
     points.EventPointAll = 1750;
     tower->SetUIEventPoint(points);
     tower->MoveInEventPoint(nullptr);
-    EXPECT_TRUE(ShowsAfter(*tower, 120, "result_event_tower_points.png"));
+    EXPECT_TRUE(ShowsAfter(120, "result_event_tower_points.png"));
 }
 
 TEST_F(EventResultPicturesTest, TheMacaronWidgetInChanceTime) {
@@ -153,7 +145,7 @@ TEST_F(EventResultPicturesTest, TheMacaronWidgetInChanceTime) {
     macaron->SetUI(data);
     macaron->MoveIn(nullptr);
     macaron->tweenProgress(nullptr);
-    EXPECT_TRUE(ShowsAfter(*macaron, 150, "result_event_macaron.png"));
+    EXPECT_TRUE(ShowsAfter(150, "result_event_macaron.png"));
 }
 
 TEST_F(EventResultPicturesTest, TheMiniEventGaugeFilling) {
@@ -171,7 +163,7 @@ TEST_F(EventResultPicturesTest, TheMiniEventGaugeFilling) {
     second.arrivalTotalScore = 5000;
     page->context().Init(page->view, 7, 400, 1200, {first, second});
     // The view moves in, then ten frames of the first segment: 900 of 1,000.
-    EXPECT_TRUE(ShowsAfter(*page, 12, "result_mini_event_gauge.png"));
+    EXPECT_TRUE(ShowsAfter(12, "result_mini_event_gauge.png"));
 }
 
 }  // namespace EventResultPictures

@@ -157,8 +157,6 @@ protected:
         ASSERT_TRUE(display->Started()) << display->Failure();
         ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
         TestSupport::AddMainCamera({0.15f, 0.2f, 0.25f, 1.0f});
-        style.size = 24;
-        style.color = {1.0f, 1.0f, 1.0f, 1.0f};
     }
     void TearDown() override {
         if (display) {
@@ -173,9 +171,6 @@ protected:
         Engine::SceneObject* canvas = Engine::SceneObject::Create("Canvas");
         Brevant::UI::ScreenCanvas::Add(*canvas);
         DailyMissionView* view = part(canvas->GetTransform());
-        for (auto* text : view->GetSceneObject()->GetComponentsInChildren<Engine::TextWidget>(true)) {
-            text->SetStyle(style);
-        }
         view->InitDailyMission();
         Frames(10);
         auto picture = TestSupport::CaptureFrame();
@@ -185,7 +180,6 @@ protected:
         return TestSupport::MatchesReference(*picture, "scenes/references/" + reference);
     }
 
-    Engine::TextStyle style;
     std::optional<TestSupport::VirtualDisplay> display;
 };
 
@@ -216,12 +210,7 @@ TEST_F(DailyMissionViewPictureTest, TheDailyWidgetOfTheResultInItsTestScene) {
     daily->Init(DataManager::Instance().GetMissions().GetDailyMissions(), false, 1);
     daily->canvasGroup->SetAlpha(1.0f);
     daily->tweenProgress(nullptr);
-    for (int i = 0; i < 60; ++i) {
-        for (auto* text : daily->GetSceneObject()->GetComponentsInChildren<Engine::TextWidget>(true)) {
-            text->SetStyle(style);
-        }
-        Frames(1);
-    }
+    Frames(60);
     auto picture = TestSupport::CaptureFrame();
     ASSERT_TRUE(picture);
     EXPECT_TRUE(TestSupport::MatchesReference(*picture, "scenes/references/result_mission_daily.png"));

@@ -57,12 +57,6 @@ protected:
         ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
         Engine::Camera* camera = TestSupport::AddMainCamera({0.2f, 0.3f, 0.35f, 1.0f});
         camera->SetOrthographicSize(kHeight * 0.01f / 2.0f);
-        style.size = 24;
-        style.color = {1.0f, 1.0f, 1.0f, 1.0f};
-        if (auto layer = Brevant::UI::UIPopupController::Instance()) {
-            layer->textStyle = style;
-            layer->textStyle.color = Brevant::UI::UIPopupFramePrefabBase::TextColor;
-        }
         std::vector<Master::MissionStageMst> rows;
         for (std::int32_t id = 1; id <= 2; ++id) {
             Master::MissionStageMst row;
@@ -108,19 +102,9 @@ protected:
                                             std::nullopt);
     }
 
-    // Steps the given frames with every text in the test's font, then compares.
-    ::testing::AssertionResult ShowsAfter(int frames, const std::string& reference,
-                                          bool onPopupFrame = false) {
-        Engine::TextStyle shown = style;
-        if (onPopupFrame) {
-            shown.color = Brevant::UI::UIPopupFramePrefabBase::TextColor;
-        }
-        for (int i = 0; i < frames; ++i) {
-            for (auto* text : Engine::SceneObject::FindComponentsOfType<Engine::TextWidget>()) {
-                text->SetStyle(shown);
-            }
-            Frames(1);
-        }
+    // Steps the given frames, then compares.
+    ::testing::AssertionResult ShowsAfter(int frames, const std::string& reference) {
+        Frames(frames);
         auto picture = TestSupport::CaptureFrame();
         if (!picture) {
             return ::testing::AssertionFailure() << "no picture";
@@ -128,7 +112,6 @@ protected:
         return TestSupport::MatchesReference(*picture, "scenes/references/" + reference);
     }
 
-    Engine::TextStyle style;
     std::optional<TestSupport::VirtualDisplay> display;
 };
 
@@ -159,7 +142,7 @@ TEST_F(MissionsPagePictureTest, TheStarRewardPage) {
 TEST_F(MissionsPagePictureTest, TheSecretMissionPopup) {
     openSecretMissions(StageId, {3, 4});
     ASSERT_TRUE(PopUpSecretMissionOpenController::Open({{StageId, 3}, {StageId, 4}}, nullptr));
-    EXPECT_TRUE(ShowsAfter(40, "result_secret_mission_popup.png", true));
+    EXPECT_TRUE(ShowsAfter(40, "result_secret_mission_popup.png"));
 }
 
 TEST_F(MissionsPagePictureTest, TheScoreAttackWidgetMidWalk) {

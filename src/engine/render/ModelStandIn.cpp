@@ -1,6 +1,8 @@
 #include "engine/render/ModelStandIn.h"
 
 #include "engine/render/SpriteGeometry.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Engine {
 
@@ -12,6 +14,22 @@ Material* ModelStandIn::FindMaterial(std::string_view name) {
         }
     }
     return nullptr;
+}
+
+bool ModelStandIn::DrawsFor(const Camera* camera) const {
+    const Canvas* canvas = GetSceneObject()->GetComponentInParent<Canvas>();
+    if (!canvas) {
+        return Renderer::DrawsFor(camera);
+    }
+    switch (canvas->RenderMode()) {
+        case CanvasRenderMode::ScreenOverlay:
+            return camera == nullptr;
+        case CanvasRenderMode::ScreenCamera:
+            return camera == canvas->WorldCamera();
+        case CanvasRenderMode::World:
+            return camera != nullptr;
+    }
+    return false;
 }
 
 void ModelStandIn::Emit(DrawList& list, const DrawOrder& order) {

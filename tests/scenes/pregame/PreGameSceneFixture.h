@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "assets/loaders/catalog/SkillCenterCutinObject.h"
 #include "assets/loaders/catalog/SkillCenterMainObject.h"
 #include "assets/loaders/catalog/Sprawl3DObject.h"
+#include "assets/loaders/catalog/Sprawl3DStageTexture.h"
 #include "assets/loaders/catalog/StageBgObject.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
@@ -72,13 +74,15 @@ public:
         if (onLoad) {
             const bool absent = missing || std::find(missingNames.begin(), missingNames.end(), assetName) !=
                                                missingNames.end();
-            onLoad(absent ? typename Loader::Asset{} : made());
+            onLoad(absent ? typename Loader::Asset{} : make ? make(assetName) : made());
         }
     }
     std::vector<std::string> asked;
     bool missing = false;
     // Names answered with nothing, the others with an asset.
     std::vector<std::string> missingNames;
+    // What it answers in place of its own made-up asset, when set.
+    std::function<typename Loader::Asset(const std::string& assetName)> make;
     // The colour of the pictures it makes up.
     Engine::Color32 fill{0, 0, 0, 0};
 
@@ -177,6 +181,7 @@ protected:
         answering<PreGameBgObject>(*holder);
         notices = answering<OpenNoticeTexture>(*holder);
         sprawl = answering<Sprawl3DObject>(*holder);
+        answering<Sprawl3DStageTexture>(*holder);
         guides = answering<EventPlayGuideImage>(*holder);
         holder->AddComponent<AssetManager>()->Init();
     }

@@ -11,8 +11,10 @@
 #include "engine/scene/SceneManager.h"
 #include "foundation/presentation/RootObject.h"
 #include "foundation/text/LocalizeUtil.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "framework/scene/MemberMstExtension.h"
 #include "player/DataManager.h"
+#include "scenes/cards/shared/UIInfomationMainTemplate.h"
 #include "scenes/cards/shared/UIMemberInfomationController.h"
 #include "scenes/home/PageMainSceneHomeController.h"
 #include "services/calls/daily/DailyMissionListGetService.h"
@@ -78,6 +80,11 @@ void buildSlot(PageMainSceneHome3DCharaView& view, Engine::Transform* root, int 
 PageMainSceneHome3DCharaView* PageMainSceneHome3DCharaView::Build(Engine::SceneObject& page) {
     Engine::SceneObject* root = Engine::SceneObject::Create("Chara3D", page.GetTransform());
     auto* view = root->AddComponent<PageMainSceneHome3DCharaView>();
+    // The member panel a long press opens.
+    auto* panel = Engine::SceneObject::Create("MemberInfoAssets", root->GetTransform())
+                      ->AddComponent<Core::PellamMC::MCSceneAssets>();
+    panel->DirectoryName = UI::MemberInfomation::UIInfomationMainTemplate::Directory;
+    panel->Assets = {UI::MemberInfomation::UIInfomationMainTemplate::Make()};
     for (int slot = 0; slot < Slots; ++slot) {
         buildSlot(*view, root->GetTransform(), slot);
     }

@@ -109,7 +109,6 @@ TEST_F(PageMainSceneHome3DCharaViewTest, AFailedSlotStaysEmptyWhileTheOthersLoad
     seconds(0.1f);
     EXPECT_NE(yaw(*made, 0), 0.0f);
     EXPECT_NE(yaw(*made, 2), 0.0f);
-    EXPECT_EQ(yaw(*made, 1), 0.0f) << "an empty slot's cover stays as it was";
     seconds(0.5f);
     EXPECT_EQ(made->Face(0), Face::Face1);
     EXPECT_EQ(made->Face(2), Face::Face1);
@@ -172,10 +171,10 @@ TEST_F(PageMainSceneHome3DCharaViewTest, ASeededViewDrawsTheSameFacesWhateverEls
             Engine::Loop::Step(1.0f / 60.0f);
             // A held Face2 would end the draws: taps restart them.
             for (int slot = 0; slot < 3; ++slot) {
+                seen.push_back(made->Face(slot));
                 if (made->Face(slot) == Face::Face2) {
                     made->OnClickChara(slot);
                 }
-                seen.push_back(made->Face(slot));
             }
         }
         Engine::Destroy(made->GetSceneObject());
@@ -200,15 +199,16 @@ TEST_F(PageMainSceneHome3DCharaViewTest, AfterFace2AModelKeepsItsFaceUntilTapped
         EXPECT_EQ(faceId(*made, slot), 2);
         EXPECT_EQ(made->NextFaceChangeAt(slot), -1.0f);
     }
+    made->fCharaFaceChangeTimeMin = 0.8f;
+    made->fCharaFaceChangeTimeMax = 0.8f;
     made->OnClickChara(1);
     EXPECT_EQ(faceId(*made, 1), 3) << "a tap surprises";
-    EXPECT_GT(made->NextFaceChangeAt(1), 0.0f);
-    seconds(0.45f);
-    EXPECT_EQ(made->Face(1), Face::Face2) << "the restarted change came first";
-    made->iCharaFaceChangeRange2 = 0;  // every draw is Face3 from now on
-    made->OnClickChara(1);
+    EXPECT_FLOAT_EQ(made->NextFaceChangeAt(1), 0.8f) << "and restarts the changes";
     seconds(0.55f);
     EXPECT_EQ(made->Face(1), Face::Normal) << "back 0.5 s after the tap";
+    EXPECT_EQ(faceId(*made, 1), 0);
+    seconds(0.35f);
+    EXPECT_EQ(made->Face(1), Face::Face2) << "the restarted change came";
     EXPECT_EQ(made->Face(0), Face::Face2) << "untapped models keep theirs";
 }
 

@@ -50,6 +50,8 @@ void buildSlot(PageMainSceneHome3DCharaView& view, Engine::Transform* root, int 
     pedestal->GetTransform()->SetLocalPosition({at.x, at.y - 130.0f, 0.0f});
     pedestal->GetTransform()->SetLocalScale({PedestalSize.x, PedestalSize.y, 1.0f});
     auto* stage = pedestal->AddComponent<Engine::QuadRenderer>();
+    // Shown with its model; a slot whose model does not come leaves its pedestal empty.
+    pedestal->SetActive(false);
     Engine::SceneObject* cover = Engine::SceneObject::Create("CharaCover" + number, root);
     cover->GetTransform()->SetLocalPosition({at.x, at.y, 0.0f});
     cover->SetActive(false);
@@ -60,7 +62,8 @@ void buildSlot(PageMainSceneHome3DCharaView& view, Engine::Transform* root, int 
     view.renderCharaStage.emplace_back(stage);
     view.animatorChara.emplace_back();
 
-    auto* sensor = UI::PopupTemplateParts::Rect("CharaTouch" + number, root, at, SensorSize);
+    // Clear, so that only the model shows, but it takes the finger.
+    auto* sensor = UI::PopupTemplateParts::Image("CharaTouch" + number, root, at, SensorSize, {1.0f, 1.0f, 1.0f, 0.0f});
     auto* trigger = sensor->GetSceneObject()->AddComponent<UI::LongPressEventTrigger>();
     const Engine::Ref<PageMainSceneHome3DCharaView> self(&view);
     trigger->On(Engine::PointerEventKind::Click, [self, slot](Engine::PointerEventData&) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/Material.h"
 #include "engine/render/ModelStandIn.h"
@@ -86,6 +88,17 @@ protected:
     }
     static int faceId(const PageMainSceneHome3DCharaView& made, int slot) {
         return made.Model(slot)->GetMaterials()[0]->GetInt("_FaceId");
+    }
+    // The finger down on the middle of the object, held for the seconds, and lifted.
+    static void press(const Engine::SceneObject* object, float seconds = 0.0f) {
+        const auto corners = object->GetTransform()->GetLayoutRect()->WorldCorners();
+        const float x = (corners[0].x + corners[2].x) / 2.0f;
+        const float y = (corners[0].y + corners[2].y) / 2.0f;
+        Engine::Input::InjectTouchDown(1, x, y);
+        Engine::Loop::Step(1.0f / 60.0f);
+        Engine::Loop::StepFrames(static_cast<int>(seconds * 60.0f), 1.0f / 60.0f);
+        Engine::Input::InjectTouchUp(1, x, y);
+        Engine::Loop::Step(1.0f / 60.0f);
     }
     static void seconds(float time) { Engine::Loop::StepFrames(static_cast<int>(time * 60.0f), 1.0f / 60.0f); }
 
@@ -210,6 +223,22 @@ TEST_F(PageMainSceneHome3DCharaViewTest, AfterFace2AModelKeepsItsFaceUntilTapped
     seconds(0.35f);
     EXPECT_EQ(made->Face(1), Face::Face2) << "the restarted change came";
     EXPECT_EQ(made->Face(0), Face::Face2) << "untapped models keep theirs";
+}
+
+TEST_F(PageMainSceneHome3DCharaViewTest, HomesOwnTeamTakesATapOnAModelAndAHoldOpensItsMember) {
+    auto* team = home->pageController->view3DChara.Get();
+    ASSERT_NE(team, nullptr);
+    ASSERT_TRUE(until([team] { return team->IsCircle(); }));
+    for (int slot = 0; slot < 3; ++slot) {
+        ASSERT_NE(team->Model(slot), nullptr) << "the team's " << slot << " stands";
+    }
+    press(Engine::SceneObject::Find("CharaTouch2"));
+    EXPECT_EQ(team->Face(2), Face::Face3) << "a tap on support 2";
+    EXPECT_EQ(team->Face(0), Face::Normal);
+    EXPECT_EQ(UIMemberInfomationController::Current(), nullptr);
+    press(Engine::SceneObject::Find("CharaTouch0"), 1.2f);
+    ASSERT_TRUE(until([] { return UIMemberInfomationController::Current() != nullptr; }));
+    EXPECT_EQ(UIMemberInfomationController::Current()->Shown().get(), members[0].get()) << "the leader's panel";
 }
 
 TEST_F(PageMainSceneHome3DCharaViewTest, ClosingTheMemberPanelAsksForTheDailyMissionsOnlyAfterALevelUp) {

@@ -129,7 +129,7 @@ void HeadlessPlayer::OnUpdate() {
         fingerDown = false;
         return;
     }
-    const bool tapped = playOn() || typeName() || homeBackKey() || homeMemberHold() || tapButtons();
+    const bool tapped = playOn() || typeName() || homeBackKey() || tapButtons();
     watchForStuck(tapped || fingerDown);
 }
 
@@ -247,11 +247,6 @@ bool HeadlessPlayer::typeName() {
 bool HeadlessPlayer::homeBackKey() {
     return ScreenTour::Current() && shownScene == "home" && !Core::Manager::ScreenTransitionManager::IsSwitching() &&
            backKey.Step([this] { return tourHolds(); });
-}
-
-bool HeadlessPlayer::homeMemberHold() {
-    return ScreenTour::Current() && shownScene == "home" && !Core::Manager::ScreenTransitionManager::IsSwitching() &&
-           memberHold.Step([this] { return tourHolds(); });
 }
 
 // An encore is taken once a play: the offer comes again after each, and a play taking every one never ends.

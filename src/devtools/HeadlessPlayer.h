@@ -4,7 +4,6 @@
 #include <string>
 
 #include "devtools/HeadlessBackKey.h"
-#include "devtools/HeadlessMemberHold.h"
 #include "devtools/HeadlessButtons.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -34,8 +33,7 @@ namespace Brevant::Support {
 // play) after a number of plays. On a screen where a player has to act (the pre-game, a play, the result
 // pages, and Home while it is to play from there) it says when it has found nothing to tap for StuckFrames
 // frames, names the screen and what it looked at, and ends the run. On a tour it also visits Home's back key
-// before it leaves Home (HeadlessBackKey), and holds Home's leader until the member panel opens
-// (HeadlessMemberHold).
+// before it leaves Home (HeadlessBackKey).
 class HeadlessPlayer : public Engine::Component {
 public:
     struct Options {
@@ -77,8 +75,6 @@ private:
     bool typeName();
     // Whether the tour's visit of Home's back key acted or holds the taps this frame.
     bool homeBackKey();
-    // Whether the tour's hold of Home's leader acted or holds the taps this frame.
-    bool homeMemberHold();
     HeadlessButtons::Choices choices() const;
     bool tourHolds() const;
     void press(Engine::Vec2 at, const std::string& what);
@@ -105,7 +101,6 @@ private:
     bool chanceTimeAsked = false;
     Engine::Ref<UI::UIDialogInputName> namedEntry;
     HeadlessBackKey backKey;
-    HeadlessMemberHold memberHold;
     bool encoreTaken = false;
     std::int64_t playFrames = 0;
     int pieceTaps = 0;

@@ -18,18 +18,7 @@ Material* ModelStandIn::FindMaterial(std::string_view name) {
 
 bool ModelStandIn::DrawsFor(const Camera* camera) const {
     const Canvas* canvas = GetSceneObject()->GetComponentInParent<Canvas>();
-    if (!canvas) {
-        return Renderer::DrawsFor(camera);
-    }
-    switch (canvas->RenderMode()) {
-        case CanvasRenderMode::ScreenOverlay:
-            return camera == nullptr;
-        case CanvasRenderMode::ScreenCamera:
-            return camera == canvas->WorldCamera();
-        case CanvasRenderMode::World:
-            return camera != nullptr;
-    }
-    return false;
+    return canvas ? canvas->DrawsFor(camera) : Renderer::DrawsFor(camera);
 }
 
 void ModelStandIn::Emit(DrawList& list, const DrawOrder& order) {

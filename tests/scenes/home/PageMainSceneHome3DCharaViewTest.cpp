@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/input/Input.h"
-#include "engine/scene/LayoutRect.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/Material.h"
 #include "engine/render/ModelStandIn.h"
@@ -88,17 +86,6 @@ protected:
     }
     static int faceId(const PageMainSceneHome3DCharaView& made, int slot) {
         return made.Model(slot)->GetMaterials()[0]->GetInt("_FaceId");
-    }
-    // The finger down on the middle of the object, held for the seconds, and lifted.
-    static void press(const Engine::SceneObject* object, float seconds = 0.0f) {
-        const auto corners = object->GetTransform()->GetLayoutRect()->WorldCorners();
-        const float x = (corners[0].x + corners[2].x) / 2.0f;
-        const float y = (corners[0].y + corners[2].y) / 2.0f;
-        Engine::Input::InjectTouchDown(1, x, y);
-        Engine::Loop::Step(1.0f / 60.0f);
-        Engine::Loop::StepFrames(static_cast<int>(seconds * 60.0f), 1.0f / 60.0f);
-        Engine::Input::InjectTouchUp(1, x, y);
-        Engine::Loop::Step(1.0f / 60.0f);
     }
     static void seconds(float time) { Engine::Loop::StepFrames(static_cast<int>(time * 60.0f), 1.0f / 60.0f); }
 

@@ -26,7 +26,10 @@
 #include "assets/loaders/catalog/Sprawl3DObject.h"
 #include "assets/loaders/catalog/Sprawl3DStageTexture.h"
 #include "assets/loaders/catalog/StageBgObject.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Loop.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -155,6 +158,18 @@ protected:
     }
 
     static DataManager& data() { return DataManager::Instance(); }
+
+    // The finger down on the middle of the object, held for the seconds, and lifted.
+    static void press(const Engine::SceneObject* object, float seconds = 0.0f) {
+        const auto corners = object->GetTransform()->GetLayoutRect()->WorldCorners();
+        const float x = (corners[0].x + corners[2].x) / 2.0f;
+        const float y = (corners[0].y + corners[2].y) / 2.0f;
+        Engine::Input::InjectTouchDown(1, x, y);
+        Engine::Loop::Step(1.0f / 60.0f);
+        Engine::Loop::StepFrames(static_cast<int>(seconds * 60.0f), 1.0f / 60.0f);
+        Engine::Input::InjectTouchUp(1, x, y);
+        Engine::Loop::Step(1.0f / 60.0f);
+    }
 
     void assets() {
         using namespace Brevant::Core::Manager;

@@ -162,6 +162,11 @@ class TemplateTest(unittest.TestCase):
             children=[{"name": "Face", "parent": 1}]), self.ENTRIES)
         templates.check_material("m", {"shader": "Sprites/Default", "properties": {"_MainTex": {"texture": "bg"}}},
                                  self.ENTRIES)
+        templates.check_template("model", self.template(
+            {"kind": "ModelStandIn", "poster": {"atlas": "faces", "index": 1}, "materials": ["m", "m"],
+             "sortingOrder": 2}), self.ENTRIES)
+        templates.check_material("face", {"shader": "Sprites/Default", "properties": {"_Type": {"int": 0}}},
+                                 self.ENTRIES)
 
     GRAPH = {"layers": [{"states": [{"name": "A", "clip": "A"}]}],
              "clips": [{"name": "A", "sprites": [{"path": "", "keys": [[0, "faces/1"], [0.5, "bg"]]}]}]}
@@ -225,13 +230,18 @@ class TemplateTest(unittest.TestCase):
             self.template({"kind": "Component", "type": "EffectScore", "fields": {"materials": [{"material": "x"}]}}),
             self.template({"kind": "Component", "type": "EffectScore", "fields": {"materials": ["m"]}}),
             self.template({"kind": "Component", "type": "EffectScore", "fields": {"materials": []}}),
+            self.template({"kind": "ModelStandIn", "materials": ["m", "hair"]}),
+            self.template({"kind": "ModelStandIn", "materials": [{"material": "m"}]}),
+            self.template({"kind": "ModelStandIn", "poster": {"texture": "nothing"}}),
             {"objects": []},
         ]
         for case in cases:
             with self.subTest(case=json.dumps(case)[-80:]):
                 with self.assertRaises(templates.TemplateError):
                     templates.check_template("bad", case, self.ENTRIES)
-        for material in ({"shader": "Toon"}, {"shader": "UI/Default", "properties": {"_MainTex": {"texture": "x"}}}):
+        for material in ({"shader": "Toon"}, {"shader": "UI/Default", "properties": {"_MainTex": {"texture": "x"}}},
+                         {"shader": "UI/Default", "properties": {"_Type": {"int": 0.5}}},
+                         {"shader": "UI/Default", "properties": {"_Type": {"int": True}}}):
             with self.assertRaises(templates.TemplateError):
                 templates.check_material("bad", material, self.ENTRIES)
 

@@ -15,6 +15,7 @@ COMPONENT_FIELDS = {
     "BoxCollider": {"size", "offset", "isTrigger"},
     "Rigidbody2D": {"bodyType", "mass", "drag", "angularDrag", "gravityScale", "fixedRotation"},
     "Component": {"type", "fields"},
+    "ModelStandIn": {"poster", "materials", "sortingLayer", "sortingOrder"},
     "StateAnimator": {"graph", "unscaledTime", "rewindOnActivation"},
     "TrackAnimator": {"skeleton", "animation", "loop", "sortingLayer", "sortingOrder"},
     "ParticleEmitter": {"main", "emission", "shape", "subEmitters", "subEmittersEnabled", "material",
@@ -182,6 +183,15 @@ def _check_component(where, component, entries, children=()):
         _check_sprite(where, component["sprite"], entries)
     if "material" in component and ("material", component["material"]) not in entries:
         _fail(where, "no material %s in the package" % component["material"])
+    if "poster" in component:
+        _check_sprite(where, component["poster"], entries)
+    if "materials" in component:
+        names = component["materials"]
+        if not isinstance(names, list) or not all(isinstance(name, str) for name in names):
+            _fail(where, "%s.materials is a list of material names" % kind)
+        for name in names:
+            if ("material", name) not in entries:
+                _fail(where, "no material %s in the package" % name)
     if "alignment" in component and component["alignment"] not in ALIGNMENTS:
         _fail(where, "unknown alignment %r" % component["alignment"])
     for field in VECTOR2:
@@ -238,7 +248,10 @@ def check_material(name, material, entries):
     if unknown:
         _fail(name, "no field %s" % ", ".join(sorted(unknown)))
     for key, value in material.get("properties", {}).items():
-        if isinstance(value, dict) and ("texture", value.get("texture")) not in entries:
+        if isinstance(value, dict) and "int" in value:
+            if set(value) != {"int"} or not isinstance(value["int"], int) or isinstance(value["int"], bool):
+                _fail(name, "property %s is {\"int\": an integer}" % key)
+        elif isinstance(value, dict) and ("texture", value.get("texture")) not in entries:
             _fail(name, "property %s names no texture of the package" % key)
 
 

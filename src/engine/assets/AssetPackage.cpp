@@ -187,6 +187,8 @@ void AssetPackage::makeMaterial(const DecodedPackage::Entry& entry) {
             material->SetFloat(property, value.get<float>());
         } else if (value.is_array()) {
             material->SetColor(property, colorOf(value, entry.name));
+        } else if (value.is_object() && value.contains("int")) {
+            material->SetInt(property, read<int>(value["int"], entry.name));
         } else {
             const auto textureName = read<std::string>(value.value("texture", Json()), entry.name);
             std::shared_ptr<Texture> texture = LoadAsset<Texture>(textureName);

@@ -12,6 +12,7 @@
 #include "engine/physics/BoxShape.h"
 #include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/render/ModelStandIn.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/WorldSprite.h"
 #include "engine/scene/SceneObject.h"
@@ -111,6 +112,17 @@ std::shared_ptr<Material> material(const Json& component, const AssetPackage& pa
     return found;
 }
 
+std::shared_ptr<Material> namedMaterial(const Json& name, const AssetPackage& package, const std::string& where) {
+    if (!name.is_string()) {
+        refuse(where, "a material is named by a text");
+    }
+    std::shared_ptr<Material> found = package.LoadAsset<Material>(name.get<std::string>());
+    if (!found) {
+        refuse(where, "no material " + name.get<std::string>() + " in the package");
+    }
+    return found;
+}
+
 template <class T>
 std::optional<T> optionalField(const Json& object, const char* name, const std::string& where) {
     if (!object.contains(name) || object[name].is_null()) {
@@ -195,6 +207,7 @@ TemplateFields gameFields(const Json& component, const AssetPackage& package, co
     return fields;
 }
 
+
 constexpr std::array<std::string_view, 3> kBodyTypes{"Dynamic", "Kinematic", "Static"};
 
 }  // namespace TemplateDataParsing
@@ -252,6 +265,8 @@ std::shared_ptr<const TemplateData> TemplateData::parse(std::span<const std::uin
                 }
                 drawing.sortingOrder = field<int>(component, "sortingOrder", 0, at);
                 object.drawing = std::move(drawing);
+            } else if (kind == "ModelStandIn") {
+                object.standIn = readStandIn(component, package, at);
             } else if (kind == "CircleCollider") {
                 Circle circle;
                 if (component.contains("radius")) {
@@ -300,6 +315,28 @@ std::shared_ptr<const TemplateData> TemplateData::parse(std::span<const std::uin
     return data;
 }
 
+// A model's materials keep the names of their package entries, since the game looks them up by name.
+TemplateData::StandIn TemplateData::readStandIn(const nlohmann::json& component, const AssetPackage& package,
+                                                const std::string& where) {
+    using namespace TemplateDataParsing;
+    StandIn made;
+    if (component.contains("poster")) {
+        made.poster = sprite(component["poster"], package, where + ".poster");
+    }
+    const Json materials = component.value("materials", Json::array());
+    if (!materials.is_array()) {
+        refuse(where + ".materials", "a list of material names was expected");
+    }
+    for (const Json& name : materials) {
+        made.materials.push_back(namedMaterial(name, package, where + ".materials"));
+    }
+    if (component.contains("sortingLayer")) {
+        made.sortingLayer = field<std::string>(component, "sortingLayer", "", where);
+    }
+    made.sortingOrder = field<int>(component, "sortingOrder", 0, where);
+    return made;
+}
+
 int TemplateData::below(int from, const std::string& path) const {
     int at = from;
     std::size_t start = 0;
@@ -342,6 +379,10 @@ std::vector<std::shared_ptr<Material>> TemplateData::Materials() const {
     for (const Object& object : objects_) {
         if (object.drawing) {
             add(object.drawing->material);
+        }
+        for (const std::shared_ptr<Material>& material :
+             object.standIn ? object.standIn->materials : std::vector<std::shared_ptr<Material>>{}) {
+            add(material);
         }
         if (object.motion.ParticleEmitter()) {
             add(object.motion.ParticleEmitter()->material);
@@ -409,8 +450,21 @@ void TemplateData::fill(SceneObject& target, const Object& data) {
         }
         renderer->SetSortingOrder(data.drawing->sortingOrder);
     }
+    if (data.standIn) {
+        addStandIn(target, *data.standIn);
+    }
     data.motion.Add(target);
     addPhysics(target, data);
+}
+
+void TemplateData::addStandIn(SceneObject& target, const StandIn& data) {
+    auto* model = target.AddComponent<ModelStandIn>();
+    model->SetPoster(data.poster);
+    model->SetSharedMaterials(data.materials);
+    if (data.sortingLayer) {
+        model->SetSortingLayerName(*data.sortingLayer);
+    }
+    model->SetSortingOrder(data.sortingOrder);
 }
 
 void TemplateData::addPhysics(SceneObject& target, const Object& data) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/assets/TemplateFields.h"
 #include "engine/assets/TemplateMotion.h"
 #include "engine/core/Color.h"
@@ -24,7 +26,9 @@ class SceneObject;
 // taken from its package when it is read, so instances made after the package has been unloaded still
 // draw them. Of the kinds, those the engine has a component for are made: Transform, SpriteRenderer
 // (a WorldSprite), Rigidbody2D (a PhysicsBody), CircleCollider (a CircleShape), BoxCollider (a
-// BoxShape), and StateAnimator, TrackAnimator and ParticleEmitter (TemplateMotion); a Component is one of the game's own types, made by the maker the game registered for it
+// BoxShape), ModelStandIn (a ModelStandIn: the model's materials by name and its poster sprite), and
+// StateAnimator, TrackAnimator and ParticleEmitter (TemplateMotion); a Component is one of the game's
+// own types, made by the maker the game registered for it
 // (TemplateComponents) once the whole tree exists. Image, Text and Button are read and left out until
 // the engine has a component that shows them.
 class TemplateData {
@@ -52,6 +56,12 @@ private:
         std::shared_ptr<Sprite> sprite;
         std::shared_ptr<Material> material;
         Color color = Color::White();
+        std::optional<std::string> sortingLayer;
+        int sortingOrder = 0;
+    };
+    struct StandIn {
+        std::shared_ptr<Sprite> poster;
+        std::vector<std::shared_ptr<Material>> materials;
         std::optional<std::string> sortingLayer;
         int sortingOrder = 0;
     };
@@ -86,6 +96,7 @@ private:
         std::string tag = "Untagged";
         std::optional<Placement> placement;
         std::optional<SpriteDrawing> drawing;
+        std::optional<StandIn> standIn;
         std::optional<Body> body;
         std::optional<Circle> circle;
         std::optional<Box> box;
@@ -97,6 +108,9 @@ private:
                                                      const AssetPackage& package);
     static void fill(SceneObject& object, const Object& data);
     static void addPhysics(SceneObject& object, const Object& data);
+    static void addStandIn(SceneObject& object, const StandIn& data);
+    static StandIn readStandIn(const nlohmann::json& component, const AssetPackage& package,
+                               const std::string& where);
     // The object a path of names leads to from objects_[from], -1 when there is none.
     int below(int from, const std::string& path) const;
     void checkSubEmitters() const;

@@ -1,6 +1,8 @@
 #include "engine/render/ModelStandIn.h"
 
 #include "engine/render/SpriteGeometry.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Engine {
 
@@ -12,6 +14,11 @@ Material* ModelStandIn::FindMaterial(std::string_view name) {
         }
     }
     return nullptr;
+}
+
+bool ModelStandIn::DrawsFor(const Camera* camera) const {
+    const Canvas* canvas = GetSceneObject()->GetComponentInParent<Canvas>();
+    return canvas ? canvas->DrawsFor(camera) : Renderer::DrawsFor(camera);
 }
 
 void ModelStandIn::Emit(DrawList& list, const DrawOrder& order) {

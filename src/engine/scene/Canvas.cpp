@@ -60,6 +60,18 @@ void Canvas::SetRenderMode(CanvasRenderMode mode) {
     }
 }
 
+bool Canvas::DrawsFor(const Camera* camera) const {
+    switch (renderMode_) {
+        case CanvasRenderMode::ScreenOverlay:
+            return camera == nullptr;
+        case CanvasRenderMode::ScreenCamera:
+            return camera == WorldCamera();
+        case CanvasRenderMode::World:
+            return camera != nullptr;
+    }
+    return false;
+}
+
 void Canvas::SetWorldCamera(Camera* camera) {
     camera_ = camera;
     StructureChanged();

@@ -39,6 +39,8 @@ public:
     // is seen through for touches (without one, the main camera).
     Camera* WorldCamera() const { return camera_.Get(); }
     void SetWorldCamera(Camera* camera);
+    // Whether what it holds is drawn in the view of `camera`, or with none in the screen overlay.
+    bool DrawsFor(const Camera* camera) const;
     // How far in front of its camera a camera canvas stands, in world units.
     float PlaneDistance() const { return planeDistance_; }
     void SetPlaneDistance(float distance) { planeDistance_ = distance; }

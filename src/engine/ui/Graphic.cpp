@@ -103,18 +103,7 @@ float Graphic::GroupAlpha() const {
 
 bool Graphic::DrawsFor(const Camera* camera) const {
     const Canvas* root = GetCanvas();
-    if (!root) {
-        return false;
-    }
-    switch (root->RenderMode()) {
-        case CanvasRenderMode::ScreenOverlay:
-            return camera == nullptr;
-        case CanvasRenderMode::ScreenCamera:
-            return camera == root->WorldCamera();
-        case CanvasRenderMode::World:
-            return camera != nullptr;
-    }
-    return false;
+    return root && root->DrawsFor(camera);
 }
 
 DrawOrder Graphic::CurrentDrawOrder() const {

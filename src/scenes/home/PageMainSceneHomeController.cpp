@@ -145,6 +145,9 @@ void PageMainSceneHomeController::UpdateDisplayingUserData(const Visit& basicDat
     if (view) {
         view->SetUI(createClassDataUI(basicData));
         view->SetUIChara(createClassDataChara());
+        if (view3DChara) {
+            view3DChara->SetUIChara(view->Chara());
+        }
     }
     dataStage = createStageData();
     const std::optional<View::ClassDataMiniEvent> miniEvent = createMiniEventData();

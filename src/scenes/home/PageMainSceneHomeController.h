@@ -11,6 +11,7 @@
 #include "framework/scene/PageBaseView.h"
 #include "scenes/home/PageHomeBannerListPrefab.h"
 #include "scenes/home/PageHomeMissionListPrefab.h"
+#include "scenes/home/PageMainSceneHome3DCharaView.h"
 #include "scenes/home/PageMainSceneHomeMissionView.h"
 #include "scenes/home/PageMainSceneHomeView.h"
 #include "services/basic/GetBasicDataEverytime.h"
@@ -93,6 +94,7 @@ public:
     Engine::Ref<UI::UIHeaderController> Header;
     Engine::Ref<PageMainSceneHomeView> view;
     Engine::Ref<PageMainSceneHomeMissionView> viewMission;
+    Engine::Ref<PageMainSceneHome3DCharaView> view3DChara;
     Engine::Ref<SceneHomeController> sceneController;
 
 private:

@@ -124,6 +124,9 @@ void SceneHomeController::Build() {
     auto* pageController = pageObject->AddComponent<PageMainSceneHomeController>();
     pageController->view = PageMainSceneHomeTemplate::Build(*pageObject);
     pageController->view->controller = pageController;
+    pageController->view3DChara = PageMainSceneHome3DCharaView::Build(*pageObject);
+    pageController->view3DChara->homeView = pageController->view;
+    pageController->view3DChara->pageController = pageController;
     pageController->sceneController = controller;
     controller->pageController = pageController;
     controller->playButton = labelledButton("PlayButton", root, {0.0f, -360.0f}, PlayColor, PlayLabel);

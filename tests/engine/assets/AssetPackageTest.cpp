@@ -14,6 +14,7 @@
 #include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Material.h"
+#include "engine/render/ModelStandIn.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/WorldSprite.h"
 #include "engine/scene/SceneObject.h"
@@ -246,6 +247,46 @@ TEST_F(AssetPackageTest, ATemplateMakesBodiesBoxesAndTheGamesOwnComponents) {
     EXPECT_TRUE(wall->IsTrigger());
 }
 
+// A model with a face material (integer "_Type" 0) and a body one, as a game changes a model's face.
+const std::string kModelTemplate =
+    R"({"objects":[)"
+    R"({"name":"Model","components":[{"kind":"Transform","position":[0,1,0]}]},)"
+    R"({"name":"Body","parent":0,"components":[)"
+    R"({"kind":"ModelStandIn","poster":{"atlas":"pieces","index":1},"materials":["face","skin"],)"
+    R"("sortingLayer":"Background","sortingOrder":4}]}]})";
+
+TEST_F(AssetPackageTest, AModelStandInKeepsItsMaterialsByNameAndDrawsItsPoster) {
+    std::vector<Entry> entries = sampleEntries();
+    entries.push_back({Kind::Material, "face",
+                       Text(R"({"shader":"Sprites/Default","properties":{"_Type":{"int":0},"_FaceId":{"int":2}}})")});
+    entries.push_back({Kind::Material, "skin", Text(R"({"shader":"Sprites/Default","properties":{"_Type":{"int":1}}})")});
+    entries.push_back({Kind::Template, "Model", Text(kModelTemplate)});
+    std::shared_ptr<AssetPackage> package = open(PackageBytes::Write(entries));
+    ASSERT_TRUE(package);
+    const auto face = package->LoadAsset<Engine::Material>("face");
+    const auto skin = package->LoadAsset<Engine::Material>("skin");
+    ASSERT_TRUE(face && skin);
+    EXPECT_EQ(face->GetInt("_FaceId"), 2) << "an integer property stays an integer";
+    EXPECT_EQ(skin->GetInt("_Type"), 1);
+    EXPECT_EQ(skin->GetFloat("_Type"), 0.0f);
+    auto model = package->LoadAsset<Engine::Template>("Model");
+    EXPECT_EQ(model->SharedMaterials(), (Engine::Template::Materials{face, skin}))
+        << "the model's materials are bound again with the renderers'";
+
+    Engine::SceneObject* root = model->Instantiate();
+    auto* standIn = root->GetTransform()->GetChild(0)->GetSceneObject()->GetComponent<Engine::ModelStandIn>();
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_EQ(standIn->Poster(), package->LoadSprites("pieces")[1]);
+    EXPECT_EQ(standIn->SharedMaterials(), (std::vector<std::shared_ptr<Engine::Material>>{face, skin}));
+    EXPECT_EQ(standIn->SortingLayerName(), "Background");
+    EXPECT_EQ(standIn->SortingOrder(), 4);
+    Engine::Material* own = standIn->FindMaterial("skin");
+    ASSERT_NE(own, nullptr);
+    own->SetInt("_Type", 5);
+    EXPECT_EQ(skin->GetInt("_Type"), 1) << "an instance changes its own copies, not the package's";
+    EXPECT_EQ(standIn->FindMaterial("hair"), nullptr);
+}
+
 TEST_F(AssetPackageTest, UnloadingKeepsEveryAssetTakenOut) {
     TestSupport::TempDir folder;
     const Bytes bytes = PackageBytes::Write(sampleEntries());
@@ -327,6 +368,15 @@ TEST_F(AssetPackageTest, ADamagedPackageOpensAsNothing) {
          replaced(Kind::Template, "Piece",
                   R"({"objects":[{"name":"a","components":[{"kind":"Component","type":"Marker",)"
                   R"("fields":{"fonts":[{"material":"glow"},{"material":"none"}]}}]}]})")},
+        {"a model's material the package lacks",
+         replaced(Kind::Template, "Piece",
+                  R"({"objects":[{"name":"a","components":[{"kind":"ModelStandIn","materials":["glow","none"]}]}]})")},
+        {"a model's materials not as a list of names",
+         replaced(Kind::Template, "Piece",
+                  R"({"objects":[{"name":"a","components":[{"kind":"ModelStandIn","materials":[{"material":"glow"}]}]}]})")},
+        {"a model's poster of a missing texture",
+         replaced(Kind::Template, "Piece",
+                  R"({"objects":[{"name":"a","components":[{"kind":"ModelStandIn","poster":{"texture":"none"}}]}]})")},
         {"a list of materials with a number in it",
          replaced(Kind::Template, "Piece",
                   R"({"objects":[{"name":"a","components":[{"kind":"Component","type":"Marker",)"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -23,8 +24,12 @@
 #include "assets/loaders/catalog/SkillCenterCutinObject.h"
 #include "assets/loaders/catalog/SkillCenterMainObject.h"
 #include "assets/loaders/catalog/Sprawl3DObject.h"
+#include "assets/loaders/catalog/Sprawl3DStageTexture.h"
 #include "assets/loaders/catalog/StageBgObject.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Loop.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -72,13 +77,15 @@ public:
         if (onLoad) {
             const bool absent = missing || std::find(missingNames.begin(), missingNames.end(), assetName) !=
                                                missingNames.end();
-            onLoad(absent ? typename Loader::Asset{} : made());
+            onLoad(absent ? typename Loader::Asset{} : make ? make(assetName) : made());
         }
     }
     std::vector<std::string> asked;
     bool missing = false;
     // Names answered with nothing, the others with an asset.
     std::vector<std::string> missingNames;
+    // What it answers in place of its own made-up asset, when set.
+    std::function<typename Loader::Asset(const std::string& assetName)> make;
     // The colour of the pictures it makes up.
     Engine::Color32 fill{0, 0, 0, 0};
 
@@ -152,6 +159,18 @@ protected:
 
     static DataManager& data() { return DataManager::Instance(); }
 
+    // The finger down on the middle of the object, held for the seconds, and lifted.
+    static void press(const Engine::SceneObject* object, float seconds = 0.0f) {
+        const auto corners = object->GetTransform()->GetLayoutRect()->WorldCorners();
+        const float x = (corners[0].x + corners[2].x) / 2.0f;
+        const float y = (corners[0].y + corners[2].y) / 2.0f;
+        Engine::Input::InjectTouchDown(1, x, y);
+        Engine::Loop::Step(1.0f / 60.0f);
+        Engine::Loop::StepFrames(static_cast<int>(seconds * 60.0f), 1.0f / 60.0f);
+        Engine::Input::InjectTouchUp(1, x, y);
+        Engine::Loop::Step(1.0f / 60.0f);
+    }
+
     void assets() {
         using namespace Brevant::Core::Manager;
         // The start-up's manager and its open queue give way to ones over loaders that answer at once.
@@ -177,6 +196,7 @@ protected:
         answering<PreGameBgObject>(*holder);
         notices = answering<OpenNoticeTexture>(*holder);
         sprawl = answering<Sprawl3DObject>(*holder);
+        answering<Sprawl3DStageTexture>(*holder);
         guides = answering<EventPlayGuideImage>(*holder);
         holder->AddComponent<AssetManager>()->Init();
     }

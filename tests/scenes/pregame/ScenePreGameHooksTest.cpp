@@ -63,17 +63,6 @@ protected:
         });
     }
 
-    // The finger down on the middle of the object, held for the seconds, and lifted.
-    static void press(const Engine::SceneObject* object, float seconds = 0.0f) {
-        const auto corners = object->GetTransform()->GetLayoutRect()->WorldCorners();
-        const float x = (corners[0].x + corners[2].x) / 2.0f;
-        const float y = (corners[0].y + corners[2].y) / 2.0f;
-        Engine::Input::InjectTouchDown(1, x, y);
-        Engine::Loop::Step(1.0f / 60.0f);
-        Engine::Loop::StepFrames(static_cast<int>(seconds * 60.0f), 1.0f / 60.0f);
-        Engine::Input::InjectTouchUp(1, x, y);
-        Engine::Loop::Step(1.0f / 60.0f);
-    }
     // The helper list opened from the start menu, once its rows are bound.
     static Brevant::App::PreGame::UIPopupHelperListController* openHelperList(
         ScenePreGameController& controller) {

@@ -36,6 +36,8 @@ public:
     const MemberPtr& Shown() const { return member; }
     bool ButtonsEnabled() const { return buttonsEnabled; }
     std::function<void(const MemberPtr&)> EventOnEnd;
+    // Whether the member levelled up while the panel showed it; nothing on the panel raises a level yet.
+    bool IsLvUp = false;
 
 protected:
     void OnDestroy() override;

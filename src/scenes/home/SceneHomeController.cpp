@@ -22,6 +22,7 @@
 #include "scenes/home/HomePopupTemplates.h"
 #include "scenes/home/OpenNoticeValue.h"
 #include "scenes/home/PageMainSceneHomeController.h"
+#include "scenes/home/loginbonus/LoginBonusTemplates.h"
 #include "scenes/home/SceneHomeStartupChain.h"
 #include "scenes/home/shared/MenuController.h"
 #include "scenes/pregame/ScenePreGameArgs.h"
@@ -114,6 +115,10 @@ void SceneHomeController::Build() {
                        ->AddComponent<Core::PellamMC::MCSceneAssets>();
     popups->DirectoryName = HomePopupTemplates::Directory;
     popups->Assets = HomePopupTemplates::Set();
+    auto* loginBonus = Engine::SceneObject::Create("LoginBonusAssets", root->GetTransform())
+                           ->AddComponent<Core::PellamMC::MCSceneAssets>();
+    loginBonus->DirectoryName = LoginBonusTemplates::Directory;
+    loginBonus->Assets = LoginBonusTemplates::Set();
     auto* controller = root->AddComponent<SceneHomeController>();
     part("Background", root, {0.0f, 0.0f}, ReferenceSize)->AddComponent<Engine::ImageWidget>()->SetColor(
         BackgroundColor);

@@ -132,7 +132,9 @@ protected:
         Dialogs().back()->BottomClose().Press();
         ASSERT_TRUE(until([sheet] { return sheet->IsClosable(); }));
         EXPECT_TRUE(sheet->rect->Enabled()) << "the days may now be scrolled by hand";
+        Engine::Ref<ScrollableLoginBonusController> closing(sheet);
         sheet->closeButton->Press();
+        ASSERT_TRUE(until([closing] { return !closing; })) << "the sheet goes with its close";
     }
     static std::string text(const Engine::Ref<Engine::TextWidget>& widget) { return widget ? widget->Text() : ""; }
     static std::string label(const char* format, std::int32_t id) {

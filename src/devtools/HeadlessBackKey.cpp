@@ -11,6 +11,7 @@
 #include "framework/input/BackkeyRouting.h"
 #include "framework/input/TouchManager.h"
 #include "scenes/home/SceneHomeController.h"
+#include "scenes/home/loginbonus/ScrollableLoginBonusController.h"
 #include "ui/dialogs/UIDialogOpenNotice.h"
 #include "ui/popup/PopUpAnimeParameter.h"
 #include "ui/popup/UIPopupController.h"
@@ -29,9 +30,10 @@ bool popupShown() {
     return popups && (popups->GetIsPopupViewing() || popups->IsTutorialViewing());
 }
 
-// What the player has to close first: a popup frame, an opening notice, a help.
+// What the player has to close first: a popup frame, an opening notice, a login bonus's sheet, a help.
 bool overHome() {
     return popupShown() || Engine::SceneObject::FindComponentOfType<UI::UIDialogOpenNotice>() ||
+           Engine::SceneObject::FindComponentOfType<Scenes::Home::ScrollableLoginBonusController>() ||
            !UI::UIPopupHelp::Shown().empty();
 }
 

@@ -23,6 +23,7 @@
 #include "scenes/pregame/ScenePreGameView.h"
 #include "scenes/home/HomePopupTemplates.h"
 #include "scenes/home/SceneHomeController.h"
+#include "scenes/home/loginbonus/ScrollableLoginBonusController.h"
 #include "scenes/pregame/UIPopupHartBoostController.h"
 #include "scenes/result/SceneGameResultController.h"
 #include "scenes/tutorial/TutorialManager.h"
@@ -67,8 +68,8 @@ UI::UIButton* childButton(Engine::Component& owner, const char* name) {
     return child ? child->GetSceneObject()->GetComponent<UI::UIButton>() : nullptr;
 }
 
-// The encore offer is answered as told, the heart popup by its start, an opening notice by its close,
-// every other dialog by its yes, else its close. Whether a popup is open that the screen under it must
+// The encore offer is answered as told, the heart popup by its start, an opening notice and a login
+// bonus's sheet by their closes, every other dialog by its yes, else its close. Whether a popup is open that the screen under it must
 // wait for: the heart popup, whose start is reached only once it has come in, while the screen's start
 // under it would open another, and a notice, which stands over the screen outside the popups' frames.
 bool addDialogs(std::vector<UI::UIButton*>& candidates, const HeadlessButtons::Choices& choices) {
@@ -77,6 +78,12 @@ bool addDialogs(std::vector<UI::UIButton*>& candidates, const HeadlessButtons::C
         if (Engine::Transform* close = notice->GetTransform()->Find(Scenes::Home::HomePopupTemplates::NoticeClosePath)) {
             candidates.push_back(close->GetSceneObject()->GetComponent<UI::UIButton>());
         }
+    }
+    // A login bonus's sheet closes once its day's popup was closed, and keeps Home's buttons waiting until then.
+    const std::vector<Scenes::Home::ScrollableLoginBonusController*> sheets =
+        Engine::SceneObject::FindComponentsOfType<Scenes::Home::ScrollableLoginBonusController>();
+    for (Scenes::Home::ScrollableLoginBonusController* sheet : sheets) {
+        candidates.push_back(sheet->closeButton.Get());
     }
     const std::vector<App::PreGame::UIPopupHartBoostController*> hearts =
         Engine::SceneObject::FindComponentsOfType<App::PreGame::UIPopupHartBoostController>();
@@ -95,7 +102,7 @@ bool addDialogs(std::vector<UI::UIButton*>& candidates, const HeadlessButtons::C
     }
     // A help the tutorial opens comes in after a wait: a tap under it meanwhile would start what the help
     // is about before it is read, and leave the help over the screen that follows.
-    return !hearts.empty() || encore || !notices.empty() || !UI::UIPopupHelp::Shown().empty();
+    return !hearts.empty() || encore || !notices.empty() || !sheets.empty() || !UI::UIPopupHelp::Shown().empty();
 }
 
 // Whether the pre-game has met the running event's play guide: it opens over the page at the event's first

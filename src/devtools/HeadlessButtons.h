@@ -13,7 +13,7 @@ class UIButton;
 namespace Brevant::Support {
 
 // What a player taps next on the screen showing, front-most first: a dialog's answer (the encore offer's
-// as told, an opening notice's close), the title's start, the button the tutorial's arrow points at, Home's play button when told to play from there, the pre-game's way to a play (the heart popup's start, the
+// as told, an opening notice's and a login bonus sheet's close), the title's start, the button the tutorial's arrow points at, Home's play button when told to play from there, the pre-game's way to a play (the heart popup's start, the
 // macaron page's chance time once a visit while one can start, one boost item, the start, the challenge), and the result pages' closes, else the result screen's middle, which closes a
 // page that waits for a touch anywhere. Only a button a finger would reach counts: active, interactable,
 // and with nothing lying over its middle.

@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/time/ServerTime.h"
 #include "scenes/home/PageMainSceneHomeBannerView.h"
+#include "scenes/home/loginbonus/ScrollableLoginBonusController.h"
 #include "scenes/puzzle/ScenePuzzleArgs.h"
 #include "ui/dialogs/UIDialogOpenNotice.h"
 #include "framework/navigation/ScreenTransitionManager.h"
@@ -48,6 +49,12 @@ std::string openNotice() {
     return notice && notice->IsActiveAndEnabled() ? notice->GetSceneObject()->Name() : std::string();
 }
 
+// A login bonus's sheet stands over Home on a canvas of its own, under the popup frames.
+std::string loginBonusSheet() {
+    const auto* sheet = Engine::SceneObject::FindComponentOfType<Scenes::Home::ScrollableLoginBonusController>();
+    return sheet && sheet->IsActiveAndEnabled() ? sheet->GetSceneObject()->Name() : std::string();
+}
+
 // The contents of the popup in front, by their template's name; empty with none open.
 std::string frontPopup() {
     if (std::string notice = openNotice(); !notice.empty()) {
@@ -55,7 +62,7 @@ std::string frontPopup() {
     }
     const Engine::Ref<UI::UIPopupController> layer = UI::UIPopupController::Instance();
     if (!layer) {
-        return {};
+        return loginBonusSheet();
     }
     Engine::Transform& grid = layer->Grid();
     for (int index = grid.ChildCount() - 1; index >= 0; --index) {
@@ -68,7 +75,7 @@ std::string frontPopup() {
         const auto& contents = frame->GetData().objPopupContents;
         return contents ? contents->Name() : "popup";
     }
-    return {};
+    return loginBonusSheet();
 }
 
 void writePicture(const std::string& path) {

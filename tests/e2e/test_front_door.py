@@ -75,7 +75,8 @@ TUTORIAL_STAGE = 20002001
 TO_TUTORIAL_DRAW = ["/api/stage_play/get_stage_id_list", "/api/content_open/get_content_type_list",
                     "/api/tutorial/update_user_tutorial_data", "/api/gacha/play_gacha"]
 # A home visit with something due at each popup Home's chain shows from the answer: the helper's thanks,
-# two passes of which the first counts, a login bonus and two rankings of which the first counts.
+# two passes of which the first counts, a login bonus (the server's sheets of the day) and two rankings of which
+# the first counts.
 VISIT_B = {"getBasicDataEverytime": {
     "isHoldingMissionTreasure": False, "basicData": {"actionNormal": 5, "medal": 0, "cardRefill": 0},
     "presentData": {"presentDataCount": 0}, "userMission": {"daily": []}, "hasLoginBonus": 1, "popTitles": [],
@@ -508,7 +509,7 @@ class FrontDoorTest(unittest.TestCase):
         log = "\n".join(lines)
         self.assertEqual(self.after(lines, "Home shows "),
                          ["the helper's thanks: 2 times, 1,500 gold", "the jewel pass's bonus: 50 of jewels",
-                          "the login bonus's sheet", "the ranking of event 4: rank 12"], log)
+                          "the ranking of event 4: rank 12"], log)
         self.assertIn("Home opens the pre-game of stage 20001001", log)
         requests = self.server.command(cmd="api_requests")["requests"]
         asked = [request["path"] for request in requests]
@@ -517,8 +518,10 @@ class FrontDoorTest(unittest.TestCase):
                    if request["path"] == "/api/content_open/add_content_type"]
         self.assertEqual(reports, [9, 27], "the tutorial's clear and the cross voices, each once its dialog "
                                            "was closed, before the pre-game's prepare\n" + log)
+        self.assertIn("/api/login_bonus/get_login_bonus", asked[visit:prepare], log)
         taps = self.after(lines, "The headless player taps ")
         self.assertGreaterEqual(len(taps), 5, "the title's two, the download's, and the two dialogs\n" + log)
+        self.assertIn("Close", taps, "the day's login bonus sheets, closed once their popups were\n" + log)
 
     # A record class's file on the device: named by the SHA-1 of its platform path.
     def player_file(self, table):

@@ -12,9 +12,9 @@ Paths:
       today's daily missions (daily_missions.py); no rewards or followers
   /api/home/get_basic_data_everytime          -> hearts, the presents waiting, the running mini events'
       totals, the macaron event's chance time, today's daily missions, the opening notices up now
-      (notices.py, whose commands "notices_set" and "notices_clear" this module registers), and every
-      sample content's home banners (HOME_BANNERS), and every other part of a home visit with nothing
-      due: no thanks, pass, exchange, login bonus, ranking or title
+      (notices.py, whose commands "notices_set" and "notices_clear" this module registers), every sample
+      content's home banners (HOME_BANNERS), whether a login bonus moves on today (login_bonus.py), and
+      every other part of a home visit with nothing due: no thanks, pass, exchange, ranking or title
   /api/home/get_basic_data_after_puzzle       -> the missions and their clear counts and stars, the
       player's rank with its way to the next, and the presents waiting
   /api/home/get_basic_data_item               -> gold and items
@@ -33,6 +33,7 @@ import time
 
 import present_box
 from daily_missions import DailyMissions
+from login_bonus import LoginBonus
 import progress
 from notices import NoticeBoard
 from players import CONTENT_ROOT, int_field, payload_of, serve_paths
@@ -60,6 +61,7 @@ class HomeData:
         self._clock = clock
         self._macaron_event = mode_stages(CONTENT_ROOT)["eventIds"]["event"]
         self._daily = DailyMissions(api, self._master, clock)
+        self._login_bonus = LoginBonus(api, self._master, clock)
 
     def initial_data(self, container, request):
         user_id = self._api.user(container, request)
@@ -91,6 +93,10 @@ class HomeData:
         with self._players.transaction(user_id) as db:
             return self._daily.today(db, user_id)
 
+    def _login_bonus_due(self, user_id):
+        with self._players.transaction(user_id) as db:
+            return int(self._login_bonus.due(db, user_id))
+
     def _events(self, user_id):
         """The running mini events' totals and the macaron event's chance time, as the home shows them."""
         now = int(self._clock())
@@ -120,7 +126,8 @@ class HomeData:
         return {"getBasicDataEverytime": {
             "isHoldingMissionTreasure": False,
             "basicData": {"actionNormal": account["hearts"], "medal": 0, "cardRefill": 0},
-            "presentData": self._presents(user_id), "userMission": {"daily": []}, "hasLoginBonus": 0,
+            "presentData": self._presents(user_id), "userMission": {"daily": []},
+            "hasLoginBonus": self._login_bonus_due(user_id),
             "popTitles": [], "helperThanks": {"count": 0, "gold": 0}, "homeBannerList": HOME_BANNERS,
             "popupNotice": self.notices.running(int(self._clock())),
             "cheeringBoost": {"totalBoost": 0}, "tundrelPassportList": [], "miniEvent": mini_events,

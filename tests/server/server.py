@@ -34,6 +34,7 @@ import master
 import plain
 import players
 import daily_missions
+import login_bonus
 import plays
 import present_box
 import samples
@@ -42,7 +43,7 @@ import teams
 from routes import GatheringWriter, Request, Router, send_answer
 
 MODULES = [scripting, api, samples, master, plain, maintenance, login, contents, players, homedata, plays, present_box,
-           daily_missions, teams]
+           daily_missions, teams, login_bonus]
 HANDSHAKE_SECONDS = 10
 IDLE_SECONDS = 60
 

@@ -50,7 +50,8 @@ class HomeDataTest(PlayerDataFixture):
         self.assertEqual(everytime["basicData"]["actionNormal"], 3)
         self.assertEqual(sorted(everytime), sorted(HOME_VISIT_PARTS), "every part the home visit reads")
         self.assertEqual((everytime["helperThanks"]["count"], everytime["hasLoginBonus"], everytime["popupNotice"],
-                          everytime["exchangeData"]["isExchange"]), (0, 0, [], False), "nothing due")
+                          everytime["exchangeData"]["isExchange"]), (0, 1, [], False),
+                         "nothing due but the day's login bonus")
         self.assertEqual(self.call(self.home.basic_item, session="s2")["payload"]["getBasicDataItem"]["gold"], 30000)
 
     def test_every_visit_tells_the_running_mini_events_totals_and_the_chance_time_earned(self):

@@ -58,7 +58,7 @@ def login_bonuses(game, clock):
         start, end = clock.window(b)
         rows.append({"loginBonusMstId": b["id"], "bonusName": b["name"], "description": b["name"] + "です",
                      "bonusType": b["type"], "validity": 1, "validityTerm": len(b["days"]), "extraRewardId": 0,
-                     "maxRewardNum": len(b["days"]), "displayType": 1, "orderNo": order, "hasStoped": 0,
+                     "maxRewardNum": len(b["days"]), "displayType": 1 if b.get("birthday") else 0, "orderNo": order, "hasStoped": 0,
                      "birthdayPersonalMstId": b.get("birthday", 0), "isShare": b.get("share", 0),
                      "startTime": start, "endTime": end})
     return rows

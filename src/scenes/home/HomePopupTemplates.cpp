@@ -11,6 +11,7 @@
 #include "engine/widgets/ToggleWidget.h"
 #include "foundation/defines/UIDefine.h"
 #include "foundation/text/LocalizeUtil.h"
+#include "scenes/home/loginbonus/LoginBonusTemplates.h"
 #include "scenes/pregame/shared/UIPopupScoreRewardTemplate.h"
 #include "ui/common/LabelledButton.h"
 #include "ui/common/PopupTemplateParts.h"
@@ -96,7 +97,7 @@ void openNotice(Engine::SceneObject& root) {
 
 std::vector<std::shared_ptr<Engine::Asset>> HomePopupTemplates::Set() {
     return {std::make_shared<Engine::Template>("UIPopUpRewardResult", rewardResult),
-            std::make_shared<Engine::Template>("PopUpEventInformation", openNotice)};
+            std::make_shared<Engine::Template>("PopUpEventInformation", openNotice), LoginBonusTemplates::Sheet()};
 }
 
 }  // namespace Brevant::Scenes::Home

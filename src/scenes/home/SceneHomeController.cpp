@@ -24,6 +24,7 @@
 #include "scenes/home/PageMainSceneHomeController.h"
 #include "scenes/home/PageMainSceneHomeMissionTemplate.h"
 #include "scenes/home/PageMainSceneHomeTemplate.h"
+#include "scenes/home/loginbonus/LoginBonusTemplates.h"
 #include "scenes/home/SceneHomeStartupChain.h"
 #include "scenes/home/shared/MenuController.h"
 #include "scenes/pregame/ScenePreGameArgs.h"
@@ -117,6 +118,10 @@ void SceneHomeController::Build() {
     popups->DirectoryName = HomePopupTemplates::Directory;
     popups->Assets = HomePopupTemplates::Set();
     popups->Assets.push_back(PageMainSceneHomeTemplate::MiniEventButton());
+    auto* loginBonus = Engine::SceneObject::Create("LoginBonusAssets", root->GetTransform())
+                           ->AddComponent<Core::PellamMC::MCSceneAssets>();
+    loginBonus->DirectoryName = LoginBonusTemplates::Directory;
+    loginBonus->Assets = LoginBonusTemplates::Set();
     auto* controller = root->AddComponent<SceneHomeController>();
     part("Background", root, {0.0f, 0.0f}, ReferenceSize)->AddComponent<Engine::ImageWidget>()->SetColor(
         BackgroundColor);

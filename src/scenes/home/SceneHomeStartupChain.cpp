@@ -173,7 +173,7 @@ void SceneHomeStartupChain::showLoginBonus() {
         checkScoreAttackPeriod();
         return;
     }
-    LoginBonusController::Create().Run([self = shared_from_this()](int presentCount) {
+    LoginBonusController::Create()->Run([self = shared_from_this()](int presentCount) {
         if (!self->scene) {
             return;
         }

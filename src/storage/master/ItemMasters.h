@@ -115,6 +115,10 @@ struct LoginBonusMst : PrimaryRecord<LoginBonusMst, std::int32_t> {
     Solvane::DateTime startTime;
     Solvane::DateTime endTime;
 
+    // displayType: a birthday campaign's sheet says so and shows no day blocks.
+    static constexpr std::int32_t DisplayTypeNormal = 0;
+    static constexpr std::int32_t DisplayTypeBirthday = 1;
+
     // The share button shows only for a positive flag.
     bool IsShare() const { return isShare > 0; }
 

@@ -6,9 +6,12 @@
 #include <thread>
 
 #include "devtools/HeadlessBackKey.h"
+#include "engine/scene/Template.h"
 #include "foundation/text/LocalizeUtil.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "scenes/home/HomeSceneFixture.h"
+#include "scenes/home/loginbonus/ScrollableLoginBonusController.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/popup/UIPopupController.h"
 
@@ -93,6 +96,24 @@ TEST_F(HeadlessBackKeyTest, APopupOverHomeIsLeftToThePlayersTaps) {
     ASSERT_TRUE(until([] { return !popupShown(); }));
     ASSERT_TRUE(stepUntil([] { return !DialogTexts().empty(); }));
     EXPECT_THAT(DialogTexts(), ElementsAre(LocalizeUtil::GetString(SceneHomeController::BackToTitleKey)));
+}
+
+// The sheet stands over Home outside the popup frames; holding the taps under it would keep its close from
+// the player, and Home's chain would never end.
+TEST_F(HeadlessBackKeyTest, ALoginBonusSheetOverHomeIsLeftToThePlayersTaps) {
+    SceneHomeController* home = visitedHome();
+    ASSERT_TRUE(home && until([home] { return home->IsChainEnded(); }));
+    const auto prefab = Brevant::Core::PellamMC::MCSceneAssets::Load<Engine::Template>(
+        Brevant::Scenes::Home::ScrollableLoginBonusController::PrefabPath);
+    ASSERT_TRUE(prefab);
+    Engine::SceneObject* sheet = prefab->Instantiate();
+    for (int frame = 0; frame < 90; ++frame) {
+        stepOnce();
+        EXPECT_FALSE(acted);
+    }
+    EXPECT_EQ(log.Count(kPress), 0u);
+    Engine::Destroy(sheet);
+    ASSERT_TRUE(stepUntil([] { return !DialogTexts().empty(); }));
 }
 
 }  // namespace HomeTests

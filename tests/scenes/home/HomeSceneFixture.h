@@ -55,6 +55,7 @@ protected:
         }
         announced(all);
         visit();
+        loginBonus(Json::array());
         Brevant::App::ClientData::PlayerRequests::Current().openTutorialHelp =
             [this](bool, std::vector<Brevant::Common::PopUp::HelpPageData> pages, std::function<void()> onQuit) {
                 tutorialDialogs.push_back({texts(pages), std::move(onQuit)});
@@ -72,6 +73,11 @@ protected:
         script("/api/home/get_basic_data_everytime", {{"payload", visitAnswer(changes)}, {"delay", delaySeconds}});
     }
     static Json visitAnswer(const Json& changes = Json::object()) { return NothingDueVisit(changes); }
+    // The login bonus's answer: these records, and the presents waiting after them.
+    static void loginBonus(const Json& records, std::int32_t presents = 0) {
+        script("/api/login_bonus/get_login_bonus",
+               {{"payload", {{"getLoginBonus", {{"loginBonusData", records}, {"presentData", {{"presentDataCount", presents}}}}}}}});
+    }
 
     struct Period {
         std::int32_t id;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ protected:
         Engine::Loop::StepFrames(1, 1.0f / 60.0f);
         Engine::Input::InjectKeyUp(Engine::Key::Escape);
         Engine::Loop::StepFrames(2, 1.0f / 60.0f);
+    }
+    static std::size_t requestsTo(const std::string& path) {
+        const Json received = server().Command({{"cmd", "api_requests"}});
+        return static_cast<std::size_t>(std::count_if(received["requests"].begin(), received["requests"].end(),
+                                                      [&path](const Json& r) { return r["path"] == path; }));
     }
     static std::vector<std::string> contentReports() {
         std::vector<std::string> types;
@@ -117,7 +123,8 @@ TEST_F(SceneHomeChainTest, FixtureBShowsItsPopupsInTheChainsOrderAndReportsTheSc
         return titles != nullptr;
     }));
     EXPECT_THAT(shown(), ElementsAre("the helper's thanks: 3 times, 1,500 gold", "the jewel pass's bonus: 50 of jewels",
-                                     "the login bonus's sheet", "the ranking of event 4: rank 12"));
+                                     "the ranking of event 4: rank 12"));
+    EXPECT_EQ(requestsTo("/api/login_bonus/get_login_bonus"), 1u) << "the login bonus between the pass and the ranking";
     ASSERT_EQ(titles->Shown().size(), 1u);
     EXPECT_EQ(titles->Shown().front().titleMstId, 3);
     EXPECT_TRUE(tutorialDialogs.empty()) << "the unlock waits for the titles";
@@ -144,7 +151,7 @@ TEST_F(SceneHomeChainTest, APeriodChangedSinceTheLoginEndsTheVisitAtTheTitleAfte
     ASSERT_NE(home, nullptr);
     ASSERT_TRUE(until([] { return !DialogTexts().empty(); }));
     EXPECT_THAT(DialogTexts(), ElementsAre(LocalizeUtil::GetString("PreGame_0030")));
-    EXPECT_THAT(shown(), ElementsAre("the login bonus's sheet"));
+    EXPECT_EQ(requestsTo("/api/login_bonus/get_login_bonus"), 1u);
     EXPECT_TRUE(home->IsEnableBackToTitle());
     Dialogs().back()->BottomClose().Press();
     EXPECT_TRUE(arrivedAt("Title"));

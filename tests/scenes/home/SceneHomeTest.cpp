@@ -79,7 +79,9 @@ TEST_F(SceneHomeTest, AStartStageOpensItsPreGameOnceAfterTheVisitsPopupsAndAnUnk
     const std::vector<std::string> sent = sentPaths();
     const auto visited = std::find(sent.begin(), sent.end(), "/api/home/get_basic_data_everytime");
     EXPECT_LT(visited, std::find(sent.begin(), sent.end(), "/api/mission/prepare_puzzle"));
-    EXPECT_EQ(log.Count("Home shows the login bonus's sheet"), 1u);
+    EXPECT_LT(std::find(sent.begin(), sent.end(), "/api/login_bonus/get_login_bonus"),
+              std::find(sent.begin(), sent.end(), "/api/mission/prepare_puzzle"))
+        << "the login bonus ends before the start stage opens";
 
     SceneHomeController* again = visitedHome();
     ASSERT_NE(again, nullptr);

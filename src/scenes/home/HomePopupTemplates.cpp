@@ -11,6 +11,9 @@
 #include "engine/widgets/ToggleWidget.h"
 #include "foundation/defines/UIDefine.h"
 #include "foundation/text/LocalizeUtil.h"
+#include "scenes/home/popups/daily/UIPopupDailyMissionTemplate.h"
+#include "scenes/home/popups/schedule/UIPopupScheduleAchievementTemplate.h"
+#include "scenes/home/popups/stars/UIPopupStarRewardTemplate.h"
 #include "scenes/pregame/shared/UIPopupScoreRewardTemplate.h"
 #include "ui/common/LabelledButton.h"
 #include "ui/common/PopupTemplateParts.h"
@@ -95,8 +98,14 @@ void openNotice(Engine::SceneObject& root) {
 }  // namespace
 
 std::vector<std::shared_ptr<Engine::Asset>> HomePopupTemplates::Set() {
-    return {std::make_shared<Engine::Template>("UIPopUpRewardResult", rewardResult),
-            std::make_shared<Engine::Template>("PopUpEventInformation", openNotice)};
+    std::vector<std::shared_ptr<Engine::Asset>> set{
+        std::make_shared<Engine::Template>("UIPopUpRewardResult", rewardResult),
+        std::make_shared<Engine::Template>("PopUpEventInformation", openNotice),
+        UIPopupStarRewardTemplate::Make(), UIPopupScheduleAchievementTemplate::Make()};
+    for (auto& popup : UIPopupDailyMissionTemplate::Set()) {
+        set.push_back(std::move(popup));
+    }
+    return set;
 }
 
 }  // namespace Brevant::Scenes::Home

@@ -2,7 +2,8 @@
 master tables run asks for a total of one play value over the day's plays (its type names the value, in
 the order of the sample game's daily targets); every play of any mode counts toward them, up to their
 target. A mission reached gives its reward once the player collects it, into the present box, doubled
-(or as the campaign says) while a campaign of its reward row runs.
+(or as the campaigns say, each running one on its reward row multiplying it in turn).
+A stored record whose mission no running master row names any more is left out, logged.
 
 Paths:
   /api/daily_mission/get_user_daily_mission_data_list
@@ -15,6 +16,7 @@ Paths:
 
 The first and the per-visit basic data list the same records (homedata.py)."""
 
+import logging
 import time
 
 import present_box
@@ -24,6 +26,7 @@ from rules import master_rows
 from rules.mission_goal import MissionGoal
 
 DAY_SECONDS = 86400
+LOG = logging.getLogger(__name__)
 
 
 class DailyMissions:
@@ -47,11 +50,17 @@ class DailyMissions:
             db.execute("INSERT OR IGNORE INTO daily_mission (user_id, day, mission_id, progress, received) "
                        "VALUES (?, ?, ?, 0, 0)", (user_id, day, row["dailyMissionMstId"]))
         targets = {row["dailyMissionMstId"]: row["targetNum"] for row in self._running(now)}
-        return [{"userDailyMissionDataId": daily_id, "dailyMissionMstId": mission, "receivedFlag": received,
-                 "progress": done, "isEnabled": int(done >= targets[mission])}
-                for daily_id, mission, done, received in db.execute(
-                    "SELECT daily_id, mission_id, progress, received FROM daily_mission WHERE user_id = ? AND "
-                    "day = ? ORDER BY mission_id", (user_id, day)) if mission in targets]
+        records = []
+        for daily_id, mission, done, received in db.execute(
+                "SELECT daily_id, mission_id, progress, received FROM daily_mission WHERE user_id = ? AND "
+                "day = ? ORDER BY mission_id", (user_id, day)):
+            if mission not in targets:
+                # The master tables changed under the stored day: a mission no running row names is left out.
+                LOG.info("daily mission %d of user %d names no running master row; left out", mission, user_id)
+                continue
+            records.append({"userDailyMissionDataId": daily_id, "dailyMissionMstId": mission,
+                            "receivedFlag": received, "progress": done, "isEnabled": int(done >= targets[mission])})
+        return records
 
     def count_play(self, db, user_id, request):
         """The play's values added to today's missions, each up to its target. Answers the end answer's
@@ -76,9 +85,11 @@ class DailyMissions:
         for row in self._master.rows("DailyMissionRewardMst"):
             if row["rewardId"] != reward_id:
                 continue
-            rate = next((c["value"] for c in self._master.rows("DailyMissionCampaignMst")
-                         if c["dailyMissionRewardMstId"] == row["dailyMissionRewardMstId"]
-                         and c["startTime"] <= now <= c["endTime"]), 1)
+            rate = 1
+            for campaign in self._master.rows("DailyMissionCampaignMst"):
+                if (campaign["dailyMissionRewardMstId"] == row["dailyMissionRewardMstId"]
+                        and campaign["startTime"] <= now <= campaign["endTime"]):
+                    rate *= campaign["value"]
             lines.append({"itemMstId": row["itemMstId"], "memberMstId": 0, "cardMstId": 0,
                           "num": row["rewardNum"] * rate})
         return lines

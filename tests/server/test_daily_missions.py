@@ -15,6 +15,19 @@ from test_play_rules import GOLD_ITEM, PlayRulesFixture
 SCORE, GOLD, COMBO = 1, 2, 3  # the sample's daily missions, by the value they ask for
 
 
+class _Rows:
+    """The sample master with some tables' rows in place of its own."""
+
+    def __init__(self, master, rows):
+        self._master = master
+        self._rows = rows
+        self.daily_kinds = master.daily_kinds
+        self.categories = master.categories
+
+    def rows(self, table):
+        return self._rows.get(table) or self._master.rows(table)
+
+
 class DailyMissionsTest(PlayRulesFixture):
     def setUp(self):
         super().setUp()
@@ -61,6 +74,20 @@ class DailyMissionsTest(PlayRulesFixture):
         self.assertEqual(self.state(), before)
         with self.store.transaction(100001) as db:
             self.assertEqual(present_box.waiting_count(db, 100001, self.now), 0)
+
+    def test_running_campaigns_of_a_line_multiply_and_a_mission_no_master_row_names_is_left_out(self):
+        master = master_rows.sample()
+        rows = {table: list(master.rows(table)) for table in ("DailyMissionMst", "DailyMissionCampaignMst")}
+        rows["DailyMissionCampaignMst"].append(dict(rows["DailyMissionCampaignMst"][0], dailyMissionCampaignMstId=99,
+                                                    value=5))
+        self.daily._master = _Rows(master, rows)
+        self.play("mission", score=60000)
+        self.assertEqual(self.payload(self.collect(self.today()[SCORE]))["receiveRewardData"]["isReceive"], True)
+        self.assertEqual(self.received(), [(GOLD_ITEM, 10000)], "1,000 gold, doubled and then five times")
+        rows["DailyMissionMst"] = [row for row in rows["DailyMissionMst"] if row["dailyMissionMstId"] != COMBO]
+        with self.assertLogs(daily_missions.LOG, "INFO") as logged:
+            self.assertEqual(sorted(self.today()), [SCORE, GOLD])
+        self.assertIn("names no running master row", logged.output[0])
 
     def test_every_modes_end_answer_tells_the_days_missions_after_the_play(self):
         """Mission and tower answers carry them in their mission package, score attack and macaron ones as

@@ -117,10 +117,12 @@ def daily_rewards(game, clock):
 
 
 def daily_campaigns(game, clock):
-    c = game["dailyMissions"]["campaign"]
-    start, end = clock.window(c)
-    return [{"dailyMissionCampaignMstId": 1, "dailyMissionRewardMstId": 1, "value": c["value"], "startTime": start,
-             "endTime": end}]
+    rows = []
+    for c in game["dailyMissions"]["campaigns"]:
+        start, end = clock.window(c)
+        rows.append({"dailyMissionCampaignMstId": len(rows) + 1, "dailyMissionRewardMstId": c["line"],
+                     "value": c["value"], "startTime": start, "endTime": end})
+    return rows
 
 
 ROWS = {

@@ -12,6 +12,9 @@
 #include "foundation/defines/UIDefine.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "scenes/home/loginbonus/LoginBonusTemplates.h"
+#include "scenes/home/popups/daily/UIPopupDailyMissionTemplate.h"
+#include "scenes/home/popups/schedule/UIPopupScheduleAchievementTemplate.h"
+#include "scenes/home/popups/stars/UIPopupStarRewardTemplate.h"
 #include "scenes/pregame/shared/UIPopupScoreRewardTemplate.h"
 #include "ui/common/LabelledButton.h"
 #include "ui/common/PopupTemplateParts.h"
@@ -96,8 +99,15 @@ void openNotice(Engine::SceneObject& root) {
 }  // namespace
 
 std::vector<std::shared_ptr<Engine::Asset>> HomePopupTemplates::Set() {
-    return {std::make_shared<Engine::Template>("UIPopUpRewardResult", rewardResult),
-            std::make_shared<Engine::Template>("PopUpEventInformation", openNotice), LoginBonusTemplates::Sheet()};
+    std::vector<std::shared_ptr<Engine::Asset>> set{
+        std::make_shared<Engine::Template>("UIPopUpRewardResult", rewardResult),
+        std::make_shared<Engine::Template>("PopUpEventInformation", openNotice),
+        UIPopupStarRewardTemplate::Make(), UIPopupScheduleAchievementTemplate::Make(),
+        LoginBonusTemplates::Sheet()};
+    for (auto& popup : UIPopupDailyMissionTemplate::Set()) {
+        set.push_back(std::move(popup));
+    }
+    return set;
 }
 
 }  // namespace Brevant::Scenes::Home

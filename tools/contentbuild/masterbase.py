@@ -17,6 +17,11 @@ class MasterError(Exception):
     """A source that breaks the data's rules; the message names table, row and column."""
 
 
+def _midnight(text):
+    """The UTC midnight of an ISO date, as the wire's seconds."""
+    return calendar.timegm(datetime.date.fromisoformat(text).timetuple()[:3] + (0, 0, 0))
+
+
 class Clock:
     """Days from the reference date's UTC midnight, as the wire's seconds or as a stage's text time."""
 
@@ -34,7 +39,12 @@ class Clock:
         return datetime.datetime.fromtimestamp(self.midnight, datetime.timezone.utc).weekday()
 
     def window(self, source, start="fromDay", end="toDay"):
-        """The source's window; a start it leaves out is 1970, an end it leaves out is OPEN_END."""
+        """The source's window; a start it leaves out is 1970, an end it leaves out is OPEN_END. A window
+        whose dates a screen shows names them instead ("fromDate", "toDate", UTC midnights), so that the
+        screen's picture is the same whatever day the content is built."""
+        if "fromDate" in source or "toDate" in source:
+            return (_midnight(source["fromDate"]) if "fromDate" in source else 0,
+                    _midnight(source["toDate"]) if "toDate" in source else OPEN_END)
         return (self.day(source[start]) if start in source else 0,
                 self.day(source[end]) if end in source else OPEN_END)
 

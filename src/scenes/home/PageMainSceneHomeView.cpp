@@ -138,6 +138,7 @@ void PageMainSceneHomeView::setScoreLock() {
 
 void PageMainSceneHomeView::SetUIPresent(std::int32_t count) {
     presentCount = count;
+    classDataUI.PresentNum = count;
     showIf(objPresentBadge, count >= 1);
     if (count >= 1) {
         writeIf(textPresentBadge, badgeText(count));
@@ -147,6 +148,7 @@ void PageMainSceneHomeView::SetUIPresent(std::int32_t count) {
 void PageMainSceneHomeView::SetUIPresentAddCount(std::int32_t addCount) {
     showIf(objPresentBadge, true);
     presentCount += addCount;
+    classDataUI.PresentNum = presentCount;
     writeIf(textPresentBadge, badgeText(presentCount));
 }
 
@@ -162,6 +164,8 @@ void PageMainSceneHomeView::SetUIExpBoost(float boost) {
 }
 
 void PageMainSceneHomeView::SetActiveDailyAttntion(bool isActive) {
+    // The page's record says what it shows, whoever changed it since the visit.
+    classDataUI.IsDailyMissionAttention = isActive;
     if (imageDailyAttension) {
         imageDailyAttension->SetEnabled(isActive);
     }

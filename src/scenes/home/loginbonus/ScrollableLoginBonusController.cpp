@@ -11,9 +11,8 @@
 #include "foundation/log/Debug.h"
 #include "foundation/text/CompositeFormat.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "scenes/social/managers/SNSLinkManager.h"
 #include "storage/master/MasterDBManager.h"
-#include "ui/picture/Screenshot.h"
+#include "ui/picture/ScreenShare.h"
 #include "ui/widgets/UIButton.h"
 
 namespace Brevant::Scenes::Home {
@@ -102,29 +101,12 @@ void ScrollableLoginBonusController::OnSkipButtonclicked() {
 }
 
 void ScrollableLoginBonusController::OnTweetButtonClicked() {
-    using UI::Screenshot;
-    Screenshot::Load(Screenshot::RectFullScreen,
-                     [self = Engine::Ref<ScrollableLoginBonusController>(this)](
-                         const std::shared_ptr<Engine::Texture>& picture, const std::string& path) {
-                         if (!picture) {
-                             Debug::LogWarning("SS読み込みに失敗しました");
-                             return;
-                         }
-                         if (self) {
-                             self->share(path);
-                         }
-                     });
-}
-
-void ScrollableLoginBonusController::share(const std::string& picturePath) {
-    Social::SNSLinkManager::ShareSheet().Post(
-        shareMessage, std::nullopt, picturePath,
-        [self = Engine::Ref<ScrollableLoginBonusController>(this)](Social::ShareTarget, bool success) {
-            if (self && success && !self->isShared) {
-                self->isShared = true;
-                Adjust::AdjustController::OnPostedGame();
-            }
-        });
+    UI::ScreenShare::Post(shareMessage, [self = Engine::Ref<ScrollableLoginBonusController>(this)](bool success) {
+        if (self && success && !self->isShared) {
+            self->isShared = true;
+            Adjust::AdjustController::OnPostedGame();
+        }
+    });
 }
 
 }  // namespace Brevant::Scenes::Home

@@ -60,7 +60,6 @@ public:
 
 private:
     static Engine::Routine run(Engine::Ref<ScrollableLoginBonusController> self, Record record);
-    void share(const std::string& picturePath);
 
     bool isClosing = false;
 };

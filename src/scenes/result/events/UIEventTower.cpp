@@ -15,10 +15,9 @@
 #include "scenes/result/events/EventEffectLookup.h"
 #include "scenes/result/events/EventResultText.h"
 #include "scenes/result/events/PanelMotion.h"
-#include "scenes/social/managers/SNSLinkManager.h"
 #include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
-#include "ui/picture/Screenshot.h"
+#include "ui/picture/ScreenShare.h"
 
 namespace Brevant::Scenes::GameResult {
 
@@ -241,21 +240,12 @@ void UIEventTower::OnClickShareTwitter() {
         return;
     }
     const std::string text = Localizer::LocalizeUtil::GetString(ShareText, classData->EventTitle, classData->Goal());
-    UI::Screenshot::Load(UI::Screenshot::RectFullScreen,
-                             [self = Engine::Ref<UIEventTower>(this), text](std::shared_ptr<Engine::Texture> picture,
-                                                                           const std::string& path) {
-                                 if (!picture) {
-                                     Debug::LogWarning("SS読み込みに失敗しました");
-                                     return;
-                                 }
-                                 Social::SNSLinkManager::ShareSheet().Post(
-                                     text, std::nullopt, path, [self](Social::ShareTarget, bool success) {
-                                         if (success && self && !self->isShared) {
-                                             self->isShared = true;
-                                             Adjust::AdjustController::OnPostedGame();
-                                         }
-                                     });
-                             });
+    UI::ScreenShare::Post(text, [self = Engine::Ref<UIEventTower>(this)](bool success) {
+        if (success && self && !self->isShared) {
+            self->isShared = true;
+            Adjust::AdjustController::OnPostedGame();
+        }
+    });
 }
 
 }  // namespace Brevant::Scenes::GameResult

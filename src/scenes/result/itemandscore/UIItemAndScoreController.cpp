@@ -12,8 +12,7 @@
 #include "framework/base/UtilityDebug.h"
 #include "framework/input/TouchManager.h"
 #include "player/DataManager.h"
-#include "scenes/social/managers/SNSLinkManager.h"
-#include "ui/picture/Screenshot.h"
+#include "ui/picture/ScreenShare.h"
 
 namespace Brevant::Scenes::GameResult::ItemAndScore {
 namespace {
@@ -120,29 +119,12 @@ void UIItemAndScoreController::OnClickClose() {
 }
 
 void UIItemAndScoreController::OnClickShareTwitter() {
-    using UI::Screenshot;
-    Screenshot::Load(Screenshot::RectFullScreen,
-                     [self = Engine::Ref<UIItemAndScoreController>(this)](
-                         const std::shared_ptr<Engine::Texture>& picture, const std::string& path) {
-                         if (!picture) {
-                             Debug::LogWarning("SS読み込みに失敗しました");
-                             return;
-                         }
-                         if (self) {
-                             self->share(path);
-                         }
-                     });
-}
-
-void UIItemAndScoreController::share(const std::string& picturePath) {
-    Social::SNSLinkManager::ShareSheet().Post(
-        getTweetText(), std::nullopt, picturePath,
-        [self = Engine::Ref<UIItemAndScoreController>(this)](Social::ShareTarget, bool success) {
-            if (self && success && !self->isShared) {
-                self->isShared = true;
-                Adjust::AdjustController::OnPostedGame();
-            }
-        });
+    UI::ScreenShare::Post(getTweetText(), [self = Engine::Ref<UIItemAndScoreController>(this)](bool success) {
+        if (self && success && !self->isShared) {
+            self->isShared = true;
+            Adjust::AdjustController::OnPostedGame();
+        }
+    });
 }
 
 void UIItemAndScoreController::OnClickShareFacebook() {

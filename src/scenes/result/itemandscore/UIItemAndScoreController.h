@@ -53,7 +53,6 @@ public:
 
 private:
     void onScoreShown();
-    void share(const std::string& picturePath);
     static Engine::Routine goldStep(Engine::Ref<UIItemAndScoreController> self);
     static Engine::Routine skipWatcher(Engine::Ref<UIItemAndScoreController> self);
 

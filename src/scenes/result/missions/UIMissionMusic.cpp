@@ -11,11 +11,10 @@
 #include "player/missions/MusicMission.h"
 #include "scenes/result/missions/ShareText.h"
 #include "scenes/result/missions/UIMissionMusicBonusMemeberPrefab.h"
-#include "scenes/social/managers/SNSLinkManager.h"
 #include "storage/master/MissionMasterTables.h"
 #include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
-#include "ui/picture/Screenshot.h"
+#include "ui/picture/ScreenShare.h"
 
 namespace Brevant::UI::GameResult {
 namespace {
@@ -210,21 +209,11 @@ void UIMissionMusic::OnClickShareTwitter() {
     if (!mission) {
         return;
     }
-    using UI::Screenshot;
-    Screenshot::Load(Screenshot::RectFullScreen,
-                     [self = Engine::Ref<UIMissionMusic>(this), text = getShareText()](
-                         const std::shared_ptr<Engine::Texture>& picture, const std::string& path) {
-                         if (!picture) {
-                             Debug::LogWarning("SS読み込みに失敗しました");
-                             return;
-                         }
-                         Scenes::Social::SNSLinkManager::ShareSheet().Post(
-                             text, std::nullopt, path, [self](Scenes::Social::ShareTarget, bool success) {
-                                 if (self) {
-                                     self->onPosted(success);
-                                 }
-                             });
-                     });
+    UI::ScreenShare::Post(getShareText(), [self = Engine::Ref<UIMissionMusic>(this)](bool success) {
+        if (self) {
+            self->onPosted(success);
+        }
+    });
 }
 
 void UIMissionMusic::setReceivableReward() {

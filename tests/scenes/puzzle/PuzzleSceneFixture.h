@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/device/ApplicationFolders.h"
@@ -147,7 +149,15 @@ protected:
         using Brevant::Core::Manager::LocalDBManager;
         LocalDBManager::LocalInsertData(rows, LocalDBManager::InsertType::Default, nullptr);
         table.Expand(nullptr);
-        ASSERT_TRUE(stepUntil([&] { return table.GetCount() == static_cast<int>(rows.size()); }, 600));
+        // The rows are written on the database's thread, which a loaded machine (a sanitizer build among
+        // many tests) can hold past 600 quick frames: the wait is also bounded by the clock.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto filled = [&] { return table.GetCount() == static_cast<int>(rows.size()); };
+        for (int frame = 0; !filled() && (frame < 600 || std::chrono::steady_clock::now() < deadline); ++frame) {
+            step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_TRUE(filled());
     }
 
     static ScenePuzzle* scene() { return Engine::SceneObject::FindComponentOfType<ScenePuzzle>(); }

@@ -34,6 +34,9 @@ CHANCE_TIME = "/api/event/set_chance_time"
 # The sample game's macaron event, and the user id of the first account the local server makes.
 MACARON_EVENT = 101
 FIRST_USER_ID = 100001
+# The sample game's tower event, and its score-attack week's tiers of total score, lowest first.
+TOWER_EVENT = 102
+WEEKLY_TIERS = (100000, 1000000)
 # Each mode's way into its pre-game from the command line, the stage it plays, what its end request names
 # besides the score, the result pages it shows in order (an event's own first), the popups of the server's
 # rewards that the first play of a fresh account opens on its pages, what a page told of its views in turn
@@ -478,6 +481,33 @@ class FrontDoorTest(unittest.TestCase):
         told = self.after(lines, "The headless player saw on the macaron page: ")
         self.assertTrue(told and told[-1].endswith(", chance time ×2"), log)
 
+    def popup_rows(self, lines, page, popup):
+        """The rows of the reward popup the page held out last, as the stand-in player read them."""
+        log = "\n".join(lines)
+        self.assertFalse(self.after(lines, "The headless player is stuck"), log)
+        self.assertIn("back in the pre-game after play 1", log)
+        told = [words for words in self.after(lines, "The headless player saw on the %s page: " % page)
+                if words.startswith("the %s popup: " % popup)]
+        self.assertTrue(told, "no %s popup on the %s page\n%s" % (popup, page, log))
+        return told[-1].split(" popup: ", 1)[1].split("; ")
+
+    def test_a_score_attack_week_one_point_from_its_last_tier_passes_that_tier_alone_in_its_popup(self):
+        """An account whose week's total stands one point short of the week's last tier, past the first: its
+        play passes the last tier only, and the missions page's popup holds out that tier's reward alone."""
+        self.server.command(cmd="player_sample_weekly", userId=FIRST_USER_ID, total=WEEKLY_TIERS[-1] - 1)
+        rows = self.popup_rows(self.play_once("score_attack", *self.fixed_frames()), "missions", "score reward")
+        self.assertEqual(len(rows), 1, rows)
+        self.assertTrue(rows[0].startswith("{:,} ".format(WEEKLY_TIERS[-1])), rows)
+
+    def test_a_tower_mission_one_step_from_its_last_reward_climbs_that_step_alone_in_its_popup(self):
+        """An account whose first tower mission has its first step cleared: the play climbs the second step
+        only, and the tower page's popup holds out that step's reward alone."""
+        self.server.command(cmd="player_sample_tower", userId=FIRST_USER_ID, eventId=TOWER_EVENT, missionId=1,
+                            progress=0, step=1)
+        rows = self.popup_rows(self.play_once("tower", *self.fixed_frames()), "tower", "step reward")
+        self.assertEqual(len(rows), 1, rows)
+        self.assertTrue(rows[0].startswith("目標2 "), "the second step's row: %s" % rows)
+
     # A fresh device and server, as a player replaying a play elsewhere would have.
     def test_a_damaged_player_file_is_set_aside_and_the_next_start_reaches_home(self):
         """A disk fault in a record store file of the team answer of the loading screen: the next start sets
@@ -670,6 +700,8 @@ SECONDS_EACH = {
     "test_a_damaged_player_file_is_set_aside_and_the_next_start_reaches_home": 52,
     "test_with_no_stage_or_mode_the_stand_in_player_plays_from_homes_play_button_and_the_run_ends": 37,
     "test_a_chance_time_started_on_the_macaron_page_doubles_the_macarons_of_the_play_after_it": 35,
+    "test_a_score_attack_week_one_point_from_its_last_tier_passes_that_tier_alone_in_its_popup": 35,
+    "test_a_tower_mission_one_step_from_its_last_reward_climbs_that_step_alone_in_its_popup": 35,
     "test_a_start_stage_is_prepared_and_its_pre_game_started_with_the_lent_member": 32,
     "test_the_loading_screen_downloads_under_the_first_run_movie_and_opens_home": 31,
     "test_a_new_player_plays_the_first_tutorial_by_touch_and_lands_in_home": 30,

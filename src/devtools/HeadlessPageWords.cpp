@@ -129,6 +129,9 @@ std::string levelWords() {
         if (shown(element->nodeLvup)) {
             words += " level up";
         }
+        if (shown(element->objCardScore)) {
+            words += " card " + textOf(element->textCardScore);
+        }
     }
     return words;
 }

@@ -10,7 +10,7 @@ namespace Brevant::Support {
 // that found treasure pieces, the treasure panel's boxes and what they gave), or there the score attack's
 // tiers passed with their rewards while their popup is up, the tower steps' rewards while the tower page's
 // popup is up, the macarons counted and the chance time's multiplier on the macaron page, each member's
-// level before and as shown on the experience page. Empty for the other pages, and while a page has
+// level before and as shown on the experience page with the card bonus its cards give. Empty for the other pages, and while a page has
 // nothing to show yet.
 class HeadlessPageWords {
 public:

@@ -37,6 +37,8 @@ FIRST_USER_ID = 100001
 # The sample game's tower event, and its score-attack week's tiers of total score, lowest first.
 TOWER_EVENT = 102
 WEEKLY_TIERS = (100000, 1000000)
+# The first team of every new account, each member wearing a card (content/player/sample_player.json).
+SAMPLE_TEAM = (20001201, 20001202, 20001203)
 # Each mode's way into its pre-game from the command line, the stage it plays, what its end request names
 # besides the score, the result pages it shows in order (an event's own first), the popups of the server's
 # rewards that the first play of a fresh account opens on its pages, what a page told of its views in turn
@@ -454,6 +456,12 @@ class FrontDoorTest(unittest.TestCase):
         self.assertRegex(first[1], r"^\S+ \S*\d+$", "the reward item and its count\n" + log)
         self.assertTrue(any(after > before for before, after, _ in levels[0].values()), log)
         self.assertTrue(any(up for _, _, up in levels[0].values()), "a level-up mark\n" + log)
+        # Each member of the team wears a card of the sample, whose score it shows as its card bonus; the
+        # reserve members wear none.
+        cards = dict(_card_bonuses(self.after(lines, "saw on the member experience page: ")[0]))
+        self.assertEqual(sorted(cards), sorted(SAMPLE_TEAM), log)
+        for bonus in cards.values():
+            self.assertRegex(bonus, r"^\+[1-9][\d,]*$", log)
         for member, (before, after, _) in levels[1].items():
             self.assertEqual(before, levels[0][member][1], "member %d starts where play 1 left it" % member)
             self.assertGreaterEqual(after, before)
@@ -677,8 +685,16 @@ class RefusedReplayTest(unittest.TestCase):
 def _levels(words):
     """(member id, (level before, level shown, level-up mark)) of each member the experience page told."""
     for told in words.split("; "):
-        member, _, before, _, after, *mark = told.split(" ")[1:]
-        yield int(member), (int(before), int(after), bool(mark))
+        member, _, before, _, after, *rest = told.split(" ")[1:]
+        yield int(member), (int(before), int(after), rest[:2] == ["level", "up"])
+
+
+def _card_bonuses(words):
+    """{member id: the card bonus the experience page shows it, as "+N"} of the members showing one."""
+    for told in words.split("; "):
+        member, *rest = told.split(" ")[1:]
+        if "card" in rest:
+            yield int(member), rest[rest.index("card") + 1]
 
 
 # Each mode is a test of its own, so that the modes can run side by side.

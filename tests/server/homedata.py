@@ -7,16 +7,18 @@ Paths:
   /api/global/get_initial_data                -> the content address of this server (the request's Host),
       no short-lived content tokens, and the account's loading art, shown until its days from the account's
       making have passed
-  /api/home/get_basic_data_first              -> hearts, gold, name, items, the missions played, the
-      missions cleared on each stage, a star for each, the stages played, the presents waiting and
-      today's daily missions (daily_missions.py); no rewards or followers
+  /api/home/get_basic_data_first              -> hearts, gold, name, items, the score-attack week's best
+      score, the missions played, the missions cleared on each stage, a star for each, the stages
+      played, the presents waiting, today's daily missions (daily_missions.py) and the high-score
+      rewards earned since the last first basic data (play_rules.py), listed once; no followers
   /api/home/get_basic_data_everytime          -> hearts, the presents waiting, the running mini events'
       totals, the macaron event's chance time, today's daily missions, the opening notices up now
       (notices.py, whose commands "notices_set" and "notices_clear" this module registers), every sample
       content's home banners (HOME_BANNERS), whether a login bonus moves on today (login_bonus.py), and
       every other part of a home visit with nothing due: no thanks, pass, exchange, ranking or title
   /api/home/get_basic_data_after_puzzle       -> the missions and their clear counts and stars, the
-      player's rank with its way to the next, and the presents waiting
+      player's rank with its way to the next, the score-attack week's best score and the presents
+      waiting
   /api/home/get_basic_data_item               -> gold and items
   /api/card/card_data_list                    -> the owned cards at level 1 with their base card and their
       score at that level (rules/card_score.py)
@@ -106,16 +108,21 @@ class HomeData:
             chance = ChanceTime.of(progress.event_state(db, user_id, self._macaron_event)).record(now)
         return totals, chance
 
+    def _week_best(self, db, user_id):
+        return progress.weekly_best(db, user_id, self._master.week_start(int(self._clock())))
+
     def basic_first(self, container, request):
         user_id = self._api.user(container, request)
         account = self._players.account(user_id)
+        with self._players.transaction(user_id) as db:
+            best, high_score_rewards = self._week_best(db, user_id), progress.take_high_score_unseen(db, user_id)
         return {"getBasicDataFirst": {
             "basicData": {"actionNormal": account["hearts"],
                           "actionNormalToTime": account["heart_seconds"], "gold": account["gold"],
                           "medal": 0, "star": self._stars(user_id), "playerId": user_id,
-                          "userName": account["name"], "weeklyHighScore": 0,
+                          "userName": account["name"], "weeklyHighScore": best,
                           "userItem": self._players.items(user_id)},
-            "presentData": self._presents(user_id), "highScoreReward": [],
+            "presentData": self._presents(user_id), "highScoreReward": high_score_rewards,
             "userMission": self._user_mission(user_id), "hasLoginBonus": 0, "eventId": 0, "popTitles": [],
             "friendFollower": [], "userDailyMission": self._daily_missions(user_id)}}
 
@@ -139,14 +146,13 @@ class HomeData:
 
     def basic_after_puzzle(self, container, request):
         user_id = self._api.user(container, request)
-        scores = self._players.stage_scores(user_id)
         with self._players.transaction(user_id) as db:
-            points = progress.rank_points(db, user_id)
+            points, best = progress.rank_points(db, user_id), self._week_best(db, user_id)
         table = self._master.rank_table()
         return {"getBasicDataAfterPuzzle": {
             "userRank": user_rank.rank(table, points), "userRankRatio": user_rank.ratio(table, points),
             "star": self._stars(user_id),
-            "weeklyHighScore": max((s["highScore"] for s in scores), default=0),
+            "weeklyHighScore": best,
             "userMission": self._user_mission(user_id), "popTitles": [], "presentData": self._presents(user_id)}}
 
     def basic_item(self, container, request):

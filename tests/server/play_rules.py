@@ -9,7 +9,9 @@ themselves are those of rules/; the master rows are those the client downloads (
                  star, and the star rewards of the totals passed; the area is complete once all its
                  missions are clear; a play that makes a secret mission's opening action opens it, and a
                  secret play counts toward its secret mission
-  score attack   the score adds to the week's total; the weekly tiers passed give their rewards
+  score attack   the score adds to the week's total; the weekly tiers passed give their rewards; a score
+                 above the week's best is the new best, and the high-score tiers it passes give theirs,
+                 which the next login's first basic data also lists once (homedata.py)
   mini event     every play's score adds to the total of each mini event running, whose tiers passed pay
   the events     see event_rules.py
 
@@ -195,5 +197,15 @@ class PlayRules:
         after = before + request["score"]
         tiers = thresholds.passed(self._master.weekly_tiers(now), before, after)
         self.send_rewards(db, user_id, [reward for _, reward in tiers], "Weekly total score reward")
+        self._settle_week_best(db, user_id, week, request["score"], now)
         return {"member": self.common(db, user_id, request), "totalScore": after,
                 "scoreReward": [{"totalScore": total, "rewardMstId": reward} for total, reward in tiers]}
+
+    def _settle_week_best(self, db, user_id, week, score, now):
+        best = progress.weekly_best(db, user_id, week)
+        if score <= best:
+            return
+        progress.set_weekly_best(db, user_id, week, score)
+        for target, reward in thresholds.passed(self._master.high_score_tiers(now), best, score):
+            self.send_rewards(db, user_id, [reward], "Weekly high score reward")
+            progress.add_high_score_unseen(db, user_id, target, self._master.reward_lines(reward))

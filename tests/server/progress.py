@@ -1,8 +1,8 @@
 """What the plays earn, kept in the player store (players.py) beside the balances: each mission's progress
 and the secret missions opened, each member's level and experience and its level-cap breaks, the
-score-attack week's total, the tower missions' steps, per event (the mini event's too) the points, the
-plays, the macaron mission under way and the chance times, the player's rank points, the daily missions'
-progress (daily_missions.py), the lender a play borrows from and the lenders whose bonus was paid each day,
+score-attack week's total and best score with the high-score rewards not yet shown, the tower missions'
+steps, per event (the mini event's too) the points, the plays, the macaron mission under way and the
+chance times, the player's rank points, the daily missions' progress (daily_missions.py), the lender a play borrows from and the lenders whose bonus was paid each day,
 the stage treasures found each day, and the present box's presents (present_box.py). Every function works
 inside the transaction its caller holds, so a play's result lands whole or not at all."""
 
@@ -22,6 +22,10 @@ CREATE TABLE IF NOT EXISTS member_growth (user_id INTEGER NOT NULL, member_id IN
                                           PRIMARY KEY (user_id, member_id));
 CREATE TABLE IF NOT EXISTS weekly_score (user_id INTEGER NOT NULL, week INTEGER NOT NULL, total INTEGER NOT NULL,
                                          PRIMARY KEY (user_id, week));
+CREATE TABLE IF NOT EXISTS weekly_best (user_id INTEGER NOT NULL, week INTEGER NOT NULL, best INTEGER NOT NULL,
+                                        PRIMARY KEY (user_id, week));
+CREATE TABLE IF NOT EXISTS high_score_unseen (user_id INTEGER NOT NULL, target_score INTEGER NOT NULL,
+                                              item_mst_id INTEGER NOT NULL, num INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS tower_state (user_id INTEGER NOT NULL, event_id INTEGER NOT NULL,
                                         mission_id INTEGER NOT NULL, progress INTEGER NOT NULL,
                                         step INTEGER NOT NULL, PRIMARY KEY (user_id, event_id, mission_id));
@@ -48,7 +52,7 @@ CREATE TABLE IF NOT EXISTS present (present_id INTEGER PRIMARY KEY AUTOINCREMENT
                                     num INTEGER NOT NULL, comment TEXT NOT NULL, created INTEGER NOT NULL,
                                     limit_time INTEGER NOT NULL, received INTEGER);
 """
-TABLES = ("mission_state", "member_growth", "weekly_score", "tower_state", "event_points", "member_limit_break",
+TABLES = ("mission_state", "member_growth", "weekly_score", "weekly_best", "high_score_unseen", "tower_state", "event_points", "member_limit_break",
           "user_rank", "daily_mission", "play_helper", "helper_reward", "treasure_found", "present")
 
 
@@ -149,6 +153,31 @@ def set_weekly(db, user_id, week, total):
 def add_weekly(db, user_id, week, score):
     db.execute("INSERT INTO weekly_score VALUES (?, ?, ?) ON CONFLICT (user_id, week) DO UPDATE SET "
                "total = total + ?", (user_id, week, score, score))
+
+
+def weekly_best(db, user_id, week):
+    row = db.execute("SELECT best FROM weekly_best WHERE user_id = ? AND week = ?", (user_id, week)).fetchone()
+    return row[0] if row else 0
+
+
+def set_weekly_best(db, user_id, week, best):
+    db.execute("INSERT OR REPLACE INTO weekly_best VALUES (?, ?, ?)", (user_id, week, best))
+
+
+def add_high_score_unseen(db, user_id, target_score, lines):
+    """The item lines of a high-score reward, kept until the next login's first basic data lists them."""
+    db.executemany("INSERT INTO high_score_unseen VALUES (?, ?, ?, ?)",
+                   [(user_id, target_score, line["itemMstId"], line["num"]) for line in lines if line["itemMstId"]])
+
+
+def take_high_score_unseen(db, user_id):
+    """[{"targetScore", "itemMstId", "num"}] of the high-score rewards not yet listed, lowest first, forgotten
+    once taken."""
+    taken = [{"targetScore": score, "itemMstId": item, "num": num} for score, item, num in db.execute(
+        "SELECT target_score, item_mst_id, num FROM high_score_unseen WHERE user_id = ? ORDER BY target_score, rowid",
+        (user_id,))]
+    db.execute("DELETE FROM high_score_unseen WHERE user_id = ?", (user_id,))
+    return taken
 
 
 def tower_missions(db, user_id, event_id):

@@ -12,8 +12,8 @@ the sample first when it has none) and answers {}.
    "count": 9, "chancesUsed": 0, "chanceEnd": 0}
       The event's points and plays (every third play earns a chance time), the macaron mission under way,
       and the chance times started with the end of the last (0 when left out).
-  {"cmd": "player_sample_weekly", "userId": 100001, "total": 99999}
-      The account's score-attack total of this week.
+  {"cmd": "player_sample_weekly", "userId": 100001, "total": 99999, "best": 49999}
+      The account's score-attack total of this week, and its best score of the week when given.
   {"cmd": "player_sample_rank", "userId": 100001, "points": 8999}
       The account's rank points (rules/user_rank.py).
 """
@@ -56,6 +56,8 @@ def register(commands, players, master, clock=time.time):
     def weekly(db, user_id, command):
         week = master.week_start(int(clock()))
         progress.set_weekly(db, user_id, week, int(command["total"]))
+        if "best" in command:
+            progress.set_weekly_best(db, user_id, week, int(command["best"]))
 
     def rank(db, user_id, command):
         progress.set_rank_points(db, user_id, int(command["points"]))

@@ -44,7 +44,7 @@ class HomeDataTest(PlayerDataFixture):
         after = self.call(self.home.basic_after_puzzle)["payload"]["getBasicDataAfterPuzzle"]
         self.assertEqual(after["userMission"]["clearCountList"]["ex"], [{"stageId": 20001001, "clearNum": 1}])
         self.assertEqual(after["userMission"]["openStage"], [{"stageId": 20001001, "stageType": [1]}])
-        self.assertEqual(after["weeklyHighScore"], 3000)
+        self.assertEqual(after["weeklyHighScore"], 0, "a mission's score is none of the score attack's week")
         self.assertEqual(after["star"], 1, "the extra mission the score cleared")
         everytime = self.call(self.home.basic_everytime)["payload"]["getBasicDataEverytime"]
         self.assertEqual(everytime["basicData"]["actionNormal"], 3)

@@ -291,6 +291,35 @@ class ScoreAttackTest(PlayRulesFixture):
         self.assertEqual(self.play("score_attack", score=1)["scoreAttack"]["scoreReward"], [], "paid once")
         self.assertEqual(self.received(), [])
 
+    def test_the_weeks_best_score_pays_its_high_score_tiers_once_and_the_next_login_lists_them_once(self):
+        """The best is the highest single score attack of the week, whatever a mission scores; the 50,000
+        tier's reward is 5,000 gold and 3 hearts."""
+        home = homedata.HomeData(self.api, {"type": 0, "days": 0})
+
+        def week_best():
+            first = self.payload(self.call(home.basic_first))["getBasicDataFirst"]
+            after = self.payload(self.call(home.basic_after_puzzle))["getBasicDataAfterPuzzle"]
+            self.assertEqual(first["basicData"]["weeklyHighScore"], after["weeklyHighScore"])
+            return after["weeklyHighScore"], first["highScoreReward"]
+
+        self.play("mission", score=90000)
+        self.assertEqual(week_best(), (0, []), "a mission's score is none of the week's")
+        self.play("score_attack", score=30000)
+        self.play("score_attack", score=20000)
+        self.assertEqual(week_best(), (30000, []))
+        self.assertEqual(self.received(), [(JEWEL_ITEM, 50)], "the mini event's first tier, none of the best's")
+        self.script("weekly", total=0, best=49999)
+        self.play("score_attack", score=50000)
+        self.assertEqual(sorted(self.received()), [(GOLD_ITEM, 5000), (HEART_ITEM, 3)])
+        self.assertEqual(week_best(), (50000, [{"targetScore": 50000, "itemMstId": GOLD_ITEM, "num": 5000},
+                                               {"targetScore": 50000, "itemMstId": HEART_ITEM, "num": 3}]))
+        self.assertEqual(week_best(), (50000, []), "listed once")
+        self.script("weekly", total=0)  # short of the weekly total's first tier again, the best kept
+        self.play("score_attack", score=60000)
+        self.assertEqual((week_best(), self.received()), ((60000, []), []), "the tier is passed once")
+        self.assertEqual(self.payload(self.call(home.basic_first, session="s2"))["getBasicDataFirst"]
+                         ["highScoreReward"], [], "the other account's own")
+
 
 class TowerTest(PlayRulesFixture):
     def test_each_step_cleared_pays_its_reward_and_the_next_play_climbs_on(self):

@@ -50,6 +50,11 @@ class MasterRows:
         return sorted((row["totalScore"], row["rewardMstId"]) for row in self._rows["WeeklyTotalScoreRewardMst"]
                       if row["startTime"] <= now <= row["endTime"])
 
+    def high_score_tiers(self, now):
+        """(score, reward id) of the score attack's high-score rewards in force at now, lowest first."""
+        return sorted((row["score"], row["rewardId"]) for row in self._rows["HighScoreRewardMst"]
+                      if row["startTime"] <= now <= row["endTime"] and not row["hasStoped"])
+
     def week_start(self, now):
         """The start of the score-attack week holding now, 0 outside every week."""
         return next((row["startTime"] for row in self._rows["ScoreAttackCycleMst"]

@@ -152,7 +152,7 @@ MessageCatalog MessageCatalog::parse(std::shared_ptr<const std::string> file) {
             continue;
         }
         if (!translation.empty()) {
-            catalog.entries_.emplace(key, translation);
+            catalog.entries_.emplace(key, Entry{translation, translation.substr(0, translation.find('\0'))});
         }
     }
     return catalog;
@@ -177,23 +177,23 @@ MessageCatalog MessageCatalog::FromFile(const std::filesystem::path& path) {
     }
 }
 
-std::optional<std::string_view> MessageCatalog::find(std::string_view label) const {
+const MessageCatalog::Entry* MessageCatalog::find(std::string_view label) const {
     auto it = entries_.find(label);
-    return it == entries_.end() ? std::nullopt : std::optional(it->second);
+    return it == entries_.end() ? nullptr : &it->second;
 }
 
 std::string MessageCatalog::GetString(std::string_view label) const {
-    const auto forms = find(label);
-    return std::string(forms ? *formAt(*forms, 0) : label);
+    const Entry* entry = find(label);
+    return std::string(entry ? entry->first : label);
 }
 
 std::string MessageCatalog::pluralForm(std::string_view single, std::string_view plural, int64_t n) const {
-    const auto forms = find(single);
-    if (!forms) {
+    const Entry* entry = find(single);
+    if (!entry) {
         return std::string(n == 1 ? single : plural);
     }
     auto index = static_cast<size_t>(rule_.IndexFor(n));
-    return std::string(formAt(*forms, index).value_or(*formAt(*forms, 0)));
+    return std::string(formAt(entry->forms, index).value_or(entry->first));
 }
 
 }  // namespace Solvane::Localize

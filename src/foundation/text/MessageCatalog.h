@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -50,9 +49,15 @@ public:
     const PluralRule& Rule() const { return rule_; }
 
 private:
+    // A translation: its plural forms separated by NUL bytes (a singular entry has one), and the first
+    // form cut out once, so that the common lookup does not scan the text for its end.
+    struct Entry {
+        std::string_view forms;
+        std::string_view first;
+    };
+
     static MessageCatalog parse(std::shared_ptr<const std::string> bytes);
-    // The translation of label: its plural forms separated by NUL bytes, a singular entry having one.
-    std::optional<std::string_view> find(std::string_view label) const;
+    const Entry* find(std::string_view label) const;
     std::string pluralForm(std::string_view single, std::string_view plural, int64_t n) const;
 
     // A translator's stray brace must not take a screen down: the text then shows as written.
@@ -66,7 +71,7 @@ private:
     }
 
     std::shared_ptr<const std::string> bytes_;  // the file the entries' views point into
-    std::unordered_map<std::string_view, std::string_view> entries_;
+    std::unordered_map<std::string_view, Entry> entries_;
     PluralRule rule_;
 };
 

@@ -87,15 +87,16 @@ front_door() {
     local preset="$1" at_once="$2" left_out="${3:-}"
     ctest --preset "$preset" -j "$at_once" -L '^e2e$' ${left_out:+-LE "^${left_out}\$"}
 }
-dev_tests() {
-    stage dev-unit-test ctest --preset dev -j "$jobs" -LE '^e2e$'
+stage dev-unit-test ctest --preset dev -j "$jobs" -LE '^e2e$'
+dev_front_door() {
     stage dev-front-door front_door dev 4
 }
 
 # Every C++ test again under AddressSanitizer and UBSan; only the local server's own tests stay out. Its
-# build goes beside the dev tests, at the lowest priority: the dev front door mostly waits on its runs'
-# frames and leaves most cores idle, and the tests, with the cores first, run as fast as alone. A
-# compile job yields its core, not its memory, so the build's jobs are held by the memory pool as alone.
+# build goes beside the dev front door, at the lowest priority: the front door mostly waits on its runs'
+# frames and leaves most cores idle, and its runs, with the cores first, keep their pace. Not beside
+# the unit tests: they take every core, and with the build's heaviest batches, which start first, the
+# two would need some 19 GB. The build's jobs are held by its memory pool as alone.
 asan_build() {
     stage asan-configure quiet cmake --preset asan
     build asan-build nice -n 19 cmake --build --preset asan -j "$jobs"
@@ -189,7 +190,7 @@ beside() {
     rm -rf "$kept"
     return "$failed"
 }
-stage dev-test-beside-asan-build beside dev_tests asan_build
+stage dev-front-door-beside-asan-build beside dev_front_door asan_build
 stage asan-unit-test ctest --preset asan -j "$jobs" -LE '^(server|e2e)$'
 stage asan-front-door-beside-fuzz-and-tsan beside sanitized_front_door fuzz_and_tsan
 

@@ -140,19 +140,20 @@ for label in $threaded_labels; do
         tsan_targets+=("${label}_tests")
     fi
 done
-# tsan JOBS: the ThreadSanitizer build and its tests.
+# tsan TEST_JOBS: the ThreadSanitizer build, on every core at the lowest priority, so that it takes the
+# cores that what runs beside it leaves idle and no more, and its tests, TEST_JOBS at once.
 tsan() {
-    local jobs="$1"
+    local test_jobs="$1"
     stage tsan-configure quiet cmake --preset tsan
-    build tsan-build cmake --build --preset tsan -j "$jobs" --target "${tsan_targets[@]}"
+    build tsan-build nice -n 19 cmake --build --preset tsan -j "$jobs" --target "${tsan_targets[@]}"
     stage tsan-test env TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-        ctest --preset tsan -j "$jobs" -L "^(${threaded_labels// /|})\$"
+        ctest --preset tsan -j "$test_jobs" -L "^(${threaded_labels// /|})\$"
 }
 
 # The sanitized front door takes minutes with two runs at once and leaves most cores idle, so the fuzz
 # runs and the TSan stages go beside it on the cores it leaves: each front-door run is held to about two
 # (the application and the local server), and two more stay free, so that its frames are not slowed
-# as under every test at once.
+# as under every test at once; the TSan build yields its cores to the front door's runs instead.
 side_jobs=$((jobs > 8 ? jobs - 6 : 2))
 sanitized_front_door() {
     stage asan-front-door front_door asan 2 tour

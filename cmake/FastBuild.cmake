@@ -41,11 +41,12 @@ endfunction()
 # is killed, not slowed. The figure is what a job takes at the high end of the usual, not the very
 # heaviest: sized for the heaviest (nearly 4 GB), a 15-core machine compiled on 6 and stood two-thirds
 # idle. Each preset sets its compiler's. Measured per job: GCC in the dev build, with the records' light
-# field lists, half under 0.5 GB, nine in ten under 1.4 GB, and only a batch of the service calls (3.4
-# GB) and one of the master tables' tests (3.2 GB) over 2.4 GB; clang with line tables in the sanitizer
-# builds, nine in ten under 1.5 GB and the master tables' tests 4 GB. On a 24 GB machine the dev build's
-# 2,400 MB admit 10 jobs: with every job held at its own peak for its whole run, the dev build's jobs
-# would hold 18 GB at once at 10 jobs (13 GB at 7, where the build's measured peak was 11.2 GB).
+# field lists, half under 0.5 GB, nine in ten under 1.4 GB, and with the service calls in smaller
+# batches only one of the master tables' tests (2.8 GB) over 2.1 GB; clang with line tables in the
+# sanitizer builds, nine in ten under 1.5 GB and the master tables' tests 4 GB. On a 24 GB machine the
+# dev build's 2,150 MB admit 11 jobs: with every job held at its own peak for its whole run, the dev
+# build's jobs would have held 18 GB at once at 10 jobs while a batch of the service calls took 3.4 GB
+# (13 GB at 7, where the build's measured peak was 11.2 GB).
 set(BREVANT_JOB_MEMORY_MB 3584 CACHE STRING "Memory one compile or link job may need, in MB")
 cmake_host_system_information(RESULT _memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
 math(EXPR _memory_jobs "${_memory_mb} / ${BREVANT_JOB_MEMORY_MB}")

@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs every test: the whole suite in the dev build; again with
 # clang under AddressSanitizer and UBSan, in the same build as the libFuzzer target, which then runs;
 # and the layers with threads under ThreadSanitizer. Every stage prints its time, and every build the
-# peak of the memory in use, so that growth shows.
+# peak memory of its compile and link jobs and of the machine, so that growth shows.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -31,21 +31,28 @@ memory_in_use() {
     awk '/^MemTotal:/ {total = $2} /^MemAvailable:/ {free = $2} END {print int((total - free) / 1024)}' /proc/meminfo
 }
 
-# build NAME COMMAND...: a stage that also prints the peak of the machine's memory in use while it ran,
-# above what was in use when it began, so that the build's own need shows.
+# memory_of_build_jobs: the resident memory of the compilers and linkers running, in MB: a build's own
+# need, even while tests run beside it.
+memory_of_build_jobs() {
+    ps -eo comm=,rss= | awk '$1 ~ /^(cc1plus|cc1|clang.*|ld|ld\..*|collect2|as)$/ {sum += $2} END {print int(sum / 1024)}'
+}
+
+# build NAME COMMAND...: a stage that also prints the peak of its compile and link jobs' memory, and the
+# peak of the machine's memory in use while it ran, which counts whatever runs beside it.
 build() {
     local name="$1" peak_file
     peak_file="$(mktemp)"
-    local before
-    before="$(memory_in_use)"
+    echo "0 0" >"$peak_file"
     (
-        peak=0
+        jobs_peak=0
+        machine_peak=0
         while :; do
-            now="$(memory_in_use)"
-            if [ "$now" -gt "$peak" ]; then
-                peak="$now"
-                echo "$peak" >"$peak_file"
-            fi
+            now="$(memory_of_build_jobs)"
+            in_use="$(memory_in_use)"
+            jobs_peak=$((now > jobs_peak ? now : jobs_peak))
+            machine_peak=$((in_use > machine_peak ? in_use : machine_peak))
+            echo "$jobs_peak $machine_peak" >"$peak_file.next"
+            mv "$peak_file.next" "$peak_file"
             sleep 0.5
         done
     ) &
@@ -55,7 +62,10 @@ build() {
     kill "$sampler" 2>/dev/null || true
     wait "$sampler" 2>/dev/null || true
     trap - EXIT
-    times+=("$(printf 'peak memory %s: %d MB' "$name" $(($(cat "$peak_file") - before)))")
+    local peaks
+    read -r -a peaks <"$peak_file"
+    times+=("$(printf 'peak memory %s: %d MB of compile and link jobs, %d MB in use on the machine of %d MB' \
+        "$name" "${peaks[0]}" "${peaks[1]}" "$(awk '/^MemTotal:/ {print int($2 / 1024)}' /proc/meminfo)")")
     rm -f "$peak_file"
     echo "${times[-1]}"
 }
@@ -77,18 +87,21 @@ front_door() {
     local preset="$1" at_once="$2" left_out="${3:-}"
     ctest --preset "$preset" -j "$at_once" -L '^e2e$' ${left_out:+-LE "^${left_out}\$"}
 }
-dev_tests() {
-    ctest --preset dev -j "$jobs" -LE '^e2e$'
-    front_door dev 4
+stage dev-unit-test ctest --preset dev -j "$jobs" -LE '^e2e$'
+dev_front_door() {
+    stage dev-front-door front_door dev 4
 }
-stage dev-test dev_tests
 
-# Every C++ test again under AddressSanitizer and UBSan; only the local server's own tests stay out.
+# Every C++ test again under AddressSanitizer and UBSan; only the local server's own tests stay out. Its
+# build goes beside the dev front door, at the lowest priority: the front door mostly waits on its runs'
+# frames and leaves most cores idle, and its runs, with the cores first, keep their pace. Not beside
+# the unit tests: they take every core, and with the build's heaviest batches, which start first, the
+# two would need some 19 GB. The build's jobs are held by its memory pool as alone.
+asan_build() {
+    stage asan-configure quiet cmake --preset asan
+    build asan-build nice -n 19 cmake --build --preset asan -j "$jobs"
+}
 export ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1"
-stage asan-configure quiet cmake --preset asan
-build asan-build cmake --build --preset asan -j "$jobs"
-stage asan-unit-test ctest --preset asan -j "$jobs" -LE '^(server|e2e)$'
-
 # Every reader of outside input under libFuzzer, each for a fixed number of runs from its seeds; a
 # crash, a leak or a sanitizer report fails the run. The targets were built with the ASan build, and
 # each runs on a core of its own, at most AT_ONCE of them together, its report printed whole when it
@@ -127,19 +140,20 @@ for label in $threaded_labels; do
         tsan_targets+=("${label}_tests")
     fi
 done
-# tsan JOBS: the ThreadSanitizer build and its tests.
+# tsan TEST_JOBS: the ThreadSanitizer build, on every core at the lowest priority, so that it takes the
+# cores that what runs beside it leaves idle and no more, and its tests, TEST_JOBS at once.
 tsan() {
-    local jobs="$1"
+    local test_jobs="$1"
     stage tsan-configure quiet cmake --preset tsan
-    build tsan-build cmake --build --preset tsan -j "$jobs" --target "${tsan_targets[@]}"
+    build tsan-build nice -n 19 cmake --build --preset tsan -j "$jobs" --target "${tsan_targets[@]}"
     stage tsan-test env TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-        ctest --preset tsan -j "$jobs" -L "^(${threaded_labels// /|})\$"
+        ctest --preset tsan -j "$test_jobs" -L "^(${threaded_labels// /|})\$"
 }
 
 # The sanitized front door takes minutes with two runs at once and leaves most cores idle, so the fuzz
 # runs and the TSan stages go beside it on the cores it leaves: each front-door run is held to about two
 # (the application and the local server), and two more stay free, so that its frames are not slowed
-# as under every test at once.
+# as under every test at once; the TSan build yields its cores to the front door's runs instead.
 side_jobs=$((jobs > 8 ? jobs - 6 : 2))
 sanitized_front_door() {
     stage asan-front-door front_door asan 2 tour
@@ -177,6 +191,8 @@ beside() {
     rm -rf "$kept"
     return "$failed"
 }
+stage dev-front-door-beside-asan-build beside dev_front_door asan_build
+stage asan-unit-test ctest --preset asan -j "$jobs" -LE '^(server|e2e)$'
 stage asan-front-door-beside-fuzz-and-tsan beside sanitized_front_door fuzz_and_tsan
 
 tenths=$(((${EPOCHREALTIME/./} - run_start) / 100000))

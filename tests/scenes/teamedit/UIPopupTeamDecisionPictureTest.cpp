@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "assets/loaders/catalog/PuzzleCharactorFaceTextures.h"
+#include "engine/render/Texture.h"
 #include "scenes/pregame/PreGamePictureWindow.h"
 #include "scenes/teamedit/TeamDecisionFixture.h"
 #include "support/TestCatalogs.h"
@@ -31,6 +36,22 @@ protected:
     void beforePreGame() override {
         catalogs.emplace(BREVANT_TEST_LOCALES_DIR);
         window.Open();
+        faceColours();
+    }
+
+    // The made-up faces take a colour of their member, so that the picture tells the three places apart.
+    static void faceColours() {
+        using Faces = PreGameTests::AnsweringLoader<Brevant::Core::Manager::PuzzleCharactorFaceTextures>;
+        for (Faces* faces : Engine::SceneObject::FindComponentsOfType<Faces>()) {
+            faces->make = [](const std::string& name) {
+                const std::size_t h = std::hash<std::string>{}(name);
+                const Engine::Color32 colour{static_cast<std::uint8_t>(80 + h % 160),
+                                             static_cast<std::uint8_t>(80 + (h / 160) % 160),
+                                             static_cast<std::uint8_t>(80 + (h / 25600) % 160), 255};
+                auto texture = std::make_shared<Engine::Texture>(4, 4, colour);
+                return Faces::Asset{std::make_shared<Engine::Sprite>(texture, Engine::Rect{0, 0, 4, 4})};
+            };
+        }
     }
     void TearDown() override {
         if (window.IsOpen()) {

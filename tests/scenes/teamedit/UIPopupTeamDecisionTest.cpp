@@ -39,6 +39,7 @@ TEST_F(UIPopupTeamDecisionTest, AForbiddenPairInTheSecondChangedTeamIsWarnedOfAn
         << "team 2's members, its leader in the middle";
     EXPECT_TRUE(warning->view->otherTeamEditted->GetSceneObject()->ActiveSelf()) << "team 1 is the one shown";
 
+    Engine::Loop::StepFrames(60, 1.0f / 60.0f);  // the frame has come in
     press(Dialogs().back()->ButtonYes().GetSceneObject());
     ASSERT_TRUE(until([] { return sentPathsOnly().size() == 2; }));
     EXPECT_EQ(sentPathsOnly(),
@@ -46,10 +47,10 @@ TEST_F(UIPopupTeamDecisionTest, AForbiddenPairInTheSecondChangedTeamIsWarnedOfAn
     UIPopupTeamDecisionController* decision = nullptr;
     ASSERT_TRUE(until([&] {
         const auto found = Engine::SceneObject::FindComponentsOfType<UIPopupTeamDecisionController>();
-        decision = found.empty() || found.back() == warning ? nullptr : found.back();
-        return decision != nullptr;
+        decision = found.empty() ? nullptr : found.back();
+        return decision && decision->view->text->Text() ==
+                               LocalizeUtil::GetString(UIPopupTeamDecisionController::DecisionKey);
     }));
-    EXPECT_EQ(decision->view->text->Text(), LocalizeUtil::GetString(UIPopupTeamDecisionController::DecisionKey));
     EXPECT_EQ(shownLeftToRight(*decision), (std::vector<std::int64_t>{Leader, DrawnNg, Support1}));
     EXPECT_FALSE(page->Context()->IsChange());
     EXPECT_EQ(serverTeams().at(2), (std::vector<std::int32_t>{DrawnNg, Leader, Support1}));
@@ -59,6 +60,7 @@ TEST_F(UIPopupTeamDecisionTest, NoKeepsTheEditsUnsent) {
     editBothTeams();
     page->OnClickSave();
     ASSERT_NE(shownPopup(), nullptr);
+    Engine::Loop::StepFrames(60, 1.0f / 60.0f);
     press(Dialogs().back()->ButtonNo().GetSceneObject());
     ASSERT_TRUE(until([] { return Engine::SceneObject::FindComponentsOfType<UIPopupTeamDecisionController>().empty(); }));
     Engine::Loop::StepFrames(30, 1.0f / 60.0f);

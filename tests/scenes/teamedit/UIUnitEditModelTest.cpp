@@ -109,13 +109,13 @@ TEST_F(UIUnitEditModelTest, OnlyWhatChangedIsSentMembersBeforeCards) {
     struct Case {
         const char* what;
         bool members;
-        bool cards;
+        std::int32_t cardSlot;  // 0: no card change; each case another, as the last is saved
         std::vector<std::string> paths;
     };
     const std::vector<Case> cases = {
-        {"members only", true, false, {MemberService::UrlEditTeams}},
-        {"cards only", false, true, {MemberService::UrlSetMemberCard}},
-        {"both", true, true, {MemberService::UrlEditTeams, MemberService::UrlSetMemberCard}},
+        {"members only", true, 0, {MemberService::UrlEditTeams}},
+        {"cards only", false, 3, {MemberService::UrlSetMemberCard}},
+        {"both", true, 2, {MemberService::UrlEditTeams, MemberService::UrlSetMemberCard}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,8 +125,8 @@ TEST_F(UIUnitEditModelTest, OnlyWhatChangedIsSentMembersBeforeCards) {
         if (c.members) {
             second.Swap(Unit::IndexSupport1, Unit::IndexSupport2);
         }
-        if (c.cards) {
-            second.LeaderUserCard = UserCardList{cardInSlot(SpareCard, 3)};
+        if (c.cardSlot) {
+            second.LeaderUserCard = UserCardList{cardInSlot(SpareCard, c.cardSlot)};
         }
         ASSERT_TRUE(save(*model).finished);
         EXPECT_EQ(sentPathsOnly(), c.paths);

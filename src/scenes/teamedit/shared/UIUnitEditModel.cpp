@@ -108,8 +108,11 @@ void UIUnitEditModel::NewMemberFlagClear(const Member& member, std::function<voi
 }
 
 bool UIUnitEditModel::MembersDiffer(const Unit& edited, const Unit& saved) {
+    // The copy holds the owned member objects themselves, so the same objects are the same ids.
+    if (edited.Members == saved.Members) {
+        return false;
+    }
     for (std::size_t i = 0; i < edited.Members.size(); ++i) {
-        // The copy holds the owned member objects themselves, so the same object is the same id.
         if (edited.Members[i] != saved.Members[i] && memberIdOf(edited.Members[i]) != memberIdOf(saved.Members[i])) {
             return true;
         }
@@ -118,25 +121,45 @@ bool UIUnitEditModel::MembersDiffer(const Unit& edited, const Unit& saved) {
 }
 
 bool UIUnitEditModel::CardsDiffer(const Unit& edited, const Unit& saved) {
+    // Teams not edited hold the very same card objects: told apart without reading a card.
+    if (sameCards(edited.LeaderUserCard, saved.LeaderUserCard) &&
+        sameCards(edited.Support1UserCard, saved.Support1UserCard) &&
+        sameCards(edited.Support2UserCard, saved.Support2UserCard)) {
+        return false;
+    }
     return Unit::IsUserCardChanged(edited.LeaderUserCard, saved.LeaderUserCard) ||
            Unit::IsUserCardChanged(edited.Support1UserCard, saved.Support1UserCard) ||
            Unit::IsUserCardChanged(edited.Support2UserCard, saved.Support2UserCard);
 }
 
-bool UIUnitEditModel::teamDiffers(std::size_t index) const {
-    const auto& saved = *savedTeams->Contents;
-    const auto& edited = *teamList.Contents;
-    if (index >= saved.size() || index >= edited.size()) {
+bool UIUnitEditModel::sameCards(const Unit::CardList& edited, const Unit::CardList& saved) {
+    if (!edited || !saved) {
+        return edited.has_value() == saved.has_value();
+    }
+    const std::size_t count = edited->size();
+    if (count != saved->size()) {
         return false;
     }
-    return MembersDiffer(edited[index], saved[index]) || CardsDiffer(edited[index], saved[index]);
+    for (std::size_t i = 0; i < count; ++i) {
+        if ((*edited)[i].get() != (*saved)[i].get()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool UIUnitEditModel::teamDiffers(const Unit& edited, const Unit& saved) {
+    return MembersDiffer(edited, saved) || CardsDiffer(edited, saved);
 }
 
 const std::vector<UIUnitEditModel::Unit*>& UIUnitEditModel::ChangeUnitList() {
     changed.clear();
-    for (std::size_t i = 0; i < teamList.Contents->size(); ++i) {
-        if (teamDiffers(i)) {
-            changed.push_back(&(*teamList.Contents)[i]);
+    auto& edited = *teamList.Contents;
+    const auto& saved = *savedTeams->Contents;
+    const std::size_t count = std::min(edited.size(), saved.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (teamDiffers(edited[i], saved[i])) {
+            changed.push_back(&edited[i]);
         }
     }
     return changed;
@@ -148,20 +171,19 @@ UIUnitEditModel::Unit* UIUnitEditModel::ChangedTeam() {
 }
 
 bool UIUnitEditModel::IsChange() const {
-    if (teamList.CurrentIndex() != savedTeams->CurrentIndex()) {
-        return true;
-    }
-    for (std::size_t i = 0; i < teamList.Contents->size(); ++i) {
-        if (teamDiffers(i)) {
-            return true;
-        }
-    }
-    return false;
+    return teamList.CurrentIndex() != savedTeams->CurrentIndex() || anyTeamDiffers(-1);
 }
 
 bool UIUnitEditModel::IsOtherTeamEditted() const {
-    for (std::size_t i = 0; i < teamList.Contents->size(); ++i) {
-        if (static_cast<std::int32_t>(i) != teamList.CurrentIndex() && teamDiffers(i)) {
+    return anyTeamDiffers(teamList.CurrentIndex());
+}
+
+bool UIUnitEditModel::anyTeamDiffers(std::int32_t passedOver) const {
+    const auto& edited = *teamList.Contents;
+    const auto& saved = *savedTeams->Contents;
+    const std::size_t count = std::min(edited.size(), saved.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (static_cast<std::int32_t>(i) != passedOver && teamDiffers(edited[i], saved[i])) {
             return true;
         }
     }

@@ -108,7 +108,11 @@ public:
     UIUnitEditModel(Units& savedTeams, std::shared_ptr<MemberFilter> missionFilter);
 
 private:
-    bool teamDiffers(std::size_t index) const;
+    static bool teamDiffers(const Unit& edited, const Unit& saved);
+    // The same card objects in the same order, or both lists missing.
+    static bool sameCards(const Unit::CardList& edited, const Unit::CardList& saved);
+    // Whether a team but the one at passedOver differs.
+    bool anyTeamDiffers(std::int32_t passedOver) const;
     void teamNewFlagClear(OnReady onReady);
     void sendCards(std::vector<Unit> cardTeams, std::function<void()> onFinish, OnFailed onFailed);
     // The saved teams take the edited members of these teams, their cards staying.

@@ -17,12 +17,14 @@ Commands (see server.py for the protocol):
       true, which puts it after them; an answer with "times" is dropped after that many requests, and
       the next one applies (none left: 404). So a test can script a polling code twice, then success.
   {"cmd": "api_requests"}
-      -> {"requests": [{"path", "empty", "signature", "canonical", "container", "keys", "payload_keys", "error"}]}
+      -> {"requests": [{"path", "empty", "signature", "canonical", "container", "keys", "payload_keys",
+                        "payload_text", "error"}]}
       What came to the API paths: "empty" for a body of nothing or one zero byte (no container),
       "signature" "valid", "invalid" or "missing", "canonical" whether the packed container is exactly
       what a legacy-header writer makes of it, "container" the unpacked map (bytes as
       {"$bytes": base64}), "keys" and "payload_keys" the order of the container's and the payload's
-      keys, "error" why the body could not be read.
+      keys, "payload_text" the payload map as compact JSON in the order it came (with "canonical" it
+      tells the payload's bytes), "error" why the body could not be read.
   {"cmd": "api_clear"}
   {"cmd": "api_versions", "versions": {"RESOURCE": "1.0.1.0"}}
       Every API answer from now on carries these version headers, as the game server announces the
@@ -32,6 +34,7 @@ Commands (see server.py for the protocol):
 
 import base64
 import datetime
+import json
 import threading
 
 import wire
@@ -66,6 +69,8 @@ def read_request(body, signature):
         record["keys"] = [str(key) for key in container]
         payload = container.get("payload")
         record["payload_keys"] = [str(key) for key in payload] if isinstance(payload, dict) else None
+        if isinstance(payload, dict):
+            record["payload_text"] = json.dumps(_json_safe(payload), ensure_ascii=False, separators=(",", ":"))
     except wire.WireError as error:
         record["error"] = str(error)
     return record

@@ -108,11 +108,13 @@ CREATE TABLE IF NOT EXISTS team_name (user_id INTEGER NOT NULL REFERENCES accoun
                                       team INTEGER NOT NULL, name TEXT NOT NULL, PRIMARY KEY (user_id, team));
 CREATE TABLE IF NOT EXISTS helper (user_id INTEGER PRIMARY KEY REFERENCES account(user_id),
                                    member_id INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS member_new (user_id INTEGER NOT NULL REFERENCES account(user_id),
+                                       member_id INTEGER NOT NULL, PRIMARY KEY (user_id, member_id));
 CREATE TABLE IF NOT EXISTS play (user_id INTEGER PRIMARY KEY REFERENCES account(user_id), mode TEXT NOT NULL,
                                  stage_id INTEGER NOT NULL, stage_type INTEGER NOT NULL, started INTEGER NOT NULL,
                                  encores INTEGER NOT NULL, ended INTEGER NOT NULL);
 """ + progress.SCHEMA
-TABLES = progress.TABLES + ("play", "helper", "team_name", "draw_count", "stage_score", "listed", "item",
+TABLES = progress.TABLES + ("play", "member_new", "helper", "team_name", "draw_count", "stage_score", "listed", "item",
                             "card_deck", "card", "profile", "team_slot", "member", "tutorial", "account")
 
 
@@ -407,6 +409,29 @@ class Players:
                 raise RequestError(NOT_OWNED, "memberId", "the account does not own the member")
             with self._db:
                 self._db.execute("INSERT OR REPLACE INTO helper VALUES (?, ?)", (user_id, member_id))
+
+    def new_members(self, user_id):
+        """The owned members that still carry their new mark."""
+        with self._lock:
+            self._ensure(user_id)
+            return {row[0] for row in self._db.execute(
+                "SELECT member_id FROM member_new JOIN member USING (user_id, member_id) WHERE user_id = ?",
+                (user_id,))}
+
+    def mark_new(self, user_id, member_ids):
+        with self._lock:
+            self._ensure(user_id)
+            with self._db:
+                self._db.executemany("INSERT OR IGNORE INTO member_new VALUES (?, ?)",
+                                     [(user_id, member) for member in member_ids])
+
+    def clear_new(self, user_id, member_id):
+        """The member's new mark goes; a member not owned is refused with NOT_OWNED."""
+        with self._lock:
+            if not self.owns(user_id, member_id):
+                raise RequestError(NOT_OWNED, "memberId", "the account does not own the member")
+            with self._db:
+                self._db.execute("DELETE FROM member_new WHERE user_id = ? AND member_id = ?", (user_id, member_id))
 
     @contextlib.contextmanager
     def transaction(self, user_id):

@@ -16,7 +16,13 @@ Paths:
                                                 "support2Id"}]} -> {"result": true}; a member not owned is
                                                 refused with NOT_OWNED (6001) and no team changes
   /api/team_formation/change_team_name          payload {"teamNo", "teamName"} -> {"changeTeamName": "Success"},
-                                                or "ErrorChange" for an empty name or one past the limit
+                                                or "ErrorChange" for an empty name or one past the limit of
+                                                10 UTF-16 code units; a scripted verdict comes first (below)
+                                                and only "Success" keeps the name
+  /api/team_formation/update_new_member_flag_clear  payload {"memberId"} -> {"result": true}; the member's
+                                                new mark goes (the formation's "isNew": true, left out of
+                                                unmarked members); a member not owned
+                                                is refused with NOT_OWNED
   /api/team_formation/get_helper_member         -> the member lent: the one chosen, else the lowest id owned
   /api/team_formation/set_helper_member         payload {"memberId"} -> {"setHelperMember": true}; a member
                                                 not owned is refused with NOT_OWNED
@@ -34,7 +40,20 @@ Paths:
                                                 REQUEST_VALIDATION_ERROR (12), one past the rank's breaks
                                                 with TEAM_FORMATION_LEVEL_MAX (53002), too little gold
                                                 with GOLD_SHORT (4002), each changing nothing
+
+A path a test has scripted with "api_answer" (api.py) is answered from the script: a logical error of one
+path, or an answer without its "result", while the others are still answered from the player data (so a
+card placement can fail after the members were saved).
+
+Commands (see server.py for the protocol):
+  {"cmd": "teams_mark_new", "userId": 100001, "memberIds": [...]}
+      The account's owned members among these carry the new mark until a clear takes it off.
+  {"cmd": "teams_name_results", "results": ["ErrorWard", "Success", "Bogus"]}
+      The next renames, one each, are answered with these verdicts in turn (any text, as a server could
+      send it), before the rules above apply again; an empty list forgets those left.
 """
+
+import threading
 
 import progress
 from plays import STAND_IN_LENDER
@@ -42,7 +61,7 @@ from players import GOLD_SHORT, NOT_OWNED, REQUEST_VALIDATION_ERROR, RequestErro
 from rules import master_rows, member_growth, user_rank
 
 TEAM_FORMATION_LEVEL_MAX = 53002
-TEAM_NAME_LIMIT = 10  # characters
+TEAM_NAME_LIMIT = 10  # UTF-16 code units, as the client counts them
 POSITIONS = range(3)  # leader, first support, second support
 CARD_SLOTS = range(1, 4)
 
@@ -53,15 +72,21 @@ class Teams:
         self._master = master or master_rows.sample()
         self._table = member_growth.LevelTable.of(self._master.rows("MemberExperienceMst"))
         self._players = api.players
+        self._lock = threading.Lock()
+        self._name_results = []  # verdicts scripted for the next renames
 
     def formation(self, container, request):
         user_id = self._api.user(container, request)
         player = self._players.player(user_id)
         names = self._players.team_names(user_id)
+        marked = self._players.new_members(user_id)
         with self._players.transaction(user_id) as db:
             grown = progress.members(db, user_id)
             members = [self._member_record(db, user_id, member, *grown.get(member, (1, 0)))
                        for member in sorted(player["members"])]
+        for record in members:
+            if record["memberId"] in marked:
+                record["isNew"] = True
         return {"getSceneTeamFormation": {
             "team": [{"teamNo": team["team"], "teamName": names.get(team["team"], ""),
                       "centerId": team["members"][0], "support1Id": team["members"][1],
@@ -139,15 +164,39 @@ class Teams:
         self._players.set_card_deck(user_id, [_placement(entry) for entry in listed])
         return {"result": True}
 
+    def mark_new(self, command):
+        self._players.mark_new(int(command["userId"]), [int(member) for member in command.get("memberIds", [])])
+        return {}
+
+    def script_name_results(self, command):
+        results = command.get("results")
+        if not isinstance(results, list) or not all(isinstance(result, str) for result in results):
+            raise ValueError("results must list the verdicts as texts: %r" % results)
+        with self._lock:
+            self._name_results = list(results)
+        return {}
+
+    def _scripted_name_result(self):
+        with self._lock:
+            return self._name_results.pop(0) if self._name_results else None
+
     def change_name(self, container, request):
         user_id = self._api.user(container, request)
         payload = payload_of(container)
         team = int_field(payload, "teamNo")
         name = payload.get("teamName")
-        if not isinstance(name, str) or not name or len(name) > TEAM_NAME_LIMIT:
-            return {"changeTeamName": "ErrorChange"}
-        self._players.set_team_name(user_id, team, name)
-        return {"changeTeamName": "Success"}
+        verdict = self._scripted_name_result()
+        if verdict is None:
+            units = len(name.encode("utf-16-le")) // 2 if isinstance(name, str) else 0
+            verdict = "Success" if 0 < units <= TEAM_NAME_LIMIT else "ErrorChange"
+        if verdict == "Success":
+            self._players.set_team_name(user_id, team, name)
+        return {"changeTeamName": verdict}
+
+    def clear_new_mark(self, container, request):
+        user_id = self._api.user(container, request)
+        self._players.clear_new(user_id, int_field(payload_of(container), "memberId"))
+        return {"result": True}
 
     def get_helper(self, container, request):
         member = self._players.helper(self._api.user(container, request))
@@ -181,5 +230,8 @@ def register(router, commands, context):
                           ("/api/team_formation/change_team_name", teams.change_name),
                           ("/api/team_formation/get_helper_member", teams.get_helper),
                           ("/api/team_formation/set_helper_member", teams.set_helper),
+                          ("/api/team_formation/update_new_member_flag_clear", teams.clear_new_mark),
                           ("/api/team_formation/limit_break_member_level", teams.break_limit),
                           ("/api/profile/select_member_profile", teams.member_profile)))
+    commands["teams_mark_new"] = teams.mark_new
+    commands["teams_name_results"] = teams.script_name_results

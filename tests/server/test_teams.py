@@ -145,6 +145,48 @@ class TeamsTest(PlayerDataFixture):
         self.assertEqual(self.store.owns(123456, SAMPLE_TEAM[0]), False, "asking made no account")
 
 
+class TeamNewMarksAndVerdictsTest(PlayerDataFixture):
+    def setUp(self):
+        super().setUp()
+        self.teams = teams.Teams(self.api)
+
+    def marked(self, session="s1"):
+        formation = self.call(self.teams.formation, session=session)["payload"]["getSceneTeamFormation"]
+        return [member["memberId"] for member in formation["member"] if member.get("isNew")]
+
+    def test_new_marks_are_the_accounts_own_and_a_clear_takes_one_off(self):
+        self.call(self.teams.formation, session="s2")
+        self.teams.mark_new({"userId": 100001, "memberIds": SAMPLE_TEAM[:2] + [20009999]})
+        self.assertEqual(self.marked(), SAMPLE_TEAM[:2], "a member not owned carries no mark")
+        self.assertEqual(self.marked("s2"), [])
+        self.assertEqual(self.call(self.teams.clear_new_mark, {"memberId": SAMPLE_TEAM[0]})["payload"],
+                         {"result": True})
+        self.assertEqual(self.marked(), SAMPLE_TEAM[1:2])
+        for name, payload, code in [("a member not owned", {"memberId": 20009999}, players.NOT_OWNED),
+                                    ("no member", {}, players.REQUEST_VALIDATION_ERROR)]:
+            with self.subTest(name):
+                self.assertEqual(self.error_code(self.teams.clear_new_mark, payload), code)
+        self.assertEqual(self.marked(), SAMPLE_TEAM[1:2])
+
+    def test_scripted_verdicts_answer_the_next_renames_and_only_success_keeps_a_name(self):
+        def rename(name):
+            return self.call(self.teams.change_name, {"teamNo": 1, "teamName": name})["payload"]["changeTeamName"]
+
+        def kept():
+            return self.call(self.teams.formation)["payload"]["getSceneTeamFormation"]["team"][0]["teamName"]
+
+        self.teams.script_name_results({"results": ["ErrorWard", "Bogus", "Success"]})
+        self.assertEqual([rename("A"), rename("B")], ["ErrorWard", "Bogus"])
+        self.assertEqual(kept(), "")
+        self.assertEqual(rename("C"), "Success")
+        self.assertEqual(kept(), "C")
+        self.assertEqual(rename("\U0001F600" * 5), "Success", "ten UTF-16 units")
+        self.assertEqual(rename("\U0001F600" * 5 + "x"), "ErrorChange", "eleven UTF-16 units")
+        self.assertEqual(kept(), "\U0001F600" * 5)
+        with self.assertRaises(ValueError):
+            self.teams.script_name_results({"results": [2]})
+
+
 class LimitBreakTest(PlayerDataFixture):
     LEADER = SAMPLE_TEAM[0]
 

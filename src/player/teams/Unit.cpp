@@ -1,7 +1,7 @@
 #include "player/teams/Unit.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
 #include <utility>
 
 #include "engine/text/Utf8.h"
@@ -36,11 +36,14 @@ UserCardList::iterator findCard(Unit::CardList& cards, std::int32_t userCardId) 
                         [userCardId](const auto& card) { return card && card->userCardId == userCardId; });
 }
 
-// Slot 1 to 3 to the card id there, 0 for an empty slot.
-std::map<std::int32_t, std::int32_t> cardIdsBySlot(const UserCardList& cards) {
-    std::map<std::int32_t, std::int32_t> slots{{1, 0}, {2, 0}, {3, 0}};
+// The card id in slots 1 to 3, 0 for an empty slot; a card placed outside them counts for none. Kept on
+// the stack, as the team editor compares every team at each change.
+std::array<std::int32_t, Unit::CardSlotMax> cardIdsBySlot(const UserCardList& cards) {
+    std::array<std::int32_t, Unit::CardSlotMax> slots{};
     for (const auto& card : cards) {
-        slots[card->slotId] = card->userCardId;
+        if (card && card->slotId >= 1 && card->slotId <= Unit::CardSlotMax) {
+            slots[static_cast<std::size_t>(card->slotId - 1)] = card->userCardId;
+        }
     }
     return slots;
 }
@@ -353,6 +356,10 @@ Unit::ClientNameCheckResult Unit::CheckName(const std::string& name) {
 bool Unit::IsUserCardChanged(const CardList& src, const CardList& dst) {
     if (!src || !dst) {
         return src.has_value() != dst.has_value();
+    }
+    // A copy that was not edited holds the very same card objects.
+    if (std::equal(src->begin(), src->end(), dst->begin(), dst->end())) {
+        return false;
     }
     return TeamCards::cardIdsBySlot(*src) != TeamCards::cardIdsBySlot(*dst);
 }

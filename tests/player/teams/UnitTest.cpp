@@ -402,6 +402,8 @@ TEST_F(UnitTest, NamesAndCardListChanges) {
         {std::nullopt, std::nullopt, false, "none and none"},
         {UserCardList{inSlot(1, 1), inSlot(2, 2)}, UserCardList{inSlot(2, 2), inSlot(1, 1)}, false,
          "the order does not count"},
+        {UserCardList{inSlot(1, 4)}, UserCardList{}, false, "a card outside slots 1 to 3 counts for none"},
+        {UserCardList{inSlot(1, 2)}, UserCardList{inSlot(1, 2)}, false, "copies of the same card"},
     };
     for (const ChangeCase& c : changes) {
         EXPECT_EQ(Unit::IsUserCardChanged(c.src, c.dst), c.changed) << c.why;

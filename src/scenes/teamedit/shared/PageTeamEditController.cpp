@@ -8,7 +8,12 @@
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/extensions/ActionExtension.h"
+#include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
+#include "framework/navigation/MCSceneAssets.h"
+#include "player/DataManager.h"
+#include "scenes/teamedit/shared/UIPopupTeamDecisionTemplate.h"
+#include "ui/widgets/SceneChange.h"
 #include "ui/common/PopupTemplateParts.h"
 #include "ui/widgets/UIButton.h"
 
@@ -16,6 +21,7 @@ namespace Brevant::Scenes::TeamEdit {
 namespace {
 
 using UI::PopupTemplateParts;
+using Unit = App::ClientData::Unit;
 
 constexpr Engine::Vec2 ReferenceSize{750.0f, 1334.0f};
 constexpr Engine::Color PageColor{0.93f, 0.9f, 0.96f, 1.0f};
@@ -48,6 +54,19 @@ void buildPage(Engine::SceneObject& root, PageTeamEditController& page) {
         });
 }
 
+// The popups the page opens, for as long as it is open.
+void addPopupAssets(Engine::SceneObject& root) {
+    auto* popups = Engine::SceneObject::Create("TeamEditPopupAssets", root.GetTransform())
+                       ->AddComponent<Core::PellamMC::MCSceneAssets>();
+    popups->DirectoryName = UIPopupTeamDecisionTemplate::Directory;
+    popups->Assets = {UIPopupTeamDecisionTemplate::Make()};
+}
+
+std::int32_t memberIdAt(const Unit& unit, std::int32_t position) {
+    const App::ClientData::Member* member = unit.Members[static_cast<std::size_t>(position)];
+    return member ? member->MemberId() : 0;
+}
+
 }  // namespace
 
 PageTeamEditController* PageTeamEditController::Open(Args args) {
@@ -55,7 +74,54 @@ PageTeamEditController* PageTeamEditController::Open(Args args) {
     auto* page = root->AddComponent<PageTeamEditController>();
     page->arguments = std::move(args);
     buildPage(*root, *page);
+    addPopupAssets(*root);
+    UIUnitEditModel::Create(Core::Manager::DataManager::Instance().Units, page->arguments.Filter,
+                            [owner = Engine::Ref<PageTeamEditController>(page)](UIUnitEditModel& model) {
+                                if (owner) {
+                                    owner->context = model.shared_from_this();
+                                }
+                            });
     return page;
+}
+
+void PageTeamEditController::OnClickSave() {
+    if (!context) {
+        return;
+    }
+    const bool isOther = context->IsOtherTeamEditted();
+    if (const Unit* ng = UIPopupTeamDecisionController::FirstNgTeam(context->ChangeUnitList())) {
+        const std::int32_t leader = memberIdAt(*ng, Unit::IndexLeader);
+        const std::int32_t support1 = memberIdAt(*ng, Unit::IndexSupport1);
+        const std::int32_t support2 = memberIdAt(*ng, Unit::IndexSupport2);
+        UIPopupTeamDecisionController::Open(
+            Mode::Warning, leader, support1, support2, isOther,
+            [owner = Engine::Ref<PageTeamEditController>(this), leader, support1, support2] {
+                if (owner) {
+                    owner->save(Mode::Decision, leader, support1, support2);
+                }
+            },
+            nullptr);
+        return;
+    }
+    const Unit& shown = context->EditingTeam();
+    save(Mode::Decision, memberIdAt(shown, Unit::IndexLeader), memberIdAt(shown, Unit::IndexSupport1),
+         memberIdAt(shown, Unit::IndexSupport2));
+}
+
+void PageTeamEditController::save(Mode mode, std::int32_t memberID1, std::int32_t memberID2,
+                                  std::int32_t memberID3) {
+    const bool isOther = context->IsOtherTeamEditted();
+    context->Save(
+        [mode, memberID1, memberID2, memberID3, isOther] {
+            UIPopupTeamDecisionController::Open(mode, memberID1, memberID2, memberID3, isOther, nullptr, nullptr);
+            if (Engine::Ref<UI::SceneChange> curtain = UI::SceneChange::Instance()) {
+                curtain->ImageChange();
+            }
+        },
+        // The edits stay on the page, to be saved again.
+        [](const Solvane::Http::DorroResError& error) {
+            Debug::LogWarning("PageTeamEditController: the teams were not saved: " + error.reason);
+        });
 }
 
 void PageTeamEditController::End() {

@@ -15,7 +15,6 @@
 #include "foundation/presentation/PopUpAnimData.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "scenes/pregame/touch/TouchEventSender.h"
-#include "storage/master/MemberMasterTables.h"
 #include "scenes/teamedit/memberlist/DragTapEventSender.h"
 #include "scenes/teamedit/memberlist/UIMemberElement.h"
 #include "scenes/teamedit/memberlist/UIMemberElementCostume.h"
@@ -86,6 +85,8 @@ void cell(Engine::SceneObject& root) {
     root.AddComponent<DragTapEventSender>();
     auto* element = root.AddComponent<UIMemberElement>();
     Engine::Transform* at = root.GetTransform();
+    Engine::ImageWidget* plate = P::Image("Plate", at, {}, CellSize, P::RowColor);
+    plate->SetHitTarget(false);
     element->clothesImage = picture("Costume", at, {}, CellSize, CellColor);
     element->clothesImageRootObj = element->clothesImage->GetSceneObject();
     element->charaImage = picture("Chara", at, {0, 8}, {96, 120}, OffColor);
@@ -121,7 +122,11 @@ void cell(Engine::SceneObject& root) {
                                         element->towStepIcon2.Get(), element->loadingObject.Get()}) {
         hidden->SetActive(false);
     }
-    element->hideTargets = {element->charaImageRootObj, element->textLevel->GetSceneObject(),
+    for (const auto& position : element->nodeUnitMemberPosition) {
+        position->SetActive(false);
+    }
+    element->nodeUnitMember->SetActive(false);
+    element->hideTargets = {plate->GetSceneObject(), element->charaImageRootObj, element->textLevel->GetSceneObject(),
                             gauge->GetSceneObject()};
     element->colorNotHaveBg = NotOwnedTint;
     element->colorNotHavemember = NotOwnedTint;
@@ -133,6 +138,7 @@ void cell(Engine::SceneObject& root) {
 void costumeCell(Engine::SceneObject& root) {
     Engine::LayoutRect::Ensure(&root)->SetSizeDelta(CellSize);
     auto* costume = root.AddComponent<UIMemberElementCostume>();
+    P::Image("Plate", root.GetTransform(), {}, CellSize, P::ItemColor)->SetHitTarget(false);
     costume->clothesImageRootObj = picture("CostumeList", root.GetTransform(), {}, CellSize, P::ItemColor);
 }
 
@@ -312,13 +318,11 @@ void characterPage(Engine::SceneObject* page, Popup::UIPopupMemberFilterCharacte
                         {92, 36}, LocalizeUtil::GetString(key), 16);
         ++index;
     }
-    const auto& personals = Data::TypeMap::MasterData::MemberMasterTables::Current().personals;
     for (int group = 0; group < 2; ++group) {
         auto& toggles = group == 0 ? character->orbettaPersons : character->selvarraPersons;
         for (int i = 0; i < 9; ++i) {
             const std::int32_t id = (group == 0 ? 101 : 201) + i;
-            const auto row = personals.GetSingleData(id);
-            const std::string name = row ? row->personalName : std::to_string(id);
+            const std::string name = LocalizeUtil::GetString("PersonalName_" + std::to_string(id));
             toggles.emplace_back(toggle("Person" + std::to_string(id), at,
                                         gridAt({-240, group == 0 ? 130.0f : -40.0f}, {112, 36}, i, 5), {112, 36}, name,
                                         16));

@@ -258,6 +258,7 @@ void UIMemberElement::changeStateMember() {
 void UIMemberElement::changeStateNone() {
     setAll(hideTargets, false);
     SetActiveIfPresent(nodeUnitMember, false);
+    setAll(nodeUnitMemberPosition, false);
     SetActiveIfPresent(clothesImageRootObj, false);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/layout/UiFixture.h"
 #include "engine/loop/Loop.h"
+#include "engine/ui/ImageWidget.h"
 #include "engine/widgets/DropdownWidget.h"
 #include "engine/widgets/SliderWidget.h"
 #include "framework/navigation/MCSceneAssets.h"
@@ -18,6 +19,7 @@
 #include "scenes/teamedit/memberlist/UIMemberScrollListView.h"
 #include "scenes/teamedit/memberlist/UIToggleButton.h"
 #include "scenes/teamedit/memberlist/popup/UIPopupMemberFilterController.h"
+#include "scenes/teamedit/memberlist/popup/UIPopupMemberFilterFlags.h"
 #include "scenes/teamedit/memberlist/popup/UIPopupMemberFilterHome.h"
 #include "scenes/teamedit/memberlist/popup/UIPopupMemberFilterView.h"
 #include "storage/kvs/KvsManager.h"
@@ -241,6 +243,30 @@ TEST_F(MemberFilterPopupTest, TheResetReturnsTheCostumeView) {
     EXPECT_TRUE(list->Model()->IsDispCostumeIcon());
     EXPECT_FALSE(list->Model()->MemberFilter.IsHaveMember);
     EXPECT_TRUE(list->view->memberRoot->CostumeIcon()->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(MemberFilterPopupTest, OneAbilityOffGreysBothAllButtonsAndLightsTheHomeToggle) {
+    master({1, 2});
+    own({1001});
+    auto* list = open();
+    list->OnClickFilter();
+    Engine::Loop::StepFrames(60, kFrame);
+    ASSERT_NE(popup(), nullptr);
+    auto& page = *popup()->nodeAbillity;
+    ASSERT_EQ(page.toggles.size(), 15u);
+    EXPECT_EQ(page.onButton->GetColor(), page.onSprite);
+    popup()->ShowPage(MemberFilter::FilterMode::Ability);
+    page.toggles[4]->on->Clicked.Emit();
+    EXPECT_FALSE(list->Model()->MemberFilter.Abillity[4]);
+    EXPECT_EQ(page.onButton->GetColor(), page.offSprite);
+    EXPECT_EQ(page.offButton->GetColor(), page.offSprite);
+    close();
+    EXPECT_TRUE(popup()->nodeHome->ability->Toggle());
+    EXPECT_FALSE(popup()->nodeHome->skill->Toggle());
+    // All off lights the all-off button and leaves owned-only as the flip left it.
+    page.OnAllOFF();
+    EXPECT_EQ(page.offButton->GetColor(), page.onSprite);
+    EXPECT_EQ(page.onButton->GetColor(), page.offSprite);
 }
 
 }  // namespace MemberListControllerTests

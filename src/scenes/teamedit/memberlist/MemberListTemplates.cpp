@@ -52,6 +52,14 @@ constexpr Color OnColor{0.55f, 0.35f, 0.75f, 1.0f};
 constexpr Color OffColor{0.62f, 0.62f, 0.68f, 1.0f};
 constexpr Color NotOwnedTint{0.35f, 0.35f, 0.40f, 1.0f};
 constexpr Color Clear{0.0f, 0.0f, 0.0f, 0.0f};
+// One toggle per leader-skill class and per support-skill type, in the filter's order.
+const std::vector<const char*> SkillKeys{"MemberFilter_Skill1", "MemberFilter_Skill2", "MemberFilter_Skill3",
+                                         "MemberFilter_Skill4", "MemberFilter_Skill5"};
+const std::vector<const char*> AbillityKeys{
+    "MemberFilter_Ability1",  "MemberFilter_Ability2",  "MemberFilter_Ability3",  "MemberFilter_Ability4",
+    "MemberFilter_Ability5",  "MemberFilter_Ability6",  "MemberFilter_Ability7",  "MemberFilter_Ability8",
+    "MemberFilter_Ability9",  "MemberFilter_Ability10", "MemberFilter_Ability11", "MemberFilter_Ability12",
+    "MemberFilter_Ability13", "MemberFilter_Ability14", "MemberFilter_Ability15"};
 
 Engine::TextWidget* centred(Engine::TextWidget* text) {
     Engine::TextStyle style = text->Style();
@@ -330,12 +338,11 @@ void characterPage(Engine::SceneObject* page, Popup::UIPopupMemberFilterCharacte
     }
 }
 
-void flagsPage(Engine::SceneObject* page, Popup::UIPopupMemberFilterFlags* flags, const char* keyHead, int count) {
+void flagsPage(Engine::SceneObject* page, Popup::UIPopupMemberFilterFlags* flags, const std::vector<const char*>& keys) {
     Engine::Transform* at = page->GetTransform();
-    for (int i = 0; i < count; ++i) {
-        const std::string key = std::string(keyHead) + std::to_string(i + 1);
-        flags->toggles.emplace_back(
-            toggle(key, at, gridAt({-200, 270}, {190, 44}, i, 3), {190, 44}, LocalizeUtil::GetString(key), 18));
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        flags->toggles.emplace_back(toggle(keys[i], at, gridAt({-200, 270}, {190, 44}, static_cast<int>(i), 3),
+                                           {190, 44}, LocalizeUtil::GetString(keys[i]), 18));
     }
     const Engine::Ref<Popup::UIPopupMemberFilterFlags> owner(flags);
     flags->onButton = plainButton("AllOn", at, {-120, -250}, {200, 50}, Color::White(),
@@ -378,9 +385,9 @@ void filterPopup(Engine::SceneObject& root) {
     controller->nodeCharacter = view->character->AddComponent<Popup::UIPopupMemberFilterCharacter>();
     characterPage(view->character.Get(), controller->nodeCharacter.Get());
     controller->nodeSkill = view->skill->AddComponent<Popup::UIPopupMemberFilterSkill>();
-    flagsPage(view->skill.Get(), controller->nodeSkill.Get(), "MemberFilter_Skill", 5);
+    flagsPage(view->skill.Get(), controller->nodeSkill.Get(), SkillKeys);
     controller->nodeAbillity = view->abillity->AddComponent<Popup::UIPopupMemberFilterAbillity>();
-    flagsPage(view->abillity.Get(), controller->nodeAbillity.Get(), "MemberFilter_Ability", 15);
+    flagsPage(view->abillity.Get(), controller->nodeAbillity.Get(), AbillityKeys);
     P::InkTexts(root);
 }
 

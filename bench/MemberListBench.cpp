@@ -1,7 +1,9 @@
-// The member list of team editing over 300 members: the filter's test of each member, then the chosen
-// sort, for each sort and with a filter of each kind; beside it, the same filter and a plain
-// std::stable_sort of the members it keeps, by the same keys (the sort's key, then costume, then
-// official number) read once per member through the members' own accessors.
+// The member list of team editing over 300 members (and 1,000 and 5,000 for no filter, a character
+// filter and owned-only): the filter's test of each member, then the chosen sort, for each sort and with
+// a filter of each kind; beside it, the same filter and a plain std::stable_sort of the members it keeps,
+// by the same keys (the sort's key, then costume, then official number) read once per member through the
+// members' own accessors. And the list's page build, the ten entries of a page of the list view with
+// their team marks, beside filling ten records of a member and two values from a vector.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,10 +12,22 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Session.h"
+#include "engine/device/ApplicationFolders.h"
+#include "engine/loop/Loop.h"
+#include "foundation/config/SQLiteConfigDefault.h"
+#include "foundation/locator/DefaultContainer.h"
+#include "player/DataManager.h"
 #include "player/Member.h"
+#include "player/Members.h"
 #include "player/MemberWraper.h"
 #include "player/prefs/MemberFilter.h"
 #include "player/prefs/MemberSort.h"
+#include "scenes/teamedit/memberlist/UIMemberScrollListModel.h"
+#include "storage/kvs/KvsManager.h"
+#include "storage/master/MemberMasterTables.h"
+#include "storage/records/LocalDBManager.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -21,13 +35,19 @@ using Brevant::App::ClientData::Member;
 using Brevant::App::ClientData::MemberWraper;
 using Brevant::App::ClientData::Prefs::MemberFilter;
 using Brevant::App::PreGame::MemberSort;
+using Brevant::App::ClientData::Members;
+using Brevant::Core::Manager::DataManager;
+using Brevant::Core::Manager::KvsManager;
+using Brevant::Core::Manager::LocalDBManager;
+using Brevant::Data::TypeMap::MasterData::MemberMasterTables;
+using Brevant::Data::TypeMap::MasterData::MemberMst;
 using Brevant::Define::GameDefine;
+using Brevant::Scenes::TeamEdit::MemberScrollList::UIMemberScrollListModel;
 
-constexpr std::int32_t kMembers = 300;
 
 struct Roster {
-    Roster() {
-        for (std::int32_t i = 0; i < kMembers; ++i) {
+    explicit Roster(std::int64_t count) {
+        for (std::int32_t i = 0; i < count; ++i) {
             auto row = std::make_shared<MemberWraper::MemberRow>();
             row->memberMstId = i + 1;
             row->personalMstId = static_cast<std::int32_t>(GameDefine::PersonalList[i % 26]);
@@ -90,13 +110,18 @@ std::int64_t keyOf(const Member& member, MemberSort::Sort sort) {
 void args(benchmark::internal::Benchmark* bench) {
     for (std::int64_t sort = 0; sort < 4; ++sort) {
         for (std::int64_t kind = None; kind <= Limitation; ++kind) {
-            bench->Args({sort, kind});
+            bench->Args({sort, kind, 300});
+        }
+        for (std::int64_t members : {1000, 5000}) {
+            for (std::int64_t kind : {None, Character, Owned}) {
+                bench->Args({sort, kind, members});
+            }
         }
     }
 }
 
 void BM_FilterThenSortMembers(benchmark::State& state) {
-    const Roster roster;
+    const Roster roster(state.range(2));
     const auto filter = filterOf(state.range(1));
     MemberSort sort;
     sort.CurrentSortType = static_cast<MemberSort::Sort>(state.range(0));
@@ -116,7 +141,7 @@ BENCHMARK(BM_FilterThenSortMembers)->Apply(args);
 // Baseline: the same filter's test of each member, then a plain std::stable_sort of the kept members by
 // the same keys, each member's keys read once before the sort as the project's sort does.
 void BM_PlainStableSortBaseline(benchmark::State& state) {
-    const Roster roster;
+    const Roster roster(state.range(2));
     const auto filter = filterOf(state.range(1));
     const auto sortType = static_cast<MemberSort::Sort>(state.range(0));
     const bool byCostume = state.range(0) == 0;
@@ -142,6 +167,74 @@ void BM_PlainStableSortBaseline(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlainStableSortBaseline)->Apply(args);
+
+// A device and session of their own with `count` member rows of 20 costumes, every third owned, the
+// stored sort by level, and the list's model over them.
+class ListSession {
+public:
+    explicit ListSession(std::int32_t count) {
+        Engine::Loop::BindMainThread();
+        Engine::ApplicationFolders::RedirectForTests(dir_.Path());
+        Solvane::Common::DefaultContainer::Bind<Solvane::SQLite::ISQLiteConfig>(
+            std::make_shared<Solvane::SQLite::SQLiteConfigDefault>());
+        std::vector<MemberMst> rows;
+        std::vector<Members::ServerMemberData> owned;
+        for (std::int32_t i = 0; i < count; ++i) {
+            MemberMst row;
+            row.memberMstId = i + 1;
+            row.personalMstId = static_cast<std::int32_t>(GameDefine::PersonalList[i % 26]);
+            row.costumeMstId = 1 + i % 20;
+            rows.push_back(row);
+            if (i % 3 == 0) {
+                Members::ServerMemberData record;
+                record.memberId = i + 1;
+                record.memberLevel = 1 + (i * 37) % 80;
+                owned.push_back(record);
+            }
+        }
+        LocalDBManager::LocalInsertData(rows, LocalDBManager::InsertType::Default, nullptr);
+        bool done = false;
+        MemberMasterTables::Current().members.Expand([&done](bool) { done = true; });
+        while (!done) {
+            Engine::Loop::Step(1.0f / 60.0f);
+        }
+        DataManager::Instance().SetMemberList(Members(owned));
+        MemberSort sort;
+        sort.CurrentSortType = MemberSort::Sort::Level;
+        KvsManager::Instance().SetData(sort);
+        model = std::make_unique<UIMemberScrollListModel>(nullptr, 10, 50.0f);
+    }
+
+    std::unique_ptr<UIMemberScrollListModel> model;
+
+private:
+    Engine::Session session_;
+    TestSupport::TempDir dir_{"brevant-bench-members"};
+};
+
+void BM_MemberListPageBuild(benchmark::State& state) {
+    const ListSession list(static_cast<std::int32_t>(state.range(0)));
+    list.model->SetPageIndex(list.model->PageCount / 2);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(list.model->CreateCurrentPage());
+    }
+}
+BENCHMARK(BM_MemberListPageBuild)->Arg(300)->Arg(1000)->Arg(5000);
+
+// Baseline: ten records of a member and two values filled from the same members, without the team marks.
+void BM_FillTenRecordsBaseline(benchmark::State& state) {
+    const ListSession list(static_cast<std::int32_t>(state.range(0)));
+    const auto& members = list.model->CurrentMembers();
+    const std::size_t begin = static_cast<std::size_t>(list.model->PageCount / 2) * 10;
+    for (auto _ : state) {
+        std::vector<UIMemberScrollListModel::Pair> page;
+        for (std::size_t i = begin; i < std::min(members.size(), begin + 10); ++i) {
+            page.push_back({members[i], false, 0});
+        }
+        benchmark::DoNotOptimize(page);
+    }
+}
+BENCHMARK(BM_FillTenRecordsBaseline)->Arg(300)->Arg(1000)->Arg(5000);
 
 }  // namespace
 

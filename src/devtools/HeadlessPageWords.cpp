@@ -13,7 +13,7 @@
 #include "scenes/result/missions/UIMissionMusicTresure.h"
 #include "scenes/result/missions/UIMissionMusicTresureItemPrefab.h"
 #include "scenes/result/missions/UIMissionsController.h"
-#include "scenes/result/shared/UIMemberElement.h"
+#include "scenes/result/expgain/UIMemberElement.h"
 
 namespace Brevant::Support {
 namespace {

@@ -290,7 +290,7 @@ void helperSlot(Engine::SceneObject* strip, ScenePreGameController* controller) 
     Engine::SceneObject* slotObject = slot->GetSceneObject();
     label("HelperTitle", slotObject, {0.0f, 50.0f}, {150.0f, 30.0f}, 20)->SetText(
         Localizer::LocalizeUtil::GetString("UnitEdit_0014"));
-    auto* member = slotObject->AddComponent<Scenes::GameResult::ExpGainMember::UIMemberElement>();
+    auto* member = slotObject->AddComponent<Scenes::TeamEdit::MemberScrollList::UIMemberElement>();
     member->textLevel = label("Level", slotObject, {0.0f, -45.0f}, {150.0f, 30.0f}, 22);
     controller->view->memberHelper = member;
     controller->view->helperBonusIcon = part("BonusSmall", slotObject, {-60.0f, 50.0f}, {30.0f, 30.0f}, ChallengeColor);

@@ -334,8 +334,8 @@ void ScenePreGameView::SetTeamEditHelper(const std::shared_ptr<ClientData::Helpe
     if (!memberHelper) {
         return;
     }
-    memberHelper->SetMember(MemberSort{}, {}, std::make_shared<ClientData::Member>(*helper, false), false,
-                            true, 0);
+    helperMember = std::make_shared<ClientData::Member>(*helper, false);
+    memberHelper->SetMember(MemberSort{}, nullptr, helperMember.get(), false, true, 0);
     memberHelper->SetActiveScoreSlider(false);
 }
 

@@ -21,7 +21,7 @@
 #include "scenes/pregame/SelectablePuzzleItems.h"
 #include "scenes/pregame/UIPuzzleBoostItemView.h"
 #include "scenes/pregame/shared/PuzzleItem.h"
-#include "scenes/result/shared/UIMemberElement.h"
+#include "scenes/teamedit/memberlist/UIMemberElement.h"
 #include "services/boost/FollowerBoostMessages.h"
 #include "ui/header/UIHeaderController.h"
 #include "ui/popup/PopUpAnimeParameter.h"
@@ -154,7 +154,7 @@ public:
     Engine::Ref<Engine::SceneObject> BoostUpObject;
     Engine::Ref<UI::PopUpAnimeParameter> buttomMenuAnim;
     Engine::Ref<UI::PopUpAnimeParameter> teamEditRootAnim;
-    Engine::Ref<Scenes::GameResult::ExpGainMember::UIMemberElement> memberHelper;
+    Engine::Ref<Scenes::TeamEdit::MemberScrollList::UIMemberElement> memberHelper;
     Engine::Ref<Engine::SceneObject> helperBonusIcon;
     Engine::Ref<Engine::SceneObject> helperBonusIconLarge;
     Engine::Ref<Engine::SceneObject> objTapCover;
@@ -177,6 +177,8 @@ private:
 
     CenterButtonType centerBtnType = CenterButtonType::challenge;
     std::shared_ptr<ClientData::Helper> teamEditHelper;
+    // The lent member as its cell shows it.
+    std::shared_ptr<ClientData::Member> helperMember;
     std::shared_ptr<ClientData::Helper> bonusIconHelper;
     std::int32_t followerBoostShown = 0;
 

@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextWidget.h"
 #include "scenes/result/expgain/UIExpGainMemberModel.h"
-#include "scenes/result/shared/UIMemberElement.h"
+#include "scenes/result/expgain/UIMemberElement.h"
 #include "ui/controllers/UIView.h"
 
 namespace Brevant::Scenes::GameResult::ExpGainMember {

@@ -10,7 +10,27 @@ void UIToggleButton::Init(std::function<void()> clickAction) {
     onClick = std::move(clickAction);
     listen(on.Get(), onListener);
     listen(off.Get(), offListener);
+    onText = firstText(on.Get());
+    offText = firstText(off.Get());
     show();
+}
+
+Engine::TextWidget* UIToggleButton::firstText(UI::UIButton* button) {
+    return button ? button->GetSceneObject()->GetComponentInChildren<Engine::TextWidget>(true) : nullptr;
+}
+
+void UIToggleButton::SetButtonText(std::string_view text) {
+    for (const auto& label : {onText, offText}) {
+        if (label) {
+            label->SetText(text);
+        }
+    }
+}
+
+void UIToggleButton::SetOffButtonEnabled(bool isEnable) {
+    if (off) {
+        off->SetInteractable(isEnable);
+    }
 }
 
 void UIToggleButton::listen(UI::UIButton* button, Engine::Signal<>::ListenerId& id) {

@@ -1,4 +1,4 @@
-#include "scenes/result/shared/UIMemberElement.h"
+#include "scenes/result/expgain/UIMemberElement.h"
 
 #include <cmath>
 #include <string>
@@ -28,20 +28,6 @@ std::int32_t levelOf(const App::ClientData::Member& member) {
 }
 
 }  // namespace
-
-void UIMemberElement::SetMember(const App::PreGame::MemberSort&,
-                                const std::vector<App::ClientData::MemberWraper::EventEffect>&,
-                                std::shared_ptr<App::ClientData::Member> shown, bool, bool, std::int32_t) {
-    member = std::move(shown);
-    if (member) {
-        shownLevel = levelOf(*member);
-        UI::SetTextIfPresent(textLevel, std::to_string(shownLevel));
-    }
-}
-
-void UIMemberElement::SetActiveScoreSlider(bool shown) {
-    SetActiveIfPresent(nodeSlider, shown);
-}
 
 void UIMemberElement::Init(std::shared_ptr<App::ClientData::Member> before,
                            std::shared_ptr<App::ClientData::Member> after, std::int32_t gained) {

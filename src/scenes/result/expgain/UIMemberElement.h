@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
@@ -11,7 +10,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextWidget.h"
 #include "player/Member.h"
-#include "player/prefs/MemberSort.h"
 
 namespace Brevant::Scenes::GameResult::ExpGainMember {
 
@@ -28,13 +26,6 @@ public:
 
     void Init(std::shared_ptr<App::ClientData::Member> before, std::shared_ptr<App::ClientData::Member> after,
               std::int32_t gained);
-    // The cell as the team editor's list fills it. So far the member and its level; the sort, the boosts,
-    // the team mark and the position are what the editor's cell reads once it is built.
-    void SetMember(const App::PreGame::MemberSort& sort,
-                   const std::vector<App::ClientData::MemberWraper::EventEffect>& activeBoosts,
-                   std::shared_ptr<App::ClientData::Member> shown, bool isTeamMember, bool forceOwned,
-                   std::int32_t position);
-    void SetActiveScoreSlider(bool shown);
     void TweenAppear(float delay, Action onFinish);
     void TweenExpBarRecurcivery(std::int32_t level, bool levelled);
     // The level-up clip's end; only the first report ends the element.

@@ -204,7 +204,7 @@ void list(Engine::SceneObject& root, const std::shared_ptr<Engine::Template>& ce
     row->costumeTemplate = costumeTemplate;
     view->memberRoot = row;
     Engine::SceneObject* none = centred(P::Text("NonMember", at, {0, 10}, {600, 40}, 26, Color::White()))->GetSceneObject();
-    none->GetComponent<Engine::TextWidget>()->SetText(LocalizeUtil::GetString("UnitEdit_0009"));
+    none->GetComponent<Engine::TextWidget>()->SetText(LocalizeUtil::GetString("MemberList_NoMember"));
     view->nonMemberNode = none;
 
     UI::UIButton* left = UI::LabelledButton::Add("ArrowLeft", at, {-340, 10}, {36, 90}, OffColor, "<", 30);
@@ -240,9 +240,9 @@ void list(Engine::SceneObject& root, const std::shared_ptr<Engine::Template>& ce
 
     Engine::SceneObject* switcher = P::Rect("OnlyHad", at, {-250, 190}, {200, 40})->GetSceneObject();
     UI::UIButton* all = UI::LabelledButton::Add("All", switcher->GetTransform(), {}, {200, 40}, OnColor,
-                                                LocalizeUtil::GetString("UnitEdit_0010"), 20);
+                                                LocalizeUtil::GetString("MemberList_ShowAll"), 20);
     UI::UIButton* had = UI::LabelledButton::Add("Had", switcher->GetTransform(), {}, {200, 40}, MarkColor,
-                                                LocalizeUtil::GetString("UnitEdit_0011"), 20);
+                                                LocalizeUtil::GetString("MemberList_OwnedOnly"), 20);
     all->Clicked.Connect([owner = Engine::Ref<UIMemberScrollListController>(controller)] {
         if (owner) {
             owner->OnClickOnlyHadMember(false);
@@ -256,7 +256,7 @@ void list(Engine::SceneObject& root, const std::shared_ptr<Engine::Template>& ce
     view->allMemberLayer = all->GetSceneObject();
     view->hadMemberLayer = had->GetSceneObject();
     view->toggleFilterButton = all;
-    view->missionFilter = toggle("MissionFilter", at, {200, 190}, {200, 40}, LocalizeUtil::GetString("UnitEdit_0012"), 20);
+    view->missionFilter = toggle("MissionFilter", at, {200, 190}, {200, 40}, LocalizeUtil::GetString("MemberList_Mission"), 20);
 }
 
 UI::UIButton* plainButton(const std::string& name, Engine::Transform* at, Vec2 offset, Vec2 size, Color color,
@@ -274,7 +274,7 @@ Vec2 gridAt(Vec2 origin, Vec2 size, int index, int perRow) {
 
 void homePage(Engine::SceneObject* page, Popup::UIPopupMemberFilterHome* home) {
     Engine::Transform* at = page->GetTransform();
-    centred(P::Text("SortTitle", at, {-200, 250}, {200, 36}, 22))->SetText(LocalizeUtil::GetString("UnitEdit_0017"));
+    centred(P::Text("SortTitle", at, {-200, 250}, {200, 36}, 22))->SetText(LocalizeUtil::GetString("MemberList_SortTitle"));
     Engine::ImageWidget* box = P::Image("Sort", at, {60, 250}, {300, 50}, Color::White());
     auto* dropdown = box->GetSceneObject()->AddComponent<Engine::DropdownWidget>();
     Engine::TextWidget* caption = centred(P::Text("Caption", box->GetSceneObject()->GetTransform(), {}, {300, 50}, 22));
@@ -290,7 +290,7 @@ void homePage(Engine::SceneObject* page, Popup::UIPopupMemberFilterHome* home) {
     home->character = toggle("Character", at, {0, 70}, {460, 56}, LocalizeUtil::GetString("UnitEdit_0020"));
     home->skill = toggle("Skill", at, {0, 0}, {460, 56}, LocalizeUtil::GetString("UnitEdit_0021"));
     home->ability = toggle("Ability", at, {0, -70}, {460, 56}, LocalizeUtil::GetString("UnitEdit_0022"));
-    plainButton("Default", at, {0, -180}, {220, 56}, MarkColor, LocalizeUtil::GetString("UnitEdit_0023"),
+    plainButton("Default", at, {0, -180}, {220, 56}, MarkColor, LocalizeUtil::GetString("MemberList_Reset"),
                 [owner = Engine::Ref<Popup::UIPopupMemberFilterHome>(home)] {
                     if (owner) {
                         owner->OnDefault();
@@ -346,7 +346,7 @@ void flagsPage(Engine::SceneObject* page, Popup::UIPopupMemberFilterFlags* flags
     }
     const Engine::Ref<Popup::UIPopupMemberFilterFlags> owner(flags);
     flags->onButton = plainButton("AllOn", at, {-120, -250}, {200, 50}, Color::White(),
-                                  LocalizeUtil::GetString("UnitEdit_0024"),
+                                  LocalizeUtil::GetString("MemberList_AllOn"),
                                   [owner] {
                                       if (owner) {
                                           owner->OnAllON();
@@ -355,7 +355,7 @@ void flagsPage(Engine::SceneObject* page, Popup::UIPopupMemberFilterFlags* flags
                           ->GetSceneObject()
                           ->GetComponent<Engine::ImageWidget>();
     flags->offButton = plainButton("AllOff", at, {120, -250}, {200, 50}, Color::White(),
-                                   LocalizeUtil::GetString("UnitEdit_0025"),
+                                   LocalizeUtil::GetString("MemberList_AllOff"),
                                    [owner] {
                                        if (owner) {
                                            owner->OnAllOFF();

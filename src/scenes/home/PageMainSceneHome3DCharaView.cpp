@@ -7,6 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Material.h"
 #include "engine/render/QuadRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/presentation/RootObject.h"
@@ -56,6 +57,8 @@ void buildSlot(PageMainSceneHome3DCharaView& view, Engine::Transform* root, int 
     pedestal->GetTransform()->SetLocalPosition({at.x, at.y + FeetAbove, 0.0f});
     pedestal->GetTransform()->SetLocalScale({PedestalSize.x, PedestalSize.y, 1.0f});
     auto* stage = pedestal->AddComponent<Engine::QuadRenderer>();
+    // The costume's stage texture goes into the pedestal's own material.
+    stage->SetSharedMaterial(std::make_shared<Engine::Material>());
     // Shown with its model; a slot whose model does not come leaves its pedestal empty.
     pedestal->SetActive(false);
     Engine::SceneObject* cover = Engine::SceneObject::Create("CharaCover" + number, root);
@@ -200,6 +203,11 @@ void PageMainSceneHome3DCharaView::modelShown(int slot, Engine::SceneObject* mod
     placed->SetLocalScale({1.0f, 1.0f, 1.0f});
     models[index] = placed;
     renderChara[index] = model->GetComponentInChildren<Engine::Renderer>(true);
+    // The pedestal sorts just under its model: over the page it stands on, as the model does.
+    if (Engine::Renderer* shown = renderChara[index].Get(); shown && renderCharaStage[index]) {
+        renderCharaStage[index]->SetSortingLayerName(shown->SortingLayerName());
+        renderCharaStage[index]->SetSortingOrder(shown->SortingOrder() - 1);
+    }
     if (!animatorChara[index]) {
         animatorChara[index] = model->GetComponentInChildren<Engine::StateAnimator>(true);
     }

@@ -141,6 +141,28 @@ TEST_F(PageMainSceneHome3DCharaViewTest, TheEntranceStartsFromTheLastButOneModel
     }
 }
 
+// Home has no camera: a pedestal shows with its model, on the page's canvas, sorted just under the model.
+TEST_F(PageMainSceneHome3DCharaViewTest, EachPedestalShowsWithItsModelOnThePageJustUnderIt) {
+    sprawl->missingNames = {"sprawl3d20001202"};
+    auto* made = view();
+    load(*made);
+    for (int slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE(slot);
+        Engine::Renderer* stage = made->renderCharaStage[static_cast<std::size_t>(slot)].Get();
+        ASSERT_NE(stage, nullptr);
+        if (slot == 1) {
+            EXPECT_FALSE(stage->GetSceneObject()->ActiveSelf()) << "an empty slot has no pedestal";
+            continue;
+        }
+        EXPECT_TRUE(stage->GetSceneObject()->ActiveSelf());
+        EXPECT_TRUE(stage->DrawsFor(nullptr)) << "drawn in the page's overlay";
+        ASSERT_FALSE(stage->GetMaterials().empty());
+        EXPECT_NE(stage->GetMaterials()[0]->MainTexture(), nullptr) << "the costume's stage texture";
+        EXPECT_EQ(stage->SortingLayerName(), made->Model(slot)->SortingLayerName());
+        EXPECT_EQ(stage->SortingOrder(), made->Model(slot)->SortingOrder() - 1);
+    }
+}
+
 // Home's own page waits for its team: its entrance runs once the models have come.
 TEST_F(PageMainSceneHome3DCharaViewTest, HomesPageEntersOnItsTeamsSignal) {
     auto& page = *home->pageController->view;

@@ -129,7 +129,8 @@ void HeadlessPlayer::OnUpdate() {
         fingerDown = false;
         return;
     }
-    const bool tapped = playOn() || typeName() || homeBackKey() || missionWheel() || tapButtons();
+    const bool tapped =
+        playOn() || typeName() || homeBackKey() || characterIntroduction() || missionWheel() || tapButtons();
     watchForStuck(tapped || fingerDown);
 }
 
@@ -247,6 +248,11 @@ bool HeadlessPlayer::typeName() {
 bool HeadlessPlayer::homeBackKey() {
     return ScreenTour::Current() && shownScene == "home" && !Core::Manager::ScreenTransitionManager::IsSwitching() &&
            backKey.Step([this] { return tourHolds(); });
+}
+
+bool HeadlessPlayer::characterIntroduction() {
+    return ScreenTour::Current() && (shownScene == "home" || shownScene.empty()) &&
+           introduction.Step([](const std::string& screen) { return ScreenTour::Current()->Holds(screen); });
 }
 
 bool HeadlessPlayer::missionWheel() {

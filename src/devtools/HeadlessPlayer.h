@@ -5,6 +5,7 @@
 
 #include "devtools/HeadlessBackKey.h"
 #include "devtools/HeadlessButtons.h"
+#include "devtools/HeadlessCharacterIntroduction.h"
 #include "devtools/HeadlessMissionWheel.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -78,6 +79,8 @@ private:
     bool typeName();
     // Whether the tour's visit of Home's back key acted or holds the taps this frame.
     bool homeBackKey();
+    // Whether the tour's visit of the character introduction acted or holds the taps this frame.
+    bool characterIntroduction();
     // Whether the way through Home's mission wheel acted or holds the taps this frame.
     bool missionWheel();
     HeadlessButtons::Choices choices() const;
@@ -106,6 +109,7 @@ private:
     bool chanceTimeAsked = false;
     Engine::Ref<UI::UIDialogInputName> namedEntry;
     HeadlessBackKey backKey;
+    HeadlessCharacterIntroduction introduction;
     HeadlessMissionWheel wheel;
     bool encoreTaken = false;
     std::int64_t playFrames = 0;

@@ -1,7 +1,7 @@
 #include "engine/render/ModelStandIn.h"
 
+#include "engine/render/CanvasPlacement.h"
 #include "engine/render/SpriteGeometry.h"
-#include "engine/scene/Canvas.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -17,8 +17,7 @@ Material* ModelStandIn::FindMaterial(std::string_view name) {
 }
 
 bool ModelStandIn::DrawsFor(const Camera* camera) const {
-    const Canvas* canvas = GetSceneObject()->GetComponentInParent<Canvas>();
-    return canvas ? canvas->DrawsFor(camera) : Renderer::DrawsFor(camera);
+    return DrawsWithItsCanvas(*this, camera);
 }
 
 void ModelStandIn::Emit(DrawList& list, const DrawOrder& order) {

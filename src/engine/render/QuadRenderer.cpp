@@ -1,10 +1,15 @@
 #include "engine/render/QuadRenderer.h"
 
+#include "engine/render/CanvasPlacement.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
+
+bool QuadRenderer::DrawsFor(const Camera* camera) const {
+    return DrawsWithItsCanvas(*this, camera);
+}
 
 void QuadRenderer::Emit(DrawList& list, const DrawOrder& order) {
     const Material* material = DrawMaterial();

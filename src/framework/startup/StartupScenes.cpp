@@ -37,6 +37,7 @@
 #include "framework/startup/TopMenuTemplate.h"
 #include "scenes/draws/SceneGachaController.h"
 #include "scenes/home/SceneHomeController.h"
+#include "scenes/home/whatsstarlume/SceneWhatsStarlumeController.h"
 #include "scenes/home/UIPopupContactController.h"
 #include "scenes/loading/SceneLoadingBuilder.h"
 #include "scenes/migration/MigrationTemplates.h"
@@ -122,6 +123,8 @@ void StartupScenes::Register(const std::string& streamingAssets) {
                                    Scenes::GameResult::SceneGameResultController::Build);
     Engine::SceneManager::Register(App::PreGame::ScenePreGameController::SceneName,
                                    App::PreGame::ScenePreGameBuilder::Build);
+    Engine::SceneManager::Register(Scenes::Home::SceneWhatsStarlumeController::SceneName,
+                                   Scenes::Home::SceneWhatsStarlumeController::Build);
     registerBootAssets();
     // The templates' renderers name the game's sorting layers: a stage's scenery lies under everything.
     Engine::SortingLayers::Set({"Background", Engine::SortingLayers::kDefault});

@@ -7,6 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Material.h"
 #include "engine/render/QuadRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/presentation/RootObject.h"
@@ -30,12 +31,18 @@ namespace {
 using Common::Utility::RootObject;
 using UI::MemberInfomation::UIMemberInfomationController;
 
-// Where the slots stand on the 750 by 1334 page: the leader in the middle, the supports either side.
+// Where the slots' models stand on the 750 by 1334 page, the leader in the middle a little behind the
+// supports either side: above the team's levels (PageMainSceneHomeTemplate's team block, up to 50) and
+// below the beginner's comment (from 238), so that they hide none of the page's buttons. A model's
+// picture rises from FeetAbove to about ModelTop over its place.
 constexpr std::array<Engine::Vec2, PageMainSceneHome3DCharaView::Slots> SlotPlaces{
-    Engine::Vec2{0.0f, 170.0f}, Engine::Vec2{-230.0f, 140.0f}, Engine::Vec2{230.0f, 140.0f}};
-constexpr Engine::Vec2 SensorSize{200.0f, 300.0f};
-constexpr Engine::Vec2 PedestalSize{200.0f, 60.0f};
-constexpr Engine::Vec3 ModelScale{100.0f, 100.0f, 1.0f};
+    Engine::Vec2{0.0f, 62.0f}, Engine::Vec2{-230.0f, 50.0f}, Engine::Vec2{230.0f, 50.0f}};
+constexpr float FeetAbove = 15.0f;
+constexpr float ModelTop = 165.0f;
+// The touch takes the model's own rectangle and no more.
+constexpr Engine::Vec2 SensorSize{170.0f, ModelTop - FeetAbove};
+constexpr Engine::Vec2 PedestalSize{170.0f, 40.0f};
+constexpr Engine::Vec3 ModelScale{75.0f, 75.0f, 1.0f};
 
 // The yaw read in 0° to 360°.
 float wrappedYaw(float degrees) {
@@ -47,9 +54,11 @@ void buildSlot(PageMainSceneHome3DCharaView& view, Engine::Transform* root, int 
     const Engine::Vec2 at = SlotPlaces[static_cast<std::size_t>(slot)];
     const std::string number = std::to_string(slot);
     Engine::SceneObject* pedestal = Engine::SceneObject::Create("CharaStage" + number, root);
-    pedestal->GetTransform()->SetLocalPosition({at.x, at.y - 130.0f, 0.0f});
+    pedestal->GetTransform()->SetLocalPosition({at.x, at.y + FeetAbove, 0.0f});
     pedestal->GetTransform()->SetLocalScale({PedestalSize.x, PedestalSize.y, 1.0f});
     auto* stage = pedestal->AddComponent<Engine::QuadRenderer>();
+    // The costume's stage texture goes into the pedestal's own material.
+    stage->SetSharedMaterial(std::make_shared<Engine::Material>());
     // Shown with its model; a slot whose model does not come leaves its pedestal empty.
     pedestal->SetActive(false);
     Engine::SceneObject* cover = Engine::SceneObject::Create("CharaCover" + number, root);
@@ -63,7 +72,8 @@ void buildSlot(PageMainSceneHome3DCharaView& view, Engine::Transform* root, int 
     view.animatorChara.emplace_back();
 
     // Clear, so that only the model shows, but it takes the finger.
-    auto* sensor = UI::PopupTemplateParts::Image("CharaTouch" + number, root, at, SensorSize, {1.0f, 1.0f, 1.0f, 0.0f});
+    auto* sensor = UI::PopupTemplateParts::Image("CharaTouch" + number, root, {at.x, at.y + (FeetAbove + ModelTop) / 2.0f},
+                                                 SensorSize, {1.0f, 1.0f, 1.0f, 0.0f});
     auto* trigger = sensor->GetSceneObject()->AddComponent<UI::LongPressEventTrigger>();
     const Engine::Ref<PageMainSceneHome3DCharaView> self(&view);
     trigger->On(Engine::PointerEventKind::Click, [self, slot](Engine::PointerEventData&) {
@@ -193,6 +203,11 @@ void PageMainSceneHome3DCharaView::modelShown(int slot, Engine::SceneObject* mod
     placed->SetLocalScale({1.0f, 1.0f, 1.0f});
     models[index] = placed;
     renderChara[index] = model->GetComponentInChildren<Engine::Renderer>(true);
+    // The pedestal sorts just under its model: over the page it stands on, as the model does.
+    if (Engine::Renderer* shown = renderChara[index].Get(); shown && renderCharaStage[index]) {
+        renderCharaStage[index]->SetSortingLayerName(shown->SortingLayerName());
+        renderCharaStage[index]->SetSortingOrder(shown->SortingOrder() - 1);
+    }
     if (!animatorChara[index]) {
         animatorChara[index] = model->GetComponentInChildren<Engine::StateAnimator>(true);
     }
@@ -205,7 +220,12 @@ void PageMainSceneHome3DCharaView::modelShown(int slot, Engine::SceneObject* mod
     }
 }
 
+// A team whose models did not come, all but one or every one, has started no entrance: the page would
+// stay collapsed behind empty slots. It enters now.
 void PageMainSceneHome3DCharaView::loadsDone() {
+    if (loadCounter < static_cast<int>(transListChara.size()) - 1) {
+        StartViewAnim.Emit();
+    }
     for (float& next : fCharaFaceChangeCounters) {
         next = drawFloat(fCharaFaceChangeTimeMin, fCharaFaceChangeTimeMax);
     }

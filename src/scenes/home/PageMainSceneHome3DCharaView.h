@@ -79,7 +79,8 @@ public:
     float fCharaFaceBackTime = 1.0f;
     int iCharaFaceChangeRange1 = 40;
     int iCharaFaceChangeRange2 = 30;
-    // Raised each time a model has shown once the last slots have loaded: the page's entrance starts.
+    // Raised each time a model has shown once the last slots have loaded, or once when the loads end with
+    // fewer than that shown: the page's entrance starts.
     Engine::Signal<> StartViewAnim;
 
 protected:

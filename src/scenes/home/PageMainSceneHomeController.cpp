@@ -16,6 +16,7 @@
 #include "player/prefs/SceneLoadingCache.h"
 #include "player/stages/Musics.h"
 #include "player/teams/Units.h"
+#include "scenes/friends/shared/FriendRankingController.h"
 #include "scenes/home/SceneHomeController.h"
 #include "scenes/home/popups/daily/UIPopupDailyMissionController.h"
 #include "scenes/home/popups/schedule/UIPopupScheduleAchievementController.h"
@@ -23,6 +24,7 @@
 #include "scenes/home/shared/PresentBoxMainController.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerCtrl.h"
 #include "scenes/shop/shared/ShopController.h"
+#include "services/calls/friend/FriendRankingDataService.h"
 #include "services/calls/present/PresentBoxService.h"
 #include "storage/kvs/KvsManager.h"
 #include "storage/master/EventMasters.h"
@@ -400,9 +402,17 @@ void PageMainSceneHomeController::OnClickNews() {
 }
 
 void PageMainSceneHomeController::OnClickRanking() {
-    if (IsInitialized()) {
-        sceneController->OnFriendRanking();
+    if (!IsInitialized()) {
+        return;
     }
+    using Response = Data::TypeMap::Friend::FriendFollowDataRes;
+    Data::Service::Friend::FriendRankingDataService::GetRankingData(
+        [](const std::optional<Response>& answer) {
+            if (answer) {
+                Friends::FriendRankingController::Open(*answer);
+            }
+        },
+        nullptr);
 }
 
 void PageMainSceneHomeController::OnClickPresentBox() {

@@ -263,8 +263,6 @@ void PageMainSceneHomeView::SetUIChara(ClassDataChara data) {
     for (std::size_t i = 0; i < listViewAnimSliderAdd.size() && i < classDataChara.ListExpProgress.size(); ++i) {
         listViewAnimSliderAdd[i] = frames > 0.0f ? classDataChara.ListExpProgress[i] / frames : 0.0f;
     }
-    // The team's models start the entrance once they have come; this page shows none of its own yet.
-    StartViewAnim();
 }
 
 float PageMainSceneHomeView::sliderDuration() const {

@@ -132,6 +132,12 @@ void SceneHomeController::Build() {
     pageController->view3DChara = PageMainSceneHome3DCharaView::Build(*pageObject);
     pageController->view3DChara->homeView = pageController->view;
     pageController->view3DChara->pageController = pageController;
+    // The page enters once the team's models have come.
+    pageController->view3DChara->StartViewAnim.Connect([view = Engine::Ref<PageMainSceneHomeView>(pageController->view)] {
+        if (view) {
+            view->StartViewAnim();
+        }
+    });
     pageController->sceneController = controller;
     controller->pageController = pageController;
     controller->playButton = labelledButton("PlayButton", root, {0.0f, -360.0f}, PlayColor, PlayLabel);

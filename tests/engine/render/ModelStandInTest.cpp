@@ -1,4 +1,5 @@
 #include "engine/render/ModelStandIn.h"
+#include "engine/render/QuadRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,23 @@
 namespace {
 namespace ModelStandInTests {
 
+// The renderers the game places on pages of the screen: a model and the quad it stands on.
+template <class Placed>
 class ModelStandInTest : public TestSupport::EngineFixture {};
+using PlacedRenderers = ::testing::Types<Engine::ModelStandIn, Engine::QuadRenderer>;
+TYPED_TEST_SUITE(ModelStandInTest, PlacedRenderers);
 
-// A model placed on a page of the screen shows with the page; one in the world, for the cameras.
-TEST_F(ModelStandInTest, ItDrawsWhereTheCanvasAboveItDrawsAndElseForCameras) {
+// Placed on a page of the screen it shows with the page; in the world, for the cameras.
+TYPED_TEST(ModelStandInTest, ItDrawsWhereTheCanvasAboveItDrawsAndElseForCameras) {
     auto* camera = Engine::SceneObject::Create("eye")->AddComponent<Engine::Camera>();
-    auto* world = Engine::SceneObject::Create("model")->AddComponent<Engine::ModelStandIn>();
+    auto* world = Engine::SceneObject::Create("model")->AddComponent<TypeParam>();
     EXPECT_TRUE(world->DrawsFor(camera));
     EXPECT_FALSE(world->DrawsFor(nullptr));
 
     Engine::SceneObject* page = Engine::SceneObject::Create("page");
     auto* canvas = page->AddComponent<Engine::Canvas>();
     Engine::SceneObject* holder = Engine::SceneObject::Create("holder", page->GetTransform());
-    auto* placed = Engine::SceneObject::Create("model", holder->GetTransform())->AddComponent<Engine::ModelStandIn>();
+    auto* placed = Engine::SceneObject::Create("model", holder->GetTransform())->AddComponent<TypeParam>();
     const struct {
         Engine::CanvasRenderMode mode;
         bool overlay;

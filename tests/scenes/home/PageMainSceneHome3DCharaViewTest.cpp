@@ -118,6 +118,64 @@ TEST_F(PageMainSceneHome3DCharaViewTest, AFailedSlotStaysEmptyWhileTheOthersLoad
     EXPECT_EQ(made->Face(2), Face::Normal) << "back after fCharaFaceBackTime";
 }
 
+// The page's entrance starts with each model from the last but one on, and once at the end of the loads
+// when fewer came: a team without models still enters the page.
+TEST_F(PageMainSceneHome3DCharaViewTest, TheEntranceStartsFromTheLastButOneModelAndOnceWhenFewerCame) {
+    const struct {
+        std::vector<std::string> missing;
+        int entrances;
+    } cases[] = {{{}, 2},
+                 {{"sprawl3d20001203"}, 1},
+                 {{"sprawl3d20001201", "sprawl3d20001203"}, 1},
+                 {{"sprawl3d20001201", "sprawl3d20001202", "sprawl3d20001203"}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing.size());
+        sprawl->missingNames = c.missing;
+        entrances = 0;
+        auto* made = view();
+        made->SetUIChara(home->pageController->view->Chara());
+        ASSERT_TRUE(until([made] { return made->IsCircle(); }));
+        EXPECT_EQ(entrances, c.entrances);
+        Engine::Destroy(made->GetSceneObject());
+        Engine::Loop::Step(1.0f / 60.0f);
+    }
+}
+
+// Home has no camera: a pedestal shows with its model, on the page's canvas, sorted just under the model.
+TEST_F(PageMainSceneHome3DCharaViewTest, EachPedestalShowsWithItsModelOnThePageJustUnderIt) {
+    sprawl->missingNames = {"sprawl3d20001202"};
+    auto* made = view();
+    load(*made);
+    for (int slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE(slot);
+        Engine::Renderer* stage = made->renderCharaStage[static_cast<std::size_t>(slot)].Get();
+        ASSERT_NE(stage, nullptr);
+        if (slot == 1) {
+            EXPECT_FALSE(stage->GetSceneObject()->ActiveSelf()) << "an empty slot has no pedestal";
+            continue;
+        }
+        EXPECT_TRUE(stage->GetSceneObject()->ActiveSelf());
+        EXPECT_TRUE(stage->DrawsFor(nullptr)) << "drawn in the page's overlay";
+        ASSERT_FALSE(stage->GetMaterials().empty());
+        EXPECT_NE(stage->GetMaterials()[0]->MainTexture(), nullptr) << "the costume's stage texture";
+        EXPECT_EQ(stage->SortingLayerName(), made->Model(slot)->SortingLayerName());
+        EXPECT_EQ(stage->SortingOrder(), made->Model(slot)->SortingOrder() - 1);
+    }
+}
+
+// Home's own page waits for its team: its entrance runs once the models have come.
+TEST_F(PageMainSceneHome3DCharaViewTest, HomesPageEntersOnItsTeamsSignal) {
+    auto& page = *home->pageController->view;
+    ASSERT_TRUE(until([this] { return home->pageController->view3DChara->IsCircle(); }));
+    for (auto& bar : page.sliderMemberScore) {
+        bar->SetValue(0.0f);
+    }
+    Engine::Loop::StepFrames(300, 1.0f / 60.0f);
+    EXPECT_FALSE(page.IsViewAnimSlider());
+    home->pageController->view3DChara->StartViewAnim.Emit();
+    EXPECT_TRUE(page.IsViewAnimSlider());
+}
+
 TEST_F(PageMainSceneHome3DCharaViewTest, TheYawOfEachCoverStaysWithinTheSwayThroughZero) {
     for (const float speed : {1.0f, 3.0f, 7.0f}) {
         SCOPED_TRACE(speed);

@@ -12,6 +12,7 @@
 #include "framework/navigation/MCSceneAssets.h"
 #include "scenes/cards/CardSceneArgs.h"
 #include "scenes/friends/shared/FollowerBoostListController.h"
+#include "scenes/friends/shared/FriendRankingController.h"
 #include "scenes/home/HomeSceneFixture.h"
 #include "scenes/home/PageHomeBannerListPrefab.h"
 #include "scenes/home/PageMainSceneHomeBannerView.h"
@@ -329,6 +330,28 @@ TEST_F(PageMainSceneHomeTest, TheNewsHelpAndPassButtonsOpenTheirPopupsTheGuarded
                                    "helpimage00000037 " + LocalizeUtil::GetString("HelpText_0037"),
                                    "helpimage00000038 " + LocalizeUtil::GetString("HelpText_0038"),
                                    "helpimage00000039 " + LocalizeUtil::GetString("HelpText_0039")));
+}
+
+// The ranking button opens the friends' ranking over Home with the ranking it asked for; Home stays.
+TEST_F(PageMainSceneHomeTest, TheRankingButtonOpensTheRankingPopupOverHomeOnceTheVisitIsThere) {
+    using Brevant::Scenes::Friends::FriendRankingController;
+    sample("/api/friend/get_follow_data");
+    visit(Json::object(), 0.5);
+    SceneHomeController* home = openHome();
+    ASSERT_NE(home, nullptr);
+    home->pageController->OnClickRanking();
+    Engine::Loop::StepFrames(5, 1.0f / 60.0f);
+    EXPECT_THAT(sentPaths(), ::testing::Not(::testing::Contains("/api/friend/get_follow_data")))
+        << "the ranking waits for the visit";
+    ASSERT_TRUE(until([home] { return home->IsInitialized(); }));
+    ArrivalController::arrivals.clear();
+    home->pageController->OnClickRanking();
+    FriendRankingController* ranking = nullptr;
+    ASSERT_TRUE(until([&ranking] { return (ranking = Engine::SceneObject::FindComponentOfType<FriendRankingController>()); }));
+    EXPECT_FALSE(ranking->Ranking().getFollowData.follow.value_or(std::vector<Brevant::Data::Record::Friend::FriendData>{}).empty());
+    Engine::Loop::StepFrames(30, 1.0f / 60.0f);
+    EXPECT_TRUE(ArrivalController::arrivals.empty()) << "no scene is switched to";
+    EXPECT_EQ(Engine::SceneObject::FindComponentOfType<SceneHomeController>(), home);
 }
 
 TEST_F(PageMainSceneHomeTest, ThePresentBoxOpensOnTheListAndItsReportsReachTheBadges) {

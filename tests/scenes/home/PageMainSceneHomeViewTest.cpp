@@ -217,6 +217,7 @@ TEST_F(PageMainSceneHomeViewTest, TheEntranceGrowsTheBlocksAndStepsTheBarsToTheT
         bar->SetValue(0.0f);
     }
     view.SetUIChara(team);
+    view.StartViewAnim();
     EXPECT_EQ(view.textMemberLv[0]->Text(), "Lv12");
     EXPECT_EQ(view.textMemberLv[2]->Text(), "Lv40");
     ASSERT_TRUE(view.IsViewAnimSlider());
@@ -246,6 +247,7 @@ TEST_F(PageMainSceneHomeViewTest, TheEntranceGrowsTheBlocksAndStepsTheBarsToTheT
     team.ListExpProgress = {0.75f, 0.5f, 0.5f};
     team.ListExpText = {"75/100", "5/10", "20/40"};
     view.SetUIChara(team);
+    view.StartViewAnim();
     frames(1);
     EXPECT_FALSE(view.IsViewAnimSlider());
     EXPECT_FLOAT_EQ(view.sliderMemberScore[0]->Value(), 0.75f);

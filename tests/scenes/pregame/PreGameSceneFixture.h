@@ -26,6 +26,7 @@
 #include "assets/loaders/catalog/Sprawl3DObject.h"
 #include "assets/loaders/catalog/Sprawl3DStageTexture.h"
 #include "assets/loaders/catalog/StageBgObject.h"
+#include "assets/loaders/catalog/WhatsStarlumeProfile.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/Texture.h"
@@ -198,6 +199,7 @@ protected:
         sprawl = answering<Sprawl3DObject>(*holder);
         answering<Sprawl3DStageTexture>(*holder);
         guides = answering<EventPlayGuideImage>(*holder);
+        profiles = answering<WhatsStarlumeProfile>(*holder);
         holder->AddComponent<AssetManager>()->Init();
     }
 
@@ -332,6 +334,7 @@ protected:
     AnsweringLoader<Brevant::Core::Manager::PuzzleCharactorOutlineTexture>* outline = nullptr;
     AnsweringLoader<Brevant::Core::Manager::OpenNoticeTexture>* notices = nullptr;
     AnsweringLoader<Brevant::Core::Manager::EventPlayGuideImage>* guides = nullptr;
+    AnsweringLoader<Brevant::Core::Manager::WhatsStarlumeProfile>* profiles = nullptr;
 };
 
 }  // namespace PreGameTests

@@ -1,4 +1,4 @@
-#include "scenes/friends/FriendRankingController.h"
+#include "scenes/friends/shared/FriendRankingController.h"
 
 #include <utility>
 

@@ -55,7 +55,7 @@ GAME_COMPONENTS = {
 }
 OBJECT_FIELDS = {"name", "parent", "active", "layer", "tag", "components"}
 # The engine's shaders, and the game's own that its materials name: the link lines'.
-SHADERS = ("Sprites/Default", "Sprites/Additive", "UI/Default", "Puzzle/ChainLine")
+SHADERS = ("Sprites/Default", "Sprites/Additive", "UI/Default", "Puzzle/ChainLine", "Puzzle/BlockOutline")
 ALIGNMENTS = ("TopLeft", "Top", "TopRight", "Left", "Center", "Right", "BottomLeft", "Bottom",
               "BottomRight")
 

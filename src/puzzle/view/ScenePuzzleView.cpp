@@ -532,6 +532,7 @@ void ScenePuzzleView::LastBonusSpotAnimation(const std::shared_ptr<Engine::Sprit
 
 void ScenePuzzleView::PlayVoiceAndAnimation(const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
                                             AnimStateReset::EMessageType message, int32_t memberId) {
+    calls_.Add("PlayVoiceAndAnimation", cue, message, memberId);
     if (StageServices::IsPlayingVoice() || isPlayingNormal() || isPlayingCrossVoice()) {
         return;
     }

@@ -163,7 +163,8 @@ public:
     void HideDirectionAnim();
     // A second picture does not replace the first, but still waits a clip's length.
     void LastBonusSpotAnimation(const std::shared_ptr<Engine::Sprite>& picture, const Action& onEnd);
-    // Dropped whole, the voice too, while a voice plays or the small character reacts.
+    // Dropped whole, the voice too, while a voice plays or the small character reacts; asked for all the
+    // same in Calls().
     void PlayVoiceAndAnimation(const std::string& voiceBank, Define::SoundDefine::VoiceCuePreset cue,
                                AnimStateReset::EMessageType message, int32_t memberId);
     // Member 0 is the team's leader.

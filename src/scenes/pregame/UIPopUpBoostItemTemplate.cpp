@@ -9,6 +9,7 @@
 #include "scenes/pregame/UIPopupItemConsumeRoot.h"
 #include "scenes/pregame/UIPopupItemRoot.h"
 #include "scenes/pregame/UIPopupPuzzleItemUse.h"
+#include "ui/common/PopupTemplateParts.h"
 #include "ui/picture/UIImageRootObject.h"
 #include "ui/popup/UIPopupInner.h"
 #include "ui/widgets/UIButton.h"
@@ -109,6 +110,8 @@ std::shared_ptr<Engine::Template> UIPopUpBoostItemTemplate::Make() {
                 self->OnTransactionTermsButtonClicked();
             }
         });
+        // Every text lies on the popup's light plate or on the links' light plates.
+        UI::PopupTemplateParts::InkTexts(root);
     });
 }
 

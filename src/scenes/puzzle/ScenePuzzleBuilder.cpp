@@ -31,6 +31,7 @@
 #include "puzzle/view/effects/StageBgView.h"
 #include "puzzle/view/hud/UIGameMain.h"
 #include "puzzle/view/hud/UIGameMainTemplate.h"
+#include "puzzle/view/hud/UIPuzzleMembersTemplate.h"
 #include "puzzle/view/popup/PuzzlePopupTemplates.h"
 #include "scenes/puzzle/ScenePuzzle.h"
 
@@ -126,6 +127,7 @@ void ScenePuzzleBuilder::Build() {
     controller->puzzleView->_lightMacaronBonusGuageTrans =
         makeMark("MacaronBonusGaugeMark", root->GetTransform(), kMacaronGaugeMark);
     controller->puzzleView->_mainUI = controller->gameMain;
+    UIPuzzleMembersTemplate::Place(*controller->puzzleView, hud->GetTransform());
     controller->puzzleView->_stageBg = makeStageBg(root->GetTransform());
     controller->cardSkillValueView = Engine::SceneObject::Create("CardSkillValueView", hud->GetTransform())
                                          ->AddComponent<CardSkillValueView>();

@@ -16,7 +16,8 @@ namespace Brevant::Scenes::Puzzle {
 class BlockManagerWithTap;
 class ScenePuzzle;
 
-// Builds the "ScenePuzzle" scene: the controller with its view, the heads-up display, the block stopper,
+// Builds the "ScenePuzzle" scene: the controller with its view, the heads-up display with the members'
+// parts over it (the small character, its support icons and the support-skill strip), the block stopper,
 // the card-skill readouts, the marks the light spheres fly to, the effects' layers, the camera and canvas
 // the board is seen through, and the puzzle's popup contents where the popups look for them; then, once
 // the scene's packages have opened, what they hold: the board effects' templates, the directions' object

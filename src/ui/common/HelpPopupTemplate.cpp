@@ -7,6 +7,7 @@
 #include "engine/layout/RowLayout.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/ClipRect.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/TextWidget.h"
@@ -92,6 +93,8 @@ void HelpPopupTemplate::Build(Engine::SceneObject& root) {
     help->view = view;
 
     Engine::SceneObject* area = HelpParts::part(root, "Scroll", 0.0f, PageWidth, PageHeight);
+    // The pages beside the one shown lie outside the popup: they are cut off at its edges.
+    area->AddComponent<Engine::ClipRect>();
     auto* scroll = area->AddComponent<Engine::ScrollArea>();
     Engine::SceneObject* grid = Engine::SceneObject::Create("Grid", area->GetTransform());
     // The row starts at the middle, so that an offset of minus half a page centres the first page.

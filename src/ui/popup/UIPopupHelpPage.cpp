@@ -96,15 +96,16 @@ void UIPopupHelpPage::Init(const PageData& data, std::function<void()> didLoad) 
     });
 }
 
+// A picture that did not come leaves its place empty rather than a blank plate, and its page tells its
+// text even in the large frame, so that no page is left with nothing to read.
 void UIPopupHelpPage::place(FrameType frame, const std::shared_ptr<Engine::Sprite>& sprite) {
-    const bool withText = frame == FrameType::Default;
-    if (withText) {
-        HelpPageParts::show(image, sprite);
-        HelpPageParts::empty(imageL);
-    } else {
-        HelpPageParts::show(imageL, sprite);
-        HelpPageParts::empty(image);
+    const bool large = frame == FrameType::Full;
+    HelpPageParts::empty(image);
+    HelpPageParts::empty(imageL);
+    if (sprite) {
+        HelpPageParts::show(large ? imageL : image, sprite);
     }
+    const bool withText = !large || !sprite;
     HelpPageParts::enable(text, withText);
     HelpPageParts::enable(bgText, withText);
 }

@@ -66,7 +66,6 @@ protected:
         // As the puzzle scene's build does before the board's scene data opens, whose line material
         // the scene hands to the view.
         BoardSceneData::RegisterComponents();
-        BlockOutlineShader::Register();
         const auto request = Engine::AssetPackage::LoadFromFileAsync(std::string(BREVANT_CONTENT_DIR) +
                                                                      "/streaming/scenes/puzzleboard.dat");
         for (int frame = 0; frame < 100 && !request->IsDone(); ++frame) {
@@ -78,8 +77,10 @@ protected:
         view->_lineObjTrans->SetParent(board->GetTransform(), false);
         view->_lineMaterial = request->Package()->LoadAsset<Engine::Material>(ChainLineShader::MaterialName);
         ASSERT_TRUE(view->_lineMaterial) << "the board's scene data holds no link line material";
-        outlineMaterial = std::make_shared<Engine::Material>(BlockOutlineShader::Name);
-        outlineMaterial->SetMainTexture(Engine::Resources::Load<Engine::Texture>("Puzzle/chain_edge"));
+        outlineMaterial = request->Package()->LoadAsset<Engine::Material>("BlockOutline");
+        ASSERT_TRUE(outlineMaterial && outlineMaterial->GetShader())
+            << "the board's scene data holds no outline material";
+        ASSERT_EQ(outlineMaterial->GetShader()->Name(), BlockOutlineShader::Name);
         PuzzleOptions::Current().SetLineWidth(2.5f);
         view->SetPuzzleParam(SmallLevels());
     }

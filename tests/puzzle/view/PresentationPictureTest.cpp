@@ -17,8 +17,6 @@
 #include "engine/scene/Canvas.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/ui/ImageWidget.h"
-#include "player/teams/Unit.h"
-#include "puzzle/stage/AnimStateReset.h"
 #include "puzzle/view/AnimStartDirectionSupport.h"
 #include "puzzle/view/effects/EffectSkillBasic.h"
 #include "support/FrameCapture.h"
@@ -30,7 +28,6 @@ namespace {
 namespace PresentationPictures {
 
 using namespace Brevant::Scenes::Puzzle;
-using Sound = Brevant::Define::SoundDefine;
 
 constexpr int kSize = 64;
 
@@ -175,38 +172,6 @@ TEST_F(PresentationPictureTest, TheReadyGoWithTheLineUp) {
     view->PlayDirectionAnimReadyGo(false, nullptr);
     Frames(18);
     EXPECT_TRUE(Matches("puzzle/view/references/ready_go_line_up.png"));
-}
-
-// The corner character reacting to a chain: its picture with the chain's speech picture above it, and
-// none of the other speech pictures.
-TEST_F(PresentationPictureTest, TheCornerCharacterWithASpeechPicture) {
-    Engine::SceneObject* corner = Engine::SceneObject::Create("sd chara", canvas->GetTransform());
-    auto* chara = corner->AddComponent<AnimStateReset>();
-    Engine::AnimatorLayer layer;
-    layer.states = {{"Idle", nullptr}};
-    chara->animator = corner->AddComponent<Engine::StateAnimator>();
-    chara->animator->SetGraph(graph({{"animParamSd", Engine::AnimatorParameterKind::Int},
-                                     {"animParamSdEnforce", Engine::AnimatorParameterKind::Int}},
-                                    layer));
-    chara->sdCharImage =
-        Image(corner->GetTransform(), "chara", {-16, -16}, {24, 24}, {1.0f, 0.6f, 0.75f, 1.0f});
-    for (size_t slot = 0; slot < chara->messageImage.size(); ++slot) {
-        const float shade = 0.2f + 0.1f * static_cast<float>(slot);
-        chara->messageImage[slot] =
-            Image(corner->GetTransform(), "message", {8, 10}, {36, 14}, {shade, 1.0f - shade, 1.0f, 1.0f});
-    }
-    view->_sdCharObj = chara;
-    const auto faces = FaceSprites(1);
-    view->loadSdCharaPicture = [&faces](int32_t, auto onLoad) { onLoad(faces[0]); };
-    const Brevant::App::ClientData::Unit team;
-    ScenePuzzleView::InitArgs args;
-    args.unit = &team;
-    view->Init(args);
-    Frames(1);
-    view->PlayVoiceAndAnimation("voice/Member101.acb", Sound::VoiceCuePreset::CvShowtime,
-                                AnimStateReset::EMessageType::eChain, 0);
-    Frames(1);
-    EXPECT_TRUE(Matches("puzzle/view/references/corner_character.png"));
 }
 
 }  // namespace PresentationPictures

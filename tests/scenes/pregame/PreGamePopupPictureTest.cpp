@@ -11,7 +11,6 @@
 #include "engine/loop/Loop.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/TextWidget.h"
 #include "player/DataManager.h"
 #include "scenes/pregame/BoostRows.h"
 #include "scenes/pregame/PreGamePopupAssets.h"
@@ -26,7 +25,6 @@
 #include "support/VirtualDisplay.h"
 #include "support/VirtualWindow.h"
 #include "ui/PopupFixture.h"
-#include "ui/popup/UIPopupFramePrefabBase.h"
 
 namespace {
 namespace PreGamePopupPictures {
@@ -51,9 +49,6 @@ protected:
         ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
         Engine::Camera* camera = TestSupport::AddMainCamera({0.2f, 0.3f, 0.35f, 1.0f});
         camera->SetOrthographicSize(kHeight * 0.01f / 2.0f);
-        style.size = 24;
-        style.color = Brevant::UI::UIPopupFramePrefabBase::TextColor;
-        Layer()->textStyle = style;
         PreGameTests::RegisterPreGamePopup({Brevant::App::PreGame::UIPopupHartBoostTemplate::Make(),
                                             Brevant::App::PreGame::UIPopUpBoostItemTemplate::Make()});
     }
@@ -67,9 +62,6 @@ protected:
     }
 
     ::testing::AssertionResult Shows(Engine::Component& popup, const std::string& reference) {
-        for (auto* text : popup.GetSceneObject()->GetComponentsInChildren<Engine::TextWidget>()) {
-            text->SetStyle(style);
-        }
         Frames(40);
         auto picture = TestSupport::CaptureFrame();
         if (!picture) {
@@ -78,7 +70,6 @@ protected:
         return TestSupport::MatchesReference(*picture, "scenes/references/" + reference);
     }
 
-    Engine::TextStyle style;
     std::optional<TestSupport::VirtualDisplay> display;
 };
 

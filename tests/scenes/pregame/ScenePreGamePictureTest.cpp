@@ -10,7 +10,6 @@
 #include "engine/loop/Loop.h"
 #include "engine/loop/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/TextWidget.h"
 #include "scenes/pregame/PreGameSceneFixture.h"
 #include "scenes/pregame/ScenePreGameView.h"
 #include "scenes/pregame/UIPopupHartBoostController.h"
@@ -20,8 +19,6 @@
 #include "support/VirtualDisplay.h"
 #include "support/VirtualWindow.h"
 #include "ui/dialogs/UIDialogEventPlayGuide.h"
-#include "ui/popup/UIPopupFramePrefab.h"
-#include "ui/popup/UIPopupFramePrefabBase.h"
 
 namespace {
 namespace ScenePreGamePictures {
@@ -85,14 +82,6 @@ TEST_F(ScenePreGamePictureTest, TheHeartPopupOverTheStartMenuWithThreeHeartsHeld
         return popup != nullptr;
     }));
     popup->view->OnClickUseHeart(3);
-    Engine::TextStyle style;
-    style.size = 12;
-    style.color = Brevant::UI::UIPopupFramePrefabBase::TextColor;
-    for (auto* frame : Engine::SceneObject::FindComponentsOfType<Brevant::UI::UIPopupFramePrefab>()) {
-        for (auto* text : frame->GetSceneObject()->GetComponentsInChildren<Engine::TextWidget>()) {
-            text->SetStyle(style);
-        }
-    }
     Frames(40);
     auto picture = TestSupport::CaptureFrame();
     ASSERT_TRUE(picture);

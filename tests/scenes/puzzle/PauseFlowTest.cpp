@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/sound/BuiltInSound.h"
+#include "assets/soundmanager/SoundManager.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
@@ -389,6 +392,47 @@ TEST_F(PauseFlowTest, TheStopOpensThePreGameOfEachMode) {
     DataManager::Instance().Tutorial().IsTutorialStageEnd = false;
     auto tutorial = PuzzleStopPath::PreGameArgsFor(Mode::Mission, music, boost, StageType::Normal);
     EXPECT_EQ(tutorial->Music->Id(), Tutorial::TutorialMissionStageId);
+}
+
+// The option switches sound as a choice when they go on and as a step back when they go off, through the
+// sound manager the application starts with the sound it carries; the popup setting them to the stored
+// options as it opens plays none of them.
+TEST_F(PauseFlowTest, ThePauseOptionsSwitchesSoundWhenTurnedButNotAsThePopupSetsThem) {
+    using Brevant::Core::Manager::SoundManager;
+    AssetsTests::CarryBuiltInSound();
+    Engine::SceneObject::Create("root")->AddComponent<SoundManager>();
+    SoundManager::Startup(Engine::SceneObject::Create("sound"));
+    UIGameMain& hud = startPlay();
+    size_t seen = 0;
+    const auto newPlays = [&seen] {
+        const std::vector<Engine::PlayRecord> plays = Engine::AudioOutput::RecordedPlays();
+        std::vector<std::string> clips;
+        for (size_t i = seen; i < plays.size(); ++i) {
+            clips.push_back(plays[i].clip);
+        }
+        seen = plays.size();
+        return clips;
+    };
+    const auto clipOf = [&newPlays](Sound::MainPreset cue) {
+        SoundManager::PlayPreset(cue);
+        const std::vector<std::string> clips = newPlays();
+        return clips.empty() ? std::string() : clips.front();
+    };
+    ASSERT_FALSE(clipOf(Sound::MainPreset::SeSelect).empty()) << "the carried sound plays the choice";
+    const std::string back = clipOf(Sound::MainPreset::SeCancel);
+    ASSERT_FALSE(back.empty()) << "and the step back";
+    pressPause(hud);
+    stepUntil([] { return false; }, 5);
+    EXPECT_TRUE(newPlays().empty()) << "opening sets the switches silently";
+    Engine::ToggleWidget& supportSkill = *popup().supportSkillToggle;
+    const bool wasOn = supportSkill.IsOn();
+    supportSkill.SetIsOn(!wasOn);
+    supportSkill.SetIsOn(wasOn);
+    // The choice's cue takes its clips in turn, so only the step back's clip is known beforehand.
+    const std::vector<std::string> turned = newPlays();
+    ASSERT_EQ(turned.size(), 2u);
+    EXPECT_EQ(turned[wasOn ? 0 : 1], back);
+    EXPECT_NE(turned[wasOn ? 1 : 0], back) << "the choice";
 }
 
 }  // namespace PauseFlowTests

@@ -149,9 +149,14 @@ TEST_F(ScenePuzzleTest, TheStartVoiceComesOneSecondOrTwoAndAHalfAfterTheStartDir
         const Engine::Ref<Brevant::Scenes::Puzzle::ScenePuzzleView> view = play.puzzleView;
         ASSERT_TRUE(stepUntil([&] { return view->Calls().Count("PlayDirectionAnimReadyGo") > 0; }));
         int frames = 0;
+        // Asked for: the small character reacting to the pieces linking at the start may drop it.
         const auto started = [&] {
-            return std::any_of(view->Played().begin(), view->Played().end(),
-                               [](const auto& voice) { return voice.cue == Sound::VoiceCuePreset::CvGameStart; });
+            const auto& calls = view->Calls().Calls();
+            return std::any_of(calls.begin(), calls.end(), [](const auto& call) {
+                return call.operation == "PlayVoiceAndAnimation" &&
+                       call.values.starts_with(
+                           std::to_string(static_cast<int>(Sound::VoiceCuePreset::CvGameStart)) + ",");
+            });
         };
         while (!started() && frames < 400) {
             step();

@@ -31,7 +31,8 @@ struct Packages : AssetsTests::PackageFixture {
 };
 
 // The puzzle scene of a seeded ten-second play in a window on an X server of the test's own. The team
-// is the sample content's two members with face pictures on the device, so the pieces show them.
+// is the sample content's two members with face and small-character pictures on the device, so the pieces
+// and the corner show them.
 class RoadPictureTest : public PuzzleSceneFixture {
 protected:
     void SetUp() override {
@@ -44,6 +45,10 @@ protected:
             Packages::install("puzzlecharafaces", face);
         }
         Packages::install("puzzlecharaoutline", "puzzlecharaoutline00000001");
+        // And their small characters, for the corner of the screen.
+        for (const char* corner : {"puzzlesdchara00000001", "puzzlesdchara00000002"}) {
+            Packages::install("puzzlesdchara", corner);
+        }
         Brevant::Scenes::Puzzle::PuzzleOptions::Current().SetGameTime(10.0f);
         display.emplace(kWidth, kHeight);
         ASSERT_TRUE(display->Started()) << display->Failure();

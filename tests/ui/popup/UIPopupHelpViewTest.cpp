@@ -232,6 +232,25 @@ TEST_F(UIPopupHelpViewTest, APictureTakesThePlaceItsDisplayTypeGivesIt) {
     }
 }
 
+TEST_F(UIPopupHelpViewTest, APictureThatDoesNotComeLeavesItsPlaceEmptyAndItsPageTellsItsText) {
+    const DisplayType types[] = {DisplayType::Tutorial, DisplayType::StageMission};
+    init({content("p", types[0]), content("p", types[1])}, false);
+    while (!pending.empty()) {
+        auto next = std::move(pending.front());
+        pending.erase(pending.begin());
+        next(nullptr);
+    }
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(static_cast<int>(types[i]));
+        const auto* shown = page<UIPopupHelpPage>(i);
+        EXPECT_FALSE(shown->image->GetSceneObject()->ActiveSelf()) << "no blank plate";
+        EXPECT_FALSE(shown->imageL->GetSceneObject()->ActiveSelf());
+        EXPECT_TRUE(shown->text->Enabled()) << "even in the large frame";
+        EXPECT_TRUE(shown->bgText->Enabled());
+        EXPECT_EQ(shown->text->Text(), "about p");
+    }
+}
+
 }  // namespace HelpViewTests
 }  // namespace
 }  // namespace UITests

@@ -12,6 +12,7 @@
 #include "foundation/log/Debug.h"
 #include "puzzle/stage/board/BlockItem.h"
 #include "puzzle/stage/board/BlockManagerWithTap.h"
+#include "puzzle/stage/board/BlockOutlineShader.h"
 #include "puzzle/view/ChainLineShader.h"
 
 namespace Brevant::Scenes::Puzzle {
@@ -65,8 +66,10 @@ void makeBoard(Engine::SceneObject& object, const Engine::TemplateFields& fields
 }  // namespace
 
 void BoardSceneData::RegisterComponents() {
-    // The scene data's link line material names this shader, so it must be known before the data opens.
+    // The scene data's link line and outline materials name these shaders, so they must be known before
+    // the data opens.
     ChainLineShader::Register();
+    BlockOutlineShader::Register();
     Engine::TemplateComponents::Register("BlockItem", makePiece);
     Engine::TemplateComponents::Register("BlockManagerWithTap", makeBoard);
 }

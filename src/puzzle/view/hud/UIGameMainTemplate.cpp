@@ -12,6 +12,7 @@
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
 #include "engine/widgets/SliderWidget.h"
+#include "puzzle/view/hud/HudParts.h"
 #include "puzzle/view/hud/UICoin.h"
 #include "puzzle/view/hud/UIColorAnimator.h"
 #include "puzzle/view/hud/UICombo.h"
@@ -41,40 +42,11 @@ constexpr Engine::Color kSkillFill{0.5f, 1.0f, 0.5f, 1.0f};
 constexpr Engine::Color kMissionFill{1.0f, 0.75f, 0.2f, 1.0f};
 constexpr Engine::Color kSlot{1.0f, 1.0f, 1.0f, 1.0f};
 
-// A part `size` large whose centre sits `at` from its parent's centre.
-Engine::SceneObject* hudPart(const std::string& name, Engine::Transform* parent, Engine::Vec2 at,
-                             Engine::Vec2 size) {
-    Engine::SceneObject* part = Engine::SceneObject::Create(name, parent);
-    Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(part);
-    rect->SetSize(size.x, size.y);
-    rect->SetAnchoredPosition(at);
-    return part;
-}
-
-Engine::ImageWidget* hudImage(const std::string& name, Engine::Transform* parent, Engine::Vec2 at,
-                              Engine::Vec2 size, Engine::Color colour) {
-    auto* image = hudPart(name, parent, at, size)->AddComponent<Engine::ImageWidget>();
-    image->SetColor(colour);
-    return image;
-}
-
-Engine::TextWidget* hudText(const std::string& name, Engine::Transform* parent, Engine::Vec2 at,
-                            Engine::Vec2 size, int fontSize,
-                            Engine::TextAlignment alignment = Engine::TextAlignment::MiddleCenter) {
-    auto* text = hudPart(name, parent, at, size)->AddComponent<Engine::TextWidget>();
-    Engine::TextStyle style = text->Style();
-    style.size = fontSize;
-    style.alignment = alignment;
-    style.color = Engine::Color::White();
-    text->SetStyle(style);
-    return text;
-}
-
 // A gauge over a dark track whose fill stretches from the left.
 Engine::SliderWidget* hudGauge(const std::string& name, Engine::Transform* parent, Engine::Vec2 at,
                                Engine::Vec2 size, Engine::Color fill,
                                Engine::ImageWidget** fillImage = nullptr) {
-    Engine::SceneObject* root = hudPart(name, parent, at, size);
+    Engine::SceneObject* root = HudParts::Part(name, parent, at, size);
     root->AddComponent<Engine::ImageWidget>()->SetColor(kTrack);
     Engine::SceneObject* bar = Engine::SceneObject::Create("Fill", root->GetTransform());
     Engine::LayoutRect* barRect = Engine::LayoutRect::Ensure(bar);
@@ -92,41 +64,33 @@ Engine::SliderWidget* hudGauge(const std::string& name, Engine::Transform* paren
     return slider;
 }
 
-Engine::StateAnimator* hudAnimator(Engine::SceneObject* on,
-                                   std::vector<Engine::AnimatorParameter> parameters) {
-    auto* animator = on->AddComponent<Engine::StateAnimator>();
-    animator->SetGraph(std::make_shared<const Engine::AnimationGraph>(
-        std::move(parameters), std::vector<Engine::AnimatorLayer>{{"Base Layer", 1.0f, "", {{"Idle"}}, {}}}));
-    return animator;
-}
-
 void makeCounters(UIGameMain& main, Engine::Transform* top) {
-    auto* score = hudPart("Score", top, {0.0f, 560.0f}, {400.0f, 80.0f})->AddComponent<UIScore>();
-    score->imageScoreBg = hudImage("ScoreBg", score->GetTransform(), {0, 0}, {400.0f, 80.0f}, kPanel);
+    auto* score = HudParts::Part("Score", top, {0.0f, 560.0f}, {400.0f, 80.0f})->AddComponent<UIScore>();
+    score->imageScoreBg = HudParts::Image("ScoreBg", score->GetTransform(), {0, 0}, {400.0f, 80.0f}, kPanel);
     score->imageScoreBg->SetEnabled(false);
-    score->_scoreText = hudText("ScoreText", score->GetTransform(), {0, 0}, {400.0f, 80.0f}, 56);
+    score->_scoreText = HudParts::Text("ScoreText", score->GetTransform(), {0, 0}, {400.0f, 80.0f}, 56);
     main._uiScore = score;
 
-    auto* combo = hudPart("Combo", top, {-250.0f, 470.0f}, {200.0f, 60.0f})->AddComponent<UICombo>();
+    auto* combo = HudParts::Part("Combo", top, {-250.0f, 470.0f}, {200.0f, 60.0f})->AddComponent<UICombo>();
     combo->_comboLabel =
-        hudImage("ComboLabel", combo->GetTransform(), {-60.0f, 0}, {70.0f, 40.0f}, kFeverFill);
-    combo->_comboText = hudText("ComboText", combo->GetTransform(), {40.0f, 0}, {120.0f, 60.0f}, 40);
+        HudParts::Image("ComboLabel", combo->GetTransform(), {-60.0f, 0}, {70.0f, 40.0f}, kFeverFill);
+    combo->_comboText = HudParts::Text("ComboText", combo->GetTransform(), {40.0f, 0}, {120.0f, 60.0f}, 40);
     main._uiCombo = combo;
 
-    auto* coin = hudPart("Coin", top, {250.0f, 470.0f}, {200.0f, 60.0f})->AddComponent<UICoin>();
-    hudImage("CoinIcon", coin->GetTransform(), {-70.0f, 0}, {44.0f, 44.0f}, kMissionFill);
-    coin->_coinText = hudText("CoinText", coin->GetTransform(), {30.0f, 0}, {140.0f, 60.0f}, 36);
+    auto* coin = HudParts::Part("Coin", top, {250.0f, 470.0f}, {200.0f, 60.0f})->AddComponent<UICoin>();
+    HudParts::Image("CoinIcon", coin->GetTransform(), {-70.0f, 0}, {44.0f, 44.0f}, kMissionFill);
+    coin->_coinText = HudParts::Text("CoinText", coin->GetTransform(), {30.0f, 0}, {140.0f, 60.0f}, 36);
     main._uiCoin = coin;
 }
 
 UIFever* makeFever(Engine::Transform* top) {
-    auto* fever = hudPart("Fever", top, {-150.0f, -540.0f}, {380.0f, 60.0f})->AddComponent<UIFever>();
+    auto* fever = HudParts::Part("Fever", top, {-150.0f, -540.0f}, {380.0f, 60.0f})->AddComponent<UIFever>();
     Engine::SliderWidget* meter =
         hudGauge("FeverMeter", fever->GetTransform(), {0, 0}, {380.0f, 36.0f}, kFeverFill);
-    hudAnimator(meter->GetSceneObject(), {{UIFever::FeverParameter, Kind::Bool}});
+    HudParts::Animator(meter->GetSceneObject(), {{UIFever::FeverParameter, Kind::Bool}});
     fever->_feverMeater = meter;
-    fever->feverImage = hudImage("FeverImage", fever->GetTransform(), {0, 0}, {400.0f, 56.0f}, kFeverGlow);
-    auto* gauge = hudPart("FeverGauge", fever->GetTransform(), {0, 0}, {380.0f, 36.0f})
+    fever->feverImage = HudParts::Image("FeverImage", fever->GetTransform(), {0, 0}, {400.0f, 56.0f}, kFeverGlow);
+    auto* gauge = HudParts::Part("FeverGauge", fever->GetTransform(), {0, 0}, {380.0f, 36.0f})
                       ->AddComponent<UIColorAnimator>();
     gauge->targetImage = meter->GetSceneObject()
                              ->GetTransform()
@@ -135,18 +99,18 @@ UIFever* makeFever(Engine::Transform* top) {
                              ->GetComponent<Engine::ImageWidget>();
     fever->feverGauge = gauge;
 
-    auto* count = hudPart("FeverScore", fever->GetTransform(), {0, 80.0f}, {300.0f, 56.0f})
+    auto* count = HudParts::Part("FeverScore", fever->GetTransform(), {0, 80.0f}, {300.0f, 56.0f})
                       ->AddComponent<UIFeverScoreCount>();
-    count->_feverScoreText = hudText("FeverScoreText", count->GetTransform(), {0, 0}, {300.0f, 56.0f}, 40);
-    count->_anim = hudAnimator(count->GetSceneObject(), {{UIFeverScoreCount::ColorParameter, Kind::Int},
+    count->_feverScoreText = HudParts::Text("FeverScoreText", count->GetTransform(), {0, 0}, {300.0f, 56.0f}, 40);
+    count->_anim = HudParts::Animator(count->GetSceneObject(), {{UIFeverScoreCount::ColorParameter, Kind::Int},
                                                          {UIFeverScoreCount::MoveParameter, Kind::Int}});
     fever->_feverScoreCount = count;
 
-    auto* added = hudPart("FeverAddTime", fever->GetTransform(), {230.0f, 0}, {80.0f, 50.0f})
+    auto* added = HudParts::Part("FeverAddTime", fever->GetTransform(), {230.0f, 0}, {80.0f, 50.0f})
                       ->AddComponent<UIFeverAddTime>();
-    hudImage("Badge", added->GetTransform(), {0, 0}, {80.0f, 50.0f}, kFeverFill);
-    added->_timeValueText = hudText("FeverAddTimeText", added->GetTransform(), {0, 0}, {80.0f, 50.0f}, 32);
-    added->_anim = hudAnimator(added->GetSceneObject(), {{UIFeverAddTime::AddTimeOnParameter, Kind::Bool}});
+    HudParts::Image("Badge", added->GetTransform(), {0, 0}, {80.0f, 50.0f}, kFeverFill);
+    added->_timeValueText = HudParts::Text("FeverAddTimeText", added->GetTransform(), {0, 0}, {80.0f, 50.0f}, 32);
+    added->_anim = HudParts::Animator(added->GetSceneObject(), {{UIFeverAddTime::AddTimeOnParameter, Kind::Bool}});
     fever->_feverAddTime = added;
     return fever;
 }
@@ -163,48 +127,48 @@ void connectPress(UI::UIButton& button, UIGameMain& main, std::function<void()> 
 // The meter's face is its button: a finger on it fires the skill once the meter is full.
 UISkillMeter* makeSkillMeter(const std::string& name, Engine::Transform* top, Engine::Vec2 at,
                              UI::UIButton*& button) {
-    auto* meter = hudPart(name, top, at, {120.0f, 150.0f})->AddComponent<UISkillMeter>();
-    meter->skillBtnImage = hudImage("Button", meter->GetTransform(), {0, 20.0f}, {110.0f, 110.0f}, kPanel);
+    auto* meter = HudParts::Part(name, top, at, {120.0f, 150.0f})->AddComponent<UISkillMeter>();
+    meter->skillBtnImage = HudParts::Image("Button", meter->GetTransform(), {0, 20.0f}, {110.0f, 110.0f}, kPanel);
     button = meter->skillBtnImage->GetSceneObject()->AddComponent<UI::UIButton>();
     // On the button, so that a finger on the face presses it.
-    meter->skillCharImage = hudImage("Leader", button->GetTransform(), {0, 0}, {80.0f, 80.0f}, kSlot);
+    meter->skillCharImage = HudParts::Image("Leader", button->GetTransform(), {0, 0}, {80.0f, 80.0f}, kSlot);
     meter->skillCharImage->SetEnabled(false);
     meter->skillMeater = hudGauge("Meter", meter->GetTransform(), {0, -55.0f}, {110.0f, 20.0f}, kSkillFill);
     meter->skillBtnAnim =
-        hudAnimator(meter->GetSceneObject(), {{UISkillMeter::SkillMaxParameter, Kind::Int}});
+        HudParts::Animator(meter->GetSceneObject(), {{UISkillMeter::SkillMaxParameter, Kind::Int}});
     return meter;
 }
 
 void makeTime(UIGameMain& main, Engine::Transform* top) {
-    auto* gauge = hudPart("TimeGauge", top, {0.0f, -600.0f}, {680.0f, 50.0f})->AddComponent<UITimeGauge>();
+    auto* gauge = HudParts::Part("TimeGauge", top, {0.0f, -600.0f}, {680.0f, 50.0f})->AddComponent<UITimeGauge>();
     gauge->_timeSlider =
         hudGauge("TimeSlider", gauge->GetTransform(), {-40.0f, 0}, {580.0f, 24.0f}, kTimeFill);
-    gauge->_timerText = hudText("TimeText", gauge->GetTransform(), {300.0f, 0}, {80.0f, 50.0f}, 36);
+    gauge->_timerText = HudParts::Text("TimeText", gauge->GetTransform(), {300.0f, 0}, {80.0f, 50.0f}, 36);
     main._uiTimeGauge = gauge;
 
     Engine::SceneObject* light =
-        hudPart("TimeUpLight", top, {0, 0}, {UIGameMainTemplate::Width, UIGameMainTemplate::Height});
-    main._TimeUpLight = hudAnimator(light, {{"timeuplight", Kind::Bool}});
-    auto* countdown = hudPart("Countdown", top, {0, 0}, {300.0f, 300.0f})->AddComponent<UICountdownTimer>();
-    countdown->_countText = hudText("CountText", countdown->GetTransform(), {0, 0}, {300.0f, 300.0f}, 200);
+        HudParts::Part("TimeUpLight", top, {0, 0}, {UIGameMainTemplate::Width, UIGameMainTemplate::Height});
+    main._TimeUpLight = HudParts::Animator(light, {{"timeuplight", Kind::Bool}});
+    auto* countdown = HudParts::Part("Countdown", top, {0, 0}, {300.0f, 300.0f})->AddComponent<UICountdownTimer>();
+    countdown->_countText = HudParts::Text("CountText", countdown->GetTransform(), {0, 0}, {300.0f, 300.0f}, 200);
     countdown->_countDownAnim =
-        hudAnimator(countdown->GetSceneObject(), {{UICountdownTimer::FeverCountParameter, Kind::Int}});
+        HudParts::Animator(countdown->GetSceneObject(), {{UICountdownTimer::FeverCountParameter, Kind::Int}});
     countdown->GetSceneObject()->SetActive(false);
     main._timeUpCount = countdown;
 }
 
 void makeMission(UIGameMain& main, Engine::Transform* top) {
-    Engine::SceneObject* area = hudPart("Mission", top, {0.0f, 360.0f}, {680.0f, 150.0f});
+    Engine::SceneObject* area = HudParts::Part("Mission", top, {0.0f, 360.0f}, {680.0f, 150.0f});
     area->AddComponent<Engine::ImageWidget>()->SetColor(kPanel);
     auto* mission = area->AddComponent<UIMission>();
     Engine::Transform* panel = area->GetTransform();
     mission->_missionTitleText =
-        hudText("Title", panel, {40.0f, 45.0f}, {580.0f, 40.0f}, 28, Engine::TextAlignment::MiddleLeft);
+        HudParts::Text("Title", panel, {40.0f, 45.0f}, {580.0f, 40.0f}, 28, Engine::TextAlignment::MiddleLeft);
     mission->_missionProgressText =
-        hudText("Progress", panel, {100.0f, 0.0f}, {460.0f, 36.0f}, 26, Engine::TextAlignment::MiddleRight);
-    mission->_missionStateAnim = hudAnimator(area, {{UIMission::MissionParameter, Kind::Int}});
+        HudParts::Text("Progress", panel, {100.0f, 0.0f}, {460.0f, 36.0f}, 26, Engine::TextAlignment::MiddleRight);
+    mission->_missionStateAnim = HudParts::Animator(area, {{UIMission::MissionParameter, Kind::Int}});
     for (size_t slot = 0; slot < mission->targetImages.size(); ++slot) {
-        Engine::ImageWidget* image = hudImage(
+        Engine::ImageWidget* image = HudParts::Image(
             "Target" + std::to_string(slot), panel,
             {-300.0f + 52.0f * static_cast<float>(slot % 3), 20.0f - 52.0f * static_cast<float>(slot / 3)},
             {48.0f, 48.0f}, kSlot);
@@ -215,28 +179,28 @@ void makeMission(UIGameMain& main, Engine::Transform* top) {
     mission->sliderMain = hudGauge("Gauge", panel, {60.0f, -45.0f}, {540.0f, 22.0f}, kMissionFill, &bar);
     mission->sliderBarImage = bar;
 
-    Engine::SceneObject* tower = hudPart("TowerGauge", panel, {60.0f, -45.0f}, {540.0f, 40.0f});
+    Engine::SceneObject* tower = HudParts::Part("TowerGauge", panel, {60.0f, -45.0f}, {540.0f, 40.0f});
     tower->SetActive(false);
     mission->objTowerGuage = tower;
     for (int32_t step = 0; step < 3; ++step) {
         Engine::SliderWidget* marker =
             hudGauge("Step" + std::to_string(step), tower->GetTransform(), {0, 0}, {540.0f, 40.0f}, kSlot);
         marker->GetSceneObject()->GetComponent<Engine::ImageWidget>()->SetColor({0, 0, 0, 0});
-        Engine::SceneObject* handle = hudPart("Handle", marker->GetTransform(), {0, 0}, {28.0f, 28.0f});
+        Engine::SceneObject* handle = HudParts::Part("Handle", marker->GetTransform(), {0, 0}, {28.0f, 28.0f});
         marker->SetHandleRect(Engine::LayoutRect::Ensure(handle));
         marker->GetSceneObject()->GetTransform()->Find("Fill")->GetSceneObject()->SetActive(false);
         mission->sliderStep.push_back(marker);
         mission->imageStepIcon.push_back(handle->AddComponent<Engine::ImageWidget>());
     }
-    mission->textMissionProgressTower = hudText("TowerProgress", tower->GetTransform(), {40.0f, 40.0f},
+    mission->textMissionProgressTower = HudParts::Text("TowerProgress", tower->GetTransform(), {40.0f, 40.0f},
                                                 {460.0f, 36.0f}, 26, Engine::TextAlignment::MiddleRight);
     main._uiMission = mission;
 
     auto* bonus =
-        hudPart("MacaronBonus", top, {0.0f, 250.0f}, {400.0f, 40.0f})->AddComponent<UIMissionMacaronBonus>();
+        HudParts::Part("MacaronBonus", top, {0.0f, 250.0f}, {400.0f, 40.0f})->AddComponent<UIMissionMacaronBonus>();
     bonus->sliderGuage = hudGauge("Gauge", bonus->GetTransform(), {0, 0}, {360.0f, 24.0f}, kFeverFill);
     bonus->objMax =
-        hudImage("Max", bonus->GetTransform(), {200.0f, 0}, {40.0f, 40.0f}, kMissionFill)->GetSceneObject();
+        HudParts::Image("Max", bonus->GetTransform(), {200.0f, 0}, {40.0f, 40.0f}, kMissionFill)->GetSceneObject();
     bonus->objMax->SetActive(false);
     bonus->GetSceneObject()->SetActive(false);
     main._uiMissionMacaronBonus = bonus;
@@ -245,7 +209,7 @@ void makeMission(UIGameMain& main, Engine::Transform* top) {
 // A button drawn as a plate; the plate is also what a finger hits.
 UI::UIButton* hudButton(const std::string& name, Engine::Transform* parent, Engine::Vec2 at, Engine::Vec2 size,
                         Engine::Color colour, Engine::ImageWidget** plate = nullptr) {
-    Engine::ImageWidget* image = hudImage(name, parent, at, size, colour);
+    Engine::ImageWidget* image = HudParts::Image(name, parent, at, size, colour);
     if (plate) {
         *plate = image;
     }
@@ -280,7 +244,7 @@ void makeButtons(UIGameMain& main, Engine::Transform* top) {
     help->GetSceneObject()->SetActive(false);
     main._uiTutorialHelpBtn = help;
     for (float x : {-UIGameMainTemplate::Width / 2.0f + 6.0f, UIGameMainTemplate::Width / 2.0f - 6.0f}) {
-        main._flame.emplace_back(hudImage("Flame", top, {x, 0.0f}, {12.0f, UIGameMainTemplate::Height}, kSlot));
+        main._flame.emplace_back(HudParts::Image("Flame", top, {x, 0.0f}, {12.0f, UIGameMainTemplate::Height}, kSlot));
     }
 }
 

@@ -118,11 +118,12 @@ void UIPopupPause::fill(const MissionItemBase* mission, GameMode mode) {
         }
         showVolume(text, static_cast<float>(value));
     }
+    // Set without their sounds: the handlers below take the stored options in.
     if (vibrationToggle) {
-        vibrationToggle->SetIsOn(option.SkillVibration);
+        vibrationToggle->SetIsOnWithoutNotify(option.SkillVibration);
     }
     if (supportSkillToggle) {
-        supportSkillToggle->SetIsOn(!option.SkipSupportDirection);
+        supportSkillToggle->SetIsOnWithoutNotify(!option.SkipSupportDirection);
     }
     fillMissions(mission, mode);
     SupportSkillToggleChange();

@@ -17,6 +17,7 @@
 #include "puzzle/view/popup/UIPopupPauseView.h"
 #include "puzzle/view/popup/UISliderButtonEvent.h"
 #include "ui/popup/UIPopupInner.h"
+#include "ui/widgets/UIToggleSound.h"
 
 namespace Brevant::Scenes::Puzzle {
 namespace {
@@ -118,6 +119,12 @@ Engine::ToggleWidget* pauseToggleRow(UIPopupPause& popup, Engine::Transform* par
     box->AddComponent<Engine::ImageWidget>()->SetColor(kPauseTrack);
     auto* toggle = box->AddComponent<Engine::ToggleWidget>();
     toggle->SetMark(pauseImage("Mark", box->GetTransform(), 30.0f, 30.0f, kPauseMark));
+    // A switch on sounds as a choice, a switch off as a step back.
+    auto* sound = box->AddComponent<UI::UIToggleSound>();
+    sound->onType = UI::UIToggleSound::PresetType::MainPreset;
+    sound->offType = UI::UIToggleSound::PresetType::MainPreset;
+    sound->onSE = Define::SoundDefine::MainPreset::SeSelect;
+    sound->offSE = Define::SoundDefine::MainPreset::SeCancel;
     text = pauseLabel(name + "Label", row->GetTransform(), 490.0f);
     toggle->ValueChanged.Connect([self = Engine::Ref<UIPopupPause>(&popup), handler](bool) {
         if (self) {

@@ -13,7 +13,14 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Canvas.h"
 #include "foundation/text/MessageCatalog.h"
+#include "player/Helper.h"
+#include "player/Member.h"
+#include "player/teams/Unit.h"
+#include "puzzle/skills/support/SupportSkillIcon.h"
+#include "puzzle/stage/AnimStateReset.h"
 #include "puzzle/view/hud/UIGameMainTemplate.h"
+#include "puzzle/view/hud/UIPuzzleMembersTemplate.h"
+#include "support/TestCatalogs.h"
 #include "support/FrameCapture.h"
 #include "support/ReferenceImage.h"
 #include "support/VirtualDisplay.h"
@@ -102,6 +109,55 @@ TEST_F(HudPictureTest, MidShowtimeWithTheCountdownAndATowerMissionsFaces) {
     auto picture = TestSupport::CaptureFrame();
     ASSERT_TRUE(picture);
     EXPECT_TRUE(TestSupport::MatchesReference(*picture, "puzzle/view/hud/references/hud_showtime.png"));
+}
+
+// The members' parts from their template over the display, as the scene places them: the corner
+// character speaking of a chain, both support members' icons popped up in their groups' frames, and the
+// strip with the three members' badges and the lent member's, each named by its skill's catalog text.
+TEST_F(HudPictureTest, TheCornerCharacterItsSupportIconsAndTheSupportSkillStrip) {
+    const TestSupport::ScopedTestCatalogs texts(std::string(BREVANT_CONTENT_DIR) + "/streaming/locales");
+    UIPuzzleMembersTemplate::Place(*view, hudMain->GetTransform());
+    ASSERT_TRUE(view->_sdCharObj && view->supportIconObj && view->_supportSkillUI);
+    // Each member in a colour of its own: the leader orange, the supports blue and pink, the lent one green.
+    const auto faceOf = [](int32_t memberId) {
+        const Engine::Color32 colours[] = {{255, 155, 13, 255}, {43, 207, 242, 255}, {248, 138, 149, 255},
+                                           {88, 208, 108, 255}};
+        return Face(colours[static_cast<size_t>((memberId % 10 - 1) % 4)]);
+    };
+    view->loadSdCharaPicture = [faceOf](int32_t memberId, auto onLoad) { onLoad(faceOf(memberId)); };
+    Brevant::App::ClientData::Member leader{10001101, 101};
+    Brevant::App::ClientData::Member first{10001102, 102};
+    Brevant::App::ClientData::Member second{10001103, 103};
+    Brevant::App::ClientData::Unit team;
+    team.Members = {&leader, &first, &second};
+    Brevant::App::ClientData::Helper::Record lent;
+    lent.userId = 7;
+    lent.memberId = 10004104;
+    lent.memberLevel = 1;
+    const Brevant::App::ClientData::Helper helper(lent, {});
+    ScenePuzzleView::InitArgs args;
+    args.unit = &team;
+    view->Init(args);
+    // The play's set-up has run a frame before its first reaction.
+    Engine::Loop::Step(1.0f / 60.0f);
+    view->SetMemberToSupportSkillUI(&team, &helper);
+    view->SetSuppoCharaImage(1, 2, first.MemberId(), second.MemberId());
+    for (int32_t position = 0; position < 4; ++position) {
+        SupportSkillIcon* badge = view->_supportSkillUI->icons[static_cast<size_t>(position)];
+        badge->charaImage->SetSprite(faceOf(badge->memberId));
+        view->SetSupportSkillUIAnimation(position, position, UISupportSkill::AnimationState::Active);
+    }
+    view->SetSupportSkillSdCharaAnimation(0, UISupportSkill::AnimationState::Active);
+    view->SetSupportSkillSdCharaAnimation(2, UISupportSkill::AnimationState::Active);
+    view->PlaySdCharAnim(AnimStateReset::EMessageType::eChain, 0, false);
+    for (int frame = 0; frame < 45; ++frame) {
+        Engine::Loop::Step(1.0f / 60.0f);
+    }
+    EXPECT_TRUE(view->isPlayingNormal()) << "the reaction lasts a second and a half";
+
+    auto picture = TestSupport::CaptureFrame();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(TestSupport::MatchesReference(*picture, "puzzle/view/hud/references/hud_members.png"));
 }
 
 }  // namespace HudPictureTests

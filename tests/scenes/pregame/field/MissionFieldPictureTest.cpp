@@ -10,7 +10,6 @@
 #include "engine/backend/Backend.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/TextWidget.h"
 #include "player/tutorial/Tutorial.h"
 #include "scenes/pregame/field/FieldFixture.h"
 #include "scenes/pregame/field/UIPopupMissionAreaClearController.h"
@@ -19,7 +18,6 @@
 #include "support/ReferenceImage.h"
 #include "support/VirtualDisplay.h"
 #include "support/VirtualWindow.h"
-#include "ui/popup/UIPopupFramePrefabBase.h"
 
 namespace {
 namespace MissionFieldPictures {
@@ -45,10 +43,6 @@ protected:
         ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
         Engine::Camera* camera = TestSupport::AddMainCamera({0.2f, 0.3f, 0.35f, 1.0f});
         camera->SetOrthographicSize(kHeight * 0.01f / 2.0f);
-        Engine::TextStyle style = Layer()->textStyle;
-        style.size = 24;
-        style.color = Brevant::UI::UIPopupFramePrefabBase::TextColor;
-        Layer()->textStyle = style;
     }
     void TearDown() override {
         if (display) {

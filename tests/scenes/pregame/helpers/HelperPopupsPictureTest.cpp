@@ -11,7 +11,6 @@
 #include "engine/loop/Loop.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/TextWidget.h"
 #include "player/DataManager.h"
 #include "player/Helpers.h"
 #include "scenes/pregame/PreGamePopupAssets.h"
@@ -31,7 +30,6 @@
 #include "support/VirtualDisplay.h"
 #include "support/VirtualWindow.h"
 #include "ui/popup/UIPopupController.h"
-#include "ui/popup/UIPopupFramePrefabBase.h"
 
 namespace {
 namespace HelperPopupPictures {
@@ -57,10 +55,7 @@ protected:
         ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
         Engine::Camera* camera = TestSupport::AddMainCamera({0.2f, 0.3f, 0.35f, 1.0f});
         camera->SetOrthographicSize(kHeight * 0.01f / 2.0f);
-        style.size = 22;
-        style.color = Brevant::UI::UIPopupFramePrefabBase::TextColor;
-        Engine::SceneObject::Create("PopupLayer")->AddComponent<Brevant::UI::UIPopupController>()->textStyle =
-            style;
+        Engine::SceneObject::Create("PopupLayer")->AddComponent<Brevant::UI::UIPopupController>();
         PreGameTests::RegisterPreGamePopup({Brevant::App::PreGame::UIPopupHelperFilterTemplate::Make(),
                                             Brevant::App::PreGame::UIPopupHelperListTemplate::Make(),
                                             Brevant::Scenes::PreGame::UIPopupEventMemberTemplate::Make()});
@@ -93,15 +88,7 @@ protected:
     }
 
     ::testing::AssertionResult Shows(const std::string& reference) {
-        // Recycling lists make their rows on their first frames: the texts are styled once they are there.
-        Engine::Loop::StepFrames(5, 1.0f / 60.0f);
-        for (auto* text : Engine::SceneObject::FindComponentsOfType<Engine::TextWidget>()) {
-            Engine::TextStyle styled = text->Style();
-            styled.size = style.size;
-            styled.color = style.color;
-            text->SetStyle(styled);
-        }
-        Engine::Loop::StepFrames(40, 1.0f / 60.0f);
+        Engine::Loop::StepFrames(45, 1.0f / 60.0f);
         auto picture = TestSupport::CaptureFrame();
         if (!picture) {
             return ::testing::AssertionFailure() << "no picture";
@@ -109,7 +96,6 @@ protected:
         return TestSupport::MatchesReference(*picture, "scenes/references/" + reference);
     }
 
-    Engine::TextStyle style;
     std::optional<TestSupport::ScopedTestCatalogs> catalogs;
     std::optional<TestSupport::VirtualDisplay> display;
 };

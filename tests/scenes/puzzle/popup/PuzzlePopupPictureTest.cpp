@@ -12,7 +12,6 @@
 #include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/TextWidget.h"
 #include "puzzle/stage/missions/MissionItemBase.h"
 #include "puzzle/stage/missions/MissionMng.h"
 #include "puzzle/view/hud/UIGameMain.h"
@@ -25,7 +24,6 @@
 #include "support/ReferenceImage.h"
 #include "support/VirtualDisplay.h"
 #include "support/VirtualWindow.h"
-#include "ui/popup/UIPopupFramePrefabBase.h"
 
 namespace {
 namespace PuzzlePopupPictures {
@@ -53,9 +51,6 @@ protected:
         ASSERT_TRUE(TestSupport::OpenVirtualWindow(kWidth, kHeight));
         Engine::Camera* camera = TestSupport::AddMainCamera({0.1f, 0.08f, 0.18f, 1.0f});
         camera->SetOrthographicSize(kHeight * 0.01f / 2.0f);
-        style.size = 24;
-        style.color = Brevant::UI::UIPopupFramePrefabBase::TextColor;
-        Layer()->textStyle = style;
         hud = UIGameMainTemplate::Make()->Instantiate()->GetComponent<UIGameMain>();
         hud->Init(Brevant::Define::GameDefine::StageType::Normal);
         hud->UpdateScoreCounter(120705, 3);
@@ -86,7 +81,6 @@ protected:
     }
 
     UIGameMain* hud = nullptr;
-    Engine::TextStyle style;
     std::optional<TestSupport::VirtualDisplay> display;
 };
 

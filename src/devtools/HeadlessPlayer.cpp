@@ -129,7 +129,7 @@ void HeadlessPlayer::OnUpdate() {
         fingerDown = false;
         return;
     }
-    const bool tapped = playOn() || typeName() || homeBackKey() || missionWheel() || tapButtons();
+    const bool tapped = playOn() || typeName() || homeBackKey() || missionWheel() || helperList() || tapButtons();
     watchForStuck(tapped || fingerDown);
 }
 
@@ -256,6 +256,10 @@ bool HeadlessPlayer::missionWheel() {
                ScreenTour* tour = ScreenTour::Current();
                return tour && tour->Holds(screen);
            });
+}
+
+bool HeadlessPlayer::helperList() {
+    return options.helperFromList && shownScene == "pre-game" && helpers.Step([this] { return tourHolds(); });
 }
 
 // An encore is taken once a play: the offer comes again after each, and a play taking every one never ends.

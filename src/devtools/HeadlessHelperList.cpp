@@ -24,6 +24,9 @@ namespace {
 
 // The step's finger; the stand-in player's own has lifted before the step is asked.
 constexpr int kListFinger = 4;
+// The screens the tour takes, in the stand-in player's words.
+constexpr const char* PreGame = "pre-game";
+constexpr const char* StartMenu = "pre-game start menu";
 
 using App::PreGame::ScenePreGameController;
 using App::PreGame::UIFilterMember;
@@ -97,7 +100,7 @@ UIHelperListElement* firstRow(std::optional<Engine::Vec2>& at) {
 
 }  // namespace
 
-bool HeadlessHelperList::Step(const std::function<bool()>& tourHolds) {
+bool HeadlessHelperList::Step(const TourHolds& tourHolds) {
     auto* preGame = Engine::SceneObject::FindComponentOfType<ScenePreGameController>();
     if (!preGame || !preGame->view || Core::Manager::ScreenTransitionManager::IsSwitching()) {
         return false;
@@ -122,7 +125,7 @@ bool HeadlessHelperList::Step(const std::function<bool()>& tourHolds) {
     }
     switch (stage) {
         case Stage::open:
-            return open(*preGame);
+            return open(*preGame, tourHolds);
         case Stage::list:
             return filter(tourHolds);
         case Stage::filter:
@@ -139,7 +142,7 @@ bool HeadlessHelperList::Step(const std::function<bool()>& tourHolds) {
     return false;
 }
 
-bool HeadlessHelperList::open(ScenePreGameController& preGame) {
+bool HeadlessHelperList::open(ScenePreGameController& preGame, const TourHolds& tourHolds) {
     using Center = App::PreGame::ScenePreGameView::CenterButtonType;
     if (preGame.view->CenterBtnType() != Center::start || HeadlessButtons::PopupShown()) {
         frames = 0;
@@ -151,24 +154,27 @@ bool HeadlessHelperList::open(ScenePreGameController& preGame) {
     if (frames < SettleFrames || !at || touchHeld()) {
         return frames < WaitFrames || wait("the helper slot");
     }
+    if (tourHolds(StartMenu)) {
+        return true;
+    }
     const auto& helper = preGame.Logic().Helper;
     Engine::Log::Info("The headless player opens the helper list, drawn " +
                       (helper ? lentMember(*helper) : std::string("no lent member")));
     return tap(*at, "HelperSlot", Stage::list);
 }
 
-bool HeadlessHelperList::filter(const std::function<bool()>& tourHolds) {
+bool HeadlessHelperList::filter(const TourHolds& tourHolds) {
     const UIPopupHelperListController* list = settled<UIPopupHelperListController>();
     const std::optional<Engine::Vec2> at = list ? buttonOf(*list, "Filter") : std::nullopt;
-    if (!at || tourHolds()) {
+    if (!at || tourHolds(PreGame)) {
         return wait("the helper list");
     }
     return tap(*at, "the helper list's Filter", Stage::filter);
 }
 
-bool HeadlessHelperList::change(const std::function<bool()>& tourHolds) {
+bool HeadlessHelperList::change(const TourHolds& tourHolds) {
     const UIPopupHelperFilterController* filter = settled<UIPopupHelperFilterController>();
-    if (!filter || tourHolds()) {
+    if (!filter || tourHolds(PreGame)) {
         return wait("the helper filter");
     }
     const auto& helper = visited->Logic().Helper;

@@ -17,7 +17,8 @@ namespace Brevant::Support {
 // visit of the pre-game, before the start: in the start menu, with nothing over it, it taps the helper slot,
 // then the list's filter button, switches off one character (the first that is not the drawn lent member's,
 // so the list keeps a member to pick), decides, and taps the member of the list's first row, which closes
-// the list with that helper chosen. The tour takes the list and the filter before each act on them. A step
+// the list with that helper chosen. The tour takes the start menu, the list and the filter before each act
+// on them. A step
 // the screen does not answer within WaitFrames is given up, logged, and the player goes on to the start.
 class HeadlessHelperList {
 public:
@@ -30,15 +31,18 @@ public:
     static constexpr std::int64_t TapFrames = 20;
 
     // Whether the step acted this frame or holds the player's taps; false while a popup it did not open
-    // wants the player, and once the way is done. tourHolds is the tour's answer for the screen shown.
-    bool Step(const std::function<bool()>& tourHolds);
+    // wants the player, and once the way is done. tourHolds is the tour's answer for a screen, in the
+    // player's words: whether it still waits to take it. The start menu is taken as "pre-game start menu".
+    bool Step(const std::function<bool(const std::string&)>& tourHolds);
 
 private:
     enum class Stage { open, list, filter, decide, pick, closing, done };
 
-    bool open(App::PreGame::ScenePreGameController& preGame);
-    bool filter(const std::function<bool()>& tourHolds);
-    bool change(const std::function<bool()>& tourHolds);
+    using TourHolds = std::function<bool(const std::string&)>;
+
+    bool open(App::PreGame::ScenePreGameController& preGame, const TourHolds& tourHolds);
+    bool filter(const TourHolds& tourHolds);
+    bool change(const TourHolds& tourHolds);
     bool decide();
     bool pick();
     bool closing(App::PreGame::ScenePreGameController& preGame);

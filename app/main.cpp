@@ -160,6 +160,10 @@ int main(int argc, char** argv) {
                                                                         {"macaron", Mode::Macaron},
                                                                         {"tower", Mode::Tower}},
                                             CLI::ignore_case));
+    bool teamEdit = false;
+    cli.add_flag("--team-edit", teamEdit,
+                 "Once Home is reached, open team editing through the pre-game (its way in without a stage), "
+                 "whose end leads back to Home");
     Brevant::Support::HeadlessPlayer::Options player;
     cli.add_option("--plays", player.quitAfterPlays,
                    "Headless: end the run after this many plays, back in the pre-game, or in Home after the "
@@ -167,6 +171,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--from-wheel", player.playFromWheel,
                  "Headless: plays started from Home take a stage of its mission wheel, turned once, instead of "
                  "its play button");
+    cli.add_flag("--from-helper-list", player.helperFromList,
+                 "Headless: in the pre-game's start menu the lent member is taken through the helper list, its "
+                 "filter narrowed by one character first");
     std::string tourFolder;
     cli.add_option("--tour", tourFolder,
                    "Save the picture of each screen and popup the stand-in player passes into this folder, as "
@@ -217,6 +224,9 @@ int main(int argc, char** argv) {
                                     : 0.0f;
     Brevant::Scenes::Home::SceneHomeController::SetStartMode(mode);
     Brevant::Scenes::Home::SceneHomeController::SetStartStage(stage);
+    if (teamEdit) {
+        Brevant::Scenes::Home::SceneHomeController::SetStartTeamEdit();
+    }
     if (!frameTimesFile.empty()) {
         Engine::FrameTimes::StartKeeping();
     }

@@ -26,15 +26,30 @@
 #include "scenes/home/loginbonus/ScrollableLoginBonusController.h"
 #include "scenes/pregame/UIPopupHartBoostController.h"
 #include "scenes/result/SceneGameResultController.h"
+#include "scenes/teamedit/shared/PageTeamEditController.h"
 #include "scenes/tutorial/TutorialManager.h"
 #include "storage/kvs/KvsManager.h"
 #include "ui/dialogs/UIDialogOpenNotice.h"
+#include "ui/popup/UIPopupController.h"
 #include "ui/popup/UIPopupFramePrefabBase.h"
 #include "ui/popup/UIPopupHelp.h"
 #include "ui/widgets/UIButton.h"
 
 namespace Brevant::Support {
 namespace {
+
+// Why a finger at the point would not reach the target: empty when the front-most part taking a touch there
+// is the target's own.
+std::string coverRefusal(const Engine::Component& target, Engine::Vec2 at) {
+    const std::vector<Engine::PointerHit> hits = Engine::CanvasHitTest::RaycastAll(at);
+    if (hits.empty()) {
+        return "nothing takes a touch there";
+    }
+    if (!hits.front().object->GetTransform()->IsChildOf(target.GetTransform())) {
+        return "under " + hits.front().object->Name();
+    }
+    return "";
+}
 
 // Why a finger on the button's middle would not press it; empty when it would.
 std::string refusal(const UI::UIButton& button, Engine::Vec2 at) {
@@ -44,14 +59,7 @@ std::string refusal(const UI::UIButton& button, Engine::Vec2 at) {
     if (!button.IsInteractable()) {
         return "not interactable";
     }
-    const std::vector<Engine::PointerHit> hits = Engine::CanvasHitTest::RaycastAll(at);
-    if (hits.empty()) {
-        return "nothing takes a touch there";
-    }
-    if (!hits.front().object->GetTransform()->IsChildOf(button.GetTransform())) {
-        return "under " + hits.front().object->Name();
-    }
-    return "";
+    return coverRefusal(button, at);
 }
 
 UI::UIButton* titleStart() {
@@ -131,6 +139,11 @@ void addPreGame(std::vector<UI::UIButton*>& candidates, const HeadlessButtons::C
     if (!preGame || !preGame->view) {
         return;
     }
+    // Team editing stands over the screen until its done ends it.
+    if (auto* editor = Engine::SceneObject::FindComponentOfType<Scenes::TeamEdit::PageTeamEditController>()) {
+        candidates.push_back(childButton(*editor, "DoneButton"));
+        return;
+    }
     if (!choices.chanceTimeAsked) {
         candidates.push_back(chanceTime(*preGame));
     }
@@ -169,9 +182,9 @@ void addResultCloses(std::vector<UI::UIButton*>& candidates) {
 
 }  // namespace
 
-std::optional<Engine::Vec2> HeadlessButtons::ScreenPointOf(const UI::UIButton& button) {
-    const Engine::LayoutRect* rect = button.GetTransform()->GetLayoutRect();
-    const Engine::Canvas* canvas = button.GetSceneObject()->GetComponentInParent<Engine::Canvas>();
+std::optional<Engine::Vec2> HeadlessButtons::ScreenPointOf(const Engine::Component& target) {
+    const Engine::LayoutRect* rect = target.GetTransform()->GetLayoutRect();
+    const Engine::Canvas* canvas = target.GetSceneObject()->GetComponentInParent<Engine::Canvas>();
     if (!rect || !canvas) {
         return std::nullopt;
     }
@@ -189,6 +202,19 @@ std::optional<Engine::Vec2> HeadlessButtons::ScreenPointOf(const UI::UIButton& b
 std::optional<Engine::Vec2> HeadlessButtons::Reachable(const UI::UIButton& button) {
     const std::optional<Engine::Vec2> at = ScreenPointOf(button);
     return at && refusal(button, *at).empty() ? at : std::nullopt;
+}
+
+std::optional<Engine::Vec2> HeadlessButtons::Touchable(const Engine::Component& target) {
+    if (!target.IsActiveAndEnabled()) {
+        return std::nullopt;
+    }
+    const std::optional<Engine::Vec2> at = ScreenPointOf(target);
+    return at && coverRefusal(target, *at).empty() ? at : std::nullopt;
+}
+
+bool HeadlessButtons::PopupShown() {
+    const Engine::Ref<UI::UIPopupController> popups = UI::UIPopupController::Instance();
+    return popups && (popups->GetIsPopupViewing() || popups->IsTutorialViewing());
 }
 
 bool HeadlessButtons::IsChanceTime(const UI::UIButton& button) {

@@ -6,6 +6,10 @@
 
 #include "engine/core/Math.h"
 
+namespace Engine {
+class Component;
+}
+
 namespace Brevant::UI {
 class UIButton;
 }
@@ -13,7 +17,7 @@ class UIButton;
 namespace Brevant::Support {
 
 // What a player taps next on the screen showing, front-most first: a dialog's answer (the encore offer's
-// as told, an opening notice's and a login bonus sheet's close), the title's start, the button the tutorial's arrow points at, Home's play button when told to play from there, the pre-game's way to a play (the heart popup's start, the
+// as told, an opening notice's and a login bonus sheet's close), the title's start, the button the tutorial's arrow points at, Home's play button when told to play from there, the pre-game's team editing's done, the pre-game's way to a play (the heart popup's start, the
 // macaron page's chance time once a visit while one can start, one boost item, the start, the challenge), and the result pages' closes, else the result screen's middle, which closes a
 // page that waits for a touch anywhere. Only a button a finger would reach counts: active, interactable,
 // and with nothing lying over its middle.
@@ -38,10 +42,15 @@ public:
     static std::optional<Target> Next(const Choices& choices);
     // Each button Next looked at and why it is not pressed, for a player who finds nothing to tap.
     static std::string Refusals(const Choices& choices);
-    // Where a finger lands on the button: the middle of its rectangle, in screen pixels.
-    static std::optional<Engine::Vec2> ScreenPointOf(const UI::UIButton& button);
+    // Where a finger lands on the button (or any part laid out on a canvas): the middle of its rectangle, in
+    // screen pixels.
+    static std::optional<Engine::Vec2> ScreenPointOf(const Engine::Component& target);
     // Where a finger would press the button, none when it would not: hidden, not interactable or covered.
     static std::optional<Engine::Vec2> Reachable(const UI::UIButton& button);
+    // The same for a part that is no button (a toggle): none when it is hidden or covered.
+    static std::optional<Engine::Vec2> Touchable(const Engine::Component& target);
+    // Whether a popup frame or the tutorial's popup is open.
+    static bool PopupShown();
     // Whether the button is one of the pre-game's boost strip.
     static bool IsBoostItem(const UI::UIButton& button);
     static bool IsChanceTime(const UI::UIButton& button);

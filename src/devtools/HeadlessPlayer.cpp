@@ -73,6 +73,12 @@ std::string sceneShown() {
     return "";
 }
 
+// Whether a tour still waits to take the screen, in the stand-in player's words.
+bool tourHoldsScreen(const std::string& screen) {
+    ScreenTour* tour = ScreenTour::Current();
+    return tour && tour->Holds(screen);
+}
+
 template <class Page>
 bool pageShown() {
     const Page* page = Engine::SceneObject::FindComponentOfType<Page>();
@@ -129,8 +135,8 @@ void HeadlessPlayer::OnUpdate() {
         fingerDown = false;
         return;
     }
-    const bool tapped =
-        playOn() || typeName() || homeBackKey() || characterIntroduction() || missionWheel() || tapButtons();
+    const bool tapped = playOn() || typeName() || homeBackKey() || characterIntroduction() || missionWheel() ||
+                        helperList() || tapButtons();
     watchForStuck(tapped || fingerDown);
 }
 
@@ -258,10 +264,11 @@ bool HeadlessPlayer::characterIntroduction() {
 bool HeadlessPlayer::missionWheel() {
     const bool playsLeft = options.quitAfterPlays > 0 && playsEnded < options.quitAfterPlays;
     return options.playFromHome && options.playFromWheel && playsLeft && shownScene == "home" &&
-           wheel.Step([](const std::string& screen) {
-               ScreenTour* tour = ScreenTour::Current();
-               return tour && tour->Holds(screen);
-           });
+           wheel.Step(tourHoldsScreen);
+}
+
+bool HeadlessPlayer::helperList() {
+    return options.helperFromList && shownScene == "pre-game" && helpers.Step(tourHoldsScreen);
 }
 
 // An encore is taken once a play: the offer comes again after each, and a play taking every one never ends.

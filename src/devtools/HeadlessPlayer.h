@@ -6,6 +6,7 @@
 #include "devtools/HeadlessBackKey.h"
 #include "devtools/HeadlessButtons.h"
 #include "devtools/HeadlessCharacterIntroduction.h"
+#include "devtools/HeadlessHelperList.h"
 #include "devtools/HeadlessMissionWheel.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -22,7 +23,8 @@ namespace Brevant::Support {
 
 // Stands in for the player of a run without a screen. Through pointer events, as a finger would, it taps what
 // a player taps (HeadlessButtons): through the title and its dialogs into the game, in the pre-game one boost
-// item, the challenge, the start and the hearts' start (keeping the drawn lent member and the team), the
+// item, the challenge, the start and the hearts' start (keeping the team, and the drawn lent member unless
+// told to take it through the helper list and its filter, HeadlessHelperList), the
 // encore's answer (yes at most once a play, when told to take it), and every result page's close back to the
 // pre-game. Asked for a name, it types StandInName into the entry once. In a play, every PieceTapFrames
 // frames of play, counted from the play's first so that a play runs alike at fixed frames, it presses a
@@ -47,6 +49,8 @@ public:
         bool playFromHome = false;
         // Those plays start from a stage of Home's mission wheel, turned once, instead of its play button.
         bool playFromWheel = false;
+        // In the pre-game's start menu the lent member is taken through the helper list and its filter.
+        bool helperFromList = false;
     };
 
     // Seconds between two taps on buttons, so that a dialog's entry ends before its next tap.
@@ -83,6 +87,8 @@ private:
     bool characterIntroduction();
     // Whether the way through Home's mission wheel acted or holds the taps this frame.
     bool missionWheel();
+    // Whether the way through the pre-game's helper list acted or holds the taps this frame.
+    bool helperList();
     HeadlessButtons::Choices choices() const;
     bool tourHolds() const;
     void press(Engine::Vec2 at, const std::string& what);
@@ -111,6 +117,7 @@ private:
     HeadlessBackKey backKey;
     HeadlessCharacterIntroduction introduction;
     HeadlessMissionWheel wheel;
+    HeadlessHelperList helpers;
     bool encoreTaken = false;
     std::int64_t playFrames = 0;
     int pieceTaps = 0;

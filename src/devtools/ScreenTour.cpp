@@ -17,6 +17,7 @@
 #include "foundation/time/ServerTime.h"
 #include "scenes/home/PageMainSceneHomeBannerView.h"
 #include "scenes/home/loginbonus/ScrollableLoginBonusController.h"
+#include "scenes/pregame/helpers/UIPopupHelperFilterController.h"
 #include "scenes/puzzle/ScenePuzzleArgs.h"
 #include "ui/dialogs/UIDialogOpenNotice.h"
 #include "framework/navigation/ScreenTransitionManager.h"
@@ -55,10 +56,19 @@ std::string loginBonusSheet() {
     return sheet && sheet->IsActiveAndEnabled() ? sheet->GetSceneObject()->Name() : std::string();
 }
 
+// The helper filter stands over the helper list's frame on a canvas of its own.
+std::string helperFilter() {
+    const auto* filter = Engine::SceneObject::FindComponentOfType<App::PreGame::UIPopupHelperFilterController>();
+    return filter && filter->IsActiveAndEnabled() ? filter->GetSceneObject()->Name() : std::string();
+}
+
 // The contents of the popup in front, by their template's name; empty with none open.
 std::string frontPopup() {
     if (std::string notice = openNotice(); !notice.empty()) {
         return notice;
+    }
+    if (std::string filter = helperFilter(); !filter.empty()) {
+        return filter;
     }
     const Engine::Ref<UI::UIPopupController> layer = UI::UIPopupController::Instance();
     if (!layer) {

@@ -312,6 +312,51 @@ class FrontDoorTest(unittest.TestCase):
                          asked)
 
 
+    def test_in_the_start_menu_the_lent_member_is_taken_through_the_helper_list_narrowed_by_its_filter(self):
+        lines = self.run_until("end https://127.0.0.1:%d/api/mission/push_start_button" % self.server.ready["port"],
+                               "--stage", "20001001", "--from-helper-list")
+        log = "\n".join(lines)
+        self.assertFalse(self.after(lines, "leaves the helper list's way"), log)
+        taps = self.after(lines, "The headless player taps ")
+        way = ["HelperSlot", "the helper list's Filter", "a character's toggle", "the helper filter's Filter",
+               "a helper's member"]
+        self.assertIn("HelperSlot", taps, log)
+        first = taps.index("HelperSlot")
+        self.assertEqual(taps[first:first + len(way)], way, log)
+        # After the challenge, before the start.
+        self.assertLess(taps.index("ChallengeButton"), first, log)
+        self.assertEqual(taps[-1], "StartButton", log)
+        self.assertEqual(self.after(lines, "The headless player opens the helper list, "),
+                         ["drawn lent member 20002201 of player 900001"], log)
+        # The tap reached the filter's toggle: one character is off in what the filter hands the list.
+        self.assertEqual(self.after(lines, "The headless player decides the helper filter with "),
+                         ["1 characters off"], log)
+        # The local server lends one member: the narrowed list still holds it, and the pick is that one.
+        self.assertEqual(self.after(lines, "The headless player picks "),
+                         ["lent member 20002201 of player 900001 from the helper list"], log)
+        self.assertEqual(self.after(lines, "The headless player's helper list has closed with "),
+                         ["lent member 20002201 of player 900001"], log)
+        # Each press of the start on the way (the item's confirmation, the hearts) goes with that member.
+        self.assertEqual(set(self.after(lines, "The headless player starts with ")),
+                         {"team 1, lent member 20002201 of player 900001"}, log)
+        requests = self.server.command(cmd="api_requests")["requests"]
+        starts = [request["container"]["payload"] for request in requests if "push_start_button" in request["path"]]
+        self.assertEqual([str(start["helperData"]["userId"]) for start in starts], ["900001"], starts)
+
+    def test_team_editing_opened_without_a_stage_leads_back_to_home(self):
+        lines = self.run_until("The headless player is in the home", "--team-edit", count=2)
+        log = "\n".join(lines)
+        self.assertIn("Home opens team editing through the pre-game", log)
+        self.assertEqual(self.after(lines, "The headless player is in the "), ["home", "pre-game", "home"], log)
+        self.assertIn("DoneButton", self.after(lines, "The headless player taps "), log)
+        asked = [request["path"] for request in self.server.command(cmd="api_requests")["requests"]]
+        # No stage is prepared; the editing's end asks for the cheering-boost count, then Home visits again.
+        visits = [index for index, path in enumerate(asked) if path == "/api/home/get_basic_data_everytime"]
+        self.assertEqual(len(visits), 2, asked)
+        between = asked[visits[0] + 1:visits[1]]
+        self.assertNotIn("/api/mission/prepare_puzzle", between, asked)
+        self.assertIn("/api/cheering_boost/select_cheering_boost_count", between, asked)
+
     def test_with_no_stage_or_mode_the_stand_in_player_plays_from_homes_play_button_and_the_run_ends(self):
         client = subprocess.run([CLIENT, "--headless", "--frames", str(2 * RUN_SECONDS * 60), "--plays", "1",
                                  *self.fixed_frames()],

@@ -1,8 +1,9 @@
 """The screen tour: the application itself, in a window on an X server of its own (Xvfb), with the stand-in
 player on a tour (--tour) from a fresh device's boot through the title and its dialogs, the loading screen,
-Home with the opening notice the server has up and the dialog of Home's back key, the pre-game and one play
-with its result pages back to the pre-game. The picture of each screen and popup it passes is compared with
-its reference under references/, channel by channel within the picture tests' tolerance;
+Home with the opening notice the server has up and the dialog of Home's back key, the pre-game with its start
+menu (the team on its stage), its helper list and the list's filter, and one play with its result pages back
+to the pre-game. The picture of each screen and popup it passes is compared with its reference under
+references/, channel by channel within the picture tests' tolerance;
 BREVANT_UPDATE_REFERENCES=1 writes the references from the pictures, which then want looking at before they
 are committed. A mismatch leaves the picture under test-pictures/e2e/ in the build."""
 
@@ -154,7 +155,7 @@ class ScreenTourTest(unittest.TestCase):
             stream.write("leak:libdbus-1.so\n")
         env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"), "suppressions=" + suppressions]))
         client = subprocess.run([front_door.CLIENT, "--tour", self.pictures.name, "--window", WINDOW, "--plays", "1",
-                                 "--frames", str(FRAMES)], env=env, stderr=subprocess.PIPE,
+                                 "--from-helper-list", "--frames", str(FRAMES)], env=env, stderr=subprocess.PIPE,
                                 stdout=subprocess.DEVNULL, text=True, timeout=SECONDS)
         log = client.stderr
         self.assertEqual(client.returncode, 0, log)

@@ -57,6 +57,7 @@ constexpr Engine::Color GachaColor{0.98f, 0.69f, 0.25f, 1.0f};
 struct StartPlace {
     std::int32_t stageId = 0;
     App::PreGame::ScenePreGameArgs::Mode mode = App::PreGame::ScenePreGameArgs::Mode::None;
+    bool teamEdit = false;
 };
 
 StartPlace& pendingStart() {
@@ -107,6 +108,10 @@ void SceneHomeController::SetStartStage(std::int32_t stageId) {
 
 void SceneHomeController::SetStartMode(Mode mode) {
     pendingStart().mode = mode;
+}
+
+void SceneHomeController::SetStartTeamEdit() {
+    pendingStart().teamEdit = true;
 }
 
 void SceneHomeController::Build() {
@@ -168,6 +173,7 @@ void SceneHomeController::init(int pageIndex, std::shared_ptr<Core::Scene::Scene
     const StartPlace start = std::exchange(pendingStart(), {});
     startMode = start.mode;
     startStage = start.stageId;
+    startTeamEdit = start.teamEdit;
     isInitialized = false;
     using Service = Data::Service::Basic::GetBasicDataEverytimeService;
     Service::GetBasicDataEverytime(
@@ -256,7 +262,8 @@ Engine::Routine SceneHomeController::openCurtainWhenLoaded() {
 
 void SceneHomeController::onChainEnd() {
     isChainEnded = true;
-    if (const Mode mode = std::exchange(startMode, Mode::None); mode != Mode::None) {
+    const bool teamEdit = std::exchange(startTeamEdit, false);
+    if (const Mode mode = std::exchange(startMode, Mode::None); mode != Mode::None || teamEdit) {
         StartRoutine(openStartPlace(mode, std::exchange(startStage, 0)));
     }
 }
@@ -285,7 +292,10 @@ void SceneHomeController::onBackKey() {
 // The switch that brought Home may still be ending; the next one waits for it.
 Engine::Routine SceneHomeController::openStartPlace(Mode mode, std::int32_t stageId) {
     co_yield Engine::WaitWhile{[] { return Transitions::IsSwitching(); }};
-    if (mode == Mode::Mission) {
+    // No mode of play: the start place is team editing.
+    if (mode == Mode::None) {
+        OpenTeamEdit();
+    } else if (mode == Mode::Mission) {
         OpenPreGame(stageId);
     } else {
         OpenModePreGame(mode);
@@ -359,6 +369,15 @@ bool SceneHomeController::OpenModePreGame(Mode mode) {
                                std::to_string(static_cast<int>(mode)));
             return false;
     }
+}
+
+bool SceneHomeController::OpenTeamEdit() {
+    if (Transitions::IsSwitching()) {
+        return false;
+    }
+    Engine::Log::Info("Home opens team editing through the pre-game");
+    switchToPreGame(App::PreGame::ScenePreGameArgs::CreateUnitEdit());
+    return true;
 }
 
 bool SceneHomeController::OpenEventPage() {

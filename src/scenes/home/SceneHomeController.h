@@ -55,6 +55,9 @@ public:
     // The game mode whose pre-game the next Home opens by itself (a stage alone opens its missions);
     // None for none. Taken with the stage.
     static void SetStartMode(Mode mode);
+    // The next Home opens team editing by itself, through the pre-game, once its start-up popups are
+    // through, unless a stage or mode is to be opened. Taken with the stage.
+    static void SetStartTeamEdit();
     // Runs the stage's prepare chain and opens the pre-game of its missions of the stage type, or of the
     // first stage with missions for 0. An unknown stage, or none at all, is logged and leaves Home as it
     // is, and so does a refused prepare.
@@ -65,6 +68,9 @@ public:
     // The running event's pre-game, by the event's kind; nothing when no event of a known kind runs, and
     // an event the player cannot play yet says so in its own dialog and opens nothing.
     bool OpenEventPage();
+    // Team editing over the pre-game opened without a stage, whose end switches back to Home; nothing while
+    // a switch is under way.
+    bool OpenTeamEdit();
 
     // Hand-offs of the page's buttons.
     void OnGacha();
@@ -118,6 +124,7 @@ private:
     // The start place this Home took, opened once the chain is through.
     Mode startMode = Mode::None;
     std::int32_t startStage = 0;
+    bool startTeamEdit = false;
 };
 
 }  // namespace Brevant::Scenes::Home

@@ -63,6 +63,8 @@ constexpr Engine::Color WarningColor{0.9f, 0.25f, 0.25f, 1.0f};
 constexpr Engine::Color LockColor{0.25f, 0.22f, 0.3f, 1.0f};
 constexpr Engine::Color BadgeColor{0.9f, 0.2f, 0.3f, 1.0f};
 constexpr Engine::Color StageColor{0.82f, 0.72f, 0.9f, 1.0f};
+// A member's model is a few units tall; on the team stage it stands a little over half the stage's height.
+constexpr Engine::Vec3 StageModelScale{55.0f, 55.0f, 1.0f};
 constexpr Engine::Color TextColor{0.2f, 0.16f, 0.14f, 1.0f};
 
 Engine::SceneObject* child(const char* name, Engine::SceneObject* parent) {
@@ -157,7 +159,10 @@ MissionChallengeUnits* challengeUnits(Engine::SceneObject* parent) {
                 }
             });
         auto& at = units->positions[static_cast<std::size_t>(i)];
-        at.transModel = child("Model", plate)->GetTransform();
+        // The member's model stands on the middle of its plate, scaled from its own units to the stage's.
+        Engine::SceneObject* model = child("Model", plate);
+        model->GetTransform()->SetLocalScale(StageModelScale);
+        at.transModel = model->GetTransform();
         at.textLv = label("Lv", stage, {x, -95.0f}, {160.0f, 30.0f}, 22);
         at.bonusIconSmall = part("BonusSmall", stage, {x - 70.0f, 60.0f}, {30.0f, 30.0f}, ChallengeColor);
         at.bonusIconLarge = part("BonusLarge", stage, {x - 70.0f, 60.0f}, {44.0f, 44.0f}, ChallengeColor);

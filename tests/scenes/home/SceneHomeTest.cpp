@@ -14,6 +14,7 @@
 #include "scenes/home/HomeSceneFixture.h"
 #include "scenes/home/SceneHomeController.h"
 #include "scenes/pregame/shared/MissionPreparer.h"
+#include "scenes/teamedit/shared/PageTeamEditController.h"
 #include "storage/master/EventMasterTables.h"
 #include "storage/records/LocalDBManager.h"
 #include "ui/common/SceneChangeTemplate.h"
@@ -94,6 +95,35 @@ TEST_F(SceneHomeTest, AStartStageOpensItsPreGameOnceAfterTheVisitsPopupsAndAnUnk
     EXPECT_FALSE(again->OpenPreGame());
     Engine::Loop::StepFrames(30, 1.0f / 60.0f);
     EXPECT_NE(Engine::SceneObject::FindComponentOfType<SceneHomeController>(), nullptr);
+}
+
+// Team editing's way in has no stage: nothing is prepared, the editing opens at once over the pre-game, and
+// its end leads back to Home, once.
+TEST_F(SceneHomeTest, AStartAtTeamEditingOpensItOverThePreGameWithoutAStageAndItsEndLeadsHome) {
+    using Brevant::Scenes::TeamEdit::PageTeamEditController;
+    using Target = Brevant::App::PreGame::ScenePreGameArgs::EFirstTargetUI;
+    SceneHomeController::SetStartTeamEdit();
+    ASSERT_NE(openHome(), nullptr);
+    PageTeamEditController* editor = nullptr;
+    ASSERT_TRUE(until([&editor] {
+        editor = Engine::SceneObject::FindComponentOfType<PageTeamEditController>();
+        return editor && !Brevant::Core::Manager::ScreenTransitionManager::IsSwitching();
+    })) << "team editing over the pre-game";
+    const auto* preGame = Engine::SceneObject::FindComponentOfType<ScenePreGameController>();
+    ASSERT_NE(preGame, nullptr);
+    EXPECT_EQ(preGame->Arguments()->FirstTargetUI, Target::UnitEdit);
+    EXPECT_EQ(preGame->Arguments()->Music, nullptr);
+    const std::vector<std::string> sent = sentPaths();
+    EXPECT_EQ(std::find(sent.begin(), sent.end(), "/api/mission/prepare_puzzle"), sent.end());
+
+    editor->End();
+    ASSERT_TRUE(until([] {
+        return Engine::SceneObject::FindComponentOfType<SceneHomeController>() &&
+               !Brevant::Core::Manager::ScreenTransitionManager::IsSwitching();
+    })) << "its end leads back to Home";
+    Engine::Loop::StepFrames(30, 1.0f / 60.0f);
+    EXPECT_EQ(Engine::SceneObject::FindComponentOfType<PageTeamEditController>(), nullptr)
+        << "the start place is taken by the first Home only";
 }
 
 // Without a running event the event's pre-game shows neither challenge nor start, and the player is stuck.

@@ -5,6 +5,7 @@
 #include "assets/AssetManager.h"
 #include "assets/loaders/catalog/Sprawl3DObject.h"
 #include "assets/loaders/catalog/Sprawl3DStageTexture.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Template.h"
 #include "foundation/log/Debug.h"
 #include "player/DataManager.h"
@@ -19,6 +20,20 @@ namespace {
 using Core::Manager::DataManager;
 using Mode = Define::GameDefine::GameMode;
 using UI::SetActiveIfPresent;
+
+// A model draws by its own sorting, not in the order of the canvas's parts, which would draw the stage over it:
+// it is sorted just over the canvas the stage is drawn on.
+void drawOverStage(Engine::SceneObject& model) {
+    const Engine::Canvas* canvas = model.GetComponentInParent<Engine::Canvas>();
+    const Engine::Canvas* sorting = canvas ? canvas->SortingCanvas() : nullptr;
+    if (!sorting) {
+        return;
+    }
+    for (Engine::Renderer* renderer : model.GetComponentsInChildren<Engine::Renderer>(true)) {
+        renderer->SetSortingLayerName(sorting->SortingLayerName());
+        renderer->SetSortingOrder(sorting->SortingOrder() + 1);
+    }
+}
 
 bool onTutorialStage() {
     return DataManager::Instance().SellectedStageMstId == ClientData::Tutorial::TutorialMissionStageId;
@@ -65,6 +80,7 @@ void MissionChallengeUnits::placeModel(std::int32_t position, Engine::SceneObjec
         Engine::Destroy(old->GetSceneObject());
     }
     made->GetTransform()->SetParent(parent, false);
+    drawOverStage(*made);
     model = made;
 }
 

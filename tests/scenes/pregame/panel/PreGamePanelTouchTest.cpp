@@ -8,6 +8,8 @@
 #include "engine/events/CanvasHitTest.h"
 #include "engine/layout/UiFixture.h"
 #include "engine/loop/Screen.h"
+#include "engine/render/ModelStandIn.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "network/NetworkManager.h"
@@ -184,6 +186,29 @@ TEST_F(PreGamePanelTouchTest, ANewTeamReplacesTheModelsAndAFailedLoadKeepsThePre
     units->SetTeam(&teams.Current());
     ASSERT_EQ(leader->ChildCount(), 1);
     EXPECT_EQ(leader->GetChild(0), second);
+}
+
+// A model sorts by its own order, not among the canvas's parts: left at its own, the stage's plate drawn by the
+// canvas would lie over it. It is put just over the canvas its stage is drawn on.
+TEST_F(PreGamePanelTouchTest, EachModelIsSortedJustOverTheCanvasItsStageIsDrawnOn) {
+    sprawl->make = [](const std::string&) {
+        return std::make_shared<Engine::Template>("model", [](Engine::SceneObject& root) {
+            auto* body = Engine::SceneObject::Create("Body", root.GetTransform())->AddComponent<Engine::ModelStandIn>();
+            body->SetSortingLayerName("Default");
+            body->SetSortingOrder(5);
+        });
+    };
+    auto* units = panelView->missionChallengeUnits.Get();
+    auto* canvas = units->GetSceneObject()->GetComponentInParent<Engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    canvas->SetSortingOrder(40);
+    units->SetTeam(&data().Units.Current());
+    for (const auto& position : units->positions) {
+        const auto* model = position.transModel->GetSceneObject()->GetComponentInChildren<Engine::ModelStandIn>(true);
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->SortingOrder(), 41);
+        EXPECT_EQ(model->SortingLayerName(), canvas->SortingLayerName());
+    }
 }
 
 TEST_F(PreGamePanelTouchTest, TheEventMemberButtonShowsOnlyInEventPlaysOffTheTutorialStage) {

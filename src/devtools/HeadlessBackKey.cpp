@@ -25,14 +25,9 @@ namespace {
 // The tap's finger; the stand-in player's own has lifted before the step is asked.
 constexpr int kAnswerFinger = 2;
 
-bool popupShown() {
-    const Engine::Ref<UI::UIPopupController> popups = UI::UIPopupController::Instance();
-    return popups && (popups->GetIsPopupViewing() || popups->IsTutorialViewing());
-}
-
 // What the player has to close first: a popup frame, an opening notice, a login bonus's sheet, a help.
 bool overHome() {
-    return popupShown() || Engine::SceneObject::FindComponentOfType<UI::UIDialogOpenNotice>() ||
+    return HeadlessButtons::PopupShown() || Engine::SceneObject::FindComponentOfType<UI::UIDialogOpenNotice>() ||
            Engine::SceneObject::FindComponentOfType<Scenes::Home::ScrollableLoginBonusController>() ||
            !UI::UIPopupHelp::Shown().empty();
 }
@@ -96,7 +91,7 @@ bool HeadlessBackKey::ask() {
 }
 
 bool HeadlessBackKey::answer(const std::function<bool()>& tourHolds) {
-    if (!popupShown()) {
+    if (!HeadlessButtons::PopupShown()) {
         // The press did not reach Home: it is made again.
         if (++frames >= AnswerFrames) {
             stage = Stage::ask;
@@ -120,7 +115,7 @@ bool HeadlessBackKey::answer(const std::function<bool()>& tourHolds) {
 }
 
 bool HeadlessBackKey::closing() {
-    if (!popupShown()) {
+    if (!HeadlessButtons::PopupShown()) {
         Engine::Log::Info("The headless player has answered no to Home's back key");
         stage = Stage::done;
         return true;

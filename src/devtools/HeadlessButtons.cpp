@@ -29,6 +29,7 @@
 #include "scenes/tutorial/TutorialManager.h"
 #include "storage/kvs/KvsManager.h"
 #include "ui/dialogs/UIDialogOpenNotice.h"
+#include "ui/popup/UIPopupController.h"
 #include "ui/popup/UIPopupFramePrefabBase.h"
 #include "ui/popup/UIPopupHelp.h"
 #include "ui/widgets/UIButton.h"
@@ -189,6 +190,11 @@ std::optional<Engine::Vec2> HeadlessButtons::ScreenPointOf(const UI::UIButton& b
 std::optional<Engine::Vec2> HeadlessButtons::Reachable(const UI::UIButton& button) {
     const std::optional<Engine::Vec2> at = ScreenPointOf(button);
     return at && refusal(button, *at).empty() ? at : std::nullopt;
+}
+
+bool HeadlessButtons::PopupShown() {
+    const Engine::Ref<UI::UIPopupController> popups = UI::UIPopupController::Instance();
+    return popups && (popups->GetIsPopupViewing() || popups->IsTutorialViewing());
 }
 
 bool HeadlessButtons::IsChanceTime(const UI::UIButton& button) {

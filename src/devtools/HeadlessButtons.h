@@ -44,6 +44,8 @@ public:
     static std::optional<Engine::Vec2> Reachable(const UI::UIButton& button);
     // Whether the button is one of the pre-game's boost strip.
     static bool IsBoostItem(const UI::UIButton& button);
+    // A popup frame or a tutorial's frame is up on the popup layer.
+    static bool PopupShown();
     static bool IsChanceTime(const UI::UIButton& button);
 
 private:

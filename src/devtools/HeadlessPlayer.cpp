@@ -129,7 +129,7 @@ void HeadlessPlayer::OnUpdate() {
         fingerDown = false;
         return;
     }
-    const bool tapped = playOn() || typeName() || homeBackKey() || missionWheel() || tapButtons();
+    const bool tapped = playOn() || typeName() || homeBackKey() || homeButtons() || missionWheel() || tapButtons();
     watchForStuck(tapped || fingerDown);
 }
 
@@ -247,6 +247,11 @@ bool HeadlessPlayer::typeName() {
 bool HeadlessPlayer::homeBackKey() {
     return ScreenTour::Current() && shownScene == "home" && !Core::Manager::ScreenTransitionManager::IsSwitching() &&
            backKey.Step([this] { return tourHolds(); });
+}
+
+bool HeadlessPlayer::homeButtons() {
+    return ScreenTour::Current() && shownScene == "home" && !Core::Manager::ScreenTransitionManager::IsSwitching() &&
+           homePopups.Step();
 }
 
 bool HeadlessPlayer::missionWheel() {

@@ -5,6 +5,7 @@
 
 #include "devtools/HeadlessBackKey.h"
 #include "devtools/HeadlessButtons.h"
+#include "devtools/HeadlessHomeButtons.h"
 #include "devtools/HeadlessMissionWheel.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -34,7 +35,7 @@ namespace Brevant::Support {
 // play) after a number of plays. On a screen where a player has to act (the pre-game, a play, the result
 // pages, and Home while it is to play from there) it says when it has found nothing to tap for StuckFrames
 // frames, names the screen and what it looked at, and ends the run. On a tour it also visits Home's back key
-// before it leaves Home (HeadlessBackKey).
+// before it leaves Home (HeadlessBackKey), and the popups of Home's own buttons (HeadlessHomeButtons).
 class HeadlessPlayer : public Engine::Component {
 public:
     struct Options {
@@ -78,6 +79,8 @@ private:
     bool typeName();
     // Whether the tour's visit of Home's back key acted or holds the taps this frame.
     bool homeBackKey();
+    // Whether the tour's visit of the popups of Home's buttons acted or holds the taps this frame.
+    bool homeButtons();
     // Whether the way through Home's mission wheel acted or holds the taps this frame.
     bool missionWheel();
     HeadlessButtons::Choices choices() const;
@@ -106,6 +109,7 @@ private:
     bool chanceTimeAsked = false;
     Engine::Ref<UI::UIDialogInputName> namedEntry;
     HeadlessBackKey backKey;
+    HeadlessHomeButtons homePopups;
     HeadlessMissionWheel wheel;
     bool encoreTaken = false;
     std::int64_t playFrames = 0;

@@ -26,6 +26,7 @@
 #include "storage/master/MasterDBManager.h"
 #include "storage/records/LocalDBManager.h"
 #include "support/LogCapture.h"
+#include "ui/popup/UIPopupFramePrefab.h"
 
 namespace HomeTests {
 
@@ -170,8 +171,25 @@ protected:
         return home;
     }
 
-    // What the chain showed, in order: the log of the popups still to be built, and the tutorial
-    // dialogs' first texts.
+    // Closes the frame in front by its close, frame after frame, until done holds: the chain's notices
+    // one after another, as the player would.
+    static bool closeFramesUntil(const std::function<bool()>& done) {
+        return until([&done] {
+            if (done()) {
+                return true;
+            }
+            for (auto* frame : Engine::SceneObject::FindComponentsOfType<Brevant::UI::UIPopupFramePrefab>()) {
+                if (frame->GetSceneObject()->ActiveInHierarchy() && !frame->IsClosing() &&
+                    frame->BottomClose().IsActiveAndEnabled()) {
+                    frame->BottomClose().Press();
+                    break;
+                }
+            }
+            return false;
+        });
+    }
+
+    // What the chain's notices showed, in order, as their log lines tell.
     std::vector<std::string> shown() const {
         std::vector<std::string> lines;
         for (const std::string& line : log.Lines()) {

@@ -46,6 +46,9 @@ public:
     static bool IsBoostItem(const UI::UIButton& button);
     // A popup frame or a tutorial's frame is up on the popup layer.
     static bool PopupShown();
+    // What the player has to close before Home takes a tap: a popup frame, an opening notice, a login
+    // bonus's sheet, a help.
+    static bool OverHome();
     static bool IsChanceTime(const UI::UIButton& button);
 
 private:

@@ -89,7 +89,8 @@ bool HeadlessHomeButtons::tapNext() {
     if (next >= homeButtons().size()) {
         return false;
     }
-    if (HeadlessButtons::PopupShown()) {
+    // What is over Home is the player's to close first.
+    if (HeadlessButtons::OverHome()) {
         return false;
     }
     if (!homeFree()) {

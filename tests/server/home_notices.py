@@ -19,8 +19,10 @@ import sys
 
 SCHEMA = """CREATE TABLE IF NOT EXISTS home_notice (seq INTEGER PRIMARY KEY AUTOINCREMENT,
                                                   user_id INTEGER NOT NULL, kind TEXT NOT NULL, body TEXT NOT NULL)"""
-PASS_FIELDS = ("issuingResult", "amenityLabel", "ticketStartDatetime", "ticketEndDatetime", "validDays",
-               "allowNextPurchase", "amount", "assetBundleName", "resourceName")
+# A ticket's counts, and its texts; its dates are told only when given, in the wire's date form.
+PASS_COUNTS = ("issuingResult", "validDays", "allowNextPurchase", "amount")
+PASS_TEXTS = ("amenityLabel", "assetBundleName", "resourceName")
+PASS_DATES = ("ticketStartDatetime", "ticketEndDatetime")
 NOTHING_EXCHANGED = {"isExchange": False, "itemMstId": 0, "itemName": "", "exchangeNum": 0, "pointName": ""}
 
 
@@ -36,10 +38,9 @@ def _count(entry, name):
 
 
 def _pass(entry):
-    ticket = {"issuingResult": _count(entry, "issuingResult"), "amount": _count(entry, "amount"),
-              "validDays": _count(entry, "validDays"), "allowNextPurchase": bool(entry.get("allowNextPurchase"))}
-    for name in PASS_FIELDS:
-        ticket.setdefault(name, str(entry.get(name, "")))
+    ticket = {name: _count(entry, name) for name in PASS_COUNTS}
+    ticket.update({name: str(entry.get(name, "")) for name in PASS_TEXTS})
+    ticket.update({name: str(entry[name]) for name in PASS_DATES if name in entry})
     return ticket
 
 

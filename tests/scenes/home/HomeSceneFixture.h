@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -61,9 +62,15 @@ protected:
             [this](bool, std::vector<Brevant::Common::PopUp::HelpPageData> pages, std::function<void()> onQuit) {
                 tutorialDialogs.push_back({texts(pages), std::move(onQuit)});
             };
+        // The jewel balance the pass's close asks for answers at once.
+        keptJewelBalance = Brevant::App::ClientData::PlayerRequests::Current().getJewelBalance;
+        Brevant::App::ClientData::PlayerRequests::Current().getJewelBalance = [](auto onBalance, auto) {
+            onBalance(Brevant::App::ClientData::JewelCache{});
+        };
     }
     void TearDown() override {
         Brevant::App::ClientData::PlayerRequests::Current().openTutorialHelp = nullptr;
+        Brevant::App::ClientData::PlayerRequests::Current().getJewelBalance = keptJewelBalance;
         SceneHomeController::SetStartStage(0);
         SceneHomeController::SetStartMode(SceneHomeController::Mode::None);
         PreGameSceneFixture::TearDown();
@@ -171,15 +178,19 @@ protected:
         return home;
     }
 
-    // Closes the frame in front by its close, frame after frame, until done holds: the chain's notices
-    // one after another, as the player would.
+    // Closes the chain's notices by their closes, one after another as the player would, until done holds.
     static bool closeFramesUntil(const std::function<bool()>& done) {
+        static const std::vector<std::string> notices{"UIPopupHelperMerit", "UIPopupJewelPassGet",
+                                                      "UIPopupGachaPointChange", "UIPopupEventRankingReward"};
         return until([&done] {
             if (done()) {
                 return true;
             }
             for (auto* frame : Engine::SceneObject::FindComponentsOfType<Brevant::UI::UIPopupFramePrefab>()) {
-                if (frame->GetSceneObject()->ActiveInHierarchy() && !frame->IsClosing() &&
+                const auto& contents = frame->GetData().objPopupContents;
+                const bool notice =
+                    contents && std::find(notices.begin(), notices.end(), contents->Name()) != notices.end();
+                if (notice && frame->GetSceneObject()->ActiveInHierarchy() && !frame->IsClosing() &&
                     frame->BottomClose().IsActiveAndEnabled()) {
                     frame->BottomClose().Press();
                     break;
@@ -221,6 +232,7 @@ protected:
         std::function<void()> onQuit;
     };
     std::vector<TutorialDialog> tutorialDialogs;
+    decltype(Brevant::App::ClientData::PlayerRequests::getJewelBalance) keptJewelBalance;
     TestSupport::LogCapture log;
 };
 

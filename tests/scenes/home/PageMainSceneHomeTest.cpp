@@ -394,6 +394,17 @@ TEST_F(PageMainSceneHomeTest, TheCheeringExplanationWithoutAReportClosesWithoutA
     EXPECT_EQ(front<FollowerBoostListController>(), nullptr);
 }
 
+// Its pictures are what it explains: without them the run ends in the logout notice and nothing opens.
+TEST_F(PageMainSceneHomeTest, TheCheeringExplanationWithoutItsPicturesEndsInTheLogoutNotice) {
+    using Brevant::Scenes::Home::UIPopupFirstViewCheerCtrl;
+    ASSERT_NE(visitedHome(), nullptr);
+    cheerPictures->missing = true;
+    ASSERT_NE(UIPopupFirstViewCheerCtrl::Open(nullptr), nullptr);
+    ASSERT_TRUE(until([] { return !DialogTexts().empty(); }));
+    EXPECT_THAT(DialogTexts(), ElementsAre(LocalizeUtil::GetString("Network_0013")));
+    EXPECT_FALSE(front<UIPopupFirstViewCheerCtrl>()->IsShown());
+}
+
 // Without a running mini event, or past the loading screen's look for it, the button says the event
 // has ended and its close returns to the title.
 TEST_F(PageMainSceneHomeTest, AMiniEventButtonOfAnEndedEventSaysSoAndReturnsToTheTitle) {

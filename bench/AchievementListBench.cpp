@@ -8,52 +8,29 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Session.h"
-#include "engine/device/ApplicationFolders.h"
-#include "engine/loop/Loop.h"
-#include "foundation/config/SQLiteConfigDefault.h"
-#include "foundation/locator/DefaultContainer.h"
 #include "player/DataManager.h"
 #include "player/stages/Musics.h"
 #include "scenes/home/popups/schedule/UIPopupAchievementLogic.h"
+#include "support/MasterRowsDevice.h"
 #include "storage/master/MissionMasterTables.h"
-#include "storage/records/LocalDBManager.h"
-#include "support/TempDir.h"
 
 namespace {
 
 using Brevant::Core::Manager::DataManager;
-using Brevant::Core::Manager::LocalDBManager;
 using Brevant::Scenes::Home::UIPopupAchievementLogic;
 using namespace Brevant::Data::TypeMap::MasterData;
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr std::int32_t kStages = 1500;
 constexpr std::int32_t kStageMissions = 3;
 constexpr std::int32_t kFirstStage = 20001001;
 
-template <class Table, class Row>
-void expand(Table& table, std::vector<Row> rows) {
-    LocalDBManager::LocalInsertData(rows, LocalDBManager::InsertType::Default, nullptr);
-    bool done = false;
-    table.Expand([&done](bool) { done = true; });
-    while (!done) {
-        Engine::Loop::Step(kFrame);
-    }
-}
-
 // A device and a session of their own: the stages' missions stored and listed, the server's clear counts
 // for every stage, and the stages in list order.
 class AchievementDevice {
-    Engine::Session session_;
-    TestSupport::TempDir dir_{"brevant-bench-achievements"};
+    BenchSupport::MasterRowsDevice device_{"brevant-bench-achievements"};
 
 public:
     AchievementDevice() {
-        Engine::Loop::BindMainThread();
-        Engine::ApplicationFolders::RedirectForTests(dir_.Path());
-        Solvane::Common::DefaultContainer::Bind<Solvane::SQLite::ISQLiteConfig>(
-            std::make_shared<Solvane::SQLite::SQLiteConfigDefault>());
         std::vector<MissionStageMst> stageRows;
         std::vector<MissionExtraMst> extraRows;
         for (std::int32_t stage = 0; stage < kStages; ++stage) {
@@ -72,8 +49,8 @@ public:
             extra.actionTarget = R"({"value":{"combo":10}})";
             extraRows.push_back(extra);
         }
-        expand(MissionMasterTables::Current().stageMissions, stageRows);
-        expand(MissionMasterTables::Current().extraMissions, extraRows);
+        BenchSupport::MasterRowsDevice::Expand(MissionMasterTables::Current().stageMissions, stageRows);
+        BenchSupport::MasterRowsDevice::Expand(MissionMasterTables::Current().extraMissions, extraRows);
         auto& data = DataManager::Instance();
         data.GetMissions().MakeMissionList();
         Brevant::Data::TypeMap::Basic::MissionClearCountContainer cleared;

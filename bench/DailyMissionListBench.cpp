@@ -8,50 +8,27 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Session.h"
-#include "engine/device/ApplicationFolders.h"
-#include "engine/loop/Loop.h"
-#include "foundation/config/SQLiteConfigDefault.h"
-#include "foundation/locator/DefaultContainer.h"
 #include "player/missions/Missions.h"
 #include "scenes/home/popups/daily/UIPopupDailyMissionModel.h"
+#include "support/MasterRowsDevice.h"
 #include "storage/master/MasterDBManager.h"
-#include "storage/records/LocalDBManager.h"
-#include "support/TempDir.h"
 
 namespace {
 
-using Brevant::Core::Manager::LocalDBManager;
 using Brevant::Core::Manager::MasterDBManager;
 using Brevant::Scenes::Home::UIPopupDailyMissionModel;
 using namespace Brevant::Data::TypeMap::MasterData;
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr std::int32_t kMissions = 300;
 constexpr std::int32_t kLines = 3;
 constexpr std::int32_t kCampaigns = 5;
 
-template <class Table, class Row>
-void expand(Table& table, std::vector<Row> rows) {
-    LocalDBManager::LocalInsertData(rows, LocalDBManager::InsertType::Default, nullptr);
-    bool done = false;
-    table.Expand([&done](bool) { done = true; });
-    while (!done) {
-        Engine::Loop::Step(kFrame);
-    }
-}
-
 // A device and a session of their own with the daily tables stored and expanded, and the player's records.
 class DailyDevice {
-    Engine::Session session_;
-    TestSupport::TempDir dir_{"brevant-bench-daily"};
+    BenchSupport::MasterRowsDevice device_{"brevant-bench-daily"};
 
 public:
     DailyDevice() {
-        Engine::Loop::BindMainThread();
-        Engine::ApplicationFolders::RedirectForTests(dir_.Path());
-        Solvane::Common::DefaultContainer::Bind<Solvane::SQLite::ISQLiteConfig>(
-            std::make_shared<Solvane::SQLite::SQLiteConfigDefault>());
         std::vector<Brevant::Data::Service::DailyMission::DailyMissionRecord> records;
         for (std::int32_t i = 1; i <= kMissions; ++i) {
             DailyMissionMst mission;
@@ -87,9 +64,9 @@ public:
             campaigns.push_back(campaign);
         }
         auto& db = MasterDBManager::Instance();
-        expand(db.Get<DailyMissionMstTable>(), missions);
-        expand(db.Get<DailyMissionRewardMstTable>(), rewards);
-        expand(db.Get<DailyMissionCampaignMstTable>(), campaigns);
+        BenchSupport::MasterRowsDevice::Expand(db.Get<DailyMissionMstTable>(), missions);
+        BenchSupport::MasterRowsDevice::Expand(db.Get<DailyMissionRewardMstTable>(), rewards);
+        BenchSupport::MasterRowsDevice::Expand(db.Get<DailyMissionCampaignMstTable>(), campaigns);
         store.UpdateDailyList(records);
     }
 

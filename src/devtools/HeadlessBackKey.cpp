@@ -24,13 +24,6 @@ namespace {
 // The tap's finger; the stand-in player's own has lifted before the step is asked.
 constexpr int kAnswerFinger = 2;
 
-// What the player has to close first: a popup frame, an opening notice, a login bonus's sheet, a help.
-bool overHome() {
-    return HeadlessButtons::PopupShown() || Engine::SceneObject::FindComponentOfType<UI::UIDialogOpenNotice>() ||
-           Engine::SceneObject::FindComponentOfType<Scenes::Home::ScrollableLoginBonusController>() ||
-           !UI::UIPopupHelp::Shown().empty();
-}
-
 // A switch, the closed curtain, a request, an animating popup or the debounce of the last touch or press.
 bool keyHeld() {
     return Core::Scene::BackkeyRouting::IsHeldByScreen() || UI::PopUpAnimeParameter::IsProgress() ||
@@ -72,7 +65,7 @@ bool HeadlessBackKey::Step(const std::function<bool()>& tourHolds) {
 }
 
 bool HeadlessBackKey::ask() {
-    if (overHome()) {
+    if (HeadlessButtons::OverHome()) {
         frames = 0;
         return false;
     }

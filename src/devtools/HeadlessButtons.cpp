@@ -217,6 +217,12 @@ bool HeadlessButtons::PopupShown() {
     return popups && (popups->GetIsPopupViewing() || popups->IsTutorialViewing());
 }
 
+bool HeadlessButtons::OverHome() {
+    return PopupShown() || Engine::SceneObject::FindComponentOfType<UI::UIDialogOpenNotice>() ||
+           Engine::SceneObject::FindComponentOfType<Scenes::Home::ScrollableLoginBonusController>() ||
+           !UI::UIPopupHelp::Shown().empty();
+}
+
 bool HeadlessButtons::IsChanceTime(const UI::UIButton& button) {
     auto* preGame = Engine::SceneObject::FindComponentOfType<App::PreGame::ScenePreGameController>();
     const auto* page = preGame ? preGame->uiMacaronController.Get() : nullptr;

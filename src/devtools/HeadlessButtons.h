@@ -53,6 +53,9 @@ public:
     static bool PopupShown();
     // Whether the button is one of the pre-game's boost strip.
     static bool IsBoostItem(const UI::UIButton& button);
+    // What the player has to close before Home takes a tap: a popup frame, an opening notice, a login
+    // bonus's sheet, a help.
+    static bool OverHome();
     static bool IsChanceTime(const UI::UIButton& button);
 
 private:

@@ -135,8 +135,8 @@ void HeadlessPlayer::OnUpdate() {
         fingerDown = false;
         return;
     }
-    const bool tapped = playOn() || typeName() || homeBackKey() || characterIntroduction() || missionWheel() ||
-                        helperList() || tapButtons();
+    const bool tapped = playOn() || typeName() || homeBackKey() || homeButtons() || characterIntroduction() ||
+                        missionWheel() || helperList() || tapButtons();
     watchForStuck(tapped || fingerDown);
 }
 
@@ -259,6 +259,11 @@ bool HeadlessPlayer::homeBackKey() {
 bool HeadlessPlayer::characterIntroduction() {
     return ScreenTour::Current() && (shownScene == "home" || shownScene.empty()) &&
            introduction.Step([](const std::string& screen) { return ScreenTour::Current()->Holds(screen); });
+}
+
+bool HeadlessPlayer::homeButtons() {
+    return ScreenTour::Current() && shownScene == "home" && !Core::Manager::ScreenTransitionManager::IsSwitching() &&
+           homePopups.Step();
 }
 
 bool HeadlessPlayer::missionWheel() {

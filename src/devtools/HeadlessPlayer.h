@@ -7,6 +7,7 @@
 #include "devtools/HeadlessButtons.h"
 #include "devtools/HeadlessCharacterIntroduction.h"
 #include "devtools/HeadlessHelperList.h"
+#include "devtools/HeadlessHomeButtons.h"
 #include "devtools/HeadlessMissionWheel.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -37,7 +38,7 @@ namespace Brevant::Support {
 // play) after a number of plays. On a screen where a player has to act (the pre-game, a play, the result
 // pages, and Home while it is to play from there) it says when it has found nothing to tap for StuckFrames
 // frames, names the screen and what it looked at, and ends the run. On a tour it also visits Home's back key
-// before it leaves Home (HeadlessBackKey).
+// before it leaves Home (HeadlessBackKey), and the popups of Home's own buttons (HeadlessHomeButtons).
 class HeadlessPlayer : public Engine::Component {
 public:
     struct Options {
@@ -85,6 +86,8 @@ private:
     bool homeBackKey();
     // Whether the tour's visit of the character introduction acted or holds the taps this frame.
     bool characterIntroduction();
+    // Whether the tour's visit of the popups of Home's buttons acted or holds the taps this frame.
+    bool homeButtons();
     // Whether the way through Home's mission wheel acted or holds the taps this frame.
     bool missionWheel();
     // Whether the way through the pre-game's helper list acted or holds the taps this frame.
@@ -116,6 +119,7 @@ private:
     Engine::Ref<UI::UIDialogInputName> namedEntry;
     HeadlessBackKey backKey;
     HeadlessCharacterIntroduction introduction;
+    HeadlessHomeButtons homePopups;
     HeadlessMissionWheel wheel;
     HeadlessHelperList helpers;
     bool encoreTaken = false;

@@ -1,6 +1,7 @@
 """The screen tour: the application itself, in a window on an X server of its own (Xvfb), with the stand-in
 player on a tour (--tour) from a fresh device's boot through the title and its dialogs, the loading screen,
-Home with the opening notice the server has up and the dialog of Home's back key, the pre-game with its start
+Home with the notices of what came while away, the opening notice the server has up, the schedule opened
+from its button and the dialog of Home's back key, the character introduction, the pre-game with its start
 menu (the team on its stage), its helper list and the list's filter, and one play with its result pages back
 to the pre-game. The picture of each screen and popup it passes is compared with its reference under
 references/, channel by channel within the picture tests' tolerance;
@@ -27,6 +28,11 @@ TOLERANCE = 2
 UNSETTLED = "result_"
 # The opening notice up on the server, which the first home visit shows over Home.
 NOTICE = {"noticeId": 1, "assetBundleName": "eventinfoimage00000001", "priority": 1}
+# What came while the tour's account was away, which the first home visit tells in its notices.
+AWAY = {"helperThanks": {"count": 2, "gold": 1500},
+        "passes": [{"issuingResult": 1, "amenityLabel": "jewels", "amount": 50}],
+        "rankings": [{"eventId": 104, "rank": 12}],
+        "exchange": {"itemMstId": 901, "exchangeNum": 3, "pointName": "ガチャポイント"}}
 # A phone's screen at half size: pictures small enough to keep, the whole screen in each.
 WINDOW = "540x960"
 # The run's frames and its time on a loaded machine, under a sanitizer too.
@@ -137,6 +143,7 @@ class ScreenTourTest(unittest.TestCase):
         self.pictures = tempfile.TemporaryDirectory()
         self.server = front_door.start_server(program=STOPPED_CLOCK_SERVER)
         self.server.command(cmd="notices_set", notices=[NOTICE])
+        self.server.command(cmd="player_sample_home_notices", userId=front_door.FIRST_USER_ID, **AWAY)
         self.display = VirtualDisplay()
 
     def tearDown(self):

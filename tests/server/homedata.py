@@ -14,8 +14,10 @@ Paths:
   /api/home/get_basic_data_everytime          -> hearts, the presents waiting, the running mini events'
       totals, the macaron event's chance time, today's daily missions, the opening notices up now
       (notices.py, whose commands "notices_set" and "notices_clear" this module registers), every sample
-      content's home banners (HOME_BANNERS), whether a login bonus moves on today (login_bonus.py), and
-      every other part of a home visit with nothing due: no thanks, pass, exchange, ranking or title
+      content's home banners (HOME_BANNERS), whether a login bonus moves on today (login_bonus.py), what
+      came while the account was away: the helper's thanks, the passes' jewels, the rankings' results and
+      the draw points' exchange, each told once (home_notices.py, whose command
+      "player_sample_home_notices" this module registers), and no title
   /api/home/get_basic_data_after_puzzle       -> the missions and their clear counts and stars, the
       player's rank with its way to the next, the score-attack week's best score and the presents
       waiting
@@ -35,6 +37,7 @@ import time
 
 import present_box
 from daily_missions import DailyMissions
+from home_notices import HomeNotices
 from login_bonus import LoginBonus
 import progress
 from notices import NoticeBoard
@@ -64,6 +67,7 @@ class HomeData:
         self._macaron_event = mode_stages(CONTENT_ROOT)["eventIds"]["event"]
         self._daily = DailyMissions(api, self._master, clock)
         self._login_bonus = LoginBonus(api, self._master, clock)
+        self.away = HomeNotices(self._players, self._master)
 
     def initial_data(self, container, request):
         user_id = self._api.user(container, request)
@@ -130,19 +134,19 @@ class HomeData:
         user_id = self._api.user(container, request)
         account = self._players.account(user_id)
         mini_events, chance = self._events(user_id)
+        with self._players.transaction(user_id) as db:
+            away = self.away.take(db, user_id)
         return {"getBasicDataEverytime": {
             "isHoldingMissionTreasure": False,
             "basicData": {"actionNormal": account["hearts"], "medal": 0, "cardRefill": 0},
             "presentData": self._presents(user_id), "userMission": {"daily": []},
             "hasLoginBonus": self._login_bonus_due(user_id),
-            "popTitles": [], "helperThanks": {"count": 0, "gold": 0}, "homeBannerList": HOME_BANNERS,
+            "popTitles": [], "homeBannerList": HOME_BANNERS,
             "popupNotice": self.notices.running(int(self._clock())),
-            "cheeringBoost": {"totalBoost": 0}, "tundrelPassportList": [], "miniEvent": mini_events,
+            "cheeringBoost": {"totalBoost": 0}, "miniEvent": mini_events,
             "chanceTimeData": chance, "userDailyMission": self._daily_missions(user_id),
-            "isSendableHeartFollowUser": False, "rankingData": [],
-            "isHoldingSerialCode": False, "serialCodeTypeList": [],
-            "exchangeData": {"isExchange": False, "itemMstId": 0, "itemName": "", "exchangeNum": 0,
-                             "pointName": ""}}}
+            "isSendableHeartFollowUser": False,
+            "isHoldingSerialCode": False, "serialCodeTypeList": [], **away}}
 
     def basic_after_puzzle(self, container, request):
         user_id = self._api.user(container, request)
@@ -197,6 +201,7 @@ class HomeData:
 def register(router, commands, context):
     home = HomeData(context.player_api, context.scene_loading)
     home.notices.register(commands)
+    home.away.register(commands)
     serve_paths(context, (("/api/global/get_initial_data", home.initial_data),
                           ("/api/home/get_basic_data_first", home.basic_first),
                           ("/api/home/get_basic_data_everytime", home.basic_everytime),

@@ -106,6 +106,40 @@ class HomeDataTest(PlayerDataFixture):
         self.assertEqual(self.error_code(self.home.add_content_type, {"contentType": "27"}),
                          players.REQUEST_VALIDATION_ERROR)
 
+    def test_what_came_while_away_is_told_at_the_next_visit_once(self):
+        commands = {}
+        self.home.away.register(commands)
+
+        def away(session="s1"):
+            visit = self.call(self.home.basic_everytime, session=session)["payload"]["getBasicDataEverytime"]
+            return {part: visit[part] for part in ("helperThanks", "tundrelPassportList", "rankingData", "exchangeData")}
+
+        nothing = away()
+        self.assertEqual((nothing["helperThanks"], nothing["tundrelPassportList"], nothing["rankingData"],
+                          nothing["exchangeData"]["isExchange"]), ({"count": 0, "gold": 0}, [], [], False))
+        commands["player_sample_home_notices"]({"userId": 100001, "helperThanks": {"count": 2, "gold": 1000},
+                                                "passes": [{"issuingResult": 1, "amenityLabel": "jewels", "amount": 50}],
+                                                "rankings": [{"eventId": 101, "rank": 12}],
+                                                "exchange": {"itemMstId": 501, "exchangeNum": 9, "pointName": "A"}})
+        commands["player_sample_home_notices"]({"userId": 100001, "helperThanks": {"count": 1, "gold": 500},
+                                                "rankings": [{"eventId": 102, "rank": 3}],
+                                                "exchange": {"itemMstId": 901, "exchangeNum": 2, "pointName": "B"}})
+        self.assertEqual(away("s2"), nothing, "the other account has nothing due")
+        told = away()
+        self.assertEqual(told["helperThanks"], {"count": 3, "gold": 1500}, "thanks add up")
+        self.assertEqual([(p["issuingResult"], p["amount"], p["amenityLabel"]) for p in told["tundrelPassportList"]],
+                         [(1, 50, "jewels")])
+        self.assertEqual(told["rankingData"], [{"eventId": 101, "rank": 12}, {"eventId": 102, "rank": 3}],
+                         "in the order they came")
+        self.assertEqual(told["exchangeData"], {"isExchange": True, "itemMstId": 901, "itemName": "ガチャチケット",
+                                                "exchangeNum": 2, "pointName": "B"}, "the later exchange, named by its item")
+        self.assertEqual(away(), nothing, "each is told once")
+        for refused in ({"helperThanks": {"count": -1}}, {"rankings": [{"eventId": "4", "rank": 1}]},
+                        {"exchange": {"itemMstId": 999999, "exchangeNum": 1}}):
+            with self.subTest(refused=refused), self.assertRaises(ValueError):
+                commands["player_sample_home_notices"](dict(refused, userId=100001))
+        self.assertEqual(away(), nothing, "a refused command adds nothing")
+
     def test_a_visit_lists_the_notices_up_at_its_second_as_put_up(self):
         now = [1000]
         home = homedata.HomeData(self.api, {"type": 2, "days": 3}, clock=lambda: now[0])

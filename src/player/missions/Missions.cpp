@@ -182,6 +182,21 @@ std::int32_t Missions::GetExtraMissionCount(std::int32_t musicId) const {
         exMissionList, [musicId](const auto& mission) { return ofStage(*mission, musicId, Category::Extra); }));
 }
 
+std::unordered_map<std::int32_t, Missions::StageMissionCounts> Missions::CountMissionsByStage() const {
+    std::unordered_map<std::int32_t, StageMissionCounts> counts;
+    for (const auto& mission : missionList) {
+        if (mission->Category() == Category::Stage) {
+            ++counts[mission->MissionMst().StageId()].stage;
+        }
+    }
+    for (const auto& mission : exMissionList) {
+        if (mission->Category() == Category::Extra) {
+            ++counts[mission->MissionMst().StageId()].extra;
+        }
+    }
+    return counts;
+}
+
 Missions::MissionArray Missions::GetStageMissions(std::int32_t stageMstId) const {
     return missionsOf(missionList, stageMstId, Category::Stage);
 }

@@ -67,6 +67,13 @@ public:
     std::uint64_t MusicMissionsBuilt() const { return musicMissionsBuilt; }
     std::int32_t GetMusicMissionCount(std::int32_t musicId) const;
     std::int32_t GetExtraMissionCount(std::int32_t musicId) const;
+    // Every stage's count of stage and extra missions, in one pass over both lists: for a screen that
+    // counts them for each of many stages.
+    struct StageMissionCounts {
+        std::int32_t stage = 0;
+        std::int32_t extra = 0;
+    };
+    std::unordered_map<std::int32_t, StageMissionCounts> CountMissionsByStage() const;
     MissionArray GetStageMissions(std::int32_t stageMstId) const;
     MissionArray GetStageExMissions(std::int32_t stageMstId) const;
     // The stage missions in the mission mode, the extra ones in every other.

@@ -12,6 +12,7 @@
 #include "foundation/defines/UIDefine.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "scenes/home/loginbonus/LoginBonusTemplates.h"
+#include "scenes/home/popups/HomeNoticeTemplates.h"
 #include "scenes/home/popups/daily/UIPopupDailyMissionTemplate.h"
 #include "scenes/home/popups/schedule/UIPopupScheduleAchievementTemplate.h"
 #include "scenes/home/popups/stars/UIPopupStarRewardTemplate.h"
@@ -106,6 +107,9 @@ std::vector<std::shared_ptr<Engine::Asset>> HomePopupTemplates::Set() {
         LoginBonusTemplates::Sheet()};
     for (auto& popup : UIPopupDailyMissionTemplate::Set()) {
         set.push_back(std::move(popup));
+    }
+    for (auto& notice : HomeNoticeTemplates::Set()) {
+        set.push_back(std::move(notice));
     }
     return set;
 }

@@ -9,8 +9,8 @@ namespace Brevant::Scenes::Home {
 
 // The object templates of the popups Home opens from its own set ("Home/..."): the reward result, a
 // score line over the rewards' rows in a close-only frame, and the opening notice, a picture of its own
-// over the screen with its hide toggle and close button; and the login bonus's sheet. Laid out for the
-// reference portrait screen.
+// over the screen with its hide toggle and close button; the login bonus's sheet, the popups of the page
+// and the chain's notices. Laid out for the reference portrait screen.
 class HomePopupTemplates {
 public:
     static constexpr const char* Directory = "Home";

@@ -27,6 +27,8 @@
 #include "scenes/home/loginbonus/LoginBonusTemplates.h"
 #include "scenes/home/SceneHomeStartupChain.h"
 #include "scenes/home/shared/MenuController.h"
+#include "scenes/home/shared/UIPopupFirstViewCheerCtrl.h"
+#include "scenes/home/shared/UIPopupFirstViewCheerTemplate.h"
 #include "scenes/pregame/ScenePreGameArgs.h"
 #include "scenes/pregame/shared/MissionPreparer.h"
 #include "scenes/teamedit/SceneTeamEditArgs.h"
@@ -127,6 +129,10 @@ void SceneHomeController::Build() {
                            ->AddComponent<Core::PellamMC::MCSceneAssets>();
     loginBonus->DirectoryName = LoginBonusTemplates::Directory;
     loginBonus->Assets = LoginBonusTemplates::Set();
+    auto* social = Engine::SceneObject::Create("SocialAssets", root->GetTransform())
+                       ->AddComponent<Core::PellamMC::MCSceneAssets>();
+    social->DirectoryName = UIPopupFirstViewCheerCtrl::Directory;
+    social->Assets = {UIPopupFirstViewCheerTemplate::Make()};
     auto* controller = root->AddComponent<SceneHomeController>();
     part("Background", root, {0.0f, 0.0f}, ReferenceSize)->AddComponent<Engine::ImageWidget>()->SetColor(
         BackgroundColor);

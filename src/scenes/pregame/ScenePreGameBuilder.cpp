@@ -15,6 +15,8 @@
 #include "scenes/cards/shared/UIInfomationMainTemplate.h"
 #include "scenes/events/shared/UIEventMacaronTemplate.h"
 #include "scenes/events/shared/UIPopupEventChanceStartConfirmTemplate.h"
+#include "scenes/home/shared/UIPopupFirstViewCheerCtrl.h"
+#include "scenes/home/shared/UIPopupFirstViewCheerTemplate.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/pregame/ScenePreGameView.h"
 #include "scenes/pregame/UIPopUpBoostItemTemplate.h"
@@ -403,6 +405,10 @@ void ScenePreGameBuilder::Build() {
     auto* memberInfo = child("MemberInfoAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
     memberInfo->DirectoryName = UI::MemberInfomation::UIInfomationMainTemplate::Directory;
     memberInfo->Assets = {UI::MemberInfomation::UIInfomationMainTemplate::Make()};
+    // The cheering boost's explanation, shared with Home.
+    auto* social = child("SocialAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
+    social->DirectoryName = Scenes::Home::UIPopupFirstViewCheerCtrl::Directory;
+    social->Assets = {Scenes::Home::UIPopupFirstViewCheerTemplate::Make()};
 
     auto* controller = root->AddComponent<ScenePreGameController>();
     auto* background = child("StageBgView", root)->AddComponent<StageBgView>();

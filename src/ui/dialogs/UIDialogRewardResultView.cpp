@@ -45,15 +45,7 @@ void UIDialogRewardResultView::SetUI(std::uint64_t scoreValue, const std::vector
     if (score) {
         score->SetText(Localizer::LocalizeUtil::GetString("UIPopup_0010", checkCurrencyUnit(scoreValue)));
     }
-    if (!objItemPrefab || !transItemGrid) {
-        return;
-    }
-    for (const ItemData& item : itemListData) {
-        Engine::SceneObject* row = objItemPrefab->Instantiate(transItemGrid);
-        if (auto* prefab = row->GetComponent<UIPopupScoreRewardListHighScoreItemPrefab>()) {
-            prefab->SetUI(item);
-        }
-    }
+    UIPopupScoreRewardListHighScoreItemPrefab::FillGrid(objItemPrefab, transItemGrid, itemListData);
 }
 
 }  // namespace Brevant::UI

@@ -17,6 +17,20 @@ void UIPopupScoreRewardListHighScoreItemPrefab::SetUI(const ClassData& data) {
     showPicture(data);
 }
 
+void UIPopupScoreRewardListHighScoreItemPrefab::FillGrid(const std::shared_ptr<Engine::Template>& rowTemplate,
+                                                         Engine::Transform* grid,
+                                                         const std::vector<ClassData>& rewards) {
+    if (!rowTemplate || !grid) {
+        return;
+    }
+    for (const ClassData& reward : rewards) {
+        Engine::SceneObject* row = rowTemplate->Instantiate(grid);
+        if (auto* prefab = row->GetComponent<UIPopupScoreRewardListHighScoreItemPrefab>()) {
+            prefab->SetUI(reward);
+        }
+    }
+}
+
 void UIPopupScoreRewardListHighScoreItemPrefab::showPicture(const ClassData& data) {
     const bool isCard = data.CardId > 0;
     if (imageItem) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/TextWidget.h"
 
 namespace Engine {
@@ -29,6 +32,9 @@ public:
     };
 
     void SetUI(const ClassData& data);
+    // One row of the template a reward under the grid, in order; nothing without either.
+    static void FillGrid(const std::shared_ptr<Engine::Template>& rowTemplate, Engine::Transform* grid,
+                         const std::vector<ClassData>& rewards);
 
     Engine::Ref<Engine::TextWidget> textItemName;
     Engine::Ref<Engine::TextWidget> textItemNum;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "storage/master/MasterDBManager.h"
 #include "storage/records/LocalDBManager.h"
 #include "support/LogCapture.h"
+#include "ui/popup/UIPopupFramePrefab.h"
 
 namespace HomeTests {
 
@@ -60,9 +62,15 @@ protected:
             [this](bool, std::vector<Brevant::Common::PopUp::HelpPageData> pages, std::function<void()> onQuit) {
                 tutorialDialogs.push_back({texts(pages), std::move(onQuit)});
             };
+        // The jewel balance the pass's close asks for answers at once.
+        keptJewelBalance = Brevant::App::ClientData::PlayerRequests::Current().getJewelBalance;
+        Brevant::App::ClientData::PlayerRequests::Current().getJewelBalance = [](auto onBalance, auto) {
+            onBalance(Brevant::App::ClientData::JewelCache{});
+        };
     }
     void TearDown() override {
         Brevant::App::ClientData::PlayerRequests::Current().openTutorialHelp = nullptr;
+        Brevant::App::ClientData::PlayerRequests::Current().getJewelBalance = keptJewelBalance;
         SceneHomeController::SetStartStage(0);
         SceneHomeController::SetStartMode(SceneHomeController::Mode::None);
         PreGameSceneFixture::TearDown();
@@ -170,8 +178,29 @@ protected:
         return home;
     }
 
-    // What the chain showed, in order: the log of the popups still to be built, and the tutorial
-    // dialogs' first texts.
+    // Closes the chain's notices by their closes, one after another as the player would, until done holds.
+    static bool closeFramesUntil(const std::function<bool()>& done) {
+        static const std::vector<std::string> notices{"UIPopupHelperMerit", "UIPopupJewelPassGet",
+                                                      "UIPopupGachaPointChange", "UIPopupEventRankingReward"};
+        return until([&done] {
+            if (done()) {
+                return true;
+            }
+            for (auto* frame : Engine::SceneObject::FindComponentsOfType<Brevant::UI::UIPopupFramePrefab>()) {
+                const auto& contents = frame->GetData().objPopupContents;
+                const bool notice =
+                    contents && std::find(notices.begin(), notices.end(), contents->Name()) != notices.end();
+                if (notice && frame->GetSceneObject()->ActiveInHierarchy() && !frame->IsClosing() &&
+                    frame->BottomClose().IsActiveAndEnabled()) {
+                    frame->BottomClose().Press();
+                    break;
+                }
+            }
+            return false;
+        });
+    }
+
+    // What the chain's notices showed, in order, as their log lines tell.
     std::vector<std::string> shown() const {
         std::vector<std::string> lines;
         for (const std::string& line : log.Lines()) {
@@ -203,6 +232,7 @@ protected:
         std::function<void()> onQuit;
     };
     std::vector<TutorialDialog> tutorialDialogs;
+    decltype(Brevant::App::ClientData::PlayerRequests::getJewelBalance) keptJewelBalance;
     TestSupport::LogCapture log;
 };
 

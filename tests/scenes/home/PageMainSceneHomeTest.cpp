@@ -383,6 +383,12 @@ TEST_F(PageMainSceneHomeTest, TheCheeringBoostExplainsItselfAtTheDevicesFirstPre
     data().Tutorial().firstViewdClear();
     home->pageController->OnClickExpBoost();
     ASSERT_NE(front<UIPopupFirstViewCheerCtrl>(), nullptr);
+    EXPECT_FALSE(front<UIPopupFirstViewCheerCtrl>()->IsShown()) << "not before both pictures are in";
+    ASSERT_TRUE(until([] { return front<UIPopupFirstViewCheerCtrl>()->IsShown(); }));
+    const UIPopupFirstViewCheerCtrl& explanation = *front<UIPopupFirstViewCheerCtrl>();
+    EXPECT_EQ(explanation.message->Text(), LocalizeUtil::GetString(UIPopupFirstViewCheerCtrl::MessageKey));
+    ASSERT_TRUE(explanation.ouen1->GetSprite() && explanation.ouen2->GetSprite());
+    EXPECT_NE(explanation.ouen1->GetSprite(), explanation.ouen2->GetSprite());
     front<UIPopupFirstViewCheerCtrl>()->Close();
     ASSERT_TRUE(until([] { return front<FollowerBoostListController>() != nullptr; }));
     front<FollowerBoostListController>()->Close();
@@ -393,6 +399,33 @@ TEST_F(PageMainSceneHomeTest, TheCheeringBoostExplainsItselfAtTheDevicesFirstPre
     home->pageController->OnClickExpBoost();
     EXPECT_TRUE(until([] { return front<FollowerBoostListController>() != nullptr; }));
     EXPECT_EQ(front<UIPopupFirstViewCheerCtrl>(), nullptr);
+}
+
+// Opened from the boost list's own help, with no count to report, the explanation closes and asks for nothing.
+TEST_F(PageMainSceneHomeTest, TheCheeringExplanationWithoutAReportClosesWithoutAskingForTheList) {
+    using Brevant::Scenes::Friends::FollowerBoostListController;
+    using Brevant::Scenes::Home::UIPopupFirstViewCheerCtrl;
+    ASSERT_NE(visitedHome(), nullptr);
+    UIPopupFirstViewCheerCtrl* explanation = UIPopupFirstViewCheerCtrl::Open(nullptr);
+    ASSERT_NE(explanation, nullptr);
+    ASSERT_TRUE(until([] { return front<UIPopupFirstViewCheerCtrl>() && front<UIPopupFirstViewCheerCtrl>()->IsShown(); }));
+    explanation->Close();
+    ASSERT_TRUE(until([] { return front<UIPopupFirstViewCheerCtrl>() == nullptr; }));
+    Engine::Loop::StepFrames(30, 1.0f / 60.0f);
+    const auto paths = sentPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/cheering_boost/select_cheering_boost"), 0);
+    EXPECT_EQ(front<FollowerBoostListController>(), nullptr);
+}
+
+// Its pictures are what it explains: without them the run ends in the logout notice and nothing opens.
+TEST_F(PageMainSceneHomeTest, TheCheeringExplanationWithoutItsPicturesEndsInTheLogoutNotice) {
+    using Brevant::Scenes::Home::UIPopupFirstViewCheerCtrl;
+    ASSERT_NE(visitedHome(), nullptr);
+    cheerPictures->missing = true;
+    ASSERT_NE(UIPopupFirstViewCheerCtrl::Open(nullptr), nullptr);
+    ASSERT_TRUE(until([] { return !DialogTexts().empty(); }));
+    EXPECT_THAT(DialogTexts(), ElementsAre(LocalizeUtil::GetString("Network_0013")));
+    EXPECT_FALSE(front<UIPopupFirstViewCheerCtrl>()->IsShown());
 }
 
 // Without a running mini event, or past the loading screen's look for it, the button says the event

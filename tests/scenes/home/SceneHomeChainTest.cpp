@@ -103,7 +103,7 @@ TEST_F(SceneHomeChainTest, TheBackKeyIsOffUntilTheVisitsDataHasComeThrough) {
         << "the play button waits for the visit's data";
 }
 
-// Each popup comes after the one before it closed; of two ranking entries and two passes the first counts.
+// Each popup comes after the one before it was closed; of two ranking entries and two passes the first counts.
 TEST_F(SceneHomeChainTest, FixtureBShowsItsPopupsInTheChainsOrderAndReportsTheScoreAttacksOpening) {
     logIn(3);
     config("release_ScoreMode", "3");
@@ -118,7 +118,7 @@ TEST_F(SceneHomeChainTest, FixtureBShowsItsPopupsInTheChainsOrderAndReportsTheSc
     SceneHomeController* home = openHome();
     ASSERT_NE(home, nullptr);
     Brevant::Scenes::Friends::ProfileGetTitleController* titles = nullptr;
-    ASSERT_TRUE(until([&titles] {
+    ASSERT_TRUE(closeFramesUntil([&titles] {
         titles = Engine::SceneObject::FindComponentOfType<Brevant::Scenes::Friends::ProfileGetTitleController>();
         return titles != nullptr;
     }));

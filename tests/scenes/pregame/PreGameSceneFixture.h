@@ -13,6 +13,7 @@
 #include "assets/AssetManager.h"
 #include "assets/loaders/AssetLoadManager.h"
 #include "assets/loaders/AssetPackageCache.h"
+#include "assets/loaders/catalog/AboutTwitterTexture.h"
 #include "assets/loaders/catalog/EventPlayGuideImage.h"
 #include "assets/loaders/catalog/OpenNoticeTexture.h"
 #include "assets/loaders/catalog/PreGameBgObject.h"
@@ -200,6 +201,15 @@ protected:
         answering<Sprawl3DStageTexture>(*holder);
         guides = answering<EventPlayGuideImage>(*holder);
         profiles = answering<WhatsStarlumeProfile>(*holder);
+        cheerPictures = answering<AboutTwitterTexture>(*holder);
+        cheerPictures->make = [](const std::string&) {
+            AboutTwitterTexture::Sprites pages;
+            for (int page = 0; page < 2; ++page) {
+                auto texture = std::make_shared<Engine::Texture>(4, 4, Engine::Color32{255, 255, 255, 255});
+                pages.push_back(std::make_shared<Engine::Sprite>(texture, Engine::Rect{0, 0, 4, 4}));
+            }
+            return pages;
+        };
         holder->AddComponent<AssetManager>()->Init();
     }
 
@@ -335,6 +345,7 @@ protected:
     AnsweringLoader<Brevant::Core::Manager::OpenNoticeTexture>* notices = nullptr;
     AnsweringLoader<Brevant::Core::Manager::EventPlayGuideImage>* guides = nullptr;
     AnsweringLoader<Brevant::Core::Manager::WhatsStarlumeProfile>* profiles = nullptr;
+    AnsweringLoader<Brevant::Core::Manager::AboutTwitterTexture>* cheerPictures = nullptr;
 };
 
 }  // namespace PreGameTests

@@ -247,6 +247,7 @@ TEST_F(ScenePreGameHooksTest, TheCheeringExplanationOpensOnlyAtTheDevicesFirstPr
     controller->OnClickExpBoost();
     auto explanations = Engine::SceneObject::FindComponentsOfType<UIPopupFirstViewCheerCtrl>();
     ASSERT_EQ(explanations.size(), 1u);
+    ASSERT_TRUE(until([&explanations] { return explanations.front()->IsShown(); }));
     explanations.front()->Close();
     FollowerBoostListController* list = nullptr;
     ASSERT_TRUE(until([&list] {

@@ -1,5 +1,7 @@
 #include "scenes/home/popups/schedule/UIPopupAchievementLogic.h"
 
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "player/DataManager.h"
@@ -10,7 +12,35 @@ namespace Brevant::Scenes::Home {
 namespace {
 
 using namespace Data::TypeMap::MasterData;
-using AchievementStageType = Define::GameDefine::StageType;
+using App::ClientData::Missions;
+
+// The server's clear counts by stage, one map a kind; a stage listed twice counts as first listed.
+struct ClearCounts {
+    using ByStage = std::unordered_map<std::int32_t, std::int32_t>;
+    ByStage stage;
+    ByStage secret;
+    ByStage ex;
+
+    static ClearCounts Of(const std::optional<Data::TypeMap::Basic::MissionClearCountContainer>& container) {
+        ClearCounts counts;
+        if (!container) {
+            return counts;
+        }
+        const auto index = [](const auto& list, ByStage& into) {
+            for (const auto& entry : list) {
+                into.try_emplace(entry.stageId, entry.clearNum);
+            }
+        };
+        index(container->stage, counts.stage);
+        index(container->secret, counts.secret);
+        index(container->ex, counts.ex);
+        return counts;
+    }
+    static std::int32_t Find(const ByStage& counts, std::int32_t stageId) {
+        const auto found = counts.find(stageId);
+        return found != counts.end() ? found->second : 0;
+    }
+};
 
 }  // namespace
 
@@ -22,8 +52,10 @@ UIPopupAchievementLogic::UIPopupAchievementLogic(const ScheduleMstTable& schedul
 std::vector<UIPopupAchievementLogic::ClassData> UIPopupAchievementLogic::CreateAchivementList(
     const App::ClientData::Musics& musics) const {
     auto& data = Core::Manager::DataManager::Instance();
-    const auto& missions = data.GetMissions();
-    // The seasons in force now, read once for every stage.
+    // Every count read once for every stage: asked stage by stage, each would walk its whole list.
+    const auto missionCounts = data.GetMissions().CountMissionsByStage();
+    const ClearCounts cleared = ClearCounts::Of(data.ClearCountContainer);
+    // The seasons in force now.
     std::unordered_set<std::int32_t> running;
     for (const ScheduleMst* row : MissionMstTableExtension::GetCurrentScheduledList(scheduleMstTable)) {
         running.insert(row->stageMstId);
@@ -34,14 +66,16 @@ std::vector<UIPopupAchievementLogic::ClassData> UIPopupAchievementLogic::CreateA
         ClassData entry;
         entry.StageID = music->Id();
         entry.Title = music->StageMst().stageName;
-        const auto normal = music->GetMissionCount(AchievementStageType::Normal);
-        entry.MissionNum = normal.clearCount;
-        entry.MissionMax = normal.missionCount;
-        if (const std::int32_t extra = data.GetClearMissionCount(entry.StageID, false, AchievementStageType::Extra); extra != 0) {
+        const auto counts = missionCounts.find(entry.StageID);
+        const Missions::StageMissionCounts offered =
+            counts != missionCounts.end() ? counts->second : Missions::StageMissionCounts{};
+        entry.MissionNum = ClearCounts::Find(cleared.stage, entry.StageID);
+        entry.MissionMax = offered.stage;
+        if (const std::int32_t extra = ClearCounts::Find(cleared.ex, entry.StageID); extra != 0) {
             entry.MissionExNum = extra;
-            entry.MissionExMax = missions.GetExtraMissionCount(entry.StageID);
+            entry.MissionExMax = offered.extra;
         }
-        if (const std::int32_t secret = data.GetClearMissionCount(entry.StageID, true, AchievementStageType::Normal); secret != 0) {
+        if (const std::int32_t secret = ClearCounts::Find(cleared.secret, entry.StageID); secret != 0) {
             entry.MissionSecretNum = secret;
             entry.MissionSecretMax = SecretMissionMax;
         }

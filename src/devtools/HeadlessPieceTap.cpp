@@ -18,6 +18,7 @@ namespace Brevant::Support {
 namespace {
 
 using Scenes::Puzzle::BlockItem;
+using Scenes::Puzzle::PuzzleOptions;
 using Scenes::Puzzle::TutorialBoard;
 
 // The tutorial's sub-steps whose goals the plain rule would not reach.

@@ -13,6 +13,7 @@
 #include "scenes/home/whatsstarlume/SceneWhatsStarlumeController.h"
 #include "scenes/home/whatsstarlume/SceneWhatsStarlumeTemplate.h"
 #include "scenes/home/whatsstarlume/UIPopupMemberInformationController.h"
+#include "ui/popup/PopUpAnimeParameter.h"
 #include "ui/widgets/SceneChange.h"
 #include "ui/widgets/UIButton.h"
 
@@ -116,6 +117,10 @@ bool HeadlessCharacterIntroduction::leave() {
     const auto* home = Engine::SceneObject::FindComponentOfType<Scenes::Home::SceneHomeController>();
     // The back key comes on once the start-up popups are through and nothing lies over Home.
     if (!home || Transitions::IsSwitching() || !home->IsChainEnded() || !home->IsEnableBackToTitle()) {
+        return false;
+    }
+    // A popup over Home, or one still closing, is the player's to finish first: the switch would leave it.
+    if (HeadlessButtons::OverHome() || UI::PopUpAnimeParameter::IsProgress()) {
         return false;
     }
     Engine::Log::Info("The headless player opens the character introduction");

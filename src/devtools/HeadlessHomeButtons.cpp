@@ -82,6 +82,10 @@ bool HeadlessHomeButtons::Step() {
     return tapNext();
 }
 
+bool HeadlessHomeButtons::Done() const {
+    return next >= homeButtons().size();
+}
+
 bool HeadlessHomeButtons::tapNext() {
     while (next < homeButtons().size() && !homeButtons()[next].due()) {
         ++next;

@@ -18,6 +18,8 @@ public:
     // Whether the step tapped this frame or holds the player's taps; false once it is done and while a
     // popup over Home wants the player.
     bool Step();
+    // Whether every button due has been tapped and its popup has come.
+    bool Done() const;
 
 private:
     // The next button's tap, when it can be made; false when none is left.

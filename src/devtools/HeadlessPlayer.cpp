@@ -257,7 +257,8 @@ bool HeadlessPlayer::homeBackKey() {
 }
 
 bool HeadlessPlayer::characterIntroduction() {
-    return ScreenTour::Current() && (shownScene == "home" || shownScene.empty()) &&
+    // Home's own buttons' popups are the tour's to take first, while the player is still in Home.
+    return ScreenTour::Current() && homePopups.Done() && (shownScene == "home" || shownScene.empty()) &&
            introduction.Step([](const std::string& screen) { return ScreenTour::Current()->Holds(screen); });
 }
 

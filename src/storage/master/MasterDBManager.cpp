@@ -110,6 +110,8 @@ void MasterDBManager::onVersions(const std::vector<Version>& versions) {
         startExpansion();
         return;
     }
+    // Each end comes back through the main-thread hand-over, whose runner must be there to take it.
+    Solvane::Common::SolvaneCoroutine::Initialize();
     downloadNext();
 }
 

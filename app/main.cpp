@@ -26,6 +26,7 @@
 #include "engine/loop/FramePacer.h"
 #include "engine/loop/FrameTimes.h"
 #include "engine/loop/Loop.h"
+#include "engine/loop/Time.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/ApplicationManager.h"
@@ -61,7 +62,8 @@ void stampLogTimes() {
     Engine::Log::SetSink([start = std::chrono::steady_clock::now()](Engine::LogLevel level, std::string_view text) {
         const char* name = level == Engine::LogLevel::Info ? "I" : level == Engine::LogLevel::Warning ? "W" : "E";
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::fprintf(stderr, "[%s %.3f] %.*s\n", name, seconds, static_cast<int>(text.size()), text.data());
+        const auto frame = static_cast<long long>(Engine::Time::FrameCount());
+        std::fprintf(stderr, "[%s %.3f] #%lld %.*s\n", name, seconds, frame, static_cast<int>(text.size()), text.data());
     });
 }
 
@@ -125,7 +127,7 @@ int main(int argc, char** argv) {
                  "Draw nothing and open no window, even with a display; a stand-in player taps");
     cli.add_option("--screenshot", screenshot, "Write the last frame of a --frames run to this PNG file");
     bool logTimes = false;
-    cli.add_flag("--log-times", logTimes, "Stamp each log line with the seconds since the start, as a time line");
+    cli.add_flag("--log-times", logTimes, "Stamp each log line with the seconds since the start and the frame, as a time line");
     std::string frameTimesFile;
     cli.add_option("--frame-times", frameTimesFile,
                    "Write each frame's time in milliseconds to this file, one a line, and print their p50, p99 "

@@ -10,8 +10,8 @@ namespace Engine {
 // platform chooses). What is left of a frame's budget is not slept away: the running transfers move on
 // as their sockets wake the loop, and what other threads hand to the main thread is taken as it comes
 // (the between-frames work), so that a chain of steps (an answer's exchange, its decoding on a worker,
-// its rows stored on another) does not wait for a frame at each step. A request still ends only inside
-// a frame, in the transfers' step of the next one.
+// its rows stored on another) does not wait for a frame at each step. A request whose answer is in ends
+// there too, and the work that waits for it goes on; routines still go on only inside a frame.
 class FramePacer {
 public:
     using Work = std::function<void()>;

@@ -108,6 +108,11 @@ bool WebTransferPump::AdvanceUntil(std::chrono::steady_clock::time_point until) 
             // Holding every running request keeps each one alive while the library may call into it.
             std::vector<std::shared_ptr<WebRequest>> live = liveRequests();
             perform();
+            // An answer that has arrived is handed on now, so that whoever waits for it can go on
+            // before the next frame rather than at it.
+            if (endTransfers()) {
+                return true;
+            }
         }
         // With no socket to watch this is a sleep that a Wake cuts short.
         curl_multi_poll(multi_, nullptr, 0, static_cast<int>(left.count()), nullptr);
@@ -134,7 +139,14 @@ void WebTransferPump::step() {
     // Holding every running request keeps each one alive while the library may call into it.
     std::vector<std::shared_ptr<WebRequest>> live = liveRequests();
     perform();
+    endTransfers();
+    double now = MonotonicClock::Now();
+    for (const auto& request : live) {
+        request->checkTimeLimit(now);
+    }
+}
 
+bool WebTransferPump::endTransfers() {
     struct Ended {
         std::shared_ptr<WebRequest> request;
         CURL* easy;
@@ -156,10 +168,7 @@ void WebTransferPump::step() {
             e.request->onTransferEnded(e.code);
         }
     }
-    double now = MonotonicClock::Now();
-    for (const auto& request : live) {
-        request->checkTimeLimit(now);
-    }
+    return !ended.empty();
 }
 
 void WebTransferPump::applyDeferred() {

@@ -45,7 +45,8 @@ public:
     // False when no transfer runs, so nothing was waited for.
     bool WaitForActivity(int maxMilliseconds);
     // Between frames: moves the running transfers on as their sockets become ready, and otherwise
-    // sleeps, until the given time (to the millisecond, not past it) or a Wake. True when woken.
+    // sleeps, until the given time (to the millisecond, not past it), a Wake or the end of a transfer,
+    // whose request is then done. True when woken or a transfer ended.
     bool AdvanceUntil(std::chrono::steady_clock::time_point until);
     // Any thread: ends the current AdvanceUntil, or the next one if none runs, at once.
     void Wake();
@@ -57,6 +58,8 @@ private:
     void step();
     // One turn of the transfer library over every transfer.
     void perform();
+    // Hands each transfer the library has finished to its request; true when there was one.
+    bool endTransfers();
     void applyDeferred();
     void addHandle(CURL* easy);
     void removeHandle(CURL* easy);

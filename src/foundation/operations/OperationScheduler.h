@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/loop/FramePacer.h"
 #include "engine/loop/Loop.h"
 #include "engine/routine/Routine.h"
 #include "engine/thread/BackgroundThread.h"
@@ -20,7 +21,8 @@ namespace Solvane::Common {
 
 // A session-wide scheduler of operations (T is the concrete scheduler class). Operations wait in
 // enqueue order and are promoted while fewer than MaxConcurrent are active (0: no limit); the active
-// ones advance once per frame on the main thread until they are done. An error thrown by an operation
+// ones advance once per frame on the main thread, and again between frames whenever the frame pacer
+// wakes (an answer that arrived), until they are done. An error thrown by an operation
 // finishes that operation as Failed; the others and the scheduler go on.
 template <class T>
 class OperationScheduler : public SolvaneSingleton<T> {
@@ -88,6 +90,7 @@ private:
         std::lock_guard guard(lock_);
         if (!running.load() && (!activeOperations.empty() || !waitingOperations.empty())) {
             running.store(true);
+            betweenFrames = Engine::FramePacer::AddBetweenFramesWork([] { OperationScheduler::Instance().update(); });
             SolvaneCoroutine::Process(frameLoop(), nullptr);
         }
     }
@@ -97,6 +100,7 @@ private:
         return std::make_shared<Engine::FunctionEnumerator>([this](std::any&) {
             if (!running.load() || paused.load()) {
                 running.store(false);
+                Engine::FramePacer::RemoveBetweenFramesWork(betweenFrames);
                 return false;
             }
             update();
@@ -184,6 +188,8 @@ private:
 
     std::atomic<bool> paused{false};
     std::atomic<bool> running{false};
+    // The frame loop's turn between frames, while the loop runs.
+    Engine::FramePacer::WorkId betweenFrames = 0;
     std::atomic<bool> updating{false};
     std::deque<Operation> waitingOperations;
     std::unordered_set<Operation> activeOperations;

@@ -103,7 +103,16 @@ void PageHomeMissionListPrefab::step() {
     if (!transRotate) {
         return;
     }
-    transRotate->SetRotation(Engine::Quaternion::Identity());
+    // The upright child's turn follows from the turns above it alone: while the wheel and the cell
+    // rest, the angle, the cell's record and the title stay as the last step left them.
+    const Engine::Transform* above = transRotate->Parent();
+    const Engine::Quaternion turn = above ? above->Rotation() : Engine::Quaternion::Identity();
+    if (stepped && turn.x == lastTurn.x && turn.y == lastTurn.y && turn.z == lastTurn.z && turn.w == lastTurn.w) {
+        return;
+    }
+    stepped = true;
+    lastTurn = turn;
+    transRotate->SetLocalRotation(turn.Inverse());
     fCalcAngle = transRotate->LocalEulerAngles().z;
     if (fCalcAngle != fOldValue) {
         if (fCalcAngle > fChangeRange && fCalcAngle < 360.0f - fChangeRange && view) {

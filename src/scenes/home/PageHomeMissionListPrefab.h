@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "foundation/defines/GameDefine.h"
@@ -101,6 +102,9 @@ private:
     void showLogo(Engine::Color frame, const std::shared_ptr<Engine::Sprite>& logo, bool tintFrame);
 
     bool isSetCenter = false;
+    // The turn of the upright child's parent as of the last step that worked the angle out.
+    bool stepped = false;
+    Engine::Quaternion lastTurn;
     ClassData classData;
     float fCalcAngle = 0.0f;
     float fOldValue = 0.0f;

@@ -1,6 +1,7 @@
 #include "storage/master/MasterDBManager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <stdexcept>
 #include <utility>
@@ -109,37 +110,40 @@ void MasterDBManager::onVersions(const std::vector<Version>& versions) {
         startExpansion();
         return;
     }
-    Solvane::Common::SolvaneCoroutine::Process(downloadAll(), nullptr);
+    // Each end comes back through the main-thread hand-over, whose runner must be there to take it.
+    Solvane::Common::SolvaneCoroutine::Initialize();
+    downloadNext();
 }
 
 void MasterDBManager::DownloadMasterData(const Version& version, Action onSuccess, Action onError) {
     downloadQueue.push_back({version, std::move(onSuccess), std::move(onError)});
 }
 
-// One download at a time: the next starts once the previous one's rows are stored or have failed.
-Engine::Routine MasterDBManager::downloadAll() {
-    while (!downloadQueue.empty()) {
-        const Download download = std::move(downloadQueue.front());
-        downloadQueue.pop_front();
-        auto end = std::make_shared<DownloadEnd>();
-        if (const Entry* entry = findByName(download.version.tableName)) {
-            boundMasterHost()->Download(entry->type, DownloadPath(download.version.tableName),
-                                        [end](bool stored) {
-                                            end->stored = stored;
-                                            end->ended = true;
-                                        });
-        } else {
-            end->ended = true;
+// One download at a time: the next starts as soon as the previous one's rows are stored or have
+// failed, on the main thread, in the same step that learnt it rather than at a later frame's look.
+void MasterDBManager::downloadNext() {
+    if (downloadQueue.empty()) {
+        if (!passFailed) {
+            boundMasterHost()->ApplyMasterVersion();
         }
-        while (!end->ended) {
-            co_yield nullptr;
-        }
-        endDownload(download, end->stored);
+        startExpansion();
+        return;
     }
-    if (!passFailed) {
-        boundMasterHost()->ApplyMasterVersion();
+    auto download = std::make_shared<const Download>(std::move(downloadQueue.front()));
+    downloadQueue.pop_front();
+    const Entry* entry = findByName(download->version.tableName);
+    if (!entry) {
+        endDownload(*download, false);
+        downloadNext();
+        return;
     }
-    startExpansion();
+    boundMasterHost()->Download(entry->type, DownloadPath(download->version.tableName),
+                                [this, download](bool stored) {
+                                    Solvane::Common::SolvaneCoroutine::RunInMainThread([this, download, stored] {
+                                        endDownload(*download, stored);
+                                        downloadNext();
+                                    });
+                                });
 }
 
 // Back on the main thread, where the checksums held are changed.

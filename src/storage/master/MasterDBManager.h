@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -93,12 +92,6 @@ private:
         Action onSuccess;
         Action onError;
     };
-    // How the running download ended; written from whichever thread learnt it.
-    struct DownloadEnd {
-        std::atomic<bool> ended{false};
-        std::atomic<bool> stored{false};
-    };
-
     // Making a table instantiates its whole store, so the tables are made in slices of the list, each
     // in a file of its own (MasterDBManagerTablesSlice<N>.cpp).
     static constexpr std::size_t TableSlices = 4;
@@ -113,7 +106,7 @@ private:
     void expand(std::deque<const Entry*> entries, OnExpanded onExpanded);
     void expandNext();
     void finishPass(bool success);
-    Engine::Routine downloadAll();
+    void downloadNext();
     void endDownload(const Download& download, bool stored);
     Engine::Routine dropAll(Action onEnd);
 

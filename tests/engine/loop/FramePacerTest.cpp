@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/loop/Application.h"
 #include "engine/loop/Loop.h"
@@ -33,23 +35,34 @@ Engine::Routine awaitRequest(std::shared_ptr<WebRequest> request, bool& resumed)
 }
 
 // A request sent in one frame moves through its whole exchange while the loop waits for the next frame,
-// and ends, with the routine that waits for it going on, in that next frame: not one frame per round
-// trip, and never between frames.
-TEST_F(FramePacerTest, AnAnswerArrivingBetweenFramesEndsTheRequestInTheNextFrame) {
+// and ends there, as soon as its answer is in: work between frames that waits for it goes on at once, so
+// a chain of requests runs through within one wait. A routine that waits for it goes on in the next
+// frame, routines running in frames only.
+TEST_F(FramePacerTest, AnAnswerArrivingBetweenFramesEndsTheRequestThereAndAChainGoesOnAtOnce) {
     Engine::Application::SetTargetFrameRate(kSlowFrameRate);
     server.Script("/answer", {.status = 200, .body = "ready"});
-    auto request = WebRequest::Get(server.Url("/answer"));
+    std::vector<std::shared_ptr<WebRequest>> chain{WebRequest::Get(server.Url("/answer"))};
     bool resumed = false;
     Frames(1);
-    request->Send();
-    Engine::RoutineScheduler::Start(nullptr, awaitRequest(request, resumed));
+    chain.front()->Send();
+    Engine::RoutineScheduler::Start(nullptr, awaitRequest(chain.front(), resumed));
+    const FramePacer::WorkId next = FramePacer::AddBetweenFramesWork([&] {
+        if (chain.size() < 3 && chain.back()->IsDone()) {
+            chain.push_back(WebRequest::Get(server.Url("/answer")));
+            chain.back()->Send();
+        }
+    });
 
     FramePacer::WaitForNextFrame(Clock::now());
-    EXPECT_FALSE(request->IsDone());
+    FramePacer::RemoveBetweenFramesWork(next);
+    ASSERT_EQ(chain.size(), 3u) << "each request of the chain went out as its predecessor ended";
+    for (const auto& request : chain) {
+        ASSERT_TRUE(request->IsDone());
+        EXPECT_FALSE(request->Error()) << *request->Error();
+        EXPECT_EQ(std::string(request->Body().begin(), request->Body().end()), "ready");
+    }
+    EXPECT_FALSE(resumed);
     Frames(1);
-    ASSERT_TRUE(request->IsDone());
-    EXPECT_FALSE(request->Error()) << *request->Error();
-    EXPECT_EQ(std::string(request->Body().begin(), request->Body().end()), "ready");
     EXPECT_TRUE(resumed);
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/loop/FramePacer.h"
 #include "engine/routine/Routine.h"
 #include "foundation/BackgroundWork.h"
 #include "foundation/FoundationFixture.h"
@@ -300,6 +302,28 @@ TEST_F(OperationSchedulerTest, PausingStopsTheLoopAndAnEnqueueAfterwardsRestarts
     DefaultOperationScheduler::Enqueue(std::make_shared<TestOperation>(100));
     Frames(3);
     EXPECT_GT(ope->updates, before);
+}
+
+// Between frames the pacer gives the running scheduler a turn too: an operation that finished meanwhile
+// is retired and the one waiting for its slot starts before the next frame. A paused scheduler gets none.
+TEST_F(OperationSchedulerTest, TheRunningSchedulerAlsoAdvancesBetweenFramesAndAPausedOneNot) {
+    std::vector<std::shared_ptr<TestOperation>> ops;
+    for (int i = 0; i < 6; ++i) {
+        ops.push_back(std::make_shared<TestOperation>());
+        LimitedScheduler::Enqueue(ops.back());
+    }
+    Frames(1);
+    ASSERT_EQ(ops[5]->State(), OperationState::Waiting);
+    ops[2]->Finish();
+    Engine::FramePacer::WaitForNextFrame(std::chrono::steady_clock::now());
+    EXPECT_EQ(ops[2]->State(), OperationState::Done);
+    EXPECT_EQ(ops[5]->State(), OperationState::Active) << "promoted into the freed slot before the next frame";
+
+    LimitedScheduler::SetPaused(true);
+    Frames(1);
+    const int before = ops[0]->updates;
+    Engine::FramePacer::WaitForNextFrame(std::chrono::steady_clock::now());
+    EXPECT_EQ(ops[0]->updates, before);
 }
 
 TEST_F(OperationSchedulerTest, OperationsQueuedFromAWorkerAdvanceOnTheMainThread) {

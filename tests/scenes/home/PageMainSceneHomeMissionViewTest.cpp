@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -167,6 +168,42 @@ TEST_F(MissionWheelTest, TurningOnRecyclesTheCellsInTheListsOrderRoundItsEnd) {
     }
     EXPECT_EQ(title(view), "Stage 102") << "turned back to where it started";
     EXPECT_THAT(ring(view), ::testing::ElementsAre(107, 101, 102, 103, 104, 105));
+}
+
+// At rest nothing of a cell is written again; a turn of the wheel, or of one cell alone, is followed in
+// the next step, its upright child standing upright again.
+TEST_F(MissionWheelTest, ARestingWheelLeavesItsCellsAloneAndATurnIsFollowedAtOnce) {
+    PageMainSceneHomeMissionView& view = wheel();
+    view.SetUI(stages(8), StageType::Normal);
+    Engine::Loop::StepFrames(3, kFrame);
+    const auto& cells = view.ListPrefab();
+    const auto upright = [](const PageHomeMissionListPrefab& cell) {
+        const Engine::Quaternion turn = cell.transRotate->Rotation();
+        return std::fabs(turn.z) < 1e-5f && std::fabs(std::fabs(turn.w) - 1.0f) < 1e-5f;
+    };
+    for (const auto& cell : cells) {
+        cell->transRotate->SetHasChanged(false);
+    }
+    Engine::Loop::StepFrames(5, kFrame);
+    for (const auto& cell : cells) {
+        EXPECT_FALSE(cell->transRotate->HasChanged()) << cell->Data().MissionId << " rewritten at rest";
+    }
+    EXPECT_EQ(title(view), "Stage 102");
+
+    view.SetWheelAngle(view.WheelAngle() + view.fIconRange);
+    Engine::Loop::Step(kFrame);
+    EXPECT_EQ(title(view), "Stage 103") << "the wheel turned one band on";
+    for (const auto& cell : cells) {
+        EXPECT_TRUE(upright(*cell)) << cell->Data().MissionId;
+    }
+
+    PageHomeMissionListPrefab& one = *cells[3];
+    const float angle = one.Angle();
+    one.SetRotateRange(one.RotateRange() + 5.0f);
+    Engine::Loop::Step(kFrame);
+    EXPECT_TRUE(upright(one));
+    const float moved = std::fmod(std::fabs(one.Angle() - angle), 360.0f);
+    EXPECT_NEAR(std::min(moved, 360.0f - moved), 5.0f, 1e-3f) << "the cell alone turned";
 }
 
 TEST_F(MissionWheelTest, ADragTurnsTheOpenWheelWhichComesToRestOnACellPlace) {

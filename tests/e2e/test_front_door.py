@@ -219,7 +219,13 @@ class FrontDoorTest(unittest.TestCase):
                          "the start, the terms' Yes, then the download size's Yes\n" + log)
 
         shown = self.after(lines, "Loading shows ")
-        self.assertEqual((shown[0], shown[-1]), ("0%", "100%"), log)
+        # The sounds' download, then the pictures', each from 0% to 100%; transfers go on between frames,
+        # so a frame may show either part way: the pictures' run is what follows the last drop.
+        figures = [float(text.rstrip("%")) for text in shown]
+        drops = [index for index in range(1, len(figures)) if figures[index] < figures[index - 1]]
+        assets = figures[drops[-1] if drops else 0:]
+        self.assertLess(assets[0], 100, log)
+        self.assertEqual(assets[-1], 100, log)
         self.assertTrue(set(shown) - {"0%", "100%"}, "the downloads show their progress on the way\n" + log)
         movie = [index for index, line in enumerate(lines) if "The intro movie" in line]
         self.assertEqual(len(movie), 2, log)

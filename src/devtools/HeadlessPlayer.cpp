@@ -14,6 +14,7 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/navigation/ScreenTransitionManager.h"
+#include "network/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/Helper.h"
 #include "player/teams/Units.h"
@@ -135,9 +136,13 @@ void HeadlessPlayer::OnUpdate() {
         fingerDown = false;
         return;
     }
-    const bool tapped = playOn() || typeName() || homeBackKey() || homeButtons() || characterIntroduction() ||
-                        missionWheel() || helperList() || tapButtons();
-    watchForStuck(tapped || fingerDown);
+    // While the busy sign shows, a player waits for the answer: a tap then may be lost to the screen (a
+    // strip's entry not yet taking it, say), and how long the sign shows is the machine's and the server's.
+    const bool waiting = Core::Manager::NetworkManager::IsConnecting();
+    const bool tapped = playOn() || (!waiting && (typeName() || homeBackKey() || homeButtons() ||
+                                                  characterIntroduction() || missionWheel() || helperList() ||
+                                                  tapButtons()));
+    watchForStuck(tapped || fingerDown || waiting);
 }
 
 // A play's main state runs on by itself and a replayed play takes no taps; anywhere else on these screens

@@ -17,6 +17,8 @@ namespace Brevant::Scenes::Puzzle {
 namespace {
 
 constexpr int kWaitMilliseconds = 5;
+// A frame of the real-time loop at its default rate.
+constexpr int kFrameMilliseconds = 16;
 
 }  // namespace
 
@@ -39,6 +41,11 @@ void PlayDriver::Step(float delta) {
     } else if (scene && scene->IsAwaitingServer()) {
         Engine::WebTransferPump::Instance().WaitForActivity(kWaitMilliseconds);
         wait = true;
+    } else if (!scene) {
+        // Nothing else paces fixed frames: a frame that only waits for an answer would take a fraction of
+        // a millisecond, and a slow server would spend thousands of a run's frames a second. Such a frame
+        // lasts until its transfers move, at most as long as a frame of the real-time loop.
+        Engine::WebTransferPump::Instance().WaitForActivity(kFrameMilliseconds);
     }
     Engine::Loop::Step(wait ? 0.0f : delta);
 }

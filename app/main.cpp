@@ -219,6 +219,7 @@ int main(int argc, char** argv) {
         chooseBackend(headless, tour, windowSize, player);
     if (tour) {
         Brevant::Support::ScreenTour::Start(tourFolder);
+        Brevant::Scenes::Puzzle::PlayDriver::WaitOutEveryLoad(true);
     }
     // A tour's frames are of one length, so that what each picture shows does not depend on the machine.
     const float fixedDelta = PlayCapture::IsFixedStep() ? PlayCapture::Delta()

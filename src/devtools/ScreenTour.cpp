@@ -148,9 +148,10 @@ bool ScreenTour::Holds(const std::string& screen) {
         shownFrames = 0;
     }
     // The player and the tour itself may both ask in one frame.
+    // A frame that waits out a load stops the screen's time, and does not count towards its settling.
     if (const std::int64_t frame = Engine::Time::FrameCount(); frame != lastCounted) {
         lastCounted = frame;
-        ++shownFrames;
+        shownFrames += Engine::Time::UnscaledDeltaTime() > 0.0f ? 1 : 0;
     }
     if (name == "home" && names.contains(name) && holdsForBannerGlide()) {
         return true;
@@ -180,6 +181,9 @@ bool ScreenTour::holdsForBannerGlide() {
         return true;
     }
     lastGlideFrame = frame;
+    if (Engine::Time::UnscaledDeltaTime() == 0.0f) {
+        return true;
+    }
     glideFrames = carousel->centerBanner->GetIsCentering() ? glideFrames + 1 : 0;
     if (glideFrames == GlideFrames) {
         Take(BannerGlideName);

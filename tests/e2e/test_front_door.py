@@ -149,8 +149,27 @@ def client_environment(server, device):
     return env
 
 
+# The lines of a run's log a failure tells: the last ones but the transfers' own.
+TOLD_LINES = 60
+
+
+class RunLogMessages:
+    """A failure message that is a run's log tells its last lines, after what failed: a whole log is
+    thousands of lines, and a runner that keeps part of a long output keeps its start."""
+
+    def _formatMessage(self, msg, standardMsg):
+        if msg is None:
+            return standardMsg
+        lines = str(msg).splitlines()
+        if len(lines) <= TOLD_LINES:
+            return "%s : %s" % (standardMsg[:300], msg)
+        told = [line for line in lines if "[www]" not in line][-TOLD_LINES:]
+        return "%s\n... the log's last %d lines but its transfers':\n%s" % (standardMsg[:300], len(told),
+                                                                          "\n".join(told))
+
+
 @unittest.skipUnless(os.path.exists(CLIENT), "the client is not built")
-class FrontDoorTest(unittest.TestCase):
+class FrontDoorTest(RunLogMessages, unittest.TestCase):
     def setUp(self):
         self.device = tempfile.TemporaryDirectory()
         # Outlives the fresh devices a test makes on its way.

@@ -24,10 +24,6 @@ REFERENCES = os.path.join(front_door.HERE, "references")
 WRITTEN = os.path.join(front_door.BUILD, "test-pictures", "e2e", "references")
 # As the picture tests compare: every channel of every pixel within this much of the reference.
 TOLERANCE = 2
-# The screens whose pictures are taken but not compared: under load the result pages' fade over their
-# header, and the help and the first notices over Home (while its banner glides and the notices' frames
-# fade in), are caught at other steps from run to run.
-UNSETTLED = ("result_", "home_UIPopupHelp.", "home_UIPopupHelperMerit.", "home_UIPopupScheduleAchievement.")
 # The opening notice up on the server, which the first home visit shows over Home.
 NOTICE = {"noticeId": 1, "assetBundleName": "eventinfoimage00000001", "priority": 1}
 # What came while the tour's account was away, which the first home visit tells in its notices.
@@ -139,7 +135,7 @@ class VirtualDisplay:
 
 @unittest.skipUnless(os.path.exists(front_door.CLIENT), "the client is not built")
 @unittest.skipUnless(shutil.which("Xvfb"), "Xvfb is not installed")
-class ScreenTourTest(unittest.TestCase):
+class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
     def setUp(self):
         self.device = tempfile.TemporaryDirectory()
         self.pictures = tempfile.TemporaryDirectory()
@@ -154,6 +150,11 @@ class ScreenTourTest(unittest.TestCase):
         self.pictures.cleanup()
         self.device.cleanup()
 
+    # The play is seeded as the front door's recorded plays are, so that it, and the result pages after it,
+    # come out alike from run to run.
+    def seeded_play(self):
+        return ["--record", os.path.join(self.device.name, "play.json"), "--seed", str(front_door.SEED)]
+
     def test_every_screen_and_popup_of_a_first_run_and_a_play_looks_as_its_reference(self):
         env = front_door.client_environment(self.server, self.device.name)
         env["DISPLAY"] = self.display.name
@@ -164,15 +165,12 @@ class ScreenTourTest(unittest.TestCase):
             stream.write("leak:libdbus-1.so\n")
         env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"), "suppressions=" + suppressions]))
         client = subprocess.run([front_door.CLIENT, "--tour", self.pictures.name, "--window", WINDOW, "--plays", "1",
-                                 "--from-helper-list", "--frames", str(FRAMES)], env=env, stderr=subprocess.PIPE,
+                                 "--from-helper-list", "--frames", str(FRAMES), *self.seeded_play()], env=env, stderr=subprocess.PIPE,
                                 stdout=subprocess.DEVNULL, text=True, timeout=SECONDS)
         log = client.stderr
         self.assertEqual(client.returncode, 0, log)
         self.assertIn("back in the pre-game after play 1", log)
-        # The unsettled pictures still differ from run to run under load, so they are not held to
-        # references yet.
-        taken = sorted(name for name in os.listdir(self.pictures.name)
-                       if name.endswith(".png") and not name.startswith(UNSETTLED))
+        taken = sorted(name for name in os.listdir(self.pictures.name) if name.endswith(".png"))
         self.assertTrue(taken, log)
         if os.environ.get("BREVANT_UPDATE_REFERENCES") == "1":
             shutil.rmtree(REFERENCES, ignore_errors=True)

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "framework/navigation/MCSceneAssets.h"
+#include "network/NetworkManager.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "scenes/puzzle/PuzzleSceneFixture.h"
 #include "scenes/puzzle/replay/PlayDriver.h"
@@ -175,6 +176,23 @@ TEST_F(PlayReplayTest, TwoRecordingsAgreeHoweverLongAHelpDialogsPictureTakesToAr
     EXPECT_EQ(digestsOf(fast), digestsOf(slow));
     ASSERT_TRUE(fast.end && slow.end);
     EXPECT_EQ(*fast.end, *slow.end);
+}
+
+// A tour waits out every load on every screen: while the busy sign shows its frames have no length, so
+// what a screen shows after a download does not depend on how long it took. A run not told so steps on.
+TEST_F(PlayReplayTest, ARunToldToWaitOutEveryLoadStopsTheFramesWhileTheBusySignShows) {
+    using Brevant::Core::Manager::NetworkManager;
+    using Brevant::Scenes::Puzzle::PlayDriver;
+    NetworkManager::SetDownloadingStatus(true);
+    PlayDriver::Step(kDelta);
+    EXPECT_FALSE(PlayDriver::IsWaitFrame()) << "not told";
+    PlayDriver::WaitOutEveryLoad(true);
+    PlayDriver::Step(kDelta);
+    EXPECT_TRUE(PlayDriver::IsWaitFrame()) << "told, while busy";
+    NetworkManager::SetDownloadingStatus(false);
+    PlayDriver::Step(kDelta);
+    EXPECT_FALSE(PlayDriver::IsWaitFrame()) << "told, once the sign is down";
+    PlayDriver::WaitOutEveryLoad(false);
 }
 
 TEST_F(PlayReplayTest, AMovedTapShowsAtTheFirstDigestAfterIt) {

@@ -8,6 +8,7 @@
 #include "devtools/HeadlessPlayer.h"
 #include "engine/loop/Application.h"
 #include "engine/scene/SceneObject.h"
+#include "network/NetworkManager.h"
 #include "scenes/pregame/PreGameSceneFixture.h"
 #include "support/LogCapture.h"
 
@@ -37,15 +38,20 @@ protected:
 };
 
 // An event's pre-game outside its event's period shows neither the challenge nor the start: the player
-// says so and the run ends, where it used to run on silently until its frames ran out.
+// says so and the run ends, where it used to run on silently until its frames ran out. While the busy
+// sign shows, the player waits for the answer, however long it takes, as a player does: no tap, and not
+// stuck.
 TEST_F(HeadlessPlayerTest, APreGameWithNothingToTapIsReportedAsStuckAndEndsTheRun) {
     struct Case {
         const char* name;
         bool eventRunning;
+        bool busy;
         bool stuck;
     };
     // The run that ends comes last: its quit is not taken back.
-    for (const Case& c : {Case{"a running event", true, false}, Case{"no running event", false, true}}) {
+    for (const Case& c : {Case{"a running event", true, false, false},
+                          Case{"a running event while the busy sign shows", true, true, false},
+                          Case{"no running event", false, false, true}}) {
         SCOPED_TRACE(c.name);
         if (c.eventRunning) {
             auto event = std::make_shared<Brevant::Data::TypeMap::MasterData::EventCycleMst>();
@@ -60,13 +66,15 @@ TEST_F(HeadlessPlayerTest, APreGameWithNothingToTapIsReportedAsStuckAndEndsTheRu
         ASSERT_NE(open(PreGameArgs::CreateEventPage(stage(), nullptr, GameMode::Macaron, nullptr, false)), nullptr);
         TestSupport::LogCapture log;
         player = HeadlessPlayer::Start();
+        Brevant::Core::Manager::NetworkManager::SetDownloadingStatus(c.busy);
         Engine::Loop::StepFrames(static_cast<int>(HeadlessPlayer::StuckFrames) + 60, 1.0f / 60.0f);
+        Brevant::Core::Manager::NetworkManager::SetDownloadingStatus(false);
 
         EXPECT_EQ(player->Stuck(), c.stuck);
         EXPECT_EQ(Engine::Application::IsQuitRequested(), c.stuck);
         EXPECT_EQ(logged(log.Errors(), "The headless player is stuck in the pre-game"), c.stuck);
         EXPECT_EQ(logged(log.Errors(), "ChallengeButton (hidden)"), c.stuck) << "what it looked at is named";
-        EXPECT_EQ(logged(log.Lines(), "The headless player taps ChallengeButton"), !c.stuck);
+        EXPECT_EQ(logged(log.Lines(), "The headless player taps ChallengeButton"), !c.stuck && !c.busy);
         Engine::Destroy(player->GetSceneObject());
         player = nullptr;
     }

@@ -8,6 +8,7 @@
 #include "engine/loop/Loop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/web/WebTransferPump.h"
+#include "network/NetworkManager.h"
 #include "puzzle/stage/timers/FrameTime.h"
 #include "scenes/puzzle/ScenePuzzle.h"
 #include "ui/popup/UIPopupHelp.h"
@@ -20,6 +21,24 @@ constexpr int kWaitMilliseconds = 5;
 // A frame of the real-time loop at its default rate.
 constexpr int kFrameMilliseconds = 16;
 
+bool waitOutEveryLoad = false;
+
+void pumpLoads() {
+    // A wait frame runs no fixed step, where the asset manager serves its loaders: it is pumped here.
+    // The loads are queued one after another: a frame between two of them still waits, briefly.
+    if (const auto assets = Core::Manager::AssetManager::SharedInstance()) {
+        assets->Pump();
+    }
+    if (!Engine::AssetPackage::WaitForOpens(kWaitMilliseconds)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+bool anyLoadOut() {
+    const auto assets = Core::Manager::AssetManager::SharedInstance();
+    return Core::Manager::NetworkManager::IsConnecting() || (assets && assets->IsAnyLoading());
+}
+
 }  // namespace
 
 // Only the play's own waits count: the application's other transfers run on beside the frames. A help
@@ -29,16 +48,13 @@ void PlayDriver::Step(float delta) {
     const ScenePuzzle* scene = Engine::SceneObject::FindComponentOfType<ScenePuzzle>();
     bool wait = false;
     if (scene && (scene->IsLoading() || UI::UIPopupHelp::IsAnyLoading())) {
-        // A wait frame runs no fixed step, where the asset manager serves its loaders: it is pumped here.
-        // The loads are queued one after another: a frame between two of them still waits, briefly.
-        if (const auto assets = Core::Manager::AssetManager::SharedInstance()) {
-            assets->Pump();
-        }
-        if (!Engine::AssetPackage::WaitForOpens(kWaitMilliseconds)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        pumpLoads();
         wait = true;
     } else if (scene && scene->IsAwaitingServer()) {
+        Engine::WebTransferPump::Instance().WaitForActivity(kWaitMilliseconds);
+        wait = true;
+    } else if (!scene && waitOutEveryLoad && anyLoadOut()) {
+        pumpLoads();
         Engine::WebTransferPump::Instance().WaitForActivity(kWaitMilliseconds);
         wait = true;
     } else if (!scene) {
@@ -48,6 +64,10 @@ void PlayDriver::Step(float delta) {
         Engine::WebTransferPump::Instance().WaitForActivity(kFrameMilliseconds);
     }
     Engine::Loop::Step(wait ? 0.0f : delta);
+}
+
+void PlayDriver::WaitOutEveryLoad(bool on) {
+    waitOutEveryLoad = on;
 }
 
 bool PlayDriver::IsWaitFrame() {

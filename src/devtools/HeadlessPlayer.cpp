@@ -182,6 +182,10 @@ bool HeadlessPlayer::playOn() {
         return false;
     }
     const bool pieceFrame = playFrames++ % PieceTapFrames == 0;
+    // A tour's play is seeded and comes out alike from run to run: it is taken once, some way into it.
+    if (ScreenTour* tour = ScreenTour::Current(); tour && playFrames == TourPlayFrames) {
+        tour->Take("play");
+    }
     if (!pieceFrame || scene->State() != ScenePuzzle::E_GameState::eMain || scene->IsEndRequested()) {
         return false;
     }

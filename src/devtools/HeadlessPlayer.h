@@ -57,6 +57,8 @@ public:
     // Seconds between two taps on buttons, so that a dialog's entry ends before its next tap.
     static constexpr double TapInterval = 1.0;
     static constexpr int PieceTapFrames = 30;
+    // The frame of a play a tour takes.
+    static constexpr std::int64_t TourPlayFrames = 10 * 60;
     // Piece taps go in spans of this many: plain ones, then ones saving a long group for a bomb.
     static constexpr int SavingTaps = 8;
     static constexpr int MaxItemTaps = 3;

@@ -24,6 +24,7 @@
 #include "ui/popup/PopUpAnimeParameter.h"
 #include "ui/popup/UIPopupController.h"
 #include "ui/popup/UIPopupFramePrefabBase.h"
+#include "ui/widgets/SceneChange.h"
 
 namespace Brevant::Support {
 namespace {
@@ -213,6 +214,11 @@ void ScreenTour::writePending() {
 void ScreenTour::OnUpdate() {
     if (sceneWord(Engine::SceneManager::ActiveSceneName()) == "boot") {
         Holds("boot");
+    }
+    // The curtain between two scenes, the first frame it is closed over the whole screen.
+    if (const auto* curtain = Engine::SceneObject::FindComponentOfType<UI::SceneChange>();
+        curtain && curtain->IsClosed() && Core::Manager::ScreenTransitionManager::IsSwitching()) {
+        Take(CurtainName);
     }
     const Engine::Ref<Core::Manager::ScreenTransitionManager> transitions =
         Core::Manager::ScreenTransitionManager::Instance();

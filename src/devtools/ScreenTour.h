@@ -13,8 +13,10 @@ namespace Brevant::Support {
 // person or a test to look at. The stand-in player asks it before each act (Holds): a screen met for the
 // first time holds the act until it has shown the same for SettleFrames frames with no popup moving, and
 // its picture is taken at the end of that frame, before the act lands. The boot's logo, which the player
-// does not act on, is taken once it has settled by itself. The run steps fixed frames, so each screen's
-// picture is the same from run to run, and draws only the frames whose pictures it takes.
+// does not act on, is taken once it has settled by itself, and the curtain the first frame it is closed
+// between two scenes. The run steps fixed frames, waits out every load outside a play with frames of no
+// length and seeds its play, so each screen's picture is the same from run to run, however loaded the
+// machine; it draws only the frames whose pictures it takes.
 class ScreenTour : public Engine::Component {
 public:
     static constexpr int SettleFrames = 40;
@@ -22,6 +24,7 @@ public:
     // taken this many frames in.
     static constexpr int GlideFrames = 5;
     static constexpr const char* BannerGlideName = "home_banner_glide";
+    static constexpr const char* CurtainName = "curtain";
 
     // The tour, on an object that outlives every scene.
     static ScreenTour* Start(std::string folder);

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/ButtonWidget.h"
 #include "foundation/presentation/RootObject.h"
 #include "scenes/draws/shared/direction/GachaDirectionEnding.h"
 #include "scenes/draws/shared/direction/IGachaDirectionModel.h"
@@ -66,6 +67,12 @@ public:
         onDispose();
         loader_.reset();
         ending_.SetOnFinish(nullptr);
+    }
+
+    // The skip button stops answering, and the machine ends, whatever it was doing.
+    void OnSkip(Engine::ButtonWidget* skipButton) {
+        if (skipButton) skipButton->SetInteractable(false);
+        endDirection();
     }
 
     const GachaDirectionFactory::DirectionParam& Param() const { return param_; }

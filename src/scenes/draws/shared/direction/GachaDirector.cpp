@@ -1,7 +1,6 @@
 #include "scenes/draws/shared/direction/GachaDirector.h"
 
 #include "assets/soundmanager/SoundManager.h"
-#include "scenes/draws/shared/direction/GachaResultPool.h"
 
 namespace Brevant::Scenes::Gacha {
 
@@ -15,9 +14,7 @@ void GachaDirector::onEndLoadAssetBundle() {
     auto* machine = animator.Get();
     if (!machine) return;
     machine->SetEnabled(true);
-    const GachaResultPool pool{DirectionResultVariantNum, DirectionResultNoDropVariantNum,
-                               CountForReleaseDirectionDropVariant};
-    machine->SetInteger(ResultIdParameter, pool.Draw(TotalPlayCount, resultSource));
+    machine->SetInteger(ResultIdParameter, resultPool.Draw(TotalPlayCount, resultSource));
     machine->SetSpeed(0.0f);
     machine->Play(GachaHandle::StartState, -1, 0.0f);
 }
@@ -31,11 +28,6 @@ void GachaDirector::onGachaTriggered() {
 
 void GachaDirector::OnTap() {
     if (nowMode == mode::none) return;
-    endDirection();
-}
-
-void GachaDirector::OnSkip() {
-    if (auto* skip = SkipButton.Get()) skip->SetInteractable(false);
     endDirection();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/widgets/ButtonWidget.h"
 #include "scenes/draws/shared/direction/GachaDirectionBase.h"
 #include "scenes/draws/shared/direction/GachaHandle.h"
+#include "scenes/draws/shared/direction/GachaResultPool.h"
 
 namespace Brevant::Scenes::Gacha {
 
@@ -17,16 +18,14 @@ public:
     enum class mode : std::int32_t { none = 0, waitDirection = 1, waitEnd = 2 };
     static constexpr const char* ResultIdParameter = "ResultID";
 
-    std::int32_t DirectionResultVariantNum = 1;
-    std::int32_t DirectionResultNoDropVariantNum = 1;
-    std::int32_t CountForReleaseDirectionDropVariant = 0;
+    GachaResultPool resultPool;
     Engine::Ref<Engine::ButtonWidget> SkipButton;
     mode nowMode = mode::none;
     // Where the result is drawn from; the engine's source when none.
     Engine::RandomGenerator* resultSource = nullptr;
 
     void OnTap();
-    void OnSkip();
+    void OnSkip() { GachaDirectionBase::OnSkip(SkipButton.Get()); }
 
 protected:
     void onInitialize() override;

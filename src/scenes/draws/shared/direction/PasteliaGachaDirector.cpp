@@ -1,7 +1,6 @@
 #include "scenes/draws/shared/direction/PasteliaGachaDirector.h"
 
 #include "assets/soundmanager/SoundManager.h"
-#include "scenes/draws/shared/direction/GachaResultPool.h"
 
 namespace Brevant::Scenes::Gacha {
 
@@ -19,19 +18,12 @@ void PasteliaGachaDirector::onTriggerMoved(float ratio) {
 
 void PasteliaGachaDirector::onGachaTriggered() {
     if (auto* wheel = gachaTrigger.Get()) wheel->SetControllable(false);
-    const GachaResultPool pool{DirectionResultVariantNum, DirectionResultNoDropVariantNum,
-                               CountForReleaseDirectionDropVariant};
     if (auto* machine = animator.Get()) {
-        machine->SetInteger(ResultIdParameter, pool.Draw(TotalPlayCount, resultSource));
+        machine->SetInteger(ResultIdParameter, resultPool.Draw(TotalPlayCount, resultSource));
         machine->SetBool(TriggeredParameter, true);
         machine->SetSpeed(1.0f);
     }
     startEndWait();
-}
-
-void PasteliaGachaDirector::OnSkip(Engine::ButtonWidget* skipButton) {
-    if (skipButton) skipButton->SetInteractable(false);
-    endDirection();
 }
 
 void PasteliaGachaDirector::ChangePimmeloAnimation(std::string_view animationName) {

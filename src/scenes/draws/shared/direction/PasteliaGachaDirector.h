@@ -6,8 +6,8 @@
 #include "engine/animation/TrackAnimator.h"
 #include "engine/core/RandomGenerator.h"
 #include "engine/core/Ref.h"
-#include "engine/widgets/ButtonWidget.h"
 #include "scenes/draws/shared/direction/GachaDirectionBase.h"
+#include "scenes/draws/shared/direction/GachaResultPool.h"
 #include "scenes/draws/shared/direction/GachaSteer.h"
 
 namespace Brevant::Scenes::Gacha {
@@ -20,14 +20,11 @@ public:
     static constexpr const char* ResultIdParameter = "ResultID";
     static constexpr const char* TriggeredParameter = "IsTriggered";
 
-    std::int32_t DirectionResultVariantNum = 1;
-    std::int32_t DirectionResultNoDropVariantNum = 1;
-    std::int32_t CountForReleaseDirectionDropVariant = 0;
+    GachaResultPool resultPool;
     Engine::Ref<Engine::TrackAnimator> skeleton;
     // Where the result is drawn from; the engine's source when none.
     Engine::RandomGenerator* resultSource = nullptr;
 
-    void OnSkip(Engine::ButtonWidget* skipButton);
     // For the machine's animation events: plays the figure's animation once on its first track.
     void ChangePimmeloAnimation(std::string_view animationName);
 

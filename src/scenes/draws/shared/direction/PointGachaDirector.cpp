@@ -45,9 +45,4 @@ void PointGachaDirector::OnClickGacha() {
     startEndWait();
 }
 
-void PointGachaDirector::OnSkip(Engine::ButtonWidget* skipButton) {
-    if (skipButton) skipButton->SetInteractable(false);
-    endDirection();
-}
-
 }  // namespace Brevant::Scenes::Gacha

@@ -7,7 +7,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/widgets/ButtonWidget.h"
 #include "scenes/draws/shared/direction/GachaDirectionBase.h"
 #include "scenes/draws/shared/direction/GachaPointHandle.h"
 
@@ -29,7 +28,6 @@ public:
     Engine::Ref<Engine::SceneObject> objSkip;
 
     void OnClickGacha();
-    void OnSkip(Engine::ButtonWidget* skipButton);
 
 protected:
     void onInitialize() override;

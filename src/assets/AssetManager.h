@@ -173,6 +173,10 @@ public:
         return std::get<Manager::StageSelectBGTexture*>(loaders);
     }
     Manager::StageListTexture* StageListBG() const { return std::get<Manager::StageListTexture*>(loaders); }
+    Manager::GachaDisplayTexture* GachaDisplay() const { return std::get<Manager::GachaDisplayTexture*>(loaders); }
+    Manager::GachaDirectionObject* GachaDirection() const {
+        return std::get<Manager::GachaDirectionObject*>(loaders);
+    }
     Manager::ResultBgTexture* ResultBG() const { return std::get<Manager::ResultBgTexture*>(loaders); }
     Manager::EventMacaronBgObject* EventMacaronBG() const {
         return std::get<Manager::EventMacaronBgObject*>(loaders);

@@ -53,19 +53,19 @@ void SceneCardLogic::SetUISkill(Engine::TextWidget* _uiDescription, Engine::Text
 
 void SceneCardLogic::SetUISpecialSkill(Engine::TextWidget* _uiDescription, Engine::TextWidget* _textcoolTime,
                                        Engine::TextWidget* _uiTitleEffect, Engine::TextWidget* _uiValueEffect,
-                                       const App::ClientData::SpecialSkill* _specialSkill,
+                                       const App::ClientData::SpecialSkill* _skill,
                                        const std::string& delimitar) const {
-    if (!_specialSkill) {
+    if (!_skill) {
         write(_uiDescription, NoSkillText);
         write(_textcoolTime, NoSkillText);
         write(_uiTitleEffect, "");
         write(_uiValueEffect, NoSkillText);
         return;
     }
-    write(_uiDescription, _specialSkill->Description());
+    write(_uiDescription, _skill->Description());
     write(_textcoolTime,
-          Solvane::CompositeFormat::Format(LocalizeUtil::GetString(CoolTimeKey), _specialSkill->CoolTime()));
-    const std::vector<App::ClientData::SkillEffectText> lines = _specialSkill->EffectTexts();
+          Solvane::CompositeFormat::Format(LocalizeUtil::GetString(CoolTimeKey), _skill->CoolTime()));
+    const std::vector<App::ClientData::SkillEffectText> lines = _skill->EffectTexts();
     // Only a skill of two lines shows its second one here; the first is the description's.
     if (lines.size() == 2) {
         write(_uiTitleEffect, lines[1].TitleText(delimitar));

@@ -40,11 +40,11 @@ public:
     // effect of no kind writes only the description.
     void SetUISkill(Engine::TextWidget* _uiDescription, Engine::TextWidget* _uiTitleRequire,
                     Engine::TextWidget* _uiValueEffect, const std::shared_ptr<const PassiveSkillRow>& passiveSkillMst) const;
-    // The special skill's description, cool time, and the title and value of its second effect line
+    // The finishing skill's description, cool time, and the title and value of its second effect line
     // when it has exactly two; an empty delimitar stands for the default one.
     void SetUISpecialSkill(Engine::TextWidget* _uiDescription, Engine::TextWidget* _textcoolTime,
                            Engine::TextWidget* _uiTitleEffect, Engine::TextWidget* _uiValueEffect,
-                           const App::ClientData::SpecialSkill* _specialSkill, const std::string& delimitar) const;
+                           const App::ClientData::SpecialSkill* _skill, const std::string& delimitar) const;
     // The sort key's name on the sort button.
     void SetUIFilter(Engine::TextWidget* _text, SortType _filter) const;
     // Shown with the notice only under the partner's collaboration cards.

@@ -83,7 +83,7 @@ TEST_F(SceneCardLogicTest, PassiveLabelsShowTheSkillOrDashesWithoutOne) {
     EXPECT_EQ(value->Text(), "old");
 }
 
-TEST_F(SceneCardLogicTest, WithoutASpecialSkillThreeLabelsShowDashesAndTheEffectTitleNothing) {
+TEST_F(SceneCardLogicTest, WithoutAFinishingSkillThreeLabelsShowDashesAndTheEffectTitleNothing) {
     Engine::TextWidget* description = label();
     Engine::TextWidget* coolTime = label();
     Engine::TextWidget* title = label();

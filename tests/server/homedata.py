@@ -138,7 +138,8 @@ class HomeData:
             away = self.away.take(db, user_id)
         return {"getBasicDataEverytime": {
             "isHoldingMissionTreasure": False,
-            "basicData": {"actionNormal": account["hearts"], "medal": 0, "cardRefill": 0},
+            "basicData": {"actionNormal": account["hearts"], "medal": 0,
+                          "cardRefill": self._players.card_refill(user_id)},
             "presentData": self._presents(user_id), "userMission": {"daily": []},
             "hasLoginBonus": self._login_bonus_due(user_id),
             "popTitles": [], "homeBannerList": HOME_BANNERS,

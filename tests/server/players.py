@@ -27,6 +27,13 @@ Paths answered here:
       counts the account's plays of it. Another draw is refused with NO_SUCH_DRAW (4001), too little gold
       with GOLD_SHORT (4002), too few jewels with JEWEL_SHORT (4004), an account that owns the whole pool
       with POOL_OWNED (4003); a refused draw changes nothing.
+  /api/card/refill                          payload {"jewelNum": int, "clientVersion": text}
+                                            -> {"refill": {"resultCode": 1, "refillNum"}}
+      Buys card box slots: jewelNum is a whole number of steps at the configured price
+      ("unitPrice_UserCardRefill" of content/master/game.json), each step "increment_UserCardRefill"
+      slots; refillNum is every slot the account has bought, this purchase included. A price that is
+      no whole number of steps, or a box that would pass "maxValue_UserCardRefillLimit", is refused with
+      REQUEST_VALIDATION_ERROR, too few jewels with JEWEL_SHORT; a refused purchase changes nothing.
 
 Commands (see server.py for the protocol):
   {"cmd": "player_get", "userId": 100001} -> {"player": {"tutorial", "gold", "hearts", "members", "teams"}}
@@ -54,6 +61,7 @@ GET_TUTORIAL = "/api/tutorial/get_user_tutorial_data"
 UPDATE_TUTORIAL = "/api/tutorial/update_user_tutorial_data"
 PLAY_GACHA = "/api/gacha/play_gacha"
 CHANGE_NAME = "/api/profile/change_name"
+CARD_REFILL = "/api/card/refill"
 NAME_LENGTH_MAX = 10
 GACHA_LIST = "/api/gacha/get_gacha_open_list"
 TUTORIAL_DRAW = 99999
@@ -110,11 +118,13 @@ CREATE TABLE IF NOT EXISTS helper (user_id INTEGER PRIMARY KEY REFERENCES accoun
                                    member_id INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS member_new (user_id INTEGER NOT NULL REFERENCES account(user_id),
                                        member_id INTEGER NOT NULL, PRIMARY KEY (user_id, member_id));
+CREATE TABLE IF NOT EXISTS card_box (user_id INTEGER PRIMARY KEY REFERENCES account(user_id),
+                                     refill INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS play (user_id INTEGER PRIMARY KEY REFERENCES account(user_id), mode TEXT NOT NULL,
                                  stage_id INTEGER NOT NULL, stage_type INTEGER NOT NULL, started INTEGER NOT NULL,
                                  encores INTEGER NOT NULL, ended INTEGER NOT NULL);
 """ + progress.SCHEMA
-TABLES = progress.TABLES + ("play", "member_new", "helper", "team_name", "draw_count", "stage_score", "listed", "item",
+TABLES = progress.TABLES + ("card_box", "play", "member_new", "helper", "team_name", "draw_count", "stage_score", "listed", "item",
                             "card_deck", "card", "profile", "team_slot", "member", "tutorial", "account")
 
 
@@ -331,6 +341,23 @@ class Players:
             with self._db:
                 self._db.execute("UPDATE profile SET name = ? WHERE user_id = ?", (name, user_id))
 
+    def card_refill(self, user_id):
+        """The card box slots the account has bought."""
+        with self._lock:
+            row = self._db.execute("SELECT refill FROM card_box WHERE user_id = ?", (user_id,)).fetchone()
+        return row[0] if row else 0
+
+    def buy_card_slots(self, user_id, jewel, slots, most):
+        """Spends the jewels on slots more, refused whole when the bought slots would pass most."""
+        with self._lock:
+            refill = self.card_refill(user_id) + slots
+            if refill > most:
+                raise RequestError(REQUEST_VALIDATION_ERROR, "jewelNum", "the card box would pass its ceiling")
+            self.spend(user_id, jewel=jewel)
+            with self._db:
+                self._db.execute("INSERT OR REPLACE INTO card_box VALUES (?, ?)", (user_id, refill))
+            return refill
+
     def team_names(self, user_id):
         with self._lock:
             return dict(self._db.execute("SELECT team, name FROM team_name WHERE user_id = ?", (user_id,)))
@@ -526,6 +553,7 @@ def payload_of(container):
 class PlayerApi:
     def __init__(self, players, session_user, first_draw_pool=(), draws=None):
         self._players = players
+        self._card_box = card_box_config(CONTENT_ROOT)
         self._session_user = session_user
         self._first_draw_pool = list(first_draw_pool)
         self._draws = draws or {}
@@ -565,6 +593,16 @@ class PlayerApi:
         self._players.set_name(user_id, name)
         return {"changeName": True}
 
+    def card_refill(self, container, request):
+        user_id = self.user(container, request)
+        jewel = int_field(payload_of(container), "jewelNum")
+        box = self._card_box
+        if jewel <= 0 or jewel % box["unitPrice_UserCardRefill"]:
+            raise RequestError(REQUEST_VALIDATION_ERROR, "jewelNum", "no whole number of steps")
+        slots = jewel // box["unitPrice_UserCardRefill"] * box["increment_UserCardRefill"]
+        most = box["maxValue_UserCardRefillLimit"] - box["maxValue_UserCard"]
+        return {"refill": {"resultCode": 1, "refillNum": self._players.buy_card_slots(user_id, jewel, slots, most)}}
+
     def play_gacha(self, container, request):
         user_id = self.user(container, request)
         gacha_id = int_field(payload_of(container), "gachaId")
@@ -598,6 +636,14 @@ def draw_catalogue(content_root):
     with open(os.path.join(content_root, "player", "draws.json"), encoding="utf-8") as source:
         draws = json.load(source)["draws"]
     return {draw["gachaId"]: draw for draw in draws}
+
+
+def card_box_config(content_root):
+    """The card box's size, ceiling, price of a step and slots of a step, from content/master/game.json."""
+    with open(os.path.join(content_root, "master", "game.json"), encoding="utf-8") as source:
+        config = json.load(source)["config"]
+    names = ("maxValue_UserCard", "maxValue_UserCardRefillLimit", "unitPrice_UserCardRefill", "increment_UserCardRefill")
+    return {name: int(config[name]) for name in names}
 
 
 def first_draw_pool(content_root):
@@ -640,6 +686,7 @@ def register(router, commands, context):
     context.api.serve(CHANGE_NAME, answering(served.change_name))
     context.api.serve(PLAY_GACHA, answering(served.play_gacha))
     context.api.serve(GACHA_LIST, answering(served.gacha_list))
+    context.api.serve(CARD_REFILL, answering(served.card_refill))
     context.player_api = served
     context.scene_loading = sample["sceneLoading"]
     commands["player_get"] = lambda command: {"player": players.player(int(command["userId"]))}

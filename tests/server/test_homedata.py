@@ -54,6 +54,13 @@ class HomeDataTest(PlayerDataFixture):
                          "nothing due but the day's login bonus")
         self.assertEqual(self.call(self.home.basic_item, session="s2")["payload"]["getBasicDataItem"]["gold"], 30000)
 
+    def test_every_visit_tells_the_card_box_slots_bought(self):
+        self.assertEqual(self.call(self.home.basic_everytime)["payload"]["getBasicDataEverytime"]["basicData"]
+                         ["cardRefill"], 0)
+        self.call(self.api.card_refill, {"jewelNum": 5, "clientVersion": "1"})
+        visit = self.call(self.home.basic_everytime)["payload"]["getBasicDataEverytime"]
+        self.assertEqual(visit["basicData"]["cardRefill"], 10)
+
     def test_every_visit_tells_the_running_mini_events_totals_and_the_chance_time_earned(self):
         commands = {}
         progress_samples.register(commands, self.store, master_rows.sample())

@@ -92,6 +92,23 @@ class PlayersTest(unittest.TestCase):
                          players.REQUEST_VALIDATION_ERROR, "six emoji are twelve code units, not six")
         self.assertEqual(self.store.account(100001)["name"], "ブレバント", "no refused name is kept")
 
+    def test_card_slots_are_bought_in_whole_steps_up_to_the_ceiling(self):
+        refill = players.answering(self.api.card_refill)
+        buy = lambda jewels: refill({"sessionId": "s1", "payload": {"jewelNum": jewels, "clientVersion": "1"}}, None)
+        jewels = self.store.account(100001)["jewel"]
+        self.assertEqual(buy(10), {"payload": {"refill": {"resultCode": 1, "refillNum": 20}}}, "two steps of ten")
+        self.assertEqual(buy(5)["payload"]["refill"]["refillNum"], 30, "the count includes the earlier purchase")
+        self.assertEqual(self.store.account(100001)["jewel"], jewels - 15)
+        self.assertEqual(self.store.card_refill(100002), 0, "another account's box stays as it was")
+        for name, jewel, code in (("part of a step", 7, players.REQUEST_VALIDATION_ERROR),
+                                  ("nothing", 0, players.REQUEST_VALIDATION_ERROR),
+                                  ("past the ceiling of 500", 5 * 38, players.REQUEST_VALIDATION_ERROR),
+                                  ("more than the jewels held", 5 * 37, players.JEWEL_SHORT)):
+            with self.subTest(name):
+                self.assertEqual(buy(jewel)["errors"][0]["code"], code)
+        self.assertEqual((self.store.card_refill(100001), self.store.account(100001)["jewel"]), (30, jewels - 15),
+                         "no refused purchase changes the box or the jewels")
+
     def test_the_first_draw_buys_the_next_pool_member_the_account_lacks(self):
         first = self.draw({"sessionId": "s1", "payload": {"gachaId": players.TUTORIAL_DRAW}}, None)
         self.assertEqual(first["payload"]["playGacha"]["memberId"], self.pool[0])

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "scenes/shop/purchase/PurchaseGameLibBalanceManager.h"
 #include "scenes/shop/purchase/PurchaseGameLibCoinLogManager.h"
 
 namespace Solvane::Purchase {
 
-using QuentaGameLib::Balance;
 using QuentaGameLib::TransactionHistory;
 
 PurchaseGameLibCoinLogSequence::PurchaseGameLibCoinLogSequence(const std::shared_ptr<Handler>& handler,
@@ -41,13 +39,7 @@ void PurchaseGameLibCoinLogSequence::load(std::int32_t pageNo) {
 }
 
 void PurchaseGameLibCoinLogSequence::GetBalance() {
-    start();
-    PurchaseGameLibBalanceManager::ClearCache();
-    PurchaseGameLibBalanceManager::QueryBalance(
-        WhileAlive([this](const Balance& balance) {
-            finish([balance](Handler& handler) { handler.OnQueryBalance(balance); });
-        }),
-        failWith(&Handler::OnQueryBalanceFailure));
+    queryFreshBalance();
 }
 
 }  // namespace Solvane::Purchase

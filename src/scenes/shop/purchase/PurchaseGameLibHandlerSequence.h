@@ -7,7 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/quenta/Balance.h"
 #include "platform/quenta/Payment.h"
+#include "scenes/shop/purchase/PurchaseGameLibBalanceManager.h"
 #include "scenes/shop/purchase/PurchaseGameLibSequence.h"
 
 namespace Solvane::Purchase {
@@ -66,6 +68,18 @@ protected:
                 }
             });
         });
+    }
+
+    // The balance of a screen with a balance handler, always the service's: the kept one is forgotten
+    // first.
+    void queryFreshBalance() const {
+        start();
+        PurchaseGameLibBalanceManager::ClearCache();
+        PurchaseGameLibBalanceManager::QueryBalance(
+            WhileAlive([this](const QuentaGameLib::Balance& balance) {
+                finish([balance](Handler& handler) { handler.OnQueryBalance(balance); });
+            }),
+            failWith(&Handler::OnQueryBalanceFailure));
     }
 
     std::weak_ptr<Handler> eventHandler;

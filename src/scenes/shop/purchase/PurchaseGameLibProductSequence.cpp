@@ -2,12 +2,10 @@
 
 #include <vector>
 
-#include "scenes/shop/purchase/PurchaseGameLibBalanceManager.h"
 #include "scenes/shop/purchase/PurchaseGameLibProductManager.h"
 
 namespace Solvane::Purchase {
 
-using QuentaGameLib::Balance;
 using QuentaGameLib::ProductList;
 using QuentaGameLib::Ticket;
 
@@ -35,13 +33,7 @@ void PurchaseGameLibProductSequence::GetProductList(GameLibProductType productTy
 }
 
 void PurchaseGameLibProductSequence::GetBalance() {
-    start();
-    PurchaseGameLibBalanceManager::ClearCache();
-    PurchaseGameLibBalanceManager::QueryBalance(
-        WhileAlive([this](const Balance& balance) {
-            finish([balance](Handler& handler) { handler.OnQueryBalance(balance); });
-        }),
-        failWith(&Handler::OnQueryBalanceFailure));
+    queryFreshBalance();
 }
 
 }  // namespace Solvane::Purchase

@@ -6,15 +6,15 @@
 
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/locator/DefaultContainer.h"
-#include "network/account/GameLibErrorClassification.h"
 #include "network/account/IGameLibErrorHandler.h"
-#include "platform/quenta/Payment.h"
 #include "platform/quenta/PaymentAnswer.h"
+#include "scenes/shop/purchase/PurchaseGameLibBalanceManager.h"
 #include "ui/widgets/LoadingSign.h"
 
 namespace Brevant::Core::Payment {
 
 using Extensions::ActionExtension;
+using Solvane::Purchase::PurchaseGameLibBalanceManager;
 
 namespace {
 
@@ -22,9 +22,9 @@ using OnBalance = std::function<void(const JewelRequest::JewelCache&)>;
 using OnCancel = std::function<void(const Solvane::GameLib::GameLibErrorModel&)>;
 
 // The error handling decides between the player's retry, which asks again, and giving up.
-void onFailure(std::int32_t code, const OnBalance& OnSuccess, const OnCancel& onCancel) {
+void showFailure(const Solvane::GameLib::GameLibErrorModel& error, const OnBalance& OnSuccess,
+                 const OnCancel& onCancel) {
     UI::LoadingSign::SetEnable(false);
-    const auto error = Solvane::GameLib::GameLibErrorClassification::GetPaymentErrorModel(code);
     Solvane::Common::DefaultContainer::Resolve<GameLib::IGameLibErrorHandler>()->OnFailure(
         error, [onCancel, error] { ActionExtension::SafeCall(onCancel, error); },
         [OnSuccess, onCancel] { JewelRequest::GetBalance(OnSuccess, onCancel); });
@@ -34,12 +34,19 @@ void onFailure(std::int32_t code, const OnBalance& OnSuccess, const OnCancel& on
 
 void JewelRequest::GetBalance(OnBalance OnSuccess, OnCancel onCancel) {
     UI::LoadingSign::SetEnable(true);
-    QuentaGameLib::Payment::queryBalance(
-        0,
-        [OnSuccess, onCancel](const QuentaGameLib::Balance& balance) {
+    auto onFailure = [OnSuccess, onCancel](std::int32_t code, const std::string& message) {
+        OnProcessFailure(code, message,
+                         [OnSuccess, onCancel](const Solvane::GameLib::GameLibErrorModel& error) {
+                             showFailure(error, OnSuccess, onCancel);
+                         });
+    };
+    PurchaseGameLibBalanceManager::ClearCache();
+    PurchaseGameLibBalanceManager::QueryBalance(
+        [OnSuccess, onFailure](const QuentaGameLib::Balance& balance) {
             // A negative count is no balance: widened, it would show billions of jewels.
             if (balance.balance_free_gem < 0 || balance.balance_charge_gem < 0) {
-                onFailure(QuentaGameLib::PaymentAnswer::UnreadableAnswer, OnSuccess, onCancel);
+                PurchaseGameLibBalanceManager::ClearCache();
+                onFailure(QuentaGameLib::PaymentAnswer::UnreadableAnswer, {});
                 return;
             }
             UI::LoadingSign::SetEnable(false);
@@ -47,9 +54,7 @@ void JewelRequest::GetBalance(OnBalance OnSuccess, OnCancel onCancel) {
                 OnSuccess, JewelCache{.Free = static_cast<std::uint64_t>(balance.balance_free_gem),
                                       .Charge = static_cast<std::uint64_t>(balance.balance_charge_gem)});
         },
-        [OnSuccess, onCancel](std::int32_t code, const std::string& /*description*/) {
-            onFailure(code, OnSuccess, onCancel);
-        });
+        onFailure);
 }
 
 }  // namespace Brevant::Core::Payment

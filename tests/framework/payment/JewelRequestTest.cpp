@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/scene/Template.h"
 #include "foundation/locator/DefaultContainer.h"
@@ -11,6 +13,7 @@
 #include "platform/quenta/LocalPaymentPlugin.h"
 #include "platform/quenta/Payment.h"
 #include "platform/quenta/PaymentAnswer.h"
+#include "scenes/shop/purchase/PurchaseGameLibBalanceManager.h"
 #include "support/EngineFixture.h"
 #include "support/FrameStepping.h"
 #include "ui/common/LoadingSignTemplate.h"
@@ -85,6 +88,31 @@ TEST_F(JewelRequestTest, AFailureTheErrorHandlingEndsHandsTheErrorToTheCaller) {
     EXPECT_FALSE(balance);
     EXPECT_EQ(payment->CountOf("queryBalance"), 1u) << "an information-level failure offers no retry";
     EXPECT_TRUE(TestSupport::StepFramesUntil([] { return !LoadingSign::IsEnabled(); }));
+}
+
+TEST_F(JewelRequestTest, EachRequestAsksTheServiceForEveryDayAndKeepsTheAnswerForTheShop) {
+    QuentaGameLib::Payment::initialize("app", "app-secret", {});
+    QuentaGameLib::Payment::authorize("{}", {}, {});
+    TestSupport::StepFramesUntil([&] { return payment->isAuthorized(); });
+    payment->ScriptAnswer("queryBalance", {{"balance_free_gem", 5}, {"balance_charge_gem", 7}});
+    getBalance();
+    ASSERT_TRUE(TestSupport::StepFramesUntil([&] { return balance.has_value(); }));
+    balance.reset();
+    getBalance();
+    ASSERT_TRUE(TestSupport::StepFramesUntil([&] { return balance.has_value(); }));
+    EXPECT_EQ(payment->CountOf("queryBalance"), 2u) << "a kept balance is never the jewel sync's answer";
+    for (const Platform::NativeCall& call : payment->Calls()) {
+        if (call.method == "queryBalance") {
+            EXPECT_EQ(call.arguments, std::vector<std::string>{"-1"});
+        }
+    }
+
+    std::optional<QuentaGameLib::Balance> kept;
+    Solvane::Purchase::PurchaseGameLibBalanceManager::QueryBalance([&](const auto& answer) { kept = answer; },
+                                                                   {});
+    ASSERT_TRUE(kept) << "the shop's balance manager holds what the sync fetched";
+    EXPECT_EQ(static_cast<std::uint64_t>(kept->balance_free_gem), balance->Free);
+    EXPECT_EQ(payment->CountOf("queryBalance"), 2u);
 }
 
 }  // namespace JewelRequestTests

@@ -118,6 +118,13 @@ TEST_F(ReadyChainTest, EachStepFollowsTheLastAndTheModelIsReadyBeforeTheCollecti
 
     EXPECT_EQ(data().Tutorial().Tutorialstep(), TutorialStep::InputName);
     EXPECT_EQ(data().User().JewelTotal(), 42u);
+    ASSERT_GE(payment->CountOf("queryBalance"), 1u);
+    for (const Platform::NativeCall& call : payment->Calls()) {
+        if (call.method == "queryBalance") {
+            EXPECT_EQ(call.arguments, std::vector<std::string>{"-1"})
+                << "every day's balance, as the shop asks it";
+        }
+    }
     ASSERT_EQ(data().UserCards.size(), 2u);
     EXPECT_EQ(data().UserCards[0]->userCardId, 501);
     EXPECT_EQ(data().UserCards[1]->userCardId, 502);

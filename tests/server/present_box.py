@@ -11,9 +11,10 @@ Paths:
                                          first
   /api/present/receive_present_data      payload {"presentDataIdList", "presentCardDataIdList", "executeTime"}
       Each named present the account holds and whose limit has not passed is received: what it gives goes
-      to the account (progress.grant) and it moves to the history; every other id (another account's, one
-      received before, an expired one) is listed in "errorId" and changes nothing, so that a receipt sent
-      twice gives once.
+      to the account (progress.grant) and it moves to the history. An id the account received before is
+      listed in "receivedId" (the client's data is then out of step: it logs out); every other id (another
+      account's, an expired one) in "errorId". Neither changes anything, so that a receipt sent twice
+      gives once.
 
 A present's kind is the item category of what it gives; a member is MEMBER_PRESENT, a card CARD_PRESENT."""
 
@@ -65,6 +66,11 @@ def history(db, user_id, filter_type=ALL):
         "SELECT present_id, object_id, present_type, num, comment, received FROM present "
         "WHERE user_id = ? AND received IS NOT NULL" + _FILTER[filter_type] + " ORDER BY received DESC, "
         "present_id DESC", (user_id,))]
+
+
+def received_before(db, user_id, present_id):
+    return db.execute("SELECT 1 FROM present WHERE present_id = ? AND user_id = ? AND received IS NOT NULL",
+                      (present_id, user_id)).fetchone() is not None
 
 
 def receive(db, user_id, present_id, categories, now):
@@ -133,14 +139,13 @@ class PresentBox:
         payload = payload_of(container)
         named = _ids(payload, "presentDataIdList") + _ids(payload, "presentCardDataIdList")
         now = int(self._clock())
-        received, refused, results, members = [], [], [], []
+        taken_before, refused, results, members = [], [], [], []
         with self._players.transaction(user_id) as db:
             for present_id in named:
                 present = receive(db, user_id, present_id, self._master.categories, now)
                 if present is None:
-                    refused.append(present_id)
+                    (taken_before if received_before(db, user_id, present_id) else refused).append(present_id)
                     continue
-                received.append(present_id)
                 results.append(self._received_record(present))
                 if present["presentType"] == MEMBER_PRESENT:
                     members.append({"mode": "add", "memberId": present["objectId"],
@@ -148,7 +153,7 @@ class PresentBox:
                                     "expInfo": {"beforeExp": 0, "beforeBaseExp": 0, "afterExp": 0,
                                                 "afterBaseExp": 0}})
         return {"receivePresentData": {"result": results, "memberList": members, "errorId": refused,
-                                       "receivedId": received, "isSendableHeartFollowUser": False}}
+                                       "receivedId": taken_before, "isSendableHeartFollowUser": False}}
 
 
 def register(router, commands, context):

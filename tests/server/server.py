@@ -39,11 +39,12 @@ import plays
 import present_box
 import samples
 import scripting
+import serial_codes
 import teams
 from routes import GatheringWriter, Request, Router, send_answer
 
 MODULES = [scripting, api, samples, master, plain, maintenance, login, contents, players, homedata, plays, present_box,
-           daily_missions, teams, login_bonus]
+           daily_missions, teams, login_bonus, serial_codes]
 HANDSHAKE_SECONDS = 10
 IDLE_SECONDS = 60
 

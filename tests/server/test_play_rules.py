@@ -62,7 +62,7 @@ class PlayRulesFixture(PlayerDataFixture):
         ids = [present["presentDataId"] for present in waiting["getPresentData"]["receipt"]]
         answer = self.payload(self.call(box.receive_data, {"presentDataIdList": ids, "presentCardDataIdList": [],
                                                            "executeTime": 0}))["receivePresentData"]
-        self.assertEqual((answer["receivedId"], answer["errorId"]), (ids, []))
+        self.assertEqual((answer["receivedId"], answer["errorId"]), ([], []))
         return [(line["itemId"], line["itemNum"]) for line in answer["result"]]
 
     def state(self):

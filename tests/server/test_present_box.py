@@ -60,13 +60,14 @@ class PresentBoxTest(PlayerDataFixture):
         before = self.store.account(100001)
         ids = [p["presentDataId"] for p in self.listed()["receipt"]]
         first = self.receive(ids)
-        self.assertEqual((sorted(first["receivedId"]), first["errorId"]), (sorted(ids), []))
+        self.assertEqual((first["receivedId"], first["errorId"]), ([], []))
         self.assertEqual(sorted((r["itemId"], r["itemName"], r["itemNum"]) for r in first["result"]),
                          [(GOLD_ITEM, "ゴールド", 700), (JEWEL_ITEM, "ジュエル", 50)])
         after = self.store.account(100001)
         self.assertEqual((after["jewel"], after["gold"]), (before["jewel"] + 50, before["gold"] + 700))
         again = self.receive(ids)
-        self.assertEqual((again["receivedId"], sorted(again["errorId"]), again["result"]), ([], sorted(ids), []))
+        self.assertEqual((sorted(again["receivedId"]), again["errorId"], again["result"]), (sorted(ids), [], []),
+                         "received before: the client is out of step")
         self.assertEqual(self.store.account(100001), after, "a receipt sent twice gives once")
         self.assertEqual(self.listed()["receipt"], [])
         history = self.call(self.box.history_data, {"filterType": 0, "sortType": 0})["payload"]

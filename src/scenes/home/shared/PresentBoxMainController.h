@@ -1,34 +1,80 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "engine/scene/Component.h"
 #include "player/present/PresentRecordModel.h"
+#include "scenes/home/shared/PresentBoxMainLogic.h"
 #include "ui/header/UIHeaderController.h"
 
 namespace Brevant::UI::PresentBox {
 
-// The present box popup. So far the least its openers rely on: it opens over the header on the
-// player's presents, tells when presents were received, and tells when it is quit. Its screen, still to
-// come, also tells when a received present lights the daily missions' badge.
+// The present box popup: the waiting presents and the received ones, a filter and an order, a take of
+// one or all, and what a take handed out applied to the player. While a take runs, taps and closing
+// are ignored; every end of a take, good or failed, lets them through again.
 class PresentBoxMainController : public Engine::Component {
 public:
+    using Action = std::function<void()>;
+    using ReceiveResult = PresentBoxMainLogic::ReceiveResult;
+    using ReceiveState = PresentBoxMainLogic::ReceiveState;
+    using PresentSort = PresentBoxMainLogic::PresentSort;
+    using PresentSort2 = PresentBoxMainLogic::PresentSort2;
     static constexpr const char* PopupName = "PresentBox/UIPopUpPresentBoxMain";
+    static constexpr const char* EmptyKey = "PreGame_0013";
+    static constexpr const char* TakenElsewhereKey = "PreGame_0055";
+    // The daily mission whose content names this text is the one a received heart may clear.
+    static constexpr const char* HeartMissionKey = "PrefabPresent_0005";
 
+    // The box over the player's presents; it always reads the data manager's, as its openers posted
+    // the list and applied it just before.
     static PresentBoxMainController* Open(std::shared_ptr<App::ClientData::PresentRecordModel> presents,
                                           UIHeaderController* header);
 
-    // The player took presents out of the box.
-    void ReceivePresents();
-    // Closes the box: OnQuit, then the popup goes.
+    // A row of the waiting page was tapped.
+    void OnSelected(std::int32_t index);
+    void OnReceiveAll();
+    void OnClickHistory();
+    void OnClickReceipt();
+    // The filter and order lists; the value already chosen sends nothing.
+    void OnClickSort(std::int32_t value);
+    void OnClickSort2(std::int32_t value);
+    // The frame's close, held: what the takes changed is fetched first, then close runs unless a take
+    // is under way. A failed fetch keeps the box open; the next close tries again.
+    void OnCloseClick(Action close);
+    // Closes the box as its close button does.
     void Quit();
+
+    // The records the open page shows, in its filter and order.
+    const std::vector<PresentBoxMainLogic::Entry>& Shown() const;
 
     std::function<void()> OnQuit;
     std::function<void(bool)> OnPresentReceived;
     std::function<void()> OnActiveDailyMissionBadge;
     std::shared_ptr<App::ClientData::PresentRecordModel> presents;
     Engine::Ref<UIHeaderController> header;
+    PresentBoxMainLogic logic;
+    bool isReceiving = false;
+    PresentSort presentSort = PresentSort::All;
+    PresentSort2 presentSort2 = PresentSort2::GetNew;
+    bool isHistoryPage = false;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void displayPresents();
+    void refreshPage();
+    void onReceived(const ReceiveResult& result);
+    void onFailed(const ReceiveResult& result);
+    void applyGoods(const ReceiveResult& result);
+    void fetchCards(Action next);
+    void checkHeartMission(Action next);
+    void closePopup(const Action& close);
+    PresentBoxMainLogic::OnResult bound(void (PresentBoxMainController::*handler)(const ReceiveResult&));
+
+    bool badgeRaised = false;
 };
 
 }  // namespace Brevant::UI::PresentBox

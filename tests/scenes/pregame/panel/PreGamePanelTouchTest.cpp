@@ -89,8 +89,14 @@ TEST_F(PreGamePanelTouchTest, ThePresentBoxOpensOnTheListAndItsQuitSetsTheBadge)
     EXPECT_EQ(sentPayload(kPresents)["filterType"], 0);
     EXPECT_EQ(sentPayload(kPresents)["sortType"], 0);
     EXPECT_EQ(data().RecieptAllCount, 120);
-    box->ReceivePresents();
-    EXPECT_EQ(received, 1);
+    sample("/api/present/receive_present_data");
+    // The jewel balance a take refreshes answers at once.
+    auto& requests = Brevant::App::ClientData::PlayerRequests::Current();
+    const auto keptBalance = requests.getJewelBalance;
+    requests.getJewelBalance = [](auto onBalance, auto) { onBalance(Brevant::App::ClientData::JewelCache{}); };
+    box->OnReceiveAll();
+    EXPECT_TRUE(until([&] { return received == 1; })) << "a take reports once its goods are applied";
+    requests.getJewelBalance = keptBalance;
     box->Quit();
     EXPECT_TRUE(panelView->objPresenBoxBadge->ActiveSelf());
     EXPECT_EQ(panelView->objPresenBoxCountText->Text(), "99+");

@@ -12,6 +12,8 @@
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
+#include "framework/navigation/ScreenTransitionManager.h"
+#include "scenes/pregame/ScenePreGameArgs.h"
 #include "assets/soundmanager/SoundManager.h"
 #include "scenes/teamedit/memberlist/UIMemberScrollListController.h"
 #include "scenes/teamedit/shared/UITeamEditMember.h"
@@ -52,7 +54,12 @@ void buildPage(Engine::SceneObject& root, PageTeamEditController& page) {
         ->GetSceneObject()
         ->AddComponent<UI::UIButton>()
         ->Clicked.Connect([owner = Engine::Ref<PageTeamEditController>(&page)] {
-            if (owner) {
+            if (!owner) {
+                return;
+            }
+            if (owner->ShowsHomeButton()) {
+                owner->OnQuit();
+            } else {
                 owner->OnClickBack();
             }
         });
@@ -269,6 +276,31 @@ void PageTeamEditController::OnClickBack() {
             owner->context->ResetUnitMember();
             owner->edited(false);
         }
+    });
+}
+
+
+bool PageTeamEditController::ShowsHomeButton() const {
+    return arguments.TargetUI == static_cast<std::int32_t>(App::PreGame::ScenePreGameArgs::EFirstTargetUI::UnitEdit);
+}
+
+void PageTeamEditController::OnQuit() {
+    if (isMemberInfoOpened) {
+        return;
+    }
+    auto toHome = [] {
+        Core::Manager::ScreenTransitionManager::SwitchStart(Core::Scene::SceneSwitch::SceneLevel::Home, 0, true);
+    };
+    if (!context || !context->IsChange()) {
+        toHome();
+        return;
+    }
+    confirmMoveTab([owner = Engine::Ref<PageTeamEditController>(this), toHome] {
+        if (owner && owner->context) {
+            owner->context->ResetUnitMember();
+            owner->edited(false);
+        }
+        toHome();
     });
 }
 

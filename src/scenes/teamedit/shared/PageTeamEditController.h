@@ -65,6 +65,11 @@ public:
     // The confirmation's message for the model's edits: the first changed team's number, or only the
     // team on show changed.
     static std::string ConfirmationText(UIUnitEditModel& model);
+    // The home control: Home at once with nothing changed, else after a confirmation whose Yes drops
+    // the edits.
+    void OnQuit();
+    // Opened for no screen to return to (Home's entry), the page's control is the home control.
+    bool ShowsHomeButton() const;
     // Whether the member panel is open; drops and back controls wait for its end.
     void SetMemberInfoOpened(bool opened) { isMemberInfoOpened = opened; }
     // The team view's slots and the member list, when the page has them; they follow the edits.

@@ -17,6 +17,7 @@
 #include "assets/soundmanager/SoundManager.h"
 #include "scenes/teamedit/memberlist/UIMemberScrollListController.h"
 #include "scenes/teamedit/shared/UITeamEditMember.h"
+#include "scenes/teamedit/shared/UITeamEditTeamController.h"
 #include "ui/dialogs/UIDialogYesNo.h"
 #include "scenes/teamedit/shared/UIPopupTeamDecisionTemplate.h"
 #include "ui/widgets/SceneChange.h"
@@ -84,6 +85,7 @@ PageTeamEditController* PageTeamEditController::Open(Args args) {
     Engine::SceneObject* root = Engine::SceneObject::Create("PageTeamEdit");
     auto* page = root->AddComponent<PageTeamEditController>();
     buildPage(*root, *page);
+    page->uiTeam = Engine::SceneObject::Create("Team", root->GetTransform())->AddComponent<UITeamEditTeamController>();
     addPopupAssets(*root);
     page->Init(std::move(args));
     return page;
@@ -93,8 +95,16 @@ void PageTeamEditController::Init(Args args) {
     arguments = std::move(args);
     UIUnitEditModel::Create(Core::Manager::DataManager::Instance().Units, arguments.Filter,
                             [owner = Engine::Ref<PageTeamEditController>(this)](UIUnitEditModel& model) {
-                                if (owner) {
-                                    owner->context = model.shared_from_this();
+                                if (!owner) {
+                                    return;
+                                }
+                                owner->context = model.shared_from_this();
+                                if (owner->uiTeam) {
+                                    owner->uiTeam->Init(owner->context, [owner](std::int32_t direction) {
+                                        if (owner) {
+                                            owner->SlideUnit(direction);
+                                        }
+                                    });
                                 }
                             });
 }

@@ -17,6 +17,7 @@ namespace MemberScrollList {
 class UIMemberScrollListController;
 }
 class UITeamEditMember;
+class UITeamEditTeamController;
 
 // The team editor, opened over another screen or started by the team edit scene: it opens with the
 // member filter and the screen it serves, and tells its end; the caller destroys its object afterwards.
@@ -74,6 +75,7 @@ public:
     void SetMemberInfoOpened(bool opened) { isMemberInfoOpened = opened; }
     // The team view's slots and the member list, when the page has them; they follow the edits.
     Engine::Ref<MemberScrollList::UIMemberScrollListController> UiMemberList;
+    Engine::Ref<UITeamEditTeamController> uiTeam;
 
     // The save button: a changed team holding two members who may not play together is named in the
     // warning first, whose Yes saves every changed team; otherwise the teams are saved at once. The

@@ -8,6 +8,8 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "scenes/teamedit/TeamDecisionFixture.h"
+#include "scenes/teamedit/shared/PageCardEditController.h"
+#include "scenes/teamedit/shared/PageTeamEditView.h"
 #include "scenes/teamedit/shared/UITeamEditMember.h"
 
 namespace {
@@ -190,6 +192,34 @@ TEST_F(PageTeamEditDropTest, BackWithEditsAsksWithTheFirstChangedTeamAndYesResto
     }
     page->OnClickBack();
     EXPECT_EQ(ended, 1) << "nothing left to drop";
+}
+
+TEST_F(PageTeamEditDropTest, SlotTapsOpenMemberOrCardEditingAndTheCardPagesCloseReturnsToTheList) {
+    using Brevant::Scenes::TeamEdit::PageTeamEditView;
+    using ViewMode = PageTeamEditView::ViewMode;
+    ASSERT_TRUE(page->editView);
+    EXPECT_EQ(page->editView->CurrentMode(), ViewMode::TeamList);
+    Engine::SceneObject* cardObjects = page->editView->objCardEdit.front().Get();
+    EXPECT_FALSE(cardObjects->ActiveSelf()) << "the card page hides on the team list";
+
+    UITeamEditMember* support = slot(Unit::IndexSupport1);
+    page->OnClickCard(*support);
+    EXPECT_EQ(page->editView->CurrentMode(), ViewMode::CardEdit);
+    EXPECT_TRUE(cardObjects->ActiveSelf());
+    EXPECT_EQ(page->SelectTeamMember(), support);
+    page->cardEditController->OnClickClose();
+    EXPECT_EQ(page->editView->CurrentMode(), ViewMode::TeamList);
+    EXPECT_FALSE(cardObjects->ActiveSelf());
+
+    page->OnClickTeamMember(*support);
+    EXPECT_EQ(page->editView->CurrentMode(), ViewMode::MemberEdit);
+    page->SetMemberInfoOpened(true);
+    page->OnClickBackTeamList();
+    EXPECT_EQ(page->editView->CurrentMode(), ViewMode::MemberEdit) << "the member panel holds it";
+    page->SetMemberInfoOpened(false);
+    page->OnClickBackTeamList();
+    EXPECT_EQ(page->editView->CurrentMode(), ViewMode::TeamList);
+    EXPECT_EQ(page->SelectTeamMember(), nullptr);
 }
 
 }  // namespace PageTeamEditDropTests

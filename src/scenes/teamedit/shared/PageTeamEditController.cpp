@@ -16,6 +16,8 @@
 #include "scenes/pregame/ScenePreGameArgs.h"
 #include "assets/soundmanager/SoundManager.h"
 #include "scenes/teamedit/memberlist/UIMemberScrollListController.h"
+#include "scenes/teamedit/shared/PageCardEditController.h"
+#include "scenes/teamedit/shared/PageTeamEditView.h"
 #include "scenes/teamedit/shared/UITeamEditMember.h"
 #include "scenes/teamedit/shared/UITeamEditTeamController.h"
 #include "ui/dialogs/UIDialogYesNo.h"
@@ -86,6 +88,10 @@ PageTeamEditController* PageTeamEditController::Open(Args args) {
     auto* page = root->AddComponent<PageTeamEditController>();
     buildPage(*root, *page);
     page->uiTeam = Engine::SceneObject::Create("Team", root->GetTransform())->AddComponent<UITeamEditTeamController>();
+    page->editView = root->AddComponent<PageTeamEditView>();
+    Engine::SceneObject* cardPage = Engine::SceneObject::Create("CardEdit", root->GetTransform());
+    page->cardEditController = cardPage->AddComponent<PageCardEditController>();
+    page->editView->objCardEdit = {Engine::Ref<Engine::SceneObject>(cardPage)};
     addPopupAssets(*root);
     page->Init(std::move(args));
     return page;
@@ -93,6 +99,10 @@ PageTeamEditController* PageTeamEditController::Open(Args args) {
 
 void PageTeamEditController::Init(Args args) {
     arguments = std::move(args);
+    if (editView) {
+        editView->ChangeViewMode(PageTeamEditView::ViewMode::TeamList);
+        editView->SetActiveBackButton(!ShowsHomeButton());
+    }
     UIUnitEditModel::Create(Core::Manager::DataManager::Instance().Units, arguments.Filter,
                             [owner = Engine::Ref<PageTeamEditController>(this)](UIUnitEditModel& model) {
                                 if (!owner) {
@@ -247,6 +257,39 @@ void PageTeamEditController::edited(bool isSwap) {
     saveShown = context->IsChange();
     if (UiMemberList) {
         UiMemberList->SetUnit(&context->EditingTeam(), isSwap);
+    }
+}
+
+void PageTeamEditController::OnClickTeamMember(UITeamEditMember& slot) {
+    Core::Manager::SoundManager::PlayPreset(Define::SoundDefine::MainPreset::SeSelect);
+    selectTeamMember = Engine::Ref<UITeamEditMember>(&slot);
+    if (editView) {
+        editView->ChangeViewMode(PageTeamEditView::ViewMode::MemberEdit);
+    }
+}
+
+void PageTeamEditController::OnClickCard(UITeamEditMember& slot) {
+    Core::Manager::SoundManager::PlayPreset(Define::SoundDefine::MainPreset::SeSelect);
+    selectTeamMember = Engine::Ref<UITeamEditMember>(&slot);
+    if (cardEditController) {
+        cardEditController->Init([owner = Engine::Ref<PageTeamEditController>(this)] {
+            if (owner) {
+                owner->OnClickBackTeamList();
+            }
+        });
+    }
+    if (editView) {
+        editView->ChangeViewMode(PageTeamEditView::ViewMode::CardEdit);
+    }
+}
+
+void PageTeamEditController::OnClickBackTeamList() {
+    if (isMemberInfoOpened) {
+        return;
+    }
+    selectTeamMember = nullptr;
+    if (editView) {
+        editView->ChangeViewMode(PageTeamEditView::ViewMode::TeamList);
     }
 }
 

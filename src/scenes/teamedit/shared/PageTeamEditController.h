@@ -18,6 +18,8 @@ class UIMemberScrollListController;
 }
 class UITeamEditMember;
 class UITeamEditTeamController;
+class PageTeamEditView;
+class PageCardEditController;
 
 // The team editor, opened over another screen or started by the team edit scene: it opens with the
 // member filter and the screen it serves, and tells its end; the caller destroys its object afterwards.
@@ -55,6 +57,15 @@ public:
     // The member dragged from the slot at index let go over the slot, none when over no slot: a slot
     // showing another member trades places with it, cards included; otherwise onFail runs.
     void ReleaseUnitMember(Member& member, std::int32_t index, UITeamEditMember* slot, const Action& onFail);
+    // A tap on a slot's member: the slots large, for dragging members.
+    void OnClickTeamMember(UITeamEditMember& slot);
+    // A tap on a slot's card: the card page for the slot.
+    void OnClickCard(UITeamEditMember& slot);
+    // Back from member or card editing to the team list, unless the member panel is open.
+    void OnClickBackTeamList();
+    // The slot being edited, none on the team list.
+    UITeamEditMember* SelectTeamMember() const { return selectTeamMember.Get(); }
+
     // Pages the shown team by the signed amount.
     void SlideUnit(std::int32_t direction);
     // The save button shows while the model holds a change.
@@ -76,6 +87,8 @@ public:
     // The team view's slots and the member list, when the page has them; they follow the edits.
     Engine::Ref<MemberScrollList::UIMemberScrollListController> UiMemberList;
     Engine::Ref<UITeamEditTeamController> uiTeam;
+    Engine::Ref<PageTeamEditView> editView;
+    Engine::Ref<PageCardEditController> cardEditController;
 
     // The save button: a changed team holding two members who may not play together is named in the
     // warning first, whose Yes saves every changed team; otherwise the teams are saved at once. The
@@ -107,6 +120,7 @@ private:
     bool isDraggingChara = false;
     bool isMemberInfoOpened = false;
     bool saveShown = false;
+    Engine::Ref<UITeamEditMember> selectTeamMember;
 };
 
 }  // namespace Brevant::Scenes::TeamEdit

@@ -90,7 +90,7 @@ std::shared_ptr<App::ClientData::Music> stageOf(std::int32_t stageId) {
 
 using Level = Core::Scene::SceneSwitch::SceneLevel;
 using Transitions = Core::Manager::ScreenTransitionManager;
-using PageTarget = TeamEdit::SceneTeamEditController::EPageTarget;
+using PageTarget = TeamEdit::SceneTeamEditArgs::EPageTarget;
 
 // Page 1 of the pre-game is the one the Home hand-offs open.
 constexpr int PreGamePage = 1;
@@ -426,7 +426,7 @@ void SceneHomeController::OnGacha() {
 
 void SceneHomeController::OnPreGamePageUnit() {
     Transitions::SwitchStart(Level::TeamEdit, 1, true,
-                             std::make_shared<TeamEdit::SceneTeamEditController::Args>(PageTarget::Home));
+                             std::make_shared<TeamEdit::SceneTeamEditArgs>(PageTarget::Home));
 }
 
 void SceneHomeController::OnTumbleon() {

@@ -15,11 +15,4 @@ public:
     EPageTarget PageTarget;
 };
 
-// The team edit scene, so far the least its openers rely on.
-class SceneTeamEditController {
-public:
-    using EPageTarget = SceneTeamEditArgs::EPageTarget;
-    using Args = SceneTeamEditArgs;
-};
-
 }  // namespace Brevant::Scenes::TeamEdit

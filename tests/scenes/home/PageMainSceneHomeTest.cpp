@@ -179,8 +179,8 @@ TEST_F(PageMainSceneHomeTest, TheVisitsBadgesReachThePageAndTheLoginBonusSetsThe
 
 // Each button's switch, as the scene switch is handed it.
 TEST_F(PageMainSceneHomeTest, TheHandOffsSwitchToTheirScenesAndPagesWithHomeToReturnTo) {
-    using Brevant::Scenes::TeamEdit::SceneTeamEditController;
-    using Target = SceneTeamEditController::EPageTarget;
+    using Brevant::Scenes::TeamEdit::SceneTeamEditArgs;
+    using Target = SceneTeamEditArgs::EPageTarget;
     for (const char* name : {"TeamEdit", "Tumbleon", "CardStrength", "CardEvolution", "CardSell", "Chara"}) {
         Engine::SceneManager::Register(std::string("Scene") + name, [name] {
             Engine::SceneObject::Create(std::string(name) + "Controller")->AddComponent<ArrivalController>(name);
@@ -214,7 +214,7 @@ TEST_F(PageMainSceneHomeTest, TheHandOffsSwitchToTheirScenesAndPagesWithHomeToRe
             continue;
         }
         Target target = Target::PreGame;
-        if (auto team = std::dynamic_pointer_cast<SceneTeamEditController::Args>(arrival.args)) {
+        if (auto team = std::dynamic_pointer_cast<SceneTeamEditArgs>(arrival.args)) {
             target = team->PageTarget;
         } else if (auto tumbleon = std::dynamic_pointer_cast<Brevant::Scenes::TeamEdit::SceneTumbleonController::Args>(arrival.args)) {
             target = tumbleon->PageTarget;

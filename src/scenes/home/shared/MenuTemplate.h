@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/Asset.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Brevant::UI {
+
+// The contents of the main menu ("Home/Menu") and of its other menu ("Menu/MenuOther"): a grid of
+// labelled entries, two a row, each bound to its handler.
+class MenuTemplate {
+public:
+    static constexpr const char* OtherDirectory = "Menu";
+
+    static std::shared_ptr<Engine::Asset> Menu();
+    static std::shared_ptr<Engine::Asset> Other();
+
+    static void BuildMenu(Engine::SceneObject& root);
+    static void BuildOther(Engine::SceneObject& root);
+};
+
+}  // namespace Brevant::UI

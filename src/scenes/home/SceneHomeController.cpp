@@ -130,7 +130,7 @@ void SceneHomeController::Build() {
     auto* menu = Engine::SceneObject::Create("MenuAssets", root->GetTransform())
                      ->AddComponent<Core::PellamMC::MCSceneAssets>();
     menu->DirectoryName = UI::MenuTemplate::OtherDirectory;
-    menu->Assets = {UI::MenuTemplate::Other()};
+    menu->Assets = UI::MenuTemplate::OtherSet();
     auto* loginBonus = Engine::SceneObject::Create("LoginBonusAssets", root->GetTransform())
                            ->AddComponent<Core::PellamMC::MCSceneAssets>();
     loginBonus->DirectoryName = LoginBonusTemplates::Directory;

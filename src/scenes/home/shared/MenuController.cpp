@@ -13,6 +13,7 @@
 #include "platform/browser/SystemBrowser.h"
 #include "player/DataManager.h"
 #include "scenes/home/shared/MenuLogic.h"
+#include "scenes/home/shared/OptionController.h"
 #include "ui/popup/UIPopupController.h"
 #include "ui/popup/UIPopupInner.h"
 #include "ui/popup/UIPopupWebviewController.h"
@@ -73,6 +74,13 @@ MenuController* MenuController::Open() {
 
 int MenuController::OpenCount() {
     return MenuState::openings().count;
+}
+
+void MenuController::OnOptionClick() {
+    if (OptionController::IsProcessing()) {
+        return;
+    }
+    OptionController::Open();
 }
 
 void MenuController::OnHelpClick() {

@@ -22,6 +22,8 @@ public:
     // Every call of Open, shown or not, so the buttons that open the menu can be followed.
     static int OpenCount();
 
+    // Ignored while an options popup is open.
+    void OnOptionClick();
     void OnHelpClick();
     void OnOfficialTwitterClick();
     void OnTitleBackClick();

@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "scenes/home/shared/MenuController.h"
+#include "scenes/home/shared/OptionTemplate.h"
 #include "scenes/home/shared/UIPopupOtherMenuController.h"
 #include "ui/common/LabelledButton.h"
 #include "ui/popup/UIPopupInner.h"
@@ -61,6 +62,10 @@ std::shared_ptr<Engine::Asset> MenuTemplate::Other() {
     return std::make_shared<Engine::Template>("MenuOther", BuildOther);
 }
 
+std::vector<std::shared_ptr<Engine::Asset>> MenuTemplate::OtherSet() {
+    return {Other(), OptionTemplate::Make()};
+}
+
 void MenuTemplate::BuildMenu(Engine::SceneObject& root) {
     root.AddComponent<UIPopupInner>();
     auto* controller = root.AddComponent<MenuController>();
@@ -68,6 +73,7 @@ void MenuTemplate::BuildMenu(Engine::SceneObject& root) {
     controller->view = view;
     using M = MenuController;
     const std::vector<Entry<M>> entries{
+        {"Option", "PrefabMenu_0004", &M::OnOptionClick},
         {"Help", "PrefabMenu_0003", &M::OnHelpClick},
         {"Other", "PrefabMenu_0007", &M::OnOtherClick},
         {"WhatsStarlume", "PrefabMenu_0008", &M::OnWhatsStarlumeClick},

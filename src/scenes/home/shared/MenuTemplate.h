@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/assets/Asset.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +16,8 @@ public:
 
     static std::shared_ptr<Engine::Asset> Menu();
     static std::shared_ptr<Engine::Asset> Other();
+    // The "Menu" set: the other menu and the options popup.
+    static std::vector<std::shared_ptr<Engine::Asset>> OtherSet();
 
     static void BuildMenu(Engine::SceneObject& root);
     static void BuildOther(Engine::SceneObject& root);

@@ -6,6 +6,7 @@
 
 #include "devtools/HeadlessButtons.h"
 #include "engine/core/Log.h"
+#include "engine/events/CanvasHitTest.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/input/TouchManager.h"
@@ -52,8 +53,16 @@ struct MenuTap {
 const std::array<MenuTap, 4>& menuTaps() {
     static const std::array<MenuTap, 4> all{{
         {[]() -> Engine::Component* {
-             const bool free = !HeadlessButtons::OverHome();
-             return free ? Engine::SceneObject::FindComponentOfType<UI::UIHeaderController>() : nullptr;
+             if (HeadlessButtons::OverHome()) {
+                 return nullptr;
+             }
+             // Home's own header, not one a screen before it left behind.
+             for (auto* header : Engine::SceneObject::FindComponentsOfType<UI::UIHeaderController>()) {
+                 if (header->IsActiveAndEnabled()) {
+                     return header;
+                 }
+             }
+             return nullptr;
          },
          "Menu", isShown<UI::MenuController>},
         {[]() -> Engine::Component* { return shown<UI::MenuController>(); }, "Option", isShown<UI::OptionController>},
@@ -91,6 +100,7 @@ bool HeadlessHomeMenu::Step(const std::function<bool()>& holds) {
     if (tapped) {
         if (menuTaps()[next].came()) {
             tapped = false;
+            frames = 0;
             ++next;
             return true;
         }
@@ -118,9 +128,22 @@ bool HeadlessHomeMenu::tapNext(const std::function<bool()>& holds) {
     }
     UI::UIButton* button = entryIn(*contents, tap.entry);
     const std::optional<Engine::Vec2> at = button ? HeadlessButtons::Reachable(*button) : std::nullopt;
+    // An entry still fading in is tried again for a while.
+    if (!at && ++frames < OpenFrames) {
+        return true;
+    }
     if (!at) {
-        Engine::Log::Error(std::string("The headless player cannot reach the menu's ") + tap.entry +
-                           " and leaves the menu");
+        std::string why = !button                         ? "missing"
+                          : !button->IsActiveAndEnabled()   ? "hidden"
+                          : !button->IsInteractable()       ? "not interactable"
+                          : !HeadlessButtons::ScreenPointOf(*button) ? "off the screen"
+                                                             : "covered";
+        if (why == "covered") {
+            const auto hits = Engine::CanvasHitTest::RaycastAll(*HeadlessButtons::ScreenPointOf(*button));
+            why += hits.empty() ? std::string(" by nothing") : " by " + hits.front().object->Name();
+        }
+        Engine::Log::Error(std::string("The headless player cannot reach the menu's ") + tap.entry + " (" + why +
+                           ") and leaves the menu");
         next = menuTaps().size();
         return false;
     }

@@ -139,7 +139,7 @@ void HeadlessPlayer::OnUpdate() {
     // While the busy sign shows, a player waits for the answer: a tap then may be lost to the screen (a
     // strip's entry not yet taking it, say), and how long the sign shows is the machine's and the server's.
     const bool waiting = Core::Manager::NetworkManager::IsConnecting();
-    const bool tapped = playOn() || (!waiting && (typeName() || homeBackKey() || homeButtons() ||
+    const bool tapped = playOn() || (!waiting && (typeName() || homeBackKey() || homeButtons() || homeMenu() ||
                                                   characterIntroduction() || missionWheel() || helperList() ||
                                                   tapButtons()));
     watchForStuck(tapped || fingerDown || waiting);
@@ -267,8 +267,14 @@ bool HeadlessPlayer::homeBackKey() {
 
 bool HeadlessPlayer::characterIntroduction() {
     // Home's own buttons' popups are the tour's to take first, while the player is still in Home.
-    return ScreenTour::Current() && homePopups.Done() && (shownScene == "home" || shownScene.empty()) &&
+    return ScreenTour::Current() && homePopups.Done() && menu.Done() && (shownScene == "home" || shownScene.empty()) &&
            introduction.Step([](const std::string& screen) { return ScreenTour::Current()->Holds(screen); });
+}
+
+bool HeadlessPlayer::homeMenu() {
+    return ScreenTour::Current() && homePopups.Done() && shownScene == "home" &&
+           !Core::Manager::ScreenTransitionManager::IsSwitching() &&
+           menu.Step([] { return ScreenTour::Current()->Holds("home"); });
 }
 
 bool HeadlessPlayer::homeButtons() {

@@ -8,6 +8,7 @@
 #include "devtools/HeadlessCharacterIntroduction.h"
 #include "devtools/HeadlessHelperList.h"
 #include "devtools/HeadlessHomeButtons.h"
+#include "devtools/HeadlessHomeMenu.h"
 #include "devtools/HeadlessMissionWheel.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -38,7 +39,8 @@ namespace Brevant::Support {
 // play) after a number of plays. On a screen where a player has to act (the pre-game, a play, the result
 // pages, and Home while it is to play from there) it says when it has found nothing to tap for StuckFrames
 // frames, names the screen and what it looked at, and ends the run. On a tour it also visits Home's back key
-// before it leaves Home (HeadlessBackKey), and the popups of Home's own buttons (HeadlessHomeButtons).
+// before it leaves Home (HeadlessBackKey), the popups of Home's own buttons (HeadlessHomeButtons) and the
+// main menu's (HeadlessHomeMenu).
 class HeadlessPlayer : public Engine::Component {
 public:
     struct Options {
@@ -88,6 +90,7 @@ private:
     bool homeBackKey();
     // Whether the tour's visit of the character introduction acted or holds the taps this frame.
     bool characterIntroduction();
+    bool homeMenu();
     // Whether the tour's visit of the popups of Home's buttons acted or holds the taps this frame.
     bool homeButtons();
     // Whether the way through Home's mission wheel acted or holds the taps this frame.
@@ -122,6 +125,7 @@ private:
     HeadlessBackKey backKey;
     HeadlessCharacterIntroduction introduction;
     HeadlessHomeButtons homePopups;
+    HeadlessHomeMenu menu;
     HeadlessMissionWheel wheel;
     HeadlessHelperList helpers;
     bool encoreTaken = false;

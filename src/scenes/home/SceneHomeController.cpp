@@ -27,6 +27,7 @@
 #include "scenes/home/loginbonus/LoginBonusTemplates.h"
 #include "scenes/home/SceneHomeStartupChain.h"
 #include "scenes/home/shared/MenuController.h"
+#include "scenes/home/shared/MenuTemplate.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerCtrl.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerTemplate.h"
 #include "scenes/pregame/ScenePreGameArgs.h"
@@ -125,6 +126,11 @@ void SceneHomeController::Build() {
     popups->DirectoryName = HomePopupTemplates::Directory;
     popups->Assets = HomePopupTemplates::Set();
     popups->Assets.push_back(PageMainSceneHomeTemplate::MiniEventButton());
+    popups->Assets.push_back(UI::MenuTemplate::Menu());
+    auto* menu = Engine::SceneObject::Create("MenuAssets", root->GetTransform())
+                     ->AddComponent<Core::PellamMC::MCSceneAssets>();
+    menu->DirectoryName = UI::MenuTemplate::OtherDirectory;
+    menu->Assets = UI::MenuTemplate::OtherSet();
     auto* loginBonus = Engine::SceneObject::Create("LoginBonusAssets", root->GetTransform())
                            ->AddComponent<Core::PellamMC::MCSceneAssets>();
     loginBonus->DirectoryName = LoginBonusTemplates::Directory;

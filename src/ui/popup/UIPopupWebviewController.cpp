@@ -21,6 +21,10 @@ UIPopupWebviewController* UIPopupWebviewController::OpenLegal(Define::GameDefine
     return open(URLType::Legal, static_cast<std::int64_t>(type), nullptr);
 }
 
+UIPopupWebviewController* UIPopupWebviewController::OpenHelp() {
+    return open(URLType::Help, 0, nullptr);
+}
+
 UIPopupWebviewController* UIPopupWebviewController::OpenHelpDetail(Define::GameDefine::HelpDetailType type) {
     return open(URLType::HelpDetail, static_cast<std::int64_t>(type), nullptr);
 }

@@ -20,6 +20,8 @@ public:
     // onEnd runs when the popup has closed.
     static UIPopupWebviewController* OpenNotificationDetail(std::int64_t noticeId, Action onEnd);
     static UIPopupWebviewController* OpenLegal(Define::GameDefine::LegalType type);
+    // The help page.
+    static UIPopupWebviewController* OpenHelp();
     static UIPopupWebviewController* OpenHelpDetail(Define::GameDefine::HelpDetailType type);
 
     URLType UrlType() const { return urlType; }

@@ -34,12 +34,12 @@ void RemotePushManager::standby() {
 }
 
 void RemotePushManager::setTags(bool isNews, bool isReceivedHeart) {
-    setBooleanTag(NewsTag, isNews);
-    setBooleanTag(ReceivedHeartTag, isReceivedHeart);
+    SetTag(NewsTag, isNews);
+    SetTag(ReceivedHeartTag, isReceivedHeart);
 }
 
-void RemotePushManager::setBooleanTag(const std::string& tagName, bool value) {
-    Platform::PushService::Get().SetIntTag(tagName, value ? 1 : 0);
+void RemotePushManager::SetTag(const std::string& tagName, bool on) {
+    Platform::PushService::Get().SetIntTag(tagName, on ? 1 : 0);
 }
 
 void RemotePushManager::OnLogin() {

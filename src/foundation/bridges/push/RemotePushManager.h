@@ -28,11 +28,12 @@ public:
     void Init();
     // Sets the user-id tag once the login has given a user id.
     void OnLogin();
+    // One choice's tag, 1 on and 0 off, when the player changes it.
+    static void SetTag(const std::string& tagName, bool on);
 
 private:
     void standby();
     void setTags(bool isNews, bool isReceivedHeart);
-    void setBooleanTag(const std::string& tagName, bool value);
 };
 
 }  // namespace Brevant::Core::Manager

@@ -1,6 +1,22 @@
 #include "scenes/home/shared/MenuController.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/core/Session.h"
+#include "engine/core/Settings.h"
+#include "engine/scene/Template.h"
+#include "foundation/log/Debug.h"
+#include "foundation/text/LocalizeUtil.h"
+#include "framework/navigation/MCSceneAssets.h"
+#include "framework/navigation/ScreenTransitionManager.h"
+#include "platform/browser/SystemBrowser.h"
+#include "player/DataManager.h"
+#include "scenes/home/shared/MenuLogic.h"
+#include "scenes/home/shared/OptionController.h"
+#include "ui/popup/UIPopupController.h"
+#include "ui/popup/UIPopupInner.h"
+#include "ui/popup/UIPopupWebviewController.h"
 
 namespace Brevant::UI {
 
@@ -16,14 +32,111 @@ Openings& openings() {
 }
 
 }  // namespace MenuState
+
+using Transitions = Core::Manager::ScreenTransitionManager;
+
 }  // namespace
 
-void MenuController::Open() {
+MenuController* MenuController::Open() {
     ++MenuState::openings().count;
+    auto contents = Core::PellamMC::MCSceneAssets::Load<Engine::Template>(PrefabPath);
+    if (!contents) {
+        Debug::LogWarning(std::string("Menu: no ") + PrefabPath);
+        return nullptr;
+    }
+    Engine::SceneObject* copy = contents->Instantiate();
+    auto* controller = copy->GetComponent<MenuController>();
+    if (!controller) {
+        Debug::LogWarning(std::string("Menu: unusable ") + PrefabPath);
+        Engine::Destroy(copy);
+        return nullptr;
+    }
+    if (controller->view) {
+        controller->view->SetSerialCodeShown(
+            MenuLogic::ShowsSerialCode(Core::Manager::DataManager::Instance().CampaignInfo.isHoldingSerialCode));
+    }
+    UIPopupFramePrefab::ClassData data;
+    data.popupMode = UIPopupFramePrefabBase::EnumPopupMode::CloseOnly;
+    data.objPopupContents = copy;
+    data.strTitle = Localizer::LocalizeUtil::GetString(TitleKey);
+    data.actionClose = [self = Engine::Ref<MenuController>(controller)] {
+        if (self) {
+            self->afterClose();
+        }
+    };
+    if (!UIPopupController::Instance()->OpenPopup(std::move(data), OpenWait)) {
+        Debug::LogWarning(std::string("Menu: no frame for ") + PrefabPath);
+        Engine::Destroy(copy);
+        return nullptr;
+    }
+    return controller;
 }
 
 int MenuController::OpenCount() {
     return MenuState::openings().count;
+}
+
+void MenuController::OnOptionClick() {
+    if (OptionController::IsProcessing()) {
+        return;
+    }
+    OptionController::Open();
+}
+
+void MenuController::OnHelpClick() {
+    UIPopupWebviewController::OpenHelp();
+}
+
+void MenuController::OnOfficialTwitterClick() {
+    const std::string address = Engine::Settings::GetOr(OfficialPageSetting, "");
+    if (address.empty()) {
+        Debug::LogWarning("Menu: no official page address");
+        return;
+    }
+    Platform::SystemBrowser::Get().OpenURL(address);
+}
+
+void MenuController::OnTitleBackClick() {
+    isChangeTitle = true;
+    closeFrame();
+}
+
+void MenuController::OnTicketTradeClick() {
+    isTicketExchange = true;
+    closeFrame();
+}
+
+void MenuController::OnOtherClick() {
+    if (otherMenuController) {
+        return;
+    }
+    Engine::Ref<MenuController> self(this);
+    otherMenuController = UIPopupOtherMenuController::Open([self] {
+        if (self) {
+            self->otherMenuController = nullptr;
+        }
+    });
+}
+
+void MenuController::OnWhatsStarlumeClick() {
+    Transitions::SwitchStart(MenuLogic::Level::WhatsStarlume, 0, true);
+}
+
+void MenuController::OnCerealCodeClick() {
+    // The serial-code popups come with their own screens; until then the entry only says it was chosen.
+    Debug::Log("Menu: serial code chosen");
+}
+
+void MenuController::closeFrame() {
+    if (auto* inner = GetComponent<UIPopupInner>()) {
+        inner->PopupClose();
+    }
+}
+
+void MenuController::afterClose() {
+    if (const auto level = MenuLogic::AfterClose(isChangeTitle, isTicketExchange)) {
+        Transitions::SwitchStart(*level, 0, true);
+    }
 }
 
 }  // namespace Brevant::UI

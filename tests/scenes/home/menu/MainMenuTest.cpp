@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Settings.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/text/LocalizeUtil.h"
+#include "framework/navigation/ScreenTransitionManager.h"
+#include "network/PopupQueries.h"
+#include "platform/browser/LocalSystemBrowser.h"
+#include "platform/browser/SystemBrowser.h"
+#include "scenes/home/popups/HomePopupFixture.h"
+#include "scenes/home/shared/MenuController.h"
+#include "scenes/home/shared/MenuLogic.h"
+#include "scenes/home/shared/UIPopupOtherMenuController.h"
+#include "scenes/shop/shared/ShopController.h"
+#include "ui/popup/UIPopupWebviewController.h"
+#include "ui/widgets/UIButton.h"
+
+namespace {
+namespace MainMenuTests {
+
+using namespace ::HomePopupTests;
+using Brevant::UI::MenuController;
+using Brevant::UI::ShopController;
+using Brevant::UI::UIPopupOtherMenuController;
+using Brevant::UI::UIPopupWebviewController;
+using NetworkTests::PopupQueries;
+using Transitions = Brevant::Core::Manager::ScreenTransitionManager;
+using LegalType = Brevant::Define::GameDefine::LegalType;
+using URLType = Brevant::Define::GameDefine::URLType;
+
+// Home visited with nothing due; the menu opened by Home's menu button, as the player opens it.
+class MainMenuTest : public HomePopupFixture {
+protected:
+    MenuController* openMenu() {
+        home->OnClickMenu();
+        MenuController* menu = nullptr;
+        until([&menu] {
+            menu = PopupQueries::Showing<MenuController>();
+            return menu != nullptr;
+        });
+        return menu;
+    }
+    template <class Controller>
+    static void press(Controller* contents, const char* name) {
+        Engine::Transform* entry = contents->GetTransform()->Find(name);
+        ASSERT_NE(entry, nullptr) << name;
+        entry->GetSceneObject()->template GetComponent<Brevant::UI::UIButton>()->Press();
+        Frames(20);
+    }
+    static bool active(Engine::Component* contents, const char* name) {
+        Engine::Transform* entry = contents->GetTransform()->Find(name);
+        return entry && entry->GetSceneObject()->ActiveInHierarchy();
+    }
+    template <class Controller>
+    static std::size_t showing() {
+        std::size_t count = 0;
+        for (auto* controller : Engine::SceneObject::FindComponentsOfType<Controller>()) {
+            auto* frame = PopupQueries::FrameOf(controller);
+            count += frame && !frame->IsClosing() ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_F(MainMenuTest, HomesMenuButtonOpensTheMenuTitledMenuWithTheSerialEntryOnlyWhileACampaignRuns) {
+    MenuController* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(PopupQueries::FrameOf(menu)->TitleText(),
+              Brevant::Localizer::LocalizeUtil::GetString(MenuController::TitleKey));
+    EXPECT_TRUE(active(menu, "Help"));
+    EXPECT_FALSE(active(menu, "CerealCode")) << "the visit holds no serial-code campaign";
+    PopupQueries::FrameOf(menu)->Close();
+    ASSERT_TRUE(until([] { return PopupQueries::Showing<MenuController>() == nullptr; }));
+
+    data().CampaignInfo.isHoldingSerialCode = true;
+    menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(active(menu, "CerealCode"));
+}
+
+TEST_F(MainMenuTest, TheOtherEntryTwiceOpensOneOtherMenuAndAnotherOnceItClosed) {
+    MenuController* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->OnOtherClick();
+    menu->OnOtherClick();
+    ASSERT_TRUE(until([] { return showing<UIPopupOtherMenuController>() > 0; }));
+    Frames(10);
+    EXPECT_EQ(showing<UIPopupOtherMenuController>(), 1u);
+    PopupQueries::FrameOf(PopupQueries::Showing<UIPopupOtherMenuController>())->Close();
+    ASSERT_TRUE(until([] { return showing<UIPopupOtherMenuController>() == 0; }));
+    menu->OnOtherClick();
+    EXPECT_TRUE(until([] { return showing<UIPopupOtherMenuController>() == 1; }));
+}
+
+TEST_F(MainMenuTest, EachOtherMenuEntryOpensItsLegalPageOrThePurchaseHistory) {
+    struct Case {
+        const char* entry;
+        LegalType type;
+    };
+    const std::vector<Case> cases{
+        {"TermsOfService", LegalType::TermsOfService}, {"TermsOfJuwel", LegalType::TermsOfJuwel},
+        {"PrivacyPolicy", LegalType::PrivacyPolicy},   {"PIPL", LegalType::PIPL},
+        {"OperationPolicy", LegalType::OperationPolicy}, {"License", LegalType::CopyRight},
+        {"TransactionsLaw", LegalType::TransactionTerms},
+    };
+    MenuController* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->OnOtherClick();
+    ASSERT_TRUE(until([] { return PopupQueries::Showing<UIPopupOtherMenuController>() != nullptr; }));
+    auto* other = PopupQueries::Showing<UIPopupOtherMenuController>();
+    for (const Case& c : cases) {
+        press(other, c.entry);
+        auto* page = PopupQueries::Showing<UIPopupWebviewController>();
+        ASSERT_NE(page, nullptr) << c.entry;
+        EXPECT_EQ(page->UrlType(), URLType::Legal) << c.entry;
+        EXPECT_EQ(page->PageId(), static_cast<std::int64_t>(c.type)) << c.entry;
+        PopupQueries::FrameOf(page)->Close();
+        ASSERT_TRUE(until([] { return PopupQueries::Showing<UIPopupWebviewController>() == nullptr; })) << c.entry;
+    }
+    press(other, "Passbook");
+    EXPECT_TRUE(ShopController::IsOpen());
+    EXPECT_EQ(ShopController::OpenPage(), ShopController::Page::PurchaseHistory);
+    ShopController::Close(0);
+}
+
+TEST_F(MainMenuTest, HelpOpensTheHelpPageAndTheOfficialEntryTheSetAddressInTheBrowser) {
+    auto browser = std::make_shared<Platform::LocalSystemBrowser>();
+    Platform::SystemBrowser::Install(browser);
+    Engine::Settings::Override(MenuController::OfficialPageSetting, "https://social.example/brevant");
+    MenuController* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    press(menu, "OfficialPage");
+    EXPECT_EQ(browser->Opened(), std::vector<std::string>{"https://social.example/brevant"});
+    press(menu, "Help");
+    auto* page = PopupQueries::Showing<UIPopupWebviewController>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->UrlType(), URLType::Help);
+}
+
+// The switch is the frame's close action: a title asked for while the frame still showed would leave it
+// over the title's curtain. A plain close stays Home.
+TEST_F(MainMenuTest, BackToTitleAndTheTicketExchangeSwitchOnceTheFrameHasGoneAndAPlainCloseStays) {
+    using Level = Brevant::UI::MenuLogic::Level;
+    struct Case {
+        const char* name;
+        void (MenuController::*choose)();
+        Level after;
+    };
+    const std::vector<Case> cases{
+        {"plain close", nullptr, Level::Home},
+        {"ticket exchange", &MenuController::OnTicketTradeClick, Level::TicketExchange},
+        {"back to title", &MenuController::OnTitleBackClick, Level::Title},
+    };
+    for (const char* scene : {"SceneTitle", "SceneTicketExchange"}) {
+        Engine::SceneManager::Register(scene, [scene] {
+            Engine::SceneObject::Create(scene)->AddComponent<PreGameTests::ArrivalController>(scene);
+        });
+    }
+    for (const Case& c : cases) {
+        if (Transitions::Instance()->CurrentLevel() != Level::Home) {
+            home = visitedHome();
+            ASSERT_NE(home, nullptr) << c.name;
+            ASSERT_TRUE(until([this] { return home->IsChainEnded(); })) << c.name;
+        }
+        MenuController* menu = openMenu();
+        ASSERT_NE(menu, nullptr) << c.name;
+        Engine::Ref<Brevant::UI::UIPopupFramePrefab> frame = PopupQueries::FrameOf(menu);
+        if (c.choose) {
+            (menu->*c.choose)();
+        } else {
+            frame->Close();
+        }
+        ASSERT_TRUE(until([&frame] { return !frame && !Transitions::IsSwitching(); })) << c.name;
+        EXPECT_EQ(Transitions::Instance()->CurrentLevel(), c.after) << c.name;
+    }
+}
+
+}  // namespace MainMenuTests
+}  // namespace

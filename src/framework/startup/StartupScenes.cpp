@@ -45,6 +45,7 @@
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/puzzle/ScenePuzzle.h"
 #include "scenes/puzzle/ScenePuzzleBuilder.h"
+#include "scenes/teamedit/SceneTumbleonController.h"
 #include "scenes/result/SceneGameResultController.h"
 #include "ui/common/CardFaceTemplate.h"
 #include "ui/common/CommonPictures.h"
@@ -125,6 +126,8 @@ void StartupScenes::Register(const std::string& streamingAssets) {
                                    App::PreGame::ScenePreGameBuilder::Build);
     Engine::SceneManager::Register(Scenes::Home::SceneWhatsStarlumeController::SceneName,
                                    Scenes::Home::SceneWhatsStarlumeController::Build);
+    Engine::SceneManager::Register(Scenes::TeamEdit::SceneTumbleonController::SceneName,
+                                   Scenes::TeamEdit::SceneTumbleonController::Build);
     registerBootAssets();
     // The templates' renderers name the game's sorting layers: a stage's scenery lies under everything.
     Engine::SortingLayers::Set({"Background", Engine::SortingLayers::kDefault});

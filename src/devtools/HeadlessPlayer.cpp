@@ -140,7 +140,7 @@ void HeadlessPlayer::OnUpdate() {
     // strip's entry not yet taking it, say), and how long the sign shows is the machine's and the server's.
     const bool waiting = Core::Manager::NetworkManager::IsConnecting();
     const bool tapped = playOn() || (!waiting && (typeName() || homeBackKey() || homeButtons() ||
-                                                  characterIntroduction() || missionWheel() || helperList() ||
+                                                  characterIntroduction() || characterScene() || missionWheel() || helperList() ||
                                                   tapButtons()));
     watchForStuck(tapped || fingerDown || waiting);
 }
@@ -265,6 +265,11 @@ bool HeadlessPlayer::characterIntroduction() {
     // Home's own buttons' popups are the tour's to take first, while the player is still in Home.
     return ScreenTour::Current() && homePopups.Done() && (shownScene == "home" || shownScene.empty()) &&
            introduction.Step([](const std::string& screen) { return ScreenTour::Current()->Holds(screen); });
+}
+
+bool HeadlessPlayer::characterScene() {
+    return ScreenTour::Current() && introduction.Done() && (shownScene == "home" || shownScene.empty()) &&
+           characters.Step([](const std::string& screen) { return ScreenTour::Current()->Holds(screen); });
 }
 
 bool HeadlessPlayer::homeButtons() {

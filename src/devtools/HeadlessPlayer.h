@@ -6,6 +6,7 @@
 #include "devtools/HeadlessBackKey.h"
 #include "devtools/HeadlessButtons.h"
 #include "devtools/HeadlessCharacterIntroduction.h"
+#include "devtools/HeadlessCharacterScene.h"
 #include "devtools/HeadlessHelperList.h"
 #include "devtools/HeadlessHomeButtons.h"
 #include "devtools/HeadlessMissionWheel.h"
@@ -86,6 +87,8 @@ private:
     bool homeBackKey();
     // Whether the tour's visit of the character introduction acted or holds the taps this frame.
     bool characterIntroduction();
+    // Whether the tour's visit of the character scene acted or holds the taps this frame.
+    bool characterScene();
     // Whether the tour's visit of the popups of Home's buttons acted or holds the taps this frame.
     bool homeButtons();
     // Whether the way through Home's mission wheel acted or holds the taps this frame.
@@ -119,6 +122,7 @@ private:
     Engine::Ref<UI::UIDialogInputName> namedEntry;
     HeadlessBackKey backKey;
     HeadlessCharacterIntroduction introduction;
+    HeadlessCharacterScene characters;
     HeadlessHomeButtons homePopups;
     HeadlessMissionWheel wheel;
     HeadlessHelperList helpers;

@@ -120,7 +120,9 @@ TEST_F(SceneTumbleonTest, TheLentMemberTabShowsTheLentOneAndLendsAnotherDroppedO
     unit(*scene).OnClickTabView(static_cast<std::int32_t>(Mode::Helper));
     Frames(30);
     EXPECT_EQ(unit(*scene).Context()->EditMode(), Mode::Helper);
-    EXPECT_FALSE(unit(*scene).UiMemberList->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(unit(*scene).UiMemberList->GetSceneObject()->ActiveSelf()) << "members are chosen from it";
+    EXPECT_TRUE(unit(*scene).view->objFriend.front()->ActiveSelf());
+    EXPECT_FALSE(unit(*scene).view->objMemberList.front()->ActiveSelf());
     EXPECT_EQ(shown(*scene), lent);
     EXPECT_TRUE(sentTo(MemberService::UrlSetHelper).empty()) << "the lent member is not asked for again";
 

@@ -70,6 +70,10 @@ UITeamEditMemberInfo* panel(Engine::Transform* page) {
     return info;
 }
 
+void localizedInto(Engine::SceneObject& object, const char* key) {
+    object.GetComponent<Engine::TextWidget>()->SetText(localized(key));
+}
+
 void addListPopupAssets(Engine::SceneObject& root) {
     auto* popups = Engine::SceneObject::Create("TumbleonPopupAssets", root.GetTransform())
                        ->AddComponent<Core::PellamMC::MCSceneAssets>();
@@ -115,18 +119,23 @@ void SceneTumbleonTemplate::Build(Engine::SceneObject& root, SceneTumbleonContro
            tab(UIUnitEditModel::Mode::Helper));
     controller->memberInfo = panel(at);
 
+    // The list serves both tabs: in the lent-member tab the member it shows is lent.
     Engine::SceneObject* list = MemberListTemplates::MakeList()->Instantiate(at);
-    Engine::LayoutRect::Ensure(list)->SetAnchoredPosition({0.0f, -400.0f});
+    Engine::LayoutRect::Ensure(list)->SetAnchoredPosition({0.0f, -430.0f});
     controller->UiMemberList = list->GetComponent<MemberScrollList::UIMemberScrollListController>();
-    view->objMemberList = {list};
 
-    Engine::SceneObject* helper = P::Rect("Helper", at, {0.0f, -400.0f}, {720.0f, 430.0f})->GetSceneObject();
+    Engine::SceneObject* helper = P::Rect("Helper", at, {0.0f, -170.0f}, {720.0f, 60.0f})->GetSceneObject();
     auto* helperView = helper->AddComponent<UITeamEditHelperView>();
     controller->uiHelper = helper->AddComponent<UITeamEditHelperController>();
     controller->uiHelper->view = helperView;
-    caption("Note", helper->GetTransform(), {}, {600.0f, 60.0f}, 32)->SetText(localized(HelperTabLabel));
-    helper->SetActive(false);
-    view->objFriend = {helper};
+    Engine::SceneObject* helperNote =
+        caption("HelperNote", helper->GetTransform(), {}, {600.0f, 60.0f}, 30)->GetSceneObject();
+    localizedInto(*helperNote, HelperTabLabel);
+    Engine::SceneObject* listNote =
+        caption("MemberListNote", at, {0.0f, -170.0f}, {600.0f, 60.0f}, 30)->GetSceneObject();
+    localizedInto(*listNote, MemberListTabLabel);
+    view->objFriend = {helperNote};
+    view->objMemberList = {listNote};
 
     addListPopupAssets(root);
     scene.unitController = controller;

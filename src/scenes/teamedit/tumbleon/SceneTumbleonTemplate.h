@@ -9,9 +9,8 @@ namespace Brevant::Scenes::TeamEdit {
 class SceneTumbleonController;
 
 // The character scene as its templates lay it out on the 750 by 1334 reference screen: the title, back
-// and help buttons, the two tab buttons, the member panel (its ground the tagged drop area), the member
-// list under it in the member list tab and the lent-member note in the other, and the member list's
-// filter popup.
+// and help buttons, the two tab buttons, the member panel (its ground the tagged drop area), each tab's
+// note under it, the member list at the foot, and the member list's filter popup.
 class SceneTumbleonTemplate {
 public:
     static constexpr float Width = 750.0f;

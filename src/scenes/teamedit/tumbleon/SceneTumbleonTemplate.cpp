@@ -39,6 +39,9 @@ std::string localized(const char* key) { return Localizer::LocalizeUtil::GetStri
 
 Engine::TextWidget* caption(const std::string& name, Engine::Transform* parent, Vec2 offset, Vec2 size, int fontSize) {
     Engine::TextWidget* made = P::Text(name, parent, offset, size, fontSize);
+    Engine::TextStyle style = made->Style();
+    style.alignment = Engine::TextAlignment::MiddleCenter;
+    made->SetStyle(style);
     made->SetHitTarget(false);
     return made;
 }

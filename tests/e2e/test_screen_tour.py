@@ -171,6 +171,10 @@ class ScreenTourTest(unittest.TestCase):
         self.assertEqual(client.returncode, 0, log)
         self.assertIn("back in the pre-game after play 1", log)
         self.assertIn("The headless player is back in Home from the character scene", log)
+        # The member lent from the character scene's list is asked for once.
+        lent = [request["payload_text"] for request in self.server.command(cmd="api_requests")["requests"]
+                if request["path"] == "/api/team_formation/set_helper_member"]
+        self.assertEqual(len(lent), 1, lent)
         # The unsettled pictures still differ from run to run under load, so they are not held to
         # references yet.
         taken = sorted(name for name in os.listdir(self.pictures.name)

@@ -154,7 +154,8 @@ TEST_F(SceneTumbleonTest, EachTabsFirstVisitHelpIsReportedOnce) {
 
     for (int round = 0; round < 2; ++round) {
         unit(*scene).OnClickTabView(static_cast<std::int32_t>(Mode::Helper));
-        Frames(30);
+        // A report is out as long as its server takes: the next visit waits for it.
+        EXPECT_TRUE(until([&] { return sentTo(report).size() == 2u; }));
         unit(*scene).OnClickTabView(static_cast<std::int32_t>(Mode::MemberList));
         Frames(30);
     }

@@ -176,7 +176,8 @@ void UIUnitEditController::OnReleaseDraggingUnit(const Member& member, Engine::V
 void UIUnitEditController::showFirstVisitHelp(ContentType content, TutorialPopup popup) {
     const auto& opened = DataManager::Instance().OpenedContents();
     const auto type = static_cast<std::int32_t>(content);
-    if (!opened || opened->IsNotified(type)) {
+    // Its report may still be out when the tab is shown again.
+    if (!opened || opened->IsNotified(type) || !helpsOpened.insert(type).second) {
         return;
     }
     if (uiBtnBack) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -74,6 +75,8 @@ private:
     std::shared_ptr<UIUnitEditModel> context;
     bool isMemberInfoOpened = false;
     std::int32_t targetUI = 0;
+    // The first-visit helps opened on this visit.
+    std::set<std::int32_t> helpsOpened;
 };
 
 }  // namespace Brevant::Scenes::TeamEdit

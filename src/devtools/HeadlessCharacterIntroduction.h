@@ -28,6 +28,8 @@ public:
     // once it is back in Home. tourHolds is the tour's answer for a screen: whether it still waits to
     // take it.
     bool Step(const std::function<bool(const std::string&)>& tourHolds);
+    // Back in Home from the visit.
+    bool Done() const { return stage == Stage::done; }
 
 private:
     enum class Stage { leave, scene, popup, character, close, back, done };

@@ -140,8 +140,8 @@ void HeadlessPlayer::OnUpdate() {
     // strip's entry not yet taking it, say), and how long the sign shows is the machine's and the server's.
     const bool waiting = Core::Manager::NetworkManager::IsConnecting();
     const bool tapped = playOn() || (!waiting && (typeName() || homeBackKey() || homeButtons() || homeMenu() ||
-                                                  characterIntroduction() || missionWheel() || helperList() ||
-                                                  tapButtons()));
+                                                  characterIntroduction() || characterScene() || missionWheel() ||
+                                                  helperList() || tapButtons()));
     watchForStuck(tapped || fingerDown || waiting);
 }
 
@@ -275,6 +275,11 @@ bool HeadlessPlayer::homeMenu() {
     return ScreenTour::Current() && homePopups.Done() && shownScene == "home" &&
            !Core::Manager::ScreenTransitionManager::IsSwitching() &&
            menu.Step([] { return ScreenTour::Current()->Holds("home"); });
+}
+
+bool HeadlessPlayer::characterScene() {
+    return ScreenTour::Current() && introduction.Done() && (shownScene == "home" || shownScene.empty()) &&
+           characters.Step([](const std::string& screen) { return ScreenTour::Current()->Holds(screen); });
 }
 
 bool HeadlessPlayer::homeButtons() {

@@ -6,6 +6,7 @@
 #include "devtools/HeadlessBackKey.h"
 #include "devtools/HeadlessButtons.h"
 #include "devtools/HeadlessCharacterIntroduction.h"
+#include "devtools/HeadlessCharacterScene.h"
 #include "devtools/HeadlessHelperList.h"
 #include "devtools/HeadlessHomeButtons.h"
 #include "devtools/HeadlessHomeMenu.h"
@@ -91,6 +92,8 @@ private:
     // Whether the tour's visit of the character introduction acted or holds the taps this frame.
     bool characterIntroduction();
     bool homeMenu();
+    // Whether the tour's visit of the character scene acted or holds the taps this frame.
+    bool characterScene();
     // Whether the tour's visit of the popups of Home's buttons acted or holds the taps this frame.
     bool homeButtons();
     // Whether the way through Home's mission wheel acted or holds the taps this frame.
@@ -124,6 +127,7 @@ private:
     Engine::Ref<UI::UIDialogInputName> namedEntry;
     HeadlessBackKey backKey;
     HeadlessCharacterIntroduction introduction;
+    HeadlessCharacterScene characters;
     HeadlessHomeButtons homePopups;
     HeadlessHomeMenu menu;
     HeadlessMissionWheel wheel;

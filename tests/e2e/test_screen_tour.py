@@ -1,7 +1,8 @@
 """The screen tour: the application itself, in a window on an X server of its own (Xvfb), with the stand-in
 player on a tour (--tour) from a fresh device's boot through the title and its dialogs, the loading screen,
 Home with the notices of what came while away, the opening notice the server has up, the schedule opened
-from its button and the dialog of Home's back key, the character introduction, the pre-game with its start
+from its button and the dialog of Home's back key, the character introduction, the character scene's two
+tabs with a member lent from its list, the pre-game with its start
 menu (the team on its stage), its helper list and the list's filter, and one play with its result pages back
 to the pre-game. The picture of each screen and popup it passes is compared with its reference under
 references/, channel by channel within the picture tests' tolerance;
@@ -170,6 +171,11 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         log = client.stderr
         self.assertEqual(client.returncode, 0, log)
         self.assertIn("back in the pre-game after play 1", log)
+        self.assertIn("The headless player is back in Home from the character scene", log)
+        # The member lent from the character scene's list is asked for once.
+        lent = [request["payload_text"] for request in self.server.command(cmd="api_requests")["requests"]
+                if request["path"] == "/api/team_formation/set_helper_member"]
+        self.assertEqual(len(lent), 1, lent)
         taken = sorted(name for name in os.listdir(self.pictures.name) if name.endswith(".png"))
         self.assertTrue(taken, log)
         if os.environ.get("BREVANT_UPDATE_REFERENCES") == "1":

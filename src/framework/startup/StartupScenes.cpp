@@ -45,6 +45,7 @@
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/puzzle/ScenePuzzle.h"
 #include "scenes/puzzle/ScenePuzzleBuilder.h"
+#include "scenes/teamedit/SceneTumbleonController.h"
 #include "scenes/result/SceneGameResultController.h"
 #include "scenes/teamedit/SceneTeamEditController.h"
 #include "ui/common/CardFaceTemplate.h"
@@ -128,6 +129,8 @@ void StartupScenes::Register(const std::string& streamingAssets) {
                                    Scenes::Home::SceneWhatsStarlumeController::Build);
     Engine::SceneManager::Register(Scenes::TeamEdit::SceneTeamEditController::SceneName,
                                    Scenes::TeamEdit::SceneTeamEditController::Build);
+    Engine::SceneManager::Register(Scenes::TeamEdit::SceneTumbleonController::SceneName,
+                                   Scenes::TeamEdit::SceneTumbleonController::Build);
     registerBootAssets();
     // The templates' renderers name the game's sorting layers: a stage's scenery lies under everything.
     Engine::SortingLayers::Set({"Background", Engine::SortingLayers::kDefault});

@@ -437,7 +437,7 @@ void SceneHomeController::OnPreGamePageUnit() {
 
 void SceneHomeController::OnTumbleon() {
     Transitions::SwitchStart(Level::Tumbleon, 1, true,
-                             std::make_shared<TeamEdit::SceneTumbleonController::Args>(PageTarget::Home));
+                             std::make_shared<TeamEdit::SceneTumbleonArgs>(PageTarget::Home));
 }
 
 void SceneHomeController::OnClickCardStrength() {

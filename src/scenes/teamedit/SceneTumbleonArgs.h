@@ -13,10 +13,4 @@ public:
     EPageTarget PageTarget;
 };
 
-// The character scene, so far the least its openers rely on.
-class SceneTumbleonController {
-public:
-    using Args = SceneTumbleonArgs;
-};
-
 }  // namespace Brevant::Scenes::TeamEdit

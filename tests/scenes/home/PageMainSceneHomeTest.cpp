@@ -216,7 +216,7 @@ TEST_F(PageMainSceneHomeTest, TheHandOffsSwitchToTheirScenesAndPagesWithHomeToRe
         Target target = Target::PreGame;
         if (auto team = std::dynamic_pointer_cast<SceneTeamEditArgs>(arrival.args)) {
             target = team->PageTarget;
-        } else if (auto tumbleon = std::dynamic_pointer_cast<Brevant::Scenes::TeamEdit::SceneTumbleonController::Args>(arrival.args)) {
+        } else if (auto tumbleon = std::dynamic_pointer_cast<Brevant::Scenes::TeamEdit::SceneTumbleonArgs>(arrival.args)) {
             target = tumbleon->PageTarget;
         } else if (auto card = std::dynamic_pointer_cast<Brevant::Scenes::Cards::CardSceneArgs>(arrival.args)) {
             target = card->PageTarget;

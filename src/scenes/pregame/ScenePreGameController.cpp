@@ -794,7 +794,9 @@ void ScenePreGameController::onChallengeCheckMode() {
                 eventTowerController->SetActiveViewStage(false);
             }
             const auto option =
-                Core::Manager::KvsManager::Instance().SafeGetDataSync<ClientData::Prefs::TowerEventOption>();
+                eventTowerController
+                    ? eventTowerController->GetTowerEventOption()
+                    : Core::Manager::KvsManager::Instance().SafeGetDataSync<ClientData::Prefs::TowerEventOption>();
             missions.EventTower().UpdateCurrentMission(missionId, option.LastPlayedAreaId, option.IsHard);
             showFollowerBoost();
             if (eventTowerController) {

@@ -531,6 +531,11 @@ void ScenePreGameController::OpenEventTower(bool isReturnEdit) {
             if (self) {
                 self->onClickGacha();
             }
+        },
+        [self = self()](Action onFinish) {
+            if (self) {
+                self->OpenGetUserTitlesPopup(std::move(onFinish));
+            }
         });
     if (preGameController) {
         preGameController->SetVisible(false);

@@ -1,14 +1,17 @@
 #include "scenes/events/shared/SceneEventTowerController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Session.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/defines/GameDefine.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
 #include "foundation/time/DateUtil.h"
 #include "player/DataManager.h"
 #include "scenes/events/shared/tower/TowerPageData.h"
+#include "scenes/events/shared/tower/UIPopupEventTowerAreaCompController.h"
 #include "storage/master/EventMasters.h"
 #include "storage/master/ItemMasters.h"
 #include "storage/master/MasterDBManager.h"
@@ -76,10 +79,12 @@ std::vector<SceneEventTowerController::Reward> SceneEventTowerController::GetTow
 
 SceneEventTowerController* SceneEventTowerController::Open(App::PreGame::UIPreGameController*,
                                                            std::function<void()> onViewReady,
-                                                           std::function<void()> onClickGacha) {
+                                                           std::function<void()> onClickGacha,
+                                                           OpenTitles openTitles) {
     auto* page = Engine::SceneObject::Create("EventTowerPage")->AddComponent<SceneEventTowerController>();
     page->viewReady = std::move(onViewReady);
     page->onClickGacha = std::move(onClickGacha);
+    page->openTitles = std::move(openTitles);
     page->buildPage();
     return page;
 }
@@ -152,6 +157,74 @@ void SceneEventTowerController::showMission(std::int32_t areaId, bool isHard, st
 void SceneEventTowerController::onViewReady() {
     UI::SceneChange::SetEnable(false, nullptr);
     Extensions::ActionExtension::SafeCall(viewReady);
+    playAfterPlayShow();
+}
+
+// The record stays in the mission set until the next play replaces it, so the flags it is read by are
+// consumed in the set's own copy: a page opened again later does not show it twice.
+void SceneEventTowerController::playAfterPlayShow() {
+    auto& tower = Core::Manager::DataManager::Instance().GetMissions().EventTower();
+    auto record = tower.PopResponse(false);
+    if (record && record->stage.isAreaComplete) {
+        UIPopupEventTowerAreaCompView::ClassData paid;
+        paid.ItemMstId = record->stage.completeItemMstId;
+        paid.ItemNum = record->stage.completeItemNum;
+        paid.ItemName = record->stage.completeItemName;
+        record->stage.isAreaComplete = false;
+        record->stage.isAreaCompleteShow = true;
+        tower.SetClearInfo(*record);
+        // The area-clear and hard-opening shows are the view's; until it plays them they end at once.
+        UIPopupEventTowerAreaCompController::Open(!pageData.towerViewAreaData.isHard,
+                                                  [self = Engine::Ref<SceneEventTowerController>(this)] {
+                                                      if (self) {
+                                                          self->OnFinishStageClearAnim(nullptr);
+                                                      }
+                                                  },
+                                                  paid);
+        return;
+    }
+    if (record && record->stage.isClear()) {
+        const bool third = record->stage.clearStepList->back() >= Define::GameDefine::MaxMissionStep;
+        record->stage.clearStepList = std::vector<std::int32_t>{};
+        tower.SetClearInfo(*record);
+        OnFinishStageClearAnim(third ? std::function<void()>([self = Engine::Ref<SceneEventTowerController>(this)] {
+            if (self) {
+                self->moveToNextSpot();
+            }
+        })
+                                     : nullptr);
+        return;
+    }
+    OnFinishStageClearAnim(nullptr);
+}
+
+void SceneEventTowerController::moveToNextSpot() {
+    const auto& area = pageData.towerViewAreaData;
+    const std::int32_t current = GetSelectMissionId();
+    const auto& spots = area.listData;
+    const auto next = std::find_if(spots.begin(), spots.end(), [current](const UIEventTowerSpotPrefab::ClassData& spot) {
+        return spot.MissionId > current && spot.isCanPlay && spot.Step < Define::GameDefine::MaxMissionStep;
+    });
+    if (next != spots.end()) {
+        OnSelectMission(area.AreaNo, area.isHard, next->MissionId);
+    }
+}
+
+void SceneEventTowerController::OnFinishStageClearAnim(const std::function<void()>& onFinish) {
+    CheckEventPoint([onFinish, titles = openTitles] {
+        Extensions::ActionExtension::SafeCall(onFinish);
+        if (titles) {
+            titles(nullptr);
+        }
+    });
+}
+
+// The point reward popup comes with the page's popups; until then the flag is lowered and the tail goes
+// on at once.
+void SceneEventTowerController::CheckEventPoint(std::function<void()> onFinish) {
+    auto& data = Core::Manager::DataManager::Instance();
+    data.IsTowerRewardShow = false;
+    Extensions::ActionExtension::SafeCall(onFinish);
 }
 
 void SceneEventTowerController::OnClickGacha() {

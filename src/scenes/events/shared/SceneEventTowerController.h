@@ -32,9 +32,12 @@ public:
     using MissionList = std::vector<std::shared_ptr<App::ClientData::EventTowerMission>>;
     using Reward = UIPopupEventPointRewardGetListPrefab::ClassData;
 
+    // The pre-game's titles popup: it shows the titles the play earned, then runs the action.
+    using OpenTitles = std::function<void(std::function<void()>)>;
+
     static SceneEventTowerController* Open(App::PreGame::UIPreGameController* topUI,
                                            std::function<void()> onViewReady,
-                                           std::function<void()> onClickGacha);
+                                           std::function<void()> onClickGacha, OpenTitles openTitles = nullptr);
 
     // The mission of the panel shown; -1 before any.
     std::int32_t GetSelectMissionId() const { return missionPanel ? missionPanel->MissionMstId : -1; }
@@ -60,6 +63,10 @@ public:
     void SetPlayGuidePageList(std::vector<std::int32_t> pages) { playGuidePages = std::move(pages); }
     // The page's draw button.
     void OnClickGacha();
+    // The after-play tail: the point rewards the play reached, then onFinish, then the titles.
+    void OnFinishStageClearAnim(const std::function<void()>& onFinish);
+    // The point reward popup when the play reached any (DataManager.IsTowerRewardShow), then onFinish.
+    void CheckEventPoint(std::function<void()> onFinish);
 
     // What the page stores when it opens; empty until it has, for the rest of the run.
     static MissionList& eventTowerMissionList();
@@ -79,10 +86,15 @@ private:
     bool buildPage();
     void moveTo(std::int32_t areaId, bool isHard, const std::function<void()>& onUpAnimFinished);
     void showMission(std::int32_t areaId, bool isHard, std::int32_t missionId);
+    // What the last play achieved, each show once: an area completed, else the highest step cleared.
+    void playAfterPlayShow();
+    // After a third step: on to the next spot of the area that can be played and is not complete.
+    void moveToNextSpot();
 
     // The pre-game's, told when the page's view is ready.
     std::function<void()> viewReady;
     std::function<void()> onClickGacha;
+    OpenTitles openTitles;
     std::int32_t eventId = 0;
     std::int32_t totalEventPoint = 0;
     SceneEventTowerView::ClassData pageData;

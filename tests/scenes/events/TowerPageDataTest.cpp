@@ -10,7 +10,11 @@
 #include "player/UserFixture.h"
 #include "player/missions/EventTowerMission.h"
 #include "player/prefs/TowerEventOption.h"
+#include "player/DataManager.h"
+#include "scenes/events/shared/SceneEventTowerController.h"
 #include "scenes/events/shared/tower/TowerPageData.h"
+#include "storage/master/EventMasters.h"
+#include "storage/master/MasterDBManager.h"
 #include "storage/kvs/KvsManager.h"
 
 namespace {
@@ -165,4 +169,47 @@ TEST_F(TowerPageDataTest, AnUnreadableChoiceReadsAsTheDefault) {
 }
 
 }  // namespace TowerPageDataTests
+}  // namespace
+
+namespace {
+namespace TowerRewardTests {
+
+using Brevant::Scenes::PreGame::Event::Tower::SceneEventTowerController;
+using namespace Brevant::Data::TypeMap::MasterData;
+
+class TowerRewardListTest : public PlayerTests::UserFixture {};
+
+// The rows lie out of threshold order, as a table edited by hand may hold them.
+TEST_F(TowerRewardListTest, EveryThresholdCrossedComesLowestFirstWhateverTheTablesOrder) {
+    std::vector<TowerRewardMst> rows;
+    for (const auto& [key, eventId, countStart] :
+         {std::tuple{1, 7, 300}, std::tuple{2, 7, 100}, std::tuple{3, 8, 250}, std::tuple{4, 7, 200}}) {
+        TowerRewardMst row;
+        row.towerRewardMstId = key;
+        row.eventId = eventId;
+        row.countStart = countStart;
+        row.rewardId = 70 + key;
+        rows.push_back(row);
+    }
+    Fill(Brevant::Core::Manager::MasterDBManager::Instance().Get<TowerRewardMstTable>(), rows);
+    auto tower = std::make_shared<Brevant::App::ClientData::EventTowerMission>();
+    tower->EventId = 7;
+    SceneEventTowerController::eventTowerMissionList() = {tower};
+    auto& data = Brevant::Core::Manager::DataManager::Instance();
+    struct Case {
+        std::int32_t before, total;
+        std::vector<std::int32_t> reached;
+    };
+    for (const Case& c : {Case{150, 300, {200, 300}}, Case{300, 300, {}}, Case{0, 99, {}}, Case{0, 1000, {100, 200, 300}}}) {
+        data.BeforeTotalEventPoint = c.before;
+        data.TotalEventPoint = c.total;
+        std::vector<std::int32_t> reached;
+        for (const auto& reward : SceneEventTowerController::GetTowerRewardPrefabtList()) {
+            reached.push_back(reward.EventPoint);
+        }
+        EXPECT_EQ(reached, c.reached) << c.before << " to " << c.total;
+    }
+}
+
+}  // namespace TowerRewardTests
 }  // namespace

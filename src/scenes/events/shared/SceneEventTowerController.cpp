@@ -63,16 +63,19 @@ std::vector<SceneEventTowerController::Reward> SceneEventTowerController::GetTow
     const auto rows = MasterDBManager::Instance().Get<TowerRewardMstTable>().GetData(
         [eventId = missions.front()->EventId](const TowerRewardMst& row) { return row.eventId == eventId; });
     const auto& data = Core::Manager::DataManager::Instance();
-    std::vector<Reward> reached;
-    bool pastBefore = false;
+    std::vector<const TowerRewardMst*> crossed;
     for (const TowerRewardMst* row : rows) {
-        if (row->countStart > data.TotalEventPoint) {
-            break;
+        if (row->countStart > data.BeforeTotalEventPoint && row->countStart <= data.TotalEventPoint) {
+            crossed.push_back(row);
         }
-        pastBefore = pastBefore || row->countStart > data.BeforeTotalEventPoint;
-        if (pastBefore) {
-            reached.push_back(rewardOf(*row));
-        }
+    }
+    // A table whose rows are out of threshold order still yields every threshold crossed, lowest first.
+    std::stable_sort(crossed.begin(), crossed.end(), [](const TowerRewardMst* a, const TowerRewardMst* b) {
+        return a->countStart < b->countStart;
+    });
+    std::vector<Reward> reached;
+    for (const TowerRewardMst* row : crossed) {
+        reached.push_back(rewardOf(*row));
     }
     return reached;
 }

@@ -71,8 +71,7 @@ public:
     // What the page stores when it opens; empty until it has, for the rest of the run.
     static MissionList& eventTowerMissionList();
     // The event's point rewards past the total before the play (DataManager.BeforeTotalEventPoint) up to
-    // the total now (TotalEventPoint), in table order. The table lists an event's rewards by rising
-    // threshold, so each walk stops at the first row past its bound.
+    // the total now (TotalEventPoint), lowest threshold first.
     static std::vector<Reward> GetTowerRewardPrefabtList();
 
 protected:

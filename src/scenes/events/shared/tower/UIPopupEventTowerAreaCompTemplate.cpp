@@ -13,13 +13,6 @@ namespace {
 
 using P = UI::PopupTemplateParts;
 
-Engine::TextWidget* centred(Engine::TextWidget* text) {
-    Engine::TextStyle style = text->Style();
-    style.alignment = Engine::TextAlignment::MiddleCenter;
-    text->SetStyle(style);
-    return text;
-}
-
 }  // namespace
 
 std::shared_ptr<Engine::Template> UIPopupEventTowerAreaCompTemplate::Make() {
@@ -30,8 +23,8 @@ std::shared_ptr<Engine::Template> UIPopupEventTowerAreaCompTemplate::Make() {
         root.AddComponent<UIPopupEventTowerAreaCompController>()->view = view;
         Engine::Transform* at = root.GetTransform();
         view->imageItem = P::Picture("ImageItem", at, {0, 70}, {120, 120});
-        view->textItemName = centred(P::Text("TextItemName", at, {0, -30}, {Width - 40, 44}, 28));
-        view->textAddMission = centred(P::Text("TextAddMission", at, {0, -100}, {Width - 40, 40}, 24));
+        view->textItemName = P::Centred(P::Text("TextItemName", at, {0, -30}, {Width - 40, 44}, 28));
+        view->textAddMission = P::Centred(P::Text("TextAddMission", at, {0, -100}, {Width - 40, 40}, 24));
         view->textAddMission->SetText(AddMissionText);
     });
 }

@@ -15,6 +15,7 @@
 #include "scenes/cards/shared/UIInfomationMainTemplate.h"
 #include "scenes/events/shared/UIEventMacaronTemplate.h"
 #include "scenes/events/shared/UIPopupEventChanceStartConfirmTemplate.h"
+#include "scenes/events/shared/tower/UIPopupEventTowerAreaCompTemplate.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerCtrl.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerTemplate.h"
 #include "scenes/pregame/ScenePreGameController.h"
@@ -398,6 +399,10 @@ void ScenePreGameBuilder::Build() {
     events->DirectoryName = Scenes::Events::UIEventMacaronTemplate::Directory;
     events->Assets = {Scenes::Events::UIEventMacaronTemplate::Make(),
                       Scenes::Events::UIPopupEventChanceStartConfirmTemplate::Make()};
+    // The tower page's popups, by the tower folder's names.
+    auto* tower = child("EventTowerAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
+    tower->DirectoryName = Scenes::PreGame::Event::Tower::UIPopupEventTowerAreaCompTemplate::Directory;
+    tower->Assets = {Scenes::PreGame::Event::Tower::UIPopupEventTowerAreaCompTemplate::Make()};
     auto* dialogs = child("PreGameDialogAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
     dialogs->DirectoryName = "PreGameScene";
     dialogs->Assets = {UI::EventPlayGuideTemplate::Make()};

@@ -531,6 +531,11 @@ void ScenePreGameController::OpenEventTower(bool isReturnEdit) {
             if (self) {
                 self->onClickGacha();
             }
+        },
+        [self = self()](Action onFinish) {
+            if (self) {
+                self->OpenGetUserTitlesPopup(std::move(onFinish));
+            }
         });
     if (preGameController) {
         preGameController->SetVisible(false);
@@ -794,7 +799,9 @@ void ScenePreGameController::onChallengeCheckMode() {
                 eventTowerController->SetActiveViewStage(false);
             }
             const auto option =
-                Core::Manager::KvsManager::Instance().SafeGetDataSync<ClientData::Prefs::TowerEventOption>();
+                eventTowerController
+                    ? eventTowerController->GetTowerEventOption()
+                    : Core::Manager::KvsManager::Instance().SafeGetDataSync<ClientData::Prefs::TowerEventOption>();
             missions.EventTower().UpdateCurrentMission(missionId, option.LastPlayedAreaId, option.IsHard);
             showFollowerBoost();
             if (eventTowerController) {

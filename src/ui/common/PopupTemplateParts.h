@@ -47,6 +47,13 @@ public:
         text->SetStyle(style);
         return text;
     }
+    // The text laid out in the middle of its rectangle.
+    static Engine::TextWidget* Centred(Engine::TextWidget* text) {
+        Engine::TextStyle style = text->Style();
+        style.alignment = Engine::TextAlignment::MiddleCenter;
+        text->SetStyle(style);
+        return text;
+    }
     // Every text under `contents`, laid on a popup's light plate, in the popups' ink.
     static void InkTexts(Engine::SceneObject& contents) {
         for (Engine::TextWidget* text : contents.GetComponentsInChildren<Engine::TextWidget>(true)) {

@@ -1,11 +1,17 @@
 #include "scenes/events/shared/SceneEventTowerController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Session.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/defines/GameDefine.h"
 #include "foundation/extensions/ActionExtension.h"
+#include "foundation/log/Debug.h"
+#include "foundation/time/DateUtil.h"
 #include "player/DataManager.h"
+#include "scenes/events/shared/tower/TowerPageData.h"
+#include "scenes/events/shared/tower/UIPopupEventTowerAreaCompController.h"
 #include "storage/master/EventMasters.h"
 #include "storage/master/ItemMasters.h"
 #include "storage/master/MasterDBManager.h"
@@ -14,6 +20,7 @@
 namespace Brevant::Scenes::PreGame::Event::Tower {
 namespace {
 
+using App::ClientData::Prefs::TowerEventOption;
 using Core::Manager::MasterDBManager;
 using namespace Data::TypeMap::MasterData;
 
@@ -56,33 +63,171 @@ std::vector<SceneEventTowerController::Reward> SceneEventTowerController::GetTow
     const auto rows = MasterDBManager::Instance().Get<TowerRewardMstTable>().GetData(
         [eventId = missions.front()->EventId](const TowerRewardMst& row) { return row.eventId == eventId; });
     const auto& data = Core::Manager::DataManager::Instance();
-    std::vector<Reward> reached;
-    bool pastBefore = false;
+    std::vector<const TowerRewardMst*> crossed;
     for (const TowerRewardMst* row : rows) {
-        if (row->countStart > data.TotalEventPoint) {
-            break;
+        if (row->countStart > data.BeforeTotalEventPoint && row->countStart <= data.TotalEventPoint) {
+            crossed.push_back(row);
         }
-        pastBefore = pastBefore || row->countStart > data.BeforeTotalEventPoint;
-        if (pastBefore) {
-            reached.push_back(rewardOf(*row));
-        }
+    }
+    // A table whose rows are out of threshold order still yields every threshold crossed, lowest first.
+    std::stable_sort(crossed.begin(), crossed.end(), [](const TowerRewardMst* a, const TowerRewardMst* b) {
+        return a->countStart < b->countStart;
+    });
+    std::vector<Reward> reached;
+    for (const TowerRewardMst* row : crossed) {
+        reached.push_back(rewardOf(*row));
     }
     return reached;
 }
 
 SceneEventTowerController* SceneEventTowerController::Open(App::PreGame::UIPreGameController*,
                                                            std::function<void()> onViewReady,
-                                                           std::function<void()> onClickGacha) {
+                                                           std::function<void()> onClickGacha,
+                                                           OpenTitles openTitles) {
     auto* page = Engine::SceneObject::Create("EventTowerPage")->AddComponent<SceneEventTowerController>();
     page->viewReady = std::move(onViewReady);
     page->onClickGacha = std::move(onClickGacha);
+    page->openTitles = std::move(openTitles);
+    page->buildPage();
     return page;
+}
+
+bool SceneEventTowerController::buildPage() {
+    auto& data = Core::Manager::DataManager::Instance();
+    MissionList& missions = eventTowerMissionList();
+    missions = data.GetMissions().EventTower().EventMissionList();
+    if (missions.empty() || !missions.front()) {
+        Debug::LogError("EventMissionTowerMstが取得できません");
+    } else {
+        totalEventPoint = missions.front()->TotalEventPoint;
+    }
+    const auto& cycle = data.GetEventCycleMst();
+    if (!cycle) {
+        // The page needs the cycle's event id, ticket and play window: without them it stays empty.
+        Debug::LogError("EventCycleMstマスターがありません");
+        return false;
+    }
+    eventId = cycle->eventId;
+    TowerEventOption option = GetTowerEventOption();
+    pageData.EventId = cycle->eventId;
+    pageData.GachaTicketId = cycle->gachaTicketId;
+    pageData.startTime = cycle->eventStartTime;
+    pageData.endTime = cycle->eventEndTime;
+    pageData.isEventEnd = !Common::Utility::DateUtil::IsRange(cycle->eventStartTime, cycle->eventEndTime);
+    pageData.towerViewAreaData = TowerPageData::MakeAreaData(missions, option.LastPlayedAreaId, option.IsHard);
+    pageData.towerViewData = TowerPageData::MakeAreaButtonData(missions);
+    showMission(option.LastPlayedAreaId, option.IsHard, option.LastPlayedMissionId);
+    return true;
+}
+
+App::ClientData::Prefs::TowerEventOption SceneEventTowerController::GetTowerEventOption() const {
+    return TowerPageData::GetTowerEventOption(eventTowerMissionList(), eventId);
+}
+
+void SceneEventTowerController::OnClickAreaButton(std::int32_t areaId, bool isHard,
+                                                  const std::function<void()>& onUpAnimFinished) {
+    moveTo(areaId, isHard, onUpAnimFinished);
+}
+
+void SceneEventTowerController::OnClickHardMode(bool isHard, std::int32_t areaId,
+                                                const std::function<void()>& onUpAnimFinished) {
+    moveTo(areaId, isHard, onUpAnimFinished);
+}
+
+// The marker's rise and landing are the view's; until it draws them both end at once.
+void SceneEventTowerController::moveTo(std::int32_t areaId, bool isHard,
+                                       const std::function<void()>& onUpAnimFinished) {
+    pageData.towerViewAreaData = TowerPageData::MakeAreaData(eventTowerMissionList(), areaId, isHard);
+    TowerEventOption option = GetTowerEventOption();
+    const std::int32_t missionId = option.GetLastPlayedMissionId(areaId, isHard);
+    option.SetTowerEventOption(areaId, missionId, isHard);
+    Extensions::ActionExtension::SafeCall(onUpAnimFinished);
+    showMission(areaId, isHard, missionId);
+}
+
+void SceneEventTowerController::OnSelectMission(std::int32_t areaNo, bool isHard, std::int32_t missionId) {
+    showMission(areaNo, isHard, missionId);
+    GetTowerEventOption().SetTowerEventOption(areaNo, missionId, isHard);
+}
+
+void SceneEventTowerController::showMission(std::int32_t areaId, bool isHard, std::int32_t missionId) {
+    if (auto panel = TowerPageData::MakeMissionData(eventTowerMissionList(), areaId, isHard, missionId)) {
+        missionPanel = std::move(panel);
+    }
 }
 
 // Its view has nothing to wait for yet: the curtain opens and the pre-game hears of it at once.
 void SceneEventTowerController::onViewReady() {
     UI::SceneChange::SetEnable(false, nullptr);
     Extensions::ActionExtension::SafeCall(viewReady);
+    playAfterPlayShow();
+}
+
+// The record stays in the mission set until the next play replaces it, so the flags it is read by are
+// consumed in the set's own copy: a page opened again later does not show it twice.
+void SceneEventTowerController::playAfterPlayShow() {
+    auto& tower = Core::Manager::DataManager::Instance().GetMissions().EventTower();
+    auto record = tower.PopResponse(false);
+    if (record && record->stage.isAreaComplete) {
+        UIPopupEventTowerAreaCompView::ClassData paid;
+        paid.ItemMstId = record->stage.completeItemMstId;
+        paid.ItemNum = record->stage.completeItemNum;
+        paid.ItemName = record->stage.completeItemName;
+        record->stage.isAreaComplete = false;
+        record->stage.isAreaCompleteShow = true;
+        tower.SetClearInfo(*record);
+        // The area-clear and hard-opening shows are the view's; until it plays them they end at once.
+        UIPopupEventTowerAreaCompController::Open(!pageData.towerViewAreaData.isHard,
+                                                  [self = Engine::Ref<SceneEventTowerController>(this)] {
+                                                      if (self) {
+                                                          self->OnFinishStageClearAnim(nullptr);
+                                                      }
+                                                  },
+                                                  paid);
+        return;
+    }
+    if (record && record->stage.isClear()) {
+        const bool third = record->stage.clearStepList->back() >= Define::GameDefine::MaxMissionStep;
+        record->stage.clearStepList = std::vector<std::int32_t>{};
+        tower.SetClearInfo(*record);
+        OnFinishStageClearAnim(third ? std::function<void()>([self = Engine::Ref<SceneEventTowerController>(this)] {
+            if (self) {
+                self->moveToNextSpot();
+            }
+        })
+                                     : nullptr);
+        return;
+    }
+    OnFinishStageClearAnim(nullptr);
+}
+
+void SceneEventTowerController::moveToNextSpot() {
+    const auto& area = pageData.towerViewAreaData;
+    const std::int32_t current = GetSelectMissionId();
+    const auto& spots = area.listData;
+    const auto next = std::find_if(spots.begin(), spots.end(), [current](const UIEventTowerSpotPrefab::ClassData& spot) {
+        return spot.MissionId > current && spot.isCanPlay && spot.Step < Define::GameDefine::MaxMissionStep;
+    });
+    if (next != spots.end()) {
+        OnSelectMission(area.AreaNo, area.isHard, next->MissionId);
+    }
+}
+
+void SceneEventTowerController::OnFinishStageClearAnim(const std::function<void()>& onFinish) {
+    CheckEventPoint([onFinish, titles = openTitles] {
+        Extensions::ActionExtension::SafeCall(onFinish);
+        if (titles) {
+            titles(nullptr);
+        }
+    });
+}
+
+// The point reward popup comes with the page's popups; until then the flag is lowered and the tail goes
+// on at once.
+void SceneEventTowerController::CheckEventPoint(std::function<void()> onFinish) {
+    auto& data = Core::Manager::DataManager::Instance();
+    data.IsTowerRewardShow = false;
+    Extensions::ActionExtension::SafeCall(onFinish);
 }
 
 void SceneEventTowerController::OnClickGacha() {

@@ -7,8 +7,14 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include <optional>
+
 #include "player/missions/EventTowerMission.h"
+#include "player/prefs/TowerEventOption.h"
 #include "scenes/events/shared/UIPopupEventPointRewardGetListPrefab.h"
+#include "scenes/events/shared/tower/SceneEventTowerView.h"
+#include "scenes/events/shared/tower/TowerViewArea.h"
+#include "scenes/events/shared/tower/TowerView.h"
 
 namespace Brevant::App::PreGame {
 class UIPreGameController;
@@ -16,21 +22,38 @@ class UIPreGameController;
 
 namespace Brevant::Scenes::PreGame::Event::Tower {
 
-// The tower event page inside the pre-game. So far what the pre-game asks of it (it opens, opens the
-// scene curtain itself and tells the pre-game when its view is ready; it names the mission chosen on it
-// and shows or hides its stage view and its draw button) and what the result screen asks of it: the
-// point rewards that a play reached, for the event of the missions the page stored when it last opened.
+// The tower event page inside the pre-game. It opens on the area, difficulty and mission the device
+// remembers for the running event, moves between areas and missions and remembers them, and names the
+// mission chosen on it to the pre-game; it shows or hides its stage view and its draw button. The result
+// screen asks it for the point rewards a play reached, for the event of the missions the page stored
+// when it last opened. Its views so far only keep what the page hands them.
 class SceneEventTowerController : public Engine::Component {
 public:
     using MissionList = std::vector<std::shared_ptr<App::ClientData::EventTowerMission>>;
     using Reward = UIPopupEventPointRewardGetListPrefab::ClassData;
 
+    // The pre-game's titles popup: it shows the titles the play earned, then runs the action.
+    using OpenTitles = std::function<void(std::function<void()>)>;
+
     static SceneEventTowerController* Open(App::PreGame::UIPreGameController* topUI,
                                            std::function<void()> onViewReady,
-                                           std::function<void()> onClickGacha);
+                                           std::function<void()> onClickGacha, OpenTitles openTitles = nullptr);
 
-    std::int32_t GetSelectMissionId() const { return selectMissionId; }
-    void SetSelectMissionId(std::int32_t missionId) { selectMissionId = missionId; }
+    // The mission of the panel shown; -1 before any.
+    std::int32_t GetSelectMissionId() const { return missionPanel ? missionPanel->MissionMstId : -1; }
+    // The stored choice for the running event (TowerPageData::GetTowerEventOption).
+    App::ClientData::Prefs::TowerEventOption GetTowerEventOption() const;
+    // Another area, or the shown area's other difficulty: its spots, then the mission the device
+    // remembers for it, which is saved at once.
+    void OnClickAreaButton(std::int32_t areaId, bool isHard, const std::function<void()>& onUpAnimFinished);
+    void OnClickHardMode(bool isHard, std::int32_t areaId, const std::function<void()>& onUpAnimFinished);
+    // A spot the marker has reached: its panel, and the device remembers it.
+    void OnSelectMission(std::int32_t areaNo, bool isHard, std::int32_t missionId);
+
+    std::int32_t EventId() const { return eventId; }
+    std::int32_t TotalEventPoint() const { return totalEventPoint; }
+    const SceneEventTowerView::ClassData& PageData() const { return pageData; }
+    const std::optional<SceneEventTowerView::MissionData>& MissionPanel() const { return missionPanel; }
     void SetActiveViewStage(bool shown) { viewStageShown = shown; }
     bool IsViewStageShown() const { return viewStageShown; }
     void SetActiveGachaButton(bool shown) { gachaButtonShown = shown; }
@@ -40,12 +63,15 @@ public:
     void SetPlayGuidePageList(std::vector<std::int32_t> pages) { playGuidePages = std::move(pages); }
     // The page's draw button.
     void OnClickGacha();
+    // The after-play tail: the point rewards the play reached, then onFinish, then the titles.
+    void OnFinishStageClearAnim(const std::function<void()>& onFinish);
+    // The point reward popup when the play reached any (DataManager.IsTowerRewardShow), then onFinish.
+    void CheckEventPoint(std::function<void()> onFinish);
 
     // What the page stores when it opens; empty until it has, for the rest of the run.
     static MissionList& eventTowerMissionList();
     // The event's point rewards past the total before the play (DataManager.BeforeTotalEventPoint) up to
-    // the total now (TotalEventPoint), in table order. The table lists an event's rewards by rising
-    // threshold, so each walk stops at the first row past its bound.
+    // the total now (TotalEventPoint), lowest threshold first.
     static std::vector<Reward> GetTowerRewardPrefabtList();
 
 protected:
@@ -55,11 +81,23 @@ protected:
 
 private:
     void onViewReady();
+    // The page's records from the running event and the stored choice; false without the event's cycle.
+    bool buildPage();
+    void moveTo(std::int32_t areaId, bool isHard, const std::function<void()>& onUpAnimFinished);
+    void showMission(std::int32_t areaId, bool isHard, std::int32_t missionId);
+    // What the last play achieved, each show once: an area completed, else the highest step cleared.
+    void playAfterPlayShow();
+    // After a third step: on to the next spot of the area that can be played and is not complete.
+    void moveToNextSpot();
 
     // The pre-game's, told when the page's view is ready.
     std::function<void()> viewReady;
     std::function<void()> onClickGacha;
-    std::int32_t selectMissionId = 1;
+    OpenTitles openTitles;
+    std::int32_t eventId = 0;
+    std::int32_t totalEventPoint = 0;
+    SceneEventTowerView::ClassData pageData;
+    std::optional<SceneEventTowerView::MissionData> missionPanel;
     bool viewStageShown = true;
     bool gachaButtonShown = true;
     // The guide's pages the page's template names.

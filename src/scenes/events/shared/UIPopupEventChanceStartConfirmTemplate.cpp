@@ -18,13 +18,6 @@ using T = UIPopupEventChanceStartConfirmTemplate;
 
 constexpr Engine::Color ChanceColor{0.98f, 0.86f, 0.45f, 1.0f};
 
-Engine::TextWidget* centred(Engine::TextWidget* text) {
-    Engine::TextStyle style = text->Style();
-    style.alignment = Engine::TextAlignment::MiddleCenter;
-    text->SetStyle(style);
-    return text;
-}
-
 Engine::SceneObject* group(const char* name, Engine::Transform* parent) {
     return P::Rect(name, parent, {}, {T::Width, T::Height})->GetSceneObject();
 }
@@ -32,7 +25,7 @@ Engine::SceneObject* group(const char* name, Engine::Transform* parent) {
 // A state's one line in the middle of the contents.
 Engine::SceneObject* lineGroup(const char* name, Engine::Transform* parent, const char* line) {
     Engine::SceneObject* shown = group(name, parent);
-    centred(P::Text("Text", shown->GetTransform(), {}, {T::Width - 40, 60}, 26))->SetText(line);
+    P::Centred(P::Text("Text", shown->GetTransform(), {}, {T::Width - 40, 60}, 26))->SetText(line);
     return shown;
 }
 
@@ -50,12 +43,12 @@ std::shared_ptr<Engine::Template> UIPopupEventChanceStartConfirmTemplate::Make()
 
         Engine::SceneObject* open = group("ChanceOpen", at);
         view->objChanceOpen = open;
-        view->textComment = centred(P::Text("Comment", open->GetTransform(), {0, 50}, {Width - 40, 150}, 24));
+        view->textComment = P::Centred(P::Text("Comment", open->GetTransform(), {0, 50}, {Width - 40, 150}, 24));
         Engine::Transform* count = P::Image("Count", open->GetTransform(), {0, -90}, {260, 56}, ChanceColor)
                                        ->GetSceneObject()
                                        ->GetTransform();
         P::Text("Label", count, {-60, 0}, {100, 48}, 24)->SetText(ChanceNumLabel);
-        view->textChanceNum = centred(P::Text("Num", count, {50, 0}, {120, 48}, 28));
+        view->textChanceNum = P::Centred(P::Text("Num", count, {50, 0}, {120, 48}, 28));
 
         view->objChanceNow = lineGroup("ChanceNow", at, NowText);
         view->objChanceClose = lineGroup("ChanceClose", at, CloseText);

@@ -1,0 +1,42 @@
+#include "scenes/events/shared/tower/UIPopupEventTowerAreaCompController.h"
+
+#include <string>
+#include <utility>
+
+#include "assets/soundmanager/SoundManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/log/Debug.h"
+#include "framework/navigation/MCSceneAssets.h"
+#include "ui/popup/UIPopupController.h"
+#include "ui/popup/UIPopupFramePrefab.h"
+
+namespace Brevant::Scenes::PreGame::Event::Tower {
+
+UIPopupEventTowerAreaCompController* UIPopupEventTowerAreaCompController::Open(
+    bool isOpenHard, std::function<void()> onFinish, const UIPopupEventTowerAreaCompView::ClassData& data) {
+    const auto content = Core::PellamMC::MCSceneAssets::Load<Engine::Template>(ContentPath);
+    Engine::SceneObject* contents = content ? content->Instantiate() : nullptr;
+    auto* popup = contents ? contents->GetComponent<UIPopupEventTowerAreaCompController>() : nullptr;
+    const Engine::Ref<UI::UIPopupController> layer = UI::UIPopupController::Instance();
+    if (!popup || !popup->view || !layer) {
+        Debug::LogWarning(std::string("UIPopupEventTowerAreaCompController: no popup from ") + ContentPath);
+        if (contents) {
+            Engine::Destroy(contents);
+        }
+        Extensions::ActionExtension::SafeCall(onFinish);
+        return nullptr;
+    }
+    UI::UIPopupFramePrefab::ClassData frame;
+    frame.strTitle = " ";
+    frame.objPopupContents = contents;
+    frame.actionClose = std::move(onFinish);
+    frame.popupMode = UI::UIPopupFramePrefabBase::EnumPopupMode::Normal;
+    layer->OpenPopup(std::move(frame));
+    Core::Manager::SoundManager::PlayPreset(Define::SoundDefine::MainPreset::SeMissionClear);
+    popup->view->SetUI(data, isOpenHard);
+    return popup;
+}
+
+}  // namespace Brevant::Scenes::PreGame::Event::Tower

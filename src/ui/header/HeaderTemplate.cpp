@@ -7,6 +7,7 @@
 
 #include "engine/animation/AnimationGraph.h"
 #include "engine/animation/StateAnimator.h"
+#include "engine/events/CanvasHitTest.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
@@ -103,6 +104,8 @@ void addHeartUse(Engine::SceneObject& hearts) {
 
 void HeaderTemplate::Build(Engine::SceneObject& root) {
     ScreenCanvas::Add(root);
+    // Its buttons (the menu, the hearts' and the jewels' shops) take touches.
+    root.AddComponent<Engine::CanvasHitTest>();
     auto* header = root.AddComponent<UIHeaderController>();
     auto* logic = root.AddComponent<UIHeaderLogic>();
     auto* view = root.AddComponent<UIHeaderView>();

@@ -375,12 +375,14 @@ class FrontDoorTest(RunLogMessages, unittest.TestCase):
         self.assertEqual(self.after(lines, "The headless player is in the "), ["home", "pre-game", "home"], log)
         self.assertIn("DoneButton", self.after(lines, "The headless player taps "), log)
         asked = [request["path"] for request in self.server.command(cmd="api_requests")["requests"]]
-        # No stage is prepared; the editing's end asks for the cheering-boost count, then Home visits again.
+        # No stage is prepared; opened for the team alone, the editing shows its home button, which goes
+        # straight back to Home (not through the pre-game's end, which asks for the cheering-boost count),
+        # and Home visits again.
         visits = [index for index, path in enumerate(asked) if path == "/api/home/get_basic_data_everytime"]
         self.assertEqual(len(visits), 2, asked)
         between = asked[visits[0] + 1:visits[1]]
         self.assertNotIn("/api/mission/prepare_puzzle", between, asked)
-        self.assertIn("/api/cheering_boost/select_cheering_boost_count", between, asked)
+        self.assertNotIn("/api/cheering_boost/select_cheering_boost_count", between, asked)
 
     def test_with_no_stage_or_mode_the_stand_in_player_plays_from_homes_play_button_and_the_run_ends(self):
         client = subprocess.run([CLIENT, "--headless", "--frames", str(2 * RUN_SECONDS * 60), "--plays", "1",

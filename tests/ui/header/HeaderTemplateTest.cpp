@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/CanvasHitTest.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/TextWidget.h"
 #include "framework/navigation/MCSceneAssets.h"
@@ -47,6 +50,22 @@ TEST_F(HeaderTemplateTest, TheTemplateMakesAHeaderWithEveryLabelAndButton) {
     header->UndispButtons();
     EXPECT_FALSE(view->heartShopButton->ActiveSelf());
     EXPECT_FALSE(view->coinShopButton->ActiveSelf());
+}
+
+// The header lies over every screen's page, whose own canvas takes touches too: a tap on one of the
+// header's buttons reaches that button.
+TEST_F(HeaderTemplateTest, ATapOnAHeaderButtonReachesIt) {
+    UIHeaderController* header = UIHeaderController::Create(false);
+    ASSERT_NE(header, nullptr);
+    Frames(2);
+    for (const auto& button : {header->view->heartShopButton, header->view->coinShopButton}) {
+        ASSERT_TRUE(button);
+        const auto corners = button->GetTransform()->GetLayoutRect()->WorldCorners();
+        const Engine::Vec2 middle{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+        const std::vector<Engine::PointerHit> hits = Engine::CanvasHitTest::RaycastAll(middle);
+        ASSERT_FALSE(hits.empty()) << button->Name();
+        EXPECT_TRUE(hits.front().object->GetTransform()->IsChildOf(button->GetTransform())) << button->Name();
+    }
 }
 
 TEST_F(HeaderTemplateTest, TheHeartUseAnimationTellsTheHeartLeavingAndThenItsEnd) {

@@ -25,6 +25,9 @@ REFERENCES = os.path.join(front_door.HERE, "references")
 WRITTEN = os.path.join(front_door.BUILD, "test-pictures", "e2e", "references")
 # As the picture tests compare: every channel of every pixel within this much of the reference.
 TOLERANCE = 2
+# The pictures taken but not compared: the mini event page's gauge rises a step every frame, a frame that
+# waits out a load among them, so it is caught at another height when a load runs under it.
+UNSETTLED = ("result_mini_event.",)
 # The opening notice up on the server, which the first home visit shows over Home.
 NOTICE = {"noticeId": 1, "assetBundleName": "eventinfoimage00000001", "priority": 1}
 # What came while the tour's account was away, which the first home visit tells in its notices.
@@ -176,7 +179,8 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         lent = [request["payload_text"] for request in self.server.command(cmd="api_requests")["requests"]
                 if request["path"] == "/api/team_formation/set_helper_member"]
         self.assertEqual(len(lent), 1, lent)
-        taken = sorted(name for name in os.listdir(self.pictures.name) if name.endswith(".png"))
+        taken = sorted(name for name in os.listdir(self.pictures.name)
+                       if name.endswith(".png") and not name.startswith(UNSETTLED))
         self.assertTrue(taken, log)
         if os.environ.get("BREVANT_UPDATE_REFERENCES") == "1":
             shutil.rmtree(REFERENCES, ignore_errors=True)

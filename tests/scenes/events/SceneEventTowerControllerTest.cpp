@@ -148,7 +148,7 @@ TEST_F(SceneEventTowerControllerTest, OnlyAThirdStepClearedMovesTheMarkerOn) {
         tower().SetClearInfo(played);
         auto* tower = page();
         ASSERT_NE(tower, nullptr);
-        ASSERT_TRUE(until([tower, shown] { return tower->GetSelectMissionId() == shown; }));
+        ASSERT_TRUE(until([tower, expected = shown] { return tower->GetSelectMissionId() == expected; }));
         Engine::Loop::StepFrames(3, 1.0f / 60.0f);
         EXPECT_EQ(tower->GetSelectMissionId(), shown) << "past the complete mission 2";
         EXPECT_TRUE(SceneEventTowerControllerTest::tower().PopResponse(false)->stage.clearStepList->empty());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/navigation/MCSceneAssets.h"
@@ -35,7 +36,7 @@ protected:
         menu->Assets = Brevant::Scenes::Menu::SerialCodeTemplates::Set();
         DataManager::Instance().CampaignInfo = {true, {3, 1}};
         entry = UIPopupCerealCodeController::Open();
-        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(entry.Get(), nullptr);
         ASSERT_NE(entry->inputCode.Get(), nullptr);
     }
 
@@ -53,7 +54,8 @@ protected:
         until([open] { return Dialogs().size() < open; });
     }
 
-    UIPopupCerealCodeController* entry = nullptr;
+    // Goes empty once the entry closes itself for its reward.
+    Engine::Ref<UIPopupCerealCodeController> entry;
 };
 
 TEST_F(UIPopupCerealCodeTest, ACodeThatIsNotSixteenDigitsIsRefusedOnTheDevice) {

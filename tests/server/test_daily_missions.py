@@ -30,10 +30,15 @@ class _Rows:
 
 class DailyMissionsTest(PlayRulesFixture):
     def setUp(self):
-        super().setUp()
         self.now = int(time.time())
+        super().setUp()
         self.daily = daily_missions.DailyMissions(self.api, master_rows.sample(), clock=lambda: self.now)
         self.plays._daily = self.daily
+
+    def clock(self):
+        # one clock for the store and the missions: a second passing between two looks at the account
+        # would tell its heart count-down apart
+        return self.now
 
     def today(self, session="s1"):
         listed = self.call(self.daily.mission_list, session=session)["payload"]["getUserDailyMissionDataList"]

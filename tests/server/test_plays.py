@@ -47,13 +47,17 @@ class PlayerDataFixture(unittest.TestCase):
         self.folder = tempfile.TemporaryDirectory()
         self.store_path = os.path.join(self.folder.name, "players.sqlite3")
         self.store = players.Players(self.store_path,
-                                     players.sample_player.load(players.CONTENT_ROOT))
+                                     players.sample_player.load(players.CONTENT_ROOT), clock=self.clock)
         self.api = players.PlayerApi(self.store, {"s1": 100001, "s2": 100002}.get,
                                      players.first_draw_pool(players.CONTENT_ROOT),
                                      players.draw_catalogue(players.CONTENT_ROOT))
 
     def tearDown(self):
         self.folder.cleanup()
+
+    def clock(self):
+        """The store's time: a fixture whose checks compare times holds it still."""
+        return time.time()
 
     @staticmethod
     def call(handler, payload=None, session="s1"):

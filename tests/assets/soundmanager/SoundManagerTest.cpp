@@ -209,8 +209,11 @@ TEST_F(SoundManagerTest, TheCrossVoicesOfAPlayAreDownloadedAndRegistered) {
     EXPECT_EQ(SoundManager::GetResposeVoiceFileName(data->activeVoiceData[0]), "112_103_1CrossVoiceB");
     int failed = 0;
     SoundManager::RegisterActiveCrossVoice([&] { ++failed; });
-    ASSERT_TRUE(until([&] { return player().GetCueSheet("crossvoice/112_103CrossVoiceA.acb") != nullptr; }));
-    EXPECT_NE(player().GetCueSheet("crossvoice/112_103_1CrossVoiceB.acb"), nullptr);
+    // the two banks download side by side: either may be registered first
+    EXPECT_TRUE(until([&] {
+        return player().GetCueSheet("crossvoice/112_103CrossVoiceA.acb") != nullptr &&
+               player().GetCueSheet("crossvoice/112_103_1CrossVoiceB.acb") != nullptr;
+    }));
     EXPECT_EQ(failed, 0);
     EXPECT_TRUE(player().PlaySound("crossvoice/112_103CrossVoiceA.acb", "112_103CrossVoiceA"));
 }

@@ -60,6 +60,8 @@ ask "{\"cmd\": \"api_versions\", \"versions\": {\"RESOURCE\": \"$newest\"}}" >/d
 ask "{\"cmd\": \"master_serve\", \"root\": \"$root/build/dev/content/master\"}" >/dev/null
 echo "run.sh: serving resource version $newest and the sample master tables"
 export BREVANT_FOLDERS_STREAMING_ASSETS="$root/build/dev/content/streaming"
+# The payment stand-in sells the content builder's catalogue.
+export BREVANT_QUENTA_PRODUCT_CATALOGUE="$root/build/dev/content/server/payment_products.json"
 if [ "$tutorial_done" = 1 ]; then
     ask '{"cmd": "player_sample_tutorial", "process": 6, "isClear": true, "isStageClear": true}' >/dev/null
 fi

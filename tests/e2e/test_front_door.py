@@ -143,6 +143,7 @@ def client_environment(server, device):
         "BREVANT_ENVIRONMENT_PRODUCTION_GAME_SERVER_DOMAIN": domain,
         "BREVANT_ENVIRONMENT_REVIEW_GAME_SERVER_DOMAIN": domain,
         "BREVANT_FOLDERS_STREAMING_ASSETS": os.path.join(BUILD, "content", "streaming"),
+        "BREVANT_QUENTA_PRODUCT_CATALOGUE": os.path.join(BUILD, "content", "server", "payment_products.json"),
         "BREVANT_FOLDERS_PERSISTENT": os.path.join(device, "persistent"),
         "BREVANT_FOLDERS_CACHE": os.path.join(device, "cache"),
     })

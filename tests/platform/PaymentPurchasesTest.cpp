@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <memory>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 #include "engine/device/DeviceClock.h"
 #include "platform/PaymentFixture.h"
 #include "platform/quenta/LocalShop.h"
+#include "support/TempDir.h"
 
 namespace PlatformTests {
 namespace {
@@ -275,8 +278,42 @@ TEST_F(PaymentPurchasesTest, ABoughtPassIsATicketForThirtyDays) {
     ASSERT_TRUE(buy("jewel_pass"));
     const std::vector<Ticket> held = tickets();
     ASSERT_EQ(held.size(), 1u);
-    EXPECT_EQ(held[0].AmenityLabel, "ジュエルパス");
+    EXPECT_EQ(held[0].AmenityLabel, "ジュエルパス") << "named by the product's name without a label";
     EXPECT_EQ(held[0].TicketEndDatetime, "2023-12-15T07:13:20+09:00");
+
+    nlohmann::json products = Products();
+    products[2]["amenity_label"] = "JEWEL_PASSPORT_01_30X100";
+    server->Shop().SetProducts(products);
+    ASSERT_TRUE(buy("jewel_pass"));
+    EXPECT_EQ(tickets().back().AmenityLabel, "JEWEL_PASSPORT_01_30X100");
+}
+
+// The shop of a new account server sells the catalogue file its setting names; a file it cannot read
+// sells nothing rather than stopping the application.
+TEST_F(PaymentPurchasesTest, TheShopSellsTheCatalogueItsSettingNames) {
+    const TestSupport::TempDir folder;
+    std::ofstream(folder / "products.json") << Products().dump();
+    std::ofstream(folder / "object.json") << R"({"products": []})";
+    std::ofstream(folder / "broken.json") << R"([{"product_id": )";
+    struct Case {
+        const char* name;
+        std::string file;
+        int count;
+    };
+    for (const Case& c : {Case{"a list of products", (folder / "products.json").string(), 3},
+                          Case{"no file", (folder / "none.json").string(), 0},
+                          Case{"no list", (folder / "object.json").string(), 0},
+                          Case{"cut short", (folder / "broken.json").string(), 0},
+                          Case{"no setting", "", 0}}) {
+        Engine::Settings::Override(LocalShop::CatalogueSetting, c.file);
+        Payment::SetPlugin(std::make_shared<LocalPaymentPlugin>(std::make_shared<QuentaGameLib::LocalAccountServer>()));
+        SignIn();
+        const std::optional<ProductList> list =
+            answered<ProductList>([](auto onSuccess) { Payment::queryProductList(onSuccess, {}); });
+        ASSERT_TRUE(list) << c.name;
+        EXPECT_EQ(list->getProductCount(), c.count) << c.name;
+    }
+    Engine::Settings::Override(LocalShop::CatalogueSetting, "");
 }
 
 // Every purchase call answers on a later frame, can be scripted, fails by an injected code whose level

@@ -20,8 +20,8 @@ import json
 import os
 import shutil
 
-from . import atlas, catalogs, lists, master, movies, names, package, pictures, player, png, puzzletables, sound, \
-    templates
+from . import atlas, catalogs, lists, master, movies, names, package, pictures, player, png, products, \
+    puzzletables, sound, templates
 
 
 class ContentError(Exception):
@@ -240,7 +240,18 @@ def build(source_root, out, key, msgfmt, ffmpeg="ffmpeg", reference=None, master
     except (master.MasterError, KeyError) as error:
         raise ContentError("master data: %s" % error) from None
     build_sample_player(source_root, out)
+    build_payment_products(source_root, out, reference or datetime.datetime.now(datetime.timezone.utc).date())
     return folders
+
+
+def build_payment_products(source_root, out, reference):
+    """The payment stand-in's products on sale, checked, beside the local server's files (server/)."""
+    try:
+        catalogue = products.load(source_root, reference)
+    except (products.ProductError, OSError, ValueError) as error:
+        raise ContentError("payment products: %s" % error) from None
+    _write(os.path.join(out, "server", "payment_products.json"),
+           json.dumps(catalogue, ensure_ascii=False, indent=1).encode("utf-8"))
 
 
 def build_sample_player(source_root, out):

@@ -4,9 +4,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <utility>
 
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/core/WholeNumber.h"
 #include "engine/device/DeviceClock.h"
 #include "platform/quenta/AnswerJson.h"
@@ -15,23 +18,6 @@ namespace QuentaGameLib {
 namespace {
 
 using Days = std::chrono::days;
-
-nlohmann::json saleItem(const char* id, const char* name, int price, int charge, int free, int type) {
-    return {{"product_id", id},
-            {"name", name},
-            {"price", price},
-            {"description", name},
-            {"thumbnail_url", ""},
-            {"free_gem", std::to_string(free)},
-            {"campaign_mode", "0"},
-            {"consumable", "1"},
-            {"end_datetime", ""},
-            {"formatted_price", "¥" + std::to_string(price)},
-            {"currency_code", "JPY"},
-            {"limited_count", "0"},
-            {"product_type", std::to_string(type)},
-            {"charge_gem", charge}};
-}
 
 // Exactly "yyyy-MM-dd", digits and dashes in their places, naming a day of the calendar.
 std::optional<std::chrono::year_month_day> parseBirthday(const std::string& text) {
@@ -90,10 +76,24 @@ bool isMinorGroup(std::int32_t ageGroup) {
 
 }  // namespace
 
-LocalShop::LocalShop()
-    : products_(nlohmann::json::array({saleItem("jewel_60", "ジュエル60個", 120, 60, 0, 0),
-                                       saleItem("jewel_500", "ジュエル500個", 980, 500, 20, 0),
-                                       saleItem("jewel_pass", "ジュエルパス", 480, 300, 0, 1)})) {}
+LocalShop::LocalShop() {
+    const std::string catalogue = Engine::Settings::GetOr(CatalogueSetting, "");
+    products_ = catalogue.empty() ? nlohmann::json::array() : ReadCatalogue(catalogue);
+}
+
+nlohmann::json LocalShop::ReadCatalogue(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Engine::Log::Error("payment catalogue not read, nothing on sale: " + path);
+        return nlohmann::json::array();
+    }
+    nlohmann::json products = nlohmann::json::parse(file, nullptr, false);
+    if (!products.is_array()) {
+        Engine::Log::Error("payment catalogue is no list of products, nothing on sale: " + path);
+        return nlohmann::json::array();
+    }
+    return products;
+}
 
 void LocalShop::SetProducts(nlohmann::json products) {
     products_ = std::move(products);
@@ -244,7 +244,7 @@ void LocalShop::complete(OrderEntry& order, Account& account) {
                            {"balance_change_charge", std::to_string(charge)},
                            {"balance_change_free", std::to_string(free)}});
     if (AnswerJson::Integer(sold, "product_type") == 1) {
-        who.tickets.push_back({{"amenityLabel", sold.value("name", order.productId)},
+        who.tickets.push_back({{"amenityLabel", sold.value("amenity_label", sold.value("name", order.productId))},
                                {"ticketEndDatetime", historyDateText(now + Days(TicketDays))}});
     }
     order.state = OrderState::Done;

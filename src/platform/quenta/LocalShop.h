@@ -15,7 +15,8 @@ namespace QuentaGameLib {
 // products on sale, and for each account its registered age group, its orders, its jewel history, its
 // spending-alert setting and the passes it bought. An order is opened for one product and completed once;
 // completing it adds the product's jewels ("charge_gem", the stand-in's own key, and "free_gem") to the
-// account's balance, a line to its history, and for a pass (product type 1) a ticket of 30 days. Minors
+// account's balance, a line to its history, and for a pass (product type 1) a ticket of 30 days named by
+// its "amenity_label" (the stand-in's own key; the product's name without one). Minors
 // may spend up to their group's limit in all (the stand-in keeps no calendar months), and every order of
 // a minor asks for caution. The alert shows when the setting is on and what the adult has spent with the
 // product's price passes the threshold. Counts of jewels go out as text, as the native side sends them.
@@ -34,7 +35,15 @@ public:
     static constexpr std::int32_t SeniorLimit = 10000;
     static constexpr std::int32_t TicketDays = 30;
 
+    // The setting naming the catalogue on sale from the start (the content builder's
+    // server/payment_products.json); without it nothing is on sale until SetProducts.
+    static constexpr const char* CatalogueSetting = "quenta.product_catalogue";
+
     LocalShop();
+
+    // The products of a catalogue file, a list of product records; a file that is missing, unreadable or
+    // not a list sells nothing, and the log says why.
+    static nlohmann::json ReadCatalogue(const std::string& path);
 
     // Replaces the products on sale: objects with the product list's keys, and "charge_gem".
     void SetProducts(nlohmann::json products);

@@ -67,7 +67,7 @@ TEST_F(ScheduleAchievementLogicTest, SeasonsEndingOrStartingNowAreCurrentAndTuto
                                        seasonOf(903, 203, at(1), farAhead), seasonOf(904, 204, longAgo, farAhead),
                                        seasonOf(905, 205, longAgo, at(-1)), seasonOf(906, 206, at(3600), farAhead),
                                        seasonOf(907, 999, longAgo, farAhead)});
-    musics({201, 202, 203, 206});
+    musics({201, 202, 206});
     holdClock();
     const UIPopupScheduleLogic logic;
     const auto current = logic.CreateScheduleList(Type::Now);
@@ -80,6 +80,11 @@ TEST_F(ScheduleAchievementLogicTest, SeasonsEndingOrStartingNowAreCurrentAndTuto
         if (entry.StageID == 201) {
             EXPECT_EQ(entry.MusicTitle, "Stage 201");
             EXPECT_EQ(entry.Limit, longAgo.ToString("yy/MM/dd") + "～" + now.ToString("yy/MM/dd"));
+        }
+    }
+    for (const auto& entry : logic.CreateScheduleList(Type::Future)) {
+        if (entry.StageID == 203) {
+            EXPECT_EQ(entry.MusicTitle, "Stage 203") << "a stage no mission names is still called by its name";
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/layout/FitToContent.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/ClipRect.h"
 #include "engine/widgets/ScrollArea.h"
 #include "ui/common/PopupTemplateParts.h"
 
@@ -13,6 +14,8 @@ Engine::Transform* ScrolledColumn::Add(const std::string& name, Engine::Transfor
     using P = UI::PopupTemplateParts;
     Engine::LayoutRect* list = P::Rect(name, parent, {}, {width, height});
     auto* area = list->GetSceneObject()->AddComponent<Engine::ScrollArea>();
+    // rows scrolled past the viewport's edge must not draw over what lies beside the list
+    list->GetSceneObject()->AddComponent<Engine::ClipRect>();
     area->SetAxes(false, true);
     Engine::LayoutRect* grid = P::Rect("Grid", list->GetSceneObject()->GetTransform(), {}, {width, height});
     grid->SetAnchorMin({0.5f, 1});

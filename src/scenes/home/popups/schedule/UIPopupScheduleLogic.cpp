@@ -1,7 +1,6 @@
 #include "scenes/home/popups/schedule/UIPopupScheduleLogic.h"
 
 #include "foundation/text/LocalizeUtil.h"
-#include "player/DataManager.h"
 #include "storage/master/MasterDBManager.h"
 #include "storage/master/queries/MissionMstTableExtension.h"
 
@@ -21,7 +20,6 @@ std::vector<UIPopupScheduleLogic::ClassData> UIPopupScheduleLogic::CreateSchedul
     const auto rows = type == ScheduleType::Now ? MissionMstTableExtension::GetCurrentScheduledList(scheduleMstTable)
                                                 : MissionMstTableExtension::GetFutureScheduledList(scheduleMstTable);
     const auto& stages = Core::Manager::MasterDBManager::Instance().Get<StageMstTable>();
-    const auto& musics = Core::Manager::DataManager::Instance().Musics;
     const std::string format = Localizer::LocalizeUtil::GetString(DateFormatKey);
     std::vector<ClassData> list;
     for (const ScheduleMst* row : rows) {
@@ -32,9 +30,9 @@ std::vector<UIPopupScheduleLogic::ClassData> UIPopupScheduleLogic::CreateSchedul
         ClassData entry;
         entry.StageID = row->stageMstId;
         entry.Limit = row->seasonStartTime.ToString(format) + "～" + row->seasonEndTime.ToString(format);
-        if (const auto music = musics ? musics->GetMusic(row->stageMstId) : nullptr) {
-            entry.MusicTitle = music->StageMst().stageName;
-        }
+        // the stage row's own name: a scheduled stage that no mission names has no music, and its row would
+        // show no title
+        entry.MusicTitle = stage->stageName;
         list.push_back(std::move(entry));
     }
     return list;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/layout/FitToContent.h"
 #include "engine/layout/LayoutSizes.h"
 #include "engine/layout/RowLayout.h"
 #include "engine/scene/LayoutRect.h"
@@ -82,6 +83,8 @@ void HelpPopupTemplate::BuildSubjectPage(Engine::SceneObject& page) {
     fade.From = 0.0f;
     fade.To = 1.0f;
     rise->AnimData.EntryAlpha.push_back(fade);
+    // the fade brings up the page's own group, which its Init and each centring set clear
+    rise->targetCanvasGroup = subject->canvasGroup;
     subject->parameter = rise;
 }
 
@@ -103,6 +106,8 @@ void HelpPopupTemplate::Build(Engine::SceneObject& root) {
     row->SetSize(PageWidth, PageHeight);
     scroll->SetContent(row);
     grid->AddComponent<Engine::RowLayout>();
+    // as wide as its pages side by side, each its full width: a row held to one page's width squeezed them
+    grid->AddComponent<Engine::FitToContent>()->SetFit(Engine::FitMode::PreferredSize, Engine::FitMode::Unconstrained);
     view->transGrid = grid->GetTransform();
     view->center = area->AddComponent<CenterOnChild>();
     view->center->scrollRect = scroll;

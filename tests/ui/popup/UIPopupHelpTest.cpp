@@ -10,7 +10,9 @@
 #include "engine/scene/Template.h"
 #include "framework/navigation/MCSceneAssets.h"
 #include "ui/PopupFixture.h"
+#include "engine/scene/LayoutRect.h"
 #include "ui/common/HelpPopupTemplate.h"
+#include "ui/popup/UIPopupHelpSubject.h"
 #include "ui/popup/UIPopupHelp.h"
 #include "ui/popup/UIPopupHelpPage.h"
 #include "ui/popup/UIPopupTutorialFramePrefab.h"
@@ -93,10 +95,21 @@ TEST_F(UIPopupHelpTest, TheFrameOpensOnceEveryPictureIsInAndAtOnceWithoutAny) {
     EXPECT_EQ(frame()->GetData().strButtonYes, "次へ");
     EXPECT_EQ(frame()->GetData().strButtonNo, "戻る");
     EXPECT_FALSE(frame()->GetData().IsYesToClose);
+    for (UIPopupHelpPage* page : Engine::SceneObject::FindComponentsOfType<UIPopupHelpPage>()) {
+        EXPECT_FLOAT_EQ(Engine::LayoutRect::Ensure(page->GetSceneObject())->Width(),
+                        Brevant::UI::HelpPopupTemplate::PageWidth)
+            << "each page a page wide, the row wider than the popup";
+    }
 
     ASSERT_TRUE(UIPopupHelp::Open(false, {subject("Only a heading")}, nullptr));
     EXPECT_EQ(Engine::SceneObject::FindComponentsOfType<UIPopupFramePrefabBase>().size(), 2u)
         << "nothing to wait for opens the frame at once";
+    Frames(40);
+    for (auto* shown : Engine::SceneObject::FindComponentsOfType<Brevant::UI::UIPopupHelpSubject>()) {
+        if (shown->txtSubject->Text() == "Only a heading") {
+            EXPECT_FLOAT_EQ(shown->canvasGroup->Alpha(), 1.0f) << "the centred heading has faded in";
+        }
+    }
 }
 
 TEST_F(UIPopupHelpTest, EachFormOpensItsFrameCategoryAndGround) {

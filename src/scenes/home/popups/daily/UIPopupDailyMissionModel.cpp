@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "foundation/time/DateUtil.h"
 #include "player/DataManager.h"
@@ -18,26 +20,45 @@ bool dailyWindowHolds(const Solvane::DateTime& start, const Solvane::DateTime& e
     return start <= now && now <= end;
 }
 
-// Each reward group's lines in table order, and the product of the campaigns running on each line.
+// Each reward group's lines in table order, and the product of the campaigns running on each line, in
+// sorted flat lists: a popup of hundreds of missions would otherwise make a node and a vector per group.
 struct DailyRewardsNow {
-    std::unordered_map<std::int32_t, std::vector<const DailyMissionRewardMst*>> byGroup;
-    std::unordered_map<std::int32_t, std::int32_t> rateByLine;
+    std::vector<const DailyMissionRewardMst*> lines;  // by reward group, table order within one
+    std::vector<std::pair<std::int32_t, std::int32_t>> rateByLine;  // (line id, rate), by line id
+
+    std::span<const DailyMissionRewardMst* const> Group(std::int32_t rewardId) const {
+        const auto [from, to] = std::ranges::equal_range(lines, rewardId, {}, &DailyMissionRewardMst::rewardId);
+        return {from, to};
+    }
+    std::optional<std::int32_t> Rate(std::int32_t lineId) const {
+        const auto found = std::ranges::lower_bound(rateByLine, lineId, {}, &std::pair<std::int32_t, std::int32_t>::first);
+        return found != rateByLine.end() && found->first == lineId ? std::optional(found->second) : std::nullopt;
+    }
 };
 
 DailyRewardsNow dailyRewardsNow(const UIPopupDailyMissionModel::RewardTable& rewards,
                    const UIPopupDailyMissionModel::CampaignTable& campaigns, const Solvane::DateTime& now) {
     DailyRewardsNow made;
     const auto lines = rewards.GetAllList();
-    for (const DailyMissionRewardMst* line : lines) {
-        made.byGroup[line->rewardId].push_back(line);
-    }
+    made.lines.assign(lines.begin(), lines.end());
+    std::ranges::stable_sort(made.lines, {}, &DailyMissionRewardMst::rewardId);
     const auto boosts = campaigns.GetAllList();
     for (const DailyMissionCampaignMst* campaign : boosts) {
         if (dailyWindowHolds(campaign->startTime, campaign->endTime, now)) {
-            auto [rate, added] = made.rateByLine.try_emplace(campaign->dailyMissionRewardMstId, 1);
-            rate->second *= campaign->value;
+            made.rateByLine.emplace_back(campaign->dailyMissionRewardMstId, campaign->value);
         }
     }
+    // campaigns on one line multiply: sorted by line, each run folds into one entry
+    std::ranges::sort(made.rateByLine, {}, &std::pair<std::int32_t, std::int32_t>::first);
+    std::size_t kept = 0;
+    for (const auto& [line, rate] : made.rateByLine) {
+        if (kept > 0 && made.rateByLine[kept - 1].first == line) {
+            made.rateByLine[kept - 1].second *= rate;
+        } else {
+            made.rateByLine[kept++] = {line, rate};
+        }
+    }
+    made.rateByLine.resize(kept);
     return made;
 }
 
@@ -55,10 +76,13 @@ UIPopupDailyMissionModel::UIPopupDailyMissionModel(const MissionTable& missions,
                                                    Solvane::DateTime now) {
     const auto rows = missions.GetAllList();
     const DailyRewardsNow paid = dailyRewardsNow(rewards, campaigns, now);
-    std::unordered_map<std::int32_t, const DailyRecords::DailyMissionRecord*> recordByMission;
+    // the first record of each mission, found by binary search
+    std::vector<const DailyRecords::DailyMissionRecord*> recordByMission;
+    recordByMission.reserve(records.DailyMissionList().size());
     for (const auto& record : records.DailyMissionList()) {
-        recordByMission.try_emplace(record->dailyMissionMstId, record.get());
+        recordByMission.push_back(record.get());
     }
+    std::ranges::stable_sort(recordByMission, {}, &DailyRecords::DailyMissionRecord::dailyMissionMstId);
     // Of neighbouring campaign missions sharing one reward group only the first carries the mark.
     std::optional<std::int32_t> lastMarkedGroup;
     dataList.reserve(rows.size());
@@ -71,23 +95,24 @@ UIPopupDailyMissionModel::UIPopupDailyMissionModel(const MissionTable& missions,
         row.Description = mission->content;
         row.ProgressMax = mission->targetNum;
         row.DailyId = mission->dailyMissionMstId;
-        if (const auto found = recordByMission.find(mission->dailyMissionMstId); found != recordByMission.end()) {
-            row.DailyId = found->second->userDailyMissionDataId;
-            row.ProgressNow = found->second->progress;
-            row.IsCanGet = found->second->IsClear();
-            row.IsReceived = found->second->IsReceived();
+        if (const auto found = std::ranges::lower_bound(recordByMission, mission->dailyMissionMstId, {},
+                                                        &DailyRecords::DailyMissionRecord::dailyMissionMstId);
+            found != recordByMission.end() && (*found)->dailyMissionMstId == mission->dailyMissionMstId) {
+            row.DailyId = (*found)->userDailyMissionDataId;
+            row.ProgressNow = (*found)->progress;
+            row.IsCanGet = (*found)->IsClear();
+            row.IsReceived = (*found)->IsReceived();
         }
         bool boosted = false;
-        if (const auto group = paid.byGroup.find(mission->rewardId); group != paid.byGroup.end()) {
-            for (const DailyMissionRewardMst* line : group->second) {
-                std::int32_t num = line->rewardNum;
-                if (const auto rate = paid.rateByLine.find(line->dailyMissionRewardMstId);
-                    rate != paid.rateByLine.end()) {
-                    num *= rate->second;
-                    boosted = true;
-                }
-                row.ItemList.push_back({line->itemMstId, num});
+        const auto group = paid.Group(mission->rewardId);
+        row.ItemList.reserve(group.size());
+        for (const DailyMissionRewardMst* line : group) {
+            std::int32_t num = line->rewardNum;
+            if (const std::optional<std::int32_t> rate = paid.Rate(line->dailyMissionRewardMstId)) {
+                num *= *rate;
+                boosted = true;
             }
+            row.ItemList.push_back({line->itemMstId, num});
         }
         if (boosted && lastMarkedGroup != mission->rewardId) {
             row.IsCampaign = true;

@@ -182,16 +182,62 @@ std::int32_t Missions::GetExtraMissionCount(std::int32_t musicId) const {
         exMissionList, [musicId](const auto& mission) { return ofStage(*mission, musicId, Category::Extra); }));
 }
 
-std::unordered_map<std::int32_t, Missions::StageMissionCounts> Missions::CountMissionsByStage() const {
-    std::unordered_map<std::int32_t, StageMissionCounts> counts;
-    for (const auto& mission : missionList) {
-        if (mission->Category() == Category::Stage) {
-            ++counts[mission->MissionMst().StageId()].stage;
+namespace {
+
+// (stage, missions of the category) sorted by stage. A stage's missions lie side by side in a list, so
+// each run adds to the entry it began; the entries are sorted and merged only when the runs were not in
+// stage order already.
+std::vector<std::pair<std::int32_t, std::int32_t>> countByStage(const Missions::MissionArray& list,
+                                                                Category category) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> counts;
+    counts.reserve(list.size());
+    for (const auto& mission : list) {
+        if (mission->Category() != category) {
+            continue;
+        }
+        const std::int32_t stageId = mission->MissionMst().StageId();
+        if (counts.empty() || counts.back().first != stageId) {
+            counts.emplace_back(stageId, 0);
+        }
+        ++counts.back().second;
+    }
+    if (std::ranges::is_sorted(counts, std::ranges::less_equal{}, &std::pair<std::int32_t, std::int32_t>::first)) {
+        return counts;
+    }
+    std::ranges::sort(counts, {}, &std::pair<std::int32_t, std::int32_t>::first);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        if (kept > 0 && counts[kept - 1].first == counts[i].first) {
+            counts[kept - 1].second += counts[i].second;
+        } else {
+            counts[kept++] = counts[i];
         }
     }
-    for (const auto& mission : exMissionList) {
-        if (mission->Category() == Category::Extra) {
-            ++counts[mission->MissionMst().StageId()].extra;
+    counts.resize(kept);
+    return counts;
+}
+
+}  // namespace
+
+Missions::StageMissionCountList Missions::CountMissionsByStage() const {
+    const auto stage = countByStage(missionList, Category::Stage);
+    const auto extra = countByStage(exMissionList, Category::Extra);
+    // both sorted by stage: joined in one walk
+    StageMissionCountList counts;
+    counts.reserve(std::max(stage.size(), extra.size()));
+    auto s = stage.begin();
+    auto e = extra.begin();
+    while (s != stage.end() || e != extra.end()) {
+        if (e == extra.end() || (s != stage.end() && s->first < e->first)) {
+            counts.push_back({s->first, {s->second, 0}});
+            ++s;
+        } else if (s == stage.end() || e->first < s->first) {
+            counts.push_back({e->first, {0, e->second}});
+            ++e;
+        } else {
+            counts.push_back({s->first, {s->second, e->second}});
+            ++s;
+            ++e;
         }
     }
     return counts;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "foundation/defines/GameDefine.h"
@@ -68,12 +69,13 @@ public:
     std::int32_t GetMusicMissionCount(std::int32_t musicId) const;
     std::int32_t GetExtraMissionCount(std::int32_t musicId) const;
     // Every stage's count of stage and extra missions, in one pass over both lists: for a screen that
-    // counts them for each of many stages.
+    // counts them for each of many stages. Sorted by stage, one entry a stage.
     struct StageMissionCounts {
         std::int32_t stage = 0;
         std::int32_t extra = 0;
     };
-    std::unordered_map<std::int32_t, StageMissionCounts> CountMissionsByStage() const;
+    using StageMissionCountList = std::vector<std::pair<std::int32_t, StageMissionCounts>>;
+    StageMissionCountList CountMissionsByStage() const;
     MissionArray GetStageMissions(std::int32_t stageMstId) const;
     MissionArray GetStageExMissions(std::int32_t stageMstId) const;
     // The stage missions in the mission mode, the extra ones in every other.

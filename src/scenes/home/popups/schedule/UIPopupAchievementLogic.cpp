@@ -1,8 +1,9 @@
 #include "scenes/home/popups/schedule/UIPopupAchievementLogic.h"
 
+#include <algorithm>
 #include <optional>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "player/DataManager.h"
 #include "storage/master/MasterDBManager.h"
@@ -14,33 +15,63 @@ namespace {
 using namespace Data::TypeMap::MasterData;
 using App::ClientData::Missions;
 
-// The server's clear counts by stage, one map a kind; a stage listed twice counts as first listed.
+// Entries sorted by stage, looked up mostly in stage order: each look-up tries the entry after the last
+// one found before it searches, so a list walked in order costs a step a stage.
+template <class Value>
+class StageLookup {
+public:
+    using Entry = std::pair<std::int32_t, Value>;
+
+    explicit StageLookup(const std::vector<Entry>& sorted) : entries_(sorted) {}
+
+    const Value* Find(std::int32_t stageId) {
+        if (next_ >= entries_.size() || entries_[next_].first != stageId) {
+            next_ = static_cast<std::size_t>(std::ranges::lower_bound(entries_, stageId, {}, &Entry::first) -
+                                             entries_.begin());
+            if (next_ >= entries_.size() || entries_[next_].first != stageId) {
+                return nullptr;
+            }
+        }
+        return &entries_[next_++].second;
+    }
+
+private:
+    const std::vector<Entry>& entries_;
+    std::size_t next_ = 0;
+};
+
+// The server's clear counts of one kind by stage, sorted; a stage listed twice counts as first listed.
+template <class List>
+std::vector<std::pair<std::int32_t, std::int32_t>> clearCountsOf(const List& list) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> counts;
+    counts.reserve(list.size());
+    for (const auto& entry : list) {
+        counts.emplace_back(entry.stageId, entry.clearNum);
+    }
+    if (!std::ranges::is_sorted(counts, {}, &std::pair<std::int32_t, std::int32_t>::first)) {
+        std::ranges::stable_sort(counts, {}, &std::pair<std::int32_t, std::int32_t>::first);
+    }
+    const auto [from, to] = std::ranges::unique(counts, {}, &std::pair<std::int32_t, std::int32_t>::first);
+    counts.erase(from, to);
+    return counts;
+}
+
 struct ClearCounts {
-    using ByStage = std::unordered_map<std::int32_t, std::int32_t>;
-    ByStage stage;
-    ByStage secret;
-    ByStage ex;
+    std::vector<std::pair<std::int32_t, std::int32_t>> stage;
+    std::vector<std::pair<std::int32_t, std::int32_t>> secret;
+    std::vector<std::pair<std::int32_t, std::int32_t>> ex;
 
     static ClearCounts Of(const std::optional<Data::TypeMap::Basic::MissionClearCountContainer>& container) {
-        ClearCounts counts;
-        if (!container) {
-            return counts;
-        }
-        const auto index = [](const auto& list, ByStage& into) {
-            for (const auto& entry : list) {
-                into.try_emplace(entry.stageId, entry.clearNum);
-            }
-        };
-        index(container->stage, counts.stage);
-        index(container->secret, counts.secret);
-        index(container->ex, counts.ex);
-        return counts;
-    }
-    static std::int32_t Find(const ByStage& counts, std::int32_t stageId) {
-        const auto found = counts.find(stageId);
-        return found != counts.end() ? found->second : 0;
+        return container ? ClearCounts{clearCountsOf(container->stage), clearCountsOf(container->secret),
+                                       clearCountsOf(container->ex)}
+                         : ClearCounts{};
     }
 };
+
+std::int32_t countOf(StageLookup<std::int32_t>& counts, std::int32_t stageId) {
+    const std::int32_t* found = counts.Find(stageId);
+    return found ? *found : 0;
+}
 
 }  // namespace
 
@@ -55,31 +86,34 @@ std::vector<UIPopupAchievementLogic::ClassData> UIPopupAchievementLogic::CreateA
     // Every count read once for every stage: asked stage by stage, each would walk its whole list.
     const auto missionCounts = data.GetMissions().CountMissionsByStage();
     const ClearCounts cleared = ClearCounts::Of(data.ClearCountContainer);
+    StageLookup<Missions::StageMissionCounts> offeredBy(missionCounts);
+    StageLookup<std::int32_t> stageCleared(cleared.stage);
+    StageLookup<std::int32_t> extraCleared(cleared.ex);
+    StageLookup<std::int32_t> secretCleared(cleared.secret);
     // The seasons in force now.
-    std::unordered_set<std::int32_t> running;
+    std::vector<std::int32_t> running;
     for (const ScheduleMst* row : MissionMstTableExtension::GetCurrentScheduledList(scheduleMstTable)) {
-        running.insert(row->stageMstId);
+        running.push_back(row->stageMstId);
     }
+    std::ranges::sort(running);
     std::vector<ClassData> list;
     list.reserve(musics.GetList().size());
     for (const auto& music : musics.GetList()) {
         ClassData entry;
         entry.StageID = music->Id();
         entry.Title = music->StageMst().stageName;
-        const auto counts = missionCounts.find(entry.StageID);
-        const Missions::StageMissionCounts offered =
-            counts != missionCounts.end() ? counts->second : Missions::StageMissionCounts{};
-        entry.MissionNum = ClearCounts::Find(cleared.stage, entry.StageID);
-        entry.MissionMax = offered.stage;
-        if (const std::int32_t extra = ClearCounts::Find(cleared.ex, entry.StageID); extra != 0) {
+        const Missions::StageMissionCounts* offered = offeredBy.Find(entry.StageID);
+        entry.MissionNum = countOf(stageCleared, entry.StageID);
+        entry.MissionMax = offered ? offered->stage : 0;
+        if (const std::int32_t extra = countOf(extraCleared, entry.StageID); extra != 0) {
             entry.MissionExNum = extra;
-            entry.MissionExMax = offered.extra;
+            entry.MissionExMax = offered ? offered->extra : 0;
         }
-        if (const std::int32_t secret = ClearCounts::Find(cleared.secret, entry.StageID); secret != 0) {
+        if (const std::int32_t secret = countOf(secretCleared, entry.StageID); secret != 0) {
             entry.MissionSecretNum = secret;
             entry.MissionSecretMax = SecretMissionMax;
         }
-        entry.IsNow = running.contains(entry.StageID);
+        entry.IsNow = std::ranges::binary_search(running, entry.StageID);
         list.push_back(std::move(entry));
     }
     return list;

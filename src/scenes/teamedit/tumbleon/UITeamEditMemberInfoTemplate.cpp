@@ -37,7 +37,7 @@ using Panel = Engine::Ref<UITeamEditMemberInfo>;
 constexpr Color GroundColor{1.0f, 1.0f, 1.0f, 0.92f};
 constexpr Color NodataColor{0.88f, 0.88f, 0.9f, 1.0f};
 constexpr Color StageColor{0.86f, 0.82f, 0.92f, 1.0f};
-constexpr Color ShadowColor{0.1f, 0.08f, 0.16f, 0.35f};
+constexpr Color ShadowColor{0.1f, 0.08f, 0.16f, 0.2f};
 constexpr Color TrackColor{0.82f, 0.8f, 0.86f, 1.0f};
 constexpr Color GaugeColor{0.98f, 0.66f, 0.3f, 1.0f};
 constexpr Color GrowColor{0.96f, 0.56f, 0.2f, 1.0f};
@@ -162,7 +162,7 @@ void skills(UITeamEditMemberInfo& info, Engine::Transform* at) {
 // The stall the model stands on, the turning stage and its shadow; the clear area over them takes the
 // presses that turn it.
 void stage(UITeamEditMemberInfo& info, Engine::SceneObject& panelObject, Engine::Transform* at) {
-    Engine::ImageWidget* shadow = P::Image("Shadow", at, {ModelPlace.x, ModelPlace.y - 10.0f}, {200.0f, 36.0f}, ShadowColor);
+    Engine::ImageWidget* shadow = P::Image("Shadow", at, {ModelPlace.x, ModelPlace.y - 6.0f}, {160.0f, 20.0f}, ShadowColor);
     shadow->SetHitTarget(false);
     info.meshShadow = shadow->GetSceneObject();
     Engine::SceneObject* stall = Engine::SceneObject::Create("FootStall", at);
@@ -172,8 +172,10 @@ void stage(UITeamEditMemberInfo& info, Engine::SceneObject& panelObject, Engine:
     stallQuad->SetSharedMaterial(std::make_shared<Engine::Material>());
     stall->SetActive(false);
     info.meshMember = stallQuad;
-    Engine::SceneObject* cover = Engine::SceneObject::Create("ModelCircleCover", at);
-    cover->GetTransform()->SetLocalPosition({ModelPlace.x, ModelPlace.y, 0.0f});
+    // The turning stage stays at the middle of its place, which stands where the model does.
+    Engine::SceneObject* place = Engine::SceneObject::Create("ModelPlace", at);
+    place->GetTransform()->SetLocalPosition({ModelPlace.x, ModelPlace.y, 0.0f});
+    Engine::SceneObject* cover = Engine::SceneObject::Create("ModelCircleCover", place->GetTransform());
     info.transModelCircleCover = cover->GetTransform();
     info.rigidChara = cover->AddComponent<Engine::Spinner>();
     Engine::SceneObject* holder = Engine::SceneObject::Create("Model", cover->GetTransform());

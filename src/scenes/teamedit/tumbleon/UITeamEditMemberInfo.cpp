@@ -225,10 +225,6 @@ void UITeamEditMemberInfo::showGroup() {
     }
 }
 
-void UITeamEditMemberInfo::OnClickStrength() {
-    // The level-up by tickets has no popup of its own yet; the cap break is the growth the panel offers.
-}
-
 void UITeamEditMemberInfo::OnClickBreakLimitLevel() {
     if (!member) {
         return;

@@ -68,7 +68,6 @@ public:
     std::int32_t ShownMemberId() const { return member ? member->MemberId() : 0; }
     const Member* ShownMember() const { return member.get(); }
 
-    void OnClickStrength();
     void OnClickBreakLimitLevel();
     void OnClickSkilHelp();
     void OnClickAbilityHelp();

@@ -102,11 +102,9 @@ void experience(UITeamEditMemberInfo& info, Engine::Transform* at) {
 void growth(UITeamEditMemberInfo& info, Engine::Transform* at) {
     const Panel panel(&info);
     Engine::SceneObject* up = P::Rect("LevelUp", at, {InfoX, -40.0f}, {InfoWidth, 60.0f})->GetSceneObject();
-    button("Button", up->GetTransform(), {}, {260.0f, 56.0f}, GrowColor, localized(Template::LevelUpLabel), [panel] {
-        if (panel) {
-            panel->OnClickStrength();
-        }
-    });
+    // The level-up by tickets has no popup yet: its button shows where growth is possible, not to be pressed.
+    UI::LabelledButton::Add("Button", up->GetTransform(), {}, {260.0f, 56.0f}, GrowColor, localized(Template::LevelUpLabel), 24)
+        ->SetInteractable(false);
     info.nodeLevelUp = up;
     Engine::SceneObject* limit = P::Rect("LevelLimitBreak", at, {InfoX, -40.0f}, {InfoWidth, 60.0f})->GetSceneObject();
     button("Button", limit->GetTransform(), {}, {260.0f, 56.0f}, BreakColor, localized(Template::BreakLimitLabel),

@@ -1,4 +1,4 @@
-#include "scenes/cards/SceneCardLogic.h"
+#include "scenes/cards/shared/SceneCardLogic.h"
 
 #include <gtest/gtest.h>
 

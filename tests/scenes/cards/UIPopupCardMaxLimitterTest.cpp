@@ -9,7 +9,7 @@
 #include "network/TitleDialogs.h"
 #include "scenes/cards/CardBoxFixture.h"
 #include "player/cards/CardUtil.h"
-#include "scenes/cards/SceneCardLogic.h"
+#include "scenes/cards/shared/SceneCardLogic.h"
 #include "ui/popup/UIPopupFramePrefab.h"
 #include "ui/widgets/UIButton.h"
 

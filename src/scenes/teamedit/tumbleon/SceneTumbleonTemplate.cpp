@@ -14,8 +14,10 @@
 #include "scenes/teamedit/memberlist/UIMemberScrollListController.h"
 #include "scenes/teamedit/tumbleon/UITeamEditHelperController.h"
 #include "scenes/teamedit/tumbleon/UITeamEditMemberInfo.h"
+#include "scenes/teamedit/tumbleon/UITeamEditMemberInfoTemplate.h"
 #include "scenes/teamedit/tumbleon/UIUnitEditController.h"
 #include "scenes/teamedit/tumbleon/UIUnitEditView.h"
+#include "scenes/cards/shared/UIInfomationMainTemplate.h"
 #include "ui/common/LabelledButton.h"
 #include "ui/common/PopupTemplateParts.h"
 #include "ui/widgets/UIButton.h"
@@ -31,9 +33,6 @@ using MemberScrollList::MemberListTemplates;
 constexpr Color BackgroundColor{0.96f, 0.94f, 0.97f, 1.0f};
 constexpr Color ButtonColor{0.55f, 0.62f, 0.85f, 1.0f};
 constexpr Color TabColor{0.93f, 0.56f, 0.66f, 1.0f};
-constexpr Color PanelColor{1.0f, 1.0f, 1.0f, 0.92f};
-constexpr Color NodataColor{0.88f, 0.88f, 0.9f, 1.0f};
-constexpr Vec2 PanelSize{700.0f, 560.0f};
 
 std::string localized(const char* key) { return Localizer::LocalizeUtil::GetString(key); }
 
@@ -54,25 +53,6 @@ UI::UIButton* tumbleonButton(const char* name, Engine::Transform* parent, Vec2 o
     return made;
 }
 
-// The panel: its ground takes the drops; the member's texts or the plain note over it.
-UITeamEditMemberInfo* panel(Engine::Transform* page) {
-    Engine::SceneObject* object = P::Rect("MemberInfo", page, {0.0f, 170.0f}, PanelSize)->GetSceneObject();
-    auto* info = object->AddComponent<UITeamEditMemberInfo>();
-    Engine::ImageWidget* ground = P::Image("DropArea", object->GetTransform(), {}, PanelSize, PanelColor);
-    ground->GetSceneObject()->SetTag(UIUnitEditModel::SwapTargetTag);
-    Engine::Transform* at = object->GetTransform();
-    info->nodataNode = P::Image("Nodata", at, {}, {PanelSize.x - 40.0f, PanelSize.y - 40.0f}, NodataColor)
-                           ->GetSceneObject();
-    info->nodataNode->GetComponent<Engine::ImageWidget>()->SetHitTarget(false);
-    info->memberNode = P::Rect("Member", at, {}, PanelSize)->GetSceneObject();
-    Engine::Transform* member = info->memberNode->GetTransform();
-    info->textName = caption("Name", member, {0.0f, 200.0f}, {600.0f, 60.0f}, 40);
-    info->textCostume = caption("Costume", member, {0.0f, 130.0f}, {600.0f, 50.0f}, 28);
-    info->textLevel = caption("Level", member, {0.0f, -200.0f}, {600.0f, 50.0f}, 30);
-    info->memberNode->SetActive(false);
-    return info;
-}
-
 void localizedInto(Engine::SceneObject& object, const char* key) {
     object.GetComponent<Engine::TextWidget>()->SetText(localized(key));
 }
@@ -82,6 +62,11 @@ void addListPopupAssets(Engine::SceneObject& root) {
                        ->AddComponent<Core::PellamMC::MCSceneAssets>();
     popups->DirectoryName = MemberListTemplates::PopupDirectory;
     popups->Assets = {MemberListTemplates::MakePopup()};
+    // The member panel a long press opens.
+    auto* panel = Engine::SceneObject::Create("MemberInfoAssets", root.GetTransform())
+                      ->AddComponent<Core::PellamMC::MCSceneAssets>();
+    panel->DirectoryName = UI::MemberInfomation::UIInfomationMainTemplate::Directory;
+    panel->Assets = {UI::MemberInfomation::UIInfomationMainTemplate::Make()};
 }
 
 }  // namespace
@@ -120,7 +105,7 @@ void SceneTumbleonTemplate::Build(Engine::SceneObject& root, SceneTumbleonContro
            tab(UIUnitEditModel::Mode::MemberList));
     tumbleonButton("HelperTab", at, {170.0f, 510.0f}, {320.0f, 80.0f}, TabColor, HelperTabLabel,
            tab(UIUnitEditModel::Mode::Helper));
-    controller->memberInfo = panel(at);
+    controller->memberInfo = UITeamEditMemberInfoTemplate::Build(at, {0.0f, 170.0f});
 
     // The list serves both tabs: in the lent-member tab the member it shows is lent.
     Engine::SceneObject* list = MemberListTemplates::MakeList()->Instantiate(at);

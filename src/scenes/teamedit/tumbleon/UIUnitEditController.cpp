@@ -13,6 +13,8 @@
 #include "scenes/teamedit/tumbleon/UITeamEditMemberInfo.h"
 #include "scenes/teamedit/tumbleon/UIUnitEditView.h"
 #include "ui/popup/UIPopupController.h"
+#include "scenes/cards/shared/UIMemberInfomationController.h"
+#include "ui/widgets/SceneChange.h"
 #include "ui/widgets/UIButton.h"
 
 namespace Brevant::Scenes::TeamEdit {
@@ -20,6 +22,7 @@ namespace {
 
 using Core::Manager::DataManager;
 using App::ClientData::TutorialPopup;
+using UI::MemberInfomation::UIMemberInfomationController;
 
 bool overTumbleonDropArea(Engine::Vec2 screenPoint) {
     for (const Engine::PointerHit& hit : Engine::CanvasHitTest::RaycastAll(screenPoint)) {
@@ -73,7 +76,25 @@ void UIUnitEditController::viewInit(UIUnitEditModel& model) {
                     owner->openMemberInfo(memberId);
                 }
             },
-            nullptr, nullptr);
+            nullptr, [owner](std::int32_t memberId) {
+                if (owner) {
+                    owner->openMemberInfoMust(memberId);
+                }
+            });
+    }
+    if (memberInfo) {
+        const Engine::Ref<UIUnitEditController> owner(this);
+        memberInfo->Init(UiMemberList.Get());
+        memberInfo->ActionLongTapMember = [owner](std::int32_t memberId) {
+            if (owner) {
+                owner->openMemberInfoMust(memberId);
+            }
+        };
+        memberInfo->OnLevelUp = [owner](const Member& member) {
+            if (owner) {
+                owner->updateMember(member);
+            }
+        };
     }
     // Every visit opens on the member list.
     ChangeEditMode(Mode::MemberList);
@@ -152,9 +173,56 @@ void UIUnitEditController::openMemberInfo(std::int32_t memberId) {
 }
 
 void UIUnitEditController::showInPanel(const Member& member) {
-    if (memberInfo) {
-        memberInfo->SetActiveNodata(false);
-        memberInfo->UiSetting(member);
+    if (memberInfo && member.GetMemberMD()) {
+        memberInfo->setActiveNodata(false);
+        memberInfo->uiSetting(member, *member.GetMemberMD());
+    }
+}
+
+void UIUnitEditController::openMemberInfoMust(std::int32_t memberId) {
+    Member* member = DataManager::Instance().MemberList().FindById(memberId);
+    if (isMemberInfoOpened || !member) {
+        return;
+    }
+    isMemberInfoOpened = true;
+    const Engine::Ref<UIUnitEditController> owner(this);
+    UI::SceneChange::Fade(true, [owner, member] {
+        UIMemberInfomationController* panel =
+            UIMemberInfomationController::Create(member, true, UIMemberInfomationController::Mode::Normal, false);
+        if (!panel) {
+            UI::SceneChange::Fade(false, nullptr);
+            if (owner) {
+                owner->isMemberInfoOpened = false;
+            }
+            return;
+        }
+        const Engine::Ref<UIMemberInfomationController> opened(panel);
+        panel->EventOnEnd = [owner, opened](const UIMemberInfomationController::MemberPtr& shown) {
+            if (opened) {
+                Engine::Destroy(opened->GetSceneObject());
+            }
+            if (!owner) {
+                return;
+            }
+            owner->isMemberInfoOpened = false;
+            if (shown) {
+                owner->updateMember(*shown);
+            }
+        };
+    });
+}
+
+void UIUnitEditController::updateMember(const Member& member) {
+    // The growth's answer has updated the player's member; the teams and the panel show that one.
+    Member* owned = DataManager::Instance().MemberList().FindById(member.MemberId());
+    if (!owned) {
+        return;
+    }
+    if (context) {
+        context->UpdateMember(owned);
+    }
+    if (memberInfo && memberInfo->ShownMemberId() == owned->MemberId()) {
+        showInPanel(*owned);
     }
 }
 

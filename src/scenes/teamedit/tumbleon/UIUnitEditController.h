@@ -68,6 +68,10 @@ private:
     void openHeadMemberInfo();
     void openMemberInfo(std::int32_t memberId);
     void showInPanel(const Member& member);
+    // The member panel popup over the scene, one at a time.
+    void openMemberInfoMust(std::int32_t memberId);
+    // The member after a growth: the teams and the panel follow it.
+    void updateMember(const Member& member);
     using ContentType = Data::Record::ContentOpen::ContentOpenRecord::ContentType;
     // The help once per account: the back button waits for its OK, which reports it seen.
     void showFirstVisitHelp(ContentType content, App::ClientData::TutorialPopup popup);

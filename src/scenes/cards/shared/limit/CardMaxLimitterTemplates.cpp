@@ -1,4 +1,4 @@
-#include "scenes/cards/limit/CardMaxLimitterTemplates.h"
+#include "scenes/cards/shared/limit/CardMaxLimitterTemplates.h"
 
 #include <string>
 
@@ -7,8 +7,8 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/TextWidget.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "scenes/cards/limit/UIPopupCardMaxLimitterConfirmationController.h"
-#include "scenes/cards/limit/UIPopupCardMaxLimitterController.h"
+#include "scenes/cards/shared/limit/UIPopupCardMaxLimitterConfirmationController.h"
+#include "scenes/cards/shared/limit/UIPopupCardMaxLimitterController.h"
 #include "ui/common/LabelledButton.h"
 #include "ui/common/PopupTemplateParts.h"
 #include "ui/popup/UIPopupInner.h"

@@ -1,4 +1,4 @@
-#include "scenes/cards/limit/UIPopupCardMaxLimitterView.h"
+#include "scenes/cards/shared/limit/UIPopupCardMaxLimitterView.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "scenes/cards/limit/UIPopupCardMaxLimitterConfirmationView.h"
+#include "scenes/cards/shared/limit/UIPopupCardMaxLimitterConfirmationView.h"
 #include "services/card/CardMessages.h"
 
 namespace Brevant::Scenes::Cards {

@@ -1,4 +1,4 @@
-#include "scenes/cards/limit/UIPopupCardMaxLimitterController.h"
+#include "scenes/cards/shared/limit/UIPopupCardMaxLimitterController.h"
 
 #include <string>
 #include <utility>
@@ -9,7 +9,7 @@
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
-#include "scenes/cards/limit/UIPopupCardMaxLimitterConfirmationController.h"
+#include "scenes/cards/shared/limit/UIPopupCardMaxLimitterConfirmationController.h"
 #include "ui/popup/UIPopupController.h"
 #include "ui/widgets/UIButton.h"
 

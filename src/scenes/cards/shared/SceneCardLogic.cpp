@@ -1,4 +1,4 @@
-#include "scenes/cards/SceneCardLogic.h"
+#include "scenes/cards/shared/SceneCardLogic.h"
 
 #include <vector>
 
@@ -14,8 +14,8 @@
 #include "player/skills/SkillEffectText.h"
 #include "player/skills/SpecialSkill.h"
 #include "puzzle/skills/card/EffectValue.h"
-#include "scenes/cards/limit/CardLimitSteps.h"
-#include "scenes/cards/limit/UIPopupCardMaxLimitterController.h"
+#include "scenes/cards/shared/limit/CardLimitSteps.h"
+#include "scenes/cards/shared/limit/UIPopupCardMaxLimitterController.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/widgets/UIButton.h"
 

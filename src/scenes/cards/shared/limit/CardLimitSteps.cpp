@@ -1,4 +1,4 @@
-#include "scenes/cards/limit/CardLimitSteps.h"
+#include "scenes/cards/shared/limit/CardLimitSteps.h"
 
 #include <string>
 #include <string_view>

@@ -5,8 +5,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "scenes/cards/limit/CardLimitSteps.h"
-#include "scenes/cards/limit/UIPopupCardMaxLimitterView.h"
+#include "scenes/cards/shared/limit/CardLimitSteps.h"
+#include "scenes/cards/shared/limit/UIPopupCardMaxLimitterView.h"
 
 namespace Brevant::UI {
 class UIButton;

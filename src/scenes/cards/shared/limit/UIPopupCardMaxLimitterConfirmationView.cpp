@@ -1,4 +1,4 @@
-#include "scenes/cards/limit/UIPopupCardMaxLimitterConfirmationView.h"
+#include "scenes/cards/shared/limit/UIPopupCardMaxLimitterConfirmationView.h"
 
 #include <string>
 

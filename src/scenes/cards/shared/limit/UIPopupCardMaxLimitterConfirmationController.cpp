@@ -1,4 +1,4 @@
-#include "scenes/cards/limit/UIPopupCardMaxLimitterConfirmationController.h"
+#include "scenes/cards/shared/limit/UIPopupCardMaxLimitterConfirmationController.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +12,7 @@
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
-#include "scenes/cards/limit/UIPopupCardMaxLimitterController.h"
+#include "scenes/cards/shared/limit/UIPopupCardMaxLimitterController.h"
 #include "scenes/shop/shared/ShopController.h"
 #include "services/calls/card/CardLimitService.h"
 #include "ui/dialogs/UIDialogOk.h"

@@ -263,6 +263,10 @@ TEST_F(GachaMachinePictureTest, TheWheelMidTurn) {
     turn(*director, 40);
     GachaSteer& wheel = *director->gachaTrigger;
     ASSERT_NEAR(wheel.currentWheelAngle, 40.0f, 0.01f);
+    // The small characters dance from the moment the package is in, which varies from run to run: they
+    // stand still for the picture.
+    director->skeleton->ClearTracks();
+    director->skeleton->SetToSetupPose();
     EXPECT_TRUE(Shows("gacha_wheel_mid_turn.png"));
     director->Dispose();
 }

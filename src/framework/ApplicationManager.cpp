@@ -32,6 +32,7 @@
 #include "puzzle/skills/SkillServices.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/view/PresentationTemplates.h"
+#include "scenes/draws/shared/direction/GachaDirectionTemplates.h"
 #include "scenes/puzzle/modes/ModeConductorImpls.h"
 #include "scenes/social/managers/SNSLinkManager.h"
 #include "scenes/social/managers/SocialManager.h"
@@ -107,6 +108,7 @@ void ApplicationManager::init() {
     bindSkillNotices();
     Scenes::Puzzle::ModeConductorImpls::Bind();
     Scenes::Puzzle::PresentationTemplates::RegisterComponents();
+    Scenes::Gacha::GachaDirectionTemplates::RegisterComponents();
     StartRoutine(loadAsset());
     initSQLite();
     Scenes::Social::UserSearchUrlManager::Startup();

@@ -26,6 +26,15 @@ BODY_TYPES = ("Dynamic", "Kinematic", "Static")
 # The game's own component types a template may name, each with its fields: "child" names an object
 # below by its path, "text" is a text, "sprites" a list of sprites of the package, "materials" a list of
 # {"material": name} of the package, "colour" a "#rrggbb[aa]" text.
+# What the three draw machines share, and the result pool of the lever and the wheel.
+_MACHINE_FIELDS = {
+    "animator": "child", "characterRoot": "child", "footStallRenderer": "child", "windowRenderer": "child",
+    "shadow": "child", "endTapWaitTime": "number", "autoEndWaitTime": "number",
+}
+_RESULT_POOL_FIELDS = {
+    "DirectionResultVariantNum": "number", "DirectionResultNoDropVariantNum": "number",
+    "CountForReleaseDirectionDropVariant": "number",
+}
 GAME_COMPONENTS = {
     "BlockItem": {
         "blockSpriteRenderer": "child", "outlineRenderer": "child", "tresureBoxRender": "child",
@@ -51,6 +60,26 @@ GAME_COMPONENTS = {
         "chainText": "child", "chainTextLabel": "text", "chainValueText": "child", "scoreText": "child", "bombIcon": "child",
         "bombIcons": "sprites", "materials": "materials", "materialsNumber": "materials",
         "pixelsPerUnit": "number",
+    },
+    # The draw machines (src/scenes/draws/shared/direction/GachaDirectionTemplates.h).
+    "GachaHandle": {"animator": "child", "animeBarDownFlamePosition": "number", "handleDragScale": "number",
+                    "speedDecRate": "number"},
+    "GachaPointHandle": {},
+    "GachaSteer": {
+        "minSteeringAngle": "number", "maxSteeringAngle": "number", "rotationDirection": "number",
+        "callbackType": "number", "ignoreThreshold": "number", "rotateTarget": "child",
+    },
+    "GachaDirector": dict(_MACHINE_FIELDS, **_RESULT_POOL_FIELDS),
+    "PasteliaGachaDirector": dict(_MACHINE_FIELDS, skeleton="child", **_RESULT_POOL_FIELDS),
+    "PointGachaDirector": dict(
+        _MACHINE_FIELDS, objParitcleNormal="text", objParitcleRare="text", texNormal="sprites", texRare="sprites",
+        render="child", objGachaPlay="child", objSkip="child"),
+    "PasteliaKibboContainer": {
+        "kibboTextures": "sprites", "targetSkeleton": "child", "targetMaterialA": "materials",
+        "targetMaterialB": "materials", "targetPartA": "text", "targetPartB": "text",
+    },
+    "UIMemberInfomationModelShadow": {
+        "mesh": "child", "materialNoraml": "materials", "materialMini1": "materials", "materialMini2": "materials",
     },
 }
 OBJECT_FIELDS = {"name", "parent", "active", "layer", "tag", "components"}

@@ -25,7 +25,7 @@ void TrackAnimator::SetSkeleton(std::shared_ptr<const TrackSkeleton> skeleton) {
     }
     SetToSetupPose();
     applySorting();
-    SetMaterialOverride(override_);
+    applyMaterials();
 }
 
 void TrackAnimator::destroyParts() {
@@ -130,10 +130,29 @@ void TrackAnimator::SetTimeScale(float scale) {
 
 void TrackAnimator::SetMaterialOverride(std::shared_ptr<Material> material) {
     override_ = std::move(material);
-    for (const BuiltPart& part : parts_) {
-        if (WorldSprite* sprite = part.sprite.Get()) {
-            sprite->SetSharedMaterial(override_);
+    applyMaterials();
+}
+
+void TrackAnimator::SetMaterialOverride(std::string_view part, std::shared_ptr<Material> material) {
+    if (material) {
+        partOverrides_.insert_or_assign(std::string(part), std::move(material));
+    } else if (auto found = partOverrides_.find(part); found != partOverrides_.end()) {
+        partOverrides_.erase(found);
+    }
+    applyMaterials();
+}
+
+void TrackAnimator::applyMaterials() {
+    if (!skeleton_) {
+        return;
+    }
+    for (size_t i = 0; i < parts_.size(); ++i) {
+        WorldSprite* sprite = parts_[i].sprite.Get();
+        if (!sprite) {
+            continue;
         }
+        const auto own = partOverrides_.find(skeleton_->Parts()[i].name);
+        sprite->SetSharedMaterial(own != partOverrides_.end() ? own->second : override_);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,9 @@ public:
     void SetTimeScale(float scale);
     // Every part draws with `material`; none gives each back its own.
     void SetMaterialOverride(std::shared_ptr<Material> material);
+    // The part of that name draws with `material`, over the whole figure's; none gives it back the
+    // figure's. Kept by name, so a new figure's part of that name draws with it too.
+    void SetMaterialOverride(std::string_view part, std::shared_ptr<Material> material);
     // The parts sort on `layer` at `order` plus their own order.
     void SetSorting(std::string layer, int order);
     // The part's object; none when the figure has no part of that name.
@@ -75,11 +79,13 @@ private:
 
     void destroyParts();
     void applySorting();
+    void applyMaterials();
 
     std::shared_ptr<const TrackSkeleton> skeleton_;
     std::vector<BuiltPart> parts_;
     std::vector<Track> tracks_;
     std::shared_ptr<Material> override_;
+    std::map<std::string, std::shared_ptr<Material>, std::less<>> partOverrides_;
     std::string sortingLayer_ = "Default";
     int sortingOrder_ = 0;
     float timeScale_ = 1.0f;

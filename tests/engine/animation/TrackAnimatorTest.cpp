@@ -158,5 +158,22 @@ TEST_F(TrackAnimatorTest, AMaterialOverrideReachesEveryPartAndANewFigureReplaces
     EXPECT_EQ(animator_->GetSceneObject()->GetTransform()->ChildCount(), 1);
 }
 
+TEST_F(TrackAnimatorTest, APartsOwnMaterialDrawsOverTheFiguresAndStaysForANewFigure) {
+    auto glow = std::make_shared<Engine::Material>("additive");
+    auto tinted = std::make_shared<Engine::Material>("additive");
+    auto bodySprite = [this] { return animator_->Part("body")->GetComponent<Engine::WorldSprite>(); };
+    animator_->SetMaterialOverride("arm", tinted);
+    animator_->SetMaterialOverride(glow);
+    EXPECT_EQ(armSprite()->SharedMaterial(), tinted);
+    EXPECT_EQ(bodySprite()->SharedMaterial(), glow);
+    animator_->SetSkeleton(TrackSkeleton::FromJson(figureJson(), lookup()));
+    EXPECT_EQ(armSprite()->SharedMaterial(), tinted) << "kept by the part's name";
+    animator_->SetMaterialOverride("arm", nullptr);
+    EXPECT_EQ(armSprite()->SharedMaterial(), glow) << "back to the figure's";
+    animator_->SetMaterialOverride("tail", tinted);  // no such part: nothing drawn with it
+    EXPECT_EQ(bodySprite()->SharedMaterial(), glow);
+    EXPECT_EQ(armSprite()->SharedMaterial(), glow);
+}
+
 }  // namespace TrackAnimatorTests
 }  // namespace

@@ -64,6 +64,39 @@ TEST_F(GachaSteerTest, TurningToTheEndStopStartsTheResultOnceAndFurtherTurningNo
     EXPECT_FLOAT_EQ(wheel->currentWheelAngle, 180.0f);
 }
 
+// A step that crosses the vertical through the centre turns the wheel by the whole step: the side
+// of the finger changes there, the angle from up does not.
+TEST_F(GachaSteerTest, AStepAcrossTheVerticalTurnsTheWheelByTheWholeStep) {
+    struct Case {
+        float from;
+        float to;
+        float turned;
+    };
+    const std::vector<Case> cases{
+        {170.0f, 190.0f, 20.0f},   // across the bottom, forward
+        {350.0f, 370.0f, 20.0f},   // across the top, forward
+        {190.0f, 170.0f, -20.0f},  // across the bottom, back
+        {10.0f, -10.0f, -20.0f},   // across the top, back
+    };
+    wheel->rotationDirection = GachaSteer::RotationDirection::EitherDirection;
+    wheel->minSteeringAngle = -720.0f;
+    wheel->maxSteeringAngle = 720.0f;
+    for (const Case& c : cases) {
+        wheel->currentWheelAngle = 0.0f;
+        wheel->Press(at(c.from));
+        wheel->Move(at(c.to));
+        EXPECT_NEAR(wheel->currentWheelAngle, c.turned, 0.01f) << c.from << " to " << c.to;
+    }
+}
+
+TEST_F(GachaSteerTest, AStepAcrossTheBottomReachesTheEndStop) {
+    wheel->Press(at(0.0f));
+    turn(0.0f, 170.0f);
+    wheel->Move(at(190.0f));
+    EXPECT_EQ(triggered, 1);
+    EXPECT_FLOAT_EQ(wheel->currentWheelAngle, 180.0f);
+}
+
 TEST_F(GachaSteerTest, MotionsOfTheRefusedSenseMoveNothingButFollowTheFinger) {
     wheel->Press(at(90.0f));
     turn(90.0f, 120.0f);

@@ -52,6 +52,7 @@ void DefaultGachaDirectionLoader::loadMember(IGachaDirectionModel& model, std::i
             alive->isEndLoadModel = true;
         },
         nullptr);
+    if (auto* shadow = model.ModelShadow().Get()) shadow->SetMaterial(member->personalMstId);
 }
 
 void DefaultGachaDirectionLoader::loadWindow(IGachaDirectionModel& model, std::int32_t gachaId) {

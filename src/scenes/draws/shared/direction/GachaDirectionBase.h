@@ -31,7 +31,7 @@ class GachaDirectionBase : public Engine::Component, public IGachaDirector, publ
 public:
     std::vector<Engine::Ref<Engine::LayoutRect>> resizeIOSX;
     Engine::Ref<Engine::Renderer> footStallRenderer;
-    Engine::Ref<Engine::Renderer> shadow;
+    Engine::Ref<UI::UIMemberInfomationModelShadow> shadow;
     Engine::Ref<Engine::Transform> characterRoot;
     Engine::Ref<Engine::Renderer> windowRenderer;
     Engine::Ref<Trigger> gachaTrigger;
@@ -45,7 +45,7 @@ public:
     Engine::Ref<Engine::Transform> ModelParent() const override { return characterRoot; }
     Engine::Ref<Engine::Renderer> FootStallRenderer() const override { return footStallRenderer; }
     Engine::Ref<Engine::Renderer> WindowRenderer() const override { return windowRenderer; }
-    Engine::Ref<Engine::Renderer> ModelShadow() const override { return shadow; }
+    Engine::Ref<UI::UIMemberInfomationModelShadow> ModelShadow() const override { return shadow; }
 
     void Initialize(std::unique_ptr<IGachaDirectionLoader> loader,
                     GachaDirectionFactory::DirectionParam param) override {

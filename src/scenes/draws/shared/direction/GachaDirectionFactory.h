@@ -1,8 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace Engine {
+class Template;
+}
 
 namespace Brevant::Scenes::Gacha {
+
+class IGachaDirector;
 
 // Makes the machine that reveals a drawn member, by the draw's kind: the lever of the member draws, the
 // wheel of the collaboration draws, or the play button of the point draws.
@@ -25,6 +33,17 @@ public:
                                                DirectionType directionType) {
         return {gachaId, memberId, playCount, directionType, DirectionPatern::Normal};
     }
+
+    // The lever machine, found among the scene's assets.
+    static constexpr const char* DirectionTemplatePath = "Gacha/GachaDirection";
+
+    // Makes the machine of the record's kind, gives it the loader of that kind and starts its loads;
+    // `onEndLoad` gets it then (its assets may still be coming). The lever machine is made at once, the
+    // others once their package is in. A machine whose template cannot be had is an error logged that
+    // names it, and `onEndLoad` gets none, so that the caller goes on as after a machine's end.
+    static void Create(DirectionParam dp, std::function<void(IGachaDirector*)> onEndLoad);
+    // The same from a template at hand: what Create does once it has the machine's template.
+    static IGachaDirector* Place(const std::shared_ptr<Engine::Template>& machine, DirectionParam dp);
 };
 
 }  // namespace Brevant::Scenes::Gacha

@@ -50,15 +50,23 @@ void GachaSteer::Press(Engine::Vec2 point) {
     if (!outsideThreshold(d)) return;
     isWheelHeld = true;
     prevWheelAngle = unsignedAngle({0.0f, 1.0f}, d);
+    prevOnRight_ = d.x > 0.0f;
 }
 
-bool GachaSteer::admits(float newAngle, float cross) const {
+float GachaSteer::turnTo(float newAngle, bool onRight) const {
+    if (onRight == prevOnRight_) return onRight ? newAngle - prevWheelAngle : prevWheelAngle - newAngle;
+    // The finger crossed the vertical through the centre, where the angle from up alone cannot tell a
+    // step across it from no step at all: over the top, or under the bottom.
+    const float overTop = prevWheelAngle + newAngle;
+    if (overTop <= 180.0f) return onRight ? overTop : -overTop;
+    const float underBottom = 360.0f - overTop;
+    return onRight ? -underBottom : underBottom;
+}
+
+bool GachaSteer::admits(float turned) const {
     if (rotationDirection == RotationDirection::EitherDirection) return true;
-    const bool rising = newAngle > prevWheelAngle;
-    const bool falling = newAngle < prevWheelAngle;
-    if (has(RotationDirection::Clockwise) && ((rising && cross < 0.0f) || (falling && cross >= 0.0f))) return false;
-    if (has(RotationDirection::CounterClockwise) && ((falling && cross < 0.0f) || (!falling && cross >= 0.0f)))
-        return false;
+    if (has(RotationDirection::Clockwise) && turned > 0.0f) return false;
+    if (has(RotationDirection::CounterClockwise) && turned < 0.0f) return false;
     return true;
 }
 
@@ -85,10 +93,9 @@ void GachaSteer::Move(Engine::Vec2 point) {
     const Engine::Vec2 d = fromCentre.Normalized();
     const float newAngle = unsignedAngle(upVector, d);
     const float cross = d.y * upVector.x - d.x * upVector.y;
-    if (admits(newAngle, cross)) {
-        const float turned = newAngle - prevWheelAngle;
-        currentWheelAngle += cross < 0.0f ? turned : -turned;
-    }
+    const bool onRight = cross < 0.0f;
+    const float turned = turnTo(newAngle, onRight);
+    if (admits(turned)) currentWheelAngle += turned;
     if (onTriggerMoved) onTriggerMoved(MovingRatio());
     if (endReached(currentWheelAngle)) {
         const bool first = callbackedCount == 0;
@@ -97,6 +104,7 @@ void GachaSteer::Move(Engine::Vec2 point) {
     }
     currentWheelAngle = std::clamp(currentWheelAngle, minSteeringAngle, maxSteeringAngle);
     prevWheelAngle = newAngle;
+    prevOnRight_ = onRight;
 }
 
 void GachaSteer::Release(Engine::Vec2 point) {

@@ -75,12 +75,18 @@ protected:
 
 private:
     bool has(RotationDirection bit) const;
-    bool admits(float newAngle, float cross) const;
+    // The degrees from the last sample to one at `newAngle` from up, on the right of the centre or not:
+    // positive clockwise on the screen.
+    float turnTo(float newAngle, bool onRight) const;
+    // Whether a turn of that many degrees goes the wheel's admitted way.
+    bool admits(float turned) const;
     bool endReached(float angle) const;
     // Whether the point lies far enough from the centre to tell a direction.
     bool outsideThreshold(Engine::Vec2 fromCentre) const;
 
     bool controllable_ = false;
+    // Whether the last sample lay right of the centre.
+    bool prevOnRight_ = false;
 };
 
 }  // namespace Brevant::Scenes::Gacha

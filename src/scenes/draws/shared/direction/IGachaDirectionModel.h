@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
+#include "ui/display/UIMemberInfomationModelShadow.h"
 
 namespace Brevant::Scenes::Gacha {
 
@@ -15,7 +16,7 @@ public:
     virtual Engine::Ref<Engine::Renderer> FootStallRenderer() const = 0;
     // None on a machine without a window.
     virtual Engine::Ref<Engine::Renderer> WindowRenderer() const = 0;
-    virtual Engine::Ref<Engine::Renderer> ModelShadow() const = 0;
+    virtual Engine::Ref<UI::UIMemberInfomationModelShadow> ModelShadow() const = 0;
 };
 
 }  // namespace Brevant::Scenes::Gacha

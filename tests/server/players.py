@@ -17,7 +17,8 @@ Paths answered here:
       The player's name, 1 to 10 UTF-16 code units not all spaces; another is refused with
       REQUEST_VALIDATION_ERROR.
   /api/gacha/get_gacha_open_list            -> the draws of content/player/draws.json with the members of
-                                               their pools the account does not own yet
+                                               their pools the account does not own yet, each open from a
+                                               day ago for 30 days unless it names "startTime"/"endTime"
   /api/gacha/play_gacha                     payload {"gachaId", ...}
                                             -> {"playGacha": {"mode": "new", "memberId", "level": 1,
                                                 "totalPlay", ...}}
@@ -27,6 +28,9 @@ Paths answered here:
       counts the account's plays of it. Another draw is refused with NO_SUCH_DRAW (4001), too little gold
       with GOLD_SHORT (4002), too few jewels with JEWEL_SHORT (4004), an account that owns the whole pool
       with POOL_OWNED (4003); a refused draw changes nothing.
+  /api/gacha/play_point_gacha               payload {"gachaId", ...}
+                                            -> {"playPointGacha": {"gachaId", "itemInfo": [], "rare": 0,
+                                                "afterPoint": 0}}, a sample until the point draws come
   /api/card/refill                          payload {"jewelNum": int, "clientVersion": text}
                                             -> {"refill": {"resultCode": 1, "refillNum"}}
       Buys card box slots: jewelNum is a whole number of steps at the configured price
@@ -64,6 +68,9 @@ CHANGE_NAME = "/api/profile/change_name"
 CARD_REFILL = "/api/card/refill"
 NAME_LENGTH_MAX = 10
 GACHA_LIST = "/api/gacha/get_gacha_open_list"
+PLAY_POINT_GACHA = "/api/gacha/play_point_gacha"
+DAY_SECONDS = 86400
+DRAW_OPEN_DAYS = 30
 TUTORIAL_DRAW = 99999
 TUTORIAL_DRAW_PRICE = 30000
 
@@ -620,15 +627,26 @@ class PlayerApi:
     def gacha_list(self, container, request):
         user_id = self.user(container, request)
         listed = []
+        now = int(time.time())
         for draw in self._draws.values():
             entry = {key: draw[key] for key in ("gachaId", "sortOrder", "useCoin", "useJewel") if key in draw}
+            # Open from a day ago for a month unless the catalogue fixes the window.
+            entry["startTime"] = draw.get("startTime", now - DAY_SECONDS)
+            entry["endTime"] = draw.get("endTime", now + DRAW_OPEN_DAYS * DAY_SECONDS)
             listed.append(entry)
         owned = set(self._players.player(user_id)["members"])
         members = [{"memberId": member, "percent": 100000 // len(draw["pool"]), "gachaId": draw["gachaId"],
                     "pickup": False}
                    for draw in self._draws.values() for member in draw["pool"] if member not in owned]
         return {"getGachaOpenList": {"gachaList": listed, "memberList": members, "informationList": [],
-                                     "getListTime": int(time.time())}}
+                                     "getListTime": now}}
+
+    def play_point_gacha(self, container, request):
+        """A sample only: the point draws' items and balances come with the point draws."""
+        self.user(container, request)
+        gacha_id = int_field(payload_of(container), "gachaId")
+        return {"playPointGacha": {"gachaId": gacha_id, "gachaName": "", "itemInfo": [], "rare": 0,
+                                   "afterPoint": 0}}
 
 
 def draw_catalogue(content_root):
@@ -686,6 +704,7 @@ def register(router, commands, context):
     context.api.serve(CHANGE_NAME, answering(served.change_name))
     context.api.serve(PLAY_GACHA, answering(served.play_gacha))
     context.api.serve(GACHA_LIST, answering(served.gacha_list))
+    context.api.serve(PLAY_POINT_GACHA, answering(served.play_point_gacha))
     context.api.serve(CARD_REFILL, answering(served.card_refill))
     context.player_api = served
     context.scene_loading = sample["sceneLoading"]

@@ -3,6 +3,7 @@
 import os
 import sqlite3
 import tempfile
+import time
 import unittest
 
 import players
@@ -185,6 +186,7 @@ class DrawsTest(unittest.TestCase):
         self.catalogue = players.draw_catalogue(players.CONTENT_ROOT)
         api = players.PlayerApi(self.store, {"s1": 100001}.get, players.first_draw_pool(players.CONTENT_ROOT),
                                 self.catalogue)
+        self.api = api
         self.draw = players.answering(api.play_gacha)
         self.listed = players.answering(api.gacha_list)
 
@@ -220,6 +222,17 @@ class DrawsTest(unittest.TestCase):
         offered = [m["memberId"] for m in listed["memberList"] if m["gachaId"] == 11]
         self.assertEqual(offered, self.catalogue[11]["pool"][1:], "the drawn member is no longer offered")
         self.assertEqual(self.listed({"payload": {}}, None)["errors"][0]["code"], players.USER_NOT_FOUND)
+
+    def test_each_listed_draw_is_open_now_and_a_point_play_answers_its_sample(self):
+        listed = self.listed({"sessionId": "s1"}, None)["payload"]["getGachaOpenList"]
+        for draw in listed["gachaList"]:
+            self.assertLessEqual(draw["startTime"], listed["getListTime"], draw["gachaId"])
+            self.assertGreater(draw["endTime"], listed["getListTime"], draw["gachaId"])
+        self.assertLessEqual(abs(listed["getListTime"] - time.time()), 5)
+        point = players.answering(self.api.play_point_gacha)({"sessionId": "s1", "payload": {"gachaId": 11}}, None)
+        self.assertEqual(point["payload"]["playPointGacha"]["gachaId"], 11)
+        self.assertEqual(players.answering(self.api.play_point_gacha)({"payload": {}}, None)["errors"][0]["code"],
+                         players.USER_NOT_FOUND)
 
 
 if __name__ == "__main__":

@@ -1,14 +1,20 @@
 #include "scenes/draws/SceneGachaController.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/events/CanvasHitTest.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/text/LocalizeUtil.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "player/DataManager.h"
+#include "scenes/cards/shared/UIInfomationMainTemplate.h"
+#include "scenes/draws/shared/buttons/GachaButtonTemplate.h"
+#include "scenes/draws/shared/popup/GachaPopupTemplates.h"
 #include "scenes/tutorial/TutorialManager.h"
 #include "ui/common/LabelledButton.h"
 #include "ui/common/PopupTemplateParts.h"
@@ -52,8 +58,18 @@ void SceneGachaController::Build() {
     UI::ScreenCanvas::Add(*root);
     root->AddComponent<Engine::CanvasHitTest>();
     P::Image("Background", root->GetTransform(), {}, ReferenceSize, BackgroundColor);
+    auto* popups = Engine::SceneObject::Create("GachaAssets", root->GetTransform())
+                       ->AddComponent<Core::PellamMC::MCSceneAssets>();
+    popups->DirectoryName = Popup::GachaPopupTemplates::Directory;
+    popups->Assets = Popup::GachaPopupTemplates::Set();
+    popups->Assets.push_back(GachaButtonTemplate::Make());
+    auto* memberInfo = Engine::SceneObject::Create("MemberInfomationAssets", root->GetTransform())
+                           ->AddComponent<Core::PellamMC::MCSceneAssets>();
+    memberInfo->DirectoryName = UI::MemberInfomation::UIInfomationMainTemplate::Directory;
+    memberInfo->Assets = {UI::MemberInfomation::UIInfomationMainTemplate::Make()};
     auto* controller = root->AddComponent<SceneGachaController>();
     const Engine::Ref<SceneGachaController> self(controller);
+    controller->gachaButtons = GachaButtonTemplate::Build(*root, 0.0f);
     // The guided draw's button is the one the draw's help points at; after it, the way home.
     controller->drawButton = button("DrawButton", root, {0.0f, -200.0f}, DrawColor, DrawLabel, Step::PlayGacha, 1);
     controller->drawButton->Clicked.Connect([self] {
@@ -72,6 +88,9 @@ void SceneGachaController::Build() {
 void SceneGachaController::init(int /*pageIndex*/, std::shared_ptr<Core::Scene::SceneArgs> sceneArgs) {
     scene = std::make_shared<Core::Scene::SceneBase>();
     arguments = std::dynamic_pointer_cast<Args>(std::move(sceneArgs));
+    if (tutorial().IsTutorialEnd) {
+        showFirstDraw();
+    }
     UI::SceneChange::SetEnable(false, [] {
         if (tutorial().IsTutorialEnd) {
             return;
@@ -86,12 +105,54 @@ void SceneGachaController::init(int /*pageIndex*/, std::shared_ptr<Core::Scene::
     });
 }
 
-void SceneGachaController::OnGachaPlayButtonClicked() {
-    if (isDrawing) {
+void SceneGachaController::showFirstDraw() {
+    if (drawButton) {
+        drawButton->GetSceneObject()->SetActive(false);
+    }
+    if (!arguments || arguments->GachaOpenList.gachaList.empty() || !gachaButtons) {
         return;
     }
-    if (tutorial().IsTutorialEnd) {
-        Engine::Log::Info("The draw screen: its draws are still to come");
+    const Args::OpenList& list = arguments->GachaOpenList;
+    PageGachaMainModel::ModelData data;
+    data.record = list.gachaList.front();
+    data.memberList = PageGachaMainModel::CreateMemberList(list.memberList, data.record.gachaId);
+    data.informationList = PageGachaMainModel::CreateInformationList(list.informationList, data.record.gachaId);
+    data.getListTime = list.getListTime;
+    model = std::make_shared<PageGachaMainModel>();
+    model->SetGacha(data);
+    // The draws changed when a draw of the opening list is gone or one came.
+    std::vector<std::int32_t> opened;
+    for (const auto& draw : list.gachaList) {
+        opened.push_back(draw.gachaId);
+    }
+    model->IsGachaUpdated = [opened](const Args::OpenList& fresh) {
+        std::vector<std::int32_t> now;
+        for (const auto& draw : fresh.gachaList) {
+            now.push_back(draw.gachaId);
+        }
+        return now != opened;
+    };
+    const std::weak_ptr<PageGachaMainModel> weak = model;
+    gachaButtons->Init(model->Record(), [weak](const GachaButton::Param& pressed) {
+        if (auto played = weak.lock()) {
+            played->OnGachaPlayButtonClicked(&pressed);
+        }
+    });
+    const Engine::Ref<GachaButtons> buttons = gachaButtons;
+    model->OnUpdatedCost.Connect([buttons](const PageGachaMainModel::ListRecord& record) {
+        if (buttons) {
+            buttons->UpdateCost({&record});
+        }
+    });
+    model->OnUpdateTikect.Connect([buttons](const std::int32_t& num, const std::int32_t& id) {
+        if (buttons) {
+            buttons->UpdateTicket(num, id);
+        }
+    });
+}
+
+void SceneGachaController::OnGachaPlayButtonClicked() {
+    if (isDrawing || tutorial().IsTutorialEnd) {
         return;
     }
     Engine::Ref<Manager> manager = Manager::Instance();

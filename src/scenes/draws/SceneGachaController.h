@@ -7,7 +7,9 @@
 #include "framework/scene/SceneBase.h"
 #include "framework/scene/SceneBaseController.h"
 #include "framework/scene/SceneBaseView.h"
+#include "scenes/draws/PageGachaMainModel.h"
 #include "scenes/draws/SceneGachaArgs.h"
+#include "scenes/draws/shared/buttons/GachaButtons.h"
 
 namespace Brevant::UI {
 class UIButton;
@@ -15,10 +17,10 @@ class UIButton;
 
 namespace Brevant::Scenes::Gacha {
 
-// The member draw screen. So far the least of it: the draws it was opened on, one draw button and the
-// way back home. During the beginner tutorial it runs the guided draw: the draw advances the tutorial's
-// step in place of a draw request and shows the member the first draw gave, and the way home is the one
-// button left. Outside the tutorial the draw button only says that the draw screen is still to come.
+// The member draw screen. So far the least of it: the draws it was opened on, the way back home, and
+// either the cost buttons of the first draw listed, played through PageGachaMainModel, or during the
+// beginner tutorial the guided draw's one button: the draw advances the tutorial's step in place of a
+// draw request and shows the member the first draw gave, and the way home is the one button left.
 class SceneGachaController
     : public Core::Scene::SceneBaseController<Core::Scene::SceneBase, Core::Scene::SceneBaseView> {
 public:
@@ -38,14 +40,19 @@ public:
 
     Engine::Ref<UI::UIButton> drawButton;
     Engine::Ref<UI::UIButton> quitButton;
+    Engine::Ref<GachaButtons> gachaButtons;
+    // The draw the cost buttons play; none during the tutorial or without a draw.
+    const std::shared_ptr<PageGachaMainModel>& Model() const { return model; }
 
 protected:
     void init(int pageIndex, std::shared_ptr<Core::Scene::SceneArgs> sceneArgs) override;
 
 private:
     void showTutorialDraw();
+    void showFirstDraw();
 
     std::shared_ptr<Args> arguments;
+    std::shared_ptr<PageGachaMainModel> model;
     bool isDrawing = false;
 };
 

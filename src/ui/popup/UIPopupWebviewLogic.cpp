@@ -1,0 +1,86 @@
+#include "ui/popup/UIPopupWebviewLogic.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/Session.h"
+#include "foundation/log/Debug.h"
+#include "foundation/text/CompositeFormat.h"
+#include "foundation/text/LocalizeUtil.h"
+#include "network/wire/DorroUserInfo.h"
+
+namespace Brevant::UI {
+namespace {
+
+using URLType = UIPopupWebviewLogic::URLType;
+using Format = Solvane::CompositeFormat;
+
+struct WebUrlState {
+    UIPopupWebviewLogic::WebUrl webUrl;
+};
+
+UIPopupWebviewLogic::WebUrl& webUrl() {
+    return Engine::Session::Current().Get<WebUrlState>().webUrl;
+}
+
+std::int32_t number(URLType type) {
+    return static_cast<std::int32_t>(type);
+}
+
+// The help's detail pages are named by their type; only the transfer's has a page.
+std::string helpDetailName(std::int64_t type) {
+    return type == static_cast<std::int64_t>(Define::GameDefine::HelpDetailType::Migration) ? "backup" : "";
+}
+
+}  // namespace
+
+void UIPopupWebviewLogic::BindWebUrl(WebUrl bound) {
+    webUrl() = std::move(bound);
+}
+
+std::string UIPopupWebviewLogic::Address(URLType type, std::int64_t id) {
+    switch (type) {
+        case URLType::Notification:
+            return NotificationAddress(NotificationType::Service);
+        case URLType::HelpDetail:
+            return address(type, [id](const std::string& path) { return Format::Format(path, helpDetailName(id)); });
+        case URLType::Help:
+        case URLType::HelpList:
+            return address(type, [](const std::string& path) { return Format::Format(path); });
+        case URLType::Legal:
+        case URLType::NotificationDetail:
+            break;
+    }
+    return address(type, [id](const std::string& path) { return Format::Format(path, id); });
+}
+
+std::string UIPopupWebviewLogic::NotificationAddress(NotificationType tab) {
+    return address(URLType::Notification, [tab](const std::string& path) {
+        return Format::Format(path, Solvane::Http::DorroUserInfo::UserId(), PlatformType,
+                              static_cast<std::int32_t>(tab));
+    });
+}
+
+std::string UIPopupWebviewLogic::Title(URLType type, std::int64_t id) {
+    if (type == URLType::Legal) {
+        return Localizer::LocalizeUtil::GetString(Format::Format("UrlLegalName_{0:0000}", id));
+    }
+    // A help detail page goes under the help's title.
+    const URLType titled = type == URLType::HelpDetail ? URLType::Help : type;
+    return Localizer::LocalizeUtil::GetString(Format::Format("UrlName_{0:0000}", number(titled)));
+}
+
+std::string UIPopupWebviewLogic::address(URLType type, const std::function<std::string(const std::string&)>& fill) {
+    const std::string key = Format::Format("Url_{0:0000}", number(type));
+    std::string path;
+    try {
+        path = fill(Localizer::LocalizeUtil::GetString(key));
+    } catch (const std::invalid_argument&) {
+        Debug::LogError("Web view: the page path of " + key + " does not take its arguments");
+        return {};
+    }
+    const WebUrl& bound = webUrl();
+    return bound ? bound(path) : path;
+}
+
+}  // namespace Brevant::UI

@@ -4,23 +4,12 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/core/HexDigit.h"
+
 namespace Brevant::Core::PellamMC::CustomUrlScheme {
 namespace {
 
 constexpr std::string_view NestedLinkKey = "adjust_deeplink";
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 }  // namespace
 
@@ -67,8 +56,10 @@ std::string CustomUrl::Decode(std::string_view escaped) {
             text.push_back(' ');
             continue;
         }
-        if (c == '%' && i + 2 < escaped.size() && hexValue(escaped[i + 1]) >= 0 && hexValue(escaped[i + 2]) >= 0) {
-            text.push_back(static_cast<char>(hexValue(escaped[i + 1]) * 16 + hexValue(escaped[i + 2])));
+        const int high = c == '%' && i + 2 < escaped.size() ? Engine::HexDigitValue(escaped[i + 1]) : -1;
+        const int low = high >= 0 ? Engine::HexDigitValue(escaped[i + 2]) : -1;
+        if (low >= 0) {
+            text.push_back(static_cast<char>(high * 16 + low));
             i += 2;
             continue;
         }

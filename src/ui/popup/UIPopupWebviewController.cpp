@@ -39,7 +39,7 @@ UIPopupWebviewController* UIPopupWebviewController::open(URLType type, std::int6
     controller->pageId = id;
     controller->url = UIPopupWebviewLogic::Address(type, id);
     UIPopupWebviewView* view = UIPopupWebviewView::Build(*contents);
-    view->ShowAddress(controller->url);
+    view->ShowPage(UIPopupWebviewLogic::Path(type, id));
     controller->webView = view->WebviewRect()->GetSceneObject()->AddComponent<Platform::WebView>();
 
     UIPopupFramePrefab::ClassData data;

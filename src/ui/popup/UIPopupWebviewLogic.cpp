@@ -39,24 +39,32 @@ void UIPopupWebviewLogic::BindWebUrl(WebUrl bound) {
 }
 
 std::string UIPopupWebviewLogic::Address(URLType type, std::int64_t id) {
+    return onWeb(Path(type, id));
+}
+
+std::string UIPopupWebviewLogic::NotificationAddress(NotificationType tab) {
+    return onWeb(NotificationPath(tab));
+}
+
+std::string UIPopupWebviewLogic::Path(URLType type, std::int64_t id) {
     switch (type) {
         case URLType::Notification:
-            return NotificationAddress(NotificationType::Service);
+            return NotificationPath(NotificationType::Service);
         case URLType::HelpDetail:
-            return address(type, [id](const std::string& path) { return Format::Format(path, helpDetailName(id)); });
+            return path(type, [id](const std::string& format) { return Format::Format(format, helpDetailName(id)); });
         case URLType::Help:
         case URLType::HelpList:
-            return address(type, [](const std::string& path) { return Format::Format(path); });
+            return path(type, [](const std::string& format) { return Format::Format(format); });
         case URLType::Legal:
         case URLType::NotificationDetail:
             break;
     }
-    return address(type, [id](const std::string& path) { return Format::Format(path, id); });
+    return path(type, [id](const std::string& format) { return Format::Format(format, id); });
 }
 
-std::string UIPopupWebviewLogic::NotificationAddress(NotificationType tab) {
-    return address(URLType::Notification, [tab](const std::string& path) {
-        return Format::Format(path, Solvane::Http::DorroUserInfo::UserId(), PlatformType,
+std::string UIPopupWebviewLogic::NotificationPath(NotificationType tab) {
+    return path(URLType::Notification, [tab](const std::string& format) {
+        return Format::Format(format, Solvane::Http::DorroUserInfo::UserId(), PlatformType,
                               static_cast<std::int32_t>(tab));
     });
 }
@@ -70,17 +78,19 @@ std::string UIPopupWebviewLogic::Title(URLType type, std::int64_t id) {
     return Localizer::LocalizeUtil::GetString(Format::Format("UrlName_{0:0000}", number(titled)));
 }
 
-std::string UIPopupWebviewLogic::address(URLType type, const std::function<std::string(const std::string&)>& fill) {
+std::string UIPopupWebviewLogic::path(URLType type, const std::function<std::string(const std::string&)>& fill) {
     const std::string key = Format::Format("Url_{0:0000}", number(type));
-    std::string path;
     try {
-        path = fill(Localizer::LocalizeUtil::GetString(key));
+        return fill(Localizer::LocalizeUtil::GetString(key));
     } catch (const std::invalid_argument&) {
         Debug::LogError("Web view: the page path of " + key + " does not take its arguments");
         return {};
     }
+}
+
+std::string UIPopupWebviewLogic::onWeb(const std::string& path) {
     const WebUrl& bound = webUrl();
-    return bound ? bound(path) : path;
+    return path.empty() || !bound ? path : bound(path);
 }
 
 }  // namespace Brevant::UI

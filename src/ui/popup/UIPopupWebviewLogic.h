@@ -31,9 +31,13 @@ public:
     static std::string Title(URLType type, std::int64_t id);
     // The notices of one tab for the player.
     static std::string NotificationAddress(NotificationType tab);
+    // The page's path on the game's site, as the addresses above hold it.
+    static std::string Path(URLType type, std::int64_t id);
+    static std::string NotificationPath(NotificationType tab);
 
 private:
-    static std::string address(URLType type, const std::function<std::string(const std::string&)>& fill);
+    static std::string path(URLType type, const std::function<std::string(const std::string&)>& fill);
+    static std::string onWeb(const std::string& path);
 };
 
 }  // namespace Brevant::UI

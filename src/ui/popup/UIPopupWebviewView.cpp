@@ -6,8 +6,8 @@ namespace Brevant::UI {
 namespace {
 
 constexpr float Margin = 16.0f;
-constexpr float AddressHeight = 120.0f;
-constexpr int AddressFontSize = 22;
+constexpr float NameHeight = 120.0f;
+constexpr int NameFontSize = 22;
 constexpr Engine::Color PageColor{1.0f, 1.0f, 1.0f, 1.0f};
 
 }  // namespace
@@ -19,24 +19,24 @@ UIPopupWebviewView* UIPopupWebviewView::Build(Engine::SceneObject& contents) {
     Engine::ImageWidget* page = Parts::Image("Webview", contents.GetTransform(), {0.0f, 0.0f}, {PageWidth, PageHeight},
                                              PageColor);
     view->webviewRect = Engine::LayoutRect::Ensure(page->GetSceneObject());
-    Engine::TextWidget* address =
-        Parts::Text("Address", page->GetTransform(), {0.0f, PageHeight / 2 - Margin - AddressHeight / 2},
-                    {PageWidth - 2 * Margin, AddressHeight}, AddressFontSize);
-    Engine::TextStyle style = address->Style();
+    Engine::TextWidget* pageName =
+        Parts::Text("PageName", page->GetTransform(), {0.0f, PageHeight / 2 - Margin - NameHeight / 2},
+                    {PageWidth - 2 * Margin, NameHeight}, NameFontSize);
+    Engine::TextStyle style = pageName->Style();
     style.alignment = Engine::TextAlignment::UpperLeft;
-    address->SetStyle(style);
-    view->addressText = address;
+    pageName->SetStyle(style);
+    view->pageText = pageName;
     return view;
 }
 
-void UIPopupWebviewView::ShowAddress(const std::string& url) {
-    if (addressText) {
-        addressText->SetText(url);
+void UIPopupWebviewView::ShowPage(const std::string& path) {
+    if (pageText) {
+        pageText->SetText(path);
     }
 }
 
-std::string UIPopupWebviewView::AddressText() const {
-    return addressText ? addressText->Text() : std::string{};
+std::string UIPopupWebviewView::PageText() const {
+    return pageText ? pageText->Text() : std::string{};
 }
 
 }  // namespace Brevant::UI

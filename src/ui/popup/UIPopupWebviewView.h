@@ -11,7 +11,7 @@
 namespace Brevant::UI {
 
 // The web view popup's contents: the rectangle the page covers and, under the native view, the panel a
-// desk-top build shows in its place, which names the page's address.
+// desk-top build shows in its place, which names the page by its path on the game's site.
 class UIPopupWebviewView : public Engine::Component {
 public:
     // The page's rectangle in the popup's layout.
@@ -21,12 +21,12 @@ public:
     // Lays the contents out on `contents` and returns their view.
     static UIPopupWebviewView* Build(Engine::SceneObject& contents);
 
-    void ShowAddress(const std::string& url);
+    void ShowPage(const std::string& path);
     Engine::LayoutRect* WebviewRect() const { return webviewRect.Get(); }
-    std::string AddressText() const;
+    std::string PageText() const;
 
     Engine::Ref<Engine::LayoutRect> webviewRect;
-    Engine::Ref<Engine::TextWidget> addressText;
+    Engine::Ref<Engine::TextWidget> pageText;
 };
 
 }  // namespace Brevant::UI

@@ -77,8 +77,8 @@ TEST_F(UIPopupWebviewTest, EachOpenerShowsItsPagesAddressAndTitleAndLoadsTheAddr
         UIPopupFramePrefab* frame = frameOf(page);
         ASSERT_NE(frame, nullptr) << c.name;
         EXPECT_EQ(frame->TitleText(), c.title) << c.name;
-        EXPECT_EQ(page->GetComponent<UIPopupWebviewView>()->AddressText(), c.address)
-            << c.name << ": the desk-top panel names the page";
+        EXPECT_EQ("https://game.test" + page->GetComponent<UIPopupWebviewView>()->PageText(), c.address)
+            << c.name << ": the desk-top panel names the page by its path";
         ASSERT_FALSE(factory->Made().empty()) << c.name;
         EXPECT_EQ(factory->Made().back()->Loads(), std::vector<std::string>{c.address}) << c.name;
         frame->Close();

@@ -30,6 +30,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/ApplicationManager.h"
+#include "framework/base/OpenUrlReceiver.h"
 #include "framework/startup/StartupScenes.h"
 #include "puzzle/stage/tuning/PuzzleOptions.h"
 #include "scenes/home/SceneHomeController.h"
@@ -108,6 +109,7 @@ void startGame() {
     using Brevant::Core::Scene::StartupScenes;
     StartupScenes::Register(Engine::ApplicationFolders::StreamingAssetsPath());
     Engine::SceneManager::AddStartupHook(Brevant::Core::Manager::ApplicationManager::createGameManager);
+    Engine::SceneManager::AddStartupHook(Brevant::Core::PellamMC::CustomUrlScheme::OpenUrlReceiver::RegisterReceiver);
     Engine::SceneManager::AddSceneLoadedListener(
         [](const std::string& scene) { Engine::Log::Info("Scene " + scene + " loaded"); });
     Engine::SceneManager::LoadSceneAsync(StartupScenes::BootScene);
@@ -186,6 +188,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--debug-view", debugView,
                  "Developer builds: the puzzle shows its developer read-out (memory, frame rate and time, the "
                  "play's figures)");
+    std::string openUrl;
+    cli.add_option("--open-url", openUrl,
+                   "Start as opened through an address of the app's own scheme, as a link on the device would");
     CLI11_PARSE(cli, argc, argv);
 
     // The run's process-wide state lives in this session and ends with it, after the quit below, in the
@@ -233,6 +238,7 @@ int main(int argc, char** argv) {
     if (!frameTimesFile.empty()) {
         Engine::FrameTimes::StartKeeping();
     }
+    Brevant::Core::PellamMC::CustomUrlScheme::OpenUrlReceiver::SetLaunchUrl(openUrl);
     startGame();
     for (long long frame = 0;
          (maxFrames == 0 || frame < maxFrames) && !Engine::Application::IsQuitRequested(); ++frame) {

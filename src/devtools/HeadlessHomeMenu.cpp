@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/input/TouchManager.h"
 #include "scenes/home/SceneHomeController.h"
+#include "scenes/home/UIPopupContactController.h"
 #include "scenes/home/shared/MenuController.h"
 #include "scenes/home/shared/OptionController.h"
 #include "scenes/home/shared/UIPopupOtherMenuController.h"
@@ -50,8 +51,15 @@ struct MenuTap {
     bool (*came)();
 };
 
-const std::array<MenuTap, 4>& menuTaps() {
-    static const std::array<MenuTap, 4> all{{
+// The menu while none of the popups it opened shows.
+Engine::Component* bareMenu() {
+    return isShown<UI::OptionController>() || isShown<UI::Menu::UIPopupContactController>()
+               ? nullptr
+               : shown<UI::MenuController>();
+}
+
+const std::array<MenuTap, 5>& menuTaps() {
+    static const std::array<MenuTap, 5> all{{
         {[]() -> Engine::Component* {
              if (HeadlessButtons::OverHome()) {
                  return nullptr;
@@ -66,10 +74,8 @@ const std::array<MenuTap, 4>& menuTaps() {
          },
          "Menu", isShown<UI::MenuController>},
         {[]() -> Engine::Component* { return shown<UI::MenuController>(); }, "Option", isShown<UI::OptionController>},
-        {[]() -> Engine::Component* {
-             return isShown<UI::OptionController>() ? nullptr : shown<UI::MenuController>();
-         },
-         "Other", isShown<UI::UIPopupOtherMenuController>},
+        {bareMenu, "Contact", isShown<UI::Menu::UIPopupContactController>},
+        {bareMenu, "Other", isShown<UI::UIPopupOtherMenuController>},
         {[]() -> Engine::Component* { return shown<UI::UIPopupOtherMenuController>(); }, "TermsOfService",
          isShown<UI::UIPopupWebviewController>},
     }};

@@ -7,8 +7,9 @@
 namespace Brevant::Support {
 
 // A tour's visit of the main menu, once a run, after Home's own buttons: the header's menu button opens
-// the menu, whose options entry opens the options; once the player has closed them, its other entry
-// opens the other menu, whose terms entry opens the web view. Each popup is taken by the tour before the
+// the menu, whose options entry opens the options; once the player has closed them, its contact entry
+// opens the contact popup, and once that is closed too, its other entry opens the other menu, whose terms
+// entry opens the web view. Each popup is taken by the tour before the
 // next tap; what stays open is left to the player's taps, which close it.
 class HeadlessHomeMenu {
 public:

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "assets/AssetManager.h"
 #include "assets/contents/FileManager.h"
@@ -28,11 +29,16 @@
 #include "framework/startup/SceneTitleController.h"
 #include "network/NetworkManager.h"
 #include "network/VersionManager.h"
+#include "network/config/BrevantGlobalDefine.h"
 #include "network/wrapper/TitleLinks.h"
 #include "puzzle/skills/SkillServices.h"
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/view/PresentationTemplates.h"
 #include "scenes/draws/shared/direction/GachaDirectionTemplates.h"
+#include "scenes/home/UIPopupContactController.h"
+#include "scenes/home/shared/MenuLinks.h"
+#include "scenes/migration/CodeIssuingController.h"
+#include "scenes/migration/MigrationTemplates.h"
 #include "scenes/puzzle/modes/ModeConductorImpls.h"
 #include "scenes/social/managers/SNSLinkManager.h"
 #include "scenes/social/managers/SocialManager.h"
@@ -40,6 +46,7 @@
 #include "scenes/tutorial/TutorialManager.h"
 #include "storage/kvs/SaveDataManager.h"
 #include "storage/records/LocalDBManager.h"
+#include "ui/popup/UIPopupWebviewLogic.h"
 #include "ui/widgets/LoadingSign.h"
 #include "ui/widgets/UIButton.h"
 
@@ -74,6 +81,24 @@ void bindTitle() {
     TitleLinks::Bind(std::move(links));
 }
 
+// The menu lies below the contact popup and the transfer code it opens.
+void bindMenu() {
+    UI::MenuLinks::Links links;
+    links.openContact = [] { UI::Menu::UIPopupContactController::Open(); };
+    links.openMigration = [] { Scenes::Migration::CodeIssuingController::Open(); };
+    links.templates = [] {
+        std::vector<std::shared_ptr<Engine::Asset>> set = Scenes::Migration::MigrationTemplates::MenuSet();
+        set.push_back(UI::Menu::UIPopupContactController::Template());
+        return set;
+    };
+    UI::MenuLinks::Bind(std::move(links));
+}
+
+// The web view popup lies below the game server's address.
+void bindWebPages() {
+    UI::UIPopupWebviewLogic::BindWebUrl([](std::string_view path) { return Config::BrevantGlobalDefine::GetWebUrl(path); });
+}
+
 // A skill definition the client cannot use ends the session, as the master data is then not the
 // server's.
 void bindSkillNotices() {
@@ -102,6 +127,8 @@ void ApplicationManager::init() {
     instantiateSoundRoot();
     bindButtonBlock();
     bindTitle();
+    bindMenu();
+    bindWebPages();
     // The puzzle stage lies below the sound manager, the master data and the player's records: it reaches
     // them through the links bound here.
     Scenes::Puzzle::StageServices::Bind(StageLinks::Make());

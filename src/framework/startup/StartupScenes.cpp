@@ -196,8 +196,7 @@ void StartupScenes::buildTitle() {
     // The in-game menu is not built yet: its set holds what the title's top menu opens from it.
     auto* menuSet = root->AddComponent<PellamMC::MCSceneAssets>();
     menuSet->DirectoryName = TitleMenuDirectory;
-    menuSet->Assets = {
-        std::make_shared<Engine::Template>("PopUpContact", UI::Menu::UIPopupContactController::Build)};
+    menuSet->Assets = {UI::Menu::UIPopupContactController::Template()};
 }
 
 std::vector<std::shared_ptr<Engine::Asset>> StartupScenes::TitleTopSet() {

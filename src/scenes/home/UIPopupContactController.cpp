@@ -54,6 +54,10 @@ void UIPopupContactController::Build(Engine::SceneObject& root) {
         Core::Scene::TitlePopupColumn::Bound(controller, &UIPopupContactController::OnClickMigrationSupport));
 }
 
+std::shared_ptr<Engine::Template> UIPopupContactController::Template() {
+    return std::make_shared<Engine::Template>("PopUpContact", Build);
+}
+
 void UIPopupContactController::OnClickNormalContact() {
     MailerController::OpenMailer();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/TextWidget.h"
 
 namespace Brevant::UI::Menu {
@@ -20,6 +23,7 @@ public:
     static UIPopupContactController* Open();
     // The contents as the "Menu" asset set holds them.
     static void Build(Engine::SceneObject& root);
+    static std::shared_ptr<Engine::Template> Template();
 
     void OnClickNormalContact();
     void OnClickMigrationSupport();

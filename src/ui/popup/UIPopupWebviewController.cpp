@@ -5,6 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "ui/popup/UIPopupController.h"
 #include "ui/popup/UIPopupInner.h"
+#include "ui/popup/UIPopupWebviewLogic.h"
+#include "ui/popup/UIPopupWebviewView.h"
 
 namespace Brevant::UI {
 
@@ -35,13 +37,26 @@ UIPopupWebviewController* UIPopupWebviewController::open(URLType type, std::int6
     auto* controller = contents->AddComponent<UIPopupWebviewController>();
     controller->urlType = type;
     controller->pageId = id;
+    controller->url = UIPopupWebviewLogic::Address(type, id);
+    UIPopupWebviewView* view = UIPopupWebviewView::Build(*contents);
+    view->ShowPage(UIPopupWebviewLogic::Path(type, id));
+    controller->webView = view->WebviewRect()->GetSceneObject()->AddComponent<Platform::WebView>();
 
     UIPopupFramePrefab::ClassData data;
+    data.strTitle = UIPopupWebviewLogic::Title(type, id);
     data.objPopupContents = contents;
     data.popupMode = UIPopupFramePrefabBase::EnumPopupMode::CloseOnly;
     data.actionClose = std::move(onEnd);
     UIPopupController::Instance()->OpenPopup(std::move(data));
     return controller;
+}
+
+// The page loads once the popup stands, as the native view then covers its rectangle.
+void UIPopupWebviewController::OnStart() {
+    if (webView && !url.empty()) {
+        webView->SetUrl(url);
+        webView->Load();
+    }
 }
 
 }  // namespace Brevant::UI

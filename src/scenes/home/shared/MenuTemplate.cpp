@@ -1,12 +1,15 @@
 #include "scenes/home/shared/MenuTemplate.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/ImageWidget.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "scenes/home/shared/MenuController.h"
+#include "scenes/home/shared/MenuLinks.h"
 #include "scenes/home/shared/OptionTemplate.h"
 #include "scenes/home/shared/UIPopupOtherMenuController.h"
 #include "ui/common/LabelledButton.h"
@@ -19,6 +22,7 @@ namespace {
 constexpr float EntryWidth = 250.0f;
 constexpr float EntryHeight = 76.0f;
 constexpr float Gap = 16.0f;
+constexpr float MarkSize = 24.0f;
 constexpr Engine::Color EntryColor{0.55f, 0.62f, 0.85f, 1.0f};
 
 template <class T>
@@ -52,6 +56,15 @@ std::vector<Engine::SceneObject*> grid(Engine::SceneObject& root, T* controller,
     return made;
 }
 
+// A round mark at the achievements entry's left end, coloured by the game service's sign-in.
+Engine::ImageWidget* signInMark(Engine::SceneObject& button) {
+    Engine::SceneObject* mark = Engine::SceneObject::Create("GPSMark", button.GetTransform());
+    Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(mark);
+    rect->SetSizeDelta({MarkSize, MarkSize});
+    rect->SetAnchoredPosition({-EntryWidth / 2 + Gap + MarkSize / 2, 0.0f});
+    return mark->AddComponent<Engine::ImageWidget>();
+}
+
 }  // namespace
 
 std::shared_ptr<Engine::Asset> MenuTemplate::Menu() {
@@ -63,7 +76,11 @@ std::shared_ptr<Engine::Asset> MenuTemplate::Other() {
 }
 
 std::vector<std::shared_ptr<Engine::Asset>> MenuTemplate::OtherSet() {
-    return {Other(), OptionTemplate::Make()};
+    std::vector<std::shared_ptr<Engine::Asset>> set{Other(), OptionTemplate::Make()};
+    for (std::shared_ptr<Engine::Asset>& popup : MenuLinks::Templates()) {
+        set.push_back(std::move(popup));
+    }
+    return set;
 }
 
 void MenuTemplate::BuildMenu(Engine::SceneObject& root) {
@@ -73,8 +90,12 @@ void MenuTemplate::BuildMenu(Engine::SceneObject& root) {
     controller->view = view;
     using M = MenuController;
     const std::vector<Entry<M>> entries{
+        {"Profile", "PrefabMenu_0001", &M::OnProfileClick},
+        {"Achievement", "PrefabMenu_0002", &M::OnMissionClick},
         {"Option", "PrefabMenu_0004", &M::OnOptionClick},
         {"Help", "PrefabMenu_0003", &M::OnHelpClick},
+        {"Contact", "PrefabMenu_0005", &M::OnContactClick},
+        {"Migration", "PrefabMenu_0012", &M::OnMigrationClick},
         {"Other", "PrefabMenu_0007", &M::OnOtherClick},
         {"WhatsStarlume", "PrefabMenu_0008", &M::OnWhatsStarlumeClick},
         {"OfficialPage", "PrefabMenu_0006", &M::OnOfficialTwitterClick},
@@ -82,7 +103,10 @@ void MenuTemplate::BuildMenu(Engine::SceneObject& root) {
         {"TitleBack", "PrefabMenu_0011", &M::OnTitleBackClick},
         {"CerealCode", "PrefabMenu_0009", &M::OnCerealCodeClick},
     };
-    view->cerealCodeButton = grid(root, controller, entries).back();
+    const std::vector<Engine::SceneObject*> made = grid(root, controller, entries);
+    view->achievementButton = made[1];
+    view->gpsButtonImage = signInMark(*made[1]);
+    view->cerealCodeButton = made.back();
 }
 
 void MenuTemplate::BuildOther(Engine::SceneObject& root) {

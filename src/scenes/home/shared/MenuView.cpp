@@ -8,4 +8,11 @@ void MenuView::SetSerialCodeShown(bool shown) {
     }
 }
 
+void MenuView::SetGPSButtonImage(bool isSignedIn) {
+    showsSignedIn = isSignedIn;
+    if (gpsButtonImage) {
+        gpsButtonImage->SetColor(isSignedIn ? signInImage : signOutImage);
+    }
+}
+
 }  // namespace Brevant::UI

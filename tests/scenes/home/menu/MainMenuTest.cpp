@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Settings.h"
+#include "engine/loop/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/text/LocalizeUtil.h"
@@ -12,9 +13,13 @@
 #include "network/PopupQueries.h"
 #include "platform/browser/LocalSystemBrowser.h"
 #include "platform/browser/SystemBrowser.h"
+#include "platform/gameservice/GameService.h"
+#include "platform/gameservice/LocalGameService.h"
 #include "scenes/home/popups/HomePopupFixture.h"
 #include "scenes/home/shared/MenuController.h"
+#include "scenes/home/shared/MenuLinks.h"
 #include "scenes/home/shared/MenuLogic.h"
+#include "scenes/home/shared/MenuView.h"
 #include "scenes/home/shared/UIPopupOtherMenuController.h"
 #include "scenes/shop/shared/ShopController.h"
 #include "ui/popup/UIPopupWebviewController.h"
@@ -55,6 +60,16 @@ protected:
     static bool active(Engine::Component* contents, const char* name) {
         Engine::Transform* entry = contents->GetTransform()->Find(name);
         return entry && entry->GetSceneObject()->ActiveInHierarchy();
+    }
+    // The yes/no dialog on top, none when no such dialog shows.
+    static Brevant::UI::UIPopupFramePrefab* yesNo() {
+        for (auto* frame : Engine::SceneObject::FindComponentsOfType<Brevant::UI::UIPopupFramePrefab>()) {
+            if (!frame->IsClosing() &&
+                frame->GetData().popupMode == Brevant::UI::UIPopupFramePrefabBase::EnumPopupMode::YesNo) {
+                return frame;
+            }
+        }
+        return nullptr;
     }
     template <class Controller>
     static std::size_t showing() {
@@ -177,6 +192,97 @@ TEST_F(MainMenuTest, BackToTitleAndTheTicketExchangeSwitchOnceTheFrameHasGoneAnd
         }
         ASSERT_TRUE(until([&frame] { return !frame && !Transitions::IsSwitching(); })) << c.name;
         EXPECT_EQ(Transitions::Instance()->CurrentLevel(), c.after) << c.name;
+    }
+}
+
+// The contact popup and the transfer code belong to screens above the menu: the entries reach them through
+// the links the composition root binds; the transfer asks first, and only its yes opens the code.
+TEST_F(MainMenuTest, ContactOpensAtOnceAndTheTransferCodeOnlyAfterItsQuestionIsAnsweredYes) {
+    std::vector<std::string> opened;
+    Brevant::UI::MenuLinks::Links links;
+    links.openContact = [&opened] { opened.emplace_back("contact"); };
+    links.openMigration = [&opened] { opened.emplace_back("migration"); };
+    Brevant::UI::MenuLinks::Bind(std::move(links));
+    MenuController* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    press(menu, "Contact");
+    EXPECT_EQ(opened, std::vector<std::string>{"contact"});
+
+    press(menu, "Migration");
+    Brevant::UI::UIPopupFramePrefab* question = yesNo();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(opened.size(), 1u) << "nothing opens before the answer";
+    question->OnClickNo();
+    ASSERT_TRUE(until([] { return yesNo() == nullptr; }));
+    EXPECT_EQ(opened.size(), 1u) << "no leaves the code closed";
+
+    press(menu, "Migration");
+    question = yesNo();
+    ASSERT_NE(question, nullptr);
+    question->OnClickYes();
+    ASSERT_TRUE(until([&opened] { return opened.size() == 2; }));
+    EXPECT_EQ(opened.back(), "migration");
+}
+
+TEST_F(MainMenuTest, AchievementsShowWhenSignedInAndOtherwiseAfterASignInThatTheMarkFollows) {
+    struct Case {
+        const char* name;
+        bool signedInBefore;
+        bool signInSucceeds;
+        bool markAfter;
+        std::size_t shown;
+        std::size_t signIns;
+    };
+    const std::vector<Case> cases{
+        {"signed in", true, true, true, 1, 0},
+        {"signs in", false, true, true, 1, 1},
+        {"sign-in refused", false, false, false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        auto service = std::make_shared<Platform::LocalGameService>();
+        Platform::GameService::Install(service);
+        if (c.signedInBefore) {
+            service->Authenticate(true, [](bool) {});
+        }
+        service->ScriptSignIn(c.signInSucceeds);
+        MenuController* menu = openMenu();
+        ASSERT_NE(menu, nullptr) << c.name;
+        EXPECT_EQ(menu->view->ShowsSignedIn(), c.signedInBefore) << c.name;
+        const std::size_t signInsBefore = service->CallsOf("Authenticate").size();
+        press(menu, "Achievement");
+        EXPECT_EQ(service->CallsOf("ShowAchievementsUI").size(), c.shown) << c.name;
+        EXPECT_EQ(service->CallsOf("Authenticate").size() - signInsBefore, c.signIns) << c.name;
+        EXPECT_EQ(menu->view->ShowsSignedIn(), c.markAfter) << c.name;
+        PopupQueries::FrameOf(menu)->Close();
+        ASSERT_TRUE(until([] { return PopupQueries::Showing<MenuController>() == nullptr; })) << c.name;
+    }
+}
+
+// The game service may tell a sign-in lost while the app was away only after the app is back: the menu
+// watches for a while after each return, and only a loss within that while signs out.
+TEST_F(MainMenuTest, ASignInLostSoonAfterAReturnShowsSignedOutAndOneLostLaterIsLeftAlone) {
+    struct Case {
+        const char* name;
+        int framesBeforeLoss;
+        bool signedOutAfter;
+    };
+    const std::vector<Case> cases{{"lost at once", 5, true}, {"lost after the watch", 240, false}};
+    for (const Case& c : cases) {
+        auto service = std::make_shared<Platform::LocalGameService>();
+        Platform::GameService::Install(service);
+        service->Authenticate(true, [](bool) {});
+        MenuController* menu = openMenu();
+        ASSERT_NE(menu, nullptr) << c.name;
+        ASSERT_TRUE(menu->view->ShowsSignedIn()) << c.name;
+        Engine::Application::NotifyPause(true);
+        Engine::Application::NotifyPause(false);
+        Frames(c.framesBeforeLoss);
+        service->SignOut();
+        Frames(5);
+        EXPECT_EQ(!menu->view->ShowsSignedIn(), c.signedOutAfter) << c.name;
+        EXPECT_EQ(service->CallsOf("SignOut").size(), c.signedOutAfter ? 2u : 1u) << c.name;
+        PopupQueries::FrameOf(menu)->Close();
+        ASSERT_TRUE(until([] { return PopupQueries::Showing<MenuController>() == nullptr; })) << c.name;
     }
 }
 

@@ -105,7 +105,7 @@ void topView(Engine::SceneObject* top, UIPopupCardFilterController& controller, 
     sort->toggleSame = state("Same", at, 0, -35, "CardFilter_Same");
     sort->toggleLv1 = state("Lv1", at, 0, -35, "CardFilter_Lv1");
     sort->toggleMaterial = state("Material", at, 1, -35, "CardFilter_Material");
-    sort->toggleSkill = state("SpecialSkill", at, 2, -35, "CardFilter_SpecialSkill");
+    sort->toggleSkill = state("FinishingSkill", at, 2, -35, "CardFilter_FinishingSkill");
     sort->toggleEvoNot = state("EvoNot", at, 0, -95, "CardFilter_EvoNot");
     sort->toggleEvo = state("Evo", at, 1, -95, "CardFilter_Evo");
     const Engine::Ref<UIPopupCardFilterView> shown(&view);

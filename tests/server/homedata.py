@@ -28,8 +28,8 @@ Paths:
   /api/stage_play/add_stage_id                payload {"stageId"} -> 1 when newly listed, else 0
   /api/content_open/get_content_type_list     -> the contents announced, as a JSON text of numbers
   /api/content_open/add_content_type          payload {"contentType"} -> the type
-  /api/collection_book/get_collection_book_list -> the cards the account owns, each card once, no
-      favourites, and the first collection reward still to come
+  /api/collection_book/get_collection_book_list -> the cards the account owns, each card once, its
+      favourite slots (players.py), and the first collection reward still to come
 """
 
 import json
@@ -175,9 +175,11 @@ class HomeData:
                     score=card_score.at_level(row["score"], self._master.card_growth[level]))
 
     def collection_book(self, container, request):
-        owned = sorted({card["cardMstId"] for card in self._players.cards(self._api.user(container, request))})
+        user_id = self._api.user(container, request)
+        owned = sorted({card["cardMstId"] for card in self._players.cards(user_id)})
         return {"getCollectionBookList": {"cardMstIdList": owned, "nextCollectionRewardMstId": FIRST_COLLECTION_REWARD,
-                                          "favoriteCardList": [], "ownedCount": len(owned)}}
+                                          "favoriteCardList": self._players.favorite_cards(user_id),
+                                          "ownedCount": len(owned)}}
 
     def stage_ids(self, container, request):
         played = self._players.listed(self._api.user(container, request), STAGES_PLAYED)

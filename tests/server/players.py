@@ -38,6 +38,13 @@ Paths answered here:
       slots; refillNum is every slot the account has bought, this purchase included. A price that is
       no whole number of steps, or a box that would pass "maxValue_UserCardRefillLimit", is refused with
       REQUEST_VALIDATION_ERROR, too few jewels with JEWEL_SHORT; a refused purchase changes nothing.
+  /api/profile/set_favorite_card            payload {"favoriteId": 1 to 3, "cardMstId": int, "isDeleted": 0 or 1}
+                                            -> {"setFavoriteCard": {"responseCode": 1,
+                                                "favoriteCardList": [{"favoriteId", "cardMstId"}]}}
+      Puts a card the account owns into a favourite slot, or with isDeleted 1 empties the slot; the list
+      holds the slot as now stored (cardMstId 0 once emptied). The collection book's favoriteCardList
+      (homedata.py) lists the filled slots. Another slot, a card not owned or a missing value is refused
+      with REQUEST_VALIDATION_ERROR (a card not owned with NOT_OWNED); a refused request changes nothing.
 
 Commands (see server.py for the protocol):
   {"cmd": "player_get", "userId": 100001} -> {"player": {"tutorial", "gold", "hearts", "members", "teams"}}
@@ -66,6 +73,8 @@ UPDATE_TUTORIAL = "/api/tutorial/update_user_tutorial_data"
 PLAY_GACHA = "/api/gacha/play_gacha"
 CHANGE_NAME = "/api/profile/change_name"
 CARD_REFILL = "/api/card/refill"
+SET_FAVORITE_CARD = "/api/profile/set_favorite_card"
+FAVORITE_SLOTS = 3
 NAME_LENGTH_MAX = 10
 GACHA_LIST = "/api/gacha/get_gacha_open_list"
 PLAY_POINT_GACHA = "/api/gacha/play_point_gacha"
@@ -125,13 +134,16 @@ CREATE TABLE IF NOT EXISTS helper (user_id INTEGER PRIMARY KEY REFERENCES accoun
                                    member_id INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS member_new (user_id INTEGER NOT NULL REFERENCES account(user_id),
                                        member_id INTEGER NOT NULL, PRIMARY KEY (user_id, member_id));
+CREATE TABLE IF NOT EXISTS favorite_card (user_id INTEGER NOT NULL REFERENCES account(user_id),
+                                          favorite_id INTEGER NOT NULL, card_mst_id INTEGER NOT NULL,
+                                          PRIMARY KEY (user_id, favorite_id));
 CREATE TABLE IF NOT EXISTS card_box (user_id INTEGER PRIMARY KEY REFERENCES account(user_id),
                                      refill INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS play (user_id INTEGER PRIMARY KEY REFERENCES account(user_id), mode TEXT NOT NULL,
                                  stage_id INTEGER NOT NULL, stage_type INTEGER NOT NULL, started INTEGER NOT NULL,
                                  encores INTEGER NOT NULL, ended INTEGER NOT NULL);
 """ + progress.SCHEMA
-TABLES = progress.TABLES + ("card_box", "play", "member_new", "helper", "team_name", "draw_count", "stage_score", "listed", "item",
+TABLES = progress.TABLES + ("favorite_card", "card_box", "play", "member_new", "helper", "team_name", "draw_count", "stage_score", "listed", "item",
                             "card_deck", "card", "profile", "team_slot", "member", "tutorial", "account")
 
 
@@ -364,6 +376,30 @@ class Players:
             with self._db:
                 self._db.execute("INSERT OR REPLACE INTO card_box VALUES (?, ?)", (user_id, refill))
             return refill
+
+    def favorite_cards(self, user_id):
+        """The filled favourite slots, by slot."""
+        with self._lock:
+            return [{"favoriteId": slot, "cardMstId": card} for slot, card in self._db.execute(
+                "SELECT favorite_id, card_mst_id FROM favorite_card WHERE user_id = ? ORDER BY favorite_id",
+                (user_id,))]
+
+    def set_favorite_card(self, user_id, favorite_id, card_mst_id, deleted):
+        """The slot holds the card, or is emptied; a card the account does not own is refused with NOT_OWNED."""
+        with self._lock:
+            self._ensure(user_id)
+            if deleted:
+                with self._db:
+                    self._db.execute("DELETE FROM favorite_card WHERE user_id = ? AND favorite_id = ?",
+                                     (user_id, favorite_id))
+                return 0
+            if not self._db.execute("SELECT 1 FROM card WHERE user_id = ? AND card_mst_id = ?",
+                                    (user_id, card_mst_id)).fetchone():
+                raise RequestError(NOT_OWNED, "cardMstId", "the account does not own the card")
+            with self._db:
+                self._db.execute("INSERT OR REPLACE INTO favorite_card VALUES (?, ?, ?)",
+                                 (user_id, favorite_id, card_mst_id))
+            return card_mst_id
 
     def team_names(self, user_id):
         with self._lock:
@@ -610,6 +646,18 @@ class PlayerApi:
         most = box["maxValue_UserCardRefillLimit"] - box["maxValue_UserCard"]
         return {"refill": {"resultCode": 1, "refillNum": self._players.buy_card_slots(user_id, jewel, slots, most)}}
 
+    def set_favorite_card(self, container, request):
+        user_id = self.user(container, request)
+        payload = payload_of(container)
+        favorite_id = int_field(payload, "favoriteId")
+        card_mst_id = int_field(payload, "cardMstId")
+        deleted = int_field(payload, "isDeleted")
+        if not 1 <= favorite_id <= FAVORITE_SLOTS or deleted not in (0, 1) or card_mst_id <= 0:
+            raise RequestError(REQUEST_VALIDATION_ERROR, "payload", "no favourite slot the game takes")
+        stored = self._players.set_favorite_card(user_id, favorite_id, card_mst_id, bool(deleted))
+        return {"setFavoriteCard": {"responseCode": 1,
+                                    "favoriteCardList": [{"favoriteId": favorite_id, "cardMstId": stored}]}}
+
     def play_gacha(self, container, request):
         user_id = self.user(container, request)
         gacha_id = int_field(payload_of(container), "gachaId")
@@ -706,6 +754,7 @@ def register(router, commands, context):
     context.api.serve(GACHA_LIST, answering(served.gacha_list))
     context.api.serve(PLAY_POINT_GACHA, answering(served.play_point_gacha))
     context.api.serve(CARD_REFILL, answering(served.card_refill))
+    context.api.serve(SET_FAVORITE_CARD, answering(served.set_favorite_card))
     context.player_api = served
     context.scene_loading = sample["sceneLoading"]
     commands["player_get"] = lambda command: {"player": players.player(int(command["userId"]))}

@@ -100,6 +100,9 @@ class HomeDataTest(PlayerDataFixture):
         self.assertIn(10002010035, owned, "the skill cards the sample team wears are in the book")
         self.assertEqual(book, {"cardMstIdList": owned, "nextCollectionRewardMstId": 1, "favoriteCardList": [],
                                 "ownedCount": len(owned)})
+        self.api.players.set_favorite_card(100001, 2, owned[0], deleted=False)
+        book = self.call(self.home.collection_book)["payload"]["getCollectionBookList"]
+        self.assertEqual(book["favoriteCardList"], [{"favoriteId": 2, "cardMstId": owned[0]}], "the slots set")
 
         self.assertEqual(self.call(self.home.add_stage_id, {"stageId": 7})["payload"], {"addStageId": 1})
         self.assertEqual(self.call(self.home.add_stage_id, {"stageId": 7})["payload"], {"addStageId": 0})

@@ -110,6 +110,32 @@ class PlayersTest(unittest.TestCase):
         self.assertEqual((self.store.card_refill(100001), self.store.account(100001)["jewel"]), (30, jewels - 15),
                          "no refused purchase changes the box or the jewels")
 
+    def test_a_favourite_slot_takes_an_owned_card_and_is_emptied_again(self):
+        favorite = players.answering(self.api.set_favorite_card)
+        send = lambda slot, card, deleted=0: favorite(
+            {"sessionId": "s1", "payload": {"favoriteId": slot, "cardMstId": card, "isDeleted": deleted}}, None)
+        owned = self.store.cards(100001)[0]["cardMstId"]
+        self.assertEqual(send(3, owned), {"payload": {"setFavoriteCard": {
+            "responseCode": 1, "favoriteCardList": [{"favoriteId": 3, "cardMstId": owned}]}}})
+        self.assertEqual(send(1, owned)["payload"]["setFavoriteCard"]["favoriteCardList"],
+                         [{"favoriteId": 1, "cardMstId": owned}])
+        self.assertEqual(self.store.favorite_cards(100001), [{"favoriteId": 1, "cardMstId": owned},
+                                                              {"favoriteId": 3, "cardMstId": owned}])
+        self.assertEqual(self.store.favorite_cards(100002), [], "another account's slots stay empty")
+        for name, slot, card, deleted, code in (("slot 0", 0, owned, 0, players.REQUEST_VALIDATION_ERROR),
+                                                ("slot 4", 4, owned, 0, players.REQUEST_VALIDATION_ERROR),
+                                                ("no card", 2, 0, 0, players.REQUEST_VALIDATION_ERROR),
+                                                ("a deletion flag of 2", 2, owned, 2, players.REQUEST_VALIDATION_ERROR),
+                                                ("a card not owned", 2, owned + 1, 0, players.NOT_OWNED)):
+            with self.subTest(name):
+                self.assertEqual(send(slot, card, deleted)["errors"][0]["code"], code)
+        self.assertEqual(len(self.store.favorite_cards(100001)), 2, "no refused request changes a slot")
+        self.assertEqual(send(3, owned, deleted=1)["payload"]["setFavoriteCard"]["favoriteCardList"],
+                         [{"favoriteId": 3, "cardMstId": 0}])
+        self.assertEqual(self.store.favorite_cards(100001), [{"favoriteId": 1, "cardMstId": owned}])
+        self.store.clear()
+        self.assertEqual(self.store.favorite_cards(100001), [])
+
     def test_the_first_draw_buys_the_next_pool_member_the_account_lacks(self):
         first = self.draw({"sessionId": "s1", "payload": {"gachaId": players.TUTORIAL_DRAW}}, None)
         self.assertEqual(first["payload"]["playGacha"]["memberId"], self.pool[0])

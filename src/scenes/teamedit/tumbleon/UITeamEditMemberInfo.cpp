@@ -139,6 +139,7 @@ void UITeamEditMemberInfo::loadPicture(std::int32_t memberId) {
                                                   memberId](const std::shared_ptr<Engine::Sprite>& sprite) {
         if (self && sprite && self->ShownMemberId() == memberId && self->imageMember2D) {
             self->imageMember2D->SetSprite(sprite);
+            self->imageMember2D->SetPreserveAspect(true);
             self->imageMember2D->SetEnabled(true);
         }
     });

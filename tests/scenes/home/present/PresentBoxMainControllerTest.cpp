@@ -3,10 +3,14 @@
 #include <string>
 
 #include "engine/loop/Loop.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
 #include "player/Members.h"
 #include "player/PlayerRequests.h"
 #include "scenes/home/shared/PresentBoxMainController.h"
+#include "scenes/home/shared/present/PresentBoxTemplates.h"
+#include "scenes/home/shared/present/UIDialogReceiveItem.h"
 #include "services/ServiceFixture.h"
 #include "services/calls/card/CardService.h"
 #include "services/calls/daily/DailyMissionListGetService.h"
@@ -27,12 +31,15 @@ constexpr const char* HistoryPath = PresentBoxService::GetPresentHistoryData;
 constexpr const char* CardsPath = "/api/card/card_data_list";
 constexpr const char* DailyPath = "/api/daily_mission/get_user_daily_mission_data_list";
 
-// The box as its openers open it, on the list the server holds; the jewel balance a take refreshes
-// answers at once.
+// The box as its openers open it from the present box's set, on the list the server holds; the jewel
+// balance a take refreshes answers at once.
 class PresentBoxMainControllerTest : public ServiceTests::ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
+        auto* set = Engine::SceneObject::Create("PresentBoxAssets")->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
+        set->DirectoryName = Brevant::UI::PresentBox::PresentBoxTemplates::Directory;
+        set->Assets = Brevant::UI::PresentBox::PresentBoxTemplates::Set();
         DataManager::Instance().SetMemberList(Brevant::App::ClientData::Members());
         auto& requests = Brevant::App::ClientData::PlayerRequests::Current();
         keptBalance = requests.getJewelBalance;
@@ -52,9 +59,20 @@ protected:
         EXPECT_TRUE(listed.answer);
         DataManager::Instance().UpdateFromResponse(*listed.answer);
         auto* box = PresentBoxMainController::Open(DataManager::Instance().Present(), nullptr);
+        EXPECT_NE(box, nullptr);
         box->OnQuit = [this] { ++quits; };
         box->OnPresentReceived = [this](bool) { ++reported; };
         return box;
+    }
+    // Closes the list of what a take brought, once it shows; true once the box has heard of it.
+    bool reportedAfterTheList() {
+        for (auto* frame : Dialogs()) {
+            const auto& contents = frame->GetData().objPopupContents;
+            if (contents && contents->GetComponent<Brevant::UI::PresentBox::UIDialogReceiveItem>()) {
+                frame->BottomClose().Press();
+            }
+        }
+        return reported == 1;
     }
     static Json gold(std::int64_t id) {
         return {{"presentDataId", id}, {"objectId", 1}, {"presentType", 1}, {"num", 100}, {"createdTime", id}};
@@ -110,7 +128,7 @@ TEST_F(PresentBoxMainControllerTest, ATakeAppliesItsGoldReportsOnceAndTheBoxClos
     box->Quit();
     box->OnSelected(0);
     EXPECT_EQ(quits, 0) << "no closing while a take runs";
-    ASSERT_TRUE(until([this] { return reported == 1; }));
+    ASSERT_TRUE(until([this] { return reportedAfterTheList(); }));
     EXPECT_EQ(requestsTo(ReceivePath), 1u) << "the second tap sent nothing";
     EXPECT_EQ(DataManager::Instance().User().Gold, goldBefore + 100);
     EXPECT_FALSE(box->isReceiving);
@@ -129,7 +147,7 @@ TEST_F(PresentBoxMainControllerTest, AFailedTakeOrAFailedRefreshLeavesTheBoxUsab
     sample(ReceivePath, goldAnswer());
     sample(ListPath, {{"errors", error(10001)}});
     box->OnSelected(0);
-    ASSERT_TRUE(until([this] { return reported == 1; })) << "the take is shown all the same";
+    ASSERT_TRUE(until([this] { return reportedAfterTheList(); })) << "the take is shown all the same";
     EXPECT_FALSE(box->isReceiving);
     EXPECT_TRUE(box->logic.TouchEnable());
     box->Quit();

@@ -19,6 +19,8 @@
 
 namespace Brevant::Support {
 namespace {
+// Named apart from the other visits' helpers, which share their build batch.
+namespace presentvisit {
 
 using UI::PresentBox::PresentBoxMainController;
 using PresentSort = PresentBoxMainController::PresentSort;
@@ -196,6 +198,7 @@ std::optional<Engine::Vec2> reachable(const Engine::Component& target) {
     return HeadlessButtons::Touchable(target);
 }
 
+}  // namespace presentvisit
 }  // namespace
 
 bool HeadlessHomePresentBox::Step(const std::function<bool(const std::string&)>& holds) {
@@ -203,7 +206,7 @@ bool HeadlessHomePresentBox::Step(const std::function<bool(const std::string&)>&
         return false;
     }
     if (tapped) {
-        if (presentTaps()[next].came()) {
+        if (presentvisit::presentTaps()[next].came()) {
             tapped = false;
             frames = 0;
             ++next;
@@ -219,20 +222,20 @@ bool HeadlessHomePresentBox::Step(const std::function<bool(const std::string&)>&
 }
 
 bool HeadlessHomePresentBox::Done() const {
-    return next >= presentTaps().size();
+    return next >= presentvisit::presentTaps().size();
 }
 
 bool HeadlessHomePresentBox::tapNext(const std::function<bool(const std::string&)>& holds) {
-    const PresentTap& tap = presentTaps()[next];
+    const presentvisit::PresentTap& tap = presentvisit::presentTaps()[next];
     // Before the box opens, what is over Home is the player's to close.
     if (next == 0 && !tap.target()) {
         return false;
     }
-    if (settling() || holds(tap.screen)) {
+    if (presentvisit::settling() || holds(tap.screen)) {
         return true;
     }
     Engine::Component* target = tap.target();
-    const std::optional<Engine::Vec2> at = target ? reachable(*target) : std::nullopt;
+    const std::optional<Engine::Vec2> at = target ? presentvisit::reachable(*target) : std::nullopt;
     if (!at && ++frames < OpenFrames) {
         return true;
     }
@@ -243,8 +246,8 @@ bool HeadlessHomePresentBox::tapNext(const std::function<bool(const std::string&
         return true;
     }
     Engine::Log::Info(std::string("The headless player taps ") + tap.what);
-    Engine::Input::InjectTouchDown(kPresentFinger, at->x, at->y);
-    Engine::Input::InjectTouchUp(kPresentFinger, at->x, at->y);
+    Engine::Input::InjectTouchDown(presentvisit::kPresentFinger, at->x, at->y);
+    Engine::Input::InjectTouchUp(presentvisit::kPresentFinger, at->x, at->y);
     tapped = true;
     return true;
 }

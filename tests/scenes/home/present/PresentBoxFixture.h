@@ -22,6 +22,8 @@
 #include "storage/master/CardMasterTables.h"
 #include "storage/master/ItemMasterTables.h"
 #include "storage/records/LocalDBManager.h"
+#include "foundation/time/DateUtil.h"
+#include "support/ScopedTimeZone.h"
 #include "ui/common/CardFaceTemplate.h"
 #include "ui/common/ItemIconTemplate.h"
 #include "ui/widgets/CardBasePrefab.h"
@@ -38,7 +40,8 @@ using Brevant::UI::PresentBox::UIDialogReceiveItem;
 constexpr const char* ListPath = PresentBoxService::GetPresentData;
 constexpr const char* HistoryPath = PresentBoxService::GetPresentHistoryData;
 
-// The present box's set and the card face of the boot's common set, over the popup layer.
+// The present box's set and the card face of the boot's common set, over the popup layer; dates are
+// shown in Japan's time.
 class PresentBoxFixture : public ServiceTests::ServiceFixture {
 protected:
     void SetUp() override {
@@ -57,6 +60,8 @@ protected:
         ServiceFixture::TearDown();
     }
 
+    TestSupport::ScopedTimeZone japan{"Asia/Tokyo"};
+
     PresentBoxMainController* open(Json receipt) {
         sample(ListPath, {{"with", {{"receipt", receipt}, {"recieptAllCount", receipt.size()}}}});
         const auto listed = run<Brevant::Data::TypeMap::Present::PresentBoxDataRes>([](auto ok, auto failed) {
@@ -71,9 +76,12 @@ protected:
         Engine::Loop::StepFrames(3, 1.0f / 60.0f);
         return box;
     }
+    // Made on 2026-12-01 10:00 UTC, to be taken within 20 days of the server's now.
     static Json present(std::int64_t id, std::int32_t type, std::int32_t object) {
+        const std::int64_t limit = Brevant::Common::Utility::DateUtil::DateTimeToUnixTime(Brevant::Common::Utility::DateUtil::Now()) +
+                                   20 * 86400 + 3600;
         return {{"presentDataId", id}, {"objectId", object}, {"presentType", type}, {"num", 3},
-                {"comment", "from\\nus"}, {"createdTime", "2026-12-01 10:00:00"}, {"limitTime", "2027-01-31 10:00:00"}};
+                {"comment", "from\\nus"}, {"createdTime", 1796119200}, {"limitTime", limit}};
     }
     static std::vector<ScrollListItemPresentBox*> shownRows(PresentBoxMainController& box) {
         std::vector<ScrollListItemPresentBox*> shown;

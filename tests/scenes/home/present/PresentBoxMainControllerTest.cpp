@@ -3,63 +3,42 @@
 #include <string>
 
 #include "engine/loop/Loop.h"
-#include "engine/scene/SceneObject.h"
-#include "framework/navigation/MCSceneAssets.h"
-#include "player/DataManager.h"
-#include "player/Members.h"
 #include "player/PlayerRequests.h"
-#include "scenes/home/shared/PresentBoxMainController.h"
-#include "scenes/home/shared/present/PresentBoxTemplates.h"
-#include "scenes/home/shared/present/UIDialogReceiveItem.h"
-#include "services/ServiceFixture.h"
+#include "scenes/home/present/PresentBoxFixture.h"
 #include "services/calls/card/CardService.h"
 #include "services/calls/daily/DailyMissionListGetService.h"
 #include "services/calls/present/PresentBoxReceiveService.h"
-#include "services/calls/present/PresentBoxService.h"
 
 namespace {
 namespace PresentBoxMainControllerTests {
 
-using Brevant::Core::Manager::DataManager;
 using Brevant::Data::Service::Present::PresentBoxReceiveService;
-using Brevant::Data::Service::Present::PresentBoxService;
-using Brevant::UI::PresentBox::PresentBoxMainController;
+using PresentBoxTests::DataManager;
+using PresentBoxTests::HistoryPath;
+using PresentBoxTests::ListPath;
+using PresentBoxTests::PresentBoxMainController;
 
 constexpr const char* ReceivePath = PresentBoxReceiveService::UrlReceivePresentData;
-constexpr const char* ListPath = PresentBoxService::GetPresentData;
-constexpr const char* HistoryPath = PresentBoxService::GetPresentHistoryData;
 constexpr const char* CardsPath = "/api/card/card_data_list";
 constexpr const char* DailyPath = "/api/daily_mission/get_user_daily_mission_data_list";
 
 // The box as its openers open it from the present box's set, on the list the server holds; the jewel
 // balance a take refreshes answers at once.
-class PresentBoxMainControllerTest : public ServiceTests::ServiceFixture {
+class PresentBoxMainControllerTest : public PresentBoxTests::PresentBoxFixture {
 protected:
     void SetUp() override {
-        ServiceFixture::SetUp();
-        auto* set = Engine::SceneObject::Create("PresentBoxAssets")->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
-        set->DirectoryName = Brevant::UI::PresentBox::PresentBoxTemplates::Directory;
-        set->Assets = Brevant::UI::PresentBox::PresentBoxTemplates::Set();
-        DataManager::Instance().SetMemberList(Brevant::App::ClientData::Members());
+        PresentBoxFixture::SetUp();
         auto& requests = Brevant::App::ClientData::PlayerRequests::Current();
         keptBalance = requests.getJewelBalance;
         requests.getJewelBalance = [](auto onBalance, auto) { onBalance(Brevant::App::ClientData::JewelCache{}); };
     }
     void TearDown() override {
         Brevant::App::ClientData::PlayerRequests::Current().getJewelBalance = keptBalance;
-        ServiceFixture::TearDown();
+        PresentBoxFixture::TearDown();
     }
 
     PresentBoxMainController* open(Json receipt) {
-        sample(ListPath, {{"with", {{"receipt", receipt}, {"recieptAllCount", receipt.size()}}}});
-        const auto listed = run<Brevant::Data::TypeMap::Present::PresentBoxDataRes>([](auto ok, auto failed) {
-            PresentBoxService::GetPresentBoxData(PresentBoxService::PresentSort::All,
-                                                 PresentBoxService::PresentSort2::GetNew, ok, failed);
-        });
-        EXPECT_TRUE(listed.answer);
-        DataManager::Instance().UpdateFromResponse(*listed.answer);
-        auto* box = PresentBoxMainController::Open(DataManager::Instance().Present(), nullptr);
-        EXPECT_NE(box, nullptr);
+        auto* box = PresentBoxFixture::open(std::move(receipt));
         box->OnQuit = [this] { ++quits; };
         box->OnPresentReceived = [this](bool) { ++reported; };
         return box;

@@ -64,11 +64,11 @@ TEST_F(PresentBoxPictureTest, TheTakenPageWithTheDaysTheyWereTaken) {
     sample(HistoryPath, {{"with", {{"history", Json::array({{{"presentDataId", 9}, {"receivedItemDataId", 1},
                                                               {"presentType", 1}, {"num", 500},
                                                               {"comment", "ログインボーナス"},
-                                                              {"receivedTime", "2026-12-24 09:05:00"}},
+                                                              {"receivedTime", 1798103100}},
                                                              {{"presentDataId", 8}, {"receivedItemDataId", 5001},
                                                               {"presentType", 102}, {"num", 1},
                                                               {"comment", "カードガチャ"},
-                                                              {"receivedTime", "2026-12-20 18:30:00"}}})}}}});
+                                                              {"receivedTime", 1797791400}}})}}}});
     box->OnClickHistory();
     ASSERT_TRUE(until([box] { return box->view->historyBlock->ActiveSelf(); }));
     Window::Expect("home_present_box_taken.png", 40);

@@ -58,14 +58,14 @@ TEST_F(PresentBoxViewTest, ADrawnCardWaitsWithoutALimitAndShowsTheDayItWasTakenI
 
     sample(HistoryPath, {{"with", {{"history", Json::array({{{"presentDataId", 9}, {"receivedItemDataId", 5001},
                                                               {"presentType", 102}, {"num", 1},
-                                                              {"receivedTime", "2026-12-24 09:05:00"}}})}}}});
+                                                              {"receivedTime", 1798103100}}})}}}});
     box->OnClickHistory();
     ASSERT_TRUE(until([box] { return box->view->historyBlock->ActiveSelf(); }));
     rows = shownRows(*box);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_TRUE(active(rows[0]->uiTextLabelDayLeft.Get()));
     EXPECT_EQ(rows[0]->uiTextLabelDayLeft->Text(), LocalizeUtil::GetString(ScrollListItemPresentBox::TakenKey));
-    EXPECT_EQ(rows[0]->uiTextLabelDayTimeGet->Text(), "2026年12月24日 09:05");
+    EXPECT_EQ(rows[0]->uiTextLabelDayTimeGet->Text(), "2026年12月24日 18:05") << "in Japan's time";
     EXPECT_FALSE(active(rows[0]->buttonConfirm.Get())) << "nothing to take on the history page";
 }
 

@@ -22,7 +22,9 @@
 #include "storage/master/CardMasterTables.h"
 #include "storage/master/ItemMasterTables.h"
 #include "storage/records/LocalDBManager.h"
+#include "engine/loop/Time.h"
 #include "foundation/time/DateUtil.h"
+#include "foundation/time/ServerTime.h"
 #include "support/ScopedTimeZone.h"
 #include "ui/common/CardFaceTemplate.h"
 #include "ui/common/ItemIconTemplate.h"
@@ -76,12 +78,19 @@ protected:
         Engine::Loop::StepFrames(3, 1.0f / 60.0f);
         return box;
     }
-    // Made on 2026-12-01 10:00 UTC, to be taken within 20 days of the server's now.
+    // The server's now the fixture holds, 2026-12-01 12:00 UTC, in seconds from 1970.
+    static constexpr std::int64_t HeldNow = 1796126400;
+    // The server's clock held at HeldNow; nothing that waits on time may run after it.
+    static void holdClock() {
+        Engine::MonotonicClock::FreezeForTests();
+        Solvane::Http::Util::ServerTime::SetNow(
+            Brevant::Common::Utility::DateUtil::UnixTimeToDateTime(static_cast<double>(HeldNow)));
+    }
+    // Made two hours before HeldNow, to be taken within 20 days of it.
     static Json present(std::int64_t id, std::int32_t type, std::int32_t object) {
-        const std::int64_t limit = Brevant::Common::Utility::DateUtil::DateTimeToUnixTime(Brevant::Common::Utility::DateUtil::Now()) +
-                                   20 * 86400 + 3600;
+        const std::int64_t limit = HeldNow + 20 * 86400 + 3600;
         return {{"presentDataId", id}, {"objectId", object}, {"presentType", type}, {"num", 3},
-                {"comment", "from\\nus"}, {"createdTime", 1796119200}, {"limitTime", limit}};
+                {"comment", "from\\nus"}, {"createdTime", HeldNow - 7200}, {"limitTime", limit}};
     }
     static std::vector<ScrollListItemPresentBox*> shownRows(PresentBoxMainController& box) {
         std::vector<ScrollListItemPresentBox*> shown;

@@ -47,7 +47,13 @@ protected:
         Json drawn = present(4, 102, 5002);
         drawn["comment"] = "カードガチャ";
         drawn["num"] = 1;
-        return open(Json::array({gold, heart, card, drawn}));
+        PresentBoxMainController* box = open(Json::array({gold, heart, card, drawn}));
+        // The limits are told from the held clock: the page is shown again under it.
+        holdClock();
+        if (box) {
+            box->OnClickReceipt();
+        }
+        return box;
     }
 
     Window window;

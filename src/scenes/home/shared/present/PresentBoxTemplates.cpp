@@ -8,6 +8,7 @@
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/ClipRect.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
 #include "engine/widgets/DropdownWidget.h"
@@ -77,7 +78,12 @@ Engine::DropdownWidget* presentDropdown(const char* name, Engine::Transform* at,
 }
 
 void presentRow(Engine::SceneObject& root) {
-    Engine::LayoutRect::Ensure(&root)->SetSize(RowWidth, T::RowHeight - 10.0f);
+    // Placed down from the list's top, row by row.
+    Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(&root);
+    rect->SetSize(RowWidth, T::RowHeight - 10.0f);
+    rect->SetAnchorMin({0.5f, 1});
+    rect->SetAnchorMax({0.5f, 1});
+    rect->SetPivot({0.5f, 1});
     root.AddComponent<Engine::ImageWidget>()->SetColor(P::RowColor);
     auto* item = root.AddComponent<ScrollListItemPresentBox>();
     Engine::Transform* at = root.GetTransform();
@@ -89,16 +95,16 @@ void presentRow(Engine::SceneObject& root) {
     card->GetTransform()->SetLocalScale({CardScale, CardScale, 1.0f});
     item->transCard = card->GetTransform();
     const float textX = iconX + IconSide / 2 + 10;
-    const auto text = [at, textX](const char* name, float x, float y, float width, int size) {
-        Engine::TextWidget* made = P::Text(name, at, {textX + x + width / 2, y}, {width, 34}, size);
+    const auto text = [at, textX](const char* name, float x, float y, Vec2 size, int fontSize) {
+        Engine::TextWidget* made = P::Text(name, at, {textX + x + size.x / 2, y}, size, fontSize);
         made->SetHitTarget(false);
         return made;
     };
-    item->uiTextLabelItemName = text("ItemName", 0, 42, 300, 26);
-    item->uiTextLabelInfo = text("Info", 0, 4, 300, 20);
-    item->uiItemNumText = text("Num", 0, -38, 90, 22);
-    item->uiTextLabelDayLeft = text("DayLeft", 90, -38, 80, 18);
-    item->uiTextLabelDayTimeGet = text("DayTimeGet", 170, -38, 200, 18);
+    item->uiTextLabelItemName = text("ItemName", 0, 46, {300, 34}, 24);
+    item->uiTextLabelInfo = text("Info", 0, 2, {300, 50}, 17);
+    item->uiItemNumText = text("Num", 0, -48, {90, 30}, 20);
+    item->uiTextLabelDayLeft = text("DayLeft", 90, -48, {80, 30}, 17);
+    item->uiTextLabelDayTimeGet = text("DayTimeGet", 170, -48, {200, 30}, 17);
     item->buttonConfirm = LabelledButton::Add("Receive", at, {RowWidth / 2 - 80, 20}, {130, 60}, ReceiveColor,
                                               LocalizeUtil::GetString(T::ReceiveKey), 24);
     item->buttonConfirm->Clicked.Connect([self = Engine::Ref<ScrollListItemPresentBox>(item)] {
@@ -118,7 +124,8 @@ CommonUIList* presentList(Engine::Transform* at, std::shared_ptr<Engine::Templat
     Engine::ImageWidget* ground = P::Image("List", at, {0, 30}, {T::Width, ListHeight}, ListColor);
     Engine::SceneObject* area = ground->GetSceneObject();
     area->AddComponent<Engine::ScrollArea>()->SetAxes(false, true);
-    Engine::LayoutRect* content = P::Rect("Content", area->GetTransform(), {}, {T::Width, 0});
+    area->AddComponent<Engine::ClipRect>();
+    Engine::LayoutRect* content = P::Rect("Content", area->GetTransform(), {0, -10}, {T::Width, 0});
     content->SetAnchorMin({0.5f, 1});
     content->SetAnchorMax({0.5f, 1});
     content->SetPivot({0.5f, 1});

@@ -28,19 +28,8 @@ using ItemStatus = UI::PresentBox::PresentBoxMainLogic::ItemStatus;
 
 constexpr int kPresentFinger = 5;
 
-template <class T>
-T* openIn() {
-    for (T* contents : Engine::SceneObject::FindComponentsOfType<T>()) {
-        auto* frame = contents->GetSceneObject()->template GetComponentInParent<UI::UIPopupFramePrefab>();
-        if (frame && !frame->IsClosing()) {
-            return contents;
-        }
-    }
-    return nullptr;
-}
-
 PresentBoxMainController* box() {
-    return openIn<PresentBoxMainController>();
+    return HeadlessButtons::InOpenPopup<PresentBoxMainController>();
 }
 
 // What a take brought, or its notice: the frame in front of the box, none while the box is in front.

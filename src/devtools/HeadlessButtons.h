@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/SceneObject.h"
+#include "ui/popup/UIPopupFramePrefab.h"
 
 namespace Engine {
 class Component;
@@ -51,6 +53,17 @@ public:
     static std::optional<Engine::Vec2> Touchable(const Engine::Component& target);
     // Whether a popup frame or the tutorial's popup is open.
     static bool PopupShown();
+    // The T in a popup's contents whose frame is not on its way out; none without one.
+    template <class T>
+    static T* InOpenPopup() {
+        for (T* contents : Engine::SceneObject::FindComponentsOfType<T>()) {
+            auto* frame = contents->GetSceneObject()->template GetComponentInParent<UI::UIPopupFramePrefab>();
+            if (frame && !frame->IsClosing()) {
+                return contents;
+            }
+        }
+        return nullptr;
+    }
     // Whether the button is one of the pre-game's boost strip.
     static bool IsBoostItem(const UI::UIButton& button);
     // What the player has to close before Home takes a tap: a popup frame, an opening notice, a login

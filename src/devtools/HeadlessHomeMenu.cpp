@@ -29,13 +29,7 @@ constexpr int kMenuFinger = 4;
 // The popup whose contents hold T, while its frame is not on its way out.
 template <class T>
 T* shown() {
-    for (T* contents : Engine::SceneObject::FindComponentsOfType<T>()) {
-        auto* frame = contents->GetSceneObject()->template GetComponentInParent<UI::UIPopupFramePrefab>();
-        if (frame && !frame->IsClosing()) {
-            return contents;
-        }
-    }
-    return nullptr;
+    return HeadlessButtons::InOpenPopup<T>();
 }
 
 template <class T>

@@ -139,9 +139,9 @@ void HeadlessPlayer::OnUpdate() {
     // While the busy sign shows, a player waits for the answer: a tap then may be lost to the screen (a
     // strip's entry not yet taking it, say), and how long the sign shows is the machine's and the server's.
     const bool waiting = Core::Manager::NetworkManager::IsConnecting();
-    const bool tapped = playOn() || (!waiting && (typeName() || homeBackKey() || homeButtons() || homeMenu() ||
-                                                  characterIntroduction() || characterScene() || missionWheel() ||
-                                                  helperList() || tapButtons()));
+    const bool tapped = playOn() || (!waiting && (typeName() || homeBackKey() || homeButtons() || homePresentBox() ||
+                                                  homeMenu() || characterIntroduction() || characterScene() ||
+                                                  missionWheel() || helperList() || tapButtons()));
     watchForStuck(tapped || fingerDown || waiting);
 }
 
@@ -285,6 +285,13 @@ bool HeadlessPlayer::characterScene() {
 bool HeadlessPlayer::homeButtons() {
     return ScreenTour::Current() && shownScene == "home" && !Core::Manager::ScreenTransitionManager::IsSwitching() &&
            homePopups.Step();
+}
+
+bool HeadlessPlayer::homePresentBox() {
+    return ScreenTour::Current() && homePopups.Done() && shownScene == "home" &&
+           !Core::Manager::ScreenTransitionManager::IsSwitching() && presents.Step([](const std::string& screen) {
+               return ScreenTour::Current()->Holds(screen.empty() ? "home" : screen);
+           });
 }
 
 bool HeadlessPlayer::missionWheel() {

@@ -10,6 +10,7 @@
 #include "devtools/HeadlessHelperList.h"
 #include "devtools/HeadlessHomeButtons.h"
 #include "devtools/HeadlessHomeMenu.h"
+#include "devtools/HeadlessHomePresentBox.h"
 #include "devtools/HeadlessMissionWheel.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -40,8 +41,8 @@ namespace Brevant::Support {
 // play) after a number of plays. On a screen where a player has to act (the pre-game, a play, the result
 // pages, and Home while it is to play from there) it says when it has found nothing to tap for StuckFrames
 // frames, names the screen and what it looked at, and ends the run. On a tour it also visits Home's back key
-// before it leaves Home (HeadlessBackKey), the popups of Home's own buttons (HeadlessHomeButtons) and the
-// main menu's (HeadlessHomeMenu).
+// before it leaves Home (HeadlessBackKey), the popups of Home's own buttons (HeadlessHomeButtons), the
+// present box (HeadlessHomePresentBox) and the main menu's (HeadlessHomeMenu).
 class HeadlessPlayer : public Engine::Component {
 public:
     struct Options {
@@ -96,6 +97,8 @@ private:
     bool characterScene();
     // Whether the tour's visit of the popups of Home's buttons acted or holds the taps this frame.
     bool homeButtons();
+    // Whether the tour's visit of the present box acted or holds the taps this frame.
+    bool homePresentBox();
     // Whether the way through Home's mission wheel acted or holds the taps this frame.
     bool missionWheel();
     // Whether the way through the pre-game's helper list acted or holds the taps this frame.
@@ -130,6 +133,7 @@ private:
     HeadlessCharacterScene characters;
     HeadlessHomeButtons homePopups;
     HeadlessHomeMenu menu;
+    HeadlessHomePresentBox presents;
     HeadlessMissionWheel wheel;
     HeadlessHelperList helpers;
     bool encoreTaken = false;

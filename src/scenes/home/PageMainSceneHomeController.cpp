@@ -428,6 +428,9 @@ void PageMainSceneHomeController::OnClickPresentBox() {
             }
             data().UpdateFromResponse(*answer);
             auto* box = UI::PresentBox::PresentBoxMainController::Open(data().Present(), self->Header.Get());
+            if (!box) {
+                return;
+            }
             box->OnQuit = [self] {
                 if (self) {
                     self->UpdatePresentBoxCount(data().RecieptAllCount);

@@ -30,6 +30,8 @@
 #include "scenes/home/shared/MenuTemplate.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerCtrl.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerTemplate.h"
+#include "scenes/home/shared/present/PresentBoxTemplates.h"
+#include "scenes/home/serial/SerialCodeTemplates.h"
 #include "scenes/pregame/ScenePreGameArgs.h"
 #include "scenes/pregame/shared/MissionPreparer.h"
 #include "scenes/teamedit/SceneTeamEditArgs.h"
@@ -131,6 +133,13 @@ void SceneHomeController::Build() {
                      ->AddComponent<Core::PellamMC::MCSceneAssets>();
     menu->DirectoryName = UI::MenuTemplate::OtherDirectory;
     menu->Assets = UI::MenuTemplate::OtherSet();
+    for (auto& serial : Scenes::Menu::SerialCodeTemplates::Set()) {
+        menu->Assets.push_back(std::move(serial));
+    }
+    auto* presents = Engine::SceneObject::Create("PresentBoxAssets", root->GetTransform())
+                         ->AddComponent<Core::PellamMC::MCSceneAssets>();
+    presents->DirectoryName = UI::PresentBox::PresentBoxTemplates::Directory;
+    presents->Assets = UI::PresentBox::PresentBoxTemplates::Set();
     auto* loginBonus = Engine::SceneObject::Create("LoginBonusAssets", root->GetTransform())
                            ->AddComponent<Core::PellamMC::MCSceneAssets>();
     loginBonus->DirectoryName = LoginBonusTemplates::Directory;

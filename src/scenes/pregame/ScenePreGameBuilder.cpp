@@ -12,6 +12,7 @@
 #include "engine/ui/TextWidget.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/navigation/MCSceneAssets.h"
+#include "scenes/home/shared/present/PresentBoxTemplates.h"
 #include "scenes/cards/shared/UIInfomationMainTemplate.h"
 #include "scenes/events/shared/UIEventMacaronTemplate.h"
 #include "scenes/events/shared/UIPopupEventChanceStartConfirmTemplate.h"
@@ -414,6 +415,10 @@ void ScenePreGameBuilder::Build() {
     auto* social = child("SocialAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
     social->DirectoryName = Scenes::Home::UIPopupFirstViewCheerCtrl::Directory;
     social->Assets = {Scenes::Home::UIPopupFirstViewCheerTemplate::Make()};
+    // The present box of the present button, shared with Home.
+    auto* presents = child("PresentBoxAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
+    presents->DirectoryName = UI::PresentBox::PresentBoxTemplates::Directory;
+    presents->Assets = UI::PresentBox::PresentBoxTemplates::Set();
 
     auto* controller = root->AddComponent<ScenePreGameController>();
     auto* background = child("StageBgView", root)->AddComponent<StageBgView>();

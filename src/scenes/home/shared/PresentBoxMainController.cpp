@@ -15,6 +15,8 @@
 #include "services/calls/daily/DailyMissionListGetService.h"
 #include "services/calls/present/PresentBoxService.h"
 #include "storage/master/MasterDBManager.h"
+#include "scenes/home/shared/present/PresentBoxPopup.h"
+#include "scenes/home/shared/present/UIDialogReceiveItem.h"
 #include "storage/master/StageMasters.h"
 #include "ui/dialogs/UIDialogOk.h"
 
@@ -29,11 +31,54 @@ using ItemStatus = PresentBoxMainLogic::ItemStatus;
 
 PresentBoxMainController* PresentBoxMainController::Open(
     std::shared_ptr<App::ClientData::PresentRecordModel> presents, UIHeaderController* header) {
-    auto* box = Engine::SceneObject::Create(PopupName)->AddComponent<PresentBoxMainController>();
-    box->presents = std::move(presents);
-    box->header = header;
-    box->displayPresents();
-    return box;
+    // The frame is made before the box it holds is known; its close reaches the box once filled.
+    auto held = std::make_shared<Engine::Ref<PresentBoxMainController>>();
+    UIPopupFramePrefab::ClassData frame;
+    frame.popupMode = UIPopupFramePrefabBase::EnumPopupMode::Normal;
+    frame.onCloseSuspend = [held](Action proceed) {
+        if (*held) {
+            (*held)->OnCloseClick(std::move(proceed));
+        }
+    };
+    UIPopupFramePrefab* shown = PresentBoxPopup::Open(PopupName, std::move(frame), [&](Engine::SceneObject& contents) {
+        auto* box = contents.GetComponent<PresentBoxMainController>();
+        if (!box || !box->view) {
+            return false;
+        }
+        *held = box;
+        box->presents = std::move(presents);
+        box->header = header;
+        box->view->OnSelected = [self = Engine::Ref<PresentBoxMainController>(box)](int index) {
+            if (self) {
+                self->OnSelected(index);
+            }
+        };
+        return true;
+    });
+    if (!shown || !*held) {
+        return nullptr;
+    }
+    (*held)->view->frame = shown;
+    (*held)->displayPresents();
+    return held->Get();
+}
+
+void PresentBoxMainController::OnInitializedScroll(CommonUIList& list) {
+    if (!view) {
+        return;
+    }
+    view->InitializeScrollList(list, [self = Engine::Ref<PresentBoxMainController>(this)](
+                                         int index, ScrollListItemPresentBox& row) {
+        if (!self) {
+            return;
+        }
+        const auto& shown = self->Shown();
+        if (index >= 0 && index < static_cast<int>(shown.size())) {
+            row.UpdateDisplay(*shown[static_cast<std::size_t>(index)]);
+        }
+    });
+    list.StartList(0);
+    displayPresents();
 }
 
 const std::vector<PresentBoxMainLogic::Entry>& PresentBoxMainController::Shown() const {
@@ -43,6 +88,9 @@ const std::vector<PresentBoxMainLogic::Entry>& PresentBoxMainController::Shown()
 }
 
 void PresentBoxMainController::displayPresents() {
+    if (view) {
+        view->SetPresents(logic.SelectedStatus, Shown(), presentSort2);
+    }
     isReceiving = false;
 }
 
@@ -126,8 +174,17 @@ void PresentBoxMainController::applyGoods(const ReceiveResult& result) {
     if (header) {
         header->UpdateDisplayingUserData(false);
     }
+    UIDialogReceiveItem::Open(result, [self = Engine::Ref<PresentBoxMainController>(this),
+                                       flag = result.isSendableHeartFollowUser] {
+        if (self) {
+            self->onDialogClosed(flag);
+        }
+    });
+}
+
+void PresentBoxMainController::onDialogClosed(bool isSendableHeartFollowUser) {
     displayPresents();
-    ActionExtension::SafeCall(OnPresentReceived, result.isSendableHeartFollowUser);
+    ActionExtension::SafeCall(OnPresentReceived, isSendableHeartFollowUser);
 }
 
 void PresentBoxMainController::OnClickHistory() {
@@ -281,11 +338,9 @@ void PresentBoxMainController::closePopup(const Action& close) {
 }
 
 void PresentBoxMainController::Quit() {
-    OnCloseClick([self = Engine::Ref<PresentBoxMainController>(this)] {
-        if (self) {
-            Engine::Destroy(self->GetSceneObject());
-        }
-    });
+    if (view && view->frame) {
+        view->frame->Close();
+    }
 }
 
 void PresentBoxMainController::OnDestroy() {

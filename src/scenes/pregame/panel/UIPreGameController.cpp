@@ -435,6 +435,9 @@ void UIPreGameController::OpenPresentBox(std::function<void(std::int32_t)> onFin
             UI::UIHeaderController* header =
                 self && self->scenePreGameView ? self->scenePreGameView->header.Get() : nullptr;
             auto* box = UI::PresentBox::PresentBoxMainController::Open(data().Present(), header);
+            if (!box) {
+                return;
+            }
             box->OnQuit = [onFinished] { ActionExtension::SafeCall(onFinished, data().RecieptAllCount); };
             box->OnPresentReceived = [self](bool) {
                 if (self) {

@@ -3,58 +3,55 @@
 #include <string>
 
 #include "engine/loop/Loop.h"
-#include "player/DataManager.h"
-#include "player/Members.h"
 #include "player/PlayerRequests.h"
-#include "scenes/home/shared/PresentBoxMainController.h"
-#include "services/ServiceFixture.h"
+#include "scenes/home/present/PresentBoxFixture.h"
 #include "services/calls/card/CardService.h"
 #include "services/calls/daily/DailyMissionListGetService.h"
 #include "services/calls/present/PresentBoxReceiveService.h"
-#include "services/calls/present/PresentBoxService.h"
 
 namespace {
 namespace PresentBoxMainControllerTests {
 
-using Brevant::Core::Manager::DataManager;
 using Brevant::Data::Service::Present::PresentBoxReceiveService;
-using Brevant::Data::Service::Present::PresentBoxService;
-using Brevant::UI::PresentBox::PresentBoxMainController;
+using PresentBoxTests::DataManager;
+using PresentBoxTests::HistoryPath;
+using PresentBoxTests::ListPath;
+using PresentBoxTests::PresentBoxMainController;
 
 constexpr const char* ReceivePath = PresentBoxReceiveService::UrlReceivePresentData;
-constexpr const char* ListPath = PresentBoxService::GetPresentData;
-constexpr const char* HistoryPath = PresentBoxService::GetPresentHistoryData;
 constexpr const char* CardsPath = "/api/card/card_data_list";
 constexpr const char* DailyPath = "/api/daily_mission/get_user_daily_mission_data_list";
 
-// The box as its openers open it, on the list the server holds; the jewel balance a take refreshes
-// answers at once.
-class PresentBoxMainControllerTest : public ServiceTests::ServiceFixture {
+// The box as its openers open it from the present box's set, on the list the server holds; the jewel
+// balance a take refreshes answers at once.
+class PresentBoxMainControllerTest : public PresentBoxTests::PresentBoxFixture {
 protected:
     void SetUp() override {
-        ServiceFixture::SetUp();
-        DataManager::Instance().SetMemberList(Brevant::App::ClientData::Members());
+        PresentBoxFixture::SetUp();
         auto& requests = Brevant::App::ClientData::PlayerRequests::Current();
         keptBalance = requests.getJewelBalance;
         requests.getJewelBalance = [](auto onBalance, auto) { onBalance(Brevant::App::ClientData::JewelCache{}); };
     }
     void TearDown() override {
         Brevant::App::ClientData::PlayerRequests::Current().getJewelBalance = keptBalance;
-        ServiceFixture::TearDown();
+        PresentBoxFixture::TearDown();
     }
 
     PresentBoxMainController* open(Json receipt) {
-        sample(ListPath, {{"with", {{"receipt", receipt}, {"recieptAllCount", receipt.size()}}}});
-        const auto listed = run<Brevant::Data::TypeMap::Present::PresentBoxDataRes>([](auto ok, auto failed) {
-            PresentBoxService::GetPresentBoxData(PresentBoxService::PresentSort::All,
-                                                 PresentBoxService::PresentSort2::GetNew, ok, failed);
-        });
-        EXPECT_TRUE(listed.answer);
-        DataManager::Instance().UpdateFromResponse(*listed.answer);
-        auto* box = PresentBoxMainController::Open(DataManager::Instance().Present(), nullptr);
+        auto* box = PresentBoxFixture::open(std::move(receipt));
         box->OnQuit = [this] { ++quits; };
         box->OnPresentReceived = [this](bool) { ++reported; };
         return box;
+    }
+    // Closes the list of what a take brought, once it shows; true once the box has heard of it.
+    bool reportedAfterTheList() {
+        for (auto* frame : Dialogs()) {
+            const auto& contents = frame->GetData().objPopupContents;
+            if (contents && contents->GetComponent<Brevant::UI::PresentBox::UIDialogReceiveItem>()) {
+                frame->BottomClose().Press();
+            }
+        }
+        return reported == 1;
     }
     static Json gold(std::int64_t id) {
         return {{"presentDataId", id}, {"objectId", 1}, {"presentType", 1}, {"num", 100}, {"createdTime", id}};
@@ -110,7 +107,7 @@ TEST_F(PresentBoxMainControllerTest, ATakeAppliesItsGoldReportsOnceAndTheBoxClos
     box->Quit();
     box->OnSelected(0);
     EXPECT_EQ(quits, 0) << "no closing while a take runs";
-    ASSERT_TRUE(until([this] { return reported == 1; }));
+    ASSERT_TRUE(until([this] { return reportedAfterTheList(); }));
     EXPECT_EQ(requestsTo(ReceivePath), 1u) << "the second tap sent nothing";
     EXPECT_EQ(DataManager::Instance().User().Gold, goldBefore + 100);
     EXPECT_FALSE(box->isReceiving);
@@ -129,7 +126,7 @@ TEST_F(PresentBoxMainControllerTest, AFailedTakeOrAFailedRefreshLeavesTheBoxUsab
     sample(ReceivePath, goldAnswer());
     sample(ListPath, {{"errors", error(10001)}});
     box->OnSelected(0);
-    ASSERT_TRUE(until([this] { return reported == 1; })) << "the take is shown all the same";
+    ASSERT_TRUE(until([this] { return reportedAfterTheList(); })) << "the take is shown all the same";
     EXPECT_FALSE(box->isReceiving);
     EXPECT_TRUE(box->logic.TouchEnable());
     box->Quit();

@@ -18,11 +18,13 @@
 #include "scenes/cards/shared/UIMemberInfomationController.h"
 #include "scenes/friends/SceneFriendArgs.h"
 #include "scenes/home/shared/PresentBoxMainController.h"
+#include "scenes/home/shared/present/UIDialogReceiveItem.h"
 #include "scenes/pregame/PreGameSceneFixture.h"
 #include "scenes/pregame/panel/MissionChallengeUnits.h"
 #include "scenes/pregame/panel/UIPreGameController.h"
 #include "scenes/pregame/panel/UIPreGameView.h"
 #include "scenes/pregame/shared/UIPopupScoreRewardController.h"
+#include "ui/popup/UIPopupFramePrefab.h"
 
 namespace {
 namespace PreGamePanelTouchTests {
@@ -95,7 +97,15 @@ TEST_F(PreGamePanelTouchTest, ThePresentBoxOpensOnTheListAndItsQuitSetsTheBadge)
     const auto keptBalance = requests.getJewelBalance;
     requests.getJewelBalance = [](auto onBalance, auto) { onBalance(Brevant::App::ClientData::JewelCache{}); };
     box->OnReceiveAll();
-    EXPECT_TRUE(until([&] { return received == 1; })) << "a take reports once its goods are applied";
+    // The list of what came is closed as it shows.
+    EXPECT_TRUE(until([&] {
+        auto* list = shown<Brevant::UI::PresentBox::UIDialogReceiveItem>();
+        auto* frame = list ? list->GetSceneObject()->GetComponentInParent<Brevant::UI::UIPopupFramePrefab>() : nullptr;
+        if (frame && !frame->IsClosing()) {
+            frame->BottomClose().Press();
+        }
+        return received == 1;
+    })) << "a take reports once its goods are applied and its list is closed";
     requests.getJewelBalance = keptBalance;
     box->Quit();
     EXPECT_TRUE(panelView->objPresenBoxBadge->ActiveSelf());

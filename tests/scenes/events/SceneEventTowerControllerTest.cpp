@@ -9,7 +9,12 @@
 #include "engine/scene/SceneObject.h"
 #include "player/prefs/TowerEventOption.h"
 #include "scenes/events/shared/SceneEventTowerController.h"
+#include "scenes/events/shared/tower/UIPopupEventPointRewardGetController.h"
 #include "scenes/events/shared/tower/UIPopupEventTowerAreaCompController.h"
+#include "scenes/events/shared/tower/UIPopupEventTowerClearTargetController.h"
+#include "scenes/events/shared/tower/UIPopupEventTowerRewardController.h"
+#include "storage/master/CardMasters.h"
+#include "storage/master/ItemMasters.h"
 #include "scenes/pregame/PreGameSceneFixture.h"
 #include "storage/kvs/KvsManager.h"
 #include "storage/master/EventMasterTables.h"
@@ -72,6 +77,63 @@ protected:
     }
     static std::vector<AreaComp*> areaCompPopups() {
         return Engine::SceneObject::FindComponentsOfType<AreaComp>();
+    }
+    template <class Table, class Row>
+    static void fill(std::vector<Row> rows) {
+        const auto count = rows.size();
+        Brevant::Core::Manager::LocalDBManager::LocalInsertData(
+            rows, Brevant::Core::Manager::LocalDBManager::InsertType::Default, nullptr);
+        auto& table = Brevant::Core::Manager::MasterDBManager::Instance().Get<Table>();
+        table.Expand(nullptr);
+        ASSERT_TRUE(until([&table, count] { return table.GetCount() == static_cast<int>(count); }));
+    }
+    // Event 7 pays 10 jewels at 100, the card 4001 at 200 and 30 jewels at 300, each row shown from long
+    // ago; the reward 74 is the card 4002, paid by mission 2's third step.
+    static void rewards() {
+        using namespace Brevant::Data::TypeMap::MasterData;
+        std::vector<TowerRewardMst> thresholds;
+        std::vector<RewardMst> paid;
+        for (const auto& [key, countStart, itemMstId, cardMstId] :
+             {std::tuple{1, 100, 2, std::int64_t{0}}, std::tuple{2, 200, 0, std::int64_t{4001}},
+              std::tuple{3, 300, 2, std::int64_t{0}}, std::tuple{4, 0, 0, std::int64_t{4002}}}) {
+            if (countStart > 0) {
+                TowerRewardMst row;
+                row.towerRewardMstId = key;
+                row.eventId = 7;
+                row.countStart = countStart;
+                row.rewardId = 70 + key;
+                row.startTime = longAgo;
+                row.endTime = farAhead;
+                thresholds.push_back(row);
+            }
+            RewardMst line;
+            line.primaryKey = key;
+            line.rewardId = 70 + key;
+            line.itemMstId = itemMstId;
+            line.cardMstId = cardMstId;
+            line.num = countStart > 0 ? countStart / 10 : 1;
+            paid.push_back(line);
+        }
+        fill<TowerRewardMstTable>(thresholds);
+        fill<RewardMstTable>(paid);
+        ItemMst jewel;
+        jewel.itemMstId = 2;
+        jewel.itemName = "ジュエル";
+        fill<ItemMstTable>(std::vector<ItemMst>{jewel});
+        CardMst card;
+        card.cardMstId = 4001;
+        card.cardName = "星の歌い手";
+        fill<CardMstTable>(std::vector<CardMst>{card});
+    }
+    template <class Row>
+    static std::vector<std::string> shown(Engine::Ref<Engine::TextWidget> Row::*text) {
+        std::vector<std::string> texts;
+        for (Row* row : Engine::SceneObject::FindComponentsOfType<Row>()) {
+            if (row->GetSceneObject()->ActiveInHierarchy() && (row->*text)) {
+                texts.push_back((row->*text)->Text());
+            }
+        }
+        return texts;
     }
 };
 
@@ -153,6 +215,96 @@ TEST_F(SceneEventTowerControllerTest, OnlyAThirdStepClearedMovesTheMarkerOn) {
         EXPECT_EQ(tower->GetSelectMissionId(), shown) << "past the complete mission 2";
         EXPECT_TRUE(SceneEventTowerControllerTest::tower().PopResponse(false)->stage.clearStepList->empty());
     }
+}
+
+using PointRewardGet = Brevant::Scenes::PreGame::Event::Tower::UIPopupEventPointRewardGetController;
+using RewardList = Brevant::Scenes::PreGame::Event::Tower::UIPopupEventTowerRewardController;
+using ClearTarget = Brevant::Scenes::PreGame::Event::Tower::UIPopupEventTowerClearTargetController;
+
+TEST_F(SceneEventTowerControllerTest, ThePointRewardsAPlayReachedShowOnceWithTheCardsName) {
+    rewards();
+    for (const auto& mission : tower().EventMissionList()) {
+        mission->SetTotalEventPoint(300);
+    }
+    data().BeforeTotalEventPoint = 150;
+    data().TotalEventPoint = 300;
+    data().IsTowerRewardShow = true;
+    ASSERT_NE(page(), nullptr);
+    ASSERT_TRUE(until([] { return !Engine::SceneObject::FindComponentsOfType<PointRewardGet>().empty(); }));
+    EXPECT_FALSE(data().IsTowerRewardShow) << "lowered as it opens";
+    using Row = PointRewardGet::Row;
+    ASSERT_TRUE(until([] { return shown(&Row::textPointNum).size() == 2; }));
+    EXPECT_EQ(shown(&Row::textPointNum), (std::vector<std::string>{"200pt", "300pt"}));
+    EXPECT_EQ(shown(&Row::textItemName), (std::vector<std::string>{"星の歌い手", "ジュエル"}));
+    EXPECT_EQ(shown(&Row::textItemNum), (std::vector<std::string>{"×20", "×30"}));
+    PointRewardGet* popup = Engine::SceneObject::FindComponentsOfType<PointRewardGet>().front();
+    EXPECT_EQ(popup->view->textEventNum->Text(), "300");
+    popup->GetSceneObject()->GetComponentInParent<Brevant::UI::UIPopupFramePrefab>()->Close();
+    ASSERT_TRUE(until([] { return Engine::SceneObject::FindComponentsOfType<PointRewardGet>().empty(); }));
+
+    ASSERT_NE(page(), nullptr);
+    Engine::Loop::StepFrames(5, 1.0f / 60.0f);
+    EXPECT_TRUE(Engine::SceneObject::FindComponentsOfType<PointRewardGet>().empty()) << "shown once";
+}
+
+TEST_F(SceneEventTowerControllerTest, TheRewardListMarksWhatTheTotalReachedAndTheNextToReach) {
+    rewards();
+    for (const auto& mission : tower().EventMissionList()) {
+        mission->SetTotalEventPoint(250);
+    }
+    auto* tower = page();
+    ASSERT_NE(tower, nullptr);
+    tower->OnClickRewardList();
+    ASSERT_TRUE(until([] { return !Engine::SceneObject::FindComponentsOfType<RewardList>().empty(); }));
+    using Row = Brevant::Scenes::PreGame::Event::Tower::UIPopupEventTowerRewardListPrefab;
+    ASSERT_TRUE(until([] { return shown(&Row::textStarNum).size() == 3; }));
+    EXPECT_EQ(shown(&Row::textStarNum), (std::vector<std::string>{"100pt", "200pt", "300pt"}));
+    std::vector<bool> got;
+    std::vector<bool> next;
+    for (Row* row : Engine::SceneObject::FindComponentsOfType<Row>()) {
+        if (row->GetSceneObject()->ActiveInHierarchy()) {
+            got.push_back(row->imageGetIcon->GetSceneObject()->ActiveSelf());
+            next.push_back(row->imageNowIcon->GetSceneObject()->ActiveSelf());
+        }
+    }
+    EXPECT_EQ(got, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(next, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(Engine::SceneObject::FindComponentsOfType<RewardList>().front()->Logic().Index(), 2);
+}
+
+TEST_F(SceneEventTowerControllerTest, AMissionsClearTargetsMarkTheStepsClearedAndShowTheirRewards) {
+    rewards();
+    auto& mission = *tower().EventMissionList()[1];
+    mission.Step = 2;
+    mission.RewardId1 = 71;
+    mission.RewardId2 = 73;
+    mission.RewardId3 = 74;
+    ASSERT_NE(page(), nullptr);
+    ClearTarget::ClassData chosen;
+    chosen.MissionNo = 2;
+    chosen.MissionId = 2;
+    ClearTarget* popup = ClearTarget::Open(chosen);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->view->textMissionName->Text(), "- ミッション2 -");
+    using Row = Brevant::Scenes::PreGame::Event::Tower::UIPopupEventTowerClearTargetListPrefab;
+    const auto rows = Engine::SceneObject::FindComponentsOfType<Row>();
+    ASSERT_EQ(rows.size(), 3u);
+    std::vector<bool> got;
+    std::vector<std::string> signs;
+    std::vector<std::string> counts;
+    for (Row* row : rows) {
+        got.push_back(row->imageGetIcon->GetSceneObject()->ActiveSelf());
+        signs.push_back(row->textSign->Text());
+        counts.push_back(row->textItemNum->Text());
+    }
+    EXPECT_EQ(got, (std::vector<bool>{true, true, false})) << "two steps cleared";
+    EXPECT_EQ(signs, (std::vector<std::string>{"目標1", "目標2", "目標3"}));
+    EXPECT_EQ(counts, (std::vector<std::string>{"10", "30", "1"})) << "plain counts";
+    EXPECT_TRUE(rows[0]->imageItem->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(rows[2]->imageItem->GetSceneObject()->ActiveSelf()) << "a card step shows its face";
+
+    chosen.MissionId = 999;
+    EXPECT_EQ(ClearTarget::Open(chosen), nullptr) << "no such tower mission";
 }
 
 }  // namespace TowerPageTests

@@ -102,6 +102,17 @@ TEST(UIPopupEventTowerRewardLogicTest, EachRowCarriesWhatItPaysItsTicketAndTitle
     const auto card = logic.MakeRow(2, 250, now);
     EXPECT_TRUE(card.isCard);
     EXPECT_EQ(card.RewardCardId, 4001);
+    EXPECT_FALSE(card.IsPickUp);
+}
+
+// A card reward names no item (0), and an event without a draw no ticket (0): that is no pick-up.
+TEST(UIPopupEventTowerRewardLogicTest, WithoutADrawNoRowIsThePickUp) {
+    Table table;
+    UIPopupEventTowerRewardLogic logic;
+    logic.Init(7, table.rewards, table.paid, 0, table.titles);
+    for (int n = 0; n < logic.Count(); ++n) {
+        EXPECT_FALSE(logic.MakeRow(n, 0, now).IsPickUp) << n;
+    }
 }
 
 TEST(UIPopupEventTowerRewardLogicTest, ARowOutsideItsWindowIsLockedAndShowsNothingElse) {

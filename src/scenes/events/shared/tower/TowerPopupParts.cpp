@@ -18,11 +18,16 @@ using P = UI::PopupTemplateParts;
 
 }  // namespace
 
+// The content hangs from the area's top edge, where the rows start.
 UI::CommonUIList* TowerPopupParts::List(Engine::Transform* parent, Engine::Vec2 offset, Engine::Vec2 size,
                                         std::shared_ptr<Engine::Template> row, int visibleRows) {
     Engine::SceneObject* area = P::Rect("List", parent, offset, size)->GetSceneObject();
     area->AddComponent<Engine::ScrollArea>();
-    Engine::SceneObject* content = P::Rect("Content", area->GetTransform(), {0, 0}, {size.x, 0})->GetSceneObject();
+    Engine::LayoutRect* top = P::Rect("Content", area->GetTransform(), {0, 0}, {size.x, 0});
+    top->SetAnchorMin({0.5f, 1.0f});
+    top->SetAnchorMax({0.5f, 1.0f});
+    top->SetPivot({0.5f, 1.0f});
+    Engine::SceneObject* content = top->GetSceneObject();
     auto* scroll = content->AddComponent<UI::InfiniteScroll>();
     scroll->itemPrototype = std::move(row);
     scroll->instantateItemCount = visibleRows;
@@ -31,6 +36,12 @@ UI::CommonUIList* TowerPopupParts::List(Engine::Transform* parent, Engine::Vec2 
     list->infiniteScroll = scroll;
     list->itemControllerLimited = limited;
     return list;
+}
+
+void TowerPopupParts::RowRoot(Engine::SceneObject& root, Engine::Vec2 size) {
+    Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(&root);
+    rect->SetSizeDelta(size);
+    rect->SetPivot({0.5f, 1.0f});
 }
 
 Engine::ImageWidget* TowerPopupParts::Mark(const std::string& name, Engine::Transform* parent, Engine::Vec2 offset,

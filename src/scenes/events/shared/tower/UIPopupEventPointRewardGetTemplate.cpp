@@ -20,7 +20,7 @@ constexpr float GetRowWidth = UIPopupEventPointRewardGetTemplate::Width - 20.0f;
 
 std::shared_ptr<Engine::Template> UIPopupEventPointRewardGetTemplate::Row() {
     return std::make_shared<Engine::Template>("UIPopupEventPointRewardGetListPrefab", [](Engine::SceneObject& root) {
-        Engine::LayoutRect::Ensure(&root)->SetSizeDelta({GetRowWidth, RowHeight - 10.0f});
+        TowerPopupParts::RowRoot(root, {GetRowWidth, RowHeight - 10.0f});
         P::Image("Ground", root.GetTransform(), {0, 0}, {GetRowWidth, RowHeight - 10.0f}, P::RowColor);
         auto* row = root.AddComponent<GetRowPrefab>();
         Engine::Transform* at = root.GetTransform();

@@ -62,7 +62,8 @@ UIPopupEventTowerRewardLogic::Row UIPopupEventTowerRewardLogic::MakeRow(int n, s
         row.RewardItemNum = paid->num;
         row.RewardItemId = paid->itemMstId;
         row.RewardCardId = paid->cardMstId;
-        row.IsPickUp = gachaTicketId == paid->itemMstId;
+        // An event without a draw has no ticket: a card reward's empty item is no pick-up.
+        row.IsPickUp = gachaTicketId > 0 && gachaTicketId == paid->itemMstId;
     }
     row.isCard = row.RewardCardId > 0;
     row.IsGet = eventItemCount >= reward.countStart;

@@ -41,7 +41,7 @@ void openFace(ListRowPrefab& row, Engine::Transform* at) {
 
 std::shared_ptr<Engine::Template> UIPopupEventTowerRewardTemplate::Row() {
     return std::make_shared<Engine::Template>("UIPopupEventTowerRewardListPrefab", [](Engine::SceneObject& root) {
-        Engine::LayoutRect::Ensure(&root)->SetSizeDelta({ListRowWidth, ListRowInner});
+        TowerPopupParts::RowRoot(root, {ListRowWidth, ListRowInner});
         P::Image("Ground", root.GetTransform(), {0, 0}, {ListRowWidth, ListRowInner}, P::RowColor);
         auto* row = root.AddComponent<ListRowPrefab>();
         Engine::SceneObject* open = P::Rect("ObjOpen", root.GetTransform(), {0, 0}, {ListRowWidth, ListRowInner})->GetSceneObject();

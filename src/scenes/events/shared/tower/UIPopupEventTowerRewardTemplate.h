@@ -12,7 +12,7 @@ class UIPopupEventTowerRewardTemplate {
 public:
     static constexpr float Width = 600.0f;
     static constexpr float RowHeight = 120.0f;
-    static constexpr float ListHeight = 480.0f;
+    static constexpr float ListHeight = 360.0f;
     static constexpr const char* LockText = "？？？";
 
     static std::shared_ptr<Engine::Template> Make();

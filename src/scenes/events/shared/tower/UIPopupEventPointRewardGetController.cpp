@@ -5,12 +5,7 @@
 
 #include "engine/core/Session.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Template.h"
-#include "foundation/extensions/ActionExtension.h"
-#include "foundation/log/Debug.h"
-#include "framework/navigation/MCSceneAssets.h"
-#include "ui/popup/UIPopupController.h"
-#include "ui/popup/UIPopupFramePrefab.h"
+#include "scenes/events/shared/tower/TowerPopup.h"
 
 namespace Brevant::Scenes::PreGame::Event::Tower {
 namespace {
@@ -33,25 +28,14 @@ UIPopupEventPointRewardGetController* UIPopupEventPointRewardGetController::Open
                                                                                  std::vector<Row::ClassData> list,
                                                                                  std::function<void()> onFinish) {
     stored() = std::move(list);
-    const auto content = Core::PellamMC::MCSceneAssets::Load<Engine::Template>(ContentPath);
-    Engine::SceneObject* contents = content ? content->Instantiate() : nullptr;
-    auto* popup = contents ? contents->GetComponent<UIPopupEventPointRewardGetController>() : nullptr;
-    const Engine::Ref<UI::UIPopupController> layer = UI::UIPopupController::Instance();
-    if (!popup || !popup->view || !layer) {
-        Debug::LogWarning(std::string("UIPopupEventPointRewardGetController: no popup from ") + ContentPath);
-        if (contents) {
-            Engine::Destroy(contents);
-        }
-        Extensions::ActionExtension::SafeCall(onFinish);
+    auto* popup = TowerPopup::Make<UIPopupEventPointRewardGetController>(ContentPath, onFinish);
+    if (!popup) {
         return nullptr;
     }
-    UI::UIPopupFramePrefab::ClassData frame;
-    frame.strTitle = " ";
-    frame.objPopupContents = contents;
-    frame.actionClose = std::move(onFinish);
-    frame.popupMode = UI::UIPopupFramePrefabBase::EnumPopupMode::Normal;
-    layer->OpenPopup(std::move(frame));
-    popup->view->SetHeader(eventItemCount);
+    TowerPopup::Show(*popup, " ", std::move(onFinish));
+    if (popup->view) {
+        popup->view->SetHeader(eventItemCount);
+    }
     return popup;
 }
 

@@ -5,16 +5,12 @@
 #include <string>
 #include <utility>
 
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Template.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
+#include "scenes/events/shared/tower/TowerPopup.h"
 #include "storage/master/ItemMasters.h"
 #include "storage/master/MasterDBManager.h"
-#include "ui/popup/UIPopupController.h"
-#include "ui/popup/UIPopupFramePrefab.h"
 
 namespace Brevant::Scenes::PreGame::Event::Tower {
 
@@ -48,24 +44,18 @@ UIPopupEventTowerClearTargetController* UIPopupEventTowerClearTargetController::
     const auto mission = std::find_if(missions.begin(), missions.end(), [&data](const auto& candidate) {
         return candidate && candidate->MissionId == data.MissionId;
     });
-    const auto content = Core::PellamMC::MCSceneAssets::Load<Engine::Template>(ContentPath);
-    Engine::SceneObject* contents = content ? content->Instantiate() : nullptr;
-    auto* popup = contents ? contents->GetComponent<UIPopupEventTowerClearTargetController>() : nullptr;
-    const Engine::Ref<UI::UIPopupController> layer = UI::UIPopupController::Instance();
-    if (!popup || !popup->view || !layer || mission == missions.end()) {
-        Debug::LogWarning("UIPopupEventTowerClearTargetController: no popup for mission " +
-                          std::to_string(data.MissionId) + " from " + ContentPath);
-        if (contents) {
-            Engine::Destroy(contents);
-        }
+    if (mission == missions.end()) {
+        Debug::LogWarning("UIPopupEventTowerClearTargetController: no tower mission " + std::to_string(data.MissionId));
         return nullptr;
     }
-    popup->view->SetUI(data.MissionNo, MakeRows(**mission, data.ProgressIcon));
-    UI::UIPopupFramePrefab::ClassData frame;
-    frame.strTitle = Localizer::LocalizeUtil::GetString("クリア目標報酬");
-    frame.objPopupContents = contents;
-    frame.popupMode = UI::UIPopupFramePrefabBase::EnumPopupMode::Normal;
-    layer->OpenPopup(std::move(frame));
+    auto* popup = TowerPopup::Make<UIPopupEventTowerClearTargetController>(ContentPath);
+    if (!popup) {
+        return nullptr;
+    }
+    if (popup->view) {
+        popup->view->SetUI(data.MissionNo, MakeRows(**mission, data.ProgressIcon));
+    }
+    TowerPopup::Show(*popup, Localizer::LocalizeUtil::GetString("クリア目標報酬"));
     return popup;
 }
 

@@ -3,36 +3,21 @@
 #include <utility>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Template.h"
-#include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "foundation/time/DateUtil.h"
-#include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
-#include "ui/popup/UIPopupController.h"
-#include "ui/popup/UIPopupFramePrefab.h"
+#include "scenes/events/shared/tower/TowerPopup.h"
 
 namespace Brevant::Scenes::PreGame::Event::Tower {
 
 UIPopupEventTowerRewardController* UIPopupEventTowerRewardController::Open(std::int32_t eventItemCount,
                                                                            std::string eventItemName) {
-    const auto content = Core::PellamMC::MCSceneAssets::Load<Engine::Template>(ContentPath);
-    Engine::SceneObject* contents = content ? content->Instantiate() : nullptr;
-    auto* popup = contents ? contents->GetComponent<UIPopupEventTowerRewardController>() : nullptr;
-    const Engine::Ref<UI::UIPopupController> layer = UI::UIPopupController::Instance();
-    if (!popup || !layer) {
-        Debug::LogWarning(std::string("UIPopupEventTowerRewardController: no popup from ") + ContentPath);
-        if (contents) {
-            Engine::Destroy(contents);
-        }
+    auto* popup = TowerPopup::Make<UIPopupEventTowerRewardController>(ContentPath);
+    if (!popup) {
         return nullptr;
     }
     popup->init(eventItemCount, std::move(eventItemName));
-    UI::UIPopupFramePrefab::ClassData frame;
-    frame.strTitle = Localizer::LocalizeUtil::GetString("SceneEventTower_0003");
-    frame.objPopupContents = contents;
-    frame.popupMode = UI::UIPopupFramePrefabBase::EnumPopupMode::Normal;
-    layer->OpenPopup(std::move(frame));
+    TowerPopup::Show(*popup, Localizer::LocalizeUtil::GetString("SceneEventTower_0003"));
     return popup;
 }
 

@@ -168,18 +168,9 @@ TEST_F(SceneEventTowerControllerTest, TheRewardListMarksWhatTheTotalReachedAndTh
 
 TEST_F(SceneEventTowerControllerTest, AMissionsClearTargetsMarkTheStepsClearedAndShowTheirRewards) {
     rewards();
-    auto& mission = *tower().EventMissionList()[1];
-    scoreGoals(mission);
-    mission.Step = 2;
-    mission.RewardId1 = 71;
-    mission.RewardId2 = 73;
-    mission.RewardId3 = 74;
-    ASSERT_NE(page(), nullptr);
-    ClearTarget::ClassData chosen;
-    chosen.MissionNo = 2;
-    chosen.MissionId = 2;
-    ClearTarget* popup = ClearTarget::Open(chosen);
+    ClearTarget* popup = openClearTargets(74);
     ASSERT_NE(popup, nullptr);
+    const auto& mission = *tower().EventMissionList()[1];
     EXPECT_EQ(popup->view->textMissionName->Text(), "- ミッション2 -");
     using Row = Brevant::Scenes::PreGame::Event::Tower::UIPopupEventTowerClearTargetListPrefab;
     const auto rows = Engine::SceneObject::FindComponentsOfType<Row>();
@@ -200,8 +191,9 @@ TEST_F(SceneEventTowerControllerTest, AMissionsClearTargetsMarkTheStepsClearedAn
     EXPECT_TRUE(rows[0]->imageItem->GetSceneObject()->ActiveSelf());
     EXPECT_FALSE(rows[2]->imageItem->GetSceneObject()->ActiveSelf()) << "a card step shows its face";
 
-    chosen.MissionId = 999;
-    EXPECT_EQ(ClearTarget::Open(chosen), nullptr) << "no such tower mission";
+    ClearTarget::ClassData missing;
+    missing.MissionId = 999;
+    EXPECT_EQ(ClearTarget::Open(missing), nullptr) << "no such tower mission";
 }
 
 }  // namespace TowerPageTests

@@ -9,6 +9,7 @@
 #include "engine/ui/TextWidget.h"
 #include "scenes/events/shared/SceneEventTowerController.h"
 #include "scenes/events/shared/tower/UIPopupEventTowerAreaCompController.h"
+#include "scenes/events/shared/tower/UIPopupEventTowerClearTargetController.h"
 #include "scenes/pregame/PreGameSceneFixture.h"
 #include "storage/master/CardMasters.h"
 #include "storage/master/EventMasterTables.h"
@@ -115,14 +116,26 @@ protected:
         card.cardName = "星の歌い手";
         fill<CardMstTable>(std::vector<CardMst>{card});
     }
-    // Score goals of 5,000, 20,000 and 100,000 for the mission's three steps.
-    static void scoreGoals(Brevant::App::ClientData::EventTowerMission& mission) {
+    // Mission 2 with score goals of 5,000, 20,000 and 100,000, two steps cleared, paying rewards 71, 73
+    // and the one given, in its clear-target popup over the page.
+    static Brevant::Scenes::PreGame::Event::Tower::UIPopupEventTowerClearTargetController* openClearTargets(
+        std::int32_t thirdReward) {
+        auto& mission = *tower().EventMissionList()[1];
         mission.ActionType = Brevant::App::ClientData::EventTowerMission::ActionTarget::Type::Score;
         mission.Comment = "スコア{0}を獲得しよう";
         mission.Mst.actionTarget1 = mission.Mst.actionTarget2 = mission.Mst.actionTarget3 = "score";
         mission.NecessaryCount1 = 5000;
         mission.NecessaryCount2 = 20000;
         mission.NecessaryCount3 = 100000;
+        mission.Step = 2;
+        mission.RewardId1 = 71;
+        mission.RewardId2 = 73;
+        mission.RewardId3 = thirdReward;
+        EXPECT_NE(page(), nullptr);
+        Brevant::Scenes::PreGame::Event::Tower::UIPopupEventTowerClearTargetController::ClassData chosen;
+        chosen.MissionNo = 2;
+        chosen.MissionId = 2;
+        return Brevant::Scenes::PreGame::Event::Tower::UIPopupEventTowerClearTargetController::Open(chosen);
     }
     template <class Row>
     static std::vector<std::string> shown(Engine::Ref<Engine::TextWidget> Row::*text) {

@@ -8,7 +8,6 @@
 #include "framework/navigation/MCSceneAssets.h"
 #include "scenes/events/TowerPageFixture.h"
 #include "scenes/events/shared/tower/UIPopupEventPointRewardGetController.h"
-#include "scenes/events/shared/tower/UIPopupEventTowerClearTargetController.h"
 #include "scenes/events/shared/tower/UIPopupEventTowerRewardController.h"
 #include "scenes/events/shared/tower/UIPopupEventTowerTotalRewardGetController.h"
 #include "scenes/pregame/PreGamePictureWindow.h"
@@ -19,7 +18,6 @@ namespace TowerPageTests {
 namespace TowerRewardPictures {
 
 using Brevant::Scenes::PreGame::Event::Tower::UIPopupEventPointRewardGetController;
-using Brevant::Scenes::PreGame::Event::Tower::UIPopupEventTowerClearTargetController;
 using Brevant::Scenes::PreGame::Event::Tower::UIPopupEventTowerRewardController;
 using Brevant::Scenes::PreGame::Event::Tower::UIPopupEventTowerTotalRewardGetController;
 
@@ -92,17 +90,7 @@ TEST_F(UIPopupEventTowerRewardPictureTest, TheTotalRewardWithEachAreasSteps) {
 }
 
 TEST_F(UIPopupEventTowerRewardPictureTest, AMissionsClearTargetsWithTwoStepsCleared) {
-    auto& mission = *tower().EventMissionList()[1];
-    scoreGoals(mission);
-    mission.Step = 2;
-    mission.RewardId1 = 71;
-    mission.RewardId2 = 73;
-    mission.RewardId3 = 72;
-    ASSERT_NE(page(), nullptr);
-    UIPopupEventTowerClearTargetController::ClassData chosen;
-    chosen.MissionNo = 2;
-    chosen.MissionId = 2;
-    ASSERT_NE(UIPopupEventTowerClearTargetController::Open(chosen), nullptr);
+    ASSERT_NE(openClearTargets(72), nullptr);
     Window::Expect("pregame_tower_clear_target.png", 40);
 }
 

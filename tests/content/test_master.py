@@ -178,6 +178,26 @@ class BuiltTablesTest(unittest.TestCase):
         forbidden = set().union(*(STARTING_TEAM_PARTNERS[c] for c in team))
         self.assertGreaterEqual(len(picked - team - forbidden), RESERVE_PLACES)
 
+    def test_the_running_tower_has_its_hard_areas_a_locked_threshold_a_ticket_and_a_title(self):
+        running = next(c for c in self.rows["EventCycleMst"]
+                       if c["eventType"] == 2 and c["eventStartTime"] <= NOW <= c["eventEndTime"])
+        event = running["eventId"]
+        areas = {}
+        for row in self.rows["EventMissionTowerMst"]:
+            if row["eventId"] == event:
+                areas.setdefault(row["areaId"], []).append(row["missionId"])
+        self.assertEqual({area: (min(ids), max(ids), len(ids)) for area, ids in areas.items()},
+                         {1: (1, 50, 50), 2: (51, 100, 50), 3: (101, 150, 50),
+                          101: (151, 170, 20), 102: (171, 190, 20), 103: (191, 210, 20)})
+        points = [row for row in self.rows["TowerRewardMst"] if row["eventId"] == event]
+        self.assertEqual([row["countStart"] for row in points], [1000, 3000, 5000, 10000])
+        locked = [row["countStart"] for row in points if not row["startTime"] <= NOW <= row["endTime"]]
+        self.assertEqual(locked, [10000], "shown from a later day")
+        paid = {row["rewardId"]: row["itemMstId"] for row in self.rows["RewardMst"]}
+        self.assertIn(running["gachaTicketId"], [paid[row["rewardId"]] for row in points], "the draw's ticket")
+        titles = [(row["getConditions"]) for row in self.rows["TitleMst"] if row["targetIds"] == str(event)]
+        self.assertEqual(titles, [5000])
+
     def test_at_the_reference_date_one_window_of_each_kind_is_open(self):
         def open_now(rows, start, end):
             return [row for row in rows if row[start] <= NOW <= row[end]]

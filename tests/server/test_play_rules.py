@@ -360,15 +360,14 @@ class TowerAreaTest(PlayRulesFixture):
         self.assertFalse(again["isAreaComplete"], "an area completes once")
 
     def test_a_hard_area_lists_its_steps_and_its_plays_are_hard(self):
-        master = master_rows.MasterRows()
-        for mission in (1, 2):
-            master.tower_missions[(102, mission)] = dict(master.tower_missions[(102, mission)], areaId=101)
-        self.plays._events = event_rules.EventRules(self.plays._rules, master, plays.STAND_IN_LENDER["memberId"])
-        self.script("tower", eventId=102, missionId=1, progress=0, step=2)
+        # The sample tower's hard area 1 (id 101) holds missions 151 to 170; all but the last are cleared.
+        for mission in range(151, 170):
+            self.script("tower", eventId=102, missionId=mission, progress=0, step=2)
         listed = self.started("tower")["getHoldingEventTower"]["hardModeMissionList"]
-        self.assertEqual(listed, [{"areaId": 1, "isCompleteHard": False, "stepNumClearHard": 2, "stepNumMaxHard": 4,
-                                   "isHard": True}])
-        played = self.payload(self.call(self.plays.result_tower, end_payload("tower", missionId=2, score=2000,
+        self.assertEqual(listed, [{"areaId": area, "isCompleteHard": False, "stepNumClearHard": cleared,
+                                   "stepNumMaxHard": 40, "isHard": True}
+                                  for area, cleared in ((1, 38), (2, 0), (3, 0))])
+        played = self.payload(self.call(self.plays.result_tower, end_payload("tower", missionId=170, score=170000,
                                                                              combo=99)))
         stage = played["resultEventTowerMission"]["eventData"]["stage"]
         self.assertEqual((stage["isHard"], stage["isAreaComplete"]), (True, True))

@@ -6,6 +6,7 @@ from .masterbase import DAY, compact, item_id
 # The event kinds as the client reads them (the bonus kind is 4; 3 is none of them).
 MACARON, TOWER, BONUS = 1, 2, 4
 TOWER_NORMAL_FIRST, TOWER_HARD_FIRST = 1, 151
+TOWER_HARD_AREA = 100
 
 
 def _events(game, kind=None):
@@ -57,9 +58,12 @@ def tower_missions(game, clock):
         numbers = list(range(TOWER_NORMAL_FIRST, TOWER_NORMAL_FIRST + e["normal"]))
         numbers += list(range(TOWER_HARD_FIRST, TOWER_HARD_FIRST + e["hard"]))
         per_area = -(-e["normal"] // e["towerAreas"])
+        per_hard_area = max(-(-e["hard"] // e["towerAreas"]), 1)
         for mission in numbers:
             hard = mission >= TOWER_HARD_FIRST
-            area = e["towerAreas"] if hard else min((mission - 1) // per_area + 1, e["towerAreas"])
+            # Hard area N, the hard copy of area N, is numbered N + 100.
+            area = (TOWER_HARD_AREA + min((mission - TOWER_HARD_FIRST) // per_hard_area + 1, e["towerAreas"]) if hard
+                    else min((mission - 1) // per_area + 1, e["towerAreas"]))
             rows.append({"towerMissionMstId": len(rows) + 1, "eventId": e["eventId"], "areaId": area,
                          "missionId": mission, "comment": "タワー%d" % mission, "periodCount": 1,
                          "limitationType": "", "actionTarget1": compact({"value": {"score": 1000 * mission}}), "rewardId1": 7,
@@ -92,9 +96,11 @@ def tower_points(game, clock):
     rows = []
     for e in _events(game, TOWER):
         start, end = clock.window(e)
-        for points, reward in e["points"]:
+        # A threshold may be shown from a later day of the run than its first: locked until then.
+        for points, reward, *shown_from in e["points"]:
+            shown = clock.day(shown_from[0]) if shown_from else start
             rows.append({"towerRewardMstId": len(rows) + 1, "eventId": e["eventId"], "countStart": points,
-                         "rewardId": reward, "startTime": start, "endTime": end})
+                         "rewardId": reward, "startTime": shown, "endTime": end})
     return rows
 
 

@@ -75,10 +75,12 @@ def login_rewards(game, clock):
 
 
 def titles(game, clock):
+    """A title given with an event id and a point total is paid by that event at that total."""
     return [{"titleMstId": i, "sortOrder": i, "titleName": name, "explanation": name, "getExplanation": name + "を獲得",
-             "periodCount": 1, "periodType": period, "conditionsObject": 1, "targetType": 1, "targetIds": "",
-             "getConditions": 1, "displayStartTime": clock.day(-365), "displayEndTime": clock.day(365)}
-            for i, name, period in game["titles"]]
+             "periodCount": 1, "periodType": period, "conditionsObject": 1, "targetType": 1,
+             "targetIds": str(event[0]) if event else "", "getConditions": event[1] if event else 1,
+             "displayStartTime": clock.day(-365), "displayEndTime": clock.day(365)}
+            for i, name, period, *event in game["titles"]]
 
 
 def config(game, clock):

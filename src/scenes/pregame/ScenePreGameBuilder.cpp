@@ -16,7 +16,11 @@
 #include "scenes/cards/shared/UIInfomationMainTemplate.h"
 #include "scenes/events/shared/UIEventMacaronTemplate.h"
 #include "scenes/events/shared/UIPopupEventChanceStartConfirmTemplate.h"
+#include "scenes/events/shared/tower/UIPopupEventPointRewardGetTemplate.h"
 #include "scenes/events/shared/tower/UIPopupEventTowerAreaCompTemplate.h"
+#include "scenes/events/shared/tower/UIPopupEventTowerClearTargetTemplate.h"
+#include "scenes/events/shared/tower/UIPopupEventTowerRewardTemplate.h"
+#include "scenes/events/shared/tower/UIPopupEventTowerTotalRewardGetTemplate.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerCtrl.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerTemplate.h"
 #include "scenes/pregame/ScenePreGameController.h"
@@ -403,7 +407,11 @@ void ScenePreGameBuilder::Build() {
     // The tower page's popups, by the tower folder's names.
     auto* tower = child("EventTowerAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
     tower->DirectoryName = Scenes::PreGame::Event::Tower::UIPopupEventTowerAreaCompTemplate::Directory;
-    tower->Assets = {Scenes::PreGame::Event::Tower::UIPopupEventTowerAreaCompTemplate::Make()};
+    tower->Assets = {Scenes::PreGame::Event::Tower::UIPopupEventTowerAreaCompTemplate::Make(),
+                     Scenes::PreGame::Event::Tower::UIPopupEventPointRewardGetTemplate::Make(),
+                     Scenes::PreGame::Event::Tower::UIPopupEventTowerRewardTemplate::Make(),
+                     Scenes::PreGame::Event::Tower::UIPopupEventTowerTotalRewardGetTemplate::Make(),
+                     Scenes::PreGame::Event::Tower::UIPopupEventTowerClearTargetTemplate::Make()};
     auto* dialogs = child("PreGameDialogAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
     dialogs->DirectoryName = "PreGameScene";
     dialogs->Assets = {UI::EventPlayGuideTemplate::Make()};

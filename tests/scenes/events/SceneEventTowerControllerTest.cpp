@@ -9,69 +9,25 @@
 #include "engine/scene/SceneObject.h"
 #include "player/prefs/TowerEventOption.h"
 #include "scenes/events/shared/SceneEventTowerController.h"
+#include "scenes/events/shared/tower/UIPopupEventPointRewardGetController.h"
 #include "scenes/events/shared/tower/UIPopupEventTowerAreaCompController.h"
-#include "scenes/pregame/PreGameSceneFixture.h"
+#include "scenes/events/shared/tower/UIPopupEventTowerClearTargetController.h"
+#include "scenes/events/shared/tower/UIPopupEventTowerRewardController.h"
+#include "scenes/events/TowerPageFixture.h"
 #include "storage/kvs/KvsManager.h"
-#include "storage/master/EventMasterTables.h"
-#include "storage/master/MasterDBManager.h"
 #include "ui/popup/UIPopupFramePrefab.h"
 
-namespace {
 namespace TowerPageTests {
 
-using AreaComp = Brevant::Scenes::PreGame::Event::Tower::UIPopupEventTowerAreaCompController;
 using Brevant::App::ClientData::Prefs::TowerEventOption;
 using Brevant::Core::Manager::KvsManager;
-using PreGameTests::GameMode;
-using PreGameTests::PreGameArgs;
-using PreGameTests::ScenePreGameController;
 using Tower = Brevant::Data::TypeMap::GameResult::EventData::Tower;
 
-// The pre-game on the running tower event 7: normal area 1 holds missions 1 to 3, area 2 missions 51
-// and 52, hard area 1 missions 151 and 152; steps as each test sets them.
-class SceneEventTowerControllerTest : public PreGameTests::PreGameSceneFixture {
+class SceneEventTowerControllerTest : public TowerPageFixture {
 protected:
     void SetUp() override {
         PreGameSceneFixture::SetUp();
-        macaronEvent("タワーの星");
-        using namespace Brevant::Data::TypeMap::MasterData;
-        std::vector<EventMissionTowerMst> rows;
-        for (const auto& [areaId, missionId] : {std::tuple{1, 1}, std::tuple{1, 2}, std::tuple{1, 3},
-                                                std::tuple{2, 51}, std::tuple{2, 52}, std::tuple{101, 151},
-                                                std::tuple{101, 152}}) {
-            EventMissionTowerMst row;
-            row.towerMissionMstId = missionId;
-            row.eventId = 7;
-            row.areaId = areaId;
-            row.missionId = missionId;
-            rows.push_back(row);
-        }
-        Brevant::Core::Manager::LocalDBManager::LocalInsertData(
-            rows, Brevant::Core::Manager::LocalDBManager::InsertType::Default, nullptr);
-        auto& table = Brevant::Core::Manager::MasterDBManager::Instance().Get<EventMissionTowerMstTable>();
-        table.Expand(nullptr);
-        ASSERT_TRUE(until([&table] { return table.GetCount() == 7; }));
-        Brevant::Data::TypeMap::Game::GameTowerEventPrepareRes prepared;
-        (*(prepared.getHoldingEventTower =
-               Brevant::Data::TypeMap::Game::GameTowerEventPrepareRes::Parameter{}))
-            .eventId = 7;
-        tower().CreateMissionList(prepared);
-        ASSERT_EQ(tower().EventMissionList().size(), 7u);
-    }
-    static Brevant::App::ClientData::EventTowerMissions& tower() { return data().GetMissions().EventTower(); }
-    static void steps(const std::vector<std::int32_t>& each) {
-        for (std::size_t i = 0; i < each.size(); ++i) {
-            tower().EventMissionList()[i]->Step = each[i];
-        }
-    }
-    static Brevant::Scenes::PreGame::Event::Tower::SceneEventTowerController* page() {
-        ScenePreGameController* controller =
-            open(PreGameArgs::CreateTowerEventPage(stage(), nullptr, GameMode::Tower, nullptr, false));
-        EXPECT_TRUE(controller && until([controller] { return bool(controller->eventTowerController); }));
-        return controller ? controller->eventTowerController.Get() : nullptr;
-    }
-    static std::vector<AreaComp*> areaCompPopups() {
-        return Engine::SceneObject::FindComponentsOfType<AreaComp>();
+        towerEvent();
     }
 };
 
@@ -155,5 +111,89 @@ TEST_F(SceneEventTowerControllerTest, OnlyAThirdStepClearedMovesTheMarkerOn) {
     }
 }
 
+using PointRewardGet = Brevant::Scenes::PreGame::Event::Tower::UIPopupEventPointRewardGetController;
+using RewardList = Brevant::Scenes::PreGame::Event::Tower::UIPopupEventTowerRewardController;
+using ClearTarget = Brevant::Scenes::PreGame::Event::Tower::UIPopupEventTowerClearTargetController;
+
+TEST_F(SceneEventTowerControllerTest, ThePointRewardsAPlayReachedShowOnceWithTheCardsName) {
+    rewards();
+    for (const auto& mission : tower().EventMissionList()) {
+        mission->SetTotalEventPoint(300);
+    }
+    data().BeforeTotalEventPoint = 150;
+    data().TotalEventPoint = 300;
+    data().IsTowerRewardShow = true;
+    ASSERT_NE(page(), nullptr);
+    ASSERT_TRUE(until([] { return !Engine::SceneObject::FindComponentsOfType<PointRewardGet>().empty(); }));
+    EXPECT_FALSE(data().IsTowerRewardShow) << "lowered as it opens";
+    using Row = PointRewardGet::Row;
+    ASSERT_TRUE(until([] { return shown(&Row::textPointNum).size() == 2; }));
+    EXPECT_EQ(shown(&Row::textPointNum), (std::vector<std::string>{"200pt", "300pt"}));
+    EXPECT_EQ(shown(&Row::textItemName), (std::vector<std::string>{"星の歌い手", "ジュエル"}));
+    EXPECT_EQ(shown(&Row::textItemNum), (std::vector<std::string>{"×20", "×30"}));
+    PointRewardGet* popup = Engine::SceneObject::FindComponentsOfType<PointRewardGet>().front();
+    EXPECT_EQ(popup->view->textEventNum->Text(), "300");
+    popup->GetSceneObject()->GetComponentInParent<Brevant::UI::UIPopupFramePrefab>()->Close();
+    ASSERT_TRUE(until([] { return Engine::SceneObject::FindComponentsOfType<PointRewardGet>().empty(); }));
+
+    ASSERT_NE(page(), nullptr);
+    Engine::Loop::StepFrames(5, 1.0f / 60.0f);
+    EXPECT_TRUE(Engine::SceneObject::FindComponentsOfType<PointRewardGet>().empty()) << "shown once";
+}
+
+TEST_F(SceneEventTowerControllerTest, TheRewardListMarksWhatTheTotalReachedAndTheNextToReach) {
+    rewards();
+    for (const auto& mission : tower().EventMissionList()) {
+        mission->SetTotalEventPoint(250);
+    }
+    auto* tower = page();
+    ASSERT_NE(tower, nullptr);
+    tower->OnClickRewardList();
+    ASSERT_TRUE(until([] { return !Engine::SceneObject::FindComponentsOfType<RewardList>().empty(); }));
+    using Row = Brevant::Scenes::PreGame::Event::Tower::UIPopupEventTowerRewardListPrefab;
+    ASSERT_TRUE(until([] { return shown(&Row::textStarNum).size() == 3; }));
+    EXPECT_EQ(shown(&Row::textStarNum), (std::vector<std::string>{"100pt", "200pt", "300pt"}));
+    std::vector<bool> got;
+    std::vector<bool> next;
+    for (Row* row : Engine::SceneObject::FindComponentsOfType<Row>()) {
+        if (row->GetSceneObject()->ActiveInHierarchy()) {
+            got.push_back(row->imageGetIcon->GetSceneObject()->ActiveSelf());
+            next.push_back(row->imageNowIcon->GetSceneObject()->ActiveSelf());
+        }
+    }
+    EXPECT_EQ(got, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(next, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(Engine::SceneObject::FindComponentsOfType<RewardList>().front()->Logic().Index(), 2);
+}
+
+TEST_F(SceneEventTowerControllerTest, AMissionsClearTargetsMarkTheStepsClearedAndShowTheirRewards) {
+    rewards();
+    ClearTarget* popup = openClearTargets(74);
+    ASSERT_NE(popup, nullptr);
+    const auto& mission = *tower().EventMissionList()[1];
+    EXPECT_EQ(popup->view->textMissionName->Text(), "- ミッション2 -");
+    using Row = Brevant::Scenes::PreGame::Event::Tower::UIPopupEventTowerClearTargetListPrefab;
+    const auto rows = Engine::SceneObject::FindComponentsOfType<Row>();
+    ASSERT_EQ(rows.size(), 3u);
+    std::vector<bool> got;
+    std::vector<std::string> signs;
+    std::vector<std::string> counts;
+    for (Row* row : rows) {
+        got.push_back(row->imageGetIcon->GetSceneObject()->ActiveSelf());
+        signs.push_back(row->textSign->Text());
+        counts.push_back(row->textItemNum->Text());
+    }
+    EXPECT_EQ(got, (std::vector<bool>{true, true, false})) << "two steps cleared";
+    EXPECT_EQ(signs, (std::vector<std::string>{"目標1", "目標2", "目標3"}));
+    EXPECT_EQ(counts, (std::vector<std::string>{"10", "30", "1"})) << "plain counts";
+    EXPECT_EQ(rows[2]->textDescription->Text(), mission.StepComment3());
+    EXPECT_NE(mission.StepComment3(), mission.StepComment1());
+    EXPECT_TRUE(rows[0]->imageItem->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(rows[2]->imageItem->GetSceneObject()->ActiveSelf()) << "a card step shows its face";
+
+    ClearTarget::ClassData missing;
+    missing.MissionId = 999;
+    EXPECT_EQ(ClearTarget::Open(missing), nullptr) << "no such tower mission";
+}
+
 }  // namespace TowerPageTests
-}  // namespace

@@ -11,7 +11,9 @@
 #include "foundation/time/DateUtil.h"
 #include "player/DataManager.h"
 #include "scenes/events/shared/tower/TowerPageData.h"
+#include "scenes/events/shared/tower/UIPopupEventPointRewardGetController.h"
 #include "scenes/events/shared/tower/UIPopupEventTowerAreaCompController.h"
+#include "scenes/events/shared/tower/UIPopupEventTowerRewardController.h"
 #include "storage/master/EventMasters.h"
 #include "storage/master/ItemMasters.h"
 #include "storage/master/MasterDBManager.h"
@@ -222,12 +224,19 @@ void SceneEventTowerController::OnFinishStageClearAnim(const std::function<void(
     });
 }
 
-// The point reward popup comes with the page's popups; until then the flag is lowered and the tail goes
-// on at once.
 void SceneEventTowerController::CheckEventPoint(std::function<void()> onFinish) {
     auto& data = Core::Manager::DataManager::Instance();
+    if (!data.IsTowerRewardShow) {
+        Extensions::ActionExtension::SafeCall(onFinish);
+        return;
+    }
     data.IsTowerRewardShow = false;
-    Extensions::ActionExtension::SafeCall(onFinish);
+    UIPopupEventPointRewardGetController::Open(totalEventPoint, GetTowerRewardPrefabtList(), std::move(onFinish));
+}
+
+void SceneEventTowerController::OnClickRewardList() {
+    const auto& cycle = Core::Manager::DataManager::Instance().GetEventCycleMst();
+    UIPopupEventTowerRewardController::Open(totalEventPoint, cycle ? cycle->komaName : std::string());
 }
 
 void SceneEventTowerController::OnClickGacha() {

@@ -65,8 +65,11 @@ public:
     void OnClickGacha();
     // The after-play tail: the point rewards the play reached, then onFinish, then the titles.
     void OnFinishStageClearAnim(const std::function<void()>& onFinish);
-    // The point reward popup when the play reached any (DataManager.IsTowerRewardShow), then onFinish.
+    // The point reward popup when the play reached any (DataManager.IsTowerRewardShow), then onFinish
+    // once it closes; the flag is lowered as it opens.
     void CheckEventPoint(std::function<void()> onFinish);
+    // The page's reward button: every threshold of the event with the player's total.
+    void OnClickRewardList();
 
     // What the page stores when it opens; empty until it has, for the rest of the run.
     static MissionList& eventTowerMissionList();

@@ -4,38 +4,21 @@
 #include <utility>
 
 #include "assets/soundmanager/SoundManager.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Template.h"
-#include "foundation/extensions/ActionExtension.h"
-#include "foundation/log/Debug.h"
-#include "framework/navigation/MCSceneAssets.h"
-#include "ui/popup/UIPopupController.h"
-#include "ui/popup/UIPopupFramePrefab.h"
+#include "scenes/events/shared/tower/TowerPopup.h"
 
 namespace Brevant::Scenes::PreGame::Event::Tower {
 
 UIPopupEventTowerAreaCompController* UIPopupEventTowerAreaCompController::Open(
     bool isOpenHard, std::function<void()> onFinish, const UIPopupEventTowerAreaCompView::ClassData& data) {
-    const auto content = Core::PellamMC::MCSceneAssets::Load<Engine::Template>(ContentPath);
-    Engine::SceneObject* contents = content ? content->Instantiate() : nullptr;
-    auto* popup = contents ? contents->GetComponent<UIPopupEventTowerAreaCompController>() : nullptr;
-    const Engine::Ref<UI::UIPopupController> layer = UI::UIPopupController::Instance();
-    if (!popup || !popup->view || !layer) {
-        Debug::LogWarning(std::string("UIPopupEventTowerAreaCompController: no popup from ") + ContentPath);
-        if (contents) {
-            Engine::Destroy(contents);
-        }
-        Extensions::ActionExtension::SafeCall(onFinish);
+    auto* popup = TowerPopup::Make<UIPopupEventTowerAreaCompController>(ContentPath, onFinish);
+    if (!popup) {
         return nullptr;
     }
-    UI::UIPopupFramePrefab::ClassData frame;
-    frame.strTitle = " ";
-    frame.objPopupContents = contents;
-    frame.actionClose = std::move(onFinish);
-    frame.popupMode = UI::UIPopupFramePrefabBase::EnumPopupMode::Normal;
-    layer->OpenPopup(std::move(frame));
+    TowerPopup::Show(*popup, " ", std::move(onFinish));
     Core::Manager::SoundManager::PlayPreset(Define::SoundDefine::MainPreset::SeMissionClear);
-    popup->view->SetUI(data, isOpenHard);
+    if (popup->view) {
+        popup->view->SetUI(data, isOpenHard);
+    }
     return popup;
 }
 

@@ -91,7 +91,7 @@ UI::UIButton* button(const char* name, Engine::Transform* parent, Vec2 offset, V
 // A card place: its ground takes the press, the face stands over it small, its number, score and skill.
 UITeamEditMemberCard* card(Engine::Transform* parent, std::size_t index) {
     const float x = CardStep * (static_cast<float>(index) - 1.0f);
-    Engine::ImageWidget* ground = P::Image("Card" + std::to_string(index), parent, {x, -95.0f}, CardSize, CardColor);
+    Engine::ImageWidget* ground = P::Image("Card" + std::to_string(index), parent, {x, -82.0f}, CardSize, CardColor);
     Engine::SceneObject* object = ground->GetSceneObject();
     auto* made = object->AddComponent<UITeamEditMemberCard>();
     made->cardDragSender = object->AddComponent<DragTapEventSender>();
@@ -102,11 +102,13 @@ UITeamEditMemberCard* card(Engine::Transform* parent, std::size_t index) {
     made->transCardParent = face->GetTransform();
     made->objSelect = plate("Select", at, {0.0f, 30.0f}, {22.0f, 22.0f}, MarkColor)->GetSceneObject();
     made->textSelectNo = label("SelectNo", made->objSelect->GetTransform(), {}, {22.0f, 22.0f}, 16, WhiteText);
-    made->textScore = label("Score", at, {0.0f, -48.0f}, {CardStep, 22.0f}, 16);
-    made->textScoreUp = label("ScoreUp", at, {0.0f, -48.0f}, {CardStep, 22.0f}, 16, BonusColor);
-    made->objSkill = P::Rect("Skill", at, {0.0f, -70.0f}, {CardStep, 20.0f})->GetSceneObject();
+    made->textScore = label("Score", at, {0.0f, -47.0f}, {CardStep, 20.0f}, 16);
+    made->textScoreUp = label("ScoreUp", at, {0.0f, -47.0f}, {CardStep, 20.0f}, 16, BonusColor);
+    // The card's skill shows while the member's status is hidden.
+    made->objSkill = P::Rect("Skill", at, {0.0f, -60.0f}, {CardStep, 16.0f})->GetSceneObject();
     made->textSkill = label("SkillText", made->objSkill->GetTransform(), {}, {CardStep, 20.0f}, 12);
     made->objSpecialSkill = plate("SS", at, {-22.0f, 30.0f}, {16.0f, 16.0f}, BonusColor)->GetSceneObject();
+    made->objSkill->SetActive(false);
     made->SetActive(false);
     return made;
 }
@@ -166,14 +168,14 @@ void dragMember(Engine::SceneObject& root) {
 // The center skill, the special skill and the team bonus, each under a parent of its own in the team
 // list and in member editing.
 void blocks(Engine::Transform* team, Engine::Transform* memberEdit, UITeamEditTeamView& view, PageTeamEditView& modes) {
-    Engine::Transform* skillMain = P::Rect("SkillMain", team, {0.0f, 120.0f}, {700.0f, 150.0f})->GetTransform();
-    Engine::Transform* bonusMain = P::Rect("TeamBonusMain", team, {0.0f, 15.0f}, {700.0f, 50.0f})->GetTransform();
+    Engine::Transform* skillMain = P::Rect("SkillMain", team, {0.0f, 92.0f}, {700.0f, 150.0f})->GetTransform();
+    Engine::Transform* bonusMain = P::Rect("TeamBonusMain", team, {0.0f, -15.0f}, {700.0f, 50.0f})->GetTransform();
     modes.transSKillMain = Engine::Ref<Engine::Transform>(skillMain);
     modes.transTeamBonusMain = Engine::Ref<Engine::Transform>(bonusMain);
     modes.transSKillMemberSelect =
-        Engine::Ref<Engine::Transform>(P::Rect("SkillSelect", memberEdit, {0.0f, 120.0f}, {700.0f, 150.0f})->GetTransform());
+        Engine::Ref<Engine::Transform>(P::Rect("SkillSelect", memberEdit, {0.0f, 92.0f}, {700.0f, 150.0f})->GetTransform());
     modes.transTeamBonusMemberselect =
-        Engine::Ref<Engine::Transform>(P::Rect("TeamBonusSelect", memberEdit, {0.0f, 15.0f}, {700.0f, 50.0f})->GetTransform());
+        Engine::Ref<Engine::Transform>(P::Rect("TeamBonusSelect", memberEdit, {0.0f, -15.0f}, {700.0f, 50.0f})->GetTransform());
 
     Engine::Transform* skill = plate("Skill", skillMain, {}, {700.0f, 150.0f}, BlockColor)->GetTransform();
     modes.transSKill = Engine::Ref<Engine::Transform>(skill);
@@ -244,7 +246,7 @@ UITeamEditTeamController* teamView(Engine::Transform* at, PageTeamEditController
                                 onTeam(*controller, [](UITeamEditTeamController& c) { c.OnClickArrorwLeft(); }));
     UI::UIButton* right = button("ArrowRight", teamAt, {345.0f, 330.0f}, {50.0f, 120.0f}, ButtonColor, ">", 32,
                                  onTeam(*controller, [](UITeamEditTeamController& c) { c.OnClickArrorwRight(); }));
-    view->transListIconGrid = P::Rect("Icons", teamAt, {0.0f, -45.0f}, {700.0f, 50.0f})->GetTransform();
+    view->transListIconGrid = P::Rect("Icons", teamAt, {0.0f, -80.0f}, {700.0f, 50.0f})->GetTransform();
     view->objListIconPrefab = std::make_shared<Engine::Template>("UITeamEditTeamListIcon", listIcon);
     view->objSaveBtn = button("SaveButton", teamAt, {290.0f, 610.0f}, {150.0f, 70.0f}, SaveColor, localized(T::SaveKey),
                               28, onPage(page, [](PageTeamEditController& p) { p.OnClickSave(); }))

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/input/Input.h"
@@ -24,7 +25,7 @@ using Define::GameDefine;
 
 // The character's name as a slot shows it: no spaces of either width.
 std::string compactName(std::string name) {
-    for (const std::string gap : {std::string(" "), std::string("\xE3\x80\x80")}) {
+    for (const std::string_view gap : {std::string_view(" "), std::string_view("\xE3\x80\x80")}) {
         for (std::size_t at = name.find(gap); at != std::string::npos; at = name.find(gap, at)) {
             name.erase(at, gap.size());
         }
@@ -236,11 +237,15 @@ void UITeamEditMember::onDragMember() {
 }
 
 void UITeamEditMember::OnUpdate() {
+    StepLongPress(Engine::Time::DeltaTime());
+}
+
+void UITeamEditMember::StepLongPress(float deltaTime) {
     if (!touchEventSender || !touchEventSender->IsHolding()) {
         fTapTimeCalc = 0.0f;
         return;
     }
-    fTapTimeCalc += Engine::Time::DeltaTime();
+    fTapTimeCalc += deltaTime;
     if (fTapTimeCalc <= fLongTapTime || Engine::Input::TouchCount() == 0) {
         return;
     }

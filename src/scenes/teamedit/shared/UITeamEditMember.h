@@ -67,6 +67,8 @@ public:
     // The card skill names show exactly while the member status is hidden.
     void SetActiveMemberStatus(bool isActive);
     void SupportSkillDisp(bool disp);
+    // The long press's timer by one frame of that length; the engine runs it every frame.
+    void StepLongPress(float deltaTime);
 
     Member* ShownMember() const { return member; }
     const App::ClientData::TeamBonus& Bonus() const { return teamBonus; }

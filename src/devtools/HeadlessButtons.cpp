@@ -27,6 +27,7 @@
 #include "scenes/pregame/UIPopupHartBoostController.h"
 #include "scenes/result/SceneGameResultController.h"
 #include "scenes/teamedit/shared/PageTeamEditController.h"
+#include "scenes/teamedit/shared/PageTeamEditTemplate.h"
 #include "scenes/tutorial/TutorialManager.h"
 #include "storage/kvs/KvsManager.h"
 #include "ui/dialogs/UIDialogOpenNotice.h"
@@ -141,7 +142,8 @@ void addPreGame(std::vector<UI::UIButton*>& candidates, const HeadlessButtons::C
     }
     // Team editing stands over the screen until its done ends it.
     if (auto* editor = Engine::SceneObject::FindComponentOfType<Scenes::TeamEdit::PageTeamEditController>()) {
-        candidates.push_back(childButton(*editor, "DoneButton"));
+        candidates.push_back(childButton(*editor, Scenes::TeamEdit::PageTeamEditTemplate::BackPath));
+        candidates.push_back(childButton(*editor, Scenes::TeamEdit::PageTeamEditTemplate::HomePath));
         return;
     }
     if (!choices.chanceTimeAsked) {

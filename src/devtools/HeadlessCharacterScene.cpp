@@ -45,19 +45,6 @@ std::optional<Engine::Vec2> sceneButtonAt(const char* path) {
     return button ? HeadlessButtons::Reachable(*button) : std::nullopt;
 }
 
-std::optional<Engine::Vec2> homeCharactersButton() {
-    auto* view = Engine::SceneObject::FindComponentOfType<Scenes::Home::PageMainSceneHomeView>();
-    if (!view) {
-        return std::nullopt;
-    }
-    for (UI::UIButton* button : view->GetSceneObject()->GetComponentsInChildren<UI::UIButton>()) {
-        if (button->GetSceneObject()->Name() == "TumbleonButton") {
-            return HeadlessButtons::Reachable(*button);
-        }
-    }
-    return std::nullopt;
-}
-
 // The middle of the first cell showing an owned member that is not the one lent.
 std::optional<Engine::Vec2> otherOwnedCell() {
     UIUnitEditController* unit = tumbleonUnit();
@@ -75,36 +62,28 @@ std::optional<Engine::Vec2> otherOwnedCell() {
     return std::nullopt;
 }
 
-// Where a finger closes the popup over the scene (a first-visit help), none while none is up.
-std::optional<Engine::Vec2> characterScenePopupClose() {
-    for (UI::UIPopupFramePrefabBase* frame : Engine::SceneObject::FindComponentsOfType<UI::UIPopupFramePrefabBase>()) {
-        for (const UI::UIButton* button : {&frame->ButtonYes(), &frame->BottomClose()}) {
-            if (std::optional<Engine::Vec2> at = HeadlessButtons::Reachable(*button)) {
-                return at;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
+HeadlessCharacterScene::HeadlessCharacterScene() : visit(kCharacterSceneFinger, "the character scene") {}
+
 bool HeadlessCharacterScene::Step(const std::function<bool(const std::string&)>& tourHolds) {
-    if (finger) {
-        Engine::Input::InjectTouchUp(kCharacterSceneFinger, finger->x, finger->y);
-        finger.reset();
+    if (visit.Lift()) {
         return true;
     }
     if (stage == Stage::done) {
         return false;
     }
     if (stage == Stage::leave) {
-        return leave();
+        bool held = false;
+        if (visit.LeaveHome("TumbleonButton", "taps Home's characters button", held)) {
+            stage = Stage::memberList;
+        }
+        return held;
     }
-    if (Transitions::IsSwitching() || UI::SceneChange::IsSceneChangeing()) {
+    if (HeadlessVisit::Switching()) {
         return true;
     }
-    ++frames;
+    visit.Count();
     // A first-visit help is closed unseen by the tour, the stage waiting under it.
     if (HeadlessButtons::PopupShown() || UI::PopUpAnimeParameter::IsProgress()) {
         return closeHelp();
@@ -144,61 +123,21 @@ bool HeadlessCharacterScene::Step(const std::function<bool(const std::string&)>&
 }
 
 bool HeadlessCharacterScene::closeHelp() {
-    if (frames < SettleFrames || UI::PopUpAnimeParameter::IsProgress()) {
+    if (!visit.Settled() || UI::PopUpAnimeParameter::IsProgress()) {
         return true;
     }
-    if (const std::optional<Engine::Vec2> at = characterScenePopupClose()) {
-        Engine::Log::Info("The headless player closes a help in the character scene");
-        Engine::Input::InjectTouchDown(kCharacterSceneFinger, at->x, at->y);
-        finger = at;
-        frames = 0;
+    if (const std::optional<Engine::Vec2> at = HeadlessVisit::PopupClose()) {
+        visit.Tap(*at, "closes a help in the character scene");
     }
-    return true;
-}
-
-bool HeadlessCharacterScene::leave() {
-    const auto* home = Engine::SceneObject::FindComponentOfType<Scenes::Home::SceneHomeController>();
-    if (!home || Transitions::IsSwitching() || !home->IsChainEnded() || HeadlessButtons::OverHome() ||
-        UI::PopUpAnimeParameter::IsProgress()) {
-        frames = 0;
-        return false;
-    }
-    // Home's buttons take taps a little after Home has come back.
-    if (++frames < SettleFrames) {
-        return true;
-    }
-    const std::optional<Engine::Vec2> at = homeCharactersButton();
-    if (!at) {
-        return false;
-    }
-    Engine::Log::Info("The headless player taps Home's characters button");
-    Engine::Input::InjectTouchDown(kCharacterSceneFinger, at->x, at->y);
-    finger = at;
-    stage = Stage::memberList;
-    frames = 0;
     return true;
 }
 
 bool HeadlessCharacterScene::tapWhenTaken(std::optional<Engine::Vec2> at, const char* what, const char* screen,
                                           const std::function<bool(const std::string&)>& tourHolds,
                                           const std::function<bool()>& landed, Stage next) {
-    if (tapped && landed()) {
+    if (visit.TapWhenTaken(at, what, screen, tourHolds, landed)) {
         stage = next;
-        frames = 0;
-        tapped = false;
-        return true;
     }
-    if (frames < SettleFrames || (screen && tourHolds(screen))) {
-        return true;
-    }
-    if (!at) {
-        return true;
-    }
-    Engine::Log::Info(std::string("The headless player taps ") + what + " in the character scene");
-    Engine::Input::InjectTouchDown(kCharacterSceneFinger, at->x, at->y);
-    finger = at;
-    tapped = true;
-    frames = 0;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "devtools/HeadlessVisit.h"
 #include "engine/core/Math.h"
 
 namespace Brevant::Support {
@@ -16,30 +17,26 @@ namespace Brevant::Support {
 // which returns to Home.
 class HeadlessCharacterScene {
 public:
-    // Frames given to a screen before it is acted on, and to a tap before it is made again.
-    static constexpr std::int64_t SettleFrames = 45;
+    HeadlessCharacterScene();
 
     // Whether the step acted this frame or holds the player's taps; false before Home is ready for it and
     // once it is back in Home. tourHolds is the tour's answer for a screen: whether it still waits to
     // take it.
     bool Step(const std::function<bool(const std::string&)>& tourHolds);
+    bool Done() const { return stage == Stage::done; }
 
 private:
     enum class Stage { leave, memberList, helper, lend, back, done };
 
-    bool leave();
     bool closeHelp();
-    // Taps the point once the stage has settled and the tour has taken `screen`; the stage moves on to
-    // `next` once `landed` answers true, and the tap is made again when it did not land.
+    // The visit's tap, the stage moving on to `next` once it landed.
     bool tapWhenTaken(std::optional<Engine::Vec2> at, const char* what, const char* screen,
                       const std::function<bool(const std::string&)>& tourHolds, const std::function<bool()>& landed,
                       Stage next);
 
     Stage stage = Stage::leave;
-    std::int64_t frames = 0;
-    bool tapped = false;
+    HeadlessVisit visit;
     std::int32_t lentBefore = 0;
-    std::optional<Engine::Vec2> finger;
 };
 
 }  // namespace Brevant::Support

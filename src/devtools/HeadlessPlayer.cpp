@@ -141,7 +141,7 @@ void HeadlessPlayer::OnUpdate() {
     const bool waiting = Core::Manager::NetworkManager::IsConnecting();
     const bool tapped = playOn() || (!waiting && (typeName() || homeBackKey() || homeButtons() || homePresentBox() ||
                                                   homeMenu() || characterIntroduction() || characterScene() ||
-                                                  missionWheel() || helperList() || tapButtons()));
+                                                  teamEdit() || missionWheel() || helperList() || tapButtons()));
     watchForStuck(tapped || fingerDown || waiting);
 }
 
@@ -280,6 +280,11 @@ bool HeadlessPlayer::homeMenu() {
 bool HeadlessPlayer::characterScene() {
     return ScreenTour::Current() && introduction.Done() && (shownScene == "home" || shownScene.empty()) &&
            characters.Step([](const std::string& screen) { return ScreenTour::Current()->Holds(screen); });
+}
+
+bool HeadlessPlayer::teamEdit() {
+    return ScreenTour::Current() && characters.Done() && (shownScene == "home" || shownScene.empty()) &&
+           teams.Step(tourHoldsScreen);
 }
 
 bool HeadlessPlayer::homeButtons() {

@@ -7,6 +7,7 @@
 #include "devtools/HeadlessButtons.h"
 #include "devtools/HeadlessCharacterIntroduction.h"
 #include "devtools/HeadlessCharacterScene.h"
+#include "devtools/HeadlessTeamEdit.h"
 #include "devtools/HeadlessHelperList.h"
 #include "devtools/HeadlessHomeButtons.h"
 #include "devtools/HeadlessHomeMenu.h"
@@ -95,6 +96,8 @@ private:
     bool homeMenu();
     // Whether the tour's visit of the character scene acted or holds the taps this frame.
     bool characterScene();
+    // Whether the tour's visit of the team edit scene acted or holds the taps this frame.
+    bool teamEdit();
     // Whether the tour's visit of the popups of Home's buttons acted or holds the taps this frame.
     bool homeButtons();
     // Whether the tour's visit of the present box acted or holds the taps this frame.
@@ -131,6 +134,7 @@ private:
     HeadlessBackKey backKey;
     HeadlessCharacterIntroduction introduction;
     HeadlessCharacterScene characters;
+    HeadlessTeamEdit teams;
     HeadlessHomeButtons homePopups;
     HeadlessHomeMenu menu;
     HeadlessHomePresentBox presents;

@@ -374,7 +374,7 @@ class FrontDoorTest(RunLogMessages, unittest.TestCase):
         log = "\n".join(lines)
         self.assertIn("Home opens team editing through the pre-game", log)
         self.assertEqual(self.after(lines, "The headless player is in the "), ["home", "pre-game", "home"], log)
-        self.assertIn("DoneButton", self.after(lines, "The headless player taps "), log)
+        self.assertIn("TeamEditHomeButton", self.after(lines, "The headless player taps "), log)
         asked = [request["path"] for request in self.server.command(cmd="api_requests")["requests"]]
         # No stage is prepared; opened for the team alone, the editing shows its home button, which goes
         # straight back to Home (not through the pre-game's end, which asks for the cheering-boost count),

@@ -2,7 +2,8 @@
 player on a tour (--tour) from a fresh device's boot through the title and its dialogs, the loading screen,
 Home with the notices of what came while away, the opening notice the server has up, the schedule opened
 from its button and the dialog of Home's back key, the character introduction, the character scene's two
-tabs with a member lent from its list, the pre-game with its start
+tabs with a member lent from its list, the team edit scene (its team list, member editing with a member
+in flight, the saved team's popup), the pre-game with its start
 menu (the team on its stage), its helper list and the list's filter, and one play with its result pages back
 to the pre-game. The picture of each screen and popup it passes is compared with its reference under
 references/, channel by channel within the picture tests' tolerance;
@@ -180,6 +181,16 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         lent = [request["payload_text"] for request in self.server.command(cmd="api_requests")["requests"]
                 if request["path"] == "/api/team_formation/set_helper_member"]
         self.assertEqual(len(lent), 1, lent)
+        self.assertIn("The headless player is back in Home from the team edit scene", log)
+        # The first support dragged onto the leader is saved as team 1's new order, its cards along; the same
+        # drag and save put the team back for the play.
+        requests = self.server.command(cmd="api_requests")["requests"]
+        saves = [request for request in requests
+                 if request["path"] in ("/api/team_formation/change_user_member", "/api/team_formation/set_member_card")]
+        self.assertEqual([request["path"] for request in saves],
+                         ["/api/team_formation/change_user_member", "/api/team_formation/set_member_card"] * 2, saves)
+        orders = [request["payload_text"] for request in saves if request["path"].endswith("change_user_member")]
+        self.assertNotEqual(orders[0], orders[1], orders)
         taken = sorted(name for name in os.listdir(self.pictures.name)
                        if name.endswith(".png") and not name.startswith(UNSETTLED))
         self.assertTrue(taken, log)

@@ -105,7 +105,7 @@ TEST_F(ScenePreGameTouchTest, TheScreensButtonsOpenTheHelpTheNoticeTheTeamEditor
         tapButton(edit);
         ASSERT_TRUE(opened<PageTeamEditController>()) << "the team editor";
         EXPECT_FALSE(controller->missionField->IsShown());
-        tapButton("DoneButton");
+        tapButton("TeamEditBackButton");
         ASSERT_TRUE(until([] { return Engine::SceneObject::FindComponentsOfType<PageTeamEditController>().empty(); }))
             << "its done ends the editing";
         ASSERT_TRUE(until([controller] { return controller->missionField->IsShown(); }));

@@ -9,6 +9,7 @@
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "scenes/teamedit/TeamDecisionFixture.h"
 #include "scenes/teamedit/SceneTeamEditController.h"
+#include "scenes/teamedit/shared/PageTeamEditTemplate.h"
 #include "ui/widgets/SceneChange.h"
 
 namespace {
@@ -17,6 +18,7 @@ namespace SceneTeamEditTests {
 using Brevant::Core::Manager::ScreenTransitionManager;
 using Brevant::Scenes::TeamEdit::SceneTeamEditController;
 using PageTarget = SceneTeamEditController::EPageTarget;
+using Brevant::Scenes::TeamEdit::PageTeamEditTemplate;
 using TeamEditTests::PageTeamEditController;
 using TeamEditTests::TeamDecisionFixture;
 using TeamEditTests::Unit;
@@ -48,7 +50,8 @@ protected:
         return page;
     }
     static void tapDone(PageTeamEditController& shown) {
-        press(shown.GetTransform()->Find("DoneButton")->GetSceneObject());
+        const char* control = shown.ShowsHomeButton() ? PageTeamEditTemplate::HomePath : PageTeamEditTemplate::BackPath;
+        press(shown.GetTransform()->Find(control)->GetSceneObject());
     }
 };
 

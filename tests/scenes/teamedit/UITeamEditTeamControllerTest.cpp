@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "scenes/teamedit/TeamDecisionFixture.h"
 #include "scenes/teamedit/shared/UITeamEditTeamController.h"
+#include "scenes/teamedit/shared/UITeamEditTeamView.h"
 
 namespace {
 namespace TeamPagingTests {
@@ -62,12 +63,16 @@ TEST_F(UITeamEditTeamControllerTest, ATeamIconPagesByItsDistanceAndOnlyIconsPage
 
 TEST_F(UITeamEditTeamControllerTest, ThePagesTeamViewMovesTheShownTeamAndTheSaveButtonFollows) {
     ASSERT_TRUE(page->uiTeam);
+    // The view slides out before the team moves, and back in after.
     page->uiTeam->OnClickArrorwRight();
-    EXPECT_EQ(page->Context()->CurrenTeamIndex(), 1);
+    ASSERT_TRUE(until([this] { return page->Context()->CurrenTeamIndex() == 1; }));
     EXPECT_TRUE(page->IsSaveShown()) << "another team chosen is a change";
+    EXPECT_TRUE(page->uiTeam->view->objSaveBtn->ActiveSelf());
+    ASSERT_TRUE(until([this] { return !page->uiTeam->IsTweening(); }));
     page->uiTeam->OnClickTeamListIcon(0);
-    EXPECT_EQ(page->Context()->CurrenTeamIndex(), 0);
+    ASSERT_TRUE(until([this] { return page->Context()->CurrenTeamIndex() == 0; }));
     EXPECT_FALSE(page->IsSaveShown());
+    EXPECT_FALSE(page->uiTeam->view->objSaveBtn->ActiveSelf());
 }
 
 }  // namespace TeamPagingTests

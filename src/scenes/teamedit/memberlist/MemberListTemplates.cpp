@@ -159,7 +159,9 @@ UIToggleButton* toggle(const std::string& name, Engine::Transform* at, Vec2 offs
     return made;
 }
 
-void slideAnimation(UI::UITweenerOutIn& tweener) {
+}  // namespace
+
+void MemberListTemplates::SlideAnimation(UI::UITweenerOutIn& tweener, float width) {
     using Tween = Common::PopUp::PopUpAnimData::Tween;
     auto* anim = tweener.GetSceneObject()->AddComponent<UI::PopUpAnimeParameter>();
     tweener.animParamater = anim;
@@ -170,14 +172,16 @@ void slideAnimation(UI::UITweenerOutIn& tweener) {
         out.Duration = T::SlideSeconds;
         out.EaseType = Engine::Ease::Linear;
         out.From = {0.0f, 0.0f};
-        out.To = {side * T::Width, 0.0f};
+        out.To = {side * width, 0.0f};
         anim->AnimData.ExitPosition.push_back(out);
         Tween::Postion in = out;
-        in.From = {-side * T::Width, 0.0f};
+        in.From = {-side * width, 0.0f};
         in.To = {0.0f, 0.0f};
         anim->AnimData.EntryPosition.push_back(in);
     }
 }
+
+namespace {
 
 void list(Engine::SceneObject& root, const std::shared_ptr<Engine::Template>& cellTemplate,
           const std::shared_ptr<Engine::Template>& costumeTemplate) {
@@ -192,7 +196,7 @@ void list(Engine::SceneObject& root, const std::shared_ptr<Engine::Template>& ce
     controller->touchEventSender = area->GetSceneObject()->AddComponent<App::PreGame::TouchEventSender>();
     Engine::LayoutRect* sliding = P::Rect("Slide", area->GetSceneObject()->GetTransform(), {}, {T::Width, 330});
     view->tweener = sliding->GetSceneObject()->AddComponent<UI::UITweenerOutIn>();
-    slideAnimation(*view->tweener);
+    MemberListTemplates::SlideAnimation(*view->tweener, T::Width);
     Engine::LayoutRect* elements = P::Rect("Elements", sliding->GetSceneObject()->GetTransform(), {}, {660, 310});
     view->nonMemberElementNode = elements->GetSceneObject();
     auto* grid = elements->GetSceneObject()->AddComponent<Engine::GridLayout>();

@@ -6,6 +6,10 @@
 #include "engine/assets/Asset.h"
 #include "engine/scene/Template.h"
 
+namespace Brevant::UI {
+class UITweenerOutIn;
+}
+
 namespace Brevant::Scenes::TeamEdit::MemberScrollList {
 
 // The member list's object templates: the list ("TeamEdit/MemberScrollList": its touch area, the row of
@@ -28,6 +32,9 @@ public:
     static std::shared_ptr<Engine::Template> MakeCostumeCell();
     static std::shared_ptr<Engine::Template> MakeList();
     static std::shared_ptr<Engine::Template> MakePopup();
+    // A page turn's slide on the tweener's object: group 0 out to the left and in from the right (the
+    // next page), group 1 the other way, width far.
+    static void SlideAnimation(UI::UITweenerOutIn& tweener, float width);
 };
 
 }  // namespace Brevant::Scenes::TeamEdit::MemberScrollList

@@ -2,79 +2,31 @@
 
 #include <utility>
 
-#include "engine/events/CanvasHitTest.h"
-#include "engine/layout/ScreenScaler.h"
-#include "engine/scene/Canvas.h"
-#include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "scenes/pregame/ScenePreGameArgs.h"
 #include "assets/soundmanager/SoundManager.h"
 #include "scenes/teamedit/memberlist/UIMemberScrollListController.h"
 #include "scenes/teamedit/shared/PageCardEditController.h"
+#include "scenes/teamedit/shared/PageMemberEditView.h"
+#include "scenes/teamedit/shared/PageTeamEditTemplate.h"
 #include "scenes/teamedit/shared/PageTeamEditView.h"
+#include "scenes/teamedit/shared/UIDraggingMember.h"
 #include "scenes/teamedit/shared/UITeamEditMember.h"
 #include "scenes/teamedit/shared/UITeamEditTeamController.h"
+#include "scenes/teamedit/shared/UITeamEditTeamView.h"
+#include "ui/popup/UIPopupController.h"
 #include "ui/dialogs/UIDialogYesNo.h"
-#include "scenes/teamedit/shared/UIPopupTeamDecisionTemplate.h"
 #include "ui/widgets/SceneChange.h"
-#include "ui/common/PopupTemplateParts.h"
-#include "ui/widgets/UIButton.h"
 
 namespace Brevant::Scenes::TeamEdit {
 namespace {
 
-using UI::PopupTemplateParts;
 using Unit = App::ClientData::Unit;
-
-constexpr Engine::Vec2 ReferenceSize{750.0f, 1334.0f};
-constexpr Engine::Color PageColor{0.93f, 0.9f, 0.96f, 1.0f};
-constexpr Engine::Color DoneColor{0.96f, 0.56f, 0.2f, 1.0f};
-// Over the screen that opened it, under the popups.
-constexpr int SortingOrder = 5;
-
-// The page as far as it goes: over the whole screen, taking its taps, with its heading and the button that
-// ends the editing.
-void buildPage(Engine::SceneObject& root, PageTeamEditController& page) {
-    auto* canvas = root.AddComponent<Engine::Canvas>();
-    canvas->SetRenderMode(Engine::CanvasRenderMode::ScreenOverlay);
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(SortingOrder);
-    auto* scaler = root.AddComponent<Engine::ScreenScaler>();
-    scaler->SetMode(Engine::ScaleMode::ScaleWithScreen);
-    scaler->SetReferenceSize(ReferenceSize);
-    root.AddComponent<Engine::CanvasHitTest>();
-    Engine::Transform* at = Engine::LayoutRect::Ensure(&root)->GetTransform();
-    PopupTemplateParts::Image("Ground", at, {}, ReferenceSize, PageColor);
-    PopupTemplateParts::Text("Heading", at, {0.0f, 560.0f}, {600.0f, 70.0f}, 34)
-        ->SetText(Localizer::LocalizeUtil::GetString("UnitEdit_0013"));
-    PopupTemplateParts::Image("DoneButton", at, {0.0f, -460.0f}, {300.0f, 110.0f}, DoneColor)
-        ->GetSceneObject()
-        ->AddComponent<UI::UIButton>()
-        ->Clicked.Connect([owner = Engine::Ref<PageTeamEditController>(&page)] {
-            if (!owner) {
-                return;
-            }
-            if (owner->ShowsHomeButton()) {
-                owner->OnQuit();
-            } else {
-                owner->OnClickBack();
-            }
-        });
-}
-
-// The popups the page opens, for as long as it is open.
-void addPopupAssets(Engine::SceneObject& root) {
-    auto* popups = Engine::SceneObject::Create("TeamEditPopupAssets", root.GetTransform())
-                       ->AddComponent<Core::PellamMC::MCSceneAssets>();
-    popups->DirectoryName = UIPopupTeamDecisionTemplate::Directory;
-    popups->Assets = {UIPopupTeamDecisionTemplate::Make()};
-}
 
 std::int32_t memberIdAt(const Unit& unit, std::int32_t position) {
     const App::ClientData::Member* member = unit.Members[static_cast<std::size_t>(position)];
@@ -86,13 +38,7 @@ std::int32_t memberIdAt(const Unit& unit, std::int32_t position) {
 PageTeamEditController* PageTeamEditController::Open(Args args) {
     Engine::SceneObject* root = Engine::SceneObject::Create("PageTeamEdit");
     auto* page = root->AddComponent<PageTeamEditController>();
-    buildPage(*root, *page);
-    page->uiTeam = Engine::SceneObject::Create("Team", root->GetTransform())->AddComponent<UITeamEditTeamController>();
-    page->editView = root->AddComponent<PageTeamEditView>();
-    Engine::SceneObject* cardPage = Engine::SceneObject::Create("CardEdit", root->GetTransform());
-    page->cardEditController = cardPage->AddComponent<PageCardEditController>();
-    page->editView->objCardEdit = {Engine::Ref<Engine::SceneObject>(cardPage)};
-    addPopupAssets(*root);
+    PageTeamEditTemplate::Build(*root, *page);
     page->Init(std::move(args));
     return page;
 }
@@ -108,15 +54,49 @@ void PageTeamEditController::Init(Args args) {
                                 if (!owner) {
                                     return;
                                 }
-                                owner->context = model.shared_from_this();
-                                if (owner->uiTeam) {
-                                    owner->uiTeam->Init(owner->context, [owner](std::int32_t direction) {
-                                        if (owner) {
-                                            owner->SlideUnit(direction);
-                                        }
-                                    });
-                                }
+                                owner->viewInit(model);
                             });
+}
+
+void PageTeamEditController::viewInit(UIUnitEditModel& model) {
+    context = model.shared_from_this();
+    const Engine::Ref<PageTeamEditController> owner(this);
+    auto dragStart = [owner](Member& member, Engine::Vec2 at, std::int32_t index, const Action& onFail) {
+        if (owner) {
+            owner->StartDraggingMember(member, at, index, onFail);
+        }
+    };
+    if (uiTeam) {
+        uiTeam->Init(context, nullptr, dragStart, [owner](std::int32_t direction) {
+            if (owner) {
+                owner->SlideUnit(direction);
+            }
+        });
+    }
+    if (UiMemberList) {
+        UiMemberList->Init(
+            context->MissionFilter(), OnTapMemberList,
+            [dragStart](Member* member, Engine::Vec2 at) {
+                if (member) {
+                    dragStart(*member, at, FromMemberList, nullptr);
+                }
+            },
+            nullptr);
+        UiMemberList->SetUnit(&context->EditingTeam(), false);
+    }
+}
+
+void PageTeamEditController::OnTapMemberList(std::int32_t) {
+    if (auto popups = UI::UIPopupController::Instance()) {
+        popups->PlayMiniMessage(TapMemberListText);
+    }
+}
+
+void PageTeamEditController::showSave() {
+    saveShown = context && context->IsChange();
+    if (uiTeam) {
+        uiTeam->EnableSaveBtn(saveShown);
+    }
 }
 
 void PageTeamEditController::OnClickSave() {
@@ -149,7 +129,7 @@ void PageTeamEditController::save(Mode mode, std::int32_t memberID1, std::int32_
     context->Save(
         [owner = Engine::Ref<PageTeamEditController>(this), mode, memberID1, memberID2, memberID3, isOther] {
             if (owner) {
-                owner->saveShown = false;
+                owner->showSave();
             }
             UIPopupTeamDecisionController::Open(mode, memberID1, memberID2, memberID3, isOther, nullptr, nullptr);
             if (Engine::Ref<UI::SceneChange> curtain = UI::SceneChange::Instance()) {
@@ -181,6 +161,34 @@ bool PageTeamEditController::CreateDraggingMember(Member&, std::int32_t) {
     }
     Core::Manager::SoundManager::PlayPreset(Define::SoundDefine::MainPreset::SeTeamSetStart);
     return true;
+}
+
+void PageTeamEditController::StartDraggingMember(Member& member, Engine::Vec2 worldPos2, std::int32_t index,
+                                                 const Action& onFail) {
+    if (!CreateDraggingMember(member, index)) {
+        return;
+    }
+    if (!editView || !editView->prefabDragMember || !editView->nodeDragMember) {
+        return;
+    }
+    Engine::SceneObject* made = editView->prefabDragMember->Instantiate(editView->nodeDragMember.Get());
+    made->GetTransform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    auto* dragging = made->GetComponent<UIDraggingMember>();
+    const Engine::Ref<PageTeamEditController> owner(this);
+    dragging->Init(
+        editView->camera_, member, worldPos2,
+        [owner, index, onFail](Member& dropped, Engine::Vec2 screenPoint) {
+            if (!owner) {
+                return;
+            }
+            UITeamEditMember* slot = UIUnitEditModel::CheckHitRaycast(screenPoint);
+            if (index == FromMemberList) {
+                owner->OnReleaseDraggingUnit(dropped, slot);
+            } else {
+                owner->ReleaseUnitMember(dropped, index, slot, onFail);
+            }
+        },
+        [owner] { return owner && owner->isMemberInfoOpened; });
 }
 
 void PageTeamEditController::endDrag() {
@@ -254,14 +262,38 @@ void PageTeamEditController::swapUnitMember(std::int32_t a, std::int32_t b) {
 }
 
 void PageTeamEditController::edited(bool isSwap) {
-    saveShown = context->IsChange();
+    if (uiTeam) {
+        uiTeam->UpdateMember(true);
+    }
+    showSave();
     if (UiMemberList) {
         UiMemberList->SetUnit(&context->EditingTeam(), isSwap);
+    }
+    if (memberEditView && uiTeam && uiTeam->view && editView &&
+        editView->CurrentMode() == PageTeamEditView::ViewMode::MemberEdit) {
+        memberEditView->SetUI(uiTeam->view->GetMemberUiList());
+    }
+}
+
+void PageTeamEditController::redrawAll() {
+    if (uiTeam) {
+        uiTeam->UpdateAll();
+    } else {
+        edited(false);
     }
 }
 
 void PageTeamEditController::OnClickTeamMember(UITeamEditMember& slot) {
     Core::Manager::SoundManager::PlayPreset(Define::SoundDefine::MainPreset::SeSelect);
+    if (memberEditView && uiTeam && uiTeam->view) {
+        memberEditView->SetUI(uiTeam->view->GetMemberUiList());
+        const Engine::Ref<PageTeamEditController> owner(this);
+        memberEditView->InitDrag([owner](Member& member, Engine::Vec2 at, std::int32_t index, const Action& onFail) {
+            if (owner) {
+                owner->StartDraggingMember(member, at, index, onFail);
+            }
+        });
+    }
     selectTeamMember = Engine::Ref<UITeamEditMember>(&slot);
     if (editView) {
         editView->ChangeViewMode(PageTeamEditView::ViewMode::MemberEdit);
@@ -298,7 +330,7 @@ void PageTeamEditController::SlideUnit(std::int32_t direction) {
         return;
     }
     context->ChangeEditingTeam(direction);
-    saveShown = context->IsChange();
+    showSave();
     if (UiMemberList) {
         UiMemberList->SetUnit(&context->EditingTeam(), false);
     }
@@ -327,7 +359,7 @@ void PageTeamEditController::OnClickBack() {
     confirmMoveTab([owner = Engine::Ref<PageTeamEditController>(this)] {
         if (owner && owner->context) {
             owner->context->ResetUnitMember();
-            owner->edited(false);
+            owner->redrawAll();
         }
     });
 }
@@ -351,7 +383,7 @@ void PageTeamEditController::OnQuit() {
     confirmMoveTab([owner = Engine::Ref<PageTeamEditController>(this), toHome] {
         if (owner && owner->context) {
             owner->context->ResetUnitMember();
-            owner->edited(false);
+            owner->redrawAll();
         }
         toHome();
     });

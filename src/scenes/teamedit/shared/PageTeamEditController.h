@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "player/prefs/MemberFilter.h"
@@ -19,6 +20,7 @@ class UIMemberScrollListController;
 class UITeamEditMember;
 class UITeamEditTeamController;
 class PageTeamEditView;
+class PageMemberEditView;
 class PageCardEditController;
 
 // The team editor, opened over another screen or started by the team edit scene: it opens with the
@@ -50,6 +52,10 @@ public:
     // A member taken from the member list (FromMemberList) or from the team slot of that index starts
     // following the pointer. Refused, false, while another drag runs or the member panel is open.
     bool CreateDraggingMember(Member& member, std::int32_t index);
+    // The drag a finger starts: when CreateDraggingMember accepts it, the member's picture follows the
+    // finger and, let go, drops on the slot under it (the list's member by OnReleaseDraggingUnit, a
+    // slot's by ReleaseUnitMember with onFail).
+    void StartDraggingMember(Member& member, Engine::Vec2 worldPos2, std::int32_t index, const Action& onFail);
     bool IsDraggingChara() const { return isDraggingChara; }
     // The dragged list member let go over the slot, none when over no slot: it takes the slot, or trades
     // places with the slot's member when it stands elsewhere in the team; a new mark is cleared first.
@@ -57,6 +63,9 @@ public:
     // The member dragged from the slot at index let go over the slot, none when over no slot: a slot
     // showing another member trades places with it, cards included; otherwise onFail runs.
     void ReleaseUnitMember(Member& member, std::int32_t index, UITeamEditMember* slot, const Action& onFail);
+    // A short tap on a list member: how members join a team.
+    static void OnTapMemberList(std::int32_t memberId);
+    static constexpr const char* TapMemberListText = "アイコンを上にスワイプすると編成できます";
     // A tap on a slot's member: the slots large, for dragging members.
     void OnClickTeamMember(UITeamEditMember& slot);
     // A tap on a slot's card: the card page for the slot.
@@ -88,6 +97,7 @@ public:
     Engine::Ref<MemberScrollList::UIMemberScrollListController> UiMemberList;
     Engine::Ref<UITeamEditTeamController> uiTeam;
     Engine::Ref<PageTeamEditView> editView;
+    Engine::Ref<PageMemberEditView> memberEditView;
     Engine::Ref<PageCardEditController> cardEditController;
 
     // The save button: a changed team holding two members who may not play together is named in the
@@ -108,6 +118,11 @@ private:
     // Saves, then shows the popup in the mode with the members (leader, first and second support).
     void save(Mode mode, std::int32_t memberID1, std::int32_t memberID2, std::int32_t memberID3);
     void endDrag();
+    void viewInit(UIUnitEditModel& model);
+    // The save button shows while the model holds a change.
+    void showSave();
+    // The team view shows the editing team afresh, after the edits were dropped.
+    void redrawAll();
     // The member put at position b, which shows the member of id shown.
     void changeHasMember(std::int32_t b, std::int32_t shown, Member& member);
     void swapUnitMember(std::int32_t a, std::int32_t b);

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+
+namespace Engine {
+class Camera;
+}
 
 namespace Brevant::Scenes::TeamEdit {
 
@@ -31,6 +37,11 @@ public:
     Engine::Ref<Engine::Transform> transSKillMain;
     Engine::Ref<Engine::Transform> transTeamBonusMemberselect;
     Engine::Ref<Engine::Transform> transSKillMemberSelect;
+    // The member being dragged, made under nodeDragMember; placed through the page's camera when it
+    // has one, else the page is an overlay.
+    std::shared_ptr<Engine::Template> prefabDragMember;
+    Engine::Ref<Engine::Transform> nodeDragMember;
+    Engine::Camera* camera_ = nullptr;
     Engine::Ref<Engine::SceneObject> objBackButton;
     Engine::Ref<Engine::SceneObject> objHomeButton;
 

@@ -322,7 +322,13 @@ UITeamEditMember* UIUnitEditModel::CheckHitRaycast() const {
 }
 
 UITeamEditMember* UIUnitEditModel::CheckHitRaycast(Engine::Vec2 screenPoint) {
-    for (const Engine::PointerHit& hit : Engine::CanvasHitTest::RaycastAll(screenPoint)) {
+    std::vector<Engine::PointerHit> hits;
+    return CheckHitRaycast(screenPoint, hits);
+}
+
+UITeamEditMember* UIUnitEditModel::CheckHitRaycast(Engine::Vec2 screenPoint, std::vector<Engine::PointerHit>& hits) {
+    Engine::CanvasHitTest::RaycastAll(screenPoint, hits);
+    for (const Engine::PointerHit& hit : hits) {
         if (!hit.object || !hit.object->CompareTag(SwapTargetTag)) {
             continue;
         }

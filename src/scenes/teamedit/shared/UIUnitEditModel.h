@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/events/PointerHit.h"
 #include "network/wire/DorroResError.h"
 #include "player/Member.h"
 #include "player/prefs/MemberFilter.h"
@@ -99,6 +100,8 @@ public:
     // The team member slot whose drop area is the front-most tagged object under the pointer, or none.
     UITeamEditMember* CheckHitRaycast() const;
     static UITeamEditMember* CheckHitRaycast(Engine::Vec2 screenPoint);
+    // The same through the caller's list of hits, which keeps its room from one call to the next.
+    static UITeamEditMember* CheckHitRaycast(Engine::Vec2 screenPoint, std::vector<Engine::PointerHit>& hits);
 
     // Whether the team's members (by id) or its cards (by the card in each slot) differ.
     static bool MembersDiffer(const Unit& edited, const Unit& saved);

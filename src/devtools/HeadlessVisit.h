@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace Brevant::Support {
+
+// The steps a tour's visit of a screen from Home is made of: a finger of its own whose tap lifts the
+// next frame, Home's button tapped once Home stands with nothing over it, and taps made once a stage has
+// settled and the tour has taken its screen, made again until they land.
+class HeadlessVisit {
+public:
+    using TourHolds = std::function<bool(const std::string&)>;
+    // Frames given to a screen before it is acted on, and to a tap before it is made again.
+    static constexpr std::int64_t SettleFrames = 45;
+
+    // where: the screen visited, as the log names it.
+    HeadlessVisit(int fingerId, std::string where) : fingerId(fingerId), where(std::move(where)) {}
+
+    // Lifts the finger of the last frame's tap; whether there was one.
+    bool Lift();
+    void Tap(Engine::Vec2 at, const std::string& what);
+    // A finger the visit put down itself (a drag's) lifts at `at` the next frame.
+    void LiftNextFrame(Engine::Vec2 at) { finger = at; }
+    // Home's button of that name once Home has stood ready for SettleFrames: whether it was tapped, and
+    // held, whether the visit holds the taps meanwhile (false while Home is not ready).
+    bool LeaveHome(const char* button, const std::string& what, bool& held);
+    // Taps the point once the stage has settled and the tour has taken `screen`; true once the tap made
+    // landed (`landed` answers so), when the stage moves on.
+    bool TapWhenTaken(std::optional<Engine::Vec2> at, const char* what, const char* screen,
+                      const TourHolds& tourHolds, const std::function<bool()>& landed);
+    // A frame of the stage; a new stage starts counting again.
+    void Count() { ++frames; }
+    void Restart() { frames = 0; }
+    bool Settled() const { return frames >= SettleFrames; }
+
+    // Where a finger closes the popup in front (its yes, else its close), none while none is up.
+    static std::optional<Engine::Vec2> PopupClose();
+    // Whether the screen is between two scenes or under the curtain.
+    static bool Switching();
+
+private:
+    int fingerId;
+    std::string where;
+    std::int64_t frames = 0;
+    bool tapped = false;
+    std::optional<Engine::Vec2> finger;
+};
+
+}  // namespace Brevant::Support

@@ -17,6 +17,8 @@
 #include "scenes/teamedit/memberlist/DragTapEventSender.h"
 #include "scenes/teamedit/shared/UITeamEditMemberCard.h"
 #include "scenes/teamedit/shared/UITeamEditTeamView.h"
+#include "ui/common/SetActiveIfPresent.h"
+#include "ui/dialogs/SetTextIfPresent.h"
 
 namespace Brevant::Scenes::TeamEdit {
 namespace {
@@ -31,18 +33,6 @@ std::string compactName(std::string name) {
         }
     }
     return name;
-}
-
-void setText(const Engine::Ref<Engine::TextWidget>& text, const std::string& value) {
-    if (text) {
-        text->SetText(value);
-    }
-}
-
-void show(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
 }
 
 }  // namespace
@@ -137,19 +127,19 @@ void UITeamEditMember::SetInfo(Member* shown, bool /*withJump*/, const App::Clie
     member = shown;
     teamBonus = bonus;
     MemberId = shown ? shown->MemberId() : 0;
-    show(objMemberStatus, shown != nullptr);
-    show(centerBG, isCenter);
-    show(objSuppoBg, !isCenter);
+    UI::SetActiveIfPresent(objMemberStatus, shown != nullptr);
+    UI::SetActiveIfPresent(centerBG, isCenter);
+    UI::SetActiveIfPresent(objSuppoBg, !isCenter);
     if (!shown) {
         return;
     }
-    setText(nameText, compactName(shown->PersonalName()));
+    UI::SetTextIfPresent(nameText, compactName(shown->PersonalName()));
     if (nameText) {
         Engine::TextStyle style = nameText->Style();
         style.color = GameDefine::PersonalColor(static_cast<GameDefine::Personal>(shown->PersonalId()));
         nameText->SetStyle(style);
     }
-    setText(levelText, Localizer::LocalizeUtil::GetString("Common_Lv", shown->Growth().Level));
+    UI::SetTextIfPresent(levelText, Localizer::LocalizeUtil::GetString("Common_Lv", shown->Growth().Level));
     const Score score = ScoreFor(shown->CurrentScore(), bonus.bonus);
     if (scoreText) {
         scoreText->SetText(std::to_string(shown->CurrentScore()));
@@ -165,8 +155,8 @@ void UITeamEditMember::SetInfo(Member* shown, bool /*withJump*/, const App::Clie
         }
     }
     const auto& skill = shown->PassiveSkill();
-    setText(skillText, skill.Name());
-    setText(skillLevelText, Localizer::LocalizeUtil::GetString("Common_Lv", skill.CurrentLevel()));
+    UI::SetTextIfPresent(skillText, skill.Name());
+    UI::SetTextIfPresent(skillLevelText, Localizer::LocalizeUtil::GetString("Common_Lv", skill.CurrentLevel()));
 }
 
 void UITeamEditMember::SetUICard(const App::ClientData::Unit::CardList& cards, std::int32_t team,
@@ -175,7 +165,7 @@ void UITeamEditMember::SetUICard(const App::ClientData::Unit::CardList& cards, s
     userCards = cards;
     teamNo = team;
     positionId = position;
-    setText(textSuppoName, "サポート" + std::to_string(position));
+    UI::SetTextIfPresent(textSuppoName, "サポート" + std::to_string(position));
     for (std::size_t i = 0; i < teamCards.size(); ++i) {
         if (teamCards[i]) {
             teamCards[i]->SetActive(false);
@@ -210,7 +200,7 @@ void UITeamEditMember::SetUICard(const App::ClientData::Unit::CardList& cards, s
 }
 
 void UITeamEditMember::SetActiveMemberStatus(bool isActive) {
-    show(objMemberStatus, isActive && member);
+    UI::SetActiveIfPresent(objMemberStatus, isActive && member);
     for (const Engine::Ref<UITeamEditMemberCard>& card : teamCards) {
         if (card) {
             card->SetActiveSkill(!isActive);
@@ -219,7 +209,7 @@ void UITeamEditMember::SetActiveMemberStatus(bool isActive) {
 }
 
 void UITeamEditMember::SupportSkillDisp(bool disp) {
-    show(skillObject, disp);
+    UI::SetActiveIfPresent(skillObject, disp);
 }
 
 void UITeamEditMember::onTap() {

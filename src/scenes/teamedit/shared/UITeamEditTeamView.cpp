@@ -14,6 +14,8 @@
 #include "scenes/teamedit/shared/PageTeamEditController.h"
 #include "scenes/teamedit/shared/UITeamEditTeamController.h"
 #include "scenes/teamedit/shared/UITeamEditTeamListIcon.h"
+#include "ui/common/SetActiveIfPresent.h"
+#include "ui/dialogs/SetTextIfPresent.h"
 
 namespace Brevant::Scenes::TeamEdit {
 namespace {
@@ -21,18 +23,6 @@ namespace {
 using App::ClientData::Member;
 using App::ClientData::TeamBonus;
 using App::ClientData::Unit;
-
-void setText(const Engine::Ref<Engine::TextWidget>& text, const std::string& value) {
-    if (text) {
-        text->SetText(value);
-    }
-}
-
-void show(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 const Unit::CardList& cardsOf(const Unit& unit, std::int32_t position) {
     switch (position) {
@@ -95,7 +85,7 @@ void UITeamEditTeamView::Init(UITeamEditTeamController& owner, UITeamEditMember:
 }
 
 void UITeamEditTeamView::SetUnit(Unit& unit) {
-    setText(teamNameTitle, Localizer::LocalizeUtil::GetString(TitleKey, unit.Id));
+    UI::SetTextIfPresent(teamNameTitle, Localizer::LocalizeUtil::GetString(TitleKey, unit.Id));
     UpdateMember(unit, false);
 }
 
@@ -117,8 +107,8 @@ void UITeamEditTeamView::UpdateMember(Unit& unit, bool withJump) {
 
 void UITeamEditTeamView::updateCenterSkill(const Member& leader) {
     const auto& skill = leader.ActiveSkill();
-    setText(centerSkillLevelText, "Lv" + std::to_string(skill.CurrentLevel()));
-    setText(centerSkillDescription, skill.Description());
+    UI::SetTextIfPresent(centerSkillLevelText, "Lv" + std::to_string(skill.CurrentLevel()));
+    UI::SetTextIfPresent(centerSkillDescription, skill.Description());
     const auto effects = skill.EffectTexts();
     for (std::size_t i = 0; i < textEffects.size(); ++i) {
         if (!textEffects[i]) {
@@ -134,28 +124,28 @@ void UITeamEditTeamView::updateCenterSkill(const Member& leader) {
 
 void UITeamEditTeamView::updateSpecialSkill(const Unit& unit) {
     const std::optional<App::ClientData::SpecialSkill> skill = unit.GetSpesialSkillCard();
-    setText(specialSkillLevelText, skill ? "Lv" + std::to_string(skill->CurrentLevel()) : std::string("Lv--"));
-    setText(specialSkillDescription, skill ? skill->Description() : std::string());
+    UI::SetTextIfPresent(specialSkillLevelText, skill ? "Lv" + std::to_string(skill->CurrentLevel()) : std::string("Lv--"));
+    UI::SetTextIfPresent(specialSkillDescription, skill ? skill->Description() : std::string());
 }
 
 void UITeamEditTeamView::updateUnitInfo(const Member* first, const TeamBonus& bonus) {
     using Group = Define::GameDefine::Group;
-    show(iconGroup, false);
-    show(objGrade, false);
-    show(iconUnit, false);
+    UI::SetActiveIfPresent(iconGroup, false);
+    UI::SetActiveIfPresent(objGrade, false);
+    UI::SetActiveIfPresent(iconUnit, false);
     if (first && bonus.sameGroup) {
-        show(iconGroup, true);
-        setText(textGroup, Define::GameDefine::GroupString(static_cast<Group>(first->GroupId())));
+        UI::SetActiveIfPresent(iconGroup, true);
+        UI::SetTextIfPresent(textGroup, Define::GameDefine::GroupString(static_cast<Group>(first->GroupId())));
     }
     if (first && bonus.sameGrade && first->GradeId() <= maxClass) {
-        setText(textGrade, Localizer::LocalizeUtil::GetString(GradeKey, first->GradeId()));
-        show(objGrade, true);
+        UI::SetTextIfPresent(textGrade, Localizer::LocalizeUtil::GetString(GradeKey, first->GradeId()));
+        UI::SetActiveIfPresent(objGrade, true);
     }
     if (first && bonus.sameUnit && first->UnitId() >= 1) {
-        show(iconUnit, true);
+        UI::SetActiveIfPresent(iconUnit, true);
     }
-    show(objTeamBonusBlock, bonus.bonus > 0);
-    setText(textTeamBonus, "+" + std::to_string(bonus.bonus) + "%");
+    UI::SetActiveIfPresent(objTeamBonusBlock, bonus.bonus > 0);
+    UI::SetTextIfPresent(textTeamBonus, "+" + std::to_string(bonus.bonus) + "%");
 }
 
 void UITeamEditTeamView::MakeListIcon(std::int32_t teamNum) {
@@ -182,7 +172,7 @@ void UITeamEditTeamView::SetListIcon(std::int32_t index) {
 }
 
 void UITeamEditTeamView::EnableSaveBtn(bool b) {
-    show(objSaveBtn, b);
+    UI::SetActiveIfPresent(objSaveBtn, b);
 }
 
 void UITeamEditTeamView::EnableTouch(bool b) {

@@ -27,7 +27,9 @@ struct DailyRewardsNow {
     std::vector<std::pair<std::int32_t, std::int32_t>> rateByLine;  // (line id, rate), by line id
 
     std::span<const DailyMissionRewardMst* const> Group(std::int32_t rewardId) const {
-        const auto [from, to] = std::ranges::equal_range(lines, rewardId, {}, &DailyMissionRewardMst::rewardId);
+        // the iterator form: clang refuses the subrange the ranges form gives with this library
+        const auto from = std::ranges::lower_bound(lines, rewardId, {}, &DailyMissionRewardMst::rewardId);
+        const auto to = std::ranges::upper_bound(from, lines.end(), rewardId, {}, &DailyMissionRewardMst::rewardId);
         return {from, to};
     }
     std::optional<std::int32_t> Rate(std::int32_t lineId) const {

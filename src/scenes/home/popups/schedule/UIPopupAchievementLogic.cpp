@@ -51,8 +51,9 @@ std::vector<std::pair<std::int32_t, std::int32_t>> clearCountsOf(const List& lis
     if (!std::ranges::is_sorted(counts, {}, &std::pair<std::int32_t, std::int32_t>::first)) {
         std::ranges::stable_sort(counts, {}, &std::pair<std::int32_t, std::int32_t>::first);
     }
-    const auto [from, to] = std::ranges::unique(counts, {}, &std::pair<std::int32_t, std::int32_t>::first);
-    counts.erase(from, to);
+    // the iterator form: clang refuses the subrange the ranges form gives with this library
+    counts.erase(std::unique(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                 counts.end());
     return counts;
 }
 

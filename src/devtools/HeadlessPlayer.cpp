@@ -139,7 +139,7 @@ void HeadlessPlayer::OnUpdate() {
     // While the busy sign shows, a player waits for the answer: a tap then may be lost to the screen (a
     // strip's entry not yet taking it, say), and how long the sign shows is the machine's and the server's.
     const bool waiting = Core::Manager::NetworkManager::IsConnecting();
-    const bool tapped = playOn() || (!waiting && (typeName() || homeBackKey() || homeButtons() || homeMenu() ||
+    const bool tapped = playOn() || (!waiting && (typeName() || drawMachine() || homeBackKey() || homeButtons() || homeMenu() ||
                                                   characterIntroduction() || characterScene() || missionWheel() ||
                                                   helperList() || tapButtons()));
     watchForStuck(tapped || fingerDown || waiting);
@@ -281,6 +281,8 @@ bool HeadlessPlayer::characterScene() {
     return ScreenTour::Current() && introduction.Done() && (shownScene == "home" || shownScene.empty()) &&
            characters.Step([](const std::string& screen) { return ScreenTour::Current()->Holds(screen); });
 }
+
+bool HeadlessPlayer::drawMachine() { return machine.Step(); }
 
 bool HeadlessPlayer::homeButtons() {
     return ScreenTour::Current() && shownScene == "home" && !Core::Manager::ScreenTransitionManager::IsSwitching() &&

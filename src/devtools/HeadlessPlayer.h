@@ -8,6 +8,7 @@
 #include "devtools/HeadlessCharacterIntroduction.h"
 #include "devtools/HeadlessCharacterScene.h"
 #include "devtools/HeadlessHelperList.h"
+#include "devtools/HeadlessGachaMachine.h"
 #include "devtools/HeadlessHomeButtons.h"
 #include "devtools/HeadlessHomeMenu.h"
 #include "devtools/HeadlessMissionWheel.h"
@@ -96,6 +97,8 @@ private:
     bool characterScene();
     // Whether the tour's visit of the popups of Home's buttons acted or holds the taps this frame.
     bool homeButtons();
+    // Whether a draw's machine is on show: the player works it and waits for its end.
+    bool drawMachine();
     // Whether the way through Home's mission wheel acted or holds the taps this frame.
     bool missionWheel();
     // Whether the way through the pre-game's helper list acted or holds the taps this frame.
@@ -129,6 +132,7 @@ private:
     HeadlessCharacterIntroduction introduction;
     HeadlessCharacterScene characters;
     HeadlessHomeButtons homePopups;
+    HeadlessGachaMachine machine;
     HeadlessHomeMenu menu;
     HeadlessMissionWheel wheel;
     HeadlessHelperList helpers;

@@ -23,6 +23,7 @@ public:
     // once it is back in Home. tourHolds is the tour's answer for a screen: whether it still waits to
     // take it.
     bool Step(const std::function<bool(const std::string&)>& tourHolds);
+    bool Done() const { return stage == Stage::done; }
 
 private:
     enum class Stage { leave, memberList, helper, lend, back, done };

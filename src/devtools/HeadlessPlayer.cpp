@@ -139,7 +139,7 @@ void HeadlessPlayer::OnUpdate() {
     // While the busy sign shows, a player waits for the answer: a tap then may be lost to the screen (a
     // strip's entry not yet taking it, say), and how long the sign shows is the machine's and the server's.
     const bool waiting = Core::Manager::NetworkManager::IsConnecting();
-    const bool tapped = playOn() || (!waiting && (typeName() || drawMachine() || homeBackKey() || homeButtons() || homeMenu() ||
+    const bool tapped = playOn() || (!waiting && (typeName() || draws() || homeBackKey() || homeButtons() || homeMenu() ||
                                                   characterIntroduction() || characterScene() || missionWheel() ||
                                                   helperList() || tapButtons()));
     watchForStuck(tapped || fingerDown || waiting);
@@ -282,7 +282,15 @@ bool HeadlessPlayer::characterScene() {
            characters.Step([](const std::string& screen) { return ScreenTour::Current()->Holds(screen); });
 }
 
-bool HeadlessPlayer::drawMachine() { return machine.Step(); }
+bool HeadlessPlayer::draws() {
+    ScreenTour* tour = ScreenTour::Current();
+    // The draw screen comes after the tour's other visits from Home.
+    return drawVisit.Step(
+        tour && characters.Done(), [tour](const std::string& screen) { return tour && tour->Holds(screen); },
+        [tour](const std::string& name) {
+            if (tour) tour->Take(name);
+        });
+}
 
 bool HeadlessPlayer::homeButtons() {
     return ScreenTour::Current() && shownScene == "home" && !Core::Manager::ScreenTransitionManager::IsSwitching() &&

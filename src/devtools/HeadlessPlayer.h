@@ -8,7 +8,7 @@
 #include "devtools/HeadlessCharacterIntroduction.h"
 #include "devtools/HeadlessCharacterScene.h"
 #include "devtools/HeadlessHelperList.h"
-#include "devtools/HeadlessGachaMachine.h"
+#include "devtools/HeadlessDrawVisit.h"
 #include "devtools/HeadlessHomeButtons.h"
 #include "devtools/HeadlessHomeMenu.h"
 #include "devtools/HeadlessMissionWheel.h"
@@ -41,8 +41,8 @@ namespace Brevant::Support {
 // play) after a number of plays. On a screen where a player has to act (the pre-game, a play, the result
 // pages, and Home while it is to play from there) it says when it has found nothing to tap for StuckFrames
 // frames, names the screen and what it looked at, and ends the run. On a tour it also visits Home's back key
-// before it leaves Home (HeadlessBackKey), the popups of Home's own buttons (HeadlessHomeButtons) and the
-// main menu's (HeadlessHomeMenu).
+// before it leaves Home (HeadlessBackKey), the popups of Home's own buttons (HeadlessHomeButtons), the
+// main menu's (HeadlessHomeMenu) and the draw screen with a play (HeadlessDrawVisit).
 class HeadlessPlayer : public Engine::Component {
 public:
     struct Options {
@@ -97,8 +97,9 @@ private:
     bool characterScene();
     // Whether the tour's visit of the popups of Home's buttons acted or holds the taps this frame.
     bool homeButtons();
-    // Whether a draw's machine is on show: the player works it and waits for its end.
-    bool drawMachine();
+    // Whether a draw's machine is on show (the player works it and waits for its end), or the tour's visit
+    // of the draw screen acted or holds the taps this frame.
+    bool draws();
     // Whether the way through Home's mission wheel acted or holds the taps this frame.
     bool missionWheel();
     // Whether the way through the pre-game's helper list acted or holds the taps this frame.
@@ -132,7 +133,7 @@ private:
     HeadlessCharacterIntroduction introduction;
     HeadlessCharacterScene characters;
     HeadlessHomeButtons homePopups;
-    HeadlessGachaMachine machine;
+    HeadlessDrawVisit drawVisit;
     HeadlessHomeMenu menu;
     HeadlessMissionWheel wheel;
     HeadlessHelperList helpers;

@@ -179,6 +179,11 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         lent = [request["payload_text"] for request in self.server.command(cmd="api_requests")["requests"]
                 if request["path"] == "/api/team_formation/set_helper_member"]
         self.assertEqual(len(lent), 1, lent)
+        # The draw screen's play reaches the local server once, and the player comes back to Home after it.
+        self.assertIn("The headless player is back in Home from the draws", log)
+        played = [request for request in self.server.command(cmd="api_requests")["requests"]
+                  if request["path"] == "/api/gacha/play_gacha"]
+        self.assertEqual(len(played), 1, played)
         taken = sorted(name for name in os.listdir(self.pictures.name)
                        if name.endswith(".png") and not name.startswith(UNSETTLED))
         self.assertTrue(taken, log)

@@ -139,9 +139,10 @@ void HeadlessPlayer::OnUpdate() {
     // While the busy sign shows, a player waits for the answer: a tap then may be lost to the screen (a
     // strip's entry not yet taking it, say), and how long the sign shows is the machine's and the server's.
     const bool waiting = Core::Manager::NetworkManager::IsConnecting();
-    const bool tapped = playOn() || (!waiting && (typeName() || homeBackKey() || homeButtons() || homePresentBox() ||
-                                                  homeMenu() || characterIntroduction() || characterScene() ||
-                                                  teamEdit() || missionWheel() || helperList() || tapButtons()));
+    const bool tapped = playOn() || (!waiting && (typeName() || draws() || homeBackKey() || homeButtons() ||
+                                                  homePresentBox() || homeMenu() || characterIntroduction() ||
+                                                  characterScene() || teamEdit() || missionWheel() || helperList() ||
+                                                  tapButtons()));
     watchForStuck(tapped || fingerDown || waiting);
 }
 
@@ -285,6 +286,17 @@ bool HeadlessPlayer::characterScene() {
 bool HeadlessPlayer::teamEdit() {
     return ScreenTour::Current() && characters.Done() && (shownScene == "home" || shownScene.empty()) &&
            teams.Step(tourHoldsScreen);
+}
+
+bool HeadlessPlayer::draws() {
+    ScreenTour* tour = ScreenTour::Current();
+    // The draw screen comes after the tour's other visits from Home.
+    return drawVisit.Step(
+        tour && characters.Done() && teams.Done(),
+        [tour](const std::string& screen) { return tour && tour->Holds(screen); },
+        [tour](const std::string& name) {
+            if (tour) tour->Take(name);
+        });
 }
 
 bool HeadlessPlayer::homeButtons() {

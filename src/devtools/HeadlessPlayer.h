@@ -9,6 +9,7 @@
 #include "devtools/HeadlessCharacterScene.h"
 #include "devtools/HeadlessTeamEdit.h"
 #include "devtools/HeadlessHelperList.h"
+#include "devtools/HeadlessDrawVisit.h"
 #include "devtools/HeadlessHomeButtons.h"
 #include "devtools/HeadlessHomeMenu.h"
 #include "devtools/HeadlessHomePresentBox.h"
@@ -43,7 +44,8 @@ namespace Brevant::Support {
 // pages, and Home while it is to play from there) it says when it has found nothing to tap for StuckFrames
 // frames, names the screen and what it looked at, and ends the run. On a tour it also visits Home's back key
 // before it leaves Home (HeadlessBackKey), the popups of Home's own buttons (HeadlessHomeButtons), the
-// present box (HeadlessHomePresentBox) and the main menu's (HeadlessHomeMenu).
+// present box (HeadlessHomePresentBox), the main menu's (HeadlessHomeMenu) and the draw screen with a play
+// (HeadlessDrawVisit).
 class HeadlessPlayer : public Engine::Component {
 public:
     struct Options {
@@ -102,6 +104,9 @@ private:
     bool homeButtons();
     // Whether the tour's visit of the present box acted or holds the taps this frame.
     bool homePresentBox();
+    // Whether a draw's machine is on show (the player works it and waits for its end), or the tour's visit
+    // of the draw screen acted or holds the taps this frame.
+    bool draws();
     // Whether the way through Home's mission wheel acted or holds the taps this frame.
     bool missionWheel();
     // Whether the way through the pre-game's helper list acted or holds the taps this frame.
@@ -136,6 +141,7 @@ private:
     HeadlessCharacterScene characters;
     HeadlessTeamEdit teams;
     HeadlessHomeButtons homePopups;
+    HeadlessDrawVisit drawVisit;
     HeadlessHomeMenu menu;
     HeadlessHomePresentBox presents;
     HeadlessMissionWheel wheel;

@@ -14,6 +14,8 @@
 #include "network/NetworkManager.h"
 #include "player/DataManager.h"
 #include "scenes/draws/shared/GachaHoldings.h"
+#include "scenes/draws/shared/direction/GachaDirectionFactory.h"
+#include "scenes/draws/shared/direction/IGachaDirector.h"
 #include "player/User.h"
 #include "player/tutorial/Tutorial.h"
 #include "scenes/cards/shared/UIMemberInfomationController.h"
@@ -315,7 +317,29 @@ void PageGachaMainModel::onPlayGacha(const PlayRecord& answer) {
         return;
     }
     updateRecord(answer);
-    showResult(answer);
+    playDirection(answer);
+}
+
+// The machine reveals the member before the result shows; without a machine the result shows at once.
+void PageGachaMainModel::playDirection(const PlayRecord& answer) {
+    const std::int32_t gachaId = tutorialEnded() ? record.gachaId : App::ClientData::Tutorial::TutorialGachaID;
+    const auto type = static_cast<GachaDirectionFactory::DirectionType>(record.machineType);
+    const auto param = GachaDirectionFactory::CreateDirectionParam(gachaId, answer.memberId, answer.totalPlay, type);
+    GachaDirectionFactory::Create(param, [self = weak(), answer](IGachaDirector* director) {
+        auto model = self.lock();
+        if (!model) {
+            if (director) director->Dispose();
+            return;
+        }
+        if (!director) {
+            model->showResult(answer);
+            return;
+        }
+        director->SetOnFinish([self, director, answer] {
+            director->Dispose();
+            if (auto finished = self.lock()) finished->showResult(answer);
+        });
+    });
 }
 
 bool PageGachaMainModel::subtractCash() {
@@ -366,7 +390,6 @@ void PageGachaMainModel::updateRecord(const PlayRecord& answer) {
     }
 }
 
-// The machine comes in between with the draw scene's page; until then the result shows at once.
 void PageGachaMainModel::showResult(const PlayRecord& answer) {
     auto& members = DataManager::Instance().MemberList();
     if (tutorialEnded() && members.FindById(answer.memberId)) {

@@ -73,6 +73,7 @@ private:
     void onPlayGacha(const PlayRecord& answer);
     bool subtractCash();
     void updateRecord(const PlayRecord& answer);
+    void playDirection(const PlayRecord& answer);
     void showResult(const PlayRecord& answer);
     void onClosedResult();
     void onPlayFailed(const Solvane::Http::DorroResError& error);

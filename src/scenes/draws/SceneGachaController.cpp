@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/navigation/MCSceneAssets.h"
+#include "scenes/draws/shared/direction/GachaDirectionSceneAssets.h"
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "player/DataManager.h"
 #include "scenes/cards/shared/UIInfomationMainTemplate.h"
@@ -67,6 +68,10 @@ void SceneGachaController::Build() {
                            ->AddComponent<Core::PellamMC::MCSceneAssets>();
     memberInfo->DirectoryName = UI::MemberInfomation::UIInfomationMainTemplate::Directory;
     memberInfo->Assets = {UI::MemberInfomation::UIInfomationMainTemplate::Make()};
+    // The lever machine is found among this screen's assets when a play's answer comes.
+    GachaDirectionSceneAssets::Add(*root, [](bool ready) {
+        if (!ready) Engine::Log::Error("SceneGacha: the draw machine's package is not in");
+    });
     auto* controller = root->AddComponent<SceneGachaController>();
     const Engine::Ref<SceneGachaController> self(controller);
     controller->gachaButtons = GachaButtonTemplate::Build(*root, 0.0f);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "foundation/time/DateUtil.h"
 #include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
@@ -17,6 +18,7 @@
 #include "scenes/cards/shared/UIInfomationMainTemplate.h"
 #include "scenes/cards/shared/UIMemberInfomationController.h"
 #include "scenes/draws/PageGachaMainModel.h"
+#include "scenes/draws/shared/direction/GachaDirector.h"
 #include "scenes/draws/shared/popup/GachaPopUpBuyConfirmController.h"
 #include "scenes/draws/shared/popup/GachaPopUpBuyConfirmJewelController.h"
 #include "scenes/draws/shared/popup/GachaPopUpCompleteController.h"
@@ -138,6 +140,34 @@ TEST_F(PageGachaMainModelTest, AJewelPlaySpendsTheFreeJewelsFirstAndShowsTheNewM
     UIMemberInfomationController::Current()->OnClickClose();
     EXPECT_EQ(balanceAsked, 2) << "closing the panel asks the jewel balance again";
     EXPECT_EQ(requestsTo(ListPath), 0u) << "the list waits for the balance";
+}
+
+// With the lever machine among the scene's assets, the member drawn is shown only once the machine has
+// ended, and the machine is gone by then.
+TEST_F(PageGachaMainModelTest, ThePlaysMachineRevealsTheMemberBeforeThePanelOpens) {
+    auto* machines = Engine::SceneObject::Create("MachineAssets")
+                         ->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
+    machines->DirectoryName = "Gacha";
+    machines->Assets.push_back(std::make_shared<Engine::Template>("GachaDirection", [](Engine::SceneObject& root) {
+        auto* director = root.AddComponent<GachaDirector>();
+        director->gachaTrigger = root.AddComponent<GachaHandle>();
+    }));
+    show(JewelDraw, 3600, {JewelDrawFirst});
+    DataManager::Instance().User().SetJewel(500);
+    press(Type::Jewel);
+    ASSERT_TRUE(until([] { return open<Popup::GachaPopUpBuyConfirmJewelController>() != nullptr; }));
+    Dialogs().back()->ButtonYes().Press();
+    GachaDirector* machine = nullptr;
+    ASSERT_TRUE(until([&] { return (machine = open<GachaDirector>()) != nullptr; }));
+    EXPECT_EQ(machine->Param().gachaId, JewelDraw);
+    EXPECT_EQ(machine->Param().memberId, JewelDrawFirst);
+    EXPECT_EQ(UIMemberInfomationController::Current(), nullptr) << "the panel waits for the machine";
+    const Engine::Ref<Engine::SceneObject> shown(machine->GetSceneObject());
+
+    machine->OnSkip();
+    ASSERT_TRUE(until([] { return UIMemberInfomationController::Current() != nullptr; }));
+    EXPECT_EQ(UIMemberInfomationController::Current()->Shown()->MemberId(), JewelDrawFirst);
+    EXPECT_FALSE(shown) << "the machine is disposed once it has ended";
 }
 
 TEST_F(PageGachaMainModelTest, APressOneSecondAfterTheEndRefusesWithoutARequest) {

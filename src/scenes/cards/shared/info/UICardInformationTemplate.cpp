@@ -93,15 +93,15 @@ void skills(Engine::Transform* panel, UICardInformationView& view) {
     view.textSkillDescription = block("PassiveDescription", panel, 95.0f);
     view.textSkillRequire = block("PassiveRequire", panel, 55.0f);
     view.textSkillEffect = block("PassiveEffect", panel, 15.0f);
-    Engine::SceneObject* special = P::Rect("Special", panel, {}, {Width, 0.0f})->GetSceneObject();
-    view.objSpecialSkill = special;
-    Engine::Transform* at = special->GetTransform();
-    P::Image("SpecialGround", at, {0.0f, -130.0f}, {Width - 40.0f, 180.0f}, BlockColor);
-    line("SpecialTitle", at, {0.0f, -65.0f}, Width - 60.0f, 24)->SetText(LocalizeUtil::GetString("CardInfo_Special"));
-    view.textSpecialSkillDescription = block("SpecialDescription", at, -105.0f);
-    view.textSpecialSkillCoolTime = block("SpecialCoolTime", at, -145.0f);
-    view.textSpecialSkillEffectTitle = line("SpecialEffectTitle", at, {-150.0f, -185.0f}, 280.0f, 22);
-    view.textSpecialSkillEffect = line("SpecialEffect", at, {150.0f, -185.0f}, 280.0f, 22);
+    Engine::SceneObject* finishing = P::Rect("Finishing", panel, {}, {Width, 0.0f})->GetSceneObject();
+    view.objSpecialSkill = finishing;
+    Engine::Transform* at = finishing->GetTransform();
+    P::Image("FinishingGround", at, {0.0f, -130.0f}, {Width - 40.0f, 180.0f}, BlockColor);
+    line("FinishingTitle", at, {0.0f, -65.0f}, Width - 60.0f, 24)->SetText(LocalizeUtil::GetString("CardInfo_Finishing"));
+    view.textSpecialSkillDescription = block("FinishingDescription", at, -105.0f);
+    view.textSpecialSkillCoolTime = block("FinishingCoolTime", at, -145.0f);
+    view.textSpecialSkillEffectTitle = line("FinishingEffectTitle", at, {-150.0f, -185.0f}, 280.0f, 22);
+    view.textSpecialSkillEffect = line("FinishingEffect", at, {150.0f, -185.0f}, 280.0f, 22);
 }
 
 void members(Engine::Transform* panel, UICardInformationView& view) {

@@ -51,7 +51,7 @@ bool isBook(UICardInformationView::ViewType type) {
 
 struct UICardInformationView::Values {
     std::shared_ptr<const SceneCardLogic::PassiveSkillRow> passive;
-    std::optional<App::ClientData::SpecialSkill> special;
+    std::optional<App::ClientData::SpecialSkill> finishing;
     std::vector<std::int32_t> personals;
     std::string name;
     std::int32_t level = 0;
@@ -64,7 +64,7 @@ UICardInformationView::Values UICardInformationView::valuesOf(const ClassData& d
     Values values;
     const auto take = [&values](const auto& card) {
         values.passive = card.cardPassiveSkillMst;
-        values.special = card.GetSpecialSkill();
+        values.finishing = card.GetSpecialSkill();
         for (const auto* fit : card.cardPersonalList) {
             values.personals.push_back(fit->personalMstId);
         }
@@ -96,7 +96,7 @@ void UICardInformationView::Init(const ClassData& data) {
 void UICardInformationView::SetUI(const ClassData& data) {
     classData = data;
     const Values values = valuesOf(data);
-    showSpecialSkill(values);
+    showFinishingSkill(values);
     showMembers(values);
     showText(textCardName, values.name);
     showText(textCardLevel, Solvane::CompositeFormat::Format(LocalizeUtil::GetString(LevelKey), values.level,
@@ -123,11 +123,11 @@ void UICardInformationView::SetUI(const ClassData& data) {
     showCopyRight();
 }
 
-void UICardInformationView::showSpecialSkill(const Values& values) {
-    showObject(objSpecialSkill, values.special.has_value());
-    if (values.special) {
+void UICardInformationView::showFinishingSkill(const Values& values) {
+    showObject(objSpecialSkill, values.finishing.has_value());
+    if (values.finishing) {
         SceneCardLogic().SetUISpecialSkill(textSpecialSkillDescription.Get(), textSpecialSkillCoolTime.Get(),
-                                textSpecialSkillEffectTitle.Get(), textSpecialSkillEffect.Get(), &*values.special, "");
+                                textSpecialSkillEffectTitle.Get(), textSpecialSkillEffect.Get(), &*values.finishing, "");
     }
 }
 

@@ -85,7 +85,7 @@ private:
     // The values of the shown card, from the owned card or the catalogue one.
     struct Values;
     Values valuesOf(const ClassData& data) const;
-    void showSpecialSkill(const Values& values);
+    void showFinishingSkill(const Values& values);
     void showMembers(const Values& values);
     void showStars();
     void showCopyRight();

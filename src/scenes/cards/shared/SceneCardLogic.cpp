@@ -1,19 +1,25 @@
 #include "scenes/cards/shared/SceneCardLogic.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextWidget.h"
 #include "foundation/defines/GameDefine.h"
+#include "foundation/extensions/ActionExtension.h"
 #include "foundation/extensions/LongExtension.h"
+#include "foundation/log/Debug.h"
 #include "foundation/text/CompositeFormat.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "player/DataManager.h"
 #include "player/cards/CardUtil.h"
+#include "player/cards/OtherCard.h"
 #include "player/skills/SkillEffectText.h"
 #include "player/skills/SpecialSkill.h"
 #include "puzzle/skills/card/EffectValue.h"
+#include "scenes/cards/shared/info/UICardInformationController.h"
 #include "scenes/cards/shared/limit/CardLimitSteps.h"
 #include "scenes/cards/shared/limit/UIPopupCardMaxLimitterController.h"
 #include "ui/dialogs/UIDialogOk.h"
@@ -31,7 +37,65 @@ void write(Engine::TextWidget* label, const std::string& text) {
     }
 }
 
+// The popup's end runs the opener's callback; a refused popup runs nothing.
+void whenEnded(UICardInformationController* popup, SceneCardLogic::OnFinish onFinish) {
+    if (popup) {
+        popup->EventOnEnd = [onFinish = std::move(onFinish)] { Extensions::ActionExtension::SafeCall(onFinish); };
+    }
+}
+
+UICardInformationView::ClassData catalogueRecord(std::shared_ptr<App::ClientData::OtherCard> card,
+                                                 UICardInformationView::ViewType type) {
+    UICardInformationView::ClassData data;
+    data.cardData = UI::CardBasePrefab::ClassData(*card);
+    data.cardData.isBigCard = true;
+    data.cardData.isTeam = false;
+    data.viewType = type;
+    data.OtherCard = std::move(card);
+    return data;
+}
+
 }  // namespace
+
+void SceneCardLogic::OpenCardInfo(std::int32_t _userCard, OnFinish _onFinish) const {
+    if (UICardInformationController::IsOpened()) {
+        return;
+    }
+    const auto card =
+        App::ClientData::UserCard::getUserCardBycardId(Core::Manager::DataManager::Instance().UserCards, _userCard);
+    if (!card) {
+        Debug::LogWarning("SceneCardLogic: no owned card " + std::to_string(_userCard));
+        return;
+    }
+    UICardInformationView::ClassData data;
+    data.cardData = UI::CardBasePrefab::ClassData(std::shared_ptr<const App::ClientData::UserCard>(card));
+    data.cardData.isBigCard = true;
+    data.cardData.isTeam = false;
+    data.UserCard = card;
+    data.viewType = ViewType::Own;
+    whenEnded(UICardInformationController::Create(data, nullptr), std::move(_onFinish));
+}
+
+void SceneCardLogic::OpenCardInfoOther(std::int64_t _cardMstId, OnFinish _onFinish) const {
+    OpenCardInfoOther(_cardMstId, ViewType::Other, std::move(_onFinish), nullptr);
+}
+
+void SceneCardLogic::OpenCardInfoOther(std::int64_t _cardMstId, ViewType type, OnFinish _onFinish,
+                                       std::shared_ptr<FavoriteList> favoriteDataList) const {
+    if (UICardInformationController::IsOpened()) {
+        return;
+    }
+    auto card = std::make_shared<App::ClientData::OtherCard>(_cardMstId);
+    if (!card->cardMst) {
+        Debug::LogWarning("SceneCardLogic: no card master row for " + std::to_string(_cardMstId));
+        return;
+    }
+    if (type == ViewType::Sample || type == ViewType::Collection || type == ViewType::TitleCollection) {
+        card->SetMaxLevel();
+    }
+    whenEnded(UICardInformationController::Create(catalogueRecord(std::move(card), type), std::move(favoriteDataList)),
+              std::move(_onFinish));
+}
 
 void SceneCardLogic::SetUISkill(Engine::TextWidget* _uiDescription, Engine::TextWidget* _uiTitleRequire,
                                 Engine::TextWidget* _uiValueEffect,

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/scene/SceneBase.h"
 #include "player/cardsort/CardSortKinds.h"
+#include "scenes/cards/shared/info/UICardInformationView.h"
+#include "services/FavoriteCardData.h"
 #include "storage/master/CardMasters.h"
 
 namespace Engine {
@@ -22,19 +26,35 @@ class UIButton;
 
 namespace Brevant::Scenes::Card {
 
-// What the card screens share, without state of its own: the skill labels of a card view, the name of a
-// list's sort key, the partner's rights notice under collaboration cards, and the entry of the card box
-// expansion. Every label handed over is written (or hidden), none is read.
+// What the card screens share, without state of its own: the card information popup's openers, the
+// skill labels of a card view, the name of a list's sort key, the partner's rights notice under
+// collaboration cards, and the entry of the card box expansion. Every label handed over is written (or
+// hidden), none is read.
 class SceneCardLogic : public Core::Scene::SceneBase {
 public:
     using PassiveSkillRow = Data::TypeMap::MasterData::CardPassiveSkillMst;
     using SortType = Common::Utility::CardSorting::SortType;
+
+    using ViewType = UICardInformationView::ViewType;
+    using FavoriteList = std::vector<Data::Record::Profile::FavoriteCardData>;
+    using OnFinish = std::function<void()>;
 
     static constexpr const char* NoSkillText = "---";
     static constexpr const char* CoolTimeKey = "CardSkill_0010";
     static constexpr const char* CopyRightKey = "Copyright_008";
     static constexpr const char* ShortOfJewelKey = "AppClose_0001";
     static constexpr const char* NoBoxConfigurationKey = "CardLimit_0005";
+
+    // The information popup of an owned card; nothing while one is open (and _onFinish never runs),
+    // nor for an id the player does not own.
+    void OpenCardInfo(std::int32_t _userCard, OnFinish _onFinish) const;
+    // The information popup of a card by its master id, as a catalogue card; nothing (logged) for an id
+    // the card master does not have.
+    void OpenCardInfoOther(std::int64_t _cardMstId, OnFinish _onFinish) const;
+    // The same in the view type given, at the card's level cap for a sample and in the collection
+    // books, with the caller's favourite slots (which a registration changes in place).
+    void OpenCardInfoOther(std::int64_t _cardMstId, ViewType type, OnFinish _onFinish,
+                           std::shared_ptr<FavoriteList> favoriteDataList) const;
 
     // The passive skill's description, trigger condition and bonus; "---" in all three without one. An
     // effect of no kind writes only the description.

@@ -46,7 +46,7 @@ using MemberScrollList::MemberListTemplates;
 
 constexpr Vec2 ReferenceSize{T::Width, T::Height};
 constexpr Color PageColor{0.93f, 0.9f, 0.96f, 1.0f};
-constexpr Color ButtonColor{0.55f, 0.62f, 0.85f, 1.0f};
+constexpr Color TeamEditButtonColor{0.55f, 0.62f, 0.85f, 1.0f};
 constexpr Color SaveColor{0.96f, 0.56f, 0.2f, 1.0f};
 constexpr Color LeaderColor{0.98f, 0.78f, 0.84f, 1.0f};
 constexpr Color SupportColor{0.78f, 0.86f, 0.98f, 1.0f};
@@ -65,7 +65,6 @@ constexpr Vec2 CardSize{58.0f, 74.0f};
 constexpr float CardStep = 62.0f;
 constexpr float SlidingWidth = 620.0f;
 
-std::string localized(const char* key) { return Localizer::LocalizeUtil::GetString(key); }
 
 Engine::TextWidget* label(const std::string& name, Engine::Transform* parent, Vec2 offset, Vec2 size, int fontSize,
                           Color colour = P::TextColor) {
@@ -179,7 +178,7 @@ void blocks(Engine::Transform* team, Engine::Transform* memberEdit, UITeamEditTe
 
     Engine::Transform* skill = plate("Skill", skillMain, {}, {700.0f, 150.0f}, BlockColor)->GetTransform();
     modes.transSKill = Engine::Ref<Engine::Transform>(skill);
-    label("CenterSkillLabel", skill, {-260.0f, 50.0f}, {170.0f, 30.0f}, 20)->SetText(localized("UnitEdit_0021"));
+    label("CenterSkillLabel", skill, {-260.0f, 50.0f}, {170.0f, 30.0f}, 20)->SetText(Localizer::LocalizeUtil::GetString("UnitEdit_0021"));
     view.centerSkillLevelText = label("CenterSkillLevel", skill, {-140.0f, 50.0f}, {80.0f, 30.0f}, 20);
     view.centerSkillDescription = P::Text("CenterSkillDescription", skill, {110.0f, 50.0f}, {460.0f, 30.0f}, 18);
     for (int line = 0; line < 2; ++line) {
@@ -187,7 +186,7 @@ void blocks(Engine::Transform* team, Engine::Transform* memberEdit, UITeamEditTe
             P::Text("Effect" + std::to_string(line), skill, {110.0f, 18.0f - 26.0f * static_cast<float>(line)},
                     {460.0f, 26.0f}, 16));
     }
-    label("SpecialSkillLabel", skill, {-260.0f, -50.0f}, {170.0f, 30.0f}, 20)->SetText(localized("MemberInfo_0008"));
+    label("SpecialSkillLabel", skill, {-260.0f, -50.0f}, {170.0f, 30.0f}, 20)->SetText(Localizer::LocalizeUtil::GetString("MemberInfo_0008"));
     view.specialSkillLevelText = label("SpecialSkillLevel", skill, {-140.0f, -50.0f}, {80.0f, 30.0f}, 20);
     view.specialSkillDescription = P::Text("SpecialSkillDescription", skill, {110.0f, -50.0f}, {460.0f, 30.0f}, 18);
 
@@ -242,13 +241,13 @@ UITeamEditTeamController* teamView(Engine::Transform* at, PageTeamEditController
     view->scrollRoot = P::Rect("Slots", slide->GetTransform(), {}, {SlidingWidth, SlotSize.y})->GetTransform();
     view->slotPositions = {Vec2{-205.0f, 0.0f}, Vec2{0.0f, 0.0f}, Vec2{205.0f, 0.0f}};
     view->objTamMemberPrefab = memberTemplate;
-    UI::UIButton* left = button("ArrowLeft", teamAt, {-345.0f, 330.0f}, {50.0f, 120.0f}, ButtonColor, "<", 32,
+    UI::UIButton* left = button("ArrowLeft", teamAt, {-345.0f, 330.0f}, {50.0f, 120.0f}, TeamEditButtonColor, "<", 32,
                                 onTeam(*controller, [](UITeamEditTeamController& c) { c.OnClickArrorwLeft(); }));
-    UI::UIButton* right = button("ArrowRight", teamAt, {345.0f, 330.0f}, {50.0f, 120.0f}, ButtonColor, ">", 32,
+    UI::UIButton* right = button("ArrowRight", teamAt, {345.0f, 330.0f}, {50.0f, 120.0f}, TeamEditButtonColor, ">", 32,
                                  onTeam(*controller, [](UITeamEditTeamController& c) { c.OnClickArrorwRight(); }));
     view->transListIconGrid = P::Rect("Icons", teamAt, {0.0f, -80.0f}, {700.0f, 50.0f})->GetTransform();
     view->objListIconPrefab = std::make_shared<Engine::Template>("UITeamEditTeamListIcon", listIcon);
-    view->objSaveBtn = button("SaveButton", teamAt, {290.0f, 610.0f}, {150.0f, 70.0f}, SaveColor, localized(T::SaveKey),
+    view->objSaveBtn = button("SaveButton", teamAt, {290.0f, 610.0f}, {150.0f, 70.0f}, SaveColor, Localizer::LocalizeUtil::GetString(T::SaveKey),
                               28, onPage(page, [](PageTeamEditController& p) { p.OnClickSave(); }))
                            ->GetSceneObject();
     view->objSaveBtn->SetActive(false);
@@ -265,7 +264,7 @@ PageMemberEditView* memberEdit(Engine::Transform* at, PageTeamEditController& pa
     Engine::SceneObject* object = P::Rect("MemberEdit", at, {}, ReferenceSize)->GetSceneObject();
     auto* view = object->AddComponent<PageMemberEditView>();
     Engine::Transform* editAt = object->GetTransform();
-    button("TeamListButton", editAt, {-260.0f, 520.0f}, {180.0f, 56.0f}, ButtonColor, localized("PreGame_Back"), 26,
+    button("TeamListButton", editAt, {-260.0f, 520.0f}, {180.0f, 56.0f}, TeamEditButtonColor, Localizer::LocalizeUtil::GetString("PreGame_Back"), 26,
            onPage(page, [](PageTeamEditController& p) { p.OnClickBackTeamList(); }));
     view->transMemberParent = P::Rect("Slots", editAt, {0.0f, 330.0f}, {720.0f, SlotSize.y})->GetTransform();
     view->slotPositions = {Vec2{-235.0f, 0.0f}, Vec2{0.0f, 0.0f}, Vec2{235.0f, 0.0f}};
@@ -302,16 +301,16 @@ void PageTeamEditTemplate::Build(Engine::SceneObject& root, PageTeamEditControll
     root.AddComponent<Engine::CanvasHitTest>();
     Engine::Transform* at = Engine::LayoutRect::Ensure(&root)->GetTransform();
     plate("Ground", at, {}, ReferenceSize, PageColor);
-    label("Heading", at, {0.0f, 610.0f}, {300.0f, 60.0f}, 34)->SetText(localized("UnitEdit_0013"));
+    label("Heading", at, {0.0f, 610.0f}, {300.0f, 60.0f}, 34)->SetText(Localizer::LocalizeUtil::GetString("UnitEdit_0013"));
 
     auto* modes = root.AddComponent<PageTeamEditView>();
     page.editView = Engine::Ref<PageTeamEditView>(modes);
-    modes->objBackButton = button(BackPath, at, {-290.0f, 610.0f}, {150.0f, 70.0f}, ButtonColor,
-                                  localized("PreGame_Back"), 28,
+    modes->objBackButton = button(BackPath, at, {-290.0f, 610.0f}, {150.0f, 70.0f}, TeamEditButtonColor,
+                                  Localizer::LocalizeUtil::GetString("PreGame_Back"), 28,
                                   onPage(page, [](PageTeamEditController& p) { p.OnClickBack(); }))
                                ->GetSceneObject();
-    modes->objHomeButton = button(HomePath, at, {-290.0f, 610.0f}, {150.0f, 70.0f}, ButtonColor,
-                                  localized("PreGame_Home"), 28,
+    modes->objHomeButton = button(HomePath, at, {-290.0f, 610.0f}, {150.0f, 70.0f}, TeamEditButtonColor,
+                                  Localizer::LocalizeUtil::GetString("PreGame_Home"), 28,
                                   onPage(page, [](PageTeamEditController& p) { p.OnQuit(); }))
                                ->GetSceneObject();
 

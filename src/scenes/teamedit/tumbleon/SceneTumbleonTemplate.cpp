@@ -31,10 +31,9 @@ using P = UI::PopupTemplateParts;
 using MemberScrollList::MemberListTemplates;
 
 constexpr Color BackgroundColor{0.96f, 0.94f, 0.97f, 1.0f};
-constexpr Color ButtonColor{0.55f, 0.62f, 0.85f, 1.0f};
+constexpr Color TumbleonButtonColor{0.55f, 0.62f, 0.85f, 1.0f};
 constexpr Color TabColor{0.93f, 0.56f, 0.66f, 1.0f};
 
-std::string localized(const char* key) { return Localizer::LocalizeUtil::GetString(key); }
 
 Engine::TextWidget* caption(const std::string& name, Engine::Transform* parent, Vec2 offset, Vec2 size, int fontSize) {
     Engine::TextWidget* made = P::Text(name, parent, offset, size, fontSize);
@@ -48,13 +47,13 @@ Engine::TextWidget* caption(const std::string& name, Engine::Transform* parent, 
 template <class Call>
 UI::UIButton* tumbleonButton(const char* name, Engine::Transform* parent, Vec2 offset, Vec2 size, Color colour,
                      const char* key, Call call) {
-    UI::UIButton* made = UI::LabelledButton::Add(name, parent, offset, size, colour, localized(key), 30);
+    UI::UIButton* made = UI::LabelledButton::Add(name, parent, offset, size, colour, Localizer::LocalizeUtil::GetString(key), 30);
     made->Clicked.Connect(std::move(call));
     return made;
 }
 
 void localizedInto(Engine::SceneObject& object, const char* key) {
-    object.GetComponent<Engine::TextWidget>()->SetText(localized(key));
+    object.GetComponent<Engine::TextWidget>()->SetText(Localizer::LocalizeUtil::GetString(key));
 }
 
 void addListPopupAssets(Engine::SceneObject& root) {
@@ -80,14 +79,14 @@ void SceneTumbleonTemplate::Build(Engine::SceneObject& root, SceneTumbleonContro
     view->controller = controller;
     Engine::Transform* at = pageObject->GetTransform();
     const Engine::Ref<UIUnitEditController> owner(controller);
-    caption("Title", at, {0.0f, 610.0f}, {400.0f, 70.0f}, 36)->SetText(localized(TitleLabel));
-    controller->uiBtnBack = tumbleonButton("BackButton", at, {-290.0f, 610.0f}, {140.0f, 70.0f}, ButtonColor, BackLabel,
+    caption("Title", at, {0.0f, 610.0f}, {400.0f, 70.0f}, 36)->SetText(Localizer::LocalizeUtil::GetString(TitleLabel));
+    controller->uiBtnBack = tumbleonButton("BackButton", at, {-290.0f, 610.0f}, {140.0f, 70.0f}, TumbleonButtonColor, BackLabel,
                                    [owner] {
                                        if (owner) {
                                            owner->OnClickBack();
                                        }
                                    });
-    UI::UIButton* help = UI::LabelledButton::Add("HelpButton", at, {310.0f, 610.0f}, {80.0f, 70.0f}, ButtonColor,
+    UI::UIButton* help = UI::LabelledButton::Add("HelpButton", at, {310.0f, 610.0f}, {80.0f, 70.0f}, TumbleonButtonColor,
                                                  "?", 36);
     help->Clicked.Connect([viewRef = Engine::Ref<UIUnitEditView>(view)] {
         if (viewRef) {

@@ -54,7 +54,6 @@ constexpr Vec2 StallSize{240.0f, 56.0f};
 constexpr float InfoX = 150.0f;
 constexpr float InfoWidth = 380.0f;
 
-std::string localized(const char* key) { return Localizer::LocalizeUtil::GetString(key); }
 
 Engine::TextWidget* line(const char* name, Engine::Transform* parent, Vec2 offset, Vec2 size, int fontSize) {
     Engine::TextWidget* made = P::Text(name, parent, offset, size, fontSize);
@@ -95,7 +94,7 @@ void experience(UITeamEditMemberInfo& info, Engine::Transform* at) {
     info.textExpPercent = line("ExpText", at, {InfoX, 10.0f}, {InfoWidth, 32.0f}, 20);
     Engine::ImageWidget* max = P::Image("ExpMax", at, {InfoX + 150.0f, 80.0f}, {90.0f, 34.0f}, MaxColor);
     max->SetHitTarget(false);
-    P::Centred(line("Label", max->GetTransform(), {}, {90.0f, 34.0f}, 18))->SetText(localized(Template::ExpMaxLabel));
+    P::Centred(line("Label", max->GetTransform(), {}, {90.0f, 34.0f}, 18))->SetText(Localizer::LocalizeUtil::GetString(Template::ExpMaxLabel));
     info.objExpMax = max->GetSceneObject();
 }
 
@@ -103,11 +102,11 @@ void growth(UITeamEditMemberInfo& info, Engine::Transform* at) {
     const Panel panel(&info);
     Engine::SceneObject* up = P::Rect("LevelUp", at, {InfoX, -40.0f}, {InfoWidth, 60.0f})->GetSceneObject();
     // The level-up by tickets has no popup yet: its button shows where growth is possible, not to be pressed.
-    UI::LabelledButton::Add("Button", up->GetTransform(), {}, {260.0f, 56.0f}, GrowColor, localized(Template::LevelUpLabel), 24)
+    UI::LabelledButton::Add("Button", up->GetTransform(), {}, {260.0f, 56.0f}, GrowColor, Localizer::LocalizeUtil::GetString(Template::LevelUpLabel), 24)
         ->SetInteractable(false);
     info.nodeLevelUp = up;
     Engine::SceneObject* limit = P::Rect("LevelLimitBreak", at, {InfoX, -40.0f}, {InfoWidth, 60.0f})->GetSceneObject();
-    button("Button", limit->GetTransform(), {}, {260.0f, 56.0f}, BreakColor, localized(Template::BreakLimitLabel),
+    button("Button", limit->GetTransform(), {}, {260.0f, 56.0f}, BreakColor, Localizer::LocalizeUtil::GetString(Template::BreakLimitLabel),
            [panel] {
                if (panel) {
                    panel->OnClickBreakLimitLevel();
@@ -139,7 +138,7 @@ void skills(UITeamEditMemberInfo& info, Engine::Transform* at) {
     const Panel panel(&info);
     const auto block = [at](const char* name, float y, const char* label, Engine::Ref<Engine::TextWidget>& text) {
         Engine::Transform* row = P::Rect(name, at, {InfoX, y}, {InfoWidth, 70.0f})->GetTransform();
-        line("Label", row, {-40.0f, 16.0f}, {InfoWidth - 80.0f, 30.0f}, 18)->SetText(localized(label));
+        line("Label", row, {-40.0f, 16.0f}, {InfoWidth - 80.0f, 30.0f}, 18)->SetText(Localizer::LocalizeUtil::GetString(label));
         text = line("Name", row, {-40.0f, -16.0f}, {InfoWidth - 80.0f, 34.0f}, 24);
         return row;
     };

@@ -13,6 +13,7 @@
 #include "assets/AssetManager.h"
 #include "assets/loaders/LoaderPaths.h"
 #include "engine/assets/AssetPackage.h"
+#include "engine/backend/Backend.h"
 #include "engine/device/ApplicationFolders.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/Renderer.h"

@@ -70,8 +70,9 @@ protected:
         Payment::SetPlugin(payment);
         Payment::initialize("app", "app-secret", {});
         Payment::authorize("{}", {}, {});
+        Frames(1);
         Payment::updatePurchaseAlertSetting(PurchaseAlertSetting(true, 1000), {}, {});
-        Frames(2);
+        Frames(1);
         auto& requests = Brevant::App::ClientData::PlayerRequests::Current();
         requests.scheduleHeartsFull = [this](std::int32_t seconds) { notice.push_back(seconds); };
         requests.cancelHeartsFull = [this] { notice.push_back(-1); };

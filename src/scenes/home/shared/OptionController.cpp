@@ -10,8 +10,8 @@
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/navigation/MCSceneAssets.h"
-#include "framework/navigation/ScreenTransitionManager.h"
 #include "framework/navigation/SceneSwitch.h"
+#include "framework/navigation/ScreenTransitionManager.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/popup/UIPopupController.h"
 
@@ -93,12 +93,14 @@ bool OptionController::IsProcessing() {
 
 void OptionController::GetAlertSetting(std::function<void()> onGet, std::function<void()> onError) {
     OptionState::running() = true;
-    OptionLogic::GetAlertSetting(std::move(onGet), std::move(onError), [] { OptionState::running() = false; });
+    OptionLogic::GetAlertSetting(std::move(onGet), std::move(onError),
+                                 [] { OptionState::running() = false; });
 }
 
 void OptionController::ShowAlertFailure() {
     UIDialogOk::Open(Localizer::LocalizeUtil::GetString(AlertFailureKey), [] {
-        Core::Manager::ScreenTransitionManager::SwitchStart(Core::Scene::SceneSwitch::SceneLevel::Title, 0, true);
+        Core::Manager::ScreenTransitionManager::SwitchStart(Core::Scene::SceneSwitch::SceneLevel::Title, 0,
+                                                            true);
     });
 }
 

@@ -5,11 +5,11 @@
 
 #include "assets/soundmanager/SoundManager.h"
 #include "engine/core/Session.h"
+#include "foundation/bridges/push/RemotePushManager.h"
 #include "foundation/defines/GameDefine.h"
+#include "foundation/defines/SoundDefine.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/locator/DefaultContainer.h"
-#include "foundation/bridges/push/RemotePushManager.h"
-#include "foundation/defines/SoundDefine.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "network/account/IGameLibErrorHandler.h"
 #include "player/DataManager.h"
@@ -34,7 +34,7 @@ OptionModel::AlertState& OptionModel::Alert() {
 }
 
 std::shared_ptr<OptionLogic::AlertHandler> OptionLogic::AlertHandler::Start(Action onSuccess, Action onError,
-                                                                             Action onFailed) {
+                                                                            Action onFailed) {
     auto handler = std::make_shared<AlertHandler>();
     handler->onSuccess = std::move(onSuccess);
     handler->onError = std::move(onError);
@@ -44,12 +44,14 @@ std::shared_ptr<OptionLogic::AlertHandler> OptionLogic::AlertHandler::Start(Acti
     return handler;
 }
 
-void OptionLogic::AlertHandler::OnQueryPurchaseAlertSetting(const QuentaGameLib::PurchaseAlertSetting& setting) {
+void OptionLogic::AlertHandler::OnQueryPurchaseAlertSetting(
+    const QuentaGameLib::PurchaseAlertSetting& setting) {
     OptionModel::Alert() = {.AlertSetting = setting.AlertPurchase, .IsAlertSettingGot = true};
     succeed();
 }
 
-void OptionLogic::AlertHandler::OnQueryPurchaseAlertSettingFailure(const Solvane::GameLib::GameLibErrorModel& error) {
+void OptionLogic::AlertHandler::OnQueryPurchaseAlertSettingFailure(
+    const Solvane::GameLib::GameLibErrorModel& error) {
     OptionModel::Alert() = {};
     fail(error);
 }
@@ -58,7 +60,8 @@ void OptionLogic::AlertHandler::OnUpdatePurchaseAlertSetting() {
     succeed();
 }
 
-void OptionLogic::AlertHandler::OnUpdatePurchaseAlertSettingFailure(const Solvane::GameLib::GameLibErrorModel& error) {
+void OptionLogic::AlertHandler::OnUpdatePurchaseAlertSettingFailure(
+    const Solvane::GameLib::GameLibErrorModel& error) {
     fail(error);
 }
 
@@ -81,7 +84,8 @@ void OptionLogic::AlertHandler::fail(const Solvane::GameLib::GameLibErrorModel& 
     const std::shared_ptr<AlertHandler> keep = std::move(self);
     UI::LoadingSign::SetEnable(false);
     ActionExtension::SafeCall(onFailed);
-    Solvane::Common::DefaultContainer::Resolve<GameLib::IGameLibErrorHandler>()->OnFailure(error, onError, {});
+    Solvane::Common::DefaultContainer::Resolve<GameLib::IGameLibErrorHandler>()->OnFailure(error, onError,
+                                                                                           {});
 }
 
 void OptionLogic::GetAlertSetting(Action onGet, Action onError, Action onFailed) {
@@ -89,7 +93,9 @@ void OptionLogic::GetAlertSetting(Action onGet, Action onError, Action onFailed)
         ActionExtension::SafeCall(onGet);
         return;
     }
-    AlertHandler::Start(std::move(onGet), std::move(onError), std::move(onFailed))->Sequence().GetPurchaseAlertSetting();
+    AlertHandler::Start(std::move(onGet), std::move(onError), std::move(onFailed))
+        ->Sequence()
+        .GetPurchaseAlertSetting();
 }
 
 OptionModel OptionLogic::Read() {

@@ -10,15 +10,15 @@
 #include "assets/sound/BuiltInSound.h"
 #include "assets/soundmanager/SoundManager.h"
 #include "engine/audio/AudioOutput.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/core/Settings.h"
+#include "engine/scene/SceneObject.h"
 #include "network/PopupQueries.h"
+#include "platform/push/LocalPushService.h"
+#include "platform/push/PushService.h"
 #include "platform/quenta/LocalAccountServer.h"
 #include "platform/quenta/LocalPaymentPlugin.h"
 #include "platform/quenta/Payment.h"
 #include "platform/quenta/PurchaseAlertSetting.h"
-#include "platform/push/LocalPushService.h"
-#include "platform/push/PushService.h"
 #include "player/PlayerRequests.h"
 #include "player/prefs/GameOption.h"
 #include "player/prefs/PushOption.h"
@@ -108,7 +108,8 @@ protected:
     // The spending alert as the payment service's account holds it.
     std::optional<PurchaseAlertSetting> accountAlert() {
         std::optional<PurchaseAlertSetting> read;
-        Payment::queryPurchaseAlertSetting([&read](const PurchaseAlertSetting& setting) { read = setting; }, {});
+        Payment::queryPurchaseAlertSetting([&read](const PurchaseAlertSetting& setting) { read = setting; },
+                                           {});
         until([&read] { return read.has_value(); });
         return read;
     }
@@ -116,8 +117,9 @@ protected:
     std::shared_ptr<Platform::LocalPushService> pushService = std::make_shared<Platform::LocalPushService>();
     std::vector<std::int32_t> notice;
     std::size_t plays = 0;
-    std::shared_ptr<QuentaGameLib::LocalPaymentPlugin> payment = std::make_shared<QuentaGameLib::LocalPaymentPlugin>(
-        std::make_shared<QuentaGameLib::LocalAccountServer>());
+    std::shared_ptr<QuentaGameLib::LocalPaymentPlugin> payment =
+        std::make_shared<QuentaGameLib::LocalPaymentPlugin>(
+            std::make_shared<QuentaGameLib::LocalAccountServer>());
 };
 
 TEST_F(OptionTest, OpeningShowsTheStoredOptionsAndStoresSendsAndPlaysNothing) {
@@ -247,6 +249,18 @@ TEST_F(OptionTest, AFailedAlertReadOpensNoOptionsAndLeavesTheEntryUsable) {
     Frames(10);
     EXPECT_TRUE(Engine::SceneObject::FindComponentsOfType<OptionController>().empty());
     EXPECT_FALSE(Brevant::UI::OptionModel::Alert().IsAlertSettingGot);
+}
+
+// A failed write leaves the account's alert and the kept one as they were.
+TEST_F(OptionTest, AFailedAlertWriteKeepsTheAlertAsItWas) {
+    Brevant::UI::OptionModel::Alert() = {};
+    OptionController* options = openOptions();
+    ASSERT_NE(options, nullptr);
+    payment->InjectFailure("updatePurchaseAlertSetting", 900, QuentaGameLib::ErrorLevelType::Error);
+    options->view->AlertToggle->SetIsOn(false);
+    Frames(10);
+    EXPECT_TRUE(Brevant::UI::OptionModel::Alert().AlertSetting);
+    EXPECT_TRUE(accountAlert()->AlertPurchase);
 }
 
 }  // namespace OptionTests

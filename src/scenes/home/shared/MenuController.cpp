@@ -128,7 +128,8 @@ void MenuController::OnOptionClick() {
     if (OptionController::IsProcessing()) {
         return;
     }
-    OptionController::Open();
+    OptionController::GetAlertSetting([] { OptionController::Open(); },
+                                      [] { OptionController::ShowAlertFailure(); });
 }
 
 void MenuController::OnHelpClick() {

@@ -10,6 +10,9 @@
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/navigation/MCSceneAssets.h"
+#include "framework/navigation/SceneSwitch.h"
+#include "framework/navigation/ScreenTransitionManager.h"
+#include "ui/dialogs/UIDialogOk.h"
 #include "ui/popup/UIPopupController.h"
 
 namespace Brevant::UI {
@@ -33,6 +36,8 @@ constexpr const char* RecoveryPushKey = "Option_0003";
 constexpr const char* GetHeartPushKey = "Option_0004";
 constexpr const char* BoostPushKey = "Option_0005";
 constexpr const char* DirectionKey = "Option_0007";
+constexpr const char* AlertKey = "Option_0006";
+constexpr const char* AlertFailureKey = "SceneMenu_0005";
 
 void show(const Engine::Ref<Engine::TextWidget>& text, const std::string& value) {
     if (text) {
@@ -73,6 +78,7 @@ OptionController* OptionController::Open() {
     };
     if (!controller || !UIPopupController::Instance()->OpenPopup(std::move(data))) {
         Debug::LogWarning(std::string("Options: unusable ") + PrefabPath);
+        OptionState::running() = false;
         Engine::Destroy(copy);
         return nullptr;
     }
@@ -83,6 +89,19 @@ OptionController* OptionController::Open() {
 
 bool OptionController::IsProcessing() {
     return OptionState::running();
+}
+
+void OptionController::GetAlertSetting(std::function<void()> onGet, std::function<void()> onError) {
+    OptionState::running() = true;
+    OptionLogic::GetAlertSetting(std::move(onGet), std::move(onError),
+                                 [] { OptionState::running() = false; });
+}
+
+void OptionController::ShowAlertFailure() {
+    UIDialogOk::Open(Localizer::LocalizeUtil::GetString(AlertFailureKey), [] {
+        Core::Manager::ScreenTransitionManager::SwitchStart(Core::Scene::SceneSwitch::SceneLevel::Title, 0,
+                                                            true);
+    });
 }
 
 void OptionController::init() {
@@ -103,12 +122,14 @@ void OptionController::init() {
         set(view->RecoveryPushToggle, read.Push.Recovery);
         set(view->GetHeartPushToggle, read.Push.GetHeart);
         set(view->BoostPushToggle, read.Push.Boost);
+        set(view->AlertToggle, OptionModel::Alert().AlertSetting);
         OnClickSkillVibrationToggle(read.Game.SkillVibration);
         OnClickSkillDirectionToggle(!read.Game.SkipSupportDirection);
         OnClickEventPushToggle(read.Push.Event);
         OnClickRecoveryPushToggle(read.Push.Recovery);
         OnClickGetHeartPushToggle(read.Push.GetHeart);
         OnClickBoostPushToggle(read.Push.Boost);
+        OnClickAlertPushToggle(OptionModel::Alert().AlertSetting);
         set(view->gameTabToggle, true);
         set(view->pushTabToggle, false);
     }
@@ -211,6 +232,13 @@ void OptionController::OnClickBoostPushToggle(bool isOn) {
     if (view) {
         show(view->BoostPushText, OptionLogic::ToggleText(BoostPushKey, isOn));
     }
+}
+
+void OptionController::OnClickAlertPushToggle(bool isOn) {
+    if (view) {
+        show(view->AlertText, OptionLogic::ToggleText(AlertKey, isOn));
+    }
+    logic.SetAlertPush(isOn, [] { ShowAlertFailure(); });
 }
 
 void OptionController::OnCloseClick() {

@@ -21,6 +21,11 @@ public:
     static OptionController* Open();
     // An options popup is open: the menu starts no second one. Cleared whichever way it ends.
     static bool IsProcessing();
+    // The menu's way in: the spending alert is read first (once a run), then onGet; a failed read clears
+    // IsProcessing and ends in the payment-error handler, with onError as its follow-up.
+    static void GetAlertSetting(std::function<void()> onGet, std::function<void()> onError);
+    // The follow-up of a failed spending alert: an OK dialog that takes the player back to the title.
+    static void ShowAlertFailure();
 
     const OptionModel& Model() const { return model; }
 
@@ -36,6 +41,7 @@ public:
     void OnClickRecoveryPushToggle(bool isOn);
     void OnClickGetHeartPushToggle(bool isOn);
     void OnClickBoostPushToggle(bool isOn);
+    void OnClickAlertPushToggle(bool isOn);
     void OnCloseClick();
 
     std::function<void()> OnQuit;

@@ -1,13 +1,20 @@
 #include "scenes/home/shared/OptionLogic.h"
 
 #include <cmath>
+#include <utility>
 
 #include "assets/soundmanager/SoundManager.h"
+#include "engine/core/Session.h"
 #include "foundation/bridges/push/RemotePushManager.h"
+#include "foundation/defines/GameDefine.h"
 #include "foundation/defines/SoundDefine.h"
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/locator/DefaultContainer.h"
 #include "foundation/text/LocalizeUtil.h"
+#include "network/account/IGameLibErrorHandler.h"
 #include "player/DataManager.h"
 #include "storage/kvs/KvsManager.h"
+#include "ui/widgets/LoadingSign.h"
 
 namespace Brevant::UI {
 namespace {
@@ -15,11 +22,81 @@ namespace {
 using Core::Manager::KvsManager;
 using Core::Manager::SoundManager;
 using Define::SoundDefine;
+using Extensions::ActionExtension;
 
 constexpr const char* OnKey = "Common_On";
 constexpr const char* OffKey = "Common_Off";
 
 }  // namespace
+
+OptionModel::AlertState& OptionModel::Alert() {
+    return Engine::Session::Current().Get<AlertState>();
+}
+
+std::shared_ptr<OptionLogic::AlertHandler> OptionLogic::AlertHandler::Start(Action onSuccess, Action onError,
+                                                                            Action onFailed) {
+    auto handler = std::make_shared<AlertHandler>();
+    handler->onSuccess = std::move(onSuccess);
+    handler->onError = std::move(onError);
+    handler->onFailed = std::move(onFailed);
+    handler->sequence = std::make_shared<Solvane::Purchase::PurchaseGameLibAlertSequence>(handler);
+    handler->self = handler;
+    return handler;
+}
+
+void OptionLogic::AlertHandler::OnQueryPurchaseAlertSetting(
+    const QuentaGameLib::PurchaseAlertSetting& setting) {
+    OptionModel::Alert() = {.AlertSetting = setting.AlertPurchase, .IsAlertSettingGot = true};
+    succeed();
+}
+
+void OptionLogic::AlertHandler::OnQueryPurchaseAlertSettingFailure(
+    const Solvane::GameLib::GameLibErrorModel& error) {
+    OptionModel::Alert() = {};
+    fail(error);
+}
+
+void OptionLogic::AlertHandler::OnUpdatePurchaseAlertSetting() {
+    succeed();
+}
+
+void OptionLogic::AlertHandler::OnUpdatePurchaseAlertSettingFailure(
+    const Solvane::GameLib::GameLibErrorModel& error) {
+    fail(error);
+}
+
+void OptionLogic::AlertHandler::OnProcessStart() {
+    UI::LoadingSign::SetEnable(true);
+}
+
+void OptionLogic::AlertHandler::OnProcessFinished(std::function<void()> action) {
+    UI::LoadingSign::SetEnable(false);
+    ActionExtension::SafeCall(action);
+}
+
+void OptionLogic::AlertHandler::succeed() {
+    // Released once this outcome has run, with the sequence that reported it.
+    const std::shared_ptr<AlertHandler> keep = std::move(self);
+    ActionExtension::SafeCall(onSuccess);
+}
+
+void OptionLogic::AlertHandler::fail(const Solvane::GameLib::GameLibErrorModel& error) {
+    const std::shared_ptr<AlertHandler> keep = std::move(self);
+    UI::LoadingSign::SetEnable(false);
+    ActionExtension::SafeCall(onFailed);
+    Solvane::Common::DefaultContainer::Resolve<GameLib::IGameLibErrorHandler>()->OnFailure(error, onError,
+                                                                                           {});
+}
+
+void OptionLogic::GetAlertSetting(Action onGet, Action onError, Action onFailed) {
+    if (OptionModel::Alert().IsAlertSettingGot) {
+        ActionExtension::SafeCall(onGet);
+        return;
+    }
+    AlertHandler::Start(std::move(onGet), std::move(onError), std::move(onFailed))
+        ->Sequence()
+        .GetPurchaseAlertSetting();
+}
 
 OptionModel OptionLogic::Read() {
     OptionModel model;
@@ -93,6 +170,15 @@ void OptionLogic::SetGetHeartPush(bool on) {
 void OptionLogic::SetBoostPush(bool on) {
     model.Push.Boost = on;
     storePush();
+}
+
+void OptionLogic::SetAlertPush(bool on, Action onError) {
+    if (!model.IsInited) {
+        return;
+    }
+    AlertHandler::Start([on] { OptionModel::Alert().AlertSetting = on; }, std::move(onError), nullptr)
+        ->Sequence()
+        .UpdatePurchaseAlertSetting(on, static_cast<double>(Define::GameDefine::PayAlertThreshold));
 }
 
 void OptionLogic::storeGame() {

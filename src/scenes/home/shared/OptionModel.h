@@ -14,6 +14,14 @@ struct OptionModel {
     App::ClientData::Prefs::PushOption Push;
     TabType Tab = TabType::Game;
     bool IsInited = false;
+
+    // The spending alert is a setting of the payment service's account: it is read once a run and kept
+    // as last read or written.
+    struct AlertState {
+        bool AlertSetting = false;
+        bool IsAlertSettingGot = false;
+    };
+    static AlertState& Alert();
 };
 
 }  // namespace Brevant::UI

@@ -144,6 +144,8 @@ void OptionTemplate::Build(Engine::SceneObject& root) {
               view->GetHeartPushText);
     toggleRow(push, "BoostPush", 3, controller, &Controller::OnClickBoostPushToggle, view->BoostPushToggle,
               view->BoostPushText);
+    toggleRow(push, "AlertPush", 4, controller, &Controller::OnClickAlertPushToggle, view->AlertToggle,
+              view->AlertText);
 }
 
 }  // namespace Brevant::UI

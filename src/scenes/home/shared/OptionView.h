@@ -11,7 +11,7 @@
 namespace Brevant::UI {
 
 // The options popup's controls as "Menu/UIPopupOption" lays them out: the game tab with the three volume
-// sliders and the skill toggles, the push tab with the four notice toggles.
+// sliders and the skill toggles, the push tab with the four notice toggles and the spending alert.
 class OptionView : public Engine::Component {
 public:
     // Only the chosen tab's page shows.
@@ -41,6 +41,8 @@ public:
     Engine::Ref<Engine::TextWidget> GetHeartPushText;
     Engine::Ref<Engine::ToggleWidget> BoostPushToggle;
     Engine::Ref<Engine::TextWidget> BoostPushText;
+    Engine::Ref<Engine::ToggleWidget> AlertToggle;
+    Engine::Ref<Engine::TextWidget> AlertText;
 };
 
 }  // namespace Brevant::UI

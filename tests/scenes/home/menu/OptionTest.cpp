@@ -3,16 +3,22 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "assets/sound/BuiltInSound.h"
 #include "assets/soundmanager/SoundManager.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/core/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "network/PopupQueries.h"
 #include "platform/push/LocalPushService.h"
 #include "platform/push/PushService.h"
+#include "platform/quenta/LocalAccountServer.h"
+#include "platform/quenta/LocalPaymentPlugin.h"
+#include "platform/quenta/Payment.h"
+#include "platform/quenta/PurchaseAlertSetting.h"
 #include "player/PlayerRequests.h"
 #include "player/prefs/GameOption.h"
 #include "player/prefs/PushOption.h"
@@ -32,10 +38,13 @@ using Brevant::Core::Manager::SoundManager;
 using Brevant::UI::MenuController;
 using Brevant::UI::OptionController;
 using NetworkTests::PopupQueries;
+using QuentaGameLib::Payment;
+using QuentaGameLib::PurchaseAlertSetting;
 
 // Home visited with nothing due, the game's sound playing through the sound manager, stored options
-// that differ from the defaults, a push service and a hearts-full notice that keep what they were told;
-// the options opened from the menu as the player opens them.
+// that differ from the defaults, a push service and a hearts-full notice that keep what they were told,
+// a signed-in payment stand-in whose account has its spending alert on; the options opened from the menu
+// as the player opens them.
 class OptionTest : public HomePopupFixture {
 protected:
     void SetUp() override {
@@ -57,6 +66,13 @@ protected:
         push.Boost = false;
         KvsManager::Instance().SetData(push);
         Platform::PushService::Install(pushService);
+        Engine::Settings::Override("quenta.sign_secret", "secret");
+        Payment::SetPlugin(payment);
+        Payment::initialize("app", "app-secret", {});
+        Payment::authorize("{}", {}, {});
+        Frames(1);
+        Payment::updatePurchaseAlertSetting(PurchaseAlertSetting(true, 1000), {}, {});
+        Frames(1);
         auto& requests = Brevant::App::ClientData::PlayerRequests::Current();
         requests.scheduleHeartsFull = [this](std::int32_t seconds) { notice.push_back(seconds); };
         requests.cancelHeartsFull = [this] { notice.push_back(-1); };
@@ -89,10 +105,21 @@ protected:
     }
     static GameOption storedGame() { return KvsManager::Instance().SafeGetDataSync<GameOption>(); }
     static PushOption storedPush() { return KvsManager::Instance().SafeGetDataSync<PushOption>(); }
+    // The spending alert as the payment service's account holds it.
+    std::optional<PurchaseAlertSetting> accountAlert() {
+        std::optional<PurchaseAlertSetting> read;
+        Payment::queryPurchaseAlertSetting([&read](const PurchaseAlertSetting& setting) { read = setting; },
+                                           {});
+        until([&read] { return read.has_value(); });
+        return read;
+    }
 
     std::shared_ptr<Platform::LocalPushService> pushService = std::make_shared<Platform::LocalPushService>();
     std::vector<std::int32_t> notice;
     std::size_t plays = 0;
+    std::shared_ptr<QuentaGameLib::LocalPaymentPlugin> payment =
+        std::make_shared<QuentaGameLib::LocalPaymentPlugin>(
+            std::make_shared<QuentaGameLib::LocalAccountServer>());
 };
 
 TEST_F(OptionTest, OpeningShowsTheStoredOptionsAndStoresSendsAndPlaysNothing) {
@@ -181,6 +208,59 @@ TEST_F(OptionTest, TheMenuOpensOneOptionsPopupAtATimeAndAgainOnceItClosed) {
     ASSERT_TRUE(until([] { return !OptionController::IsProcessing(); }));
     PopupQueries::Showing<MenuController>()->OnOptionClick();
     EXPECT_TRUE(until([] { return PopupQueries::Showing<OptionController>() != nullptr; }));
+}
+
+// The alert comes from the account on the first opening of a run and from what was kept afterwards;
+// switching it sends the choice with the game's threshold and keeps it, while filling sends nothing.
+TEST_F(OptionTest, TheSpendingAlertIsReadOnceARunAndTheToggleSendsTheChoice) {
+    Brevant::UI::OptionModel::Alert() = {};
+    OptionController* options = openOptions();
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->view->AlertToggle->IsOn());
+    EXPECT_TRUE(Brevant::UI::OptionModel::Alert().IsAlertSettingGot);
+    EXPECT_EQ(options->view->AlertText->Text(), Brevant::UI::OptionLogic::ToggleText("Option_0006", true));
+    EXPECT_DOUBLE_EQ(accountAlert()->ThresholdAmount, 1000.0) << "opening writes nothing";
+
+    options->view->AlertToggle->SetIsOn(false);
+    ASSERT_TRUE(until([] { return !Brevant::UI::OptionModel::Alert().AlertSetting; }));
+    const PurchaseAlertSetting sent = *accountAlert();
+    EXPECT_FALSE(sent.AlertPurchase);
+    EXPECT_DOUBLE_EQ(sent.ThresholdAmount, 100000.0);
+
+    PopupQueries::FrameOf(options)->Close();
+    ASSERT_TRUE(until([] { return !OptionController::IsProcessing(); }));
+    payment->InjectFailure("queryPurchaseAlertSetting", 900, QuentaGameLib::ErrorLevelType::Error);
+    PopupQueries::Showing<MenuController>()->OnOptionClick();
+    OptionController* again = nullptr;
+    ASSERT_TRUE(until([&again] { return (again = PopupQueries::Showing<OptionController>()) != nullptr; }))
+        << "the kept setting needs no second read";
+    EXPECT_FALSE(again->view->AlertToggle->IsOn());
+}
+
+// A failed read opens no options, frees the entry and leaves the player to the error dialogs.
+TEST_F(OptionTest, AFailedAlertReadOpensNoOptionsAndLeavesTheEntryUsable) {
+    Brevant::UI::OptionModel::Alert() = {};
+    payment->InjectFailure("queryPurchaseAlertSetting", 900, QuentaGameLib::ErrorLevelType::Error);
+    home->OnClickMenu();
+    MenuController* menu = nullptr;
+    ASSERT_TRUE(until([&menu] { return (menu = PopupQueries::Showing<MenuController>()) != nullptr; }));
+    menu->OnOptionClick();
+    ASSERT_TRUE(until([] { return !OptionController::IsProcessing(); }));
+    Frames(10);
+    EXPECT_TRUE(Engine::SceneObject::FindComponentsOfType<OptionController>().empty());
+    EXPECT_FALSE(Brevant::UI::OptionModel::Alert().IsAlertSettingGot);
+}
+
+// A failed write leaves the account's alert and the kept one as they were.
+TEST_F(OptionTest, AFailedAlertWriteKeepsTheAlertAsItWas) {
+    Brevant::UI::OptionModel::Alert() = {};
+    OptionController* options = openOptions();
+    ASSERT_NE(options, nullptr);
+    payment->InjectFailure("updatePurchaseAlertSetting", 900, QuentaGameLib::ErrorLevelType::Error);
+    options->view->AlertToggle->SetIsOn(false);
+    Frames(10);
+    EXPECT_TRUE(Brevant::UI::OptionModel::Alert().AlertSetting);
+    EXPECT_TRUE(accountAlert()->AlertPurchase);
 }
 
 }  // namespace OptionTests

@@ -28,8 +28,9 @@ WRITTEN = os.path.join(front_door.BUILD, "test-pictures", "e2e", "references")
 TOLERANCE = 2
 # The pictures taken but not compared: the mini event page's gauge rises a step every frame, a frame that
 # waits out a load among them, so it is caught at another height when a load runs under it; the present
-# box's taken page shows the day and time the presents were taken, the run's own.
-UNSETTLED = ("result_mini_event.", "home_present_taken_")
+# box's taken page shows the day and time the presents were taken, the run's own; the character scene's
+# lent-member tab shows the costume's name scrolling a step a frame, wait frames among them.
+UNSETTLED = ("result_mini_event.", "home_present_taken_", "tumbleon_helper.")
 # The opening notice up on the server, which the first home visit shows over Home.
 NOTICE = {"noticeId": 1, "assetBundleName": "eventinfoimage00000001", "priority": 1}
 # What came while the tour's account was away, which the first home visit tells in its notices.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/PictureFolder.h"
+#include "engine/backend/Backend.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/TweenPlayer.h"
 #include "engine/ui/TextWidget.h"
 #include "foundation/extensions/ActionExtension.h"

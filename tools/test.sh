@@ -15,11 +15,28 @@ if [ -n "${CI:-}" ]; then
 fi
 
 times=()
+# CI shows only the end of this script's output, where a failure's own lines, printed minutes before
+# beside another stage's log, are lost: each stage leaves a mark while it runs, the test runs and fuzz
+# targets that fail are written down, and a failed run ends by naming them.
+state="$(mktemp -d)"
+report_failures() {
+    local rc=$?
+    if [ "$rc" -ne 0 ]; then
+        echo "tools/test.sh failed (exit $rc); stages unfinished:"
+        find "$state" -name 'stage *' -printf '  %f\n' | sort
+        cat "$state"/failed-* 2>/dev/null || true
+    fi
+    rm -rf "$state"
+}
+trap report_failures EXIT
+
 # stage NAME COMMAND...: runs the command and prints how long it took.
 stage() {
     local name="$1" start="${EPOCHREALTIME/./}"
     shift
+    touch "$state/stage $name"
     "$@"
+    rm -f "$state/stage $name"
     local tenths=$(((${EPOCHREALTIME/./} - start) / 100000))
     times+=("$(printf 'stage %s: %d.%d s' "$name" $((tenths / 10)) $((tenths % 10)))")
     echo "${times[-1]}"
@@ -40,13 +57,14 @@ memory_of_build_jobs() {
 # build NAME COMMAND...: a stage that also prints the peak of its compile and link jobs' memory, and the
 # peak of the machine's memory in use while it ran, which counts whatever runs beside it.
 build() {
-    local name="$1" peak_file
+    local name="$1" peak_file owner="$BASHPID"
     peak_file="$(mktemp)"
     echo "0 0" >"$peak_file"
+    # The sampler ends with the shell that started it, so that a failed build leaves none behind.
     (
         jobs_peak=0
         machine_peak=0
-        while :; do
+        while kill -0 "$owner" 2>/dev/null; do
             now="$(memory_of_build_jobs)"
             in_use="$(memory_in_use)"
             jobs_peak=$((now > jobs_peak ? now : jobs_peak))
@@ -57,11 +75,9 @@ build() {
         done
     ) &
     local sampler=$!
-    trap 'kill '"$sampler"' 2>/dev/null || true' EXIT
     stage "$@"
     kill "$sampler" 2>/dev/null || true
     wait "$sampler" 2>/dev/null || true
-    trap - EXIT
     local peaks
     read -r -a peaks <"$peak_file"
     times+=("$(printf 'peak memory %s: %d MB of compile and link jobs, %d MB in use on the machine of %d MB' \
@@ -71,6 +87,21 @@ build() {
 }
 
 stage setup "$root/tools/setup.sh"
+
+# tests CTEST_ARGUMENTS...: ctest, whose failed tests are written down for the failure report.
+tests() {
+    local log rc=0
+    log="$(mktemp)"
+    ctest "$@" 2>&1 | tee "$log" || rc=$?
+    if [ "$rc" -ne 0 ]; then
+        {
+            echo "ctest $*:"
+            sed -n '/The following tests FAILED/,/Errors while running CTest/p' "$log"
+        } >>"$state/failed-tests-$BASHPID"
+    fi
+    rm -f "$log"
+    return "$rc"
+}
 
 # quiet COMMAND...: runs the command with its output dropped.
 quiet() {
@@ -85,9 +116,9 @@ build dev-build cmake --build --preset dev -j "$jobs"
 # frames ran out (two at once passed). front_door PRESET AT_ONCE [FRONT_DOOR_LABEL_LEFT_OUT]
 front_door() {
     local preset="$1" at_once="$2" left_out="${3:-}"
-    ctest --preset "$preset" -j "$at_once" -L '^e2e$' ${left_out:+-LE "^${left_out}\$"}
+    tests --preset "$preset" -j "$at_once" -L '^e2e$' ${left_out:+-LE "^${left_out}\$"}
 }
-stage dev-unit-test ctest --preset dev -j "$jobs" -LE '^e2e$'
+stage dev-unit-test tests --preset dev -j "$jobs" -LE '^e2e$'
 dev_front_door() {
     stage dev-front-door front_door dev 4
 }
@@ -122,6 +153,7 @@ fuzz() {
     for target in "${targets[@]}"; do
         if ! wait "${pids[$target]}"; then
             failed=1
+            echo "fuzz $target failed" >>"$state/failed-fuzz"
         fi
         echo "fuzz $target:"
         cat "$logs/$target"
@@ -147,7 +179,7 @@ tsan() {
     stage tsan-configure quiet cmake --preset tsan
     build tsan-build nice -n 19 cmake --build --preset tsan -j "$jobs" --target "${tsan_targets[@]}"
     stage tsan-test env TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-        ctest --preset tsan -j "$test_jobs" -L "^(${threaded_labels// /|})\$"
+        tests --preset tsan -j "$test_jobs" -L "^(${threaded_labels// /|})\$"
 }
 
 # The sanitized front door takes minutes with two runs at once and leaves most cores idle, so the fuzz
@@ -192,7 +224,7 @@ beside() {
     return "$failed"
 }
 stage dev-front-door-beside-asan-build beside dev_front_door asan_build
-stage asan-unit-test ctest --preset asan -j "$jobs" -LE '^(server|e2e)$'
+stage asan-unit-test tests --preset asan -j "$jobs" -LE '^(server|e2e)$'
 stage asan-front-door-beside-fuzz-and-tsan beside sanitized_front_door fuzz_and_tsan
 
 tenths=$(((${EPOCHREALTIME/./} - run_start) / 100000))

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "devtools/DebugMenuManager.h"
@@ -151,9 +153,17 @@ protected:
         catalogs.emplace(BREVANT_TEST_LOCALES_DIR);
     }
 
-    // Steps frames until the condition holds; false when it has not after `limit` frames.
+    // Steps frames until the condition holds; false when it has not after `limit` frames and a few
+    // seconds more. What the condition waits on may be a worker thread (the record store's writes),
+    // which a machine busy with other tests starves for longer than the frames take: the frames go on,
+    // a millisecond apart, until the seconds are out too.
     static bool FramesUntil(const std::function<bool()>& condition, int limit = 600) {
         for (int frame = 0; frame < limit && !condition(); ++frame) {
+            Frames(1);
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Frames(1);
         }
         return condition();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <sstream>
 
@@ -48,6 +49,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         parent->children_.push_back(this);
         parent_ = parent;
+        ++turnsChanged_;
         World::Get().HierarchyChanged();
     } else {
         object->sceneId_ = sceneId;
@@ -75,6 +77,7 @@ void Transform::detachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    ++turnsChanged_;
 }
 
 Transform* Transform::Root() {
@@ -175,11 +178,23 @@ void Transform::SetPosition(Vec3 world) {
 }
 
 Quaternion Transform::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    if (rotationMadeAt_ != turnsChanged_) {
+        rotation_ = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+        rotationMadeAt_ = turnsChanged_;
+    }
+    return rotation_;
 }
 
 void Transform::SetRotation(Quaternion world) {
-    localRotation_ = parent_ ? parent_->Rotation().Inverse() * world : world;
+    SetLocalRotation(parent_ ? parent_->Rotation().Inverse() * world : world);
+}
+
+void Transform::SetLocalRotation(Quaternion q) {
+    // Compared by bits: the same numbers with a zero of the other sign give other bits downstream.
+    if (std::memcmp(&q, &localRotation_, sizeof q) != 0) {
+        ++turnsChanged_;
+    }
+    localRotation_ = q;
     hasChanged_ = true;
 }
 

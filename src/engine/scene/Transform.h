@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,7 @@ public:
         hasChanged_ = true;
     }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) {
-        localRotation_ = q;
-        hasChanged_ = true;
-    }
+    void SetLocalRotation(Quaternion q);
     Vec3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     // The same rotation as SetLocalEulerAngles({0, 0, degrees}) to the bit, from one sine and cosine
@@ -86,6 +84,13 @@ private:
     Quaternion localRotation_{};
     Vec3 localScale_ = Vec3::One();
     bool hasChanged_ = true;
+    // The world rotation is the product of every local one up to the root, asked for many times a
+    // frame by what stands deep in a tree while the tree mostly rests: it is kept, and made again once
+    // any transform's local rotation or parent has changed since (a count shared by all transforms,
+    // which live on the main thread).
+    static inline std::uint64_t turnsChanged_ = 1;
+    mutable std::uint64_t rotationMadeAt_ = 0;
+    mutable Quaternion rotation_{};
 };
 
 }  // namespace Engine

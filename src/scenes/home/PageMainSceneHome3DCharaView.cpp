@@ -265,9 +265,17 @@ void PageMainSceneHome3DCharaView::sway(int slot) {
         step = {0.0f, pastLeft ? -speed : speed, 0.0f};
     }
     cover->SetLocalEulerAngles(angles);
+    // The holder keeps only its yaw and its depth; one already so is left as it is, rather than read
+    // back into angles and made again every frame.
     if (Engine::Transform* holder = transListChara[index].Get()) {
-        holder->SetLocalEulerAngles({0.0f, holder->LocalEulerAngles().y, 0.0f});
-        holder->SetLocalPosition({0.0f, 0.0f, holder->LocalPosition().z});
+        const Engine::Quaternion turn = holder->LocalRotation();
+        if (turn.x != 0.0f || turn.z != 0.0f) {
+            holder->SetLocalEulerAngles({0.0f, holder->LocalEulerAngles().y, 0.0f});
+        }
+        const Engine::Vec3 place = holder->LocalPosition();
+        if (place.x != 0.0f || place.y != 0.0f) {
+            holder->SetLocalPosition({0.0f, 0.0f, place.z});
+        }
     }
 }
 

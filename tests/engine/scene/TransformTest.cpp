@@ -44,3 +44,41 @@ TEST_F(TransformTest, AZRotationIsTheEulerTurnAboutZToTheBit) {
 }
 
 }  // namespace
+
+namespace {
+
+void expectSameTurn(Quaternion a, Quaternion b, const char* when) {
+    EXPECT_NEAR(a.x, b.x, 1e-6f) << when;
+    EXPECT_NEAR(a.y, b.y, 1e-6f) << when;
+    EXPECT_NEAR(a.z, b.z, 1e-6f) << when;
+    EXPECT_NEAR(a.w, b.w, 1e-6f) << when;
+}
+
+// The world rotation is kept between reads: every change that moves it must show in the next read, at
+// any depth, whether the change is a turn above, a turn of the object itself, a new parent or none.
+TEST_F(TransformTest, AKeptWorldRotationFollowsEveryTurnAndParentAbove) {
+    auto* top = Engine::SceneObject::Create("Top")->GetTransform();
+    auto* middle = Engine::SceneObject::Create("Middle")->GetTransform();
+    auto* leaf = Engine::SceneObject::Create("Leaf")->GetTransform();
+    auto* other = Engine::SceneObject::Create("Other")->GetTransform();
+    middle->SetParent(top, false);
+    leaf->SetParent(middle, false);
+    top->SetLocalZRotation(30.0f);
+    middle->SetLocalZRotation(15.0f);
+    other->SetLocalZRotation(-90.0f);
+    expectSameTurn(leaf->Rotation(), Quaternion::Euler({0.0f, 0.0f, 45.0f}), "first read");
+
+    top->SetLocalZRotation(60.0f);
+    expectSameTurn(leaf->Rotation(), Quaternion::Euler({0.0f, 0.0f, 75.0f}), "the top turned");
+    leaf->SetLocalZRotation(5.0f);
+    expectSameTurn(leaf->Rotation(), Quaternion::Euler({0.0f, 0.0f, 80.0f}), "the leaf turned");
+    middle->SetParent(other, false);
+    expectSameTurn(leaf->Rotation(), Quaternion::Euler({0.0f, 0.0f, -70.0f}), "the middle moved under another");
+    middle->SetParent(nullptr, false);
+    expectSameTurn(leaf->Rotation(), Quaternion::Euler({0.0f, 0.0f, 20.0f}), "the middle became a root");
+    leaf->SetRotation(Quaternion::Euler({0.0f, 0.0f, 100.0f}));
+    expectSameTurn(leaf->LocalRotation(), Quaternion::Euler({0.0f, 0.0f, 85.0f}), "a world rotation set");
+    expectSameTurn(leaf->Rotation(), Quaternion::Euler({0.0f, 0.0f, 100.0f}), "a world rotation read back");
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include "scenes/cards/strength/CardStrengthAnswer.h"
+
+#include <algorithm>
+
+#include "foundation/log/Debug.h"
+#include "network/NetworkManager.h"
+#include "player/DataManager.h"
+
+namespace Brevant::Scenes::Cards {
+
+using App::ClientData::UserCard;
+
+std::optional<CardStrengthOutcome> setAfterCardData(
+    std::int32_t selectBaseId, const std::vector<std::int32_t>& selectMaterialId,
+    const std::optional<Data::TypeMap::CardStrength::BaseCard>& baseCard) {
+    auto& data = Core::Manager::DataManager::Instance();
+    const auto before = UserCard::getUserCardBycardId(data.UserCards, selectBaseId);
+    if (!baseCard || !before) {
+        Debug::LogWarning(!baseCard ? "戻り値 baseCardが null" : "強化したカードが手持ちにありません");
+        Core::Manager::NetworkManager::NotifyLogout(nullptr);
+        return std::nullopt;
+    }
+    auto after = std::make_shared<UserCard>(*before);
+    after->experience = baseCard->afterExperience;
+    after->level = baseCard->afterLevel;
+    after->score = baseCard->afterScore;
+    after->setProgress(after->level);
+    auto& cards = data.UserCards;
+    cards.erase(std::remove_if(cards.begin(), cards.end(),
+                               [&selectMaterialId, selectBaseId](const auto& card) {
+                                   return card->userCardId == selectBaseId ||
+                                          std::find(selectMaterialId.begin(), selectMaterialId.end(),
+                                                    card->userCardId) != selectMaterialId.end();
+                               }),
+                cards.end());
+    cards.push_back(after);
+    data.ReplaceCardAllUnits(selectBaseId, after);
+    return CardStrengthOutcome{after, before->level < after->level};
+}
+
+}  // namespace Brevant::Scenes::Cards

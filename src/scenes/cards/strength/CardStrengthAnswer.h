@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "player/cards/UserCard.h"
+#include "services/card/CardMessages.h"
+
+namespace Brevant::Scenes::Cards {
+
+// What a strengthening answer did to the owned cards.
+struct CardStrengthOutcome {
+    std::shared_ptr<App::ClientData::UserCard> afterBaseCard;
+    bool levelUp = false;
+};
+
+// Takes the server's values for the base card: its new record replaces the old one at the end of the
+// owned list and in every saved team, and the materials leave the owned list. An answer without its card
+// record changes nothing, logs a warning and ends in the logout notice (none then).
+std::optional<CardStrengthOutcome> setAfterCardData(
+    std::int32_t selectBaseId, const std::vector<std::int32_t>& selectMaterialId,
+    const std::optional<Data::TypeMap::CardStrength::BaseCard>& baseCard);
+
+}  // namespace Brevant::Scenes::Cards

@@ -10,6 +10,7 @@
 #include "CardGrowthFixture.h"
 #include "scenes/cards/strength/CardStrengthAnswer.h"
 #include "scenes/cards/strength/CardStrengthPreview.h"
+#include "scenes/cards/strength/CardStrengthResultRoutine.h"
 #include "scenes/cards/strength/CardStrengthSelection.h"
 #include "scenes/cards/strength/TicketLongPress.h"
 
@@ -111,6 +112,38 @@ TEST(TicketLongPressTest, AHoldStepsAtTheThresholdThenEveryTenthAndATapStepsOnce
     EXPECT_EQ(press.Step(0.2f), 0);
     EXPECT_TRUE(press.PointerUp()) << "released early: one step";
     EXPECT_EQ(press.Step(1.0f), 0) << "nothing after the release";
+}
+
+TEST(CardStrengthResultRoutineTest, SlotsThenBaseThenTheEndOnceAndASkipEndsAtOnce) {
+    using Brevant::Scenes::Cards::CardStrengthResultRoutine;
+    std::vector<std::string> shown;
+    CardStrengthResultRoutine routine({[&shown] { shown.push_back("slots"); },
+                                       [&shown](bool up) { shown.push_back(up ? "base+up" : "base"); },
+                                       [&shown] { shown.push_back("off"); }});
+    int finished = 0;
+    routine.PlayAnim([&finished] { ++finished; }, true);
+    EXPECT_EQ(shown, (std::vector<std::string>{"slots"}));
+    routine.Update(0.29f);
+    EXPECT_EQ(shown.size(), 1u) << "the slots light for 0.3 s";
+    routine.Update(0.02f);
+    EXPECT_EQ(shown.back(), "base+up");
+    routine.Update(1.1f);
+    EXPECT_EQ(finished, 0) << "the base lights for 1.2 s";
+    routine.Update(0.2f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(shown.back(), "off");
+    routine.Update(5.0f);
+    EXPECT_EQ(finished, 1) << "once";
+
+    shown.clear();
+    routine.PlayAnim([&finished] { ++finished; }, false);
+    routine.OnClickSkipAnim();
+    EXPECT_TRUE(routine.IsAnimSkip());
+    EXPECT_EQ(finished, 2);
+    routine.Update(2.0f);
+    routine.OnClickSkipAnim();
+    EXPECT_EQ(finished, 2) << "a skipped show does not end twice";
+    EXPECT_EQ(shown, (std::vector<std::string>{"slots", "off"}));
 }
 
 class CardStrengthSelectionTest : public CardGrowthFixture {

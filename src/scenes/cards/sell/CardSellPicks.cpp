@@ -3,13 +3,22 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/WholeNumber.h"
 #include "player/DataManager.h"
 #include "player/cards/CardUtil.h"
+#include "storage/master/BrevantConfigMstExtension.h"
+#include "storage/master/MemberMasterTables.h"
 
 namespace Brevant::Scenes::Cards {
 
 using App::ClientData::CardUtil;
 using App::ClientData::UserCardList;
+
+std::optional<std::int64_t> CardSellPicks::ConfiguredMedalCap() {
+    const auto row = Data::TypeMap::MasterData::BrevantConfigMstExtension::GetByName(
+        Data::TypeMap::MasterData::MemberMasterTables::Current().configs, "maxValue_Medal");
+    return row ? Engine::WholeNumber<std::int64_t>(row->configData) : std::nullopt;
+}
 
 std::int32_t CardSellPicks::MedalOf(std::int32_t rarity) {
     static constexpr std::array<std::int32_t, 7> medals{1, 2, 5, 10, 30, 50, 100};

@@ -35,6 +35,8 @@ public:
         std::uint64_t MedalAfter = 0;
     };
 
+    // "maxValue_Medal" as a 64-bit number; none without a row or a number in it.
+    static std::optional<std::int64_t> ConfiguredMedalCap();
     // The medals a card of the rarity brings; 0 outside the table.
     static std::int32_t MedalOf(std::int32_t rarity);
 

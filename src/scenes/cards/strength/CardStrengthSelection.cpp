@@ -51,6 +51,14 @@ CardStrengthSelection::Entry* CardStrengthSelection::entryOf(std::int32_t userCa
     return found != cardListData.end() ? &*found : nullptr;
 }
 
+// The cap by the rarity rows the page read once: a rebuild of thousands of cards asks no table, and a
+// rarity without a row caps nothing, as the card's own cap reads 0 then.
+bool CardStrengthSelection::isMaxLevel(const UserCard& card) const {
+    const auto row = std::find_if(cardRarityMstList.begin(), cardRarityMstList.end(),
+                                  [&card](const auto& r) { return r.cardRarityMstId == card.rare; });
+    return card.level >= (row != cardRarityMstList.end() ? row->maxLevel : 0);
+}
+
 void CardStrengthSelection::filterForStrength() {
     for (Entry& entry : cardListData) {
         const std::int32_t id = entry.card->userCardId;
@@ -58,7 +66,7 @@ void CardStrengthSelection::filterForStrength() {
         entry.isTeam = teamCardIds.count(id) > 0;
         entry.isCanSelect = true;
         if (selectMode == SelectMode::Base) {
-            entry.isCanSelect = isBase || !CardUtil::IsMaxLevel(id);
+            entry.isCanSelect = isBase || !isMaxLevel(*entry.card);
         } else if (!isBase) {
             entry.isCanSelect = !entry.isTeam && strengthMode == StrengthMode::Card;
         }

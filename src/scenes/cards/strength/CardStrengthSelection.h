@@ -88,6 +88,7 @@ public:
 private:
     std::shared_ptr<App::ClientData::UserCard> find(std::int32_t userCardId) const;
     Entry* entryOf(std::int32_t userCardId);
+    bool isMaxLevel(const App::ClientData::UserCard& card) const;
     void filterForStrength();
     // Renumbers the materials' entries and recomputes the preview.
     void makeMaterialCard();

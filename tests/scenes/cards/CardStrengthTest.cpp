@@ -177,9 +177,12 @@ TEST_F(CardStrengthSelectionTest, ACappedCardIsMaterialNotBaseAndTeamCardsAreBas
     EXPECT_TRUE(entry(2).isCanSelect) << "capped: a material";
     EXPECT_FALSE(entry(3).isCanSelect) << "another team card is never material";
     EXPECT_TRUE(entry(3).isTeam);
+    EXPECT_EQ(selection.OnClickCardList(3), Tap::Ignored);
+    EXPECT_TRUE(selection.Materials().empty());
 
     selection.OnClickChangeMaterialView(false);
     EXPECT_FALSE(entry(4).isCanSelect) << "the ticket tab takes no card";
+    EXPECT_EQ(selection.OnClickCardList(4), Tap::Ignored);
     EXPECT_TRUE(entry(1).isCanSelect) << "but the base may be dropped";
 }
 

@@ -109,6 +109,10 @@ std::optional<CardStrengthAfterStatus> CardStrengthSelection::Preview() const {
 }
 
 CardStrengthSelection::Tap CardStrengthSelection::OnClickCardList(std::int32_t userCardId) {
+    const Entry* tapped = entryOf(userCardId);
+    if (!tapped || !tapped->isCanSelect) {
+        return Tap::Ignored;
+    }
     if (userCardId == selectBaseId) {
         OnClickBase();
         return Tap::BaseDropped;

@@ -17,8 +17,8 @@ class CardStrengthSelection {
 public:
     enum class SelectMode { Base = 0, Material = 1 };
     enum class StrengthMode { Card = 0, Item = 1 };
-    // What a tap on a grid card did.
-    enum class Tap { BaseDropped, BaseChosen, MaterialRemoved, LevelCapReached, Full, MaterialAdded };
+    // What a tap on a grid card did; a card that may not be chosen ignores it.
+    enum class Tap { Ignored, BaseDropped, BaseChosen, MaterialRemoved, LevelCapReached, Full, MaterialAdded };
 
     static constexpr int MATERIAL_MAX = 6;
 

@@ -13,7 +13,7 @@ namespace {
 
 using Brevant::Scenes::Cards::CardEvolutionPreview;
 using Brevant::Scenes::Cards::CardEvolutionSelection;
-using Tap = CardEvolutionSelection::Tap;
+using EvolutionTap = CardEvolutionSelection::Tap;
 
 class CardEvolutionTest : public CardGrowthFixture {
 protected:
@@ -49,20 +49,20 @@ TEST_F(CardEvolutionTest, TopRarityIsGreyAndTheMaterialListHoldsOnlyCopiesOutsid
     EXPECT_TRUE(entry(1).isCanSelect && entry(1).isTeam) << "a team card may be the base";
 
     EXPECT_EQ(selection.OnClickCardList(4), std::nullopt);
-    ASSERT_EQ(selection.OnClickCardList(1), Tap::BaseChosen);
+    ASSERT_EQ(selection.OnClickCardList(1), EvolutionTap::BaseChosen);
     EXPECT_EQ(listed(), (std::vector<std::int32_t>{1, 2, 3}));
     EXPECT_FALSE(entry(3).isCanSelect) << "a copy in a team is never given up";
     EXPECT_EQ(selection.OnClickCardList(3), std::nullopt);
     EXPECT_FALSE(selection.CanEvolve());
-    ASSERT_EQ(selection.OnClickCardList(2), Tap::MaterialChosen);
+    ASSERT_EQ(selection.OnClickCardList(2), EvolutionTap::MaterialChosen);
     EXPECT_TRUE(selection.CanEvolve());
     EXPECT_TRUE(entry(2).isSelectMaterial);
-    EXPECT_EQ(selection.OnClickCardList(1), Tap::BaseReleased);
+    EXPECT_EQ(selection.OnClickCardList(1), EvolutionTap::BaseReleased);
     EXPECT_EQ(selection.SelectMaterialId(), -1) << "releasing the base releases both";
     EXPECT_EQ(listed().size(), 5u);
 
     selection.SetCards(owned(), {});
-    ASSERT_EQ(selection.OnClickCardList(5), Tap::BaseChosen);
+    ASSERT_EQ(selection.OnClickCardList(5), EvolutionTap::BaseChosen);
     EXPECT_EQ(listed(), (std::vector<std::int32_t>{5})) << "no copy: no material, no Evolve";
     EXPECT_FALSE(selection.CanEvolve());
 }

@@ -11,7 +11,7 @@ namespace CardTests {
 namespace {
 
 using Brevant::Scenes::Cards::CardSellPicks;
-using Pick = CardSellPicks::Pick;
+using SellPick = CardSellPicks::Pick;
 
 class CardSellTest : public CardGrowthFixture {
 protected:
@@ -38,7 +38,7 @@ TEST_F(CardSellTest, MedalsFollowTheRarityTable) {
     own(5, 30);
     picks.SetCards(owned(), {});
     for (std::int32_t id = 1; id <= 5; ++id) {
-        ASSERT_EQ(picks.OnClickCard(id), Pick::Added);
+        ASSERT_EQ(picks.OnClickCard(id), SellPick::Added);
     }
     EXPECT_EQ(picks.getSellMedalValue(), 106);
 }
@@ -48,18 +48,18 @@ TEST_F(CardSellTest, PicksAreNumberedInOrderCappedAtTenAndKeptAcrossAFilter) {
         own(id, 31);
     }
     picks.SetCards(owned(), {12});
-    EXPECT_EQ(picks.OnClickCard(12), Pick::NotSelectable) << "a team card is never sold";
+    EXPECT_EQ(picks.OnClickCard(12), SellPick::NotSelectable) << "a team card is never sold";
     EXPECT_TRUE(owned()[11]->IsDeckSet);
     for (std::int32_t id : {3, 1, 2}) {
-        ASSERT_EQ(picks.OnClickCard(id), Pick::Added);
+        ASSERT_EQ(picks.OnClickCard(id), SellPick::Added);
     }
-    EXPECT_EQ(picks.OnClickCard(1), Pick::Removed);
+    EXPECT_EQ(picks.OnClickCard(1), SellPick::Removed);
     EXPECT_EQ(picks.TargetIds(), (std::vector<std::int32_t>{3, 2})) << "pick order";
     EXPECT_EQ(numbers()[1], 2) << "the third renumbered to 2";
     for (std::int32_t id : {1, 4, 5, 6, 7, 8, 9, 10}) {
-        ASSERT_EQ(picks.OnClickCard(id), Pick::Added);
+        ASSERT_EQ(picks.OnClickCard(id), SellPick::Added);
     }
-    EXPECT_EQ(picks.OnClickCard(11), Pick::TooMany) << CardSellPicks::TooManyKey;
+    EXPECT_EQ(picks.OnClickCard(11), SellPick::TooMany) << CardSellPicks::TooManyKey;
     EXPECT_EQ(picks.Picks().size(), 10u);
 
     picks.SetCards({owned()[0], owned()[10]}, {});

@@ -21,7 +21,7 @@ using Brevant::Scenes::Cards::CardStrengthAfterStatus;
 using Brevant::Scenes::Cards::CardStrengthPreviewInput;
 using Brevant::Scenes::Cards::CardStrengthSelection;
 using Brevant::Scenes::Cards::TicketLongPress;
-using Tap = CardStrengthSelection::Tap;
+using StrengthTap = CardStrengthSelection::Tap;
 
 // The worked tables without the session: cap 40 at rarity 1, levels 2 and 3 needing 100 and 200.
 struct PreviewCase {
@@ -171,18 +171,18 @@ TEST_F(CardStrengthSelectionTest, ACappedCardIsMaterialNotBaseAndTeamCardsAreBas
     EXPECT_FALSE(entry(2).isCanSelect) << "capped: no base";
     EXPECT_TRUE(entry(1).isCanSelect && entry(1).isTeam) << "a team card may be the base";
 
-    EXPECT_EQ(selection.OnClickCardList(1), Tap::BaseChosen);
+    EXPECT_EQ(selection.OnClickCardList(1), StrengthTap::BaseChosen);
     EXPECT_FALSE(selection.IsItemAreaCovered());
     EXPECT_TRUE(entry(1).isCanSelect && entry(1).isSelectBase);
     EXPECT_TRUE(entry(2).isCanSelect) << "capped: a material";
     EXPECT_FALSE(entry(3).isCanSelect) << "another team card is never material";
     EXPECT_TRUE(entry(3).isTeam);
-    EXPECT_EQ(selection.OnClickCardList(3), Tap::Ignored);
+    EXPECT_EQ(selection.OnClickCardList(3), StrengthTap::Ignored);
     EXPECT_TRUE(selection.Materials().empty());
 
     selection.OnClickChangeMaterialView(false);
     EXPECT_FALSE(entry(4).isCanSelect) << "the ticket tab takes no card";
-    EXPECT_EQ(selection.OnClickCardList(4), Tap::Ignored);
+    EXPECT_EQ(selection.OnClickCardList(4), StrengthTap::Ignored);
     EXPECT_TRUE(entry(1).isCanSelect) << "but the base may be dropped";
 }
 
@@ -191,8 +191,8 @@ TEST_F(CardStrengthSelectionTest, TheWorkedStrengtheningPreviewsThenTakesTheServ
     own(2, 31);
     own(3, 31);
     selection.SetCards(owned(), {});
-    ASSERT_EQ(selection.OnClickCardList(1), Tap::BaseChosen);
-    ASSERT_EQ(selection.OnClickCardList(2), Tap::MaterialAdded);
+    ASSERT_EQ(selection.OnClickCardList(1), StrengthTap::BaseChosen);
+    ASSERT_EQ(selection.OnClickCardList(2), StrengthTap::MaterialAdded);
     const auto preview = selection.Preview();
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->level, 2);
@@ -233,27 +233,27 @@ TEST_F(CardStrengthSelectionTest, MaterialsRenumberRefuseOnceCappedAndStopAtSix)
     }
     own(10, 32);  // rarity 2 gives 500
     selection.SetCards(owned(), {});
-    ASSERT_EQ(selection.OnClickCardList(1), Tap::BaseChosen);
+    ASSERT_EQ(selection.OnClickCardList(1), StrengthTap::BaseChosen);
     for (std::int32_t id = 2; id <= 4; ++id) {
-        ASSERT_EQ(selection.OnClickCardList(id), Tap::MaterialAdded);
+        ASSERT_EQ(selection.OnClickCardList(id), StrengthTap::MaterialAdded);
     }
-    EXPECT_EQ(selection.OnClickCardList(3), Tap::MaterialRemoved);
+    EXPECT_EQ(selection.OnClickCardList(3), StrengthTap::MaterialRemoved);
     EXPECT_EQ(entry(4).SelectNo, 2) << "the later material moves up";
     EXPECT_EQ(entry(3).SelectNo, 0);
     for (std::int32_t id = 5; id <= 8; ++id) {
-        ASSERT_EQ(selection.OnClickCardList(id), Tap::MaterialAdded);
+        ASSERT_EQ(selection.OnClickCardList(id), StrengthTap::MaterialAdded);
     }
-    EXPECT_EQ(selection.OnClickCardList(9), Tap::Full) << "the seventh does nothing";
+    EXPECT_EQ(selection.OnClickCardList(9), StrengthTap::Full) << "the seventh does nothing";
     EXPECT_EQ(selection.Materials().size(), 6u);
     EXPECT_FALSE(selection.IsAfterLevelMax());
 
     EXPECT_TRUE(selection.OnClickCardMaterial(8));
-    ASSERT_EQ(selection.OnClickCardList(10), Tap::MaterialAdded);
+    ASSERT_EQ(selection.OnClickCardList(10), StrengthTap::MaterialAdded);
     EXPECT_TRUE(selection.IsAfterLevelMax());
     EXPECT_TRUE(selection.OnClickCardMaterial(2));
-    EXPECT_EQ(selection.OnClickCardList(9), Tap::LevelCapReached) << "capped: CardStrength_0013, nothing added";
+    EXPECT_EQ(selection.OnClickCardList(9), StrengthTap::LevelCapReached) << "capped: CardStrength_0013, nothing added";
     EXPECT_EQ(selection.Materials(), (std::vector<std::int32_t>{4, 5, 6, 7, 10}));
-    EXPECT_EQ(selection.OnClickCardList(4), Tap::MaterialRemoved) << "removing still works";
+    EXPECT_EQ(selection.OnClickCardList(4), StrengthTap::MaterialRemoved) << "removing still works";
 
     selection.OnClickBase();
     EXPECT_EQ(selection.SelectBaseId(), -1);
@@ -266,7 +266,7 @@ TEST_F(CardStrengthSelectionTest, ACappedBaseTakesOneTicketThenPlusTurnsOffAndTh
     own(1, 32, 2);
     selection.SetCards(owned(), {});
     selection.SetHaveTicket(5);
-    ASSERT_EQ(selection.OnClickCardList(1), Tap::BaseChosen);
+    ASSERT_EQ(selection.OnClickCardList(1), StrengthTap::BaseChosen);
     selection.OnClickChangeMaterialView(false);
     EXPECT_FALSE(selection.IsItemAreaCovered());
     EXPECT_FALSE(selection.OnClickMinus()) << "nothing to take back";

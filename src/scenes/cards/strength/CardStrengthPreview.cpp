@@ -5,6 +5,7 @@
 
 namespace Brevant::Scenes::Cards {
 namespace {
+namespace StrengthPreview {
 
 using Data::TypeMap::MasterData::CardRarityMst;
 
@@ -29,6 +30,7 @@ std::int32_t levelCap(const CardStrengthPreviewInput& input) {
     return std::min(cap, static_cast<std::int32_t>(input.experiences->size()));
 }
 
+}  // namespace StrengthPreview
 }  // namespace
 
 std::int32_t ScoreAtGrowthRate(std::int32_t baseScore, std::int32_t scoreGrowthRate) {
@@ -47,8 +49,8 @@ CardStrengthAfterStatus getAfterStatus(const CardStrengthPreviewInput& input) {
         return status;
     }
     const auto& rows = *input.experiences;
-    std::int64_t experience = gainedExperience(input);
-    const std::int32_t cap = levelCap(input);
+    std::int64_t experience = StrengthPreview::gainedExperience(input);
+    const std::int32_t cap = StrengthPreview::levelCap(input);
     std::int32_t level = std::max(input.baseLevel, 0);
     bool stopped = false;
     while (level < cap) {

@@ -7,6 +7,7 @@
 #include "player/DataManager.h"
 #include "player/cards/CardLevelProgress.h"
 #include "player/cards/MissingCardMasterError.h"
+#include "scenes/cards/strength/CardStrengthAnswer.h"
 
 namespace Brevant::Scenes::Cards {
 
@@ -121,14 +122,7 @@ std::shared_ptr<UserCard> onConnectionSuccess(std::int32_t selectBaseId, std::in
     after->rare = evolved->afterRarity;
     after->levelMax = App::ClientData::CardLevelProgress::LevelCap(after->rare);
     after->setProgress(after->level);
-    auto& cards = data.UserCards;
-    cards.erase(std::remove_if(cards.begin(), cards.end(),
-                               [selectBaseId, selectMaterialId](const auto& card) {
-                                   return card->userCardId == selectBaseId || card->userCardId == selectMaterialId;
-                               }),
-                cards.end());
-    cards.push_back(after);
-    data.ReplaceCardAllUnits(selectBaseId, after);
+    ReplaceGrownCard(selectBaseId, {selectMaterialId}, after);
     return after;
 }
 

@@ -10,6 +10,21 @@ namespace Brevant::Scenes::Cards {
 
 using App::ClientData::UserCard;
 
+void ReplaceGrownCard(std::int32_t userCardId, const std::vector<std::int32_t>& consumed,
+                      const std::shared_ptr<UserCard>& after) {
+    auto& data = Core::Manager::DataManager::Instance();
+    auto& cards = data.UserCards;
+    cards.erase(std::remove_if(cards.begin(), cards.end(),
+                               [&consumed, userCardId](const auto& card) {
+                                   return card->userCardId == userCardId ||
+                                          std::find(consumed.begin(), consumed.end(), card->userCardId) !=
+                                              consumed.end();
+                               }),
+                cards.end());
+    cards.push_back(after);
+    data.ReplaceCardAllUnits(userCardId, after);
+}
+
 std::optional<CardStrengthOutcome> setAfterCardData(
     std::int32_t selectBaseId, const std::vector<std::int32_t>& selectMaterialId,
     const std::optional<Data::TypeMap::CardStrength::BaseCard>& baseCard) {
@@ -25,16 +40,7 @@ std::optional<CardStrengthOutcome> setAfterCardData(
     after->level = baseCard->afterLevel;
     after->score = baseCard->afterScore;
     after->setProgress(after->level);
-    auto& cards = data.UserCards;
-    cards.erase(std::remove_if(cards.begin(), cards.end(),
-                               [&selectMaterialId, selectBaseId](const auto& card) {
-                                   return card->userCardId == selectBaseId ||
-                                          std::find(selectMaterialId.begin(), selectMaterialId.end(),
-                                                    card->userCardId) != selectMaterialId.end();
-                               }),
-                cards.end());
-    cards.push_back(after);
-    data.ReplaceCardAllUnits(selectBaseId, after);
+    ReplaceGrownCard(selectBaseId, selectMaterialId, after);
     return CardStrengthOutcome{after, before->level < after->level};
 }
 

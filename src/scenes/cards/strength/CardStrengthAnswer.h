@@ -16,6 +16,11 @@ struct CardStrengthOutcome {
     bool levelUp = false;
 };
 
+// A grown card's new record in place of its old one: last in the owned list and in every saved team,
+// with the consumed cards gone from the list. Strengthening and evolution both end so.
+void ReplaceGrownCard(std::int32_t userCardId, const std::vector<std::int32_t>& consumed,
+                      const std::shared_ptr<App::ClientData::UserCard>& after);
+
 // Takes the server's values for the base card: its new record replaces the old one at the end of the
 // owned list and in every saved team, and the materials leave the owned list. An answer without its card
 // record changes nothing, logs a warning and ends in the logout notice (none then).

@@ -101,10 +101,16 @@ TEST_F(CardEvolutionTest, TheAnswerBuildsTheNewRecordFromItsRowAndAMissingOneCha
     own(2, 41);
     own(3, 31);
     Brevant::Data::TypeMap::CardEvolution::CardEvolutionDataRes res;
-    EXPECT_EQ(Brevant::Scenes::Cards::onConnectionSuccess(1, 2, res), nullptr) << "no evolved";
+    int notices = 0;
+    EXPECT_EQ(Brevant::Scenes::Cards::onConnectionSuccess(1, 2, res, [&notices] { ++notices; }), nullptr);
+    EXPECT_EQ(notices, 1) << "no evolved: the logout notice";
+    EXPECT_EQ(idsOf(owned()), (std::vector<std::int32_t>{1, 2, 3}));
+    res.evolve.evolved.emplace();
+    res.evolve.evolved->cardMstId = 99;
+    EXPECT_EQ(Brevant::Scenes::Cards::onConnectionSuccess(1, 2, res, [&notices] { ++notices; }), nullptr);
+    EXPECT_EQ(notices, 2) << "a card row the master lacks";
     EXPECT_EQ(idsOf(owned()), (std::vector<std::int32_t>{1, 2, 3}));
 
-    res.evolve.evolved.emplace();
     auto& evolved = *res.evolve.evolved;
     evolved.cardMstId = 42;
     evolved.afterRarity = 2;

@@ -3,12 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "player/DataManager.h"
 #include "player/cards/UserCard.h"
 #include "storage/master/CardMasterTables.h"
 #include "storage/master/MasterQueryFixture.h"
+#include "support/TestCatalogs.h"
 
 namespace CardTests {
 
@@ -27,6 +29,7 @@ protected:
 
     void SetUp() override {
         MasterQueryFixture::SetUp();
+        catalogs.emplace(BREVANT_TEST_LOCALES_DIR);  // the logout notice of an answer without its record
         auto& tables = Brevant::Data::TypeMap::MasterData::CardMasterTables::Current();
         std::vector<CardMst> cards;
         for (std::int32_t rarity = 0; rarity <= 8; ++rarity) {
@@ -45,6 +48,7 @@ protected:
     }
     void TearDown() override {
         owned().clear();
+        catalogs.reset();
         MasterQueryFixture::TearDown();
     }
 
@@ -94,6 +98,8 @@ protected:
         }
         return ids;
     }
+
+    std::optional<TestSupport::ScopedTestCatalogs> catalogs;
 
 private:
     static CardMst cardRow(std::int64_t id, std::int32_t base, std::int32_t rarity, std::int32_t maxRarity,

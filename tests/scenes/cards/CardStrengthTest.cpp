@@ -222,7 +222,9 @@ TEST_F(CardStrengthSelectionTest, TheWorkedStrengtheningPreviewsThenTakesTheServ
 TEST_F(CardStrengthSelectionTest, AnAnswerWithoutItsCardRecordChangesNothing) {
     own(1, 31);
     own(2, 31);
-    EXPECT_FALSE(Brevant::Scenes::Cards::setAfterCardData(1, {2}, std::nullopt));
+    int notices = 0;
+    EXPECT_FALSE(Brevant::Scenes::Cards::setAfterCardData(1, {2}, std::nullopt, [&notices] { ++notices; }));
+    EXPECT_EQ(notices, 1) << "the logout notice";
     EXPECT_EQ(idsOf(owned()), (std::vector<std::int32_t>{1, 2}));
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "foundation/log/Debug.h"
-#include "network/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/cards/CardLevelProgress.h"
 #include "player/cards/MissingCardMasterError.h"
@@ -93,6 +92,12 @@ void CardEvolutionSelection::OnClickCardMaterial() {
 
 std::shared_ptr<UserCard> onConnectionSuccess(std::int32_t selectBaseId, std::int32_t selectMaterialId,
                                               const Data::TypeMap::CardEvolution::CardEvolutionDataRes& res) {
+    return onConnectionSuccess(selectBaseId, selectMaterialId, res, NotifyMissingCardRecord);
+}
+
+std::shared_ptr<UserCard> onConnectionSuccess(std::int32_t selectBaseId, std::int32_t selectMaterialId,
+                                              const Data::TypeMap::CardEvolution::CardEvolutionDataRes& res,
+                                              const std::function<void()>& onMissing) {
     auto& data = Core::Manager::DataManager::Instance();
     const auto before = UserCard::getUserCardBycardId(data.UserCards, selectBaseId);
     const auto& evolved = res.evolve.evolved;
@@ -116,7 +121,9 @@ std::shared_ptr<UserCard> onConnectionSuccess(std::int32_t selectBaseId, std::in
     }
     if (!after) {
         Debug::LogWarning(!evolved ? "戻り値 evolvedが null" : "進化後のカードが作れません");
-        Core::Manager::NetworkManager::NotifyLogout(nullptr);
+        if (onMissing) {
+            onMissing();
+        }
         return nullptr;
     }
     after->rare = evolved->afterRarity;

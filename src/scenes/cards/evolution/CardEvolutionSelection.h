@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -55,7 +56,11 @@ private:
 
 // Applies an evolution answer: the evolved record, built from the answer's card row and values, replaces
 // the base card at the end of the owned list and in every saved team, and the material leaves the list.
-// Without `evolved` (or its card row) nothing changes, a warning is logged and the logout notice shows.
+// Without `evolved` (or its card row) nothing changes, a warning is logged and onMissing runs (the logout
+// notice unless told otherwise).
+std::shared_ptr<App::ClientData::UserCard> onConnectionSuccess(
+    std::int32_t selectBaseId, std::int32_t selectMaterialId,
+    const Data::TypeMap::CardEvolution::CardEvolutionDataRes& res, const std::function<void()>& onMissing);
 std::shared_ptr<App::ClientData::UserCard> onConnectionSuccess(
     std::int32_t selectBaseId, std::int32_t selectMaterialId,
     const Data::TypeMap::CardEvolution::CardEvolutionDataRes& res);

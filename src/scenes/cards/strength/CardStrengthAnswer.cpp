@@ -10,6 +10,8 @@ namespace Brevant::Scenes::Cards {
 
 using App::ClientData::UserCard;
 
+void NotifyMissingCardRecord() { Core::Manager::NetworkManager::NotifyLogout(nullptr); }
+
 void ReplaceGrownCard(std::int32_t userCardId, const std::vector<std::int32_t>& consumed,
                       const std::shared_ptr<UserCard>& after) {
     auto& data = Core::Manager::DataManager::Instance();
@@ -27,12 +29,14 @@ void ReplaceGrownCard(std::int32_t userCardId, const std::vector<std::int32_t>& 
 
 std::optional<CardStrengthOutcome> setAfterCardData(
     std::int32_t selectBaseId, const std::vector<std::int32_t>& selectMaterialId,
-    const std::optional<Data::TypeMap::CardStrength::BaseCard>& baseCard) {
+    const std::optional<Data::TypeMap::CardStrength::BaseCard>& baseCard, const std::function<void()>& onMissing) {
     auto& data = Core::Manager::DataManager::Instance();
     const auto before = UserCard::getUserCardBycardId(data.UserCards, selectBaseId);
     if (!baseCard || !before) {
         Debug::LogWarning(!baseCard ? "戻り値 baseCardが null" : "強化したカードが手持ちにありません");
-        Core::Manager::NetworkManager::NotifyLogout(nullptr);
+        if (onMissing) {
+            onMissing();
+        }
         return std::nullopt;
     }
     auto after = std::make_shared<UserCard>(*before);

@@ -1,12 +1,16 @@
 // The card lists of the card screens at 200, 1,000 and 3,000 owned cards: the sort and filter for
 // each sort key with 0, 3 and 6 filter kinds, and the equip marks of a nine-card team. Beside each, a
 // plain std::stable_sort on each card's key, read in the same pass, plus one filtering pass; and one
-// marking pass over the same cards.
+// marking pass over the same cards. Then the strengthening grid's whole rebuild at 500, 1,000 and 2,000
+// cards with ten teams of three (the sort, three rarity filters and a passive kind, and which cards may
+// be tapped), beside a stable sort on a precomputed key, one filter pass and a hash-set team test: it
+// should stay within 1.5 times its baseline, far inside a 16 ms frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Session.h"
@@ -16,6 +20,7 @@
 #include "foundation/locator/DefaultContainer.h"
 #include "player/cards/UserCard.h"
 #include "player/cardsort/SortFilter.h"
+#include "scenes/cards/strength/CardStrengthSelection.h"
 #include "storage/master/CardMasterTables.h"
 #include "storage/records/LocalDBManager.h"
 #include "support/TempDir.h"
@@ -228,6 +233,93 @@ void BM_PlainMarkingPassBaseline(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlainMarkingPassBaseline)->Apply(equipArgs);
+
+void rebuildArgs(benchmark::internal::Benchmark* bench) {
+    for (std::int64_t cards : {500, 1000, 2000}) {
+        bench->Arg(cards);
+    }
+}
+
+const FilterList kRebuildKinds{FilterType::Rare1, FilterType::Rare4, FilterType::Rare6, FilterType::PassiveSkillGold};
+
+// Ten teams of three cards, spread over the list.
+std::unordered_set<std::int32_t> teamIdsOf(const UserCardList& cards) {
+    std::unordered_set<std::int32_t> ids;
+    for (std::size_t i = 0; i < 30; ++i) {
+        ids.insert(cards[i * cards.size() / 30]->userCardId);
+    }
+    return ids;
+}
+
+Brevant::Scenes::Cards::CardStrengthPreviewInput::RarityRows rarityRows() {
+    Brevant::Scenes::Cards::CardStrengthPreviewInput::RarityRows rows;
+    for (std::int32_t rarity = 1; rarity <= 7; ++rarity) {
+        CardRarityMst row;
+        row.cardRarityMstId = rarity;
+        row.maxLevel = 10 * (rarity + 2);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void BM_CardStrengthGridRebuild(benchmark::State& state) {
+    const OwnedCards owned(static_cast<std::int32_t>(state.range(0)));
+    SortFilter filter;
+    filter.SetSort(SortType::Level);
+    for (FilterType kind : kRebuildKinds) {
+        filter.AddFilter(kind);
+    }
+    const auto teams = teamIdsOf(owned.cards);
+    Brevant::Scenes::Cards::CardStrengthSelection selection(rarityRows(), {}, 0);
+    for (auto _ : state) {
+        selection.SetCards(filter.GetSortFilterData(owned.cards), teams);
+        benchmark::DoNotOptimize(selection.Entries().data());
+    }
+}
+BENCHMARK(BM_CardStrengthGridRebuild)->Apply(rebuildArgs);
+
+// Baseline: each card's level and the hidden marks read beforehand; a stable sort of the entries on the
+// key, one pass keeping the shown ones and marking the team cards and capped ones through a hash set.
+void BM_PlainGridRebuildBaseline(benchmark::State& state) {
+    const OwnedCards owned(static_cast<std::int32_t>(state.range(0)));
+    const auto teams = teamIdsOf(owned.cards);
+    const auto caps = rarityRows();
+    struct Entry {
+        std::int32_t key;
+        std::int64_t cardMstId;
+        bool hidden;
+        const std::shared_ptr<UserCard>* card;
+    };
+    std::vector<Entry> prepared;
+    for (const auto& card : owned.cards) {
+        const std::int32_t effect = card->cardPassiveSkillMst ? card->cardPassiveSkillMst->effectType : 0;
+        prepared.push_back({card->level, card->cardMstId, card->rare == 1 || card->rare == 4 || card->rare == 6 || effect == 2,
+                            &card});
+    }
+    struct Shown {
+        const std::shared_ptr<UserCard>* card;
+        bool isCanSelect;
+        bool isTeam;
+    };
+    for (auto _ : state) {
+        std::vector<Entry> sorted = prepared;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) {
+            return a.key != b.key ? a.key < b.key : a.cardMstId < b.cardMstId;
+        });
+        std::vector<Shown> shown;
+        shown.reserve(sorted.size());
+        for (const Entry& entry : sorted) {
+            if (!entry.hidden) {
+                const UserCard& card = **entry.card;
+                const bool capped = card.rare >= 1 && card.rare <= 7 &&
+                                    card.level >= caps[static_cast<std::size_t>(card.rare - 1)].maxLevel;
+                shown.push_back({entry.card, !capped, teams.count(card.userCardId) > 0});
+            }
+        }
+        benchmark::DoNotOptimize(shown.data());
+    }
+}
+BENCHMARK(BM_PlainGridRebuildBaseline)->Apply(rebuildArgs);
 
 }  // namespace
 

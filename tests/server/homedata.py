@@ -22,8 +22,8 @@ Paths:
       player's rank with its way to the next, the score-attack week's best score and the presents
       waiting
   /api/home/get_basic_data_item               -> gold and items
-  /api/card/card_data_list                    -> the owned cards at level 1 with their base card and their
-      score at that level (rules/card_score.py)
+  /api/card/card_data_list                    -> the owned cards at their level (card_growth.py) with their
+      base card and their score at that level (rules/card_score.py)
   /api/stage_play/get_stage_id_list           -> the stages played, as a JSON text of id texts
   /api/stage_play/add_stage_id                payload {"stageId"} -> 1 when newly listed, else 0
   /api/content_open/get_content_type_list     -> the contents announced, as a JSON text of numbers
@@ -123,7 +123,7 @@ class HomeData:
         return {"getBasicDataFirst": {
             "basicData": {"actionNormal": account["hearts"],
                           "actionNormalToTime": account["heart_seconds"], "gold": account["gold"],
-                          "medal": 0, "star": self._stars(user_id), "playerId": user_id,
+                          "medal": self._players.medal(user_id), "star": self._stars(user_id), "playerId": user_id,
                           "userName": account["name"], "weeklyHighScore": best,
                           "userItem": self._players.items(user_id)},
             "presentData": self._presents(user_id), "highScoreReward": high_score_rewards,
@@ -138,7 +138,7 @@ class HomeData:
             away = self.away.take(db, user_id)
         return {"getBasicDataEverytime": {
             "isHoldingMissionTreasure": False,
-            "basicData": {"actionNormal": account["hearts"], "medal": 0,
+            "basicData": {"actionNormal": account["hearts"], "medal": self._players.medal(user_id),
                           "cardRefill": self._players.card_refill(user_id)},
             "presentData": self._presents(user_id), "userMission": {"daily": []},
             "hasLoginBonus": self._login_bonus_due(user_id),
@@ -167,12 +167,12 @@ class HomeData:
 
     def cards(self, container, request):
         user_id = self._api.user(container, request)
-        return {"cardDataList": [self._card(card, level=1) for card in self._players.cards(user_id)]}
+        return {"cardDataList": [self._card(card) for card in self._players.grown_cards(user_id)]}
 
-    def _card(self, card, level):
+    def _card(self, card):
         row = self._master.cards[card["cardMstId"]]
-        return dict(card, cardBaseId=row["cardBaseId"], level=level, experience=0,
-                    score=card_score.at_level(row["score"], self._master.card_growth[level]))
+        return dict(card, cardBaseId=row["cardBaseId"],
+                    score=card_score.at_level(row["score"], self._master.card_growth[card["level"]]))
 
     def collection_book(self, container, request):
         user_id = self._api.user(container, request)

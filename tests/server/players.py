@@ -112,7 +112,9 @@ CREATE TABLE IF NOT EXISTS profile (user_id INTEGER PRIMARY KEY REFERENCES accou
                                     jewel INTEGER NOT NULL, created INTEGER NOT NULL,
                                     hearts_from INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS card (user_card_id INTEGER PRIMARY KEY AUTOINCREMENT,
-                                 user_id INTEGER NOT NULL REFERENCES account(user_id), card_mst_id INTEGER NOT NULL);
+                                 user_id INTEGER NOT NULL REFERENCES account(user_id), card_mst_id INTEGER NOT NULL,
+                                 level INTEGER NOT NULL DEFAULT 1, experience INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS medal (user_id INTEGER PRIMARY KEY REFERENCES account(user_id), medal INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS card_deck (user_id INTEGER NOT NULL REFERENCES account(user_id),
                                       team INTEGER NOT NULL, position INTEGER NOT NULL, slot INTEGER NOT NULL,
                                       user_card_id INTEGER NOT NULL REFERENCES card(user_card_id),
@@ -143,7 +145,7 @@ CREATE TABLE IF NOT EXISTS play (user_id INTEGER PRIMARY KEY REFERENCES account(
                                  stage_id INTEGER NOT NULL, stage_type INTEGER NOT NULL, started INTEGER NOT NULL,
                                  encores INTEGER NOT NULL, ended INTEGER NOT NULL);
 """ + progress.SCHEMA
-TABLES = progress.TABLES + ("favorite_card", "card_box", "play", "member_new", "helper", "team_name", "draw_count", "stage_score", "listed", "item",
+TABLES = progress.TABLES + ("medal", "favorite_card", "card_box", "play", "member_new", "helper", "team_name", "draw_count", "stage_score", "listed", "item",
                             "card_deck", "card", "profile", "team_slot", "member", "tutorial", "account")
 
 
@@ -297,6 +299,47 @@ class Players:
             return [{"userCardId": user_card_id, "cardMstId": card_mst_id} for user_card_id, card_mst_id in
                     self._db.execute("SELECT user_card_id, card_mst_id FROM card WHERE user_id = ? "
                                      "ORDER BY user_card_id", (user_id,))]
+
+    def grown_cards(self, user_id):
+        """The owned cards with their level and the experience gathered within it."""
+        with self._lock:
+            self._ensure(user_id)
+            return [{"userCardId": i, "cardMstId": card, "level": level, "experience": experience}
+                    for i, card, level, experience in self._db.execute(
+                        "SELECT user_card_id, card_mst_id, level, experience FROM card WHERE user_id = ? "
+                        "ORDER BY user_card_id", (user_id,))]
+
+    def team_card_ids(self, user_id):
+        """The owned cards some team wears."""
+        with self._lock:
+            self._ensure(user_id)
+            return {row[0] for row in self._db.execute("SELECT user_card_id FROM card_deck WHERE user_id = ?",
+                                                       (user_id,))}
+
+    def grow_card(self, user_id, user_card_id, card_mst_id, level, experience, consumed=(), item=None):
+        """The card's new row, level and experience; the consumed cards and (item id, count) go in the same step."""
+        with self._lock, self._db:
+            self._db.execute("UPDATE card SET card_mst_id = ?, level = ?, experience = ? "
+                             "WHERE user_id = ? AND user_card_id = ?",
+                             (card_mst_id, level, experience, user_id, user_card_id))
+            self._db.executemany("DELETE FROM card WHERE user_id = ? AND user_card_id = ?",
+                                 [(user_id, card) for card in consumed])
+            if item:
+                self._db.execute("UPDATE item SET num = num - ? WHERE user_id = ? AND item_id = ?",
+                                 (item[1], user_id, item[0]))
+
+    def medal(self, user_id):
+        with self._lock:
+            self._ensure(user_id)
+            row = self._db.execute("SELECT medal FROM medal WHERE user_id = ?", (user_id,)).fetchone()
+            return row[0] if row else 0
+
+    def sell_cards(self, user_id, user_card_ids, proceeds):
+        """The cards leave the account and their medals join its balance."""
+        with self._lock, self._db:
+            self._db.executemany("DELETE FROM card WHERE user_id = ? AND user_card_id = ?",
+                                 [(user_id, card) for card in user_card_ids])
+            self._db.execute("INSERT OR REPLACE INTO medal VALUES (?, ?)", (user_id, self.medal(user_id) + proceeds))
 
     def items(self, user_id):
         with self._lock:

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,8 @@
 
 namespace Brevant::Scenes::PreGame::Event::Tower {
 
-// The tower page's view. So far the records the page hands it: the page itself and the chosen
-// mission's panel.
+// The tower page's view: the chosen mission's panel with its progress gauge, the point total, the
+// draw tickets, the present badge and the play window, over the area view.
 class SceneEventTowerView {
 public:
     struct ClassData {
@@ -41,6 +43,13 @@ public:
         App::ClientData::Mission::MissionWraper::PeriodType PeriodType =
             App::ClientData::Mission::MissionWraper::PeriodType::Unkown;
     };
+
+    // The present badge's count, none when nothing waits; above 99 "99+".
+    static std::optional<std::string> BadgeText(std::int32_t count);
+    // A gauge's fill: progress over its goal; a goal of 0 or less shows full.
+    static float GaugeValue(std::int64_t progress, std::int64_t goal);
+    // The picture of `index` among `count`, held to the last one; none when there are none.
+    static std::optional<std::size_t> PictureIndex(std::int32_t index, std::size_t count);
 };
 
 }  // namespace Brevant::Scenes::PreGame::Event::Tower

@@ -44,7 +44,7 @@ constexpr std::int32_t Draw = 22;
 constexpr std::int32_t ListTime = 7654321;
 constexpr std::int32_t StepReward = 9103;  // the reward of step 3
 constexpr std::int32_t NextReward = 9104;  // the reward of step 4
-constexpr std::int64_t SampleCard = 10'001'010'011;
+constexpr std::int64_t SampleCard = 10'002'010'011;
 
 Cost stepUp(std::int32_t step, std::int32_t rewardId) {
     Cost cost;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "services/calls/carddraw/CardGachaGetOpenListService.h"
 
@@ -12,7 +13,10 @@ void CardGachaPreparer::TransmitGachaPrepare(std::int32_t headGachaId, OnOk onOk
     using Data::Service::CardGacha::CardGachaGetOpenListService;
     Data::Service::ServicePost::OnError<OpenListRes> onError;
     if (onFailed) {
-        onError = [onFailed](const auto&, const auto&) { onFailed(); };
+        onError = [onFailed](const auto& error, const auto&) {
+            Engine::Log::Info("The card draws cannot be had: " + error.ToString());
+            onFailed();
+        };
     }
     CardGachaGetOpenListService::GetGachaOpenListData(
         [headGachaId, onOk = std::move(onOk)](const auto& answer) {

@@ -28,11 +28,7 @@ void PageBrightwingTopView::OnStart() {
     using namespace Data::TypeMap::MasterData;
     App::ClientData::User& user = Core::Manager::DataManager::Instance().User();
     ShowMedal(user.Medal);
-    medalListener = user.OnUpdateMedal().Connect([self = Engine::Ref<PageBrightwingTopView>(this)](const std::uint64_t& medal) {
-        if (self) {
-            self->ShowMedal(medal);
-        }
-    });
+    user.OnUpdateMedal().AddListener({this, &PageBrightwingTopView::ShowMedal});
     listening = true;
     const auto row = BrevantConfigMstExtension::GetByName(MemberMasterTables::Current().configs, BackgroundConfig);
     if (bg && row) {
@@ -47,7 +43,7 @@ void PageBrightwingTopView::OnStart() {
 
 void PageBrightwingTopView::OnDestroy() {
     if (listening) {
-        Core::Manager::DataManager::Instance().User().OnUpdateMedal().Disconnect(medalListener);
+        Core::Manager::DataManager::Instance().User().OnUpdateMedal().RemoveListener({this, &PageBrightwingTopView::ShowMedal});
     }
 }
 

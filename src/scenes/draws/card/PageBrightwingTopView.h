@@ -27,7 +27,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::uint64_t medalListener = 0;
     bool listening = false;
 };
 

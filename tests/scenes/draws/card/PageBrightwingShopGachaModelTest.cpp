@@ -21,6 +21,7 @@
 #include "services/ServiceFixture.h"
 #include "services/calls/carddraw/CardGachaPlayGachaService.h"
 #include "storage/records/LocalDBManager.h"
+#include "storage/master/CardMasters.h"
 #include "storage/master/ItemMasters.h"
 #include "storage/master/MasterDBManager.h"
 
@@ -86,6 +87,12 @@ protected:
                 onBalance(JewelCache{0, 1000});
             }
         };
+        // The drawn card's master row, which an owned card is made from.
+        Brevant::Data::TypeMap::MasterData::CardMst card;
+        card.cardMstId = SampleCard;
+        card.cardName = "はじまりの一枚";
+        insert(std::vector<Brevant::Data::TypeMap::MasterData::CardMst>{card},
+               Brevant::Core::Manager::MasterDBManager::Instance().Get<Brevant::Data::TypeMap::MasterData::CardMstTable>());
         Model::ClickedGachaType = Type::Free;
         model = std::make_shared<Model>();
         reloads = 0;
@@ -235,6 +242,7 @@ TEST_F(PageBrightwingShopGachaModelTest, EachButtonPlaysTheEntryOfItsKindAndSize
     jewelEleven.useJewel = 250;
     show({free, medalOne, medalTen, zeroJewel, jewelEleven});
     DataManager::Instance().User().Medal = 5000;
+    DataManager::Instance().User().SetJewel(1000);
 
     press(Type::Medal, 10);
     GachaPopUpBuyConfirmController* medals = nullptr;

@@ -33,6 +33,7 @@ class SceneBrigthwingShopTest : public PreGameTests::PreGameSceneFixture {
 protected:
     void SetUp() override {
         PreGameSceneFixture::SetUp();
+        logInToNewAccount("card-shop");
         Engine::SceneManager::Register(SceneBrigthwingShopController::SceneName, SceneBrigthwingShopController::Build);
         Engine::SceneManager::Register("SceneTeamEdit", [] {
             Engine::SceneObject::Create("TeamEditController")->AddComponent<ArrivalController>("TeamEdit");

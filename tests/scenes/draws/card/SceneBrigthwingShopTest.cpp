@@ -6,12 +6,15 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "scenes/draws/card/SceneBrigthwingShopController.h"
 #include "scenes/pregame/PreGameSceneFixture.h"
 #include "scenes/teamedit/SceneTeamEditArgs.h"
 #include "services/calls/carddraw/CardGachaGetOpenListService.h"
 #include "services/calls/carddraw/CardGachaPlayGachaService.h"
+#include "ui/header/HeaderTemplate.h"
 #include "ui/header/UIHeaderController.h"
 #include "ui/widgets/SceneChange.h"
 
@@ -34,6 +37,12 @@ protected:
     void SetUp() override {
         PreGameSceneFixture::SetUp();
         logInToNewAccount("card-shop");
+        // The header, registered across scene loads as the start-up registers it.
+        Engine::SceneObject* commonHolder = Engine::SceneObject::Create("CommonAssets");
+        commonHolder->MarkPersistent();
+        auto* common = commonHolder->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
+        common->DirectoryName = "Common";
+        common->Assets = {std::make_shared<Engine::Template>("Header", Brevant::UI::HeaderTemplate::Build)};
         Engine::SceneManager::Register(SceneBrigthwingShopController::SceneName, SceneBrigthwingShopController::Build);
         Engine::SceneManager::Register("SceneTeamEdit", [] {
             Engine::SceneObject::Create("TeamEditController")->AddComponent<ArrivalController>("TeamEdit");

@@ -49,7 +49,7 @@ public:
                 if (still || !shop || !shop->topController || !shop->topController->IsInit() || tourHolds(ShopScreen))
                     return true;
                 // The shop's help opens by itself on the first visit.
-                if (std::optional<Engine::Vec2> help = frontYes()) return tap(help, "the shop help's OK", Stage::top);
+                if (std::optional<Engine::Vec2> help = frontClose()) return tap(help, "the shop help's close", Stage::top);
                 return tap(banner(*shop), "the step-up draw's banner", Stage::draw);
             case Stage::draw:
                 if (still || !shop || shop->CurrentPage() != Scenes::BrightwingShop::SceneBrigthwingShopArgs::PageType::Gacha)
@@ -99,6 +99,12 @@ private:
         const auto* buttons = shop.gachaController ? shop.gachaController->gachaButtons.Get() : nullptr;
         for (const auto& cost : buttons ? buttons->Buttons() : std::vector<Engine::Ref<Scenes::Gacha::GachaButton>>{}) {
             if (std::optional<Engine::Vec2> at = cost ? reach(cost->button.Get()) : std::nullopt) return at;
+        }
+        return std::nullopt;
+    }
+    static std::optional<Engine::Vec2> frontClose() {
+        for (UI::UIPopupFramePrefabBase* frame : Engine::SceneObject::FindComponentsOfType<UI::UIPopupFramePrefabBase>()) {
+            if (std::optional<Engine::Vec2> at = HeadlessButtons::Reachable(frame->BottomClose())) return at;
         }
         return std::nullopt;
     }

@@ -37,8 +37,6 @@ public:
 
     // Whether the step acted this frame or holds the player's taps. `touring` says whether the run makes a
     // tour; `take` takes the frame under a name.
-    bool Done() const { return stage == Stage::done; }
-
     bool Step(bool touring, const std::function<bool(const std::string&)>& tourHolds,
               const std::function<void(const std::string&)>& take) {
         if (finger) {

@@ -9,7 +9,6 @@
 #include "devtools/HeadlessCharacterScene.h"
 #include "devtools/HeadlessTeamEdit.h"
 #include "devtools/HeadlessHelperList.h"
-#include "devtools/HeadlessCardShopVisit.h"
 #include "devtools/HeadlessDrawVisit.h"
 #include "devtools/HeadlessHomeButtons.h"
 #include "devtools/HeadlessHomeMenu.h"
@@ -108,7 +107,6 @@ private:
     // Whether a draw's machine is on show (the player works it and waits for its end), or the tour's visit
     // of the draw screen acted or holds the taps this frame.
     bool draws();
-    bool cardShop();
     // Whether the way through Home's mission wheel acted or holds the taps this frame.
     bool missionWheel();
     // Whether the way through the pre-game's helper list acted or holds the taps this frame.
@@ -144,7 +142,6 @@ private:
     HeadlessTeamEdit teams;
     HeadlessHomeButtons homePopups;
     HeadlessDrawVisit drawVisit;
-    HeadlessCardShopVisit cardShopVisit;
     HeadlessHomeMenu menu;
     HeadlessHomePresentBox presents;
     HeadlessMissionWheel wheel;

@@ -197,11 +197,6 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         played = [request for request in self.server.command(cmd="api_requests")["requests"]
                   if request["path"] == "/api/gacha/play_gacha"]
         self.assertEqual(len(played), 1, played)
-        # The card shop's step-up draw is played once from its banner, and the player comes back to Home.
-        self.assertIn("The headless player is back in Home from the card shop", log)
-        cards = [request for request in self.server.command(cmd="api_requests")["requests"]
-                 if request["path"] == "/api/card_gacha/play_card_gacha"]
-        self.assertEqual(len(cards), 1, cards)
         taken = sorted(name for name in os.listdir(self.pictures.name)
                        if name.endswith(".png") and not name.startswith(UNSETTLED))
         self.assertTrue(taken, log)

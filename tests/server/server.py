@@ -25,6 +25,7 @@ import threading
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 import api
+import card_draws
 import card_growth
 import certs
 import contents
@@ -45,7 +46,7 @@ import teams
 from routes import GatheringWriter, Request, Router, send_answer
 
 MODULES = [scripting, api, samples, master, plain, maintenance, login, contents, players, card_growth, homedata, plays, present_box,
-           daily_missions, teams, login_bonus, serial_codes]
+           daily_missions, teams, login_bonus, serial_codes, card_draws]
 HANDSHAKE_SECONDS = 10
 IDLE_SECONDS = 60
 

@@ -36,6 +36,7 @@
 #include "framework/startup/TitleViewBuilder.h"
 #include "framework/startup/TopMenuTemplate.h"
 #include "scenes/draws/SceneGachaController.h"
+#include "scenes/draws/card/SceneBrigthwingShopController.h"
 #include "scenes/home/SceneHomeController.h"
 #include "scenes/home/whatsstarlume/SceneWhatsStarlumeController.h"
 #include "scenes/home/UIPopupContactController.h"
@@ -119,6 +120,8 @@ void StartupScenes::Register(const std::string& streamingAssets) {
                                    Scenes::Home::SceneHomeController::Build);
     Engine::SceneManager::Register(Scenes::Gacha::SceneGachaController::SceneName,
                                    Scenes::Gacha::SceneGachaController::Build);
+    Engine::SceneManager::Register(Scenes::BrightwingShop::SceneBrigthwingShopController::SceneName,
+                                   Scenes::BrightwingShop::SceneBrigthwingShopController::Build);
     Engine::SceneManager::Register(Scenes::Puzzle::ScenePuzzle::SceneName,
                                    Scenes::Puzzle::ScenePuzzleBuilder::Build);
     Engine::SceneManager::Register(Scenes::GameResult::SceneGameResultController::SceneName,

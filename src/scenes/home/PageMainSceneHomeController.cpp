@@ -503,6 +503,12 @@ void PageMainSceneHomeController::OnClickJewelPass() {
     UI::ShopController::OpenJewelPass(nullptr);
 }
 
+void PageMainSceneHomeController::OnClickBrightwingShop() {
+    if (sceneController) {
+        sceneController->OnBrightwingShop();
+    }
+}
+
 void PageMainSceneHomeController::OnClickSpEvent() {
     if (!IsInitialized()) {
         return;

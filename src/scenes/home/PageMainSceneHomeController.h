@@ -81,6 +81,8 @@ public:
     void OnClickBeginnerHelp();
     void OnClickBeginnerHelpTips();
     void OnClickJewelPass();
+    // The card shop.
+    void OnClickBrightwingShop();
     // The running mini event's notice page, while the loading screen's look for it lasts; an ended one
     // says so and returns to the title.
     void OnClickSpEvent();

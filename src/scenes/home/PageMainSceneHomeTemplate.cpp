@@ -181,6 +181,8 @@ void shortcutRow(Engine::Transform* page, View& view) {
     UI::UIButton* pass =
         button("JewelPassButton", row, {100, 0}, size, ShortcutColor, "Home_JewelPass", 26, &view, &View::OnClickJewelPass);
     view.objBadgeJewelPass = badge("JewelPassBadge", pass->GetTransform());
+    button("BrightwingShopButton", row, {280, 0}, size, ShortcutColor, "Home_BrightwingShop", 26, &view,
+           &View::OnClickBrightwingShop);
 }
 
 void beginnerBlock(Engine::Transform* page, View& view) {

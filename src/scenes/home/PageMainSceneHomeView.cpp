@@ -340,6 +340,7 @@ void PageMainSceneHomeView::OnClickPresent() { forward(&PageMainSceneHomeControl
 void PageMainSceneHomeView::OnClickCamera() { forward(&PageMainSceneHomeController::OnClickCamera); }
 void PageMainSceneHomeView::OnClickSpEvent() { forward(&PageMainSceneHomeController::OnClickSpEvent); }
 void PageMainSceneHomeView::OnClickJewelPass() { forward(&PageMainSceneHomeController::OnClickJewelPass); }
+void PageMainSceneHomeView::OnClickBrightwingShop() { forward(&PageMainSceneHomeController::OnClickBrightwingShop); }
 
 void PageMainSceneHomeView::OnClickSchedule() {
     if (controller) {

@@ -113,6 +113,7 @@ public:
     void OnClickSchedule();
     void OnClickBeginnerHelp();
     void OnClickJewelPass();
+    void OnClickBrightwingShop();
     void OnClickBanner(const PageHomeBannerListPrefab::ClassData& cell);
     void OnClickAchievement() {}
     void OnClickBack() {}

@@ -13,7 +13,7 @@ namespace Brevant::Data::Record::CardGacha {
 
 // A card a draw can give, with its rate in thousandths of a percent.
 struct CardRecord {
-    std::int32_t cardMstId = 0;
+    std::int64_t cardMstId = 0;  // card ids pass 32 bits
     std::int32_t percent = 0;
     bool pickup = false;  // its rate is raised
 
@@ -22,7 +22,7 @@ struct CardRecord {
 
 // A featured card shown large on a normal draw's page.
 struct InformationRecord {
-    std::int32_t cardMstId = 0;
+    std::int64_t cardMstId = 0;
     std::int32_t orderNo = 0;
 
     SOLVANE_RECORD(InformationRecord, cardMstId, orderNo)

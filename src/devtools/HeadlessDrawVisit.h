@@ -102,7 +102,8 @@ private:
     // A jewel button when the draw shows one, else the first a finger reaches.
     static std::optional<Engine::Vec2> costButton() {
         auto* screen = drawScreen();
-        auto* buttons = screen ? screen->gachaButtons.Get() : nullptr;
+        auto* page = screen ? screen->gachaMainController.Get() : nullptr;
+        auto* buttons = page ? page->gachaButtons.Get() : nullptr;
         std::optional<Engine::Vec2> any;
         for (const auto& cost : buttons ? buttons->Buttons() : std::vector<Engine::Ref<Scenes::Gacha::GachaButton>>{}) {
             const std::optional<Engine::Vec2> at = cost ? reach(cost->button.Get()) : std::nullopt;

@@ -25,7 +25,8 @@ std::tuple<std::int32_t, std::int32_t> officialKey(const MemberMasterTables& tab
 
 }  // namespace
 
-std::vector<SceneGachaModel::MemberRecord> SceneGachaModel::sortOfficial(const std::vector<MemberRecord>& members) {
+std::vector<SceneGachaModel::MemberRecord> SceneGachaModel::sortOfficial(
+    const std::vector<MemberRecord>& members) {
     const MemberMasterTables& tables = MemberMasterTables::Current();
     struct Keyed {
         MemberRecord record;

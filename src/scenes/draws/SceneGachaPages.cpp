@@ -50,15 +50,16 @@ PageGachaMainController* SceneGachaPages::BuildMain(Engine::SceneObject& root) {
     Engine::SceneObject* main = gachaPage("PageGachaMain", root);
     auto* controller = main->AddComponent<PageGachaMainController>();
     Engine::Transform* at = main->GetTransform();
-    controller->titleImage = P::Picture("TitleImage", at, {0.0f, 460.0f}, {680.0f, 170.0f});
-    controller->titleImage->templateImage->SetHitTarget(false);
+    controller->titleImage = GachaBannerTemplate::Picture("TitleImage", at, {0.0f, 460.0f}, {680.0f, 120.0f});
     Engine::SceneObject* limit = P::Rect("LimitDisp", at, {0.0f, 340.0f}, {680.0f, 44.0f})->GetSceneObject();
     controller->limitDispObj = limit;
-    controller->limitDispValue = P::Centred(P::Text("LimitDispValue", limit->GetTransform(), {}, {680.0f, 44.0f}, 28));
+    controller->limitDispValue =
+        P::Centred(P::Text("LimitDispValue", limit->GetTransform(), {}, {680.0f, 44.0f}, 28));
     controller->limitDispValue->SetHitTarget(false);
     controller->gachaButtons = GachaButtonTemplate::Build(*main, -150.0f);
-    controller->backButton = UI::LabelledButton::Add("BackButton", at, {0.0f, -400.0f}, {360.0f, 120.0f}, GachaBackColor,
-                                                     Localizer::LocalizeUtil::GetString(BackLabel), 44);
+    controller->backButton =
+        UI::LabelledButton::Add("BackButton", at, {0.0f, -400.0f}, {360.0f, 120.0f}, GachaBackColor,
+                                Localizer::LocalizeUtil::GetString(BackLabel), 44);
     const Engine::Ref<PageGachaMainController> self(controller);
     controller->backButton->Clicked.Connect([self] {
         if (self) {

@@ -39,7 +39,8 @@ using Solvane::DateTimeKind;
 namespace Master = Brevant::Data::TypeMap::MasterData;
 
 constexpr std::int32_t TutorialDraw = Brevant::App::ClientData::Tutorial::TutorialGachaID;
-constexpr const char* ListPath = Brevant::Data::Service::Gacha::GachaGetGachaOpenListDataService::GetGachaOpenList;
+constexpr const char* ListPath =
+    Brevant::Data::Service::Gacha::GachaGetGachaOpenListDataService::GetGachaOpenList;
 
 // The draws of the local server's list past the tutorial (content/player/draws.json).
 const std::vector<std::int32_t> ServerDraws{11, 12, 13, 14, 15};
@@ -115,7 +116,8 @@ TEST(SceneGachaModelTest, TheDrawsChangeByTheirCountOrAMissingIdNeverByOrderOrCo
 
 TEST(GachaBannerManagerTest, TheTutorialListsItsDrawOnceAndNothingElseAndAfterItNeverThatDraw) {
     const std::vector<ListRecord> listed = listOf({11, TutorialDraw, 12, TutorialDraw}).gachaList;
-    EXPECT_EQ(idsOf(GachaBannerManager::ValidRecords(listed, false)), std::vector<std::int32_t>{TutorialDraw});
+    EXPECT_EQ(idsOf(GachaBannerManager::ValidRecords(listed, false)),
+              std::vector<std::int32_t>{TutorialDraw});
     EXPECT_EQ(idsOf(GachaBannerManager::ValidRecords(listed, true)), (std::vector<std::int32_t>{11, 12}));
     EXPECT_TRUE(GachaBannerManager::ValidRecords(listOf({11}).gachaList, false).empty());
 }
@@ -151,8 +153,10 @@ protected:
 };
 
 TEST_F(SortOfficialTest, HigherRatesLeadThenTheCostumeThenTheCharactersOfficialNumber) {
-    const std::vector<MemberRecord> listed{{90000001, 1000, 11, false}, {90000002, 1000, 11, false},
-                                           {91, 1000, 11, false},       {90000003, 1000, 11, false},
+    const std::vector<MemberRecord> listed{{90000001, 1000, 11, false},
+                                           {90000002, 1000, 11, false},
+                                           {91, 1000, 11, false},
+                                           {90000003, 1000, 11, false},
                                            {90000004, 5000, 11, true}};
     std::vector<std::int32_t> order;
     for (const MemberRecord& member : SceneGachaModel::sortOfficial(listed)) {
@@ -173,7 +177,8 @@ protected:
         SceneTests::ArrivalController::arrivals.clear();
         Engine::SceneManager::Register(SceneGachaController::SceneName, SceneGachaController::Build);
         Engine::SceneManager::Register("SceneHome", [] {
-            Engine::SceneObject::Create("HomeController")->AddComponent<SceneTests::ArrivalController>("Home");
+            Engine::SceneObject::Create("HomeController")
+                ->AddComponent<SceneTests::ArrivalController>("Home");
         });
     }
 
@@ -183,7 +188,8 @@ protected:
         return made;
     }
     static SceneGachaController* open(OpenList list, std::int32_t gachaId) {
-        ScreenTransitionManager::SwitchStart(Level::Gacha, 0, SceneGachaArgs::CreateGacha(std::move(list), gachaId));
+        ScreenTransitionManager::SwitchStart(Level::Gacha, 0,
+                                             SceneGachaArgs::CreateGacha(std::move(list), gachaId));
         SceneGachaController* scene = nullptr;
         EXPECT_TRUE(until([&scene] {
             scene = Engine::SceneObject::FindComponentOfType<SceneGachaController>();
@@ -215,7 +221,8 @@ TEST_F(SceneGachaTest, ABannerShowsTheEndTimeThePointsHeldToSevenDigitsAndTheTic
     const GachaBanner* shown = bannerOf(point);
     EXPECT_EQ(shown->textPoint->Text(), "9,999,999");
     EXPECT_EQ(shown->textPointName->Text(), "福引ポイント:");
-    const std::string limit = LocalizeUtil::GetString("Gacha_0000", "27/01/04", DateUtil::GetWeekName(point.endTime), "18:05");
+    const std::string limit =
+        LocalizeUtil::GetString("Gacha_0000", "27/01/04", DateUtil::GetWeekName(point.endTime), "18:05");
     EXPECT_EQ(shown->gachaLimit->Text(), limit);
     EXPECT_EQ(shown->textPointLimit->Text(), limit);
     EXPECT_TRUE(shown->objPointBlock->ActiveSelf());
@@ -246,7 +253,8 @@ TEST_F(SceneGachaTest, ADrawIdOfZeroOrUnknownOpensTheTopPageAKnownOneItsDraw) {
 }
 
 TEST_F(SceneGachaTest, ArgumentsOfAnotherKindOpenTheTopPageWithNoDraws) {
-    ScreenTransitionManager::SwitchStart(Level::Gacha, 0, std::make_shared<Brevant::Core::Scene::SceneArgs>());
+    ScreenTransitionManager::SwitchStart(Level::Gacha, 0,
+                                         std::make_shared<Brevant::Core::Scene::SceneArgs>());
     SceneGachaController* scene = nullptr;
     ASSERT_TRUE(until([&scene] {
         scene = Engine::SceneObject::FindComponentOfType<SceneGachaController>();

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "ui/picture/UIImageRootObject.h"
 
 namespace Brevant::Scenes::Gacha {
 
@@ -15,6 +18,9 @@ public:
     static constexpr float Height = 170.0f;
 
     static std::shared_ptr<Engine::Template> Make();
+    // A draw's banner picture, shown as it comes (untinted) and blind to touches.
+    static UI::UIImageRootObject* Picture(const char* name, Engine::Transform* at, Engine::Vec2 offset,
+                                          Engine::Vec2 size);
 };
 
 }  // namespace Brevant::Scenes::Gacha

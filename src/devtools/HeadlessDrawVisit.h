@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "devtools/HeadlessButtons.h"
 #include "devtools/HeadlessGachaMachine.h"
@@ -14,6 +15,7 @@
 #include "player/DataManager.h"
 #include "scenes/cards/shared/UIMemberInfomationController.h"
 #include "scenes/draws/SceneGachaController.h"
+#include "scenes/draws/shared/banner/GachaBannerBase.h"
 #include "scenes/draws/shared/buttons/GachaButtons.h"
 #include "scenes/home/SceneHomeController.h"
 #include "ui/popup/PopUpAnimeParameter.h"
@@ -24,14 +26,16 @@ namespace Brevant::Support {
 
 // The stand-in player at the member draws. On every run it works a draw's machine while one is on show
 // (HeadlessGachaMachine). On a tour it also visits the draw screen once, past the tutorial: from Home with
-// nothing over it, it taps Home's draw button, waits while the tour takes the draw screen, presses a cost
-// button (a jewel one when the draw shows one), waits while the tour takes the confirm popup, answers Yes,
-// works the machine to its end, waits while the tour takes the member shown after, closes the panel and
-// taps the way home. Kept in its header: the devtools' batches stay.
+// nothing over it, it taps Home's draw button, waits while the tour takes the banners, taps the first,
+// waits while the tour takes the draw, presses a cost button (a jewel one when the draw shows one), waits
+// while the tour takes the confirm popup, answers Yes, works the machine to its end, waits while the tour
+// takes the member shown after, closes the panel, taps the way back to the banners and then the way home.
+// Kept in its header: the devtools' batches stay.
 class HeadlessDrawVisit {
 public:
     // Frames given to a screen before it is acted on.
     static constexpr std::int64_t SettleFrames = 45;
+    static constexpr const char* TopScreen = "draws_top";
     static constexpr const char* DrawScreen = "draws";
     static constexpr const char* MemberName = "draws_member";
 
@@ -50,8 +54,11 @@ public:
         if (Core::Manager::ScreenTransitionManager::IsSwitching()) return true;
         ++frames;
         switch (stage) {
+            case Stage::top:
+                if (frames < SettleFrames || !onPage(Page::Top) || tourHolds(TopScreen)) return true;
+                return tap(firstBanner(), "the first draw's banner", Stage::draws);
             case Stage::draws:
-                if (frames < SettleFrames || !drawScreen() || tourHolds(DrawScreen)) return true;
+                if (frames < SettleFrames || !onPage(Page::Gacha) || tourHolds(DrawScreen)) return true;
                 return tap(costButton(), "a cost button of the draw", Stage::confirm);
             case Stage::confirm:
                 if (frames < SettleFrames || UI::PopUpAnimeParameter::IsProgress() || tourHolds(DrawScreen)) return true;
@@ -69,9 +76,13 @@ public:
                     take(MemberName);
                     return true;
                 }
-                return tap(panelClose(), "the member panel's close", Stage::quit);
+                return tap(panelClose(), "the member panel's close", Stage::banners);
+            case Stage::banners:
+                if (frames < SettleFrames || !onPage(Page::Gacha)) return true;
+                return tap(reach(drawScreen()->gachaMainController->backButton.Get()), "the draw's way back",
+                           Stage::quit);
             case Stage::quit:
-                if (frames < SettleFrames || !drawScreen()) return true;
+                if (frames < SettleFrames || !onPage(Page::Top)) return true;
                 return tap(reach(drawScreen()->quitButton.Get()), "the draw screen's way home", Stage::back);
             case Stage::back:
                 if (Engine::SceneObject::FindComponentOfType<Scenes::Home::SceneHomeController>()) {
@@ -84,7 +95,8 @@ public:
     }
 
 private:
-    enum class Stage { leave, draws, confirm, machine, member, quit, back, done };
+    enum class Stage { leave, top, draws, confirm, machine, member, banners, quit, back, done };
+    using Page = Scenes::Gacha::SceneGachaController::PageType;
     static constexpr int Finger = 6;
 
     static std::optional<Engine::Vec2> reach(const UI::UIButton* button) {
@@ -92,6 +104,16 @@ private:
     }
     static Scenes::Gacha::SceneGachaController* drawScreen() {
         return Engine::SceneObject::FindComponentOfType<Scenes::Gacha::SceneGachaController>();
+    }
+    static bool onPage(Page page) {
+        const auto* screen = drawScreen();
+        return screen && screen->CurrentPage() == page;
+    }
+    static std::optional<Engine::Vec2> firstBanner() {
+        const auto* screen = drawScreen();
+        const auto banners = screen ? screen->gachaTopController->bannerManager->Banners()
+                                    : std::vector<Scenes::Gacha::GachaBannerBase*>{};
+        return banners.empty() ? std::nullopt : reach(banners.front()->GetComponent<UI::UIButton>());
     }
     static UI::UIButton* namedIn(const Engine::SceneObject& root, const std::string& name) {
         for (UI::UIButton* button : root.GetComponentsInChildren<UI::UIButton>()) {
@@ -102,7 +124,8 @@ private:
     // A jewel button when the draw shows one, else the first a finger reaches.
     static std::optional<Engine::Vec2> costButton() {
         auto* screen = drawScreen();
-        auto* buttons = screen ? screen->gachaButtons.Get() : nullptr;
+        auto* page = screen ? screen->gachaMainController.Get() : nullptr;
+        auto* buttons = page ? page->gachaButtons.Get() : nullptr;
         std::optional<Engine::Vec2> any;
         for (const auto& cost : buttons ? buttons->Buttons() : std::vector<Engine::Ref<Scenes::Gacha::GachaButton>>{}) {
             const std::optional<Engine::Vec2> at = cost ? reach(cost->button.Get()) : std::nullopt;
@@ -145,7 +168,7 @@ private:
             stage = Stage::done;
             return false;
         }
-        return tap(at, "Home's draw button", Stage::draws);
+        return tap(at, "Home's draw button", Stage::top);
     }
     bool tap(std::optional<Engine::Vec2> at, const char* what, Stage next) {
         if (!at) return true;

@@ -192,11 +192,16 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
                          ["/api/team_formation/change_user_member", "/api/team_formation/set_member_card"] * 2, saves)
         orders = [request["payload_text"] for request in saves if request["path"].endswith("change_user_member")]
         self.assertNotEqual(orders[0], orders[1], orders)
-        # The draw screen's play reaches the local server once, and the player comes back to Home after it.
+        # The draw screen's play reaches the local server once, and the player comes back to Home after it:
+        # the list fetched for the banners, the play, the list fetched once the member was seen and again
+        # on the way back to the banners.
         self.assertIn("The headless player is back in Home from the draws", log)
-        played = [request for request in self.server.command(cmd="api_requests")["requests"]
-                  if request["path"] == "/api/gacha/play_gacha"]
-        self.assertEqual(len(played), 1, played)
+        self.assertIn("The headless player taps the first draw's banner", log)
+        draws = [request["path"] for request in self.server.command(cmd="api_requests")["requests"]
+                 if request["path"].startswith("/api/gacha/")]
+        listed, played = "/api/gacha/get_gacha_open_list", "/api/gacha/play_gacha"
+        self.assertEqual(draws.count(played), 1, draws)
+        self.assertEqual(draws[draws.index(played) - 1:], [listed, played, listed, listed], draws)
         taken = sorted(name for name in os.listdir(self.pictures.name)
                        if name.endswith(".png") and not name.startswith(UNSETTLED))
         self.assertTrue(taken, log)

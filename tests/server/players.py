@@ -16,15 +16,19 @@ Paths answered here:
   /api/profile/change_name                  payload {"changeName": text} -> {"changeName": true}
       The player's name, 1 to 10 UTF-16 code units not all spaces; another is refused with
       REQUEST_VALIDATION_ERROR.
-  /api/gacha/get_gacha_open_list            -> the draws of content/player/draws.json with the members of
-                                               their pools the account does not own yet, each open from a
-                                               day ago for 30 days unless it names "startTime"/"endTime"
+  /api/gacha/get_gacha_open_list            -> the tutorial's draw (99999, gold) and the draws of
+                                               content/player/draws.json with every field but the pool (a
+                                               step-up, an event draw with its ticket, a point draw with its
+                                               grades among them), with the members of their pools the
+                                               account does not own yet, each open from a day ago for 30
+                                               days unless it names "startTime"/"endTime"
   /api/gacha/play_gacha                     payload {"gachaId", ...}
                                             -> {"playGacha": {"mode": "new", "memberId", "level": 1,
                                                 "totalPlay", ...}}
       The tutorial's first draw (99999) takes its price off the gold and adds the first member of the
       first-draw pool (content/master/game.json "firstDraw") the account does not own yet; a draw of the
-      catalogue does the same with its own pool and price in gold ("useCoin") or jewels ("useJewel"), and
+      catalogue does the same with its own pool and price in gold ("useCoin") or jewels ("useJewel", or
+      "stepupUseJewel" while "stepupFlag" is set), and
       counts the account's plays of it. Another draw is refused with NO_SUCH_DRAW (4001), too little gold
       with GOLD_SHORT (4002), too few jewels with JEWEL_SHORT (4004), an account that owns the whole pool
       with POOL_OWNED (4003); a refused draw changes nothing.
@@ -82,6 +86,8 @@ DAY_SECONDS = 86400
 DRAW_OPEN_DAYS = 30
 TUTORIAL_DRAW = 99999
 TUTORIAL_DRAW_PRICE = 30000
+# The tutorial's draw as the list shows it: the game lists it during the tutorial alone.
+TUTORIAL_LISTING = {"gachaId": TUTORIAL_DRAW, "sortOrder": 0, "useCoin": TUTORIAL_DRAW_PRICE}
 
 REQUEST_VALIDATION_ERROR = 12
 USER_NOT_FOUND = 14
@@ -709,7 +715,7 @@ class PlayerApi:
         elif gacha_id in self._draws:
             draw = self._draws[gacha_id]
             drawn, plays = self._players.draw(user_id, gacha_id, draw["pool"], gold=draw.get("useCoin", 0),
-                                              jewel=draw.get("useJewel", 0))
+                                              jewel=jewel_price(draw))
         else:
             raise RequestError(NO_SUCH_DRAW, "gachaId", "no such draw")
         return {"playGacha": {"mode": "new", "memberId": drawn, "level": 1, "substituteId": 0,
@@ -719,8 +725,8 @@ class PlayerApi:
         user_id = self.user(container, request)
         listed = []
         now = int(time.time())
-        for draw in self._draws.values():
-            entry = {key: draw[key] for key in ("gachaId", "sortOrder", "useCoin", "useJewel") if key in draw}
+        for draw in [TUTORIAL_LISTING] + list(self._draws.values()):
+            entry = {key: value for key, value in draw.items() if key != "pool"}
             # Open from a day ago for a month unless the catalogue fixes the window.
             entry["startTime"] = draw.get("startTime", now - DAY_SECONDS)
             entry["endTime"] = draw.get("endTime", now + DRAW_OPEN_DAYS * DAY_SECONDS)
@@ -738,6 +744,11 @@ class PlayerApi:
         gacha_id = int_field(payload_of(container), "gachaId")
         return {"playPointGacha": {"gachaId": gacha_id, "gachaName": "", "itemInfo": [], "rare": 0,
                                    "afterPoint": 0}}
+
+
+def jewel_price(draw):
+    """The jewels a play of the draw takes: the step's price while its step-up lasts."""
+    return draw.get("stepupUseJewel", 0) if draw.get("stepupFlag", 0) > 0 else draw.get("useJewel", 0)
 
 
 def draw_catalogue(content_root):

@@ -244,10 +244,24 @@ class DrawsTest(unittest.TestCase):
         self.play(11)
         listed = self.listed({"sessionId": "s1"}, None)["payload"]["getGachaOpenList"]
         self.assertEqual([(d["gachaId"], d.get("useCoin"), d.get("useJewel")) for d in listed["gachaList"]],
-                         [(11, 10000, None), (12, None, 50)])
+                         [(players.TUTORIAL_DRAW, players.TUTORIAL_DRAW_PRICE, None), (11, 10000, None),
+                          (12, None, 50), (13, None, 50), (14, None, 50), (15, None, None)])
+        self.assertFalse(any("pool" in d for d in listed["gachaList"]), "the pools are the server's own")
+        by_id = {d["gachaId"]: d for d in listed["gachaList"]}
+        self.assertEqual((by_id[13]["stepupFlag"], by_id[13]["stepupUseJewel"]), (1, 30))
+        self.assertEqual((by_id[14]["gachaTicketId"], by_id[14]["eventId"]), (903, 101))
+        self.assertTrue(by_id[15]["isPointGacha"])
+        self.assertEqual(by_id[15]["pointGachaInfo"]["pointBalance"], 320)
+        self.assertFalse([m for m in listed["memberList"] if m["gachaId"] in (players.TUTORIAL_DRAW, 15)],
+                         "neither the tutorial's nor the point draw lists members")
         offered = [m["memberId"] for m in listed["memberList"] if m["gachaId"] == 11]
         self.assertEqual(offered, self.catalogue[11]["pool"][1:], "the drawn member is no longer offered")
         self.assertEqual(self.listed({"payload": {}}, None)["errors"][0]["code"], players.USER_NOT_FOUND)
+
+    def test_a_step_up_play_takes_the_step_price(self):
+        before = self.store.account(100001)["jewel"]
+        self.assertEqual(self.play(13)["payload"]["playGacha"]["memberId"], self.catalogue[13]["pool"][0])
+        self.assertEqual(self.store.account(100001)["jewel"], before - self.catalogue[13]["stepupUseJewel"])
 
     def test_each_listed_draw_is_open_now_and_a_point_play_answers_its_sample(self):
         listed = self.listed({"sessionId": "s1"}, None)["payload"]["getGachaOpenList"]

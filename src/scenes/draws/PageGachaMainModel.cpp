@@ -429,7 +429,13 @@ void PageGachaMainModel::showResult(const PlayRecord& answer) {
         closed();
         return;
     }
-    panel->EventOnEnd = [closed](const Panel::MemberPtr&) { closed(); };
+    // A closed panel is left to its owner: it goes, or it would stand over the page.
+    panel->EventOnEnd = [closed, shown = Engine::Ref<Panel>(panel)](const Panel::MemberPtr&) {
+        if (shown) {
+            Engine::Destroy(shown->GetSceneObject());
+        }
+        closed();
+    };
 }
 
 void PageGachaMainModel::onClosedResult() {

@@ -1,5 +1,6 @@
 #include "scenes/draws/SceneGachaController.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,7 +15,11 @@
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "player/DataManager.h"
 #include "scenes/cards/shared/UIInfomationMainTemplate.h"
+#include "scenes/draws/SceneGachaModel.h"
+#include "scenes/draws/SceneGachaPages.h"
 #include "scenes/draws/shared/buttons/GachaButtonTemplate.h"
+#include "services/calls/gacha/GachaGetGachaOpenListDataService.h"
+#include "foundation/time/DateUtil.h"
 #include "scenes/draws/shared/popup/GachaPopupTemplates.h"
 #include "scenes/tutorial/TutorialManager.h"
 #include "ui/common/LabelledButton.h"
@@ -74,7 +79,8 @@ void SceneGachaController::Build() {
     });
     auto* controller = root->AddComponent<SceneGachaController>();
     const Engine::Ref<SceneGachaController> self(controller);
-    controller->gachaButtons = GachaButtonTemplate::Build(*root, 0.0f);
+    controller->gachaTopController = SceneGachaPages::BuildTop(*root);
+    controller->gachaMainController = SceneGachaPages::BuildMain(*root);
     // The guided draw's button is the one the draw's help points at; after it, the way home.
     controller->drawButton = button("DrawButton", root, {0.0f, -200.0f}, DrawColor, DrawLabel, Step::PlayGacha, 1);
     controller->drawButton->Clicked.Connect([self] {
@@ -93,9 +99,17 @@ void SceneGachaController::Build() {
 void SceneGachaController::init(int /*pageIndex*/, std::shared_ptr<Core::Scene::SceneArgs> sceneArgs) {
     scene = std::make_shared<Core::Scene::SceneBase>();
     arguments = std::dynamic_pointer_cast<Args>(std::move(sceneArgs));
-    if (tutorial().IsTutorialEnd) {
-        showFirstDraw();
+    // Arguments of another kind are the caller's fault: the screen opens on its top page with no draws.
+    if (!arguments) {
+        Engine::Log::Error("SceneGacha: opened without its arguments");
+        arguments = std::make_shared<Args>();
     }
+    if (tutorial().IsTutorialEnd) {
+        showPages();
+        return;
+    }
+    gachaTopController->GetSceneObject()->SetActive(false);
+    gachaMainController->GetSceneObject()->SetActive(false);
     UI::SceneChange::SetEnable(false, [] {
         if (tutorial().IsTutorialEnd) {
             return;
@@ -110,50 +124,69 @@ void SceneGachaController::init(int /*pageIndex*/, std::shared_ptr<Core::Scene::
     });
 }
 
-void SceneGachaController::showFirstDraw() {
-    if (drawButton) {
-        drawButton->GetSceneObject()->SetActive(false);
-    }
-    if (!arguments || arguments->GachaOpenList.gachaList.empty() || !gachaButtons) {
+void SceneGachaController::showPages() {
+    drawButton->GetSceneObject()->SetActive(false);
+    const Engine::Ref<SceneGachaController> self(this);
+    gachaMainController->Init([self] { if (self) self->onBackToTop(); },
+                              [self](const Args::OpenList& fresh) {
+                                  return self && SceneGachaModel::IsGachaUpdated(self->arguments->GachaOpenList, fresh);
+                              });
+    const Args::OpenList& list = arguments->GachaOpenList;
+    gachaTopController->Inittialize(list, [self](const ListRecord& draw, std::int32_t getListTime) {
+        if (self) {
+            self->OnGoToGacha(draw, getListTime, nullptr);
+        }
+    });
+    const std::int32_t wanted = arguments->EventGachaId;
+    const auto named = std::find_if(list.gachaList.begin(), list.gachaList.end(),
+                                    [wanted](const ListRecord& draw) { return draw.gachaId == wanted; });
+    if (wanted != 0 && named != list.gachaList.end()) {
+        OnGoToGacha(*named, list.getListTime, [] { UI::SceneChange::SetEnable(false, nullptr); });
         return;
     }
-    const Args::OpenList& list = arguments->GachaOpenList;
+    OnClickChangePage(PageType::Top);
+    UI::SceneChange::SetEnable(false, nullptr);
+}
+
+void SceneGachaController::OnGoToGacha(const ListRecord& draw, std::int32_t getListTime,
+                                       const std::function<void()>& then) {
+    PageGachaMainController::DataGacha view;
+    view.GachaId = draw.gachaId;
+    view.DateLimit = draw.endTime;
+    view.GachaRecord = draw;
     PageGachaMainModel::ModelData data;
-    data.record = list.gachaList.front();
-    data.memberList = PageGachaMainModel::CreateMemberList(list.memberList, data.record.gachaId);
-    data.informationList = PageGachaMainModel::CreateInformationList(list.informationList, data.record.gachaId);
-    data.getListTime = list.getListTime;
-    model = std::make_shared<PageGachaMainModel>();
-    model->SetGacha(data);
-    // The draws changed when a draw of the opening list is gone or one came.
-    std::vector<std::int32_t> opened;
-    for (const auto& draw : list.gachaList) {
-        opened.push_back(draw.gachaId);
+    data.record = draw;
+    data.getListTime = getListTime;
+    data.memberList = gachaTopController->CreateMemberList(draw.gachaId);
+    data.informationList = gachaTopController->CreateInformationList(draw.gachaId);
+    gachaMainController->SetView(data, view);
+    OnClickChangePage(PageType::Gacha);
+    if (then) {
+        then();
     }
-    model->IsGachaUpdated = [opened](const Args::OpenList& fresh) {
-        std::vector<std::int32_t> now;
-        for (const auto& draw : fresh.gachaList) {
-            now.push_back(draw.gachaId);
-        }
-        return now != opened;
-    };
-    const std::weak_ptr<PageGachaMainModel> weak = model;
-    gachaButtons->Init(model->Record(), [weak](const GachaButton::Param& pressed) {
-        if (auto played = weak.lock()) {
-            played->OnGachaPlayButtonClicked(&pressed);
-        }
-    });
-    const Engine::Ref<GachaButtons> buttons = gachaButtons;
-    model->OnUpdatedCost.Connect([buttons](const PageGachaMainModel::ListRecord& record) {
-        if (buttons) {
-            buttons->UpdateCost({&record});
-        }
-    });
-    model->OnUpdateTikect.Connect([buttons](const std::int32_t& num, const std::int32_t& id) {
-        if (buttons) {
-            buttons->UpdateTicket(num, id);
-        }
-    });
+}
+
+void SceneGachaController::OnClickChangePage(PageType type) {
+    gachaTopController->GetSceneObject()->SetActive(type == PageType::Top);
+    gachaMainController->GetSceneObject()->SetActive(type == PageType::Gacha);
+    quitButton->GetSceneObject()->SetActive(type == PageType::Top);
+    currentPage = type;
+}
+
+// The banners take the list fetched afresh; the page turns at once, unless the list on show is of another
+// day: then the page stays, and the next back, on a list of today, turns it.
+void SceneGachaController::onBackToTop() {
+    const Engine::Ref<SceneGachaController> self(this);
+    Data::Service::Gacha::GachaGetGachaOpenListDataService::GetGachaOpenListData(
+        [self](const auto& answer) {
+            if (self && answer) {
+                self->gachaTopController->UpdateView(answer->getGachaOpenList);
+            }
+        },
+        nullptr);
+    if (!gachaTopController->IsDateChanged(Common::Utility::DateUtil::Now())) {
+        OnClickChangePage(PageType::Top);
+    }
 }
 
 void SceneGachaController::OnGachaPlayButtonClicked() {

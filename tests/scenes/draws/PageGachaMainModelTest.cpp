@@ -140,6 +140,8 @@ TEST_F(PageGachaMainModelTest, AJewelPlaySpendsTheFreeJewelsFirstAndShowsTheNewM
     UIMemberInfomationController::Current()->OnClickClose();
     EXPECT_EQ(balanceAsked, 2) << "closing the panel asks the jewel balance again";
     EXPECT_EQ(requestsTo(ListPath), 0u) << "the list waits for the balance";
+    Frames(1);
+    EXPECT_EQ(open<UIMemberInfomationController>(), nullptr) << "the closed panel no longer stands over the page";
 }
 
 // With the lever machine among the scene's assets, the member drawn is shown only once the machine has

@@ -33,6 +33,8 @@ using Brevant::Data::TypeMap::MasterData::ItemMasterTables;
 using Brevant::Data::TypeMap::MasterData::ItemMst;
 using Brevant::Data::TypeMap::MasterData::MemberExperienceMst;
 using Brevant::Data::TypeMap::MasterData::MemberMasterTables;
+using Brevant::Data::TypeMap::MasterData::MemberMst;
+using Brevant::Data::TypeMap::MasterData::PersonalMst;
 using Brevant::Scenes::Cards::UIPopupMemberLvUpController;
 using Brevant::UI::MemberInfomation::UIMemberInfomationController;
 using Brevant::UI::MemberInfomation::UIMemberInfomationLogic;
@@ -94,6 +96,15 @@ protected:
         set->DirectoryName = Brevant::UI::MemberInfomation::UIInfomationMainTemplate::Directory;
         set->Assets = Brevant::UI::MemberInfomation::UIInfomationMainTemplate::Set();
         fill(MemberMasterTables::Current().experiences, levelRows());
+        MemberMst member;
+        member.memberMstId = Leader;
+        member.personalMstId = 101;
+        member.scoreInitial = 500;
+        fill(MemberMasterTables::Current().members, std::vector<MemberMst>{member});
+        PersonalMst personal;
+        personal.personalMstId = 101;
+        personal.groupId = 1;
+        fill(MemberMasterTables::Current().personals, std::vector<PersonalMst>{personal});
         BrevantConfigMst ticket;
         ticket.brevantConfigMstId = 1;
         ticket.configName = "maxValue_LevelTicketExperience";
@@ -110,7 +121,7 @@ protected:
     }
 
     template <class Table, class Row>
-    static void fill(Table& table, const std::vector<Row>& rows) {
+    static void fill(Table& table, std::vector<Row> rows) {
         LocalDBManager::LocalInsertData(rows, LocalDBManager::InsertType::Default, nullptr);
         table.Expand(nullptr);
         ASSERT_TRUE(until([&] { return table.GetCount() == static_cast<int>(rows.size()); }));

@@ -15,7 +15,7 @@
 #include "ui/widgets/UIButton.h"
 
 namespace Brevant::Scenes::Cards {
-namespace {
+namespace memberlvuptemplate {
 
 using Engine::Color;
 using Engine::Vec2;
@@ -90,10 +90,10 @@ void build(Engine::SceneObject& root) {
     view->buttonPlus = stepper("Plus", at, {210.0f, -40.0f}, "+", view, true);
 }
 
-}  // namespace
+}  // namespace memberlvuptemplate
 
 std::shared_ptr<Engine::Template> UIPopupMemberLvUpTemplate::Make() {
-    return std::make_shared<Engine::Template>("UIPopupMemberLvUp", build);
+    return std::make_shared<Engine::Template>("UIPopupMemberLvUp", memberlvuptemplate::build);
 }
 
 }  // namespace Brevant::Scenes::Cards

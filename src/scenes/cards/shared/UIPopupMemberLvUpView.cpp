@@ -16,7 +16,7 @@
 #include "ui/dialogs/SetTextIfPresent.h"
 
 namespace Brevant::Scenes::Cards {
-namespace {
+namespace memberlvupview {
 
 constexpr float RepeatSeconds = 0.1f;
 
@@ -39,7 +39,8 @@ void setBar(const Engine::Ref<Engine::SliderWidget>& bar, float value) {
     }
 }
 
-}  // namespace
+}  // namespace memberlvupview
+
 
 void UIPopupMemberLvUpView::Init(const std::shared_ptr<Logic>& shown, const Stats& stats) {
     logic = shown;
@@ -56,13 +57,13 @@ void UIPopupMemberLvUpView::SetInitStatus() {
     SetUILevelBefore(initStatus.CurrentLevel);
     SetUILevelAfter(initStatus.CurrentLevel);
     const std::int32_t score = logic ? logic->Member()->CurrentScore() : 0;
-    SetUIScoreBefore(score, ratio(initStatus));
-    SetUIScoreAfter(score, ratio(initStatus));
+    SetUIScoreBefore(score, memberlvupview::ratio(initStatus));
+    SetUIScoreAfter(score, memberlvupview::ratio(initStatus));
 }
 
 void UIPopupMemberLvUpView::CheckTicket() {
-    UI::SetTextIfPresent(textUseTicket, ticketText(iUseTicket));
-    UI::SetTextIfPresent(textHaveTicket, ticketText(iHaveTicket - iUseTicket));
+    UI::SetTextIfPresent(textUseTicket, memberlvupview::ticketText(iUseTicket));
+    UI::SetTextIfPresent(textHaveTicket, memberlvupview::ticketText(iHaveTicket - iUseTicket));
     const bool chosen = iUseTicket > 0;
     if (buttonMinus) {
         buttonMinus->SetInteractable(chosen);
@@ -74,21 +75,21 @@ void UIPopupMemberLvUpView::CheckTicket() {
 }
 
 void UIPopupMemberLvUpView::SetUILevelBefore(std::int32_t level) {
-    UI::SetTextIfPresent(textLvBefore, levelText(level));
+    UI::SetTextIfPresent(textLvBefore, memberlvupview::levelText(level));
 }
 
 void UIPopupMemberLvUpView::SetUILevelAfter(std::int32_t level) {
-    UI::SetTextIfPresent(textLvAfter, levelText(level));
+    UI::SetTextIfPresent(textLvAfter, memberlvupview::levelText(level));
 }
 
 void UIPopupMemberLvUpView::SetUIScoreBefore(std::int32_t score, float bar) {
     UI::SetTextIfPresent(textScoreBefore, std::to_string(score));
-    setBar(sliderScoreBefore, bar);
+    memberlvupview::setBar(sliderScoreBefore, bar);
 }
 
 void UIPopupMemberLvUpView::SetUIScoreAfter(std::int32_t score, float bar) {
     UI::SetTextIfPresent(textScoreAfter, std::to_string(score));
-    setBar(sliderScoreAfter, bar);
+    memberlvupview::setBar(sliderScoreAfter, bar);
 }
 
 void UIPopupMemberLvUpView::SetPlusButtonInteractable(bool interactable) {
@@ -165,7 +166,7 @@ void UIPopupMemberLvUpView::OnUpdate() {
     longPressCounter += Engine::Time::DeltaTime();
     if (longPressCounter >= longPressTime) {
         step(isLongPressPlus);
-        longPressCounter -= RepeatSeconds;
+        longPressCounter -= memberlvupview::RepeatSeconds;
     }
 }
 

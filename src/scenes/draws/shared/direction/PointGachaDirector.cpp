@@ -1,19 +1,12 @@
 #include "scenes/draws/shared/direction/PointGachaDirector.h"
 
 #include "engine/render/Material.h"
+#include "ui/common/SetActiveIfPresent.h"
 
 namespace Brevant::Scenes::Gacha {
-namespace {
-
-void setActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (auto* o = object.Get()) o->SetActive(active);
-}
-
-}  // namespace
-
 void PointGachaDirector::onInitialize() {
-    setActive(objGachaPlay, true);
-    setActive(objSkip, false);
+    UI::SetActiveIfPresent(objGachaPlay, true);
+    UI::SetActiveIfPresent(objSkip, false);
     switch (Param().directionPatern) {
         case GachaDirectionFactory::DirectionPatern::Rare: showPattern(true); break;
         case GachaDirectionFactory::DirectionPatern::Normal: showPattern(false); break;
@@ -21,8 +14,8 @@ void PointGachaDirector::onInitialize() {
 }
 
 void PointGachaDirector::showPattern(bool rare) {
-    for (const auto& object : objParitcleNormal) setActive(object, !rare);
-    for (const auto& object : objParitcleRare) setActive(object, rare);
+    for (const auto& object : objParitcleNormal) UI::SetActiveIfPresent(object, !rare);
+    for (const auto& object : objParitcleRare) UI::SetActiveIfPresent(object, rare);
     auto* renderer = render.Get();
     if (!renderer) return;
     if (auto material = renderer->SharedMaterial()) material->SetTexture(MainTexture, rare ? texRare : texNormal);
@@ -40,8 +33,8 @@ void PointGachaDirector::OnClickGacha() {
         machine->SetSpeed(1.0f);
         machine->SetInteger(PlayParameter, TotalPlayCount);
     }
-    setActive(objGachaPlay, false);
-    setActive(objSkip, true);
+    UI::SetActiveIfPresent(objGachaPlay, false);
+    UI::SetActiveIfPresent(objSkip, true);
     startEndWait();
 }
 

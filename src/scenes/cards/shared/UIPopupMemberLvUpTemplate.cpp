@@ -28,19 +28,6 @@ constexpr Color StepColor{0.93f, 0.55f, 0.25f, 1.0f};
 constexpr Color UpColor{0.95f, 0.45f, 0.55f, 1.0f};
 constexpr float ColumnX = 150.0f;
 
-Engine::SliderWidget* bar(const std::string& name, Engine::Transform* at, Vec2 offset) {
-    Engine::SceneObject* track = P::Image(name, at, offset, {240.0f, 18.0f}, TrackColor)->GetSceneObject();
-    Engine::LayoutRect* fill = P::Rect("Fill", track->GetTransform(), {}, {0.0f, 0.0f});
-    fill->SetAnchorMin({0.0f, 0.0f});
-    fill->SetAnchorMax({1.0f, 1.0f});
-    fill->GetSceneObject()->AddComponent<Engine::ImageWidget>()->SetColor(GaugeColor);
-    auto* slider = track->AddComponent<Engine::SliderWidget>();
-    slider->SetInteractable(false);
-    slider->SetFillRect(fill);
-    slider->SetRange(0.0f, 1.0f);
-    return slider;
-}
-
 Engine::TextWidget* centred(const std::string& name, Engine::Transform* at, Vec2 offset, int size) {
     return P::Centred(P::Text(name, at, offset, {260.0f, 48.0f}, size));
 }
@@ -78,8 +65,8 @@ void build(Engine::SceneObject& root) {
     P::Centred(P::Text("Arrow", at, {0.0f, 130.0f}, {60.0f, 48.0f}, 30))->SetText("→");
     view->textScoreBefore = centred("ScoreBefore", at, {-ColumnX, 105.0f}, 26);
     view->textScoreAfter = centred("ScoreAfter", at, {ColumnX, 105.0f}, 26);
-    view->sliderScoreBefore = bar("ScoreBeforeBar", at, {-ColumnX, 70.0f});
-    view->sliderScoreAfter = bar("ScoreAfterBar", at, {ColumnX, 70.0f});
+    view->sliderScoreBefore = P::Gauge("ScoreBeforeBar", at, {-ColumnX, 70.0f}, {240.0f, 18.0f}, TrackColor, GaugeColor);
+    view->sliderScoreAfter = P::Gauge("ScoreAfterBar", at, {ColumnX, 70.0f}, {240.0f, 18.0f}, TrackColor, GaugeColor);
     Engine::ImageWidget* up = P::Image("UpDirection", at, {ColumnX, 205.0f}, {150.0f, 36.0f}, UpColor);
     view->objUpDirection = up->GetSceneObject();
     view->objUpDirection->SetActive(false);

@@ -40,6 +40,16 @@ Paths:
                                                 REQUEST_VALIDATION_ERROR (12), one past the rank's breaks
                                                 with TEAM_FORMATION_LEVEL_MAX (53002), too little gold
                                                 with GOLD_SHORT (4002), each changing nothing
+  /api/team_formation/use_member_levelup_ticket  payload {"memberId", "itemNum"} -> {"useMemberLevelUpTicket":
+                                                {"isLevelUp", "member": [the member as the formation lists
+                                                it, with "experienceNext"], "userItem": the first level
+                                                ticket row (category 5, lowest item id) after use}}: each
+                                                ticket gives the configured experience
+                                                ("maxValue_LevelTicketExperience", 1000 without it), which
+                                                stops at the member's cap as a play's does; one not owned
+                                                is refused with NOT_OWNED, a count below 1 with
+                                                REQUEST_VALIDATION_ERROR, more than that row holds with
+                                                ITEM_LACK (51102), each changing nothing
 
 A path a test has scripted with "api_answer" (api.py) is answered from the script: a logical error of one
 path, or an answer without its "result", while the others are still answered from the player data (so a
@@ -57,10 +67,12 @@ import threading
 
 import progress
 from plays import STAND_IN_LENDER
-from players import GOLD_SHORT, NOT_OWNED, REQUEST_VALIDATION_ERROR, RequestError, int_field, payload_of, serve_paths
+from players import GOLD_SHORT, ITEM_LACK, NOT_OWNED, REQUEST_VALIDATION_ERROR, RequestError, int_field, payload_of, serve_paths
 from rules import master_rows, member_growth, user_rank
 
 TEAM_FORMATION_LEVEL_MAX = 53002
+LEVEL_TICKET = 5  # the item category of the member level tickets
+LEVEL_TICKET_EXPERIENCE = 1000  # a ticket's experience when the configuration has none
 TEAM_NAME_LIMIT = 10  # UTF-16 code units, as the client counts them
 POSITIONS = range(3)  # leader, first support, second support
 CARD_SLOTS = range(1, 4)
@@ -144,6 +156,39 @@ class Teams:
             progress.set_member(db, user_id, member_id, after[0], after[1])
             progress.set_limit_breaks(db, user_id, member_id, after[2])
         return {"limitBreakMemberLevel": member_growth.level_cap(self._table.caps, after[2])}
+
+    def ticket_experience(self):
+        for row in self._master.rows("BrevantConfigMst"):
+            if row["configName"] == "maxValue_LevelTicketExperience":
+                return int(row["configData"])
+        return LEVEL_TICKET_EXPERIENCE
+
+    def level_up(self, container, request):
+        user_id = self._api.user(container, request)
+        payload = payload_of(container)
+        member_id = int_field(payload, "memberId")
+        used = int_field(payload, "itemNum")
+        if used < 1:
+            raise RequestError(REQUEST_VALIDATION_ERROR, "itemNum", "itemNum must be 1 or more: %d" % used)
+        with self._players.transaction(user_id) as db:
+            if not db.execute("SELECT 1 FROM member WHERE user_id = ? AND member_id = ?",
+                              (user_id, member_id)).fetchone():
+                raise RequestError(NOT_OWNED, "memberId", "the account owns no member %d" % member_id)
+            ticket = db.execute("SELECT item_id, num FROM item WHERE user_id = ? AND category = ? "
+                                "ORDER BY item_id LIMIT 1", (user_id, LEVEL_TICKET)).fetchone()
+            if not ticket or ticket[1] < used:
+                raise RequestError(ITEM_LACK, "itemNum", "the account holds fewer than %d level tickets" % used)
+            level, experience = progress.member(db, user_id, member_id)
+            breaks = progress.limit_breaks(db, user_id, member_id)
+            cap = member_growth.level_cap(self._table.caps, breaks)
+            grown = member_growth.grow(self._table.levels, cap, level, experience, used * self.ticket_experience())
+            db.execute("UPDATE item SET num = num - ? WHERE user_id = ? AND item_id = ?", (used, user_id, ticket[0]))
+            progress.set_member(db, user_id, member_id, grown.level, grown.experience)
+            record = self._record(member_id, grown.level, grown.experience, breaks)
+        record["experienceNext"] = grown.experience_next
+        return {"useMemberLevelUpTicket": {
+            "isLevelUp": grown.level_ups > 0, "member": [record],
+            "userItem": {"itemId": ticket[0], "itemCategory": LEVEL_TICKET, "itemNum": ticket[1] - used}}}
 
     def change_members(self, container, request):
         user_id = self._api.user(container, request)
@@ -232,6 +277,7 @@ def register(router, commands, context):
                           ("/api/team_formation/set_helper_member", teams.set_helper),
                           ("/api/team_formation/update_new_member_flag_clear", teams.clear_new_mark),
                           ("/api/team_formation/limit_break_member_level", teams.break_limit),
+                          ("/api/team_formation/use_member_levelup_ticket", teams.level_up),
                           ("/api/profile/select_member_profile", teams.member_profile)))
     commands["teams_mark_new"] = teams.mark_new
     commands["teams_name_results"] = teams.script_name_results

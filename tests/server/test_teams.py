@@ -187,7 +187,8 @@ class TeamNewMarksAndVerdictsTest(PlayerDataFixture):
             self.teams.script_name_results({"results": [2]})
 
 
-class LimitBreakTest(PlayerDataFixture):
+class LeaderFixture(PlayerDataFixture):
+    """The sample team's leader, set to a level and experience with the sample commands."""
     LEADER = SAMPLE_TEAM[0]
 
     def setUp(self):
@@ -204,6 +205,8 @@ class LimitBreakTest(PlayerDataFixture):
         formation = self.call(self.teams.formation)["payload"]["getSceneTeamFormation"]
         return next(m for m in formation["member"] if m["memberId"] == self.LEADER)
 
+
+class LimitBreakTest(LeaderFixture):
     def test_a_break_at_the_cap_costs_its_gold_and_lets_the_next_play_grow_past_it(self):
         self.at(20, 22800)
         gold = self.store.account(100001)["gold"]
@@ -243,6 +246,39 @@ class LimitBreakTest(PlayerDataFixture):
                 before = (self.store.account(100001), self.leader())
                 self.assertEqual(self.error_code(self.teams.break_limit, {"memberId": member}), code)
                 self.assertEqual((self.store.account(100001), self.leader()), before)
+
+
+class LevelUpTicketTest(LeaderFixture):
+    def tickets(self):
+        return {item["itemId"]: item["itemNum"] for item in self.store.items(100001) if item["itemCategory"] == 5}
+
+    def level_up(self, member, count):
+        return self.call(self.teams.level_up, {"memberId": member, "itemNum": count})
+
+    def test_tickets_raise_the_member_to_its_cap_at_most_and_come_off_the_first_ticket_row(self):
+        self.at(1, 0)
+        self.assertEqual(self.tickets(), {501: 3, 502: 1}, "the sample's level and card level tickets")
+        answer = self.level_up(self.LEADER, 1)["payload"]["useMemberLevelUpTicket"]
+        self.assertTrue(answer["isLevelUp"])
+        self.assertEqual(answer["userItem"], {"itemId": 501, "itemCategory": 5, "itemNum": 2})
+        self.assertEqual([(m["memberId"], m["memberLevel"], m["experience"]) for m in answer["member"]],
+                         [(self.LEADER, 20, 22800)], "the sample's 100000 experience stops at the cap's")
+        leader = self.leader()
+        self.assertEqual((leader["memberLevel"], leader["experience"]), (20, 22800))
+        self.assertEqual(self.tickets(), {501: 2, 502: 1})
+        again = self.level_up(self.LEADER, 1)["payload"]["useMemberLevelUpTicket"]
+        self.assertFalse(again["isLevelUp"], "a member full at its cap gains no level")
+
+    def test_a_level_up_the_account_cannot_pay_or_make_changes_nothing(self):
+        cases = [("more tickets than the first row holds", self.LEADER, 4, players.ITEM_LACK),
+                 ("no ticket", self.LEADER, 0, players.REQUEST_VALIDATION_ERROR),
+                 ("not owned", 20009999, 1, players.NOT_OWNED)]
+        self.at(5, 0)
+        for name, member, count, code in cases:
+            with self.subTest(name):
+                before = (self.tickets(), self.leader())
+                self.assertEqual(self.error_code(self.teams.level_up, {"memberId": member, "itemNum": count}), code)
+                self.assertEqual((self.tickets(), self.leader()), before)
 
 
 if __name__ == "__main__":

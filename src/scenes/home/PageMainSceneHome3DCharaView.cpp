@@ -97,7 +97,7 @@ PageMainSceneHome3DCharaView* PageMainSceneHome3DCharaView::Build(Engine::SceneO
     auto* panel = Engine::SceneObject::Create("MemberInfoAssets", root->GetTransform())
                       ->AddComponent<Core::PellamMC::MCSceneAssets>();
     panel->DirectoryName = UI::MemberInfomation::UIInfomationMainTemplate::Directory;
-    panel->Assets = {UI::MemberInfomation::UIInfomationMainTemplate::Make()};
+    panel->Assets = UI::MemberInfomation::UIInfomationMainTemplate::Set();
     for (int slot = 0; slot < Slots; ++slot) {
         buildSlot(*view, root->GetTransform(), slot);
     }

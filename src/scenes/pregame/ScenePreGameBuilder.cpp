@@ -418,7 +418,7 @@ void ScenePreGameBuilder::Build() {
     // The member information of the team stage's and the helper list's long presses.
     auto* memberInfo = child("MemberInfoAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
     memberInfo->DirectoryName = UI::MemberInfomation::UIInfomationMainTemplate::Directory;
-    memberInfo->Assets = {UI::MemberInfomation::UIInfomationMainTemplate::Make()};
+    memberInfo->Assets = UI::MemberInfomation::UIInfomationMainTemplate::Set();
     // The cheering boost's explanation, shared with Home.
     auto* social = child("SocialAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
     social->DirectoryName = Scenes::Home::UIPopupFirstViewCheerCtrl::Directory;

@@ -320,8 +320,9 @@ std::vector<std::shared_ptr<Engine::Asset>> ResultPageTemplates::Pages() {
 }
 
 std::vector<std::shared_ptr<Engine::Asset>> ResultPageTemplates::MemberInfo() {
-    return {std::make_shared<Engine::Template>("UIPopupMemberNewVoice", buildNewVoice),
-            UI::MemberInfomation::UIInfomationMainTemplate::Make()};
+    auto set = UI::MemberInfomation::UIInfomationMainTemplate::Set();
+    set.push_back(std::make_shared<Engine::Template>("UIPopupMemberNewVoice", buildNewVoice));
+    return set;
 }
 
 }  // namespace Brevant::Scenes::GameResult

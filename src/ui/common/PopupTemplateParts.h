@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
+#include "engine/widgets/SliderWidget.h"
 #include "ui/picture/UIImageRootObject.h"
 
 namespace Brevant::UI {
@@ -70,6 +71,20 @@ public:
         root->templateImage = shown;
         root->isInstantiate = false;
         return root;
+    }
+    // A bar that only shows a value from 0 to 1: a track with a fill drawn over the part the value covers.
+    static Engine::SliderWidget* Gauge(const std::string& name, Engine::Transform* parent, Engine::Vec2 offset,
+                                       Engine::Vec2 size, Engine::Color track, Engine::Color filled) {
+        Engine::SceneObject* ground = Image(name, parent, offset, size, track)->GetSceneObject();
+        Engine::LayoutRect* fill = Rect("Fill", ground->GetTransform(), {}, {0.0f, 0.0f});
+        fill->SetAnchorMin({0.0f, 0.0f});
+        fill->SetAnchorMax({1.0f, 1.0f});
+        fill->GetSceneObject()->AddComponent<Engine::ImageWidget>()->SetColor(filled);
+        auto* slider = ground->AddComponent<Engine::SliderWidget>();
+        slider->SetInteractable(false);
+        slider->SetFillRect(fill);
+        slider->SetRange(0.0f, 1.0f);
+        return slider;
     }
 };
 

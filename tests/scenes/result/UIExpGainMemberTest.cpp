@@ -120,7 +120,7 @@ TEST_F(UIExpGainMemberTest, NewFacesAreToldBeforeNewVoices) {
     }));
     auto* voices = Engine::SceneObject::FindComponentOfType<UIPopupMemberNewVoiceController>();
     ASSERT_TRUE(until([&] { return voices->view->rowsMade.size() == 1u; }));
-    EXPECT_EQ(voices->view->rowsMade[0]->textVoice->Text(), "ボイス「CvComboA」");
+    EXPECT_EQ(voices->view->rowsMade[0]->textVoice->Text(), "ボイス「コンボ」");
     EXPECT_FALSE(closable(page)) << "the page waits for the voices";
     Dialogs().back()->BottomClose().Press();
     ASSERT_TRUE(until([&] { return closable(page); }));

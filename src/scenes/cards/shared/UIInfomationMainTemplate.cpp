@@ -3,6 +3,9 @@
 #include "engine/events/CanvasHitTest.h"
 #include "engine/scene/SceneObject.h"
 #include "scenes/cards/shared/UIMemberInfomationController.h"
+#include "scenes/cards/shared/UIPopupMemberLvUpTemplate.h"
+#include "foundation/text/LocalizeUtil.h"
+#include "ui/common/LabelledButton.h"
 #include "ui/common/PopupTemplateParts.h"
 #include "ui/common/ScreenCanvas.h"
 #include "ui/touch/UITouchCheck.h"
@@ -15,7 +18,26 @@ constexpr Engine::Color PanelColor{0.98f, 0.96f, 0.92f, 1.0f};
 constexpr Engine::Color StandInColor{0.82f, 0.72f, 0.9f, 1.0f};
 constexpr Engine::Color CloseColor{0.35f, 0.45f, 0.7f, 1.0f};
 constexpr Engine::Color SkillColor{0.93f, 0.88f, 0.78f, 1.0f};
+constexpr Engine::Color InfoGrowColor{0.35f, 0.70f, 0.40f, 1.0f};
+constexpr Engine::Color InfoBreakColor{0.93f, 0.55f, 0.25f, 1.0f};
 constexpr float Width = 600.0f;
+
+// A growth node left of the close button, holding one button that runs `press` on the panel.
+Engine::SceneObject* growthNode(const char* name, Engine::Transform* panel, Engine::Color color, const char* key,
+                            UIMemberInfomationController* controller,
+                            void (UIMemberInfomationController::*press)()) {
+    Engine::SceneObject* node =
+        PopupTemplateParts::Rect(name, panel, {-210.0f, -365.0f}, {150.0f, 64.0f})->GetSceneObject();
+    LabelledButton::Add("Button", node->GetTransform(), {}, {150.0f, 64.0f}, color,
+                        Localizer::LocalizeUtil::GetString(key), 22)
+        ->Clicked.Connect([owner = Engine::Ref<UIMemberInfomationController>(controller), press] {
+            if (owner) {
+                (owner.Get()->*press)();
+            }
+        });
+    node->SetActive(false);
+    return node;
+}
 
 Engine::TextWidget* line(const char* name, Engine::Transform* panel, float y, int size) {
     return PopupTemplateParts::Text(name, panel, {0.0f, y}, {Width - 60.0f, 48.0f}, size);
@@ -45,6 +67,10 @@ void build(Engine::SceneObject& root) {
     view->textCenterSkill = line("CenterSkill", panel, -200.0f, 26);
     PopupTemplateParts::Image("SupportSkillGround", panel, {0.0f, -265.0f}, {Width - 40.0f, 56.0f}, SkillColor);
     view->textSupportSkill = line("SupportSkill", panel, -265.0f, 26);
+    view->nodeNormal = growthNode("NodeNormal", panel, InfoGrowColor, "UnitEdit_0036", controller,
+                              &UIMemberInfomationController::OnClickStrength);
+    view->nodeLevelLimitBreak = growthNode("NodeLevelLimitBreak", panel, InfoBreakColor, "UnitEdit_0016", controller,
+                                       &UIMemberInfomationController::OnClickBreakLimitLevel);
     auto* close = PopupTemplateParts::Image("Close", panel, {0.0f, -365.0f}, {260.0f, 80.0f}, CloseColor);
     PopupTemplateParts::Text("CloseMark", close->GetTransform(), {}, {80.0f, 80.0f}, 44, Engine::Color::White())
         ->SetText("×");
@@ -60,6 +86,10 @@ void build(Engine::SceneObject& root) {
 
 std::shared_ptr<Engine::Template> UIInfomationMainTemplate::Make() {
     return std::make_shared<Engine::Template>("UIInfomationMain", build);
+}
+
+std::vector<std::shared_ptr<Engine::Asset>> UIInfomationMainTemplate::Set() {
+    return {Make(), Scenes::Cards::UIPopupMemberLvUpTemplate::Make()};
 }
 
 }  // namespace Brevant::UI::MemberInfomation

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/scene/Template.h"
 
@@ -13,6 +14,8 @@ public:
     static constexpr const char* Directory = "Common/MemberInfomation";
 
     static std::shared_ptr<Engine::Template> Make();
+    // The panel with the growth popups it opens, for the screens that open it.
+    static std::vector<std::shared_ptr<Engine::Asset>> Set();
 };
 
 }  // namespace Brevant::UI::MemberInfomation

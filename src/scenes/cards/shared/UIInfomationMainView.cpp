@@ -7,6 +7,7 @@
 #include "foundation/defines/GameDefine.h"
 #include "foundation/extensions/IntExtension.h"
 #include "foundation/text/LocalizeUtil.h"
+#include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
 
 namespace Brevant::UI::MemberInfomation {
@@ -23,7 +24,8 @@ void tint(const Engine::Ref<Engine::TextWidget>& text, Engine::Color color) {
 
 }  // namespace
 
-void UIInfomationMainView::Init(const App::ClientData::Member& member) {
+void UIInfomationMainView::Init(const UIMemberInfomationLogic& logic) {
+    const App::ClientData::Member& member = *logic.Member();
     if (sdChara) {
         sdChara->GetSceneObject()->SetActive(false);
         if (const auto assets = Core::Manager::AssetManager::SharedInstance()) {
@@ -36,11 +38,13 @@ void UIInfomationMainView::Init(const App::ClientData::Member& member) {
                 });
         }
     }
-    UpdateMemberInfo(member);
+    UpdateMemberInfo(logic);
 }
 
-void UIInfomationMainView::UpdateMemberInfo(const App::ClientData::Member& member) {
+void UIInfomationMainView::UpdateMemberInfo(const UIMemberInfomationLogic& logic) {
     using Localizer::LocalizeUtil;
+    using Growth = App::ClientData::GrowthInfo::State;
+    const App::ClientData::Member& member = *logic.Member();
     SetTextIfPresent(textName, member.PersonalName());
     SetTextIfPresent(textClothesName, member.CostumeName());
     const Engine::Color color =
@@ -52,6 +56,10 @@ void UIInfomationMainView::UpdateMemberInfo(const App::ClientData::Member& membe
     SetTextIfPresent(textExpPercent, member.Growth().GetMessage());
     SetTextIfPresent(textCenterSkill, member.ActiveSkill().Name());
     SetTextIfPresent(textSupportSkill, member.PassiveSkill().Name());
+    const Growth state = member.Growth().GrowthState();
+    SetActiveIfPresent(nodeLevelMax, false);
+    SetActiveIfPresent(nodeLevelLimitBreak, state == Growth::Limit && logic.ButtonEnable());
+    SetActiveIfPresent(nodeNormal, state == Growth::None && logic.ButtonEnable());
 }
 
 }  // namespace Brevant::UI::MemberInfomation

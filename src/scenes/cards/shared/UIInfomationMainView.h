@@ -5,18 +5,20 @@
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
 #include "player/Member.h"
+#include "scenes/cards/shared/UIMemberInfomationLogic.h"
 #include "ui/dialogs/UIDialogView.h"
 #include "ui/widgets/UIButton.h"
 
 namespace Brevant::UI::MemberInfomation {
 
 // The member information panel's face: the member's small picture, its character and costume names in
-// the character's colour, its level, score and growth, and its two skills by name.
+// the character's colour, its level, score and growth, its two skills by name, and with buttons allowed
+// the growth its state offers: the level-up below the cap, the cap break at a full cap, none at the top.
 class UIInfomationMainView : public UIDialogView {
 public:
     // Fills the panel and starts loading the small picture, which stays hidden until it arrives.
-    void Init(const App::ClientData::Member& member);
-    void UpdateMemberInfo(const App::ClientData::Member& member);
+    void Init(const UIMemberInfomationLogic& logic);
+    void UpdateMemberInfo(const UIMemberInfomationLogic& logic);
 
     Engine::Ref<Engine::ImageWidget> sdChara;
     Engine::Ref<Engine::TextWidget> textName;
@@ -27,6 +29,11 @@ public:
     Engine::Ref<Engine::TextWidget> textCenterSkill;
     Engine::Ref<Engine::TextWidget> textSupportSkill;
     Engine::Ref<UIButton> btnClose;
+    // Holds the level-up button.
+    Engine::Ref<Engine::SceneObject> nodeNormal;
+    Engine::Ref<Engine::SceneObject> nodeLevelMax;
+    // Holds the cap-break button.
+    Engine::Ref<Engine::SceneObject> nodeLevelLimitBreak;
 };
 
 }  // namespace Brevant::UI::MemberInfomation

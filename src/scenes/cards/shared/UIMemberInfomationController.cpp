@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/scene/SceneObject.h"
+#include "scenes/cards/shared/UIPopupBreakLimitLevel.h"
+#include "scenes/cards/shared/UIPopupMemberLvUpController.h"
 #include "ui/widgets/SceneChange.h"
 
 namespace Brevant::UI::MemberInfomation {
@@ -26,7 +28,7 @@ UIMemberInfomationController* UIMemberInfomationController::Create(App::ClientDa
 }
 
 UIMemberInfomationController* UIMemberInfomationController::Create(MemberPtr member, bool buttonsEnabled,
-                                                                   Mode, bool) {
+                                                                   Mode mode, bool isNew) {
     if (Current() || !member) {
         return nullptr;
     }
@@ -34,9 +36,8 @@ UIMemberInfomationController* UIMemberInfomationController::Create(MemberPtr mem
     if (!panel) {
         return nullptr;
     }
-    panel->member = std::move(member);
-    panel->buttonsEnabled = buttonsEnabled;
-    panel->view->Init(*panel->member);
+    panel->logic = std::make_shared<UIMemberInfomationLogic>(std::move(member), buttonsEnabled, mode, isNew);
+    panel->view->Init(*panel->logic);
     SceneChange::Fade(false, nullptr);
     return panel;
 }
@@ -60,10 +61,37 @@ void UIMemberInfomationController::OnClickClose() {
     closed = true;
     auto onEnd = std::move(EventOnEnd);
     EventOnEnd = nullptr;
-    const auto shown = member;
+    const auto shown = logic->Member();
     if (onEnd) {
         onEnd(shown);
     }
+}
+
+void UIMemberInfomationController::OnClickStrength() {
+    Scenes::Cards::UIPopupMemberLvUpController::Create(
+        logic, [self = Engine::Ref<UIMemberInfomationController>(this)](MemberPtr grown) {
+            if (self) {
+                self->onClickPopupBreakLimitLevelYes(std::move(grown));
+            }
+        });
+}
+
+void UIMemberInfomationController::OnClickBreakLimitLevel() {
+    BreakLimit::UIPopupBreakLimitLevel::Create(
+        logic->Member(), [self = Engine::Ref<UIMemberInfomationController>(this)](MemberPtr grown) {
+            if (self) {
+                self->onClickPopupBreakLimitLevelYes(std::move(grown));
+            }
+        });
+}
+
+void UIMemberInfomationController::onClickPopupBreakLimitLevelYes(MemberPtr grown) {
+    if (!grown) {
+        return;
+    }
+    logic->SetMember(std::move(grown));
+    view->UpdateMemberInfo(*logic);
+    IsLvUp = true;
 }
 
 void UIMemberInfomationController::OnDestroy() {

@@ -6,17 +6,19 @@
 
 #include "player/Member.h"
 #include "scenes/cards/shared/UIInfomationMainView.h"
+#include "scenes/cards/shared/UIMemberInfomationLogic.h"
 #include "ui/controllers/UIController.h"
 
 namespace Brevant::UI::MemberInfomation {
 
-// The member information panel, drawn from its template over the screen, one at a time. So far it
-// shows the member and tells whom it showed when the player closes it; whoever opened it destroys it.
+// The member information panel, drawn from its template over the screen, one at a time. With buttons
+// allowed it levels the member with tickets or breaks its cap, and keeps the member as it has grown;
+// its close tells whom it showed last, and whoever opened it destroys it.
 class UIMemberInfomationController : public UIController<UITouchCheck::Context, UIInfomationMainView> {
 public:
     static constexpr const char* Path = "Common/MemberInfomation/UIInfomationMain";
     static constexpr int Priority = 10;
-    enum class Mode : std::int32_t { Normal = 0 };
+    using Mode = UIMemberInfomationLogic::Mode;
     using MemberPtr = std::shared_ptr<App::ClientData::Member>;
 
     // None when a panel is open already or its template is missing. It clears the curtain's fade that
@@ -32,19 +34,24 @@ public:
 
     // The close button; EventOnEnd runs once with the member shown.
     void OnClickClose();
+    // The level-up by tickets and the cap break, each handing the grown member back to the panel.
+    void OnClickStrength();
+    void OnClickBreakLimitLevel();
 
-    const MemberPtr& Shown() const { return member; }
-    bool ButtonsEnabled() const { return buttonsEnabled; }
+    const MemberPtr& Shown() const { return logic->Member(); }
+    bool ButtonsEnabled() const { return logic->ButtonEnable(); }
+    const std::shared_ptr<UIMemberInfomationLogic>& Logic() const { return logic; }
     std::function<void(const MemberPtr&)> EventOnEnd;
-    // Whether the member levelled up while the panel showed it; nothing on the panel raises a level yet.
+    // Whether a ticket level-up or a cap break took while the panel showed the member.
     bool IsLvUp = false;
 
 protected:
     void OnDestroy() override;
 
 private:
-    MemberPtr member;
-    bool buttonsEnabled = false;
+    void onClickPopupBreakLimitLevelYes(MemberPtr grown);
+
+    std::shared_ptr<UIMemberInfomationLogic> logic;
     bool closed = false;
 };
 

@@ -65,7 +65,7 @@ void addListPopupAssets(Engine::SceneObject& root) {
     auto* panel = Engine::SceneObject::Create("MemberInfoAssets", root.GetTransform())
                       ->AddComponent<Core::PellamMC::MCSceneAssets>();
     panel->DirectoryName = UI::MemberInfomation::UIInfomationMainTemplate::Directory;
-    panel->Assets = {UI::MemberInfomation::UIInfomationMainTemplate::Make()};
+    panel->Assets = UI::MemberInfomation::UIInfomationMainTemplate::Set();
 }
 
 }  // namespace

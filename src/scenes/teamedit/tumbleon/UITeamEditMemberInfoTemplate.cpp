@@ -81,16 +81,7 @@ void costume(UITeamEditMemberInfo& info, Engine::Transform* at) {
 }
 
 void experience(UITeamEditMemberInfo& info, Engine::Transform* at) {
-    Engine::SceneObject* track = P::Image("ExpGauge", at, {InfoX, 40.0f}, {InfoWidth, 18.0f}, TrackColor)->GetSceneObject();
-    Engine::LayoutRect* fill = P::Rect("Fill", track->GetTransform(), {}, {0.0f, 0.0f});
-    fill->SetAnchorMin({0.0f, 0.0f});
-    fill->SetAnchorMax({1.0f, 1.0f});
-    fill->GetSceneObject()->AddComponent<Engine::ImageWidget>()->SetColor(GaugeColor);
-    auto* slider = track->AddComponent<Engine::SliderWidget>();
-    slider->SetInteractable(false);
-    slider->SetFillRect(fill);
-    slider->SetRange(0.0f, 1.0f);
-    info.expSlider = slider;
+    info.expSlider = P::Gauge("ExpGauge", at, {InfoX, 40.0f}, {InfoWidth, 18.0f}, TrackColor, GaugeColor);
     info.textExpPercent = line("ExpText", at, {InfoX, 10.0f}, {InfoWidth, 32.0f}, 20);
     Engine::ImageWidget* max = P::Image("ExpMax", at, {InfoX + 150.0f, 80.0f}, {90.0f, 34.0f}, MaxColor);
     max->SetHitTarget(false);

@@ -21,7 +21,9 @@
 #include "scenes/shop/age/ShopAgeTemplates.h"
 #include "scenes/shop/age/UIDialogConfirmAgeVerification.h"
 #include "scenes/shop/age/UIDialogVerifyAge.h"
+#include "scenes/shop/age/ShopAgeVerificationButton.h"
 #include "scenes/shop/purchase/PurchaseGameLibAgeManager.h"
+#include "scenes/shop/shared/ShopController.h"
 #include "support/TempDir.h"
 #include "support/TestCatalogs.h"
 #include "ui/common/LoadingSignTemplate.h"
@@ -349,6 +351,25 @@ TEST_F(ShopAgeVerificationButtonTest, ARegisteredPlayerGetsTheGroupAndASecondCli
         Engine::Destroy(button->GetSceneObject()->GetTransform()->Parent()->GetSceneObject());
         Frames(1);
     }
+}
+
+TEST_F(ShopAgeVerificationButtonTest, TheShopsProductPageHoldsTheButtonAndItsCloseClosesTheShop) {
+    using Brevant::UI::ShopController;
+    std::optional<int> closedWith;
+    ShopController::OpenShop([&closedWith](int total) { closedWith = total; });
+    settle();
+    ASSERT_EQ(frames().size(), 1u);
+    EXPECT_EQ(frames().back()->TitleText(), LocalizeUtil::GetString(ShopController::TitleKey));
+    auto* button = frames().back()->GetSceneObject()->GetComponentInChildren<Brevant::Scenes::Shop::ShopAgeVerificationButton>();
+    ASSERT_NE(button, nullptr);
+    click(*button->GetSceneObject()->GetComponent<Brevant::UI::UIButton>());
+    EXPECT_NE(Engine::SceneObject::FindComponentOfType<AgeVerificationController>(), nullptr);
+    closeFront();
+    EXPECT_FALSE(closedWith) << "the birth-date popup's No leaves the shop open";
+    EXPECT_TRUE(ShopController::IsOpen());
+    closeFront();
+    EXPECT_FALSE(ShopController::IsOpen());
+    EXPECT_EQ(closedWith, 0);
 }
 
 TEST(UIDialogVerifyAgeTest, TheGroupNameIsTheLabelUpToTheFirstDelimiter) {

@@ -130,10 +130,20 @@ bool HeadlessShopAgeCheck::typeDate() {
         const char* text;
     } fields[] = {{view.yearText.Get(), Year}, {view.monthText.Get(), Month}, {view.dayText.Get(), Day}};
     if (typedFields < 3) {
-        // One field a frame: the typed text goes to the field focused when the frame reads it.
-        fields[typedFields].field->Focus();
+        Engine::TextField& field = *fields[typedFields].field;
+        if (field.Text() == fields[typedFields].text) {
+            ++typedFields;
+            typing = false;
+            return true;
+        }
+        if (typing) {
+            return wait();
+        }
+        // The typed text reaches the field focused when a later frame reads it: the next field waits
+        // until this one shows it.
+        field.Focus();
         Engine::Input::InjectText(fields[typedFields].text);
-        ++typedFields;
+        typing = true;
         return true;
     }
     if (view.Year() != Year || view.Month() != Month || view.Day() != Day) {

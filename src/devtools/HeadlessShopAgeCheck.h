@@ -40,6 +40,8 @@ private:
 
     Stage stage = Stage::OpenShop;
     int typedFields = 0;
+    // The field's text has been typed and has not shown yet.
+    bool typing = false;
     std::int64_t waited = 0;
 };
 

@@ -140,7 +140,7 @@ void HeadlessPlayer::OnUpdate() {
     // strip's entry not yet taking it, say), and how long the sign shows is the machine's and the server's.
     const bool waiting = Core::Manager::NetworkManager::IsConnecting();
     const bool tapped = playOn() || (!waiting && (typeName() || draws() || homeBackKey() || homeButtons() ||
-                                                  homePresentBox() || homeMenu() || characterIntroduction() ||
+                                                  homePresentBox() || homeShopAge() || homeMenu() || characterIntroduction() ||
                                                   characterScene() || teamEdit() || missionWheel() || helperList() ||
                                                   tapButtons()));
     watchForStuck(tapped || fingerDown || waiting);
@@ -309,6 +309,12 @@ bool HeadlessPlayer::homePresentBox() {
            !Core::Manager::ScreenTransitionManager::IsSwitching() && presents.Step([](const std::string& screen) {
                return ScreenTour::Current()->Holds(screen.empty() ? "home" : screen);
            });
+}
+
+bool HeadlessPlayer::homeShopAge() {
+    return ScreenTour::Current() && homePopups.Done() && shownScene == "home" &&
+           !Core::Manager::ScreenTransitionManager::IsSwitching() &&
+           shopAge.Step([](const std::string& screen) { return ScreenTour::Current()->Holds(screen); });
 }
 
 bool HeadlessPlayer::missionWheel() {

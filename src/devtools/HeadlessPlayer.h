@@ -14,6 +14,7 @@
 #include "devtools/HeadlessHomeMenu.h"
 #include "devtools/HeadlessHomePresentBox.h"
 #include "devtools/HeadlessMissionWheel.h"
+#include "devtools/HeadlessShopAgeCheck.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
@@ -104,6 +105,8 @@ private:
     bool homeButtons();
     // Whether the tour's visit of the present box acted or holds the taps this frame.
     bool homePresentBox();
+    // Whether the tour's visit of the shop's age check acted or holds the taps this frame.
+    bool homeShopAge();
     // Whether a draw's machine is on show (the player works it and waits for its end), or the tour's visit
     // of the draw screen acted or holds the taps this frame.
     bool draws();
@@ -144,6 +147,7 @@ private:
     HeadlessDrawVisit drawVisit;
     HeadlessHomeMenu menu;
     HeadlessHomePresentBox presents;
+    HeadlessShopAgeCheck shopAge;
     HeadlessMissionWheel wheel;
     HeadlessHelperList helpers;
     bool encoreTaken = false;

@@ -1,7 +1,9 @@
 """The screen tour: the application itself, in a window on an X server of its own (Xvfb), with the stand-in
 player on a tour (--tour) from a fresh device's boot through the title and its dialogs, the loading screen,
 Home with the notices of what came while away, the opening notice the server has up, the schedule opened
-from its button and the dialog of Home's back key, the character introduction, the character scene's two
+from its button and the dialog of Home's back key, the shop from the header's jewel button with its age check (the
+birth date typed, confirmed and registered with the payment stand-in, then the registered group), the character
+introduction, the character scene's two
 tabs with a member lent from its list, the team edit scene (its team list, member editing with a member
 in flight, the saved team's popup), the pre-game with its start
 menu (the team on its stage), its helper list and the list's filter, and one play with its result pages back
@@ -178,6 +180,8 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         self.assertEqual(client.returncode, 0, log)
         self.assertIn("back in the pre-game after play 1", log)
         self.assertIn("The headless player is back in Home from the character scene", log)
+        self.assertIn("The headless player types the birth date 2001/2/3", log)
+        self.assertIn("The headless player is back in Home from the shop's age check", log)
         # The member lent from the character scene's list is asked for once.
         lent = [request["payload_text"] for request in self.server.command(cmd="api_requests")["requests"]
                 if request["path"] == "/api/team_formation/set_helper_member"]

@@ -48,6 +48,7 @@
 #include "scenes/puzzle/ScenePuzzleBuilder.h"
 #include "scenes/teamedit/SceneTumbleonController.h"
 #include "scenes/result/SceneGameResultController.h"
+#include "scenes/shop/age/ShopAgeTemplates.h"
 #include "scenes/teamedit/SceneTeamEditController.h"
 #include "ui/common/CardFaceTemplate.h"
 #include "ui/common/CommonPictures.h"
@@ -237,6 +238,11 @@ void StartupScenes::registerBootAssets() {
             help->DirectoryName = "Help";
             help->IsDontDestroyOnLoad = true;
             help->Assets = {commonPart("UIPopupHelp", UI::HelpPopupTemplate::Build)};
+            // Every shop entry opens the age registration's popups, so they outlive scene switches.
+            auto* shop = set.AddComponent<PellamMC::MCSceneAssets>();
+            shop->DirectoryName = Scenes::Shop::ShopAgeTemplates::Directory;
+            shop->IsDontDestroyOnLoad = true;
+            shop->Assets = Scenes::Shop::ShopAgeTemplates::Set();
         });
 }
 

@@ -1,8 +1,14 @@
 #include "scenes/shop/shared/ShopController.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/Session.h"
+#include "engine/scene/Template.h"
+#include "foundation/text/LocalizeUtil.h"
+#include "framework/navigation/MCSceneAssets.h"
+#include "player/DataManager.h"
+#include "ui/popup/UIPopupController.h"
 
 namespace Brevant::UI {
 
@@ -46,6 +52,29 @@ void ShopController::open(Page page, DidClose didClose) {
     state.open = true;
     state.page = page;
     state.didClose = std::move(didClose);
+    if (page == Page::Products) {
+        showProductPage();
+    }
+}
+
+void ShopController::showProductPage() {
+    const auto page = Core::PellamMC::MCSceneAssets::Load<Engine::Template>(ProductPagePath);
+    if (!page || !UIPopupController::Instance()) {
+        return;
+    }
+    UIPopupFramePrefab::ClassData data;
+    data.popupMode = UIPopupFramePrefabBase::EnumPopupMode::CloseOnly;
+    data.strTitle = Localizer::LocalizeUtil::GetString(TitleKey);
+    Engine::SceneObject* contents = page->Instantiate();
+    data.objPopupContents = contents;
+    data.actionClose = [] {
+        // The total as the int the shop reports it in, which its openers read back as the unsigned amount.
+        const std::uint64_t total = Core::Manager::DataManager::Instance().User().JewelTotal();
+        Close(static_cast<int>(static_cast<std::uint32_t>(total)));
+    };
+    if (!UIPopupController::Instance()->OpenPopup(std::move(data))) {
+        Engine::Destroy(contents);
+    }
 }
 
 bool ShopController::IsOpen() {

@@ -5,9 +5,14 @@
 namespace Brevant::UI {
 
 // The shop popup on its jewel product page, its purchase history or the subscription pass. The shop's screens are still to
-// come: until then an opening is held open until Close reports the jewel total the shop last heard of.
+// come: until then an opening is held open until Close reports the jewel total the shop last heard of. Of the product
+// page only its age-check button is drawn: where the shop's assets hold it and a popup layer is up, the product page
+// opens it in a close-only frame, whose close closes the shop with the player's jewel total.
 class ShopController {
 public:
+    static constexpr const char* ProductPagePath = "Shop/PopUpShopTop";
+    static constexpr const char* TitleKey = "PrefabShop_0001";
+
     using DidClose = std::function<void(int)>;
     enum class Page : int { Products = 0, PurchaseHistory = 1, JewelPass = 2 };
 
@@ -24,6 +29,7 @@ public:
 
 private:
     static void open(Page page, DidClose didClose);
+    static void showProductPage();
 };
 
 }  // namespace Brevant::UI

@@ -1,0 +1,183 @@
+#include "devtools/HeadlessShopAgeCheck.h"
+
+#include <optional>
+
+#include "devtools/HeadlessButtons.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/input/TouchManager.h"
+#include "network/NetworkManager.h"
+#include "scenes/home/SceneHomeController.h"
+#include "scenes/shop/age/AgeVerificationController.h"
+#include "scenes/shop/age/ShopAgeVerificationButton.h"
+#include "scenes/shop/age/UIDialogConfirmAgeVerification.h"
+#include "scenes/shop/age/UIDialogVerifyAge.h"
+#include "ui/header/UIHeaderView.h"
+#include "ui/popup/PopUpAnimeParameter.h"
+#include "ui/popup/UIPopupFramePrefab.h"
+#include "ui/popup/UIPopupInnerText.h"
+#include "ui/widgets/LoadingSign.h"
+#include "ui/widgets/UIButton.h"
+
+namespace Brevant::Support {
+namespace {
+
+// The tap's finger; the stand-in player's own has lifted before the step is asked.
+constexpr int kShopFinger = 4;
+
+UI::UIPopupFramePrefab* frameOf(const Engine::Component* contents) {
+    return contents ? contents->GetSceneObject()->GetComponentInParent<UI::UIPopupFramePrefab>() : nullptr;
+}
+
+// Nothing moving or loading that a tap could be lost to.
+bool still() {
+    return !UI::PopUpAnimeParameter::IsProgress() && !Core::Manager::TouchManager::isTouchFlag() &&
+           !UI::LoadingSign::IsEnabled() && !Core::Manager::NetworkManager::IsConnecting();
+}
+
+}  // namespace
+
+bool HeadlessShopAgeCheck::Step(const std::function<bool(const std::string&)>& holds) {
+    using Scenes::Shop::AgeVerificationController;
+    using Scenes::Shop::ShopAgeVerificationButton;
+    if (stage == Stage::Done) {
+        return false;
+    }
+    if (stage == Stage::OpenShop) {
+        return openShop();
+    }
+    if (!still()) {
+        return true;
+    }
+    auto* shopButton = HeadlessButtons::InOpenPopup<ShopAgeVerificationButton>();
+    auto* popup = HeadlessButtons::InOpenPopup<AgeVerificationController>();
+    switch (stage) {
+        case Stage::OpenAgeCheck:
+            if (!shopButton) {
+                return wait();
+            }
+            return holds("home") || tap(*shopButton->GetSceneObject()->GetComponent<UI::UIButton>(),
+                                         "the shop's age-check button", Stage::TypeDate);
+        case Stage::TypeDate:
+            return popup ? typeDate() : wait();
+        case Stage::Confirm:
+            if (!popup) {
+                return wait();
+            }
+            return holds("home") || tap(frameOf(popup)->ButtonYes(), "Yes to the birth date", Stage::Register);
+        case Stage::Register: {
+            auto* confirmation = HeadlessButtons::InOpenPopup<UI::Dialog::UIDialogConfirmAgeVerification>();
+            if (!confirmation) {
+                return wait();
+            }
+            return holds("home") || tap(frameOf(confirmation)->ButtonYes(), "Yes to the confirmation", Stage::CloseNotice);
+        }
+        case Stage::CloseNotice: {
+            auto* notice = HeadlessButtons::InOpenPopup<UI::UIPopupInnerText>();
+            if (!notice || HeadlessButtons::InOpenPopup<UI::Dialog::UIDialogConfirmAgeVerification>()) {
+                return wait();
+            }
+            return holds("home") || tap(frameOf(notice)->BottomClose(), "the registration's notice", Stage::ShowGroup);
+        }
+        case Stage::ShowGroup:
+            if (popup || !shopButton) {
+                return wait();
+            }
+            return tap(*shopButton->GetSceneObject()->GetComponent<UI::UIButton>(), "the shop's age-check button again",
+                       Stage::CloseGroup);
+        case Stage::CloseGroup: {
+            auto* display = HeadlessButtons::InOpenPopup<UI::Dialog::UIDialogVerifyAge>();
+            if (!display) {
+                return wait();
+            }
+            return holds("home") || tap(frameOf(display)->BottomClose(), "the age group's display", Stage::CloseShop);
+        }
+        case Stage::CloseShop:
+            if (!shopButton || HeadlessButtons::InOpenPopup<UI::Dialog::UIDialogVerifyAge>()) {
+                return wait();
+            }
+            return tap(frameOf(shopButton)->BottomClose(), "the shop's close button", Stage::Done);
+        default:
+            return false;
+    }
+}
+
+bool HeadlessShopAgeCheck::openShop() {
+    // What is over Home is the player's to close first.
+    if (HeadlessButtons::OverHome()) {
+        return false;
+    }
+    const auto* home = Engine::SceneObject::FindComponentOfType<Scenes::Home::SceneHomeController>();
+    auto* header = Engine::SceneObject::FindComponentOfType<UI::UIHeaderView>();
+    if (!home || !home->IsChainEnded() || !header || !still()) {
+        return true;
+    }
+    UI::UIButton* jewel = header->coinShopButton ? header->coinShopButton->GetComponent<UI::UIButton>() : nullptr;
+    if (!jewel) {
+        Engine::Log::Error("The headless player finds no jewel button on Home's header and leaves the shop");
+        stage = Stage::Done;
+        return false;
+    }
+    return tap(*jewel, "the header's jewel button", Stage::OpenAgeCheck);
+}
+
+bool HeadlessShopAgeCheck::typeDate() {
+    auto* popup = HeadlessButtons::InOpenPopup<Scenes::Shop::AgeVerificationController>();
+    Scenes::Shop::AgeVerificationView& view = *popup->view;
+    const struct {
+        Engine::TextField* field;
+        const char* text;
+    } fields[] = {{view.yearText.Get(), Year}, {view.monthText.Get(), Month}, {view.dayText.Get(), Day}};
+    if (typedFields < 3) {
+        Engine::TextField& field = *fields[typedFields].field;
+        if (field.Text() == fields[typedFields].text) {
+            ++typedFields;
+            typing = false;
+            return true;
+        }
+        if (typing) {
+            return wait();
+        }
+        // The typed text reaches the field focused when a later frame reads it: the next field waits
+        // until this one shows it.
+        field.Focus();
+        Engine::Input::InjectText(fields[typedFields].text);
+        typing = true;
+        return true;
+    }
+    if (view.Year() != Year || view.Month() != Month || view.Day() != Day) {
+        return wait();
+    }
+    Engine::Log::Info(std::string("The headless player types the birth date ") + Year + "/" + Month + "/" + Day);
+    stage = Stage::Confirm;
+    waited = 0;
+    return true;
+}
+
+bool HeadlessShopAgeCheck::tap(const UI::UIButton& button, const char* what, Stage next) {
+    const std::optional<Engine::Vec2> at = HeadlessButtons::Reachable(button);
+    if (!at) {
+        return wait();
+    }
+    Engine::Log::Info(std::string("The headless player taps ") + what);
+    Engine::Input::InjectTouchDown(kShopFinger, at->x, at->y);
+    Engine::Input::InjectTouchUp(kShopFinger, at->x, at->y);
+    stage = next;
+    waited = 0;
+    if (next == Stage::Done) {
+        Engine::Log::Info("The headless player is back in Home from the shop's age check");
+    }
+    return true;
+}
+
+bool HeadlessShopAgeCheck::wait() {
+    if (++waited < StageFrames) {
+        return true;
+    }
+    Engine::Log::Error("The headless player waited too long in the shop's age check and leaves it");
+    stage = Stage::Done;
+    return false;
+}
+
+}  // namespace Brevant::Support

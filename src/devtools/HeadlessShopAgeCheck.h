@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Brevant::UI {
+class UIButton;
+}
+
+namespace Brevant::Support {
+
+// A tour's visit of the age registration, once a run, from Home: the header's jewel button opens the
+// shop, whose age-check button opens the birth-date popup of a player with no registered age; it types a
+// birth date, says Yes to it and to its confirmation, closes the registration's notice, asks the group
+// again with the same button, closes the group's display and then the shop. Every popup is held for the
+// tour before its tap.
+class HeadlessShopAgeCheck {
+public:
+    // Frames one stage may wait for its popup before the visit gives up, with an error.
+    static constexpr std::int64_t StageFrames = 900;
+    static constexpr const char* Year = "2001";
+    static constexpr const char* Month = "2";
+    static constexpr const char* Day = "3";
+
+    // Whether the visit tapped, typed or holds the player's taps this frame; false once it is done and
+    // while something else is over Home before it began.
+    bool Step(const std::function<bool(const std::string&)>& holds);
+    bool Done() const { return stage == Stage::Done; }
+
+private:
+    enum class Stage { OpenShop, OpenAgeCheck, TypeDate, Confirm, Register, CloseNotice, ShowGroup, CloseGroup, CloseShop, Done };
+
+    bool openShop();
+    bool typeDate();
+    // Taps the button when a finger can reach it, and goes on to `next`.
+    bool tap(const UI::UIButton& button, const char* what, Stage next);
+    // A stage that waits: true, until it has waited too long.
+    bool wait();
+
+    Stage stage = Stage::OpenShop;
+    int typedFields = 0;
+    // The field's text has been typed and has not shown yet.
+    bool typing = false;
+    std::int64_t waited = 0;
+};
+
+}  // namespace Brevant::Support

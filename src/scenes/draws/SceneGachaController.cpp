@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/events/CanvasHitTest.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/navigation/MCSceneAssets.h"
@@ -17,14 +16,11 @@
 #include "scenes/cards/shared/UIInfomationMainTemplate.h"
 #include "scenes/draws/SceneGachaModel.h"
 #include "scenes/draws/SceneGachaPages.h"
-#include "scenes/draws/shared/buttons/GachaButtonTemplate.h"
+#include "scenes/draws/shared/DrawSceneRoot.h"
 #include "services/calls/gacha/GachaGetGachaOpenListDataService.h"
 #include "foundation/time/DateUtil.h"
-#include "scenes/draws/shared/popup/GachaPopupTemplates.h"
 #include "scenes/tutorial/TutorialManager.h"
 #include "ui/common/LabelledButton.h"
-#include "ui/common/PopupTemplateParts.h"
-#include "ui/common/ScreenCanvas.h"
 #include "ui/display/TutorialMarker.h"
 #include "ui/widgets/SceneChange.h"
 #include "ui/widgets/UIButton.h"
@@ -35,7 +31,6 @@ namespace {
 using Level = Core::Scene::SceneSwitch::SceneLevel;
 using Step = App::ClientData::TutorialStep;
 using Manager = Tutorial::TutorialManager;
-using P = UI::PopupTemplateParts;
 
 constexpr Engine::Vec2 ReferenceSize{750.0f, 1334.0f};
 constexpr Engine::Color BackgroundColor{0.9f, 0.92f, 0.98f, 1.0f};
@@ -60,15 +55,7 @@ UI::UIButton* button(const char* name, Engine::SceneObject* root, Engine::Vec2 a
 }  // namespace
 
 void SceneGachaController::Build() {
-    Engine::SceneObject* root = Engine::SceneObject::Create(SceneName);
-    UI::ScreenCanvas::Add(*root);
-    root->AddComponent<Engine::CanvasHitTest>();
-    P::Image("Background", root->GetTransform(), {}, ReferenceSize, BackgroundColor);
-    auto* popups = Engine::SceneObject::Create("GachaAssets", root->GetTransform())
-                       ->AddComponent<Core::PellamMC::MCSceneAssets>();
-    popups->DirectoryName = Popup::GachaPopupTemplates::Directory;
-    popups->Assets = Popup::GachaPopupTemplates::Set();
-    popups->Assets.push_back(GachaButtonTemplate::Make());
+    Engine::SceneObject* root = MakeDrawSceneRoot(SceneName, ReferenceSize, BackgroundColor);
     auto* memberInfo = Engine::SceneObject::Create("MemberInfomationAssets", root->GetTransform())
                            ->AddComponent<Core::PellamMC::MCSceneAssets>();
     memberInfo->DirectoryName = UI::MemberInfomation::UIInfomationMainTemplate::Directory;

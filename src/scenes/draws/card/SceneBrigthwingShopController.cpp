@@ -3,20 +3,17 @@
 #include <utility>
 
 #include "assets/soundmanager/BGMManager.h"
-#include "engine/events/CanvasHitTest.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "framework/navigation/MCSceneAssets.h"
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "player/DataManager.h"
 #include "player/User.h"
 #include "scenes/draws/card/CardGachaPreparer.h"
+#include "scenes/draws/shared/DrawSceneRoot.h"
 #include "scenes/draws/shared/buttons/GachaButtonTemplate.h"
-#include "scenes/draws/shared/popup/GachaPopupTemplates.h"
 #include "services/calls/collection/CollectionBookService.h"
 #include "ui/common/LabelledButton.h"
 #include "ui/common/PopupTemplateParts.h"
-#include "ui/common/ScreenCanvas.h"
 #include "ui/header/UIHeaderController.h"
 #include "ui/widgets/SceneChange.h"
 #include "ui/widgets/UIButton.h"
@@ -91,15 +88,7 @@ void buildGachaPage(Engine::SceneObject& root, PageBrigthwingShopGachaController
 }  // namespace
 
 void SceneBrigthwingShopController::Build() {
-    Engine::SceneObject* root = Engine::SceneObject::Create(SceneName);
-    UI::ScreenCanvas::Add(*root);
-    root->AddComponent<Engine::CanvasHitTest>();
-    P::Image("Background", root->GetTransform(), {}, ReferenceSize, BackgroundColor);
-    auto* popups = Engine::SceneObject::Create("GachaAssets", root->GetTransform())
-                       ->AddComponent<Core::PellamMC::MCSceneAssets>();
-    popups->DirectoryName = Gacha::Popup::GachaPopupTemplates::Directory;
-    popups->Assets = Gacha::Popup::GachaPopupTemplates::Set();
-    popups->Assets.push_back(Gacha::GachaButtonTemplate::Make());
+    Engine::SceneObject* root = Gacha::MakeDrawSceneRoot(SceneName, ReferenceSize, BackgroundColor);
     auto* controller = root->AddComponent<SceneBrigthwingShopController>();
     auto* top = root->AddComponent<PageBrightwingTopController>();
     buildTopPage(*root, *top);

@@ -250,26 +250,26 @@ TEST_F(MacaronPageDataTest, TheRewardListMarksTheRowNowAndEachGroupsProgress) {
     logic.Init(open, open, open.CurrentIndex, false);
     EXPECT_EQ(logic.Index(), 7);
     EXPECT_DOUBLE_EQ(logic.ScrollPosition(), 9.0 / 12.0);
-    EXPECT_EQ(logic.IndexExtra(), 1);
+    EXPECT_EQ(logic.IndexSpecial(), 1);
     EXPECT_TRUE(logic.IsMissionCleared(6));
     EXPECT_FALSE(logic.IsMissionCleared(7));
-    const auto first = logic.ExtraRow(0, rewardLines());
+    const auto first = logic.SpRewardRow(0, rewardLines());
     EXPECT_EQ(first.MissionNoStart, 1);
     EXPECT_EQ(first.MissionNoEnd, 5);
     EXPECT_EQ(first.MissionClearNum, 5) << "a finished group, clamped";
     EXPECT_TRUE(first.isGet);
-    const auto second = logic.ExtraRow(1, rewardLines());
+    const auto second = logic.SpRewardRow(1, rewardLines());
     EXPECT_EQ(second.MissionNoStart, 6);
     EXPECT_EQ(second.MissionClearNum, 2);
     EXPECT_TRUE(second.isNow);
     EXPECT_EQ(second.CardId, 5'000'000'900);
-    EXPECT_EQ(logic.ExtraRow(2, rewardLines()).MissionClearNum, 0) << "a group still ahead";
-    EXPECT_EQ(logic.ExtraRow(3, rewardLines()).MissionNoEnd, 0) << "past the list, an empty row";
+    EXPECT_EQ(logic.SpRewardRow(2, rewardLines()).MissionClearNum, 0) << "a group still ahead";
+    EXPECT_EQ(logic.SpRewardRow(3, rewardLines()).MissionNoEnd, 0) << "past the list, an empty row";
 
     const EventMacaronMissions cleared = setAt(8, "5", true, 8, {true});
     logic.Init(cleared, cleared, cleared.CurrentIndex, true);
     EXPECT_EQ(logic.Index(), 8);
-    EXPECT_EQ(logic.IndexExtra(), 1);
+    EXPECT_EQ(logic.IndexSpecial(), 1);
     EXPECT_TRUE(logic.IsMissionCleared(7));
 
     const EventMacaronMissions last = setAt(12, "0", false);

@@ -40,6 +40,7 @@ UIEventMacaronController* UIEventMacaronController::Open(Engine::Transform* pare
     page->onClickGacha = std::move(onClickGacha);
     page->init(Core::Manager::DataManager::Instance().GetMissions());
     if (page->view) {
+        page->view->Init(page->macaronData);
         page->view->SetEventFinishedImageEnabled(nullptr);
     }
     return page;
@@ -69,12 +70,27 @@ void UIEventMacaronController::PlayClear(App::ClientData::Missions& missions, st
     }
     clearFinish = std::move(finish);
     model.UpdateMissions(missions.EventMacaron());
-    missions.CacheClear();
+    if (view) {
+        view->PlayGuageAnim();
+    } else {
+        OnClickNext();
+    }
+}
+
+void UIEventMacaronController::OnClickSkip() {
+    if (view) {
+        view->OnClickSkip();
+    }
+}
+
+void UIEventMacaronController::OnClickNext() {
     if (view) {
         view->SetEventFinishedImageEnabled(clearFinish);
+        view->ActivityHideObject(false);
     } else {
         Extensions::ActionExtension::SafeCall(clearFinish);
     }
+    Core::Manager::DataManager::Instance().GetMissions().CacheClear();
 }
 
 void UIEventMacaronController::OnClickRanking() {

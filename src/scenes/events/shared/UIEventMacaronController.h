@@ -56,8 +56,8 @@ public:
     // The play's result the page took when it opened after a play; none otherwise.
     const std::optional<Macaron::MacaronMissionDataBuilder::Result>& ClearMission() const { return clearMission; }
     // After a bonus-stage play, or when both sets are in free play or the last mission was complete before
-    // the play, finish runs at once; else the page moves on to the live set and, as the page has no
-    // count-up to show yet, ends with the page state.
+    // the play, finish runs at once; else the page moves on to the live set and counts the play's rows up,
+    // and finish waits for the next button.
     void PlayClear(App::ClientData::Missions& missions, std::function<void()> finish);
     // The ranking of a period part: the kept answer when there is one, else the server's, kept.
     void GetRankingData(std::int32_t periodPart);
@@ -65,6 +65,11 @@ public:
     void OnClickRanking();
     // The last ranking answer the page received; none before the first.
     const Macaron::MacaronRankingCache::Answer* ShownRanking() const { return rankingCache.Find(periodPart); }
+    // The skip cover over the count-up.
+    void OnClickSkip();
+    // The next button, once the count-up has ended: the page state, then finish; the copies of the mission
+    // set kept from before the play are dropped.
+    void OnClickNext();
     // The page's draw button.
     void OnClickGacha();
     // The page's chance-time button: the confirmation, which runs ChanceTimeStart once one has begun.

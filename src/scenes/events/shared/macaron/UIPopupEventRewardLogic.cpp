@@ -18,8 +18,8 @@ double UIPopupEventRewardLogic::ScrollPosition() const {
     return RewardNum() > 0 ? static_cast<double>(index + 2) / RewardNum() : 0.0;
 }
 
-double UIPopupEventRewardLogic::ScrollPositionExtra() const {
-    return ExtraRewardNum() > 0 ? static_cast<double>(IndexExtra() + 2) / ExtraRewardNum() : 0.0;
+double UIPopupEventRewardLogic::ScrollPositionSpecial() const {
+    return ExtraRewardNum() > 0 ? static_cast<double>(IndexSpecial() + 2) / ExtraRewardNum() : 0.0;
 }
 
 bool UIPopupEventRewardLogic::IsMissionCleared(std::int32_t missionIndex) const {
@@ -37,7 +37,7 @@ std::int32_t UIPopupEventRewardLogic::GetExtraMissionProgress(std::int32_t n) co
     return std::clamp(liveCurrentIndex + 1 - missionNoStart(n), ExtraRewardProgressMin, ExtraRewardProgressMax);
 }
 
-UIPopupEventRewardLogic::SpRow UIPopupEventRewardLogic::ExtraRow(std::int32_t n,
+UIPopupEventRewardLogic::SpRow UIPopupEventRewardLogic::SpRewardRow(std::int32_t n,
                                                                    const MacaronRewardLines& lines) const {
     SpRow row;
     if (n < 0 || n >= ExtraRewardNum()) {

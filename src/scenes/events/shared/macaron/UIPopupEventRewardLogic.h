@@ -35,10 +35,10 @@ public:
 
     // The row marked now: past the current mission once it is cleared.
     std::int32_t Index() const { return index; }
-    std::int32_t IndexExtra() const { return index / ExtraRewardProgressMax; }
+    std::int32_t IndexSpecial() const { return index / ExtraRewardProgressMax; }
     // Where the lists scroll to: two rows past the row marked now, as a fraction of the rows.
     double ScrollPosition() const;
-    double ScrollPositionExtra() const;
+    double ScrollPositionSpecial() const;
 
     std::int32_t RewardNum() const { return missions.MaxMissionCount(); }
     std::int32_t ExtraRewardNum() const { return static_cast<std::int32_t>(extraRewards.size()); }
@@ -47,7 +47,7 @@ public:
     // How many marks of extra group n are lit: 5 when the set has no next mission.
     std::int32_t GetExtraMissionProgress(std::int32_t n) const;
     // Extra row n; its reward stays empty when the entry or its reward line is missing (logged).
-    SpRow ExtraRow(std::int32_t n, const MacaronRewardLines& lines) const;
+    SpRow SpRewardRow(std::int32_t n, const MacaronRewardLines& lines) const;
 
 private:
     std::int32_t missionNoStart(std::int32_t n) const;

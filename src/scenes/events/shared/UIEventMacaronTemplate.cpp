@@ -44,12 +44,14 @@ void makeMacaronMissionPanel(Engine::SceneObject& root, UIEventMacaronController
     view->textMissionNo = P::Text("MissionNo", panel, {-150.0f, 80.0f}, {80.0f, 40.0f}, 30);
     view->textMissionInfo = P::Text("MissionInfo", panel, {10.0f, 30.0f}, {620.0f, 50.0f}, 26);
     view->rewardCount = P::Text("RewardCount", panel, {270.0f, 80.0f}, {110.0f, 40.0f}, 26);
-    P::Image("GaugeGround", panel, {-60.0f, -30.0f}, GaugeSize, GaugeGroundColor);
-    Engine::ImageWidget* gauge = P::Image("Gauge", panel, {-60.0f, -30.0f}, GaugeSize, GaugeColor);
-    gauge->SetType(Engine::ImageType::Filled);
-    gauge->SetFillMethod(Engine::FillMethod::Horizontal);
-    gauge->SetFillOrigin(Engine::FillOrigin::kLeft);
-    view->imageGauge = gauge;
+    Engine::Transform* ground =
+        P::Image("GaugeGround", panel, {-60.0f, -30.0f}, GaugeSize, GaugeGroundColor)->GetTransform();
+    Engine::LayoutRect* gauge = P::Image("Gauge", ground, {}, GaugeSize, GaugeColor)->GetComponent<Engine::LayoutRect>();
+    gauge->SetAnchorMin({0.0f, 0.0f});
+    gauge->SetAnchorMax({0.0f, 1.0f});
+    gauge->SetOffsetMin({0.0f, 0.0f});
+    gauge->SetOffsetMax({0.0f, 0.0f});
+    view->rectGauge = gauge;
     Engine::Transform* count = P::Rect("CountUp", panel, {230.0f, -30.0f}, {180.0f, 50.0f})->GetTransform();
     view->countUpObject.Root = count->GetSceneObject();
     view->countUpObject.TextTotal = P::Centred(P::Text("Total", count, {-40.0f, 0.0f}, {90.0f, 50.0f}, 34));

@@ -1,5 +1,6 @@
 #include "scenes/events/shared/UIEventMacaronView.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -48,14 +49,18 @@ void UIEventMacaronView::setUIMission(const Macaron::MacaronMissionData& mission
     UI::SetTextIfPresent(textMissionNo, std::to_string(mission.MissionNo));
     setTotal(isBroughtForward && isSkipAnim ? mission.ProgressAfter : mission.ProgressBefore);
     UI::SetTextIfPresent(countUpObject.TextMax, "/" + std::to_string(mission.ProgressMax));
-    if (imageGauge) {
-        imageGauge->SetFillAmount(MacaronPageTexts::GaugeTo(mission.ProgressBefore, mission.ProgressMax));
-    }
+    setGauge(MacaronPageTexts::GaugeTo(mission.ProgressBefore, mission.ProgressMax));
     UI::SetTextIfPresent(rewardCount, "×" + std::to_string(mission.RewardItemNum));
 }
 
 void UIEventMacaronView::setTotal(std::int32_t total) {
     UI::SetTextIfPresent(countUpObject.TextTotal, std::to_string(total));
+}
+
+void UIEventMacaronView::setGauge(float progress) {
+    if (rectGauge) {
+        rectGauge->SetAnchorMax({std::clamp(progress, 0.0f, 1.0f), 1.0f});
+    }
 }
 
 void UIEventMacaronView::PlayGuageAnim() {
@@ -99,9 +104,7 @@ void UIEventMacaronView::setProgressSlider(float progress) {
     if (const auto* mission = row(playingMissinNo)) {
         setTotal(MacaronPageTexts::CountAt(progress, mission->ProgressMax));
     }
-    if (imageGauge) {
-        imageGauge->SetFillAmount(progress < 1.0f ? progress : 1.0f);
-    }
+    setGauge(progress);
 }
 
 void UIEventMacaronView::completeProgressSlider() {

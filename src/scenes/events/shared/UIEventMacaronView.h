@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/ImageWidget.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/ui/TextWidget.h"
 #include "scenes/events/shared/macaron/ClassMacaronData.h"
 #include "scenes/events/shared/macaron/CountUpObject.h"
@@ -39,12 +39,14 @@ public:
 
     std::int32_t PlayingMissionNo() const { return playingMissinNo; }
     bool IsSkipped() const { return isSkipAnim; }
-    float Gauge() const { return imageGauge ? imageGauge->FillAmount() : 0.0f; }
+    // How far the piece gauge is filled, 0 to 1.
+    float Gauge() const { return rectGauge ? rectGauge->AnchorMax().x : 0.0f; }
 
     Engine::Ref<Engine::TextWidget> textMissionInfo;
     Engine::Ref<Engine::TextWidget> textMissionNo;
     Engine::Ref<Engine::TextWidget> rewardCount;
-    Engine::Ref<Engine::ImageWidget> imageGauge;
+    // The gauge's fill, stretched over its ground from the left edge as far as it is filled.
+    Engine::Ref<Engine::LayoutRect> rectGauge;
     Macaron::CountUpObject countUpObject;
     Engine::Ref<Engine::SceneObject> objSkipCover;
     Engine::Ref<Engine::SceneObject> nodeHide;
@@ -56,6 +58,7 @@ private:
     void completeProgressSlider();
     void endCountUp();
     void setTotal(std::int32_t total);
+    void setGauge(float progress);
 
     Macaron::ClassMacaronData macaronData;
     std::int32_t playingMissinNo = 0;

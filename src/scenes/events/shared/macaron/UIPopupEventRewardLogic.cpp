@@ -18,7 +18,7 @@ double UIPopupEventRewardLogic::ScrollPosition() const {
     return RewardNum() > 0 ? static_cast<double>(index + 2) / RewardNum() : 0.0;
 }
 
-double UIPopupEventRewardLogic::ScrollPositionSpecial() const {
+double UIPopupEventRewardLogic::ScrollPositionExtra() const {
     return ExtraRewardNum() > 0 ? static_cast<double>(IndexSpecial() + 2) / ExtraRewardNum() : 0.0;
 }
 

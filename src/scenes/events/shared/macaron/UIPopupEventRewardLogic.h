@@ -38,7 +38,7 @@ public:
     std::int32_t IndexSpecial() const { return index / ExtraRewardProgressMax; }
     // Where the lists scroll to: two rows past the row marked now, as a fraction of the rows.
     double ScrollPosition() const;
-    double ScrollPositionSpecial() const;
+    double ScrollPositionExtra() const;
 
     std::int32_t RewardNum() const { return missions.MaxMissionCount(); }
     std::int32_t ExtraRewardNum() const { return static_cast<std::int32_t>(extraRewards.size()); }

@@ -134,6 +134,15 @@ UI::UIButton* chanceTime(const App::PreGame::ScenePreGameController& preGame) {
     return startable ? page->view->buttonChanceTime.Get() : nullptr;
 }
 
+// The macaron page's next button, shown once a play's count-up has ended.
+UI::UIButton* macaronNext(const App::PreGame::ScenePreGameController& preGame) {
+    const auto& page = preGame.uiMacaronController;
+    if (!page || !page->view || !page->view->nodeHide || !page->view->nodeHide->ActiveInHierarchy()) {
+        return nullptr;
+    }
+    return page->view->nodeHide->GetComponent<UI::UIButton>();
+}
+
 void addPreGame(std::vector<UI::UIButton*>& candidates, const HeadlessButtons::Choices& choices) {
     using App::PreGame::ScenePreGameView;
     auto* preGame = Engine::SceneObject::FindComponentOfType<App::PreGame::ScenePreGameController>();
@@ -146,6 +155,7 @@ void addPreGame(std::vector<UI::UIButton*>& candidates, const HeadlessButtons::C
         candidates.push_back(childButton(*editor, Scenes::TeamEdit::PageTeamEditTemplate::HomePath));
         return;
     }
+    candidates.push_back(macaronNext(*preGame));
     if (!choices.chanceTimeAsked) {
         candidates.push_back(chanceTime(*preGame));
     }

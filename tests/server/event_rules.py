@@ -10,7 +10,8 @@
                  the current mission; every mission reached gives its reward; every third play earns a
                  chance time, which the player starts when it likes; a play naming the bonus cycle's
                  event plays the bonus stage open (rules/bonus_stage.py), which its macarons clear,
-                 giving the bonus cycle's area reward, and leave the missions as they were
+                 giving the bonus cycle's area reward, and leave the missions as they were; the last
+                 mission of every group of five is extra and gives its reward a second time
 
 The rewards of steps, points and missions wait in the present box (present_box.py).
 
@@ -30,6 +31,7 @@ from rules.mission_goal import MissionGoal
 EVENT_NOT_HOLDING_PUZZLE_RESULT = 52007
 HARD_AREA = 100
 NO_CHANCE_LEFT = REQUEST_VALIDATION_ERROR
+EXTRA_EVERY = 5
 
 
 class EventRules:
@@ -143,6 +145,17 @@ class EventRules:
         return {mission_id: MissionGoal.parse(row["actionTarget"]).need
                 for (event, mission_id), row in self._master.macaron_missions.items() if event == event_id}
 
+    def _macaron_reward(self, event_id, mission_id):
+        return self._master.macaron_missions[(event_id, mission_id)]["rewardMstId"]
+
+    def macaron_ranking(self, db, user_id, event_id, name, period_part):
+        """The player alone in the ranking of a period part, first with the event's macarons; no friends."""
+        state = progress.event_state(db, user_id, event_id)
+        own = {"userId": user_id, "name": name, "lastLoginTime": int(self._clock()), "star": 0,
+               "supportDataId": self._helper_member, "memberLevel": 1, "skillPassiveLevel": 1, "titleId": 0,
+               "totalScore": state["points"], "isOwn": 1, "rank": 1}
+        return {"currentPeriod": max(period_part, 1), "userList": {"friend": [], "total": [own]}}
+
     def _chance(self, db, user_id, event_id):
         state = progress.event_state(db, user_id, event_id)
         return state, ChanceTime.of(state)
@@ -199,13 +212,14 @@ class EventRules:
     def macaron_prepare(self, db, user_id, event_id):
         """The current mission, the missions' rewards and the chance time, as the event's prepare shows them."""
         state = progress.event_state(db, user_id, event_id)
-        rewards = [{"missionId": mission_id, "rewardMstId": self._master.macaron_missions[(event_id, mission_id)]
-                    ["rewardMstId"], "isClear": mission_id < state["missionId"]}
+        rewards = [{"missionId": mission_id, "rewardMstId": self._macaron_reward(event_id, mission_id),
+                    "isClear": mission_id < state["missionId"]}
                    for mission_id in sorted(self._macaron_needs(event_id))]
+        extras = [reward for reward in rewards if reward["missionId"] % EXTRA_EVERY == 0]
         return {"userMission": {"missionId": state["missionId"],
                                 "actionData": MissionGoal("macaron", 0).action_data(state["count"]),
                                 "isClear": False, "missionNextTime": 0},
-                "rewardList": {"normalReward": rewards, "extraReward": []},
+                "rewardList": {"normalReward": rewards, "extraReward": extras},
                 "rankingData": {"totalScore": state["points"], "rank": 1},
                 "chanceTimeData": self._chance(db, user_id, event_id)[1].record(int(self._clock())),
                 "bonusMission": self.bonus_mission(db, user_id, event_id)}
@@ -225,8 +239,10 @@ class EventRules:
         state["plays"] += 1
         progress.set_event_state(db, user_id, event_id, state)
         cleared = [mission_id for mission_id, _, _, is_clear in touched if is_clear]
-        self._plays.send_rewards(db, user_id, [self._master.macaron_missions[(event_id, m)]["rewardMstId"]
-                                               for m in cleared], "Macaron mission reward")
+        self._plays.send_rewards(db, user_id, [self._macaron_reward(event_id, m) for m in cleared],
+                                 "Macaron mission reward")
+        self._plays.send_rewards(db, user_id, [self._macaron_reward(event_id, m) for m in cleared
+                                               if m % EXTRA_EVERY == 0], "Macaron extra reward")
         return {"member": self._plays.common(db, user_id, request), "bonuses": bonuses,
                 "macaron": {"memberBonus": sum(bonuses), "baseMacaron": base, "resultMacaron": gained,
                             "chanceTimeRate": chance.rate(now) if chance.running(now) else 0, "isExtraPeriod": False},

@@ -26,6 +26,8 @@ Paths, by mode (prepare, start, result):
   /api/puzzle_middle/encore                      payload {"mode": 1 score attack, 2 mission, 3 macaron, 4 tower}
   /api/event/set_chance_time                     starts a chance time of the macaron event the account earned
                                                  -> {"setChanceTime": {"resultCode": 0, "chanceTimeData"}}
+  /api/event/event_ranking                       payload "eventId", "periodPart": the macaron event's ranking,
+                                                 the player alone -> {"eventRanking": {"currentPeriod", "userList"}}
   /api/global/get_maintenance_countdown          no maintenance comes
   /api/cheering_boost/select_cheering_boost_count  nobody cheers the sample players: a total of 0
 
@@ -53,7 +55,7 @@ import progress
 import progress_samples
 from daily_missions import DAY_SECONDS, DailyMissions
 from play_ends import check_encore, check_end
-from event_rules import EventRules
+from event_rules import EVENT_NOT_HOLDING_PUZZLE_RESULT, EventRules
 from play_rules import BOOST_CATEGORY, PlayRules
 from players import (CONTENT_ROOT, REQUEST_VALIDATION_ERROR, RequestError, int_field, payload_of,
                      serve_paths)
@@ -290,6 +292,18 @@ class Plays:
             chance = self._events.start_chance_time(db, user_id, self._stages["eventIds"]["event"])
         return {"setChanceTime": {"resultCode": 0, "chanceTimeData": chance}}
 
+    def event_ranking(self, container, request):
+        user_id = self._api.user(container, request)
+        payload = payload_of(container)
+        event_id = self._stages["eventIds"]["event"]
+        if int_field(payload, "eventId") != event_id:
+            raise RequestError(EVENT_NOT_HOLDING_PUZZLE_RESULT, "eventId", "that event is not held")
+        period_part = int_field(payload, "periodPart")
+        name = self._players.account(user_id)["name"]
+        with self._players.transaction(user_id) as db:
+            ranking = self._events.macaron_ranking(db, user_id, event_id, name, period_part)
+        return {"eventRanking": ranking}
+
     def countdown(self, container, request):
         self._api.user(container, request)
         return {"getMaintenanceCountdown": {"isSoon": False, "expiredTime": 0, "message": ""}}
@@ -341,5 +355,6 @@ def register(router, commands, context):
         ("/api/event/result_event_tower_mission", plays.result_tower),
         ("/api/puzzle_middle/encore", plays.encore),
         ("/api/event/set_chance_time", plays.start_chance_time),
+        ("/api/event/event_ranking", plays.event_ranking),
         ("/api/global/get_maintenance_countdown", plays.countdown),
         ("/api/cheering_boost/select_cheering_boost_count", plays.cheering_boost_count)))

@@ -400,6 +400,32 @@ class MacaronTest(PlayRulesFixture):
         self.assertEqual((after["userMission"]["missionId"], after["userMission"]["actionData"]), (2, '{"macaron":5}'))
         self.assertEqual([r["isClear"] for r in after["rewardList"]["normalReward"][:3]], [True, False, False])
 
+    def test_every_fifth_mission_is_extra_and_pays_twice(self):
+        listed = self.started("event")["getHoldingEvent"]["rewardList"]
+        self.assertEqual([r["missionId"] for r in listed["extraReward"]],
+                         [m["missionId"] for m in listed["normalReward"] if m["missionId"] % 5 == 0])
+        self.assertTrue(listed["extraReward"], "the sample's run reaches a fifth mission")
+        self.script("event", eventId=101, points=0, plays=0, missionId=5, count=48)
+        self.started("event")
+        data = self.payload(self.call(self.plays.result_event, end_payload("event", eventData='{"macaron" : 3}')))
+        cleared = data["resultEventMission"]["eventData"]["eventResult"]
+        self.assertEqual([(r["missionId"], r["isClear"]) for r in cleared], [(5, True), (6, False)])
+        self.assertEqual(len(self.received()), 2, "the mission's reward and the extra one")
+        after = self.started("event")["getHoldingEvent"]["rewardList"]["extraReward"]
+        self.assertTrue(after[0]["isClear"])
+
+    def test_the_ranking_lists_the_player_with_the_events_macarons(self):
+        self.script("event", eventId=101, points=1234, plays=0, missionId=1, count=0)
+        answer = self.payload(self.call(self.plays.event_ranking, {"eventId": 101, "periodPart": 2}))
+        ranking = answer["eventRanking"]
+        self.assertEqual(ranking["currentPeriod"], 2)
+        self.assertEqual(ranking["userList"]["friend"], [])
+        own = ranking["userList"]["total"]
+        self.assertEqual([(u["isOwn"], u["rank"], u["totalScore"]) for u in own], [(1, 1, 1234)])
+        self.assertEqual(self.error_code(self.plays.event_ranking, {"eventId": 7, "periodPart": 0}),
+                         event_rules.EVENT_NOT_HOLDING_PUZZLE_RESULT)
+        self.assertEqual(self.error_code(self.plays.event_ranking, {"eventId": 101}), players.REQUEST_VALIDATION_ERROR)
+
     def test_without_a_chance_time_the_macarons_count_once(self):
         self.script("event", eventId=101, points=0, plays=3, missionId=1, count=0)
         self.started("event")

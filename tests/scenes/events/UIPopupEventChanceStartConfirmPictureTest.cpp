@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/loop/Loop.h"
 #include "engine/scene/SceneObject.h"
 #include "player/DataManager.h"
 #include "scenes/events/shared/UIEventMacaronController.h"
@@ -57,6 +58,20 @@ TEST_F(UIPopupEventChanceStartConfirmPictureTest, TheConfirmationOverThePageWith
     controller->uiMacaronController->view->buttonChanceTime->Press();
     ASSERT_TRUE(until([] { return !Engine::SceneObject::FindComponentsOfType<Confirm>().empty(); }));
     Window::Expect("pregame_chance_time_confirm.png", 40);
+}
+
+// After a play that cleared mission 5 on its way to mission 6: the count-up has moved the panel on to
+// mission 6, counted it to 2 of 4 and shows the next button.
+TEST_F(UIPopupEventChanceStartConfirmPictureTest, ThePageAtTheEndOfAPlaysCountUp) {
+    Brevant::Scenes::Events::Macaron::ClassMacaronData rows;
+    rows.MissionList.push_back({5, 3, 5, 5, "マカロンを5個集めよう", 1, 0, 10, true});
+    rows.MissionList.push_back({6, 0, 2, 4, "マカロンを4個集めよう", 1, 0, 20, false});
+    auto& view = *controller->uiMacaronController->view;
+    view.Init(std::move(rows));
+    view.PlayGuageAnim();
+    Engine::Loop::StepFrames(240, 1.0f / 60.0f);
+    ASSERT_TRUE(view.nodeHide->ActiveSelf());
+    Window::Expect("pregame_macaron_count_up.png", 40);
 }
 
 }  // namespace ChanceStartConfirmPictures

@@ -173,6 +173,24 @@ TEST_F(UIPopupEventChanceStartConfirmTest, WhileOneRunsOrNoneIsLeftYesIsOffAndNo
     }
 }
 
+TEST_F(UIPopupEventChanceStartConfirmTest, AnAnswerWithoutItsChanceTimeKeepsTheOneHeld) {
+    script("/api/event/set_chance_time", {{"payload", {{"setChanceTime", {{"resultCode", 0}}}}}});
+    macaronEvent("star drop");
+    data().EventInfo.chanceTimeData =
+        ChanceTimeData{.value = 100, .valueDefault = 200, .endTime = longAgo, .restNum = 2};
+    ScenePreGameController* controller = openPage();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(confirm(*controller), nullptr);
+    Dialogs().back()->ButtonYes().Press();
+    ASSERT_TRUE(Shown(Confirm::StartedMessage));
+    Dialogs().back()->BottomClose().Press();
+    ASSERT_TRUE(until([] { return Dialogs().empty(); }));
+    Engine::Loop::StepFrames(10, 1.0f / 60.0f);
+    ASSERT_TRUE(data().EventInfo.chanceTimeData.has_value());
+    EXPECT_EQ(data().EventInfo.chanceTimeData->restNum, 2);
+    EXPECT_EQ(data().EventInfo.chanceTimeData->valueDefault, 200);
+}
+
 TEST_F(UIPopupEventChanceStartConfirmTest, ThePageTakesNoChanceTimeOutsideTheEventsPeriod) {
     macaronEvent("star drop", longAgo);
     data().EventInfo.chanceTimeData = ChanceTimeData{.valueDefault = 200, .endTime = longAgo, .restNum = 2};

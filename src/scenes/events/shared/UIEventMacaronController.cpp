@@ -8,6 +8,10 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
 #include "framework/navigation/MCSceneAssets.h"
+#include "player/DataManager.h"
+#include "scenes/events/shared/macaron/MacaronAfterPlay.h"
+#include "scenes/events/shared/macaron/MacaronRewardLines.h"
+#include "services/calls/event/MacaronEventService.h"
 #include "scenes/events/shared/UIEventMacaronView.h"
 #include "scenes/events/shared/UIPopupEventChanceStartConfirmController.h"
 
@@ -34,14 +38,85 @@ UIEventMacaronController* UIEventMacaronController::Open(Engine::Transform* pare
                                                          std::function<void()> onClickGacha) {
     UIEventMacaronController* page = placePage(parent);
     page->onClickGacha = std::move(onClickGacha);
+    page->init(Core::Manager::DataManager::Instance().GetMissions());
     if (page->view) {
+        page->view->Init(page->macaronData);
         page->view->SetEventFinishedImageEnabled(nullptr);
     }
     return page;
 }
 
-void UIEventMacaronController::PlayClear(App::ClientData::Missions&, std::function<void()> finish) {
-    Extensions::ActionExtension::SafeCall(finish);
+void UIEventMacaronController::init(App::ClientData::Missions& missions) {
+    Core::Manager::DataManager::Instance().Tutorial().IsTutorialStagePlaying = false;
+    model.Init(missions);
+    auto& live = missions.EventMacaron();
+    // The play's result shows once: a page built later shows the current mission only.
+    clearMission = missions.CacheEventMacaron && live.HasResponse() ? live.PopResponse(true) : std::nullopt;
+    macaronData = Macaron::MacaronMissionDataBuilder::Build(live, clearMission, Macaron::MacaronRewardLines::FromMaster());
+}
+
+void UIEventMacaronController::PlayClear(App::ClientData::Missions& missions, std::function<void()> finish) {
+    if (!missions.CacheEventMacaron) {
+        Extensions::ActionExtension::SafeCall(finish);
+        return;
+    }
+    switch (Macaron::AfterPlayOf(*missions.CacheEventMacaron, missions.EventMacaron())) {
+        case Macaron::MacaronAfterPlay::BonusStage:
+        case Macaron::MacaronAfterPlay::ClearFinish:
+            Extensions::ActionExtension::SafeCall(finish);
+            return;
+        case Macaron::MacaronAfterPlay::CountUp:
+            break;
+    }
+    clearFinish = std::move(finish);
+    model.UpdateMissions(missions.EventMacaron());
+    if (view) {
+        view->PlayGuageAnim();
+    } else {
+        OnClickNext();
+    }
+}
+
+void UIEventMacaronController::OnClickSkip() {
+    if (view) {
+        view->OnClickSkip();
+    }
+}
+
+void UIEventMacaronController::OnClickNext() {
+    if (view) {
+        view->SetEventFinishedImageEnabled(clearFinish);
+        view->ActivityHideObject(false);
+    } else {
+        Extensions::ActionExtension::SafeCall(clearFinish);
+    }
+    Core::Manager::DataManager::Instance().GetMissions().CacheClear();
+}
+
+void UIEventMacaronController::OnClickRanking() {
+    rankingCache.Clear();
+    GetRankingData(0);
+}
+
+void UIEventMacaronController::GetRankingData(std::int32_t part) {
+    periodPart = part;
+    if (const auto* kept = rankingCache.Find(part)) {
+        onRankingAnswer(part, *kept);
+        return;
+    }
+    Data::Service::Event::MacaronEventService::GetRanking(
+        part,
+        [self = Engine::Ref<UIEventMacaronController>(this),
+         part](const std::optional<Macaron::MacaronRankingCache::Answer>& answer) {
+            if (self && answer) {
+                self->onRankingAnswer(part, *answer);
+            }
+        },
+        nullptr);
+}
+
+void UIEventMacaronController::onRankingAnswer(std::int32_t part, const Macaron::MacaronRankingCache::Answer& answer) {
+    rankingCache.Store(part, answer);
 }
 
 void UIEventMacaronController::OnClickGacha() {

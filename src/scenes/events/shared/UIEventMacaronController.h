@@ -4,10 +4,16 @@
 #include <functional>
 #include <vector>
 
+#include <optional>
+
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "player/missions/EventMacaronMissions.h"
 #include "player/missions/Missions.h"
+#include "scenes/events/shared/macaron/ClassMacaronData.h"
+#include "scenes/events/shared/macaron/MacaronMissionDataBuilder.h"
+#include "scenes/events/shared/macaron/MacaronRankingCache.h"
+#include "scenes/events/shared/macaron/UIEventMacaronModel.h"
 
 namespace Engine {
 class Transform;
@@ -21,10 +27,12 @@ namespace Brevant::Scenes::Events {
 
 class UIEventMacaronView;
 
-// The macaron event page inside the pre-game. So far what the pre-game asks of it: it opens under the
-// given parent (the pre-game's view) from the page's template, takes the top UI, and shows or hides its preparation part; it
-// names its play-guide and heart-boost guide pages, takes the missions to show after a play, plays its
-// after-play sequence, passes on its draw button and opens the chance-time confirmation from its button.
+// The macaron event page inside the pre-game. It opens under the given parent (the pre-game's view) from
+// the page's template with the missions to show: after a play the rows of the play's result, taken out of
+// the mission set so that they show once, else the current mission. It takes the top UI, shows or hides
+// its preparation part, names its play-guide and heart-boost guide pages, plays its after-play sequence,
+// passes on its draw button, opens the chance-time confirmation from its button and fetches the rankings
+// by period part, each part once while the ranking popup is in use.
 class UIEventMacaronController : public Engine::Component {
 public:
     static constexpr const char* PagePath = "Event/UIEvent";
@@ -42,10 +50,26 @@ public:
     // The guide pages of the heart boost, shown once before the first heart choice of the event.
     const std::vector<std::int32_t>& GetHeartBoostPageList() const { return heartBoostPages; }
     void SetHeartBoostPageList(std::vector<std::int32_t> pages) { heartBoostPages = std::move(pages); }
-    void UpdateMissions(const App::ClientData::EventMacaronMissions& missions) { shownMissions = missions; }
-    const App::ClientData::EventMacaronMissions& ShownMissions() const { return shownMissions; }
-    // So far the sequence has no steps of its own: it finishes at once.
+    void UpdateMissions(const App::ClientData::EventMacaronMissions& missions) { model.UpdateMissions(missions); }
+    const App::ClientData::EventMacaronMissions& ShownMissions() const { return model.Missions; }
+    const Macaron::ClassMacaronData& MacaronData() const { return macaronData; }
+    // The play's result the page took when it opened after a play; none otherwise.
+    const std::optional<Macaron::MacaronMissionDataBuilder::Result>& ClearMission() const { return clearMission; }
+    // After a bonus-stage play, or when both sets are in free play or the last mission was complete before
+    // the play, finish runs at once; else the page moves on to the live set and counts the play's rows up,
+    // and finish waits for the next button.
     void PlayClear(App::ClientData::Missions& missions, std::function<void()> finish);
+    // The ranking of a period part: the kept answer when there is one, else the server's, kept.
+    void GetRankingData(std::int32_t periodPart);
+    // The ranking button: a new visit of the ranking, from the whole event's.
+    void OnClickRanking();
+    // The last ranking answer the page received; none before the first.
+    const Macaron::MacaronRankingCache::Answer* ShownRanking() const { return rankingCache.Find(periodPart); }
+    // The skip cover over the count-up.
+    void OnClickSkip();
+    // The next button, once the count-up has ended: the page state, then finish; the copies of the mission
+    // set kept from before the play are dropped.
+    void OnClickNext();
     // The page's draw button.
     void OnClickGacha();
     // The page's chance-time button: the confirmation, which runs ChanceTimeStart once one has begun.
@@ -58,11 +82,19 @@ public:
 private:
     App::PreGame::UIPreGameController* gameController = nullptr;
     std::function<void()> onClickGacha;
+    void init(App::ClientData::Missions& missions);
+    void onRankingAnswer(std::int32_t part, const Macaron::MacaronRankingCache::Answer& answer);
+
     bool preparationShown = true;
     // The guides' pages the page's template names: the event's rules, and the heart boost's one page.
     std::vector<std::int32_t> playGuidePages{1, 2, 3};
     std::vector<std::int32_t> heartBoostPages{4};
-    App::ClientData::EventMacaronMissions shownMissions;
+    Macaron::UIEventMacaronModel model;
+    Macaron::ClassMacaronData macaronData;
+    std::optional<Macaron::MacaronMissionDataBuilder::Result> clearMission;
+    std::function<void()> clearFinish;
+    Macaron::MacaronRankingCache rankingCache;
+    std::int32_t periodPart = 0;
 };
 
 }  // namespace Brevant::Scenes::Events

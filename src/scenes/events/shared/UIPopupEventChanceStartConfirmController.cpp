@@ -19,6 +19,13 @@ namespace {
 
 using Core::Manager::DataManager;
 using Data::TypeMap::Event::EventChanceTimeRes;
+using ChanceTimeData = UIPopupEventChanceStartConfirmController::ChanceTimeData;
+
+// An answer that left out its chance time reads as the empty record: no multiplier at all.
+bool chanceConfirmIsEmptyRecord(const ChanceTimeData& record) {
+    return record.value == 0 && record.valueDefault == 0 && record.restNum == 0 &&
+           record.endTime == Solvane::DateTime::MinValue();
+}
 
 }  // namespace
 
@@ -80,7 +87,12 @@ void UIPopupEventChanceStartConfirmController::OnClickOk() {
             }
             const ChanceTimeData started = answer->setChanceTime.chanceTimeData;
             UI::UIDialogOk::Open(StartedMessage, [onStart, started] {
-                DataManager::Instance().EventInfo.chanceTimeData = started;
+                if (chanceConfirmIsEmptyRecord(started)) {
+                    Debug::LogWarning("UIPopupEventChanceStartConfirmController: the answer holds no chance time; "
+                                      "the one held stays");
+                } else {
+                    DataManager::Instance().EventInfo.chanceTimeData = started;
+                }
                 Extensions::ActionExtension::SafeCall(onStart);
             });
         },

@@ -178,8 +178,14 @@ tsan() {
     local test_jobs="$1"
     stage tsan-configure quiet cmake --preset tsan
     build tsan-build nice -n 19 cmake --build --preset tsan -j "$jobs" --target "${tsan_targets[@]}"
-    stage tsan-test env TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-        tests --preset tsan -j "$test_jobs" -L "^(${threaded_labels// /|})\$"
+    stage tsan-test tsan_tests "$test_jobs"
+}
+# tsan_tests TEST_JOBS: the threaded layers' tests, stopping at a race's first report.
+tsan_tests() {
+    (
+        export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
+        tests --preset tsan -j "$1" -L "^(${threaded_labels// /|})\$"
+    )
 }
 
 # The sanitized front door takes minutes with two runs at once and leaves most cores idle, so the fuzz

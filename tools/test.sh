@@ -19,6 +19,7 @@ times=()
 # beside another stage's log, are lost: each stage leaves a mark while it runs, the test runs and fuzz
 # targets that fail are written down, and a failed run ends by naming them.
 state="$(mktemp -d)"
+retried="$state/retried"
 report_failures() {
     local rc=$?
     if [ "$rc" -ne 0 ]; then
@@ -26,6 +27,7 @@ report_failures() {
         find "$state" -name 'stage *' -printf '  %f\n' | sort
         cat "$state"/failed-* 2>/dev/null || true
     fi
+    cat "$retried" 2>/dev/null || true
     rm -rf "$state"
 }
 trap report_failures EXIT
@@ -88,16 +90,31 @@ build() {
 
 stage setup "$root/tools/setup.sh"
 
-# tests CTEST_ARGUMENTS...: ctest, whose failed tests are written down for the failure report.
+# failed_cases LOG: the failed cases a test run's output names (GoogleTest's and Python's), each with
+# the first line of what it said, cut short: the failure report's lines, which CI keeps.
+failed_cases() {
+    grep -E -A3 '^\[  FAILED  \] [^ ]+\.[^ ]+ \(|^(FAIL|ERROR): test|^[A-Za-z]*Error: ' "$1" |
+        grep -E '^\[  FAILED  \]|^(FAIL|ERROR): |Error: ' | cut -c1-300 | head -40 || true
+}
+
+# tests CTEST_ARGUMENTS...: ctest, whose failed tests are written down for the failure report, with
+# the cases they name; the cases of a test that failed and then passed on its one retry are printed
+# at the end of the run.
 tests() {
     local log rc=0
     log="$(mktemp)"
-    ctest "$@" 2>&1 | tee "$log" || rc=$?
+    ctest --output-on-failure "$@" 2>&1 | tee "$log" || rc=$?
     if [ "$rc" -ne 0 ]; then
         {
             echo "ctest $*:"
             sed -n '/The following tests FAILED/,/Errors while running CTest/p' "$log"
+            failed_cases "$log"
         } >>"$state/failed-tests-$BASHPID"
+    elif grep -q -E '^(FAIL|ERROR): test' "$log"; then
+        {
+            echo "ctest $*: passed on a retry after:"
+            failed_cases "$log"
+        } >>"$retried"
     fi
     rm -f "$log"
     return "$rc"
@@ -113,10 +130,13 @@ build dev-build cmake --build --preset dev -j "$jobs"
 # The front door's runs of the whole application go after the other tests, and only a few side by side:
 # under the load of every other test at once a run's frames slowed enough to change the order of its
 # requests, and with eight sanitized runs at once the tutorial's stand-in player failed a step until its
-# frames ran out (two at once passed). front_door PRESET AT_ONCE [FRONT_DOOR_LABEL_LEFT_OUT]
+# frames ran out (two at once passed). A shard that fails is run once more, since on a loaded machine a
+# run can still be slowed past what its stand-in player waits for; a fault fails both runs, and the
+# cases of a first run that failed are printed at the end all the same.
+# front_door PRESET AT_ONCE [FRONT_DOOR_LABEL_LEFT_OUT]
 front_door() {
     local preset="$1" at_once="$2" left_out="${3:-}"
-    tests --preset "$preset" -j "$at_once" -L '^e2e$' ${left_out:+-LE "^${left_out}\$"}
+    tests --preset "$preset" -j "$at_once" -L '^e2e$' ${left_out:+-LE "^${left_out}\$"} --repeat until-pass:2
 }
 stage dev-unit-test tests --preset dev -j "$jobs" -LE '^e2e$'
 dev_front_door() {

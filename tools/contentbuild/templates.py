@@ -8,6 +8,7 @@ VECTOR3 = ("position", "rotation", "scale")
 COMPONENT_FIELDS = {
     "Transform": {"position", "rotation", "scale"},
     "SpriteRenderer": {"sprite", "material", "color", "sortingLayer", "sortingOrder"},
+    "MeshRenderer": {"material", "sortingLayer", "sortingOrder"},
     "Image": {"sprite", "material", "color", "raycastTarget"},
     "Text": {"key", "text", "font", "size", "color", "alignment"},
     "Button": {"interactable"},

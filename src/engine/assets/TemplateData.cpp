@@ -13,6 +13,7 @@
 #include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/ModelStandIn.h"
+#include "engine/render/QuadRenderer.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/WorldSprite.h"
 #include "engine/scene/SceneObject.h"
@@ -253,12 +254,16 @@ std::shared_ptr<const TemplateData> TemplateData::parse(std::span<const std::uin
                 object.placement =
                     Placement{vector3(component, "position", {}, at), vector3(component, "rotation", {}, at),
                               vector3(component, "scale", {1.0f, 1.0f, 1.0f}, at)};
-            } else if (kind == "SpriteRenderer") {
+            } else if (kind == "SpriteRenderer" || kind == "MeshRenderer") {
                 SpriteDrawing drawing;
-                if (component.contains("sprite")) {
+                drawing.mesh = kind == "MeshRenderer";
+                if (component.contains("sprite") && !drawing.mesh) {
                     drawing.sprite = sprite(component["sprite"], package, at + ".sprite");
                 }
                 drawing.material = material(component, package, at);
+                if (drawing.mesh && !drawing.material) {
+                    refuse(at, "a mesh draws its material, which it names");
+                }
                 drawing.color = color(component, at);
                 if (component.contains("sortingLayer")) {
                     drawing.sortingLayer = field<std::string>(component, "sortingLayer", "", at);
@@ -439,12 +444,18 @@ void TemplateData::fill(SceneObject& target, const Object& data) {
         transform->SetLocalScale(data.placement->scale);
     }
     if (data.drawing) {
-        auto* renderer = target.AddComponent<WorldSprite>();
-        renderer->SetSprite(data.drawing->sprite);
+        Renderer* renderer = nullptr;
+        if (data.drawing->mesh) {
+            renderer = target.AddComponent<QuadRenderer>();
+        } else {
+            auto* sprite = target.AddComponent<WorldSprite>();
+            sprite->SetSprite(data.drawing->sprite);
+            sprite->SetColor(data.drawing->color);
+            renderer = sprite;
+        }
         if (data.drawing->material) {
             renderer->SetSharedMaterial(data.drawing->material);
         }
-        renderer->SetColor(data.drawing->color);
         if (data.drawing->sortingLayer) {
             renderer->SetSortingLayerName(*data.drawing->sortingLayer);
         }

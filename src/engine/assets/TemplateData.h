@@ -25,7 +25,8 @@ class SceneObject;
 // as its parent, with components of a closed list of kinds. The sprites and materials it names are
 // taken from its package when it is read, so instances made after the package has been unloaded still
 // draw them. Of the kinds, those the engine has a component for are made: Transform, SpriteRenderer
-// (a WorldSprite), Rigidbody2D (a PhysicsBody), CircleCollider (a CircleShape), BoxCollider (a
+// (a WorldSprite), MeshRenderer (a QuadRenderer: a unit quad showing its material's main texture, which
+// the game may swap), Rigidbody2D (a PhysicsBody), CircleCollider (a CircleShape), BoxCollider (a
 // BoxShape), ModelStandIn (a ModelStandIn: the model's materials by name and its poster sprite), and
 // StateAnimator, TrackAnimator and ParticleEmitter (TemplateMotion); a Component is one of the game's
 // own types, made by the maker the game registered for it
@@ -52,7 +53,9 @@ private:
         Vec3 rotation;
         Vec3 scale{1.0f, 1.0f, 1.0f};
     };
+    // A sprite, or with mesh a quad that shows its material's main texture, which a game may swap.
     struct SpriteDrawing {
+        bool mesh = false;
         std::shared_ptr<Sprite> sprite;
         std::shared_ptr<Material> material;
         Color color = Color::White();

@@ -15,6 +15,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Material.h"
 #include "engine/render/ModelStandIn.h"
+#include "engine/render/QuadRenderer.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/WorldSprite.h"
 #include "engine/scene/SceneObject.h"
@@ -287,6 +288,24 @@ TEST_F(AssetPackageTest, AModelStandInKeepsItsMaterialsByNameAndDrawsItsPoster) 
     EXPECT_EQ(standIn->FindMaterial("hair"), nullptr);
 }
 
+TEST_F(AssetPackageTest, AMeshDrawsItsMaterialsMainTextureOnAQuad) {
+    std::vector<Entry> entries = sampleEntries();
+    entries.push_back({Kind::Template, "Dome",
+                       Text(R"({"objects":[{"name":"Dome","components":[)"
+                            R"({"kind":"MeshRenderer","material":"glow","sortingLayer":"Background","sortingOrder":2}]}]})")});
+    std::shared_ptr<AssetPackage> package = open(PackageBytes::Write(entries));
+    ASSERT_TRUE(package);
+    Engine::SceneObject* root = package->LoadAsset<Engine::Template>("Dome")->Instantiate();
+    EXPECT_EQ(root->GetComponent<Engine::WorldSprite>(), nullptr);
+    auto* quad = root->GetComponent<Engine::QuadRenderer>();
+    ASSERT_NE(quad, nullptr);
+    EXPECT_EQ(quad->SharedMaterial(), package->LoadAsset<Engine::Material>("glow"));
+    EXPECT_EQ(quad->SharedMaterial()->MainTexture(), package->LoadAsset<Engine::Texture>("pieces"))
+        << "what the game swaps on the material is what the quad shows";
+    EXPECT_EQ(quad->SortingLayerName(), "Background");
+    EXPECT_EQ(quad->SortingOrder(), 2);
+}
+
 TEST_F(AssetPackageTest, UnloadingKeepsEveryAssetTakenOut) {
     TestSupport::TempDir folder;
     const Bytes bytes = PackageBytes::Write(sampleEntries());
@@ -348,6 +367,8 @@ TEST_F(AssetPackageTest, ADamagedPackageOpensAsNothing) {
          replaced(
              Kind::Template, "Piece",
              R"({"objects":[{"name":"a","components":[{"kind":"SpriteRenderer","sprite":{"atlas":"none"}}]}]})")},
+        {"a mesh without its material",
+         replaced(Kind::Template, "Piece", R"({"objects":[{"name":"a","components":[{"kind":"MeshRenderer"}]}]})")},
         {"an atlas sprite past its end",
          replaced(
              Kind::Template, "Piece",

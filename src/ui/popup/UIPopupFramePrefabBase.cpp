@@ -58,6 +58,9 @@ constexpr Engine::Vec2 kCloseSize{88.0f, 88.0f};
 constexpr Engine::Color kFrameColor{0.98f, 0.96f, 0.92f, 1.0f};
 constexpr Engine::Color kBlockColor{0.90f, 0.86f, 0.80f, 1.0f};
 constexpr Engine::Color kCloseColor{0.35f, 0.35f, 0.40f, 1.0f};
+// The bottom close is a mark, the same in every language.
+constexpr const char* kCloseMark = "×";
+constexpr int kCloseMarkSize = 60;
 constexpr Engine::Color kCoverColor{0.0f, 0.0f, 0.0f, 0.0f};
 // Without pictures the buttons show the colour of their entry: grey, orange and blue.
 constexpr Engine::Color kButtonColors[] = {
@@ -193,6 +196,8 @@ void UIPopupFramePrefabBase::styleTexts() {
     style.color = Engine::Color::White();
     textButtonYes->SetStyle(style);
     textButtonNo->SetStyle(style);
+    style.size = kCloseMarkSize;
+    textBottomClose->SetStyle(style);
 }
 
 void UIPopupFramePrefabBase::layoutParts() {
@@ -362,6 +367,8 @@ void UIPopupFramePrefabBase::buildParts() {
     textButtonNo = addLabel(*buttonNo->GetSceneObject());
     objBottomClose = makePart("BottomClose", root, true);
     objBottomClose->AddComponent<Engine::ImageWidget>()->SetColor(kCloseColor);
+    textBottomClose = addLabel(*objBottomClose);
+    textBottomClose->SetText(kCloseMark);
     objBottomClose->AddComponent<UIButton>()->Clicked.Connect([self] { self->Close(); });
     for (UIButton* button : {buttonYes.Get(), buttonNo.Get(), objBottomClose->GetComponent<UIButton>()}) {
         button->AnimData = popupFrameButtonAnim();

@@ -160,6 +160,7 @@ protected:
     Engine::Ref<Engine::TextWidget> textTitle;
     Engine::Ref<Engine::TextWidget> textButtonYes;
     Engine::Ref<Engine::TextWidget> textButtonNo;
+    Engine::Ref<Engine::TextWidget> textBottomClose;
     float titleRowHeight = 0.0f;
     // The preferred size of the contents slot: the contents' size when the frame is set up, until the
     // contents ask for another height.

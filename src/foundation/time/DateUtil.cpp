@@ -102,6 +102,14 @@ DateTime DateUtil::UnixTimeToDateTime(double seconds) {
     return japanTimeEpochStart.AddSeconds(seconds);
 }
 
+DateTime DateUtil::ToJapanTime(DateTime dt) {
+    if (dt.Kind() != Solvane::DateTimeKind::Local) {
+        return dt;
+    }
+    const DateTime universal = dt.ToUniversalTime();
+    return japanTimeEpochStart + (universal - universalTimeEpochStart);
+}
+
 int64_t DateUtil::DateTimeToUnixTime(DateTime dt) {
     return (dt.ToUniversalTime() - universalTimeEpochStart).Ticks() / TimeSpan::TicksPerSecond;
 }

@@ -55,6 +55,10 @@ public:
     // which measures from the universal epoch; each is used on its own.
     static DateTime UnixTimeToDateTime(double seconds);
     static int64_t DateTimeToUnixTime(DateTime dt);
+    // A device-zone time (local kind: the clock, the server's time header) as the Japan wall-clock time
+    // UnixTimeToDateTime gives, so that days compare alike on a device outside Japan; a time of any
+    // other kind is taken as a Japan time already.
+    static DateTime ToJapanTime(DateTime dt);
 
     // Whole days from the start of the server day to end, floored.
     static int32_t GetRemainingDaysLeft(DateTime end);

@@ -52,7 +52,8 @@ std::vector<SceneGachaModel::MemberRecord> SceneGachaModel::sortOfficial(
 }
 
 bool SceneGachaModel::IsDateChanged(std::int32_t getListTime, Solvane::DateTime now) {
-    return Common::Utility::DateUtil::UnixTimeToDateTime(getListTime).Date() != now.Date();
+    using Common::Utility::DateUtil;
+    return DateUtil::UnixTimeToDateTime(getListTime).Date() != DateUtil::ToJapanTime(now).Date();
 }
 
 bool SceneGachaModel::IsGachaUpdated(const OpenList& opened, const OpenList& fresh) {

@@ -119,6 +119,21 @@ TEST_F(DateUtilTest, UnixConversions) {
         << "dates before the epoch stamp 0";
 }
 
+// The server's Unix times are read as Japan times, so a device clock outside Japan is taken there too:
+// after 15:00 universal time its day is Japan's next one.
+TEST_F(DateUtilTest, ADeviceTimeIsTakenToJapanTimeAndAJapanTimeStays) {
+    const DateTime japanMorning(2027, 1, 2, 0, 30, 0, DateTimeKind::Utc);
+    for (int hours : {0, -5, 9}) {
+        SCOPED_TRACE(hours);
+        Engine::DeviceClock::SetZoneOffsetForTests(std::chrono::hours(hours));
+        const DateTime device = DateTime(2027, 1, 1, 15, 30, 0, DateTimeKind::Utc).ToLocalTime();
+        const DateTime japan = DateUtil::ToJapanTime(device);
+        EXPECT_EQ(japan, japanMorning);
+        EXPECT_EQ(japan.Date(), DateUtil::UnixTimeToDateTime(1798817400).Date());
+    }
+    EXPECT_EQ(DateUtil::ToJapanTime(japanMorning), japanMorning) << "a time of universal kind is a Japan time";
+}
+
 TEST_F(DateUtilTest, RemainingWholeUnitsAreFloored) {
     DateTime midnight = now_.Date();
     EXPECT_EQ(DateUtil::GetRemainingDaysLeft(midnight + TimeSpan(23, 0, 0)), 0) << "later today";

@@ -63,8 +63,8 @@ void PageBrightwingTopController::UpdateView(const OpenList& openList) {
 }
 
 bool PageBrightwingTopController::IsDateChanged(std::int32_t listTime, const Solvane::DateTime& now) {
-    const Solvane::DateTime listed = Common::Utility::DateUtil::UnixTimeToDateTime(listTime);
-    return listed.Year() != now.Year() || listed.Month() != now.Month() || listed.Day() != now.Day();
+    using Common::Utility::DateUtil;
+    return DateUtil::UnixTimeToDateTime(listTime).Date() != DateUtil::ToJapanTime(now).Date();
 }
 
 bool PageBrightwingTopController::IsDateChanged() const {

@@ -197,7 +197,7 @@ void SceneEventTowerView::SetActiveGachaButton(bool shown) {
 }
 
 void SceneEventTowerView::SetUIGachaTicket() {
-    const auto& data = Core::Manager::DataManager::Instance();
+    auto& data = Core::Manager::DataManager::Instance();
     const auto& cycle = data.GetEventCycleMst();
     const std::int32_t ticket = cycle ? cycle->gachaTicketId : 0;
     const auto& items = data.User().UserItems;

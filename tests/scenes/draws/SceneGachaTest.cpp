@@ -267,7 +267,7 @@ TEST_F(SceneGachaTest, ArgumentsOfAnotherKindOpenTheTopPageWithNoDraws) {
 TEST_F(SceneGachaTest, ABannerOpensItsDrawWithItsMembersAndBackShowsTheRefreshedBanners) {
     OpenList list = listOf({12, 13});
     list.memberList = {{20002201, 25000, 13, false}, {20003105, 50000, 12, true}};
-    list.getListTime = unixOf(DateUtil::Now());
+    list.getListTime = unixOf(DateUtil::ToJapanTime(DateUtil::Now()));
     SceneGachaController* scene = open(list, 0);
     ASSERT_NE(scene, nullptr);
     scene->gachaTopController->bannerManager->Banners().at(0)->OnClickBanner();
@@ -284,7 +284,7 @@ TEST_F(SceneGachaTest, ABannerOpensItsDrawWithItsMembersAndBackShowsTheRefreshed
 
 TEST_F(SceneGachaTest, BackOnAListOfAnotherDayKeepsTheDrawTheNextBackShowsTheBanners) {
     OpenList list = listOf({11});
-    list.getListTime = unixOf(DateUtil::Now().AddDays(-2));
+    list.getListTime = unixOf(DateUtil::ToJapanTime(DateUtil::Now()).AddDays(-2));
     SceneGachaController* scene = open(list, 11);
     ASSERT_NE(scene, nullptr);
     scene->gachaMainController->OnQuit();

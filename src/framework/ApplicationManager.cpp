@@ -35,7 +35,6 @@
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/view/PresentationTemplates.h"
 #include "scenes/draws/shared/direction/GachaDirectionTemplates.h"
-#include "scenes/events/shared/tower/TowerViewTemplate.h"
 #include "scenes/home/UIPopupContactController.h"
 #include "scenes/home/shared/MenuLinks.h"
 #include "scenes/migration/CodeIssuingController.h"
@@ -137,7 +136,6 @@ void ApplicationManager::init() {
     Scenes::Puzzle::ModeConductorImpls::Bind();
     Scenes::Puzzle::PresentationTemplates::RegisterComponents();
     Scenes::Gacha::GachaDirectionTemplates::RegisterComponents();
-    Scenes::PreGame::Event::Tower::TowerViewTemplate::RegisterComponents();
     StartRoutine(loadAsset());
     initSQLite();
     Scenes::Social::UserSearchUrlManager::Startup();

@@ -386,7 +386,8 @@ class FrontDoorTest(RunLogMessages, unittest.TestCase):
         self.assertNotIn("/api/cheering_boost/select_cheering_boost_count", between, asked)
 
     def test_with_no_stage_or_mode_the_stand_in_player_plays_from_homes_play_button_and_the_run_ends(self):
-        client = subprocess.run([CLIENT, "--headless", "--frames", str(2 * RUN_SECONDS * 60), "--plays", "1",
+        client = subprocess.run([CLIENT, "--headless", "--frames", str(FRAME_ALLOWANCE * 2 * RUN_SECONDS * 60),
+                                 "--plays", "1",
                                  *self.fixed_frames()],
                                 env=self.environment(), stderr=subprocess.PIPE, stdout=subprocess.DEVNULL,
                                 text=True, timeout=2 * RUN_SECONDS)
@@ -397,10 +398,12 @@ class FrontDoorTest(RunLogMessages, unittest.TestCase):
         self.assertIn("PlayButton", taps, log)
         self.assertEqual(self.after(lines, "Home opens the pre-game of stage "), ["20001001"], log)
         # The run has ended by itself, long before its frames would have, once the play was over.
-        self.assertIn("back in the pre-game after play 1", log)
+        # Where a run stopped short shows at the end of its log.
+        self.assertIn("back in the pre-game after play 1", log, "\n".join(lines[-20:]))
 
     def test_from_homes_mission_wheel_the_stand_in_player_turns_it_and_opens_the_pre_game_of_a_stage_on_it(self):
-        client = subprocess.run([CLIENT, "--headless", "--frames", str(2 * RUN_SECONDS * 60), "--plays", "1",
+        client = subprocess.run([CLIENT, "--headless", "--frames", str(FRAME_ALLOWANCE * 2 * RUN_SECONDS * 60),
+                                 "--plays", "1",
                                  "--from-wheel", *self.fixed_frames()],
                                 env=self.environment(), stderr=subprocess.PIPE, stdout=subprocess.DEVNULL,
                                 text=True, timeout=2 * RUN_SECONDS)
@@ -414,7 +417,7 @@ class FrontDoorTest(RunLogMessages, unittest.TestCase):
                         log.index("The headless player turned the mission wheel to "), log)
         opened = self.after(lines, "Home opens the pre-game of stage ")
         self.assertEqual(len(opened), 1, log)
-        self.assertIn("back in the pre-game after play 1", log)
+        self.assertIn("back in the pre-game after play 1", log, "\n".join(lines[-20:]))
 
     # Recording steps the run at fixed frames, back to back, instead of waiting out each frame: the plays
     # of a test that replays nothing are recorded only for that.

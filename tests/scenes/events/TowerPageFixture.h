@@ -63,7 +63,10 @@ protected:
     static Brevant::Scenes::PreGame::Event::Tower::SceneEventTowerController* page() {
         ScenePreGameController* controller =
             open(PreGameArgs::CreateTowerEventPage(stage(), nullptr, GameMode::Tower, nullptr, false));
-        EXPECT_TRUE(controller && until([controller] { return bool(controller->eventTowerController); }));
+        // A page whose view still loads would take up the next test step's record as its own.
+        EXPECT_TRUE(controller && until([controller] {
+            return controller->eventTowerController && controller->eventTowerController->IsViewReady();
+        }));
         return controller ? controller->eventTowerController.Get() : nullptr;
     }
     static std::vector<AreaComp*> areaCompPopups() {

@@ -68,6 +68,8 @@ public:
     bool IsViewStageShown() const { return viewStageShown; }
     void SetActiveGachaButton(bool shown);
     bool IsGachaButtonShown() const { return gachaButtonShown; }
+    // Started with its view loaded: what the last play left to show has been shown or begun.
+    bool IsViewReady() const { return started && viewLoaded; }
     // The marker shows the leader of the team chosen on the pre-game.
     void UpdateUIMemberIcon();
     // The marker's own spot tapped again: the pre-game starts its mission.

@@ -35,6 +35,7 @@
 #include "puzzle/stage/StageServices.h"
 #include "puzzle/view/PresentationTemplates.h"
 #include "scenes/draws/shared/direction/GachaDirectionTemplates.h"
+#include "scenes/events/shared/tower/TowerViewTemplate.h"
 #include "scenes/home/UIPopupContactController.h"
 #include "scenes/home/shared/MenuLinks.h"
 #include "scenes/migration/CodeIssuingController.h"
@@ -136,6 +137,7 @@ void ApplicationManager::init() {
     Scenes::Puzzle::ModeConductorImpls::Bind();
     Scenes::Puzzle::PresentationTemplates::RegisterComponents();
     Scenes::Gacha::GachaDirectionTemplates::RegisterComponents();
+    Scenes::PreGame::Event::Tower::TowerViewTemplate::RegisterComponents();
     StartRoutine(loadAsset());
     initSQLite();
     Scenes::Social::UserSearchUrlManager::Startup();

@@ -26,7 +26,7 @@ VECTOR2 = ("size", "offset")
 BODY_TYPES = ("Dynamic", "Kinematic", "Static")
 # The game's own component types a template may name, each with its fields: "child" names an object
 # below by its path, "text" is a text, "sprites" a list of sprites of the package, "materials" a list of
-# {"material": name} of the package, "colour" a "#rrggbb[aa]" text.
+# {"material": name} of the package, "colour" a "#rrggbb[aa]" text, "numbers" a list of numbers.
 # What the three draw machines share, and the result pool of the lever and the wheel.
 _MACHINE_FIELDS = {
     "animator": "child", "characterRoot": "child", "footStallRenderer": "child", "windowRenderer": "child",
@@ -82,6 +82,13 @@ GAME_COMPONENTS = {
     "UIMemberInfomationModelShadow": {
         "mesh": "child", "materialNoraml": "materials", "materialMini1": "materials", "materialMini2": "materials",
     },
+    # The tower event's area view (src/scenes/events/shared/tower/TowerViewTemplate.h).
+    "TowerView": dict(
+        {"spotPos%s%d" % (kind, area): "numbers" for kind in ("Area", "AreaHard") for area in (1, 2, 3)},
+        contentHeightArea="numbers", contentHeightAreaHard="numbers", listPlayGuide="numbers",
+        ScrollMoveDuration="number", spriteSpotProgress="sprites", spriteSpotProgressBig="sprites",
+        spriteSpotProgressBg="sprites", spriteTreasure="sprites", spriteTreasureClear="sprites",
+        spriteAreaBg="sprites", spriteSpot="sprites"),
 }
 OBJECT_FIELDS = {"name", "parent", "active", "layer", "tag", "components"}
 # The engine's shaders, and the game's own that its materials name: the link lines'.
@@ -128,6 +135,8 @@ def _check_game_component(where, component, entries, children):
             _fail(where, "%s has no field %s" % (kind, name))
         if shape == "number" and not _is_number(value):
             _fail(where, "%s.%s is a number" % (kind, name))
+        if shape == "numbers" and not (isinstance(value, list) and value and all(_is_number(v) for v in value)):
+            _fail(where, "%s.%s is a list of numbers" % (kind, name))
         if shape == "text" and not isinstance(value, str):
             _fail(where, "%s.%s is a text" % (kind, name))
         if shape == "colour" and not _is_colour(value):

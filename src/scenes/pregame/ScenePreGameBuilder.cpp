@@ -15,6 +15,7 @@
 #include "scenes/home/shared/present/PresentBoxTemplates.h"
 #include "scenes/cards/shared/UIInfomationMainTemplate.h"
 #include "scenes/events/shared/UIEventMacaronTemplate.h"
+#include "scenes/events/shared/tower/SceneEventTowerTemplate.h"
 #include "scenes/events/shared/UIPopupEventChanceStartConfirmTemplate.h"
 #include "scenes/events/shared/tower/UIPopupEventPointRewardGetTemplate.h"
 #include "scenes/events/shared/tower/UIPopupEventTowerAreaCompTemplate.h"
@@ -403,7 +404,8 @@ void ScenePreGameBuilder::Build() {
     auto* events = child("EventAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
     events->DirectoryName = Scenes::Events::UIEventMacaronTemplate::Directory;
     events->Assets = {Scenes::Events::UIEventMacaronTemplate::Make(),
-                      Scenes::Events::UIPopupEventChanceStartConfirmTemplate::Make()};
+                      Scenes::Events::UIPopupEventChanceStartConfirmTemplate::Make(),
+                      Scenes::PreGame::Event::Tower::SceneEventTowerTemplate::Make()};
     // The tower page's popups, by the tower folder's names.
     auto* tower = child("EventTowerAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
     tower->DirectoryName = Scenes::PreGame::Event::Tower::UIPopupEventTowerAreaCompTemplate::Directory;

@@ -536,6 +536,12 @@ void ScenePreGameController::OpenEventTower(bool isReturnEdit) {
             if (self) {
                 self->OpenGetUserTitlesPopup(std::move(onFinish));
             }
+        },
+        view ? view->GetTransform() : nullptr,
+        [self = self()] {
+            if (self) {
+                self->OnChallenge(-1);
+            }
         });
     if (preGameController) {
         preGameController->SetVisible(false);

@@ -1,10 +1,13 @@
 #include "scenes/events/shared/SceneEventTowerController.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/core/Session.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "foundation/defines/GameDefine.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
@@ -82,17 +85,96 @@ std::vector<SceneEventTowerController::Reward> SceneEventTowerController::GetTow
     return reached;
 }
 
+namespace {
+
+SceneEventTowerController* placeTowerPage(Engine::Transform* parent) {
+    if (parent) {
+        if (const auto page = Core::PellamMC::MCSceneAssets::Load<Engine::Template>(SceneEventTowerController::PagePath)) {
+            Engine::SceneObject* placed = page->Instantiate(parent);
+            if (auto* controller = placed->GetComponent<SceneEventTowerController>()) {
+                return controller;
+            }
+            Engine::Destroy(placed);
+        }
+        Debug::LogWarning(std::string("SceneEventTowerController: no page at ") + SceneEventTowerController::PagePath);
+    }
+    return Engine::SceneObject::Create("EventTowerPage")->AddComponent<SceneEventTowerController>();
+}
+
+}  // namespace
+
 SceneEventTowerController* SceneEventTowerController::Open(App::PreGame::UIPreGameController*,
                                                            std::function<void()> onViewReady,
                                                            std::function<void()> onClickGacha,
-                                                           OpenTitles openTitles) {
-    auto* page = Engine::SceneObject::Create("EventTowerPage")->AddComponent<SceneEventTowerController>();
+                                                           OpenTitles openTitles, Engine::Transform* parent,
+                                                           std::function<void()> onChallenge) {
+    SceneEventTowerController* page = placeTowerPage(parent);
+    page->view = page->GetSceneObject()->GetComponent<SceneEventTowerView>();
     page->viewReady = std::move(onViewReady);
     page->onClickGacha = std::move(onClickGacha);
     page->openTitles = std::move(openTitles);
-    page->buildPage();
+    page->onChallenge = std::move(onChallenge);
+    const bool built = page->buildPage();
+    if (!page->view || !built) {
+        page->viewLoaded = true;
+        return page;
+    }
+    page->view->controller = page;
+    page->view->Init(page->pageData, [self = Engine::Ref<SceneEventTowerController>(page)] {
+        if (self) {
+            self->onViewLoaded();
+        }
+    });
     return page;
 }
+
+void SceneEventTowerController::OnStart() {
+    started = true;
+    if (viewLoaded) {
+        onViewReady();
+    }
+}
+
+void SceneEventTowerController::onViewLoaded() {
+    if (missionPanel) {
+        view->SetUIMission(*missionPanel);
+    }
+    view->SetUIEventPoint(totalEventPoint);
+    view->SetUIGachaTicket();
+    view->SetActiveViewStage(viewStageShown);
+    view->SetActiveGachaButton(gachaButtonShown);
+    UpdateUIMemberIcon();
+    if (const std::int32_t selected = GetSelectMissionId(); selected > 0) {
+        view->SetPosMemberIcon(selected, nullptr, nullptr, false);
+    }
+    viewLoaded = true;
+    if (started) {
+        onViewReady();
+    }
+}
+
+void SceneEventTowerController::SetActiveViewStage(bool shown) {
+    viewStageShown = shown;
+    if (view) {
+        view->SetActiveViewStage(shown);
+    }
+}
+
+void SceneEventTowerController::SetActiveGachaButton(bool shown) {
+    gachaButtonShown = shown;
+    if (view) {
+        view->SetActiveGachaButton(shown);
+    }
+}
+
+void SceneEventTowerController::UpdateUIMemberIcon() {
+    auto& units = Core::Manager::DataManager::Instance().Units;
+    if (view && units.Contents && !units.Contents->empty()) {
+        view->UpdateUIMemberIcon(units.Current());
+    }
+}
+
+void SceneEventTowerController::OnChallenge() { Extensions::ActionExtension::SafeCall(onChallenge); }
 
 bool SceneEventTowerController::buildPage() {
     auto& data = Core::Manager::DataManager::Instance();
@@ -136,15 +218,35 @@ void SceneEventTowerController::OnClickHardMode(bool isHard, std::int32_t areaId
     moveTo(areaId, isHard, onUpAnimFinished);
 }
 
-// The marker's rise and landing are the view's; until it draws them both end at once.
+// The new area is drawn once the marker has risen from the old one; without a view both steps run
+// at once.
 void SceneEventTowerController::moveTo(std::int32_t areaId, bool isHard,
                                        const std::function<void()>& onUpAnimFinished) {
     pageData.towerViewAreaData = TowerPageData::MakeAreaData(eventTowerMissionList(), areaId, isHard);
     TowerEventOption option = GetTowerEventOption();
     const std::int32_t missionId = option.GetLastPlayedMissionId(areaId, isHard);
     option.SetTowerEventOption(areaId, missionId, isHard);
-    Extensions::ActionExtension::SafeCall(onUpAnimFinished);
-    showMission(areaId, isHard, missionId);
+    if (!view) {
+        Extensions::ActionExtension::SafeCall(onUpAnimFinished);
+        showMission(areaId, isHard, missionId);
+        return;
+    }
+    view->UpdateAreaData(pageData.towerViewAreaData);
+    const Engine::Ref<SceneEventTowerController> self(this);
+    view->SetPosMemberIcon(
+        missionId,
+        [self, areaId, isHard, missionId] {
+            if (self) {
+                self->showMission(areaId, isHard, missionId);
+            }
+        },
+        [self, onUpAnimFinished] {
+            if (self && self->view) {
+                self->view->UpdateAreaView();
+            }
+            Extensions::ActionExtension::SafeCall(onUpAnimFinished);
+        },
+        true);
 }
 
 void SceneEventTowerController::OnSelectMission(std::int32_t areaNo, bool isHard, std::int32_t missionId) {
@@ -155,6 +257,9 @@ void SceneEventTowerController::OnSelectMission(std::int32_t areaNo, bool isHard
 void SceneEventTowerController::showMission(std::int32_t areaId, bool isHard, std::int32_t missionId) {
     if (auto panel = TowerPageData::MakeMissionData(eventTowerMissionList(), areaId, isHard, missionId)) {
         missionPanel = std::move(panel);
+        if (view && viewLoaded) {
+            view->SetUIMission(*missionPanel);
+        }
     }
 }
 
@@ -178,7 +283,10 @@ void SceneEventTowerController::playAfterPlayShow() {
         record->stage.isAreaComplete = false;
         record->stage.isAreaCompleteShow = true;
         tower.SetClearInfo(*record);
-        // The area-clear and hard-opening shows are the view's; until it plays them they end at once.
+        if (view) {
+            view->PlayAreaClearAnim(!pageData.towerViewAreaData.isHard, paid);
+            return;
+        }
         UIPopupEventTowerAreaCompController::Open(!pageData.towerViewAreaData.isHard,
                                                   [self = Engine::Ref<SceneEventTowerController>(this)] {
                                                       if (self) {
@@ -190,8 +298,13 @@ void SceneEventTowerController::playAfterPlayShow() {
     }
     if (record && record->stage.isClear()) {
         const bool third = record->stage.clearStepList->back() >= Define::GameDefine::MaxMissionStep;
+        const std::int32_t reached = record->stage.clearStepList->back();
         record->stage.clearStepList = std::vector<std::int32_t>{};
         tower.SetClearInfo(*record);
+        if (view) {
+            view->PlayMissionClearAnim(reached);
+            return;
+        }
         OnFinishStageClearAnim(third ? std::function<void()>([self = Engine::Ref<SceneEventTowerController>(this)] {
             if (self) {
                 self->moveToNextSpot();

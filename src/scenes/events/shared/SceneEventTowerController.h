@@ -16,6 +16,10 @@
 #include "scenes/events/shared/tower/TowerViewArea.h"
 #include "scenes/events/shared/tower/TowerView.h"
 
+namespace Engine {
+class Transform;
+}  // namespace Engine
+
 namespace Brevant::App::PreGame {
 class UIPreGameController;
 }  // namespace Brevant::App::PreGame
@@ -35,9 +39,15 @@ public:
     // The pre-game's titles popup: it shows the titles the play earned, then runs the action.
     using OpenTitles = std::function<void(std::function<void()>)>;
 
+    static constexpr const char* PagePath = "Event/EventTower";
+
+    // The page from its template under `parent` (a bare page without one, logged); onChallenge starts
+    // the mission the marker stands on.
     static SceneEventTowerController* Open(App::PreGame::UIPreGameController* topUI,
                                            std::function<void()> onViewReady,
-                                           std::function<void()> onClickGacha, OpenTitles openTitles = nullptr);
+                                           std::function<void()> onClickGacha, OpenTitles openTitles = nullptr,
+                                           Engine::Transform* parent = nullptr,
+                                           std::function<void()> onChallenge = nullptr);
 
     // The mission of the panel shown; -1 before any.
     std::int32_t GetSelectMissionId() const { return missionPanel ? missionPanel->MissionMstId : -1; }
@@ -54,11 +64,15 @@ public:
     std::int32_t TotalEventPoint() const { return totalEventPoint; }
     const SceneEventTowerView::ClassData& PageData() const { return pageData; }
     const std::optional<SceneEventTowerView::MissionData>& MissionPanel() const { return missionPanel; }
-    void SetActiveViewStage(bool shown) { viewStageShown = shown; }
+    void SetActiveViewStage(bool shown);
     bool IsViewStageShown() const { return viewStageShown; }
-    void SetActiveGachaButton(bool shown) { gachaButtonShown = shown; }
+    void SetActiveGachaButton(bool shown);
     bool IsGachaButtonShown() const { return gachaButtonShown; }
-    void UpdateUIMemberIcon() {}
+    // The marker shows the leader of the team chosen on the pre-game.
+    void UpdateUIMemberIcon();
+    // The marker's own spot tapped again: the pre-game starts its mission.
+    void OnChallenge();
+    SceneEventTowerView* View() const { return view.Get(); }
     const std::vector<std::int32_t>& GetPlayGuidePageList() const { return playGuidePages; }
     void SetPlayGuidePageList(std::vector<std::int32_t> pages) { playGuidePages = std::move(pages); }
     // The page's draw button.
@@ -80,7 +94,7 @@ public:
 protected:
     // The view is ready once the page has started, so the pre-game holds the page by the time it hears
     // of it.
-    void OnStart() override { onViewReady(); }
+    void OnStart() override;
 
 private:
     void onViewReady();
@@ -93,6 +107,13 @@ private:
     // After a third step: on to the next spot of the area that can be played and is not complete.
     void moveToNextSpot();
 
+    // The view's first drawing once its tower has loaded.
+    void onViewLoaded();
+
+    Engine::Ref<SceneEventTowerView> view;
+    std::function<void()> onChallenge;
+    bool started = false;
+    bool viewLoaded = false;
     // The pre-game's, told when the page's view is ready.
     std::function<void()> viewReady;
     std::function<void()> onClickGacha;

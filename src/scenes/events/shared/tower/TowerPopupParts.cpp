@@ -61,4 +61,11 @@ Engine::Transform* TowerPopupParts::CardHolder(Engine::Transform* parent, Engine
     return holder;
 }
 
+TowerPopupParts::PointHeader TowerPopupParts::Header(Engine::Transform* parent, float y) {
+    PointHeader header;
+    header.textEventName = UI::PopupTemplateParts::Text("TextEventName", parent, {-90, y}, {240, 40}, 24);
+    header.textEventNum = UI::PopupTemplateParts::Text("TextEventNum", parent, {150, y}, {240, 40}, 28);
+    return header;
+}
+
 }  // namespace Brevant::Scenes::PreGame::Event::Tower

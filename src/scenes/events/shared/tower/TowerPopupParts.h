@@ -10,6 +10,7 @@
 
 namespace Engine {
 class SceneObject;
+class TextWidget;
 class Transform;
 }  // namespace Engine
 
@@ -31,6 +32,12 @@ public:
     // A mark in a colour, hidden until a row shows it, with its caption.
     static Engine::ImageWidget* Mark(const std::string& name, Engine::Transform* parent, Engine::Vec2 offset,
                                      Engine::Vec2 size, Engine::Color color, const std::string& caption);
+    // The line over a reward list: the event point's name and the player's total.
+    struct PointHeader {
+        Engine::TextWidget* textEventName = nullptr;
+        Engine::TextWidget* textEventNum = nullptr;
+    };
+    static PointHeader Header(Engine::Transform* parent, float y);
     // Where a card's face is made, scaled to a row's picture.
     static Engine::Transform* CardHolder(Engine::Transform* parent, Engine::Vec2 offset, float scale);
 };

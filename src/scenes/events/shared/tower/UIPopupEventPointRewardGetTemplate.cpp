@@ -52,8 +52,9 @@ std::shared_ptr<Engine::Template> UIPopupEventPointRewardGetTemplate::Make() {
         root.AddComponent<UIPopupEventPointRewardGetController>()->view = view;
         Engine::Transform* at = root.GetTransform();
         const float top = height / 2 - 30.0f;
-        view->textEventName = P::Text("TextEventName", at, {-90, top}, {240, 40}, 24);
-        view->textEventNum = P::Text("TextEventNum", at, {150, top}, {240, 40}, 28);
+        const auto header = TowerPopupParts::Header(at, top);
+        view->textEventName = header.textEventName;
+        view->textEventNum = header.textEventNum;
         view->commonUIList =
             TowerPopupParts::List(at, {0, -30.0f}, {Width, ListHeight}, Row(), static_cast<int>(ListHeight / RowHeight) + 2);
     });

@@ -72,8 +72,9 @@ std::shared_ptr<Engine::Template> UIPopupEventTowerRewardTemplate::Make() {
         const float top = height / 2;
         view->imageBanner = P::Picture("ImageBanner", at, {0, top - 60}, {Width - 40, 100});
         view->imageBanner->templateImage->SetColor(ListBannerColor);
-        view->textEventName = P::Text("TextEventName", at, {-90, top - 140}, {240, 40}, 24);
-        view->textEventNum = P::Text("TextEventNum", at, {150, top - 140}, {240, 40}, 28);
+        const auto header = TowerPopupParts::Header(at, top - 140);
+        view->textEventName = header.textEventName;
+        view->textEventNum = header.textEventNum;
         view->commonUIList = TowerPopupParts::List(at, {0, top - 170 - ListHeight / 2}, {Width, ListHeight}, Row(),
                                                    static_cast<int>(ListHeight / RowHeight) + 2);
     });

@@ -17,6 +17,7 @@
 #include "scenes/events/shared/UIEventMacaronTemplate.h"
 #include "scenes/events/shared/tower/SceneEventTowerTemplate.h"
 #include "scenes/events/shared/UIPopupEventChanceStartConfirmTemplate.h"
+#include "scenes/events/shared/UIPopupEventRewardGetTemplate.h"
 #include "scenes/events/shared/tower/UIPopupEventPointRewardGetTemplate.h"
 #include "scenes/events/shared/tower/UIPopupEventTowerAreaCompTemplate.h"
 #include "scenes/events/shared/tower/UIPopupEventTowerClearTargetTemplate.h"
@@ -405,7 +406,9 @@ void ScenePreGameBuilder::Build() {
     events->DirectoryName = Scenes::Events::UIEventMacaronTemplate::Directory;
     events->Assets = {Scenes::Events::UIEventMacaronTemplate::Make(),
                       Scenes::Events::UIPopupEventChanceStartConfirmTemplate::Make(),
-                      Scenes::PreGame::Event::Tower::SceneEventTowerTemplate::Make()};
+                      Scenes::PreGame::Event::Tower::SceneEventTowerTemplate::Make(),
+                      Scenes::Events::UIPopupEventRewardGetTemplate::Make(),
+                      Scenes::Events::UIPopupEventRewardGetTemplate::MakeSp()};
     // The tower page's popups, by the tower folder's names.
     auto* tower = child("EventTowerAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
     tower->DirectoryName = Scenes::PreGame::Event::Tower::UIPopupEventTowerAreaCompTemplate::Directory;

@@ -457,6 +457,19 @@ void ScenePreGameController::openScoreAttack(bool isReturnEdit) {
     checkSelectItemBoost();
 }
 
+void ScenePreGameController::onMacaronPageState(Scenes::Events::Macaron::MacaronPageState state) {
+    using State = Scenes::Events::Macaron::MacaronPageState;
+    if (!view || state == State::Open) {
+        return;
+    }
+    if (state == State::Over) {
+        view->SetCenterButton(CenterButton::None);
+        return;
+    }
+    view->SetCenterButton(CenterButton::challenge);
+    view->SetCenterMessageSprite(ScenePreGameView::MessageImageType::FreePlay);
+}
+
 void ScenePreGameController::openEventPage(bool isReturnEdit) {
     if (isReturnEdit) {
         if (view) {
@@ -473,15 +486,28 @@ void ScenePreGameController::openEventPage(bool isReturnEdit) {
     if (missionField) {
         missionField->SetShown(false);
     }
-    auto* page = Scenes::Events::UIEventMacaronController::Open(view ? view->GetTransform() : nullptr, [self = self()] {
-        if (self) {
-            self->onClickGacha();
-        }
-    });
+    auto* page = Scenes::Events::UIEventMacaronController::Open(
+        view ? view->GetTransform() : nullptr,
+        [self = self()] {
+            if (self) {
+                self->onClickGacha();
+            }
+        },
+        [self = self()](Scenes::Events::Macaron::MacaronPageState state) {
+            if (self) {
+                self->onMacaronPageState(state);
+            }
+        });
     page->SetGameController(preGameController.Get());
     page->ChanceTimeStart = [self = self()] {
         if (self) {
             self->onChanceTimeStart();
+        }
+    };
+    page->BonusChallenge = [self = self()] {
+        if (self) {
+            self->SetActiveMacaronBonusStage();
+            self->OnChallenge(-1);
         }
     };
     uiMacaronController = page;

@@ -17,6 +17,7 @@
 #include "network/wire/DorroResError.h"
 #include "player/missions/Missions.h"
 #include "player/stages/Music.h"
+#include "scenes/events/shared/macaron/MacaronPageState.h"
 #include "scenes/pregame/ScenePreGameArgs.h"
 #include "services/basic/GetBasicDataAfterPuzzle.h"
 #include "services/boost/FollowerBoostMessages.h"
@@ -165,6 +166,9 @@ private:
     void initBoostItemView();
     void setupChanceTime();
     void onChanceTimeStart();
+    // The macaron page's state sets the centre button: none once the event is over, the challenge with
+    // the free-play message while the current mission is cleared or the next not yet open.
+    void onMacaronPageState(Scenes::Events::Macaron::MacaronPageState state);
     void leaveStartMenu();
 
     void routeFieldNavigation();

@@ -10,10 +10,13 @@
 #include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
 #include "scenes/events/shared/macaron/MacaronAfterPlay.h"
+#include "scenes/events/shared/macaron/MacaronRewardGetRows.h"
 #include "scenes/events/shared/macaron/MacaronRewardLines.h"
 #include "services/calls/event/MacaronEventService.h"
 #include "scenes/events/shared/UIEventMacaronView.h"
 #include "scenes/events/shared/UIPopupEventChanceStartConfirmController.h"
+#include "scenes/events/shared/UIPopupEventRewardGetController.h"
+#include "scenes/events/shared/UIPopupEventSPRewardGetController.h"
 
 namespace Brevant::Scenes::Events {
 
@@ -34,12 +37,15 @@ UIEventMacaronController* placePage(Engine::Transform* parent) {
 
 }  // namespace
 
-UIEventMacaronController* UIEventMacaronController::Open(Engine::Transform* parent,
-                                                         std::function<void()> onClickGacha) {
+UIEventMacaronController* UIEventMacaronController::Open(
+    Engine::Transform* parent, std::function<void()> onClickGacha,
+    std::function<void(Macaron::MacaronPageState)> onPageState) {
     UIEventMacaronController* page = placePage(parent);
     page->onClickGacha = std::move(onClickGacha);
     page->init(Core::Manager::DataManager::Instance().GetMissions());
     if (page->view) {
+        page->view->SetModel(&page->model);
+        page->view->onPageState = std::move(onPageState);
         page->view->Init(page->macaronData);
         page->view->SetEventFinishedImageEnabled(nullptr);
     }
@@ -77,6 +83,13 @@ void UIEventMacaronController::PlayClear(App::ClientData::Missions& missions, st
     }
 }
 
+void UIEventMacaronController::PlayPreparation(bool shown) {
+    preparationShown = shown;
+    if (view) {
+        view->PlayPreparation(shown);
+    }
+}
+
 void UIEventMacaronController::OnClickSkip() {
     if (view) {
         view->OnClickSkip();
@@ -84,13 +97,48 @@ void UIEventMacaronController::OnClickSkip() {
 }
 
 void UIEventMacaronController::OnClickNext() {
+    auto& missions = Core::Manager::DataManager::Instance().GetMissions();
+    if (!clearMission || !Macaron::MacaronRewardGetRows::AnyCleared(*clearMission)) {
+        finishClear();
+    } else {
+        ShowRewardPopups(Macaron::MacaronRewardGetRows::Build(*clearMission, missions.EventMacaron().RewardList(),
+                                                              Macaron::MacaronRewardLines::FromMaster()));
+    }
+    if (view) {
+        view->ActivityHideObject(false);
+    }
+    missions.CacheClear();
+}
+
+void UIEventMacaronController::ShowRewardPopups(Macaron::MacaronRewardGetRows rows) {
+    UIPopupEventRewardGetController::Open(
+        rows.rewards, [self = Engine::Ref<UIEventMacaronController>(this), extras = std::move(rows.extras)] {
+            if (self) {
+                self->openExtraRewardPopup(extras, 0);
+            }
+        });
+}
+
+void UIEventMacaronController::openExtraRewardPopup(std::vector<Macaron::SpRewardGetRow> extras, std::size_t next) {
+    if (next >= extras.size()) {
+        finishClear();
+        return;
+    }
+    const Macaron::SpRewardGetRow shown = extras[next];
+    UIPopupEventSPRewardGetController::Open(
+        shown, [self = Engine::Ref<UIEventMacaronController>(this), extras = std::move(extras), next]() mutable {
+            if (self) {
+                self->openExtraRewardPopup(std::move(extras), next + 1);
+            }
+        });
+}
+
+void UIEventMacaronController::finishClear() {
     if (view) {
         view->SetEventFinishedImageEnabled(clearFinish);
-        view->ActivityHideObject(false);
     } else {
         Extensions::ActionExtension::SafeCall(clearFinish);
     }
-    Core::Manager::DataManager::Instance().GetMissions().CacheClear();
 }
 
 void UIEventMacaronController::OnClickRanking() {
@@ -121,6 +169,18 @@ void UIEventMacaronController::onRankingAnswer(std::int32_t part, const Macaron:
 
 void UIEventMacaronController::OnClickGacha() {
     Extensions::ActionExtension::SafeCall(onClickGacha);
+}
+
+void UIEventMacaronController::OnClickMacaronBonusChallenge() {
+    Extensions::ActionExtension::SafeCall(BonusChallenge);
+    if (!view) {
+        return;
+    }
+    const auto& bonus = Core::Manager::DataManager::Instance().EventMacaronBonusStageData;
+    const auto lines = Macaron::MacaronRewardLines::FromMaster();
+    const auto* line = lines.FirstLine(bonus.rewardId);
+    view->setBonusStageUIMission(bonus.missionTitle, bonus.missionId, line ? line->itemMstId : 0,
+                                 line ? line->cardMstId : 0, line ? line->num : 0);
 }
 
 void UIEventMacaronController::OnClickChanceTimeSchedule() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "player/missions/Missions.h"
 #include "scenes/events/shared/macaron/ClassMacaronData.h"
 #include "scenes/events/shared/macaron/MacaronMissionDataBuilder.h"
+#include "scenes/events/shared/macaron/MacaronPageState.h"
 #include "scenes/events/shared/macaron/MacaronRankingCache.h"
+#include "scenes/events/shared/macaron/MacaronRewardGetRows.h"
 #include "scenes/events/shared/macaron/UIEventMacaronModel.h"
 
 namespace Engine {
@@ -37,12 +40,14 @@ class UIEventMacaronController : public Engine::Component {
 public:
     static constexpr const char* PagePath = "Event/UIEvent";
 
-    // Without the page's template the page is a bare object with no buttons.
-    static UIEventMacaronController* Open(Engine::Transform* parent,
-                                          std::function<void()> onClickGacha);
+    // Without the page's template the page is a bare object with no buttons. onPageState hears each
+    // page state the server clock gives, from the first, so that the pre-game sets its centre button.
+    static UIEventMacaronController* Open(Engine::Transform* parent, std::function<void()> onClickGacha,
+                                          std::function<void(Macaron::MacaronPageState)> onPageState = nullptr);
 
     void SetGameController(App::PreGame::UIPreGameController* topUI) { gameController = topUI; }
-    void PlayPreparation(bool shown) { preparationShown = shown; }
+    // False while the pre-game shows its preparation panel, true on the way back to the page.
+    void PlayPreparation(bool shown);
     bool IsPreparationShown() const { return preparationShown; }
     const std::vector<std::int32_t>& GetPlayGuidePageList() const { return playGuidePages; }
     std::int32_t GetPlayGuidePageCount() const { return static_cast<std::int32_t>(playGuidePages.size()); }
@@ -67,16 +72,25 @@ public:
     const Macaron::MacaronRankingCache::Answer* ShownRanking() const { return rankingCache.Find(periodPart); }
     // The skip cover over the count-up.
     void OnClickSkip();
-    // The next button, once the count-up has ended: the page state, then finish; the copies of the mission
-    // set kept from before the play are dropped.
+    // The next button, once the count-up has ended: when the play cleared missions, the reward-get popup
+    // and after it one popup per extra reward in order; then the page state, then finish. The copies of
+    // the mission set kept from before the play are dropped at once.
     void OnClickNext();
+    // The reward-get popup of a play's rewards, then one popup per extra reward, each once the one before
+    // has closed, then the page state and what the pre-game waits for.
+    void ShowRewardPopups(Macaron::MacaronRewardGetRows rows);
     // The page's draw button.
     void OnClickGacha();
     // The page's chance-time button: the confirmation, which runs ChanceTimeStart once one has begun.
     void OnClickChanceTimeSchedule();
 
+    // The bonus-stage button: the pre-game's bonus-stage challenge, then the panel on that stage.
+    void OnClickMacaronBonusChallenge();
+
     // Raised when chance time starts.
     std::function<void()> ChanceTimeStart;
+    // Switches the pre-game to the bonus stage and starts its challenge.
+    std::function<void()> BonusChallenge;
     Engine::Ref<UIEventMacaronView> view;
 
 private:
@@ -84,6 +98,9 @@ private:
     std::function<void()> onClickGacha;
     void init(App::ClientData::Missions& missions);
     void onRankingAnswer(std::int32_t part, const Macaron::MacaronRankingCache::Answer& answer);
+    void openExtraRewardPopup(std::vector<Macaron::SpRewardGetRow> extras, std::size_t next);
+    // The page state, then what the pre-game waits for after a play.
+    void finishClear();
 
     bool preparationShown = true;
     // The guides' pages the page's template names: the event's rules, and the heart boost's one page.

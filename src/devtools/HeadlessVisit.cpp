@@ -48,7 +48,7 @@ void HeadlessVisit::Tap(Engine::Vec2 at, const std::string& what) {
     frames = 0;
 }
 
-bool HeadlessVisit::LeaveHome(const char* button, const std::string& what, bool& held) {
+bool HeadlessVisit::HomeStands(bool& held) {
     const auto* home = Engine::SceneObject::FindComponentOfType<Scenes::Home::SceneHomeController>();
     held = false;
     if (!home || Transitions::IsSwitching() || !home->IsChainEnded() || HeadlessButtons::OverHome() ||
@@ -58,7 +58,11 @@ bool HeadlessVisit::LeaveHome(const char* button, const std::string& what, bool&
     }
     // Home's buttons take taps a little after Home has come back.
     held = true;
-    if (++frames < SettleFrames) {
+    return ++frames >= SettleFrames;
+}
+
+bool HeadlessVisit::LeaveHome(const char* button, const std::string& what, bool& held) {
+    if (!HomeStands(held)) {
         return false;
     }
     const std::optional<Engine::Vec2> at = homeButton(button);

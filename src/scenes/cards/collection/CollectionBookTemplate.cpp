@@ -50,7 +50,6 @@ constexpr float BigHeight = 96.0f;
 constexpr float MiniHeight = 76.0f;
 constexpr float TitleRowHeight = 84.0f;
 constexpr float CellSpacing = 16.0f;
-constexpr float ListTop = 540.0f;
 
 std::shared_ptr<Engine::Sprite> plain(Color colour) {
     return Engine::Sprite::Whole(std::make_shared<Engine::Texture>(4, 4, Engine::Color32::From(colour)));

@@ -6,6 +6,7 @@
 #include "devtools/HeadlessBackKey.h"
 #include "devtools/HeadlessButtons.h"
 #include "devtools/HeadlessCharacterIntroduction.h"
+#include "devtools/HeadlessCollectionBook.h"
 #include "devtools/HeadlessCharacterScene.h"
 #include "devtools/HeadlessTeamEdit.h"
 #include "devtools/HeadlessHelperList.h"
@@ -98,6 +99,8 @@ private:
     bool homeBackKey();
     // Whether the tour's visit of the character introduction acted or holds the taps this frame.
     bool characterIntroduction();
+    // The offline collection book from the title, before its start is tapped.
+    bool collectionBook();
     bool homeMenu();
     // Whether the tour's visit of the character scene acted or holds the taps this frame.
     bool characterScene();
@@ -145,6 +148,7 @@ private:
     Engine::Ref<UI::UIDialogInputName> namedEntry;
     HeadlessBackKey backKey;
     HeadlessCharacterIntroduction introduction;
+    HeadlessCollectionBook titleBook;
     HeadlessCharacterScene characters;
     HeadlessTeamEdit teams;
     HeadlessMemberPanel panel;

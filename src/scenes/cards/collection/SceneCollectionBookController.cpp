@@ -1,0 +1,44 @@
+#include "scenes/cards/collection/SceneCollectionBookController.h"
+
+#include <utility>
+
+#include "assets/soundmanager/BGMManager.h"
+#include "engine/events/CanvasHitTest.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/navigation/ScreenTransitionManager.h"
+#include "scenes/cards/collection/CollectionBookTemplate.h"
+#include "scenes/cards/collection/PageOffLineCollectionBook.h"
+#include "ui/common/ScreenCanvas.h"
+#include "ui/widgets/SceneChange.h"
+
+namespace Brevant::Scenes::BrightwingShop {
+
+void SceneCollectionBookController::Build() {
+    Engine::SceneObject* root = Engine::SceneObject::Create(SceneName);
+    UI::ScreenCanvas::Add(*root);
+    root->AddComponent<Engine::CanvasHitTest>();
+    auto* controller = root->AddComponent<SceneCollectionBookController>();
+    Engine::SceneObject* pageObject = Engine::SceneObject::Create("PageOffLineCollectionBook", root->GetTransform());
+    auto* page = pageObject->AddComponent<PageOffLineCollectionBook>();
+    page->controller = controller;
+    controller->collectionController = page;
+    CollectionBookTemplate::Build(pageObject->GetTransform(), *page);
+}
+
+void SceneCollectionBookController::init(int pageIndex, std::shared_ptr<Core::Scene::SceneArgs> sceneArgs) {
+    SceneBaseController::init(pageIndex, std::move(sceneArgs));
+    scene = std::make_shared<Core::Scene::SceneBase>();
+    if (Engine::Ref<Core::Manager::BGMManager> music = Core::Manager::BGMManager::Instance()) {
+        music->PlayMenuBGM(Core::Manager::BGMManager::HomeSelectorLabel::Gacha);
+    }
+    UI::SceneChange::SetEnable(false, nullptr);
+    if (collectionController) {
+        collectionController->Initialize();
+    }
+}
+
+void SceneCollectionBookController::onQuit() {
+    Core::Manager::ScreenTransitionManager::SwitchStart(Core::Scene::SceneSwitch::SceneLevel::Title, 0, true);
+}
+
+}  // namespace Brevant::Scenes::BrightwingShop

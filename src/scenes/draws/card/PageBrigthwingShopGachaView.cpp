@@ -13,10 +13,10 @@
 #include "scenes/cards/shared/SceneCardLogic.h"
 #include "scenes/draws/card/PageBrightwingShopGachaModel.h"
 #include "scenes/draws/shared/banner/GachaBannerBase.h"
+#include "player/cards/OtherCard.h"
 #include "storage/master/CardMasters.h"
 #include "storage/master/ItemMasterTables.h"
 #include "storage/master/ItemMasters.h"
-#include "storage/master/MasterDBManager.h"
 #include "ui/common/SetActiveIfPresent.h"
 #include "ui/dialogs/SetTextIfPresent.h"
 #include "ui/picture/TextureType.h"
@@ -90,18 +90,8 @@ std::string PageBrigthwingShopGachaView::RewardTexts(const ListRecord& record, s
 }
 
 UI::CardBasePrefab::ClassData PageBrigthwingShopGachaView::CardData(std::int64_t cardMstId) {
-    UI::CardBasePrefab::ClassData data;
-    data.CardMstId = cardMstId;
+    UI::CardBasePrefab::ClassData data{App::ClientData::OtherCard(cardMstId)};
     data.isBigCard = true;
-    using Data::TypeMap::MasterData::CardMstTable;
-    const auto row = Core::Manager::MasterDBManager::Instance().Get<CardMstTable>().GetSingleData(cardMstId);
-    if (row) {
-        data.CardMst = row;
-        data.IsSS = row->specialSkillMstId != 0;
-        data.Rare = row->minRarity;
-        data.StarNow = row->minRarity;
-        data.StarMax = row->maxRarity;
-    }
     return data;
 }
 

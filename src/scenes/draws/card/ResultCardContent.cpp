@@ -3,32 +3,20 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "scenes/cards/shared/SceneCardLogic.h"
-#include "storage/master/CardMasters.h"
-#include "storage/master/MasterDBManager.h"
+#include "player/cards/OtherCard.h"
 #include "ui/common/SetActiveIfPresent.h"
 #include "ui/widgets/LongTap.h"
 
 namespace Brevant::Scenes::BrightwingShop {
 
 UI::CardBasePrefab::ClassData ResultCardContent::CardData(const CardRecord& record, bool isBig) {
-    UI::CardBasePrefab::ClassData data;
-    data.CardMstId = record.cardMstId;
+    UI::CardBasePrefab::ClassData data{App::ClientData::OtherCard(record.cardMstId)};
+    if (!data.CardMst) {
+        data.Rare = 0;
+        data.StarNow = 0;
+    }
     data.isNew = record.newFlag;
     data.isBigCard = isBig;
-    const auto& master = Core::Manager::MasterDBManager::Instance();
-    if (!master.IsReady) {
-        return data;
-    }
-    using Data::TypeMap::MasterData::CardMstTable;
-    const auto row = master.Get<CardMstTable>().GetSingleData(std::int64_t{record.cardMstId});
-    if (!row) {
-        return data;
-    }
-    data.CardMst = row;
-    data.StarNow = row->minRarity;
-    data.StarMax = row->maxRarity;
-    data.IsSS = row->specialSkillMstId != 0;
-    data.Rare = row->minRarity;
     return data;
 }
 

@@ -102,6 +102,8 @@ public:
         }
     }
 
+    bool Done() const { return stage == Stage::done; }
+
 private:
     enum class Stage { leave, top, draws, rates, ratesClosed, confirm, machine, member, banners, quit, back, done };
     using Page = Scenes::Gacha::SceneGachaController::PageType;

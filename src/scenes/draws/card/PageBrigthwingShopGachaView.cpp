@@ -30,7 +30,7 @@ using Data::Record::CardGacha::LoopType;
 using Data::Record::CardGacha::ResetType;
 
 constexpr std::int32_t NormalDraw = 1;
-constexpr std::int32_t MedalCategory = 11;
+constexpr std::int32_t ShopGachaMedalCategory = 11;
 constexpr Engine::Color Grey{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr Engine::Color White{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -102,7 +102,7 @@ void PageBrigthwingShopGachaView::OnStart() {
     user.OnUpdateJewel().AddListener({this, &PageBrigthwingShopGachaView::updateJewelCount});
     listening = true;
     const auto medalItem = ItemMasterTables::Current().items.GetSingleData(
-        [](const ItemMst& item) { return item.itemCategory == MedalCategory; });
+        [](const ItemMst& item) { return item.itemCategory == ShopGachaMedalCategory; });
     if (imageMedal && medalItem) {
         imageMedal->ReplaceTexture(UI::TextureType::ItemIcon, medalItem->itemMstId);
     }

@@ -307,7 +307,7 @@ void SceneEventTowerController::playAfterPlayShow() {
         }
         OnFinishStageClearAnim(third ? std::function<void()>([self = Engine::Ref<SceneEventTowerController>(this)] {
             if (self) {
-                self->moveToNextSpot();
+                self->MoveToNextSpot();
             }
         })
                                      : nullptr);
@@ -316,7 +316,7 @@ void SceneEventTowerController::playAfterPlayShow() {
     OnFinishStageClearAnim(nullptr);
 }
 
-void SceneEventTowerController::moveToNextSpot() {
+void SceneEventTowerController::MoveToNextSpot() {
     const auto& area = pageData.towerViewAreaData;
     const std::int32_t current = GetSelectMissionId();
     const auto& spots = area.listData;

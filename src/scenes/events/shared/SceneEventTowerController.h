@@ -79,6 +79,8 @@ public:
     void OnClickGacha();
     // The after-play tail: the point rewards the play reached, then onFinish, then the titles.
     void OnFinishStageClearAnim(const std::function<void()>& onFinish);
+    // After a mission's third step: the next playable mission of the area with steps left, if any.
+    void MoveToNextSpot();
     // The point reward popup when the play reached any (DataManager.IsTowerRewardShow), then onFinish
     // once it closes; the flag is lowered as it opens.
     void CheckEventPoint(std::function<void()> onFinish);
@@ -105,7 +107,6 @@ private:
     // What the last play achieved, each show once: an area completed, else the highest step cleared.
     void playAfterPlayShow();
     // After a third step: on to the next spot of the area that can be played and is not complete.
-    void moveToNextSpot();
 
     // The view's first drawing once its tower has loaded.
     void onViewLoaded();

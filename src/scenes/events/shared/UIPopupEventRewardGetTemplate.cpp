@@ -13,14 +13,14 @@ namespace Brevant::Scenes::Events {
 namespace {
 
 using P = UI::PopupTemplateParts;
-using T = UIPopupEventRewardGetTemplate;
+using RewardGet = UIPopupEventRewardGetTemplate;
 
 constexpr Engine::Vec2 IconSize{80.0f, 80.0f};
 
 // One cleared mission: its number over the reward's name and count, beside the reward's picture.
 std::shared_ptr<Engine::Template> rewardGetRow() {
     return std::make_shared<Engine::Template>("UIPopupEventRewardGetListPrefab", [](Engine::SceneObject& root) {
-        Engine::LayoutRect::Ensure(&root)->SetSizeDelta({T::Width - 40.0f, T::RowHeight - 8.0f});
+        Engine::LayoutRect::Ensure(&root)->SetSizeDelta({RewardGet::Width - 40.0f, RewardGet::RowHeight - 8.0f});
         root.AddComponent<Engine::ImageWidget>()->SetColor(P::RowColor);
         auto* row = root.AddComponent<UIPopupEventRewardGetListPrefab>();
         Engine::Transform* at = root.GetTransform();

@@ -34,7 +34,19 @@ Cost stepUp(std::int32_t step, LoopType loop) {
     return cost;
 }
 
-TEST(CardDrawPageLimitation, FollowsTheLoopWhileStepsLastAndTheResetOnceTheyEnd) {
+// The page laid out from its own template over a logged-out player; the masters hold no card.
+class PageBrigthwingShopGachaViewTest : public ServiceTests::ServiceFixture {
+protected:
+    void SetUp() override {
+        ServiceFixture::SetUp();
+        view = PageBrigthwingShopGachaTemplate::Build(*Engine::SceneObject::Create("PageBrigthwingShopGacha"));
+    }
+    static std::string text(const Engine::Ref<Engine::TextWidget>& widget) { return widget ? widget->Text() : "?"; }
+
+    View* view = nullptr;
+};
+
+TEST_F(PageBrigthwingShopGachaViewTest, TheLimitationFollowsTheLoopWhileStepsLastAndTheResetOnceTheyEnd) {
     Cost ended;
     ended.resetType = static_cast<std::int32_t>(ResetType::Daily);
     Cost over = ended;
@@ -61,18 +73,6 @@ TEST(CardDrawPageLimitation, FollowsTheLoopWhileStepsLastAndTheResetOnceTheyEnd)
         EXPECT_EQ(View::LimitationText(c.cost), c.shown) << c.what;
     }
 }
-
-// The page laid out from its own template over a logged-out player; the masters hold no card.
-class PageBrigthwingShopGachaViewTest : public ServiceTests::ServiceFixture {
-protected:
-    void SetUp() override {
-        ServiceFixture::SetUp();
-        view = PageBrigthwingShopGachaTemplate::Build(*Engine::SceneObject::Create("PageBrigthwingShopGacha"));
-    }
-    static std::string text(const Engine::Ref<Engine::TextWidget>& widget) { return widget ? widget->Text() : "?"; }
-
-    View* view = nullptr;
-};
 
 TEST_F(PageBrigthwingShopGachaViewTest, AStepOfAFiniteLoopShowsItsStepDiscountLoopAndLimit) {
     View::DataGacha data;

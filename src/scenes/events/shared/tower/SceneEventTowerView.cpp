@@ -16,6 +16,7 @@
 #include "foundation/defines/GameDefine.h"
 #include "foundation/defines/SoundDefine.h"
 #include "foundation/extensions/ActionExtension.h"
+#include "foundation/extensions/LongExtension.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/CompositeFormat.h"
 #include "foundation/text/LocalizedManager.h"
@@ -69,7 +70,7 @@ void setTowerPageText(const Engine::Ref<Engine::TextWidget>& text, const std::st
     }
 }
 
-std::string towerPageNumber(std::int64_t value) { return Solvane::CompositeFormat::Format("{0:N0}", value); }
+std::string towerPageNumber(std::int64_t value) { return Extensions::LongExtension::ToCammaSeparated(value); }
 
 }  // namespace
 
@@ -375,8 +376,9 @@ void SceneEventTowerView::PlayMissionClearAnim(std::int32_t progress) {
         }
         if (self->controller) {
             self->controller->OnFinishStageClearAnim([self, progress] {
-                if (self && progress == Define::GameDefine::MaxMissionStep) {
-                    self->OnClickSpotNext();
+                // The controller walks the area's missions itself, drawn tower or not.
+                if (self && self->controller && progress == Define::GameDefine::MaxMissionStep) {
+                    self->controller->MoveToNextSpot();
                 }
             });
         }

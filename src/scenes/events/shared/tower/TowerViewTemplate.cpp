@@ -27,8 +27,8 @@ constexpr Engine::Color AreaButtonColor{0.28f, 0.36f, 0.62f, 0.95f};
 constexpr Engine::Color EffNormalColor{0.45f, 0.80f, 1.0f, 0.6f};
 constexpr Engine::Color EffHardColor{1.0f, 0.35f, 0.35f, 0.6f};
 constexpr Engine::Color CompleteColor{0.98f, 0.80f, 0.25f, 1.0f};
-constexpr Engine::Color LockColor{0.15f, 0.15f, 0.18f, 0.85f};
-constexpr Engine::Color LightText{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Engine::Color TowerViewLockColor{0.15f, 0.15f, 0.18f, 0.85f};
+constexpr Engine::Color TowerViewLightText{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float AreaBlockHeight = 130.0f;
 
 const char* const RequiredSprites[] = {"spriteSpotProgress", "spriteSpotProgressBig", "spriteSpotProgressBg",
@@ -103,14 +103,14 @@ void makeTowerAreaButtons(Engine::SceneObject& object, TowerView& view) {
                 owner->OnClickAreaButton(area);
             }
         });
-        P::Centred(P::Text("Name", in, {0.0f, 28.0f}, {200.0f, 40.0f}, 26, LightText))->SetText("AREA " + std::to_string(area));
-        button.textStepNum = P::Centred(P::Text("StepNum", in, {0.0f, -18.0f}, {200.0f, 40.0f}, 26, LightText));
-        button.textOpenDate = P::Centred(P::Text("OpenDate", in, {0.0f, -20.0f}, {200.0f, 60.0f}, 20, LightText));
+        P::Centred(P::Text("Name", in, {0.0f, 28.0f}, {200.0f, 40.0f}, 26, TowerViewLightText))->SetText("AREA " + std::to_string(area));
+        button.textStepNum = P::Centred(P::Text("StepNum", in, {0.0f, -18.0f}, {200.0f, 40.0f}, 26, TowerViewLightText));
+        button.textOpenDate = P::Centred(P::Text("OpenDate", in, {0.0f, -20.0f}, {200.0f, 60.0f}, 20, TowerViewLightText));
         button.imageComplete = P::Image("Complete", in, {0.0f, -18.0f}, {150.0f, 36.0f}, CompleteColor);
         P::Centred(P::Text("Text", button.imageComplete->GetSceneObject()->GetTransform(), {}, {150.0f, 36.0f}, 22))
             ->SetText("COMPLETE");
         button.imageHardIcon = P::Image("HardIcon", in, {-80.0f, 36.0f}, {40.0f, 40.0f}, EffHardColor);
-        button.imageHardLock = P::Image("HardLock", in, {}, AreaButtonSize, LockColor);
+        button.imageHardLock = P::Image("HardLock", in, {}, AreaButtonSize, TowerViewLockColor);
         button.imageNowPos = P::Image("NowPos", in, {0.0f, 70.0f}, {48.0f, 48.0f}, Engine::Color::White());
         button.imageNowPos->GetSceneObject()->SetActive(false);
         button.objBgEffNormal->SetActive(false);

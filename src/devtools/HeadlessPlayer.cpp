@@ -139,7 +139,7 @@ void HeadlessPlayer::OnUpdate() {
     // While the busy sign shows, a player waits for the answer: a tap then may be lost to the screen (a
     // strip's entry not yet taking it, say), and how long the sign shows is the machine's and the server's.
     const bool waiting = Core::Manager::NetworkManager::IsConnecting();
-    const bool tapped = playOn() || (!waiting && (typeName() || collectionBook() || draws() || cardShop() || homeBackKey() || homeButtons() ||
+    const bool tapped = playOn() || (!waiting && (typeName() || draws() || cardShop() || homeBackKey() || homeButtons() ||
                                                   homePresentBox() || homeShopAge() || homeMenu() || characterIntroduction() ||
                                                   characterScene() || teamEdit() || memberPanel() || missionWheel() || helperList() ||
                                                   tapButtons()));
@@ -270,10 +270,6 @@ bool HeadlessPlayer::characterIntroduction() {
     // Home's own buttons' popups are the tour's to take first, while the player is still in Home.
     return ScreenTour::Current() && homePopups.Done() && menu.Done() && (shownScene == "home" || shownScene.empty()) &&
            introduction.Step([](const std::string& screen) { return ScreenTour::Current()->Holds(screen); });
-}
-
-bool HeadlessPlayer::collectionBook() {
-    return ScreenTour::Current() && titleBook.Step(tourHoldsScreen);
 }
 
 bool HeadlessPlayer::homeMenu() {

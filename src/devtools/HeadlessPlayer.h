@@ -7,7 +7,6 @@
 #include "devtools/HeadlessButtons.h"
 #include "devtools/HeadlessCardShopVisit.h"
 #include "devtools/HeadlessCharacterIntroduction.h"
-#include "devtools/HeadlessCollectionBook.h"
 #include "devtools/HeadlessCharacterScene.h"
 #include "devtools/HeadlessTeamEdit.h"
 #include "devtools/HeadlessHelperList.h"
@@ -100,8 +99,6 @@ private:
     bool homeBackKey();
     // Whether the tour's visit of the character introduction acted or holds the taps this frame.
     bool characterIntroduction();
-    // The offline collection book from the title, before its start is tapped.
-    bool collectionBook();
     bool homeMenu();
     // Whether the tour's visit of the character scene acted or holds the taps this frame.
     bool characterScene();
@@ -151,7 +148,6 @@ private:
     Engine::Ref<UI::UIDialogInputName> namedEntry;
     HeadlessBackKey backKey;
     HeadlessCharacterIntroduction introduction;
-    HeadlessCollectionBook titleBook;
     HeadlessCharacterScene characters;
     HeadlessTeamEdit teams;
     HeadlessMemberPanel panel;

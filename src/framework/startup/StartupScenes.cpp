@@ -35,8 +35,6 @@
 #include "framework/startup/TermsOfServiceController.h"
 #include "framework/startup/TitleViewBuilder.h"
 #include "framework/startup/TopMenuTemplate.h"
-#include "scenes/cards/collection/PageCollectionBookController.h"
-#include "scenes/cards/collection/SceneCollectionBookController.h"
 #include "scenes/draws/SceneGachaController.h"
 #include "scenes/draws/card/SceneBrigthwingShopController.h"
 #include "scenes/home/SceneHomeController.h"
@@ -137,13 +135,6 @@ void StartupScenes::Register(const std::string& streamingAssets) {
                                    Scenes::TeamEdit::SceneTeamEditController::Build);
     Engine::SceneManager::Register(Scenes::TeamEdit::SceneTumbleonController::SceneName,
                                    Scenes::TeamEdit::SceneTumbleonController::Build);
-    Engine::SceneManager::Register(Scenes::BrightwingShop::SceneCollectionBookController::SceneName,
-                                   Scenes::BrightwingShop::SceneCollectionBookController::Build);
-    // The card shop hub reaches its book page through the shared slot: the book is a screen of its own.
-    Scenes::BrightwingShop::CollectionBookPageSlot::Bind(
-        [](Engine::Transform* parent, std::function<void()> onLeave) -> Scenes::BrightwingShop::CollectionBookPageSlot::Page* {
-            return Scenes::BrightwingShop::PageCollectionBookController::Create(parent, std::move(onLeave));
-        });
     registerBootAssets();
     // The templates' renderers name the game's sorting layers: a stage's scenery lies under everything.
     Engine::SortingLayers::Set({"Background", Engine::SortingLayers::kDefault});

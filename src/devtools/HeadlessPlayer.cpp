@@ -141,7 +141,7 @@ void HeadlessPlayer::OnUpdate() {
     const bool waiting = Core::Manager::NetworkManager::IsConnecting();
     const bool tapped = playOn() || (!waiting && (typeName() || draws() || cardShop() || homeBackKey() || homeButtons() ||
                                                   homePresentBox() || homeShopAge() || homeMenu() || characterIntroduction() ||
-                                                  characterScene() || teamEdit() || memberPanel() || missionWheel() || helperList() ||
+                                                  characterScene() || teamEdit() || missionWheel() || helperList() ||
                                                   tapButtons()));
     watchForStuck(tapped || fingerDown || waiting);
 }
@@ -288,16 +288,11 @@ bool HeadlessPlayer::teamEdit() {
            teams.Step(tourHoldsScreen);
 }
 
-bool HeadlessPlayer::memberPanel() {
-    return ScreenTour::Current() && teams.Done() && (shownScene == "home" || shownScene.empty()) &&
-           panel.Step(tourHoldsScreen);
-}
-
 bool HeadlessPlayer::draws() {
     ScreenTour* tour = ScreenTour::Current();
     // The draw screen comes after the tour's other visits from Home.
     return drawVisit.Step(
-        tour && characters.Done() && teams.Done() && panel.Done(),
+        tour && characters.Done() && teams.Done(),
         [tour](const std::string& screen) { return tour && tour->Holds(screen); },
         [tour](const std::string& name) {
             if (tour) tour->Take(name);

@@ -14,7 +14,6 @@
 #include "devtools/HeadlessHomeButtons.h"
 #include "devtools/HeadlessHomeMenu.h"
 #include "devtools/HeadlessHomePresentBox.h"
-#include "devtools/HeadlessMemberPanel.h"
 #include "devtools/HeadlessMissionWheel.h"
 #include "devtools/HeadlessShopAgeCheck.h"
 #include "engine/core/Ref.h"
@@ -47,9 +46,8 @@ namespace Brevant::Support {
 // pages, and Home while it is to play from there) it says when it has found nothing to tap for StuckFrames
 // frames, names the screen and what it looked at, and ends the run. On a tour it also visits Home's back key
 // before it leaves Home (HeadlessBackKey), the popups of Home's own buttons (HeadlessHomeButtons), the
-// present box (HeadlessHomePresentBox), the main menu's (HeadlessHomeMenu), the member panel's level-up
-// (HeadlessMemberPanel), the draw screen with a play (HeadlessDrawVisit) and the card shop with a card
-// play (HeadlessCardShopVisit).
+// present box (HeadlessHomePresentBox), the main menu's (HeadlessHomeMenu), the draw screen with a play
+// (HeadlessDrawVisit) and the card shop with a card play (HeadlessCardShopVisit).
 class HeadlessPlayer : public Engine::Component {
 public:
     struct Options {
@@ -104,8 +102,6 @@ private:
     bool characterScene();
     // Whether the tour's visit of the team edit scene acted or holds the taps this frame.
     bool teamEdit();
-    // Whether the tour's visit of the member panel acted or holds the taps this frame.
-    bool memberPanel();
     // Whether the tour's visit of the popups of Home's buttons acted or holds the taps this frame.
     bool homeButtons();
     // Whether the tour's visit of the present box acted or holds the taps this frame.
@@ -150,7 +146,6 @@ private:
     HeadlessCharacterIntroduction introduction;
     HeadlessCharacterScene characters;
     HeadlessTeamEdit teams;
-    HeadlessMemberPanel panel;
     HeadlessHomeButtons homePopups;
     HeadlessDrawVisit drawVisit;
     HeadlessCardShopVisit cardShopVisit;

@@ -48,7 +48,7 @@ void HeadlessVisit::Tap(Engine::Vec2 at, const std::string& what) {
     frames = 0;
 }
 
-bool HeadlessVisit::HomeStands(bool& held) {
+bool HeadlessVisit::LeaveHome(const char* button, const std::string& what, bool& held) {
     const auto* home = Engine::SceneObject::FindComponentOfType<Scenes::Home::SceneHomeController>();
     held = false;
     if (!home || Transitions::IsSwitching() || !home->IsChainEnded() || HeadlessButtons::OverHome() ||
@@ -58,11 +58,7 @@ bool HeadlessVisit::HomeStands(bool& held) {
     }
     // Home's buttons take taps a little after Home has come back.
     held = true;
-    return ++frames >= SettleFrames;
-}
-
-bool HeadlessVisit::LeaveHome(const char* button, const std::string& what, bool& held) {
-    if (!HomeStands(held)) {
+    if (++frames < SettleFrames) {
         return false;
     }
     const std::optional<Engine::Vec2> at = homeButton(button);

@@ -29,8 +29,6 @@ public:
     // Home's button of that name once Home has stood ready for SettleFrames: whether it was tapped, and
     // held, whether the visit holds the taps meanwhile (false while Home is not ready).
     bool LeaveHome(const char* button, const std::string& what, bool& held);
-    // Whether Home has stood ready with nothing over it for SettleFrames, `held` as LeaveHome's.
-    bool HomeStands(bool& held);
     // Taps the point once the stage has settled and the tour has taken `screen`; true once the tap made
     // landed (`landed` answers so), when the stage moves on.
     bool TapWhenTaken(std::optional<Engine::Vec2> at, const char* what, const char* screen,

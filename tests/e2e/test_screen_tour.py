@@ -5,8 +5,7 @@ from its button and the dialog of Home's back key, the shop from the header's je
 birth date typed, confirmed and registered with the payment stand-in, then the registered group), the character
 introduction, the character scene's two
 tabs with a member lent from its list, the team edit scene (its team list, member editing with a member
-in flight, the saved team's popup), the leader's member panel from a long press in Home with a level-up
-ticket spent from it, the member draws, the card shop (its top page, a draw page, the
+in flight, the saved team's popup), the member draws, the card shop (its top page, a draw page, the
 confirm popup, the result of one card and of eleven played again from it), the pre-game with its start
 menu (the team on its stage), its helper list and the list's filter, and one play with its result pages back
 to the pre-game. The picture of each screen and popup it passes is compared with its reference under
@@ -14,7 +13,6 @@ references/, channel by channel within the picture tests' tolerance;
 BREVANT_UPDATE_REFERENCES=1 writes the references from the pictures, which then want looking at before they
 are committed. A mismatch leaves the picture under test-pictures/e2e/ in the build."""
 
-import json
 import os
 import shutil
 import struct
@@ -199,11 +197,6 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
                          ["/api/team_formation/change_user_member", "/api/team_formation/set_member_card"] * 2, saves)
         orders = [request["payload_text"] for request in saves if request["path"].endswith("change_user_member")]
         self.assertNotEqual(orders[0], orders[1], orders)
-        # The leader held on in Home opens its panel, and one ticket chosen with plus is spent on it.
-        self.assertIn("The headless player is back in Home from the member panel", log)
-        spent = [json.loads(request["payload_text"]) for request in requests
-                 if request["path"] == "/api/team_formation/use_member_levelup_ticket"]
-        self.assertEqual([payload["itemNum"] for payload in spent], [1], spent)
         # The draw screen's play reaches the local server once, and the player comes back to Home after it:
         # the list fetched for the banners, the play, the list fetched once the member was seen and again
         # on the way back to the banners.

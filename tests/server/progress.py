@@ -36,9 +36,6 @@ CREATE TABLE IF NOT EXISTS event_points (user_id INTEGER NOT NULL, event_id INTE
                                          PRIMARY KEY (user_id, event_id));
 CREATE TABLE IF NOT EXISTS member_limit_break (user_id INTEGER NOT NULL, member_id INTEGER NOT NULL,
                                                breaks INTEGER NOT NULL, PRIMARY KEY (user_id, member_id));
-CREATE TABLE IF NOT EXISTS member_center_skill (user_id INTEGER NOT NULL, member_id INTEGER NOT NULL,
-                                                level INTEGER NOT NULL, points INTEGER NOT NULL,
-                                                total INTEGER NOT NULL, PRIMARY KEY (user_id, member_id));
 CREATE TABLE IF NOT EXISTS user_rank (user_id INTEGER PRIMARY KEY, points INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS daily_mission (daily_id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL,
                                           day INTEGER NOT NULL, mission_id INTEGER NOT NULL,
@@ -56,7 +53,7 @@ CREATE TABLE IF NOT EXISTS present (present_id INTEGER PRIMARY KEY AUTOINCREMENT
                                     limit_time INTEGER NOT NULL, received INTEGER);
 """
 TABLES = ("mission_state", "member_growth", "weekly_score", "weekly_best", "high_score_unseen", "tower_state", "event_points", "member_limit_break",
-          "member_center_skill", "user_rank", "daily_mission", "play_helper", "helper_reward", "treasure_found", "present")
+          "user_rank", "daily_mission", "play_helper", "helper_reward", "treasure_found", "present")
 
 
 def missions(db, user_id):
@@ -133,18 +130,6 @@ def limit_breaks(db, user_id, member_id):
 
 def set_limit_breaks(db, user_id, member_id, breaks):
     db.execute("INSERT OR REPLACE INTO member_limit_break VALUES (?, ?, ?)", (user_id, member_id, breaks))
-
-
-def center_skill(db, user_id, member_id):
-    """(level, points, points ever gained) of the member's center skill, level 1 before it ever grew."""
-    row = db.execute("SELECT level, points, total FROM member_center_skill WHERE user_id = ? AND member_id = ?",
-                     (user_id, member_id)).fetchone()
-    return row if row else (1, 0, 0)
-
-
-def set_center_skill(db, user_id, member_id, level, points, total):
-    db.execute("INSERT OR REPLACE INTO member_center_skill VALUES (?, ?, ?, ?, ?)",
-               (user_id, member_id, level, points, total))
 
 
 def rank_points(db, user_id):

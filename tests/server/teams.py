@@ -50,17 +50,6 @@ Paths:
                                                 is refused with NOT_OWNED, a count below 1 with
                                                 REQUEST_VALIDATION_ERROR, more than that row holds with
                                                 ITEM_LACK (51102), each changing nothing
-  /api/team_formation/update_center_skill      payload {"memberId", "executeTime"} -> {"updateCenterSkill":
-                                                {"level", "coma", "totalComa"}}: one skill-up ticket (the
-                                                first row of category 4, lowest item id) gives the
-                                                member's center skill a point; the points the next level
-                                                needs (SkillActiveGrowthPatternMst) raise it a level and
-                                                start again from 0, and the formation lists the member
-                                                with "skillActiveLevel" and "skillActiveComa" from then
-                                                on; one not owned is refused with NOT_OWNED, a skill at
-                                                its top ("maxValue_ActiveSkill") or without a next row
-                                                with REQUEST_VALIDATION_ERROR, no ticket with ITEM_LACK,
-                                                each changing nothing
 
 A path a test has scripted with "api_answer" (api.py) is answered from the script: a logical error of one
 path, or an answer without its "result", while the others are still answered from the player data (so a
@@ -83,7 +72,6 @@ from rules import master_rows, member_growth, user_rank
 
 TEAM_FORMATION_LEVEL_MAX = 53002
 LEVEL_TICKET = 5  # the item category of the member level tickets
-SKILL_TICKET = 4  # the item category of the center-skill tickets
 LEVEL_TICKET_EXPERIENCE = 1000  # a ticket's experience when the configuration has none
 TEAM_NAME_LIMIT = 10  # UTF-16 code units, as the client counts them
 POSITIONS = range(3)  # leader, first support, second support
@@ -108,8 +96,6 @@ class Teams:
             grown = progress.members(db, user_id)
             members = [self._member_record(db, user_id, member, *grown.get(member, (1, 0)))
                        for member in sorted(player["members"])]
-            for record in members:
-                record.update(self._grown_skill(db, user_id, record["memberId"]))
         for record in members:
             if record["memberId"] in marked:
                 record["isNew"] = True
@@ -127,47 +113,6 @@ class Teams:
         cap = member_growth.level_cap(self._table.caps, breaks)
         return {"memberId": member_id, "memberLevel": level, "memberLimitBreak": breaks, "experience": experience,
                 "limitLevel": cap, "nextExperience": self._table.levels[min(level + 1, cap)]}
-
-    @staticmethod
-    def _grown_skill(db, user_id, member_id):
-        """The center skill's fields of a member whose skill has grown; none before."""
-        if not db.execute("SELECT 1 FROM member_center_skill WHERE user_id = ? AND member_id = ?",
-                          (user_id, member_id)).fetchone():
-            return {}
-        level, points, _ = progress.center_skill(db, user_id, member_id)
-        return {"skillActiveLevel": level, "skillActiveComa": points}
-
-    def _skill_points_needed(self, member_id, level):
-        """The points the skill's next level needs; 0 at the top or without a row for it."""
-        top = next((int(row["configData"]) for row in self._master.rows("BrevantConfigMst")
-                    if row["configName"] == "maxValue_ActiveSkill"), 0)
-        if level >= top:
-            return 0
-        return next((row["num"] for row in self._master.rows("SkillActiveGrowthPatternMst")
-                     if row["memberMstId"] == member_id and row["level"] == level + 1), 0)
-
-    def center_skill_up(self, container, request):
-        user_id = self._api.user(container, request)
-        member_id = int_field(payload_of(container), "memberId")
-        with self._players.transaction(user_id) as db:
-            if not db.execute("SELECT 1 FROM member WHERE user_id = ? AND member_id = ?",
-                              (user_id, member_id)).fetchone():
-                raise RequestError(NOT_OWNED, "memberId", "the account owns no member %d" % member_id)
-            level, points, total = progress.center_skill(db, user_id, member_id)
-            needed = self._skill_points_needed(member_id, level)
-            if needed <= 0:
-                raise RequestError(REQUEST_VALIDATION_ERROR, "memberId",
-                                   "the center skill of member %d is at its top" % member_id)
-            ticket = db.execute("SELECT item_id FROM item WHERE user_id = ? AND category = ? AND num > 0 "
-                                "ORDER BY item_id LIMIT 1", (user_id, SKILL_TICKET)).fetchone()
-            if not ticket:
-                raise RequestError(ITEM_LACK, "memberId", "the account holds no skill-up ticket")
-            db.execute("UPDATE item SET num = num - 1 WHERE user_id = ? AND item_id = ?", (user_id, ticket[0]))
-            points += 1
-            if points >= needed:
-                level, points = level + 1, 0
-            progress.set_center_skill(db, user_id, member_id, level, points, total + 1)
-        return {"updateCenterSkill": {"level": level, "coma": points, "totalComa": total + 1}}
 
     def member_profile(self, container, request):
         self._api.user(container, request)
@@ -333,7 +278,6 @@ def register(router, commands, context):
                           ("/api/team_formation/update_new_member_flag_clear", teams.clear_new_mark),
                           ("/api/team_formation/limit_break_member_level", teams.break_limit),
                           ("/api/team_formation/use_member_levelup_ticket", teams.level_up),
-                          ("/api/team_formation/update_center_skill", teams.center_skill_up),
                           ("/api/profile/select_member_profile", teams.member_profile)))
     commands["teams_mark_new"] = teams.mark_new
     commands["teams_name_results"] = teams.script_name_results

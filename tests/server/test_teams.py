@@ -4,7 +4,6 @@ import unittest
 
 import players
 import plays
-import progress
 import progress_samples
 import teams
 from rules import master_rows
@@ -279,62 +278,6 @@ class LevelUpTicketTest(LeaderFixture):
             with self.subTest(name):
                 before = (self.tickets(), self.leader())
                 self.assertEqual(self.error_code(self.teams.level_up, {"memberId": member, "itemNum": count}), code)
-                self.assertEqual((self.tickets(), self.leader()), before)
-
-
-class CenterSkillUpTest(LeaderFixture):
-    SKILL_TICKETS = {401: 1, 402: 300}  # two stock rows of category 4: the first is spent first
-
-    def setUp(self):
-        super().setUp()
-        with self.store.transaction(100001) as db:
-            db.executemany("INSERT INTO item VALUES (?, ?, ?, ?)",
-                           [(100001, item, teams.SKILL_TICKET, num) for item, num in self.SKILL_TICKETS.items()])
-
-    def tickets(self):
-        return {item["itemId"]: item["itemNum"] for item in self.store.items(100001)
-                if item["itemCategory"] == teams.SKILL_TICKET}
-
-    def skill_up(self, member=None):
-        return self.call(self.teams.center_skill_up, {"memberId": member or self.LEADER, "executeTime": 1})
-
-    def needed(self, level):
-        return next(row["num"] for row in master_rows.sample().rows("SkillActiveGrowthPatternMst")
-                    if row["memberMstId"] == self.LEADER and row["level"] == level + 1)
-
-    def test_a_ticket_is_a_point_and_the_points_a_level_needs_raise_it_from_0(self):
-        self.assertNotIn("skillActiveLevel", self.leader(), "a skill that never grew is not listed")
-        first = self.skill_up()["payload"]["updateCenterSkill"]
-        self.assertEqual(first, {"level": 1, "coma": 1, "totalComa": 1})
-        self.assertEqual(self.tickets(), {401: 0, 402: 300}, "the first row goes first")
-        for _ in range(self.needed(1) - 2):
-            self.skill_up()
-        short = self.leader()
-        self.assertEqual((short["skillActiveLevel"], short["skillActiveComa"]), (1, self.needed(1) - 1))
-        risen = self.skill_up()["payload"]["updateCenterSkill"]
-        self.assertEqual(risen, {"level": 2, "coma": 0, "totalComa": self.needed(1)})
-        leader = self.leader()
-        self.assertEqual((leader["skillActiveLevel"], leader["skillActiveComa"]), (2, 0))
-        self.assertEqual(self.tickets(), {401: 0, 402: 300 - (self.needed(1) - 1)})
-
-    def test_a_skill_up_the_account_cannot_pay_or_make_changes_nothing(self):
-        top = next(int(row["configData"]) for row in master_rows.sample().rows("BrevantConfigMst")
-                   if row["configName"] == "maxValue_ActiveSkill")
-        # In this order: each case keeps the state the one before left.
-        cases = [("not owned", 20009999, None, players.NOT_OWNED),
-                 ("no ticket left", self.LEADER, "spent", players.ITEM_LACK),
-                 ("at the top level", self.LEADER, (top, 0, 0), players.REQUEST_VALIDATION_ERROR)]
-        for name, member, state, code in cases:
-            with self.subTest(name):
-                with self.store.transaction(100001) as db:
-                    if state == "spent":
-                        db.execute("UPDATE item SET num = 0 WHERE user_id = 100001 AND category = ?",
-                                   (teams.SKILL_TICKET,))
-                    elif state:
-                        progress.set_center_skill(db, 100001, self.LEADER, *state)
-                before = (self.tickets(), self.leader())
-                self.assertEqual(self.error_code(self.teams.center_skill_up,
-                                                 {"memberId": member, "executeTime": 1}), code)
                 self.assertEqual((self.tickets(), self.leader()), before)
 
 

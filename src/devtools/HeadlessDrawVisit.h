@@ -8,6 +8,7 @@
 
 #include "devtools/HeadlessButtons.h"
 #include "devtools/HeadlessGachaMachine.h"
+#include "devtools/HeadlessVisit.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
@@ -27,7 +28,8 @@ namespace Brevant::Support {
 // The stand-in player at the member draws. On every run it works a draw's machine while one is on show
 // (HeadlessGachaMachine). On a tour it also visits the draw screen once, past the tutorial: from Home with
 // nothing over it, it taps Home's draw button, waits while the tour takes the banners, taps the first,
-// waits while the tour takes the draw, presses a cost button (a jewel one when the draw shows one), waits
+// waits while the tour takes the draw, opens the draw's rates and closes them once the tour has taken
+// them, presses a cost button (a jewel one when the draw shows one), waits
 // while the tour takes the confirm popup, answers Yes, works the machine to its end, waits while the tour
 // takes the member shown after, closes the panel, taps the way back to the banners and then the way home.
 // Kept in its header: the devtools' batches stay.
@@ -59,6 +61,12 @@ public:
                 return tap(firstBanner(), "the first draw's banner", Stage::draws);
             case Stage::draws:
                 if (frames < SettleFrames || !onPage(Page::Gacha) || tourHolds(DrawScreen)) return true;
+                return tap(appearButton(), "the draw's rates button", Stage::rates);
+            case Stage::rates:
+                if (frames < SettleFrames || UI::PopUpAnimeParameter::IsProgress() || tourHolds(DrawScreen)) return true;
+                return tap(HeadlessVisit::PopupClose(), "the rates popup's close", Stage::ratesClosed);
+            case Stage::ratesClosed:
+                if (frames < SettleFrames || HeadlessButtons::PopupShown()) return true;
                 return tap(costButton(), "a cost button of the draw", Stage::confirm);
             case Stage::confirm:
                 if (frames < SettleFrames || UI::PopUpAnimeParameter::IsProgress() || tourHolds(DrawScreen)) return true;
@@ -94,8 +102,10 @@ public:
         }
     }
 
+    bool Done() const { return stage == Stage::done; }
+
 private:
-    enum class Stage { leave, top, draws, confirm, machine, member, banners, quit, back, done };
+    enum class Stage { leave, top, draws, rates, ratesClosed, confirm, machine, member, banners, quit, back, done };
     using Page = Scenes::Gacha::SceneGachaController::PageType;
     static constexpr int Finger = 6;
 
@@ -120,6 +130,12 @@ private:
             if (button->GetSceneObject()->Name() == name) return button;
         }
         return nullptr;
+    }
+    static std::optional<Engine::Vec2> appearButton() {
+        auto* screen = drawScreen();
+        auto* page = screen ? screen->gachaMainController.Get() : nullptr;
+        auto* shown = page ? page->objGachaAppearButton.Get() : nullptr;
+        return shown ? reach(shown->GetComponent<UI::UIButton>()) : std::nullopt;
     }
     // A jewel button when the draw shows one, else the first a finger reaches.
     static std::optional<Engine::Vec2> costButton() {

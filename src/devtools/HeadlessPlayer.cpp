@@ -139,7 +139,7 @@ void HeadlessPlayer::OnUpdate() {
     // While the busy sign shows, a player waits for the answer: a tap then may be lost to the screen (a
     // strip's entry not yet taking it, say), and how long the sign shows is the machine's and the server's.
     const bool waiting = Core::Manager::NetworkManager::IsConnecting();
-    const bool tapped = playOn() || (!waiting && (typeName() || draws() || homeBackKey() || homeButtons() ||
+    const bool tapped = playOn() || (!waiting && (typeName() || draws() || cardShop() || homeBackKey() || homeButtons() ||
                                                   homePresentBox() || homeShopAge() || homeMenu() || characterIntroduction() ||
                                                   characterScene() || teamEdit() || missionWheel() || helperList() ||
                                                   tapButtons()));
@@ -297,6 +297,11 @@ bool HeadlessPlayer::draws() {
         [tour](const std::string& name) {
             if (tour) tour->Take(name);
         });
+}
+
+// The card shop comes after the member draws.
+bool HeadlessPlayer::cardShop() {
+    return ScreenTour::Current() && drawVisit.Done() && cardShopVisit.Step(tourHoldsScreen);
 }
 
 bool HeadlessPlayer::homeButtons() {

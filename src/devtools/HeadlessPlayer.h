@@ -5,6 +5,7 @@
 
 #include "devtools/HeadlessBackKey.h"
 #include "devtools/HeadlessButtons.h"
+#include "devtools/HeadlessCardShopVisit.h"
 #include "devtools/HeadlessCharacterIntroduction.h"
 #include "devtools/HeadlessCharacterScene.h"
 #include "devtools/HeadlessTeamEdit.h"
@@ -45,8 +46,8 @@ namespace Brevant::Support {
 // pages, and Home while it is to play from there) it says when it has found nothing to tap for StuckFrames
 // frames, names the screen and what it looked at, and ends the run. On a tour it also visits Home's back key
 // before it leaves Home (HeadlessBackKey), the popups of Home's own buttons (HeadlessHomeButtons), the
-// present box (HeadlessHomePresentBox), the main menu's (HeadlessHomeMenu) and the draw screen with a play
-// (HeadlessDrawVisit).
+// present box (HeadlessHomePresentBox), the main menu's (HeadlessHomeMenu), the draw screen with a play
+// (HeadlessDrawVisit) and the card shop with a card play (HeadlessCardShopVisit).
 class HeadlessPlayer : public Engine::Component {
 public:
     struct Options {
@@ -110,6 +111,8 @@ private:
     // Whether a draw's machine is on show (the player works it and waits for its end), or the tour's visit
     // of the draw screen acted or holds the taps this frame.
     bool draws();
+    // Whether the tour's visit of the card shop acted or holds the taps this frame.
+    bool cardShop();
     // Whether the way through Home's mission wheel acted or holds the taps this frame.
     bool missionWheel();
     // Whether the way through the pre-game's helper list acted or holds the taps this frame.
@@ -145,6 +148,7 @@ private:
     HeadlessTeamEdit teams;
     HeadlessHomeButtons homePopups;
     HeadlessDrawVisit drawVisit;
+    HeadlessCardShopVisit cardShopVisit;
     HeadlessHomeMenu menu;
     HeadlessHomePresentBox presents;
     HeadlessShopAgeCheck shopAge;

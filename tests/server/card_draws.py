@@ -3,7 +3,8 @@ the cards the accounts own (players.py).
 
 Paths answered here:
   /api/card_gacha/get_card_gacha_open_list  -> {"getCardGachaOpenList": {"cardGachaList": [...], "getListTime"}}
-      Each draw open from a day ago for 30 days, with its cost entries as the account stands: the free
+      Each draw open from a day ago for 30 days, its end shown, its featured cards ("featured") listed
+      and picked up among its pool, with its cost entries as the account stands: the free
       entry over its limit once the account has played it, a step-up entry at the account's next step
       (its price "stepupUseJewel" and reward "rewardId"; the last step repeats).
   /api/card_gacha/play_card_gacha           payload {"cardGachaId", "cardCount", "useType", "getListTime", ...}
@@ -77,8 +78,11 @@ class CardDraws:
     def _listed(self, db, user_id, draw, costs=None):
         now = int(self._clock())
         listed = {key: draw[key] for key in ("cardGachaId", "sortOrder", "machineType", "imageId")}
-        listed.update(startTime=now - DAY_SECONDS, endTime=now + OPEN_DAYS * DAY_SECONDS,
-                      cardList=[{"cardMstId": card, "percent": 100000 // len(draw["pool"])} for card in draw["pool"]])
+        featured = draw.get("featured", [])
+        listed.update(startTime=now - DAY_SECONDS, endTime=now + OPEN_DAYS * DAY_SECONDS, displayTime=True,
+                      cardList=[{"cardMstId": card, "percent": 100000 // len(draw["pool"]), "pickup": card in featured}
+                                for card in draw["pool"]],
+                      informationList=[{"cardMstId": card, "orderNo": i + 1} for i, card in enumerate(featured)])
         listed["costList"] = [self._entry(draw, cost, self._plays(db, user_id, draw, cost))
                               for cost in (costs if costs is not None else draw["costs"])]
         return listed

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextWidget.h"
 #include "foundation/time/DateTime.h"
+#include "scenes/draws/GachaFeaturedItemModel.h"
 #include "scenes/draws/PageGachaMainModel.h"
 #include "scenes/draws/shared/buttons/GachaButtons.h"
 #include "ui/picture/UIImageRootObject.h"
@@ -20,7 +21,7 @@ class UIButton;
 namespace Brevant::Scenes::Gacha {
 
 // The member draw screen's page of one draw: its banner, its end date, its cost buttons played through
-// the page's model, and the way back to the top page. The scene initialises it once and shows a draw on
+// the page's model, its rates (past the tutorial) and the way back to the top page. The scene initialises it once and shows a draw on
 // it each time one is opened.
 class PageGachaMainController : public Engine::Component {
 public:
@@ -41,6 +42,12 @@ public:
     void UpdateView(const ListRecord& record);
     // Back to the top page (the back button and the back key).
     void OnQuit();
+    // The rates popups of the draw on show, of its members or of a point draw's grades; a second press
+    // while one is open does nothing.
+    void OnAppearClick();
+    void OnAppearPintGachaClick();
+    // The rates button: the popup of the draw's kind.
+    void OnClickAppearButton();
 
     // The end date as the page shows it; none when the draw hides it.
     static std::string LimitText(const ListRecord& record);
@@ -53,13 +60,20 @@ public:
     Engine::Ref<Engine::TextWidget> limitDispValue;
     Engine::Ref<GachaButtons> gachaButtons;
     Engine::Ref<UI::UIButton> backButton;
+    Engine::Ref<Engine::SceneObject> objGachaAppearButton;
 
 protected:
     void OnDestroy() override;
 
 private:
+    // Locks the page while the popup `open` makes is up; nothing when it is locked already.
+    void openLocked(const std::function<bool(std::function<void()> unlock)>& open);
+
     std::function<void()> onBack;
     std::shared_ptr<PageGachaMainModel> gachaModel = std::make_shared<PageGachaMainModel>();
+    std::shared_ptr<GachaFeaturedItemModel> featuredItemModel = std::make_shared<GachaFeaturedItemModel>();
+    // Set while a popup of the page is open.
+    bool isLock = false;
     DataGacha gachaViewData;
 };
 

@@ -75,7 +75,7 @@ void SceneGachaController::Build() {
             self->OnGachaPlayButtonClicked();
         }
     });
-    controller->quitButton = button("QuitButton", root, {0.0f, -400.0f}, QuitColor, QuitLabel, Step::GameCycle, 1);
+    controller->quitButton = button("QuitButton", root, {0.0f, -530.0f}, QuitColor, QuitLabel, Step::GameCycle, 1);
     controller->quitButton->Clicked.Connect([self] {
         if (self) {
             self->OnQuit();

@@ -17,9 +17,10 @@ using P = UI::PopupTemplateParts;
 
 constexpr Engine::Vec2 GachaPageSize{750.0f, 1334.0f};
 constexpr Engine::Color GachaBackColor{0.55f, 0.62f, 0.85f, 1.0f};
+constexpr Engine::Color GachaAppearColor{0.93f, 0.55f, 0.36f, 1.0f};
 // The banner column runs down from near the top, above the way home.
-constexpr float BannerColumnTop = 620.0f;
-constexpr float BannerColumnHeight = 900.0f;
+constexpr float BannerColumnTop = 650.0f;
+constexpr float BannerColumnHeight = 1100.0f;
 constexpr float BannerSpacing = 12.0f;
 
 Engine::SceneObject* gachaPage(const char* name, Engine::SceneObject& root) {
@@ -66,6 +67,14 @@ PageGachaMainController* SceneGachaPages::BuildMain(Engine::SceneObject& root) {
             self->OnQuit();
         }
     });
+    UI::UIButton* appear = UI::LabelledButton::Add("GachaAppearButton", at, {220.0f, 260.0f}, {240.0f, 70.0f},
+                                                   GachaAppearColor, Localizer::LocalizeUtil::GetString(AppearLabel), 26);
+    appear->Clicked.Connect([self] {
+        if (self) {
+            self->OnClickAppearButton();
+        }
+    });
+    controller->objGachaAppearButton = appear->GetSceneObject();
     main->SetActive(false);
     return controller;
 }

@@ -175,6 +175,23 @@ TEST(ExtensionsTest, NumberTexts) {
     EXPECT_EQ(LongExtension::GetDigit(INT64_MAX), 19);
 }
 
+// Whole-number cuts: a float cut of 33.333 may land a thousandth low; a negative below the last digit
+// keeps no sign.
+TEST(ExtensionsTest, FixedDecimalsAreCutTowardZero) {
+    struct Case {
+        int32_t value, ratio;
+        int digits;
+        const char* text;
+    };
+    for (const Case& c : {Case{1500, 1000, 3, "1.500"}, Case{33333, 1000, 3, "33.333"}, Case{33333, 1000, 2, "33.33"},
+                          Case{999, 1000, 2, "0.99"}, Case{100000, 1000, 2, "100.00"}, Case{-1500, 1000, 3, "-1.500"},
+                          Case{-1, 1000, 2, "0.00"}, Case{7, 1, 0, "7"}, Case{INT32_MAX, 1, 9, "2147483647.000000000"},
+                          Case{5, 0, 2, "0"}, Case{12, 10, 12, "1.200000000"}}) {
+        EXPECT_EQ(IntExtension::ToFixedCutDown(c.value, c.ratio, c.digits), c.text)
+            << c.value << " / " << c.ratio << " to " << c.digits;
+    }
+}
+
 TEST(ExtensionsTest, TextHelpers) {
     EXPECT_EQ(StringExtension::ToNewLine(""), "");
     EXPECT_EQ(StringExtension::ToNewLine("no breaks"), "no breaks");

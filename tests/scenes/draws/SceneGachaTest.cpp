@@ -16,6 +16,8 @@
 #include "scenes/draws/shared/banner/GachaBanner.h"
 #include "scenes/draws/shared/banner/GachaBannerManager.h"
 #include "scenes/draws/shared/banner/GachaBannerTemplate.h"
+#include "scenes/draws/shared/popup/GachaPopUpAppearController.h"
+#include "scenes/draws/shared/popup/PointGachaPopUpAppearanceController.h"
 #include "services/ServiceFixture.h"
 #include "services/calls/gacha/GachaGetGachaOpenListDataService.h"
 #include "storage/master/MemberMasterTables.h"
@@ -304,6 +306,49 @@ TEST_F(SceneGachaTest, TheWayHomeShowsOnTheTopPageOnly) {
     scene->OnQuit();
     ASSERT_TRUE(until([] { return !SceneTests::ArrivalController::arrivals.empty(); }));
     EXPECT_EQ(SceneTests::ArrivalController::arrivals.back().scene, "Home");
+}
+
+TEST_F(SceneGachaTest, TheRatesOfTheDrawOnShowOpenOnceAtATimeAndAgainOnceClosed) {
+    OpenList list = listOf({12, 13});
+    list.memberList = {{20002201, 25000, 13, false}, {20003105, 50000, 12, true}, {20003106, 0, 12, false}};
+    SceneGachaController* scene = open(list, 12);
+    ASSERT_NE(scene, nullptr);
+    PageGachaMainController& page = *scene->gachaMainController;
+    ASSERT_TRUE(page.objGachaAppearButton->ActiveSelf()) << "past the tutorial";
+    page.OnAppearClick();
+    page.OnAppearClick();
+    using Appear = Popup::GachaPopUpAppearController;
+    EXPECT_EQ(Engine::SceneObject::FindComponentsOfType<Appear>().size(), 1u);
+    ASSERT_EQ(Dialogs().size(), 1u);
+    EXPECT_EQ(Dialogs().front()->TitleText(), LocalizeUtil::GetString("Gacha_0004"));
+    EXPECT_EQ(Engine::SceneObject::FindComponentOfType<Appear>()->view->totalNumText->Text(), "1")
+        << "draw 12 gives one member; the other of its two is at 0";
+    Dialogs().front()->Close();
+    ASSERT_TRUE(until([] { return Dialogs().empty(); }));
+    page.OnAppearClick();
+    EXPECT_EQ(Dialogs().size(), 1u);
+}
+
+TEST_F(SceneGachaTest, APointDrawsRatesButtonListsItsGradesInOrderAsRareWithoutTabs) {
+    OpenList list = listOf({21});
+    ListRecord& point = list.gachaList.front();
+    point.isPointGacha = true;
+    point.pointGachaInfo.emplace();
+    point.pointGachaInfo->pointGachaName = "福引";
+    point.pointGachaInfo->rateList = {{100, "A", 10000, {{"ジュエル", 300}}}, {100, "B", 90000, {}}};
+    SceneGachaController* scene = open(list, 21);
+    ASSERT_NE(scene, nullptr);
+    scene->gachaMainController->OnClickAppearButton();
+    using Appear = Popup::PointGachaPopUpAppearanceController;
+    auto* popup = Engine::SceneObject::FindComponentOfType<Appear>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Engine::SceneObject::FindComponentOfType<Popup::GachaPopUpAppearController>(), nullptr);
+    ASSERT_EQ(popup->Shown().size(), 2u);
+    EXPECT_EQ(popup->Shown()[0].Grade, "A");
+    EXPECT_EQ(popup->Shown()[0].itemList.at(0).ItemName, "ジュエル");
+    EXPECT_EQ(popup->Shown()[1].Rate, 90000);
+    EXPECT_FALSE(popup->view->objTab->ActiveSelf());
+    EXPECT_EQ(Dialogs().front()->TitleText(), "福引" + LocalizeUtil::GetString("Gacha_Appear"));
 }
 
 }  // namespace SceneGachaTests

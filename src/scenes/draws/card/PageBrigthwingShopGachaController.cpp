@@ -50,13 +50,23 @@ void PageBrigthwingShopGachaController::SetView(const PageBrightwingShopGachaMod
                 played->OnGachaPlayButtonClicked(pressed);
             }
         });
-        const Engine::Ref<Gacha::GachaButtons> buttons = gachaButtons;
-        model->OnUpdatedCost.Connect([buttons, weak](const std::vector<PageBrightwingShopGachaModel::Cost>&) {
-            auto played = weak.lock();
-            if (buttons && played) {
-                buttons->UpdateCost(costsOf(played->Record().costList));
-            }
-        });
+    }
+    const std::weak_ptr<PageBrightwingShopGachaModel> played = model;
+    model->OnUpdatedCost.Connect([self = Engine::Ref<PageBrigthwingShopGachaController>(this), played](
+                                     const std::vector<PageBrightwingShopGachaModel::Cost>&) {
+        const auto shownModel = played.lock();
+        if (!self || !shownModel) {
+            return;
+        }
+        if (self->gachaButtons) {
+            self->gachaButtons->UpdateCost(costsOf(shownModel->Record().costList));
+        }
+        if (self->view) {
+            self->view->UpdateCost(shownModel->Record());
+        }
+    });
+    if (view) {
+        view->SetView(dataGacha);
     }
     Extensions::ActionExtension::SafeCall(onEndSet);
 }

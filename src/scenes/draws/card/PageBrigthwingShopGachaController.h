@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "scenes/draws/card/PageBrightwingShopGachaModel.h"
+#include "scenes/draws/card/PageBrigthwingShopGachaView.h"
 #include "scenes/draws/shared/buttons/GachaButtons.h"
 
 namespace Brevant::UI {
@@ -14,21 +15,12 @@ class UIButton;
 
 namespace Brevant::Scenes::BrightwingShop {
 
-// The card draw page of the card shop, so far the least of it: the draw's cost buttons played through
-// its model and the way back to the top. Its pictures, texts and rate popup come with the page itself.
+// The card draw page of the card shop: the draw shown by its view, its cost buttons played through its
+// model, whose merged entries the buttons and the view follow after each play, and the way back to the
+// top.
 class PageBrigthwingShopGachaController : public Engine::Component {
 public:
-    // What the page shows of the draw.
-    struct DataGacha {
-        std::int32_t GachaImageId = 0;
-        Solvane::DateTime DateLimit;
-        std::int32_t Group = 0;
-        PageBrightwingShopGachaModel::ListRecord GachaRecord;
-        std::uint64_t MedalCount = 0;
-        bool HasFreeGacha = false;
-        bool isDisplayTime = false;
-        bool isTicket = false;
-    };
+    using DataGacha = PageBrigthwingShopGachaView::DataGacha;
 
     void Init(std::function<void()> onBack, std::function<void()> checkGachaTime);
     // Shows the draw; onEndSet once the page is ready to be seen.
@@ -41,6 +33,7 @@ public:
     const DataGacha& Shown() const { return shown; }
 
     Engine::Ref<Engine::SceneObject> page;
+    Engine::Ref<PageBrigthwingShopGachaView> view;
     Engine::Ref<Gacha::GachaButtons> gachaButtons;
     Engine::Ref<UI::UIButton> backButton;
 

@@ -9,6 +9,7 @@
 #include "player/DataManager.h"
 #include "player/User.h"
 #include "scenes/draws/card/CardGachaPreparer.h"
+#include "scenes/draws/card/PageBrigthwingShopGachaTemplate.h"
 #include "scenes/draws/shared/DrawSceneRoot.h"
 #include "scenes/draws/shared/buttons/GachaButtonTemplate.h"
 #include "services/calls/collection/CollectionBookService.h"
@@ -78,6 +79,7 @@ void buildGachaPage(Engine::SceneObject& root, PageBrigthwingShopGachaController
     Engine::SceneObject* page = Engine::SceneObject::Create("PageBrigthwingShopGacha", root.GetTransform());
     Engine::LayoutRect::Ensure(page)->SetSizeDelta(ReferenceSize);
     gacha.page = Engine::Ref<Engine::SceneObject>(page);
+    gacha.view = Engine::Ref<PageBrigthwingShopGachaView>(PageBrigthwingShopGachaTemplate::Build(*page));
     gacha.gachaButtons = Engine::Ref<Gacha::GachaButtons>(Gacha::GachaButtonTemplate::Build(*page, -260.0f));
     gacha.backButton = Engine::Ref<UI::UIButton>(menuButton("BackButton", page->GetTransform(), {0.0f, -490.0f}, QuitColor,
                                                             "BrightwingShop_Back", &gacha,

@@ -220,6 +220,8 @@ TEST_F(PageBrightwingShopGachaModelTest, AStepUpPlayIsPricedAtItsStepAndRewardsT
     EXPECT_EQ(merged.cardGachaType, 2) << "the fields the answer does not carry stay";
     EXPECT_EQ(DataManager::Instance().User().Medal, 40u);
 
+    EXPECT_TRUE(Dialogs().empty()) << "the step's rewards wait for the result to close";
+    result->OnQuit();
     ASSERT_TRUE(until([] { return !Dialogs().empty(); }));
     EXPECT_TRUE(Shown(Brevant::Localizer::LocalizeUtil::GetString("GachaStepup_0004", "星のかけら×2\n月のしずく×5\n")))
         << "step 3's items, without its member line";

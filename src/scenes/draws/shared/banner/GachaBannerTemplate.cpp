@@ -16,6 +16,14 @@ constexpr Engine::Color BannerGroundColor{1.0f, 1.0f, 1.0f, 0.85f};
 constexpr Engine::Color BannerBlockColor{0.30f, 0.22f, 0.18f, 0.75f};
 constexpr Engine::Color BannerLightText{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float BannerPictureHeight = 120.0f;
+constexpr float BannerPad = 6.0f;
+// The strip under the picture; with the picture and the pads it fills the banner.
+constexpr float BannerStripHeight = Banner::Height - BannerPictureHeight - 3.0f * BannerPad;
+constexpr Engine::Vec2 BannerTicketSize{160.0f, 60.0f};
+constexpr Engine::Vec2 BannerPointSize{184.0f, 72.0f};
+// The end time between the two blocks.
+constexpr float BannerLimitX = -10.0f;
+constexpr float BannerLimitWidth = 300.0f;
 
 Engine::TextWidget* bannerText(const char* name, Engine::Transform* at, Engine::Vec2 offset,
                                Engine::Vec2 size, int font, Engine::Color color = P::TextColor) {
@@ -37,34 +45,34 @@ void banner(Engine::SceneObject& root) {
         }
     });
     Engine::Transform* at = root.GetTransform();
-    const float pictureY = (Banner::Height - BannerPictureHeight) / 2.0f - 6.0f;
+    const float pictureY = Banner::Height / 2.0f - BannerPad - BannerPictureHeight / 2.0f;
     shown->bannerImage =
         Banner::Picture("BannerImage", at, {0.0f, pictureY}, {Banner::Width - 12.0f, BannerPictureHeight});
-    const float lineY = -Banner::Height / 2.0f + 22.0f;
+    // Under the picture, left to right: the ticket block, the end time, the point block; nothing covers
+    // the picture.
+    const float stripY = -Banner::Height / 2.0f + BannerPad + BannerStripHeight / 2.0f;
     Engine::SceneObject* limit =
-        P::Rect("LimitBlock", at, {0.0f, lineY}, {Banner::Width, 36.0f})->GetSceneObject();
+        P::Rect("LimitBlock", at, {BannerLimitX, stripY}, {BannerLimitWidth, 36.0f})->GetSceneObject();
     shown->objLimitBlock = limit;
     shown->gachaLimit =
-        P::Centred(bannerText("GachaLimit", limit->GetTransform(), {}, {Banner::Width - 20.0f, 36.0f}, 24));
+        P::Centred(bannerText("GachaLimit", limit->GetTransform(), {}, {BannerLimitWidth, 36.0f}, 24));
 
-    // The point block sits over the picture's right end.
-    Engine::ImageWidget* points = P::Image("PointBlock", at, {Banner::Width / 2.0f - 130.0f, pictureY},
-                                           {240.0f, 100.0f}, BannerBlockColor);
+    const float pointX = Banner::Width / 2.0f - BannerPad - BannerPointSize.x / 2.0f;
+    Engine::ImageWidget* points = P::Image("PointBlock", at, {pointX, stripY}, BannerPointSize, BannerBlockColor);
     points->SetHitTarget(false);
     shown->objPointBlock = points->GetSceneObject();
     Engine::Transform* in = points->GetSceneObject()->GetTransform();
-    shown->imagePoint = P::Picture("ImagePoint", in, {-90.0f, 12.0f}, {44.0f, 44.0f});
+    shown->imagePoint = P::Picture("ImagePoint", in, {-74.0f, 10.0f}, {28.0f, 28.0f});
     shown->imagePoint->templateImage->SetHitTarget(false);
     shown->textPointName =
-        bannerText("TextPointName", in, {20.0f, 30.0f}, {170.0f, 30.0f}, 20, BannerLightText);
-    shown->textPoint = bannerText("TextPoint", in, {20.0f, 0.0f}, {170.0f, 34.0f}, 28, BannerLightText);
+        bannerText("TextPointName", in, {16.0f, 22.0f}, {148.0f, 24.0f}, 18, BannerLightText);
+    shown->textPoint = bannerText("TextPoint", in, {16.0f, 0.0f}, {148.0f, 26.0f}, 24, BannerLightText);
     shown->textPointLimit =
-        P::Centred(bannerText("TextPointLimit", in, {0.0f, -34.0f}, {236.0f, 26.0f}, 16, BannerLightText));
+        P::Centred(bannerText("TextPointLimit", in, {0.0f, -24.0f}, {180.0f, 20.0f}, 14, BannerLightText));
     points->GetSceneObject()->SetActive(false);
 
-    // The ticket block over the picture's left end.
-    Engine::ImageWidget* ticket =
-        P::Image("Ticket", at, {-Banner::Width / 2.0f + 90.0f, pictureY}, {160.0f, 60.0f}, BannerBlockColor);
+    const float ticketX = -Banner::Width / 2.0f + BannerPad + BannerTicketSize.x / 2.0f;
+    Engine::ImageWidget* ticket = P::Image("Ticket", at, {ticketX, stripY}, BannerTicketSize, BannerBlockColor);
     ticket->SetHitTarget(false);
     shown->objTicket = ticket->GetSceneObject();
     Engine::Transform* on = ticket->GetSceneObject()->GetTransform();

@@ -9,13 +9,13 @@
 
 namespace Brevant::Scenes::Gacha {
 
-// A member draw's banner on the top page: its picture, the end time under it, the point block at its
-// right for a point draw and the ticket block at its left for a ticket draw; the whole banner is its
-// button.
+// A member draw's banner on the top page: its picture, and under it the end time between the ticket
+// block at its left for a ticket draw and the point block at its right for a point draw; the whole
+// banner is its button.
 class GachaBannerTemplate {
 public:
     static constexpr float Width = 680.0f;
-    static constexpr float Height = 170.0f;
+    static constexpr float Height = 210.0f;
 
     static std::shared_ptr<Engine::Template> Make();
     // A draw's banner picture, shown as it comes (untinted) and blind to touches.

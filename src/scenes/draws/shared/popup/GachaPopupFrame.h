@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "ui/popup/UIPopupController.h"
@@ -26,6 +27,19 @@ inline bool OpenGachaPopupFrame(Engine::SceneObject* contents, std::string title
         data.popupMode = UI::UIPopupFramePrefabBase::EnumPopupMode::Normal;
     }
     return UI::UIPopupController::Instance()->OpenPopup(std::move(data)) != nullptr;
+}
+
+// A frame's close action for a popup whose OnCloseClick runs the caller's action: the caller's action
+// runs even when the popup is gone before its frame.
+template <class Popup>
+std::function<void()> GachaPopupCloseAction(Popup* popup, std::function<void()> onClose) {
+    return [self = Engine::Ref<Popup>(popup), onClose = std::move(onClose)] {
+        if (self) {
+            self->OnCloseClick();
+        } else if (onClose) {
+            onClose();
+        }
+    };
 }
 
 }  // namespace Brevant::Scenes::Gacha::Popup

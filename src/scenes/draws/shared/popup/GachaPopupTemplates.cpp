@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "foundation/text/LocalizeUtil.h"
+#include "scenes/draws/shared/popup/GachaAppearTemplates.h"
 #include "scenes/draws/shared/popup/GachaPopUpBuyConfirmController.h"
 #include "scenes/draws/shared/popup/GachaPopUpBuyConfirmJewelController.h"
 #include "scenes/draws/shared/popup/GachaPopUpCompleteController.h"
@@ -135,7 +136,8 @@ void complete(Engine::SceneObject& root) {
 std::vector<std::shared_ptr<Engine::Asset>> GachaPopupTemplates::Set() {
     return {std::make_shared<Engine::Template>("PopUpConfirm", buyConfirm),
             std::make_shared<Engine::Template>("PopUpJewelConfirm", jewelConfirm),
-            std::make_shared<Engine::Template>("PopUpComplete", complete)};
+            std::make_shared<Engine::Template>("PopUpComplete", complete), GachaAppearTemplates::Member(),
+            GachaAppearTemplates::Point()};
 }
 
 }  // namespace Brevant::Scenes::Gacha::Popup

@@ -1,0 +1,215 @@
+#include "devtools/HeadlessCardShopVisit.h"
+
+#include <cstddef>
+
+#include "devtools/HeadlessButtons.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "scenes/draws/card/CardGachaDirection.h"
+#include "scenes/draws/card/CardGachaResultController.h"
+#include "scenes/draws/card/SceneBrigthwingShopController.h"
+#include "scenes/draws/shared/buttons/GachaButtons.h"
+#include "scenes/home/SceneHomeController.h"
+#include "ui/popup/PopUpAnimeParameter.h"
+#include "ui/popup/UIPopupHelp.h"
+#include "ui/widgets/UIButton.h"
+
+namespace Brevant::Support {
+namespace {
+
+// The visit's finger; the stand-in player's own has lifted before the visit is asked.
+constexpr int kCardShopFinger = 7;
+
+using Scenes::BrightwingShop::SceneBrigthwingShopController;
+using Page = SceneBrigthwingShopController::PageType;
+
+SceneBrigthwingShopController* cardShop() {
+    return Engine::SceneObject::FindComponentOfType<SceneBrigthwingShopController>();
+}
+
+bool onPage(Page page) {
+    const SceneBrigthwingShopController* shop = cardShop();
+    return shop && shop->CurrentPage() == page;
+}
+
+std::optional<Engine::Vec2> reach(const UI::UIButton* button) {
+    return button ? HeadlessButtons::Reachable(*button) : std::nullopt;
+}
+
+std::optional<Engine::Vec2> firstBanner() {
+    const SceneBrigthwingShopController* shop = cardShop();
+    const auto* top = shop ? shop->topController.Get() : nullptr;
+    const auto* banners = top ? top->bannerManager.Get() : nullptr;
+    return banners && !banners->Banners().empty() ? reach(banners->Banners().front().Get()) : std::nullopt;
+}
+
+Scenes::BrightwingShop::CardGachaResultController* shownResult() {
+    auto* result = Engine::SceneObject::FindComponentOfType<Scenes::BrightwingShop::CardGachaResultController>();
+    return result && result->IsEndControl() ? result : nullptr;
+}
+
+// The jewel button for `count` cards among `buttons` that a finger reaches.
+std::optional<Engine::Vec2> jewelButton(const Scenes::Gacha::GachaButtons* buttons, std::int32_t count) {
+    if (!buttons) {
+        return std::nullopt;
+    }
+    for (const auto& cost : buttons->Buttons()) {
+        if (cost && cost->LocalParam().GachaType == Define::GameDefine::GachaType::Jewel &&
+            cost->LocalParam().ResultCount == count) {
+            if (std::optional<Engine::Vec2> at = reach(cost->button.Get())) {
+                return at;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Engine::Vec2> pageJewelButton(std::int32_t count) {
+    const SceneBrigthwingShopController* shop = cardShop();
+    const auto* page = shop ? shop->gachaController.Get() : nullptr;
+    return jewelButton(page ? page->gachaButtons.Get() : nullptr, count);
+}
+
+std::optional<Engine::Vec2> resultJewelButton(std::int32_t count) {
+    const auto* result = shownResult();
+    return jewelButton(result ? result->gachaButtons.Get() : nullptr, count);
+}
+
+std::optional<Engine::Vec2> resultClose() {
+    const auto* result = shownResult();
+    return result ? reach(result->closeButton.Get()) : std::nullopt;
+}
+
+std::optional<Engine::Vec2> pageBack() {
+    const SceneBrigthwingShopController* shop = cardShop();
+    const auto* page = shop ? shop->gachaController.Get() : nullptr;
+    return page ? reach(page->backButton.Get()) : std::nullopt;
+}
+
+std::optional<Engine::Vec2> shopQuit() {
+    const SceneBrigthwingShopController* shop = cardShop();
+    return shop ? reach(shop->quitButton.Get()) : std::nullopt;
+}
+
+// A popup over the shop that the visit did not open, such as the first-visit help.
+bool othersPopup() {
+    return !UI::UIPopupHelp::Shown().empty() || UI::PopUpAnimeParameter::IsProgress();
+}
+
+// The result of a play of `count` cards is on show with nothing over it.
+bool resultSettled(std::size_t count) {
+    const auto* result = shownResult();
+    return result && result->Cells().size() == count && !HeadlessButtons::PopupShown() &&
+           !UI::PopUpAnimeParameter::IsProgress();
+}
+
+// The draw page stands alone again.
+bool pageAlone() {
+    return onPage(Page::Gacha) && !HeadlessButtons::PopupShown() && !UI::PopUpAnimeParameter::IsProgress() &&
+           !Engine::SceneObject::FindComponentOfType<Scenes::BrightwingShop::CardGachaDirection>() &&
+           !Engine::SceneObject::FindComponentOfType<Scenes::BrightwingShop::CardGachaResultController>();
+}
+
+}  // namespace
+
+HeadlessCardShopVisit::HeadlessCardShopVisit() : visit(kCardShopFinger, "the card shop") {}
+
+bool HeadlessCardShopVisit::Step(const HeadlessVisit::TourHolds& tourHolds) {
+    if (visit.Lift()) {
+        return true;
+    }
+    if (stage == Stage::done) {
+        return false;
+    }
+    if (stage == Stage::leave) {
+        bool held = false;
+        if (visit.LeaveHome("BrightwingShopButton", "taps Home's card button", held)) {
+            stage = Stage::top;
+        }
+        return held;
+    }
+    if (HeadlessVisit::Switching()) {
+        return true;
+    }
+    if (stage == Stage::top && othersPopup()) {
+        visit.Restart();
+        return false;
+    }
+    visit.Count();
+    switch (stage) {
+        case Stage::top:
+            if (!onPage(Page::Top)) {
+                visit.Restart();
+                return true;
+            }
+            return tapWhenTaken(firstBanner(), "the first draw's banner", TopScreen, tourHolds,
+                                [] { return onPage(Page::Gacha); }, Stage::draw);
+        case Stage::draw:
+            return tapWhenTaken(pageJewelButton(1), "the draw's one-card jewel button", DrawScreen, tourHolds,
+                                [] { return HeadlessButtons::PopupShown(); }, Stage::confirm);
+        case Stage::confirm:
+        case Stage::againConfirm:
+            return confirm(tourHolds);
+        case Stage::result:
+            if (!waitFor(resultSettled(1))) {
+                return true;
+            }
+            return tapWhenTaken(resultJewelButton(PlayAgainCount), "the result's eleven-card jewel button",
+                                BigResultScreen, tourHolds, [] { return HeadlessButtons::PopupShown(); },
+                                Stage::againConfirm);
+        case Stage::againResult:
+            if (!waitFor(resultSettled(PlayAgainCount))) {
+                return true;
+            }
+            return tapWhenTaken(resultClose(), "the result's close", GridResultScreen, tourHolds,
+                                [] { return !Engine::SceneObject::FindComponentOfType<
+                                             Scenes::BrightwingShop::CardGachaResultController>(); },
+                                Stage::page);
+        case Stage::page:
+            if (!waitFor(pageAlone())) {
+                return true;
+            }
+            return tapWhenTaken(pageBack(), "the draw page's way back", nullptr, tourHolds,
+                                [] { return onPage(Page::Top); }, Stage::quit);
+        case Stage::quit:
+            return tapWhenTaken(shopQuit(), "the card shop's way home", nullptr, tourHolds,
+                                [] { return !cardShop() || HeadlessVisit::Switching(); }, Stage::home);
+        case Stage::home:
+            if (Engine::SceneObject::FindComponentOfType<Scenes::Home::SceneHomeController>()) {
+                Engine::Log::Info("The headless player is back in Home from the card shop");
+                stage = Stage::done;
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The confirm popup's Yes, once it stands and the tour has taken it over the screen under it.
+bool HeadlessCardShopVisit::confirm(const HeadlessVisit::TourHolds& tourHolds) {
+    if (!waitFor(!UI::PopUpAnimeParameter::IsProgress())) {
+        return true;
+    }
+    const bool again = stage == Stage::againConfirm;
+    return tapWhenTaken(HeadlessVisit::PopupClose(), "the confirm popup's Yes", again ? BigResultScreen : DrawScreen,
+                        tourHolds, [] { return !HeadlessButtons::PopupShown(); },
+                        again ? Stage::againResult : Stage::result);
+}
+
+bool HeadlessCardShopVisit::waitFor(bool ready) {
+    if (!ready) {
+        visit.Restart();
+    }
+    return ready;
+}
+
+bool HeadlessCardShopVisit::tapWhenTaken(std::optional<Engine::Vec2> at, const char* what, const char* screen,
+                                         const HeadlessVisit::TourHolds& tourHolds, const std::function<bool()>& landed,
+                                         Stage next) {
+    if (visit.TapWhenTaken(at, what, screen, tourHolds, landed)) {
+        stage = next;
+    }
+    return true;
+}
+
+}  // namespace Brevant::Support

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "devtools/HeadlessVisit.h"
+#include "engine/core/Math.h"
+
+namespace Brevant::Support {
+
+// A tour's visit of the card shop, once a run, after the member draws: from Home with nothing over it,
+// it taps Home's card button, leaves the shop's first-visit help to the player's taps, waits while the
+// tour takes the top page ("card shop"), taps the first draw's banner, waits while the tour takes the
+// draw page ("card draw"), presses the one-card jewel button, waits while the tour takes the confirm
+// popup and answers Yes; once the pack has opened it waits while the tour takes the result's big cell,
+// plays eleven cards again from the result, confirmed the same way, waits while the tour takes the grid,
+// closes the result, and taps the page's way back to the top page and then the shop's way home.
+class HeadlessCardShopVisit {
+public:
+    static constexpr const char* TopScreen = "card shop";
+    static constexpr const char* DrawScreen = "card draw";
+    static constexpr const char* BigResultScreen = "card draw result";
+    static constexpr const char* GridResultScreen = "card draw result eleven";
+    // The size of the play made again from the result.
+    static constexpr std::int32_t PlayAgainCount = 11;
+
+    HeadlessCardShopVisit();
+
+    // Whether the step acted this frame or holds the player's taps; false before Home is ready for it,
+    // while a popup it did not open wants the player, and once it is back in Home.
+    bool Step(const HeadlessVisit::TourHolds& tourHolds);
+    bool Done() const { return stage == Stage::done; }
+
+private:
+    enum class Stage { leave, top, draw, confirm, result, againConfirm, againResult, page, quit, home, done };
+
+    bool confirm(const HeadlessVisit::TourHolds& tourHolds);
+    // Whether the stage's screen is ready; while it is not, the stage's frames start again.
+    bool waitFor(bool ready);
+
+    bool tapWhenTaken(std::optional<Engine::Vec2> at, const char* what, const char* screen,
+                      const HeadlessVisit::TourHolds& tourHolds, const std::function<bool()>& landed, Stage next);
+
+    Stage stage = Stage::leave;
+    HeadlessVisit visit;
+};
+
+}  // namespace Brevant::Support

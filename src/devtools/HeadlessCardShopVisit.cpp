@@ -48,31 +48,24 @@ Scenes::BrightwingShop::CardGachaResultController* shownResult() {
     return result && result->IsEndControl() ? result : nullptr;
 }
 
-// The jewel button for `count` cards among `buttons` that a finger reaches.
-std::optional<Engine::Vec2> jewelButton(const Scenes::Gacha::GachaButtons* buttons, std::int32_t count) {
+// The free one-card button of the draw page, once a finger reaches it: a new account holds no jewels, so
+// its first play is the daily free one.
+std::optional<Engine::Vec2> pageFreeButton() {
+    const SceneBrigthwingShopController* shop = cardShop();
+    const auto* page = shop ? shop->gachaController.Get() : nullptr;
+    const auto* buttons = page ? page->gachaButtons.Get() : nullptr;
     if (!buttons) {
         return std::nullopt;
     }
     for (const auto& cost : buttons->Buttons()) {
-        if (cost && cost->LocalParam().GachaType == Define::GameDefine::GachaType::Jewel &&
-            cost->LocalParam().ResultCount == count) {
+        if (cost && cost->LocalParam().GachaType == Define::GameDefine::GachaType::Free &&
+            cost->LocalParam().ResultCount == 1) {
             if (std::optional<Engine::Vec2> at = reach(cost->button.Get())) {
                 return at;
             }
         }
     }
     return std::nullopt;
-}
-
-std::optional<Engine::Vec2> pageJewelButton(std::int32_t count) {
-    const SceneBrigthwingShopController* shop = cardShop();
-    const auto* page = shop ? shop->gachaController.Get() : nullptr;
-    return jewelButton(page ? page->gachaButtons.Get() : nullptr, count);
-}
-
-std::optional<Engine::Vec2> resultJewelButton(std::int32_t count) {
-    const auto* result = shownResult();
-    return jewelButton(result ? result->gachaButtons.Get() : nullptr, count);
 }
 
 std::optional<Engine::Vec2> resultClose() {
@@ -138,35 +131,29 @@ bool HeadlessCardShopVisit::Step(const HeadlessVisit::TourHolds& tourHolds) {
     visit.Count();
     switch (stage) {
         case Stage::top:
-            if (!onPage(Page::Top)) {
+            // The banner's tap names the draw page at once, before the tap is seen to have landed.
+            if (!onPage(Page::Top) && !onPage(Page::Gacha)) {
                 visit.Restart();
                 return true;
             }
             return tapWhenTaken(firstBanner(), "the first draw's banner", TopScreen, tourHolds,
                                 [] { return onPage(Page::Gacha); }, Stage::draw);
         case Stage::draw:
-            return tapWhenTaken(pageJewelButton(1), "the draw's one-card jewel button", DrawScreen, tourHolds,
-                                [] { return HeadlessButtons::PopupShown(); }, Stage::confirm);
-        case Stage::confirm:
-        case Stage::againConfirm:
-            return confirm(tourHolds);
+            return tapWhenTaken(pageFreeButton(), "the draw's free one-card button", DrawScreen, tourHolds,
+                                [] { return !pageAlone(); }, Stage::result);
         case Stage::result:
-            if (!waitFor(resultSettled(1))) {
+            // A result closed by the tap is gone: only one still there is waited for.
+            if (Engine::SceneObject::FindComponentOfType<Scenes::BrightwingShop::CardGachaResultController>() &&
+                !waitFor(resultSettled(1))) {
                 return true;
             }
-            return tapWhenTaken(resultJewelButton(PlayAgainCount), "the result's eleven-card jewel button",
-                                BigResultScreen, tourHolds, [] { return HeadlessButtons::PopupShown(); },
-                                Stage::againConfirm);
-        case Stage::againResult:
-            if (!waitFor(resultSettled(PlayAgainCount))) {
-                return true;
-            }
-            return tapWhenTaken(resultClose(), "the result's close", GridResultScreen, tourHolds,
+            return tapWhenTaken(resultClose(), "the result's close", ResultScreen, tourHolds,
                                 [] { return !Engine::SceneObject::FindComponentOfType<
                                              Scenes::BrightwingShop::CardGachaResultController>(); },
                                 Stage::page);
         case Stage::page:
-            if (!waitFor(pageAlone())) {
+            // Once the way back has landed the shop shows its top page, no longer the draw page to wait for.
+            if (!onPage(Page::Top) && !waitFor(pageAlone())) {
                 return true;
             }
             return tapWhenTaken(pageBack(), "the draw page's way back", nullptr, tourHolds,
@@ -183,17 +170,6 @@ bool HeadlessCardShopVisit::Step(const HeadlessVisit::TourHolds& tourHolds) {
         default:
             return false;
     }
-}
-
-// The confirm popup's Yes, once it stands and the tour has taken it over the screen under it.
-bool HeadlessCardShopVisit::confirm(const HeadlessVisit::TourHolds& tourHolds) {
-    if (!waitFor(!UI::PopUpAnimeParameter::IsProgress())) {
-        return true;
-    }
-    const bool again = stage == Stage::againConfirm;
-    return tapWhenTaken(HeadlessVisit::PopupClose(), "the confirm popup's Yes", again ? BigResultScreen : DrawScreen,
-                        tourHolds, [] { return !HeadlessButtons::PopupShown(); },
-                        again ? Stage::againResult : Stage::result);
 }
 
 bool HeadlessCardShopVisit::waitFor(bool ready) {

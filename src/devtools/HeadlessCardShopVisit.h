@@ -13,18 +13,14 @@ namespace Brevant::Support {
 // A tour's visit of the card shop, once a run, after the member draws: from Home with nothing over it,
 // it taps Home's card button, leaves the shop's first-visit help to the player's taps, waits while the
 // tour takes the top page ("card shop"), taps the first draw's banner, waits while the tour takes the
-// draw page ("card draw"), presses the one-card jewel button, waits while the tour takes the confirm
-// popup and answers Yes; once the pack has opened it waits while the tour takes the result's big cell,
-// plays eleven cards again from the result, confirmed the same way, waits while the tour takes the grid,
-// closes the result, and taps the page's way back to the top page and then the shop's way home.
+// draw page ("card draw"), presses the free one-card button (a new account holds no jewels); once the
+// pack has opened it waits while the tour takes the result's big cell, closes the result, and taps the
+// page's way back to the top page and then the shop's way home.
 class HeadlessCardShopVisit {
 public:
     static constexpr const char* TopScreen = "card shop";
     static constexpr const char* DrawScreen = "card draw";
-    static constexpr const char* BigResultScreen = "card draw result";
-    static constexpr const char* GridResultScreen = "card draw result eleven";
-    // The size of the play made again from the result.
-    static constexpr std::int32_t PlayAgainCount = 11;
+    static constexpr const char* ResultScreen = "card draw result";
 
     HeadlessCardShopVisit();
 
@@ -34,9 +30,8 @@ public:
     bool Done() const { return stage == Stage::done; }
 
 private:
-    enum class Stage { leave, top, draw, confirm, result, againConfirm, againResult, page, quit, home, done };
+    enum class Stage { leave, top, draw, result, page, quit, home, done };
 
-    bool confirm(const HeadlessVisit::TourHolds& tourHolds);
     // Whether the stage's screen is ready; while it is not, the stage's frames start again.
     bool waitFor(bool ready);
 

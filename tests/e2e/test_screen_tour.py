@@ -5,14 +5,15 @@ from its button and the dialog of Home's back key, the shop from the header's je
 birth date typed, confirmed and registered with the payment stand-in, then the registered group), the character
 introduction, the character scene's two
 tabs with a member lent from its list, the team edit scene (its team list, member editing with a member
-in flight, the saved team's popup), the member draws, the card shop (its top page, a draw page, the
-confirm popup, the result of one card and of eleven played again from it), the pre-game with its start
+in flight, the saved team's popup), the member draws, the card shop (its first-visit help, its top page,
+a draw page, the result of the day's free card), the pre-game with its start
 menu (the team on its stage), its helper list and the list's filter, and one play with its result pages back
 to the pre-game. The picture of each screen and popup it passes is compared with its reference under
 references/, channel by channel within the picture tests' tolerance;
 BREVANT_UPDATE_REFERENCES=1 writes the references from the pictures, which then want looking at before they
 are committed. A mismatch leaves the picture under test-pictures/e2e/ in the build."""
 
+import json
 import os
 import shutil
 import struct
@@ -207,13 +208,13 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         listed, played = "/api/gacha/get_gacha_open_list", "/api/gacha/play_gacha"
         self.assertEqual(draws.count(played), 1, draws)
         self.assertEqual(draws[draws.index(played) - 1:], [listed, played, listed, listed], draws)
-        # The card shop's draw is played for one card and, from its result, for eleven, and the player comes
-        # back to Home after it.
+        # The card shop's draw is played once, for the day's free card (a new account holds no jewels), and the
+        # player comes back to Home after it.
         self.assertIn("The headless player is back in Home from the card shop", log)
         card_plays = [json.loads(request["payload_text"])["cardCount"]
                       for request in self.server.command(cmd="api_requests")["requests"]
                       if request["path"] == "/api/card_gacha/play_card_gacha"]
-        self.assertEqual(card_plays, [1, 11], card_plays)
+        self.assertEqual(card_plays, [1], card_plays)
         taken = sorted(name for name in os.listdir(self.pictures.name)
                        if name.endswith(".png") and not name.startswith(UNSETTLED))
         self.assertTrue(taken, log)

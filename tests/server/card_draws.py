@@ -3,7 +3,7 @@ the cards the accounts own (players.py).
 
 Paths answered here:
   /api/card_gacha/get_card_gacha_open_list  -> {"getCardGachaOpenList": {"cardGachaList": [...], "getListTime"}}
-      Each draw open from a day ago for 30 days, its end shown, its featured cards ("featured") listed
+      Each draw open from a day ago until its "endTime" (else for 30 days), its end shown, its featured cards ("featured") listed
       and picked up among its pool, with its cost entries as the account stands: the free
       entry over its limit once the account has played it, a step-up entry at the account's next step
       (its price "stepupUseJewel" and reward "rewardId"; the last step repeats).
@@ -79,7 +79,8 @@ class CardDraws:
         now = int(self._clock())
         listed = {key: draw[key] for key in ("cardGachaId", "sortOrder", "machineType", "imageId")}
         featured = draw.get("featured", [])
-        listed.update(startTime=now - DAY_SECONDS, endTime=now + OPEN_DAYS * DAY_SECONDS, displayTime=True,
+        listed.update(startTime=now - DAY_SECONDS, endTime=draw.get("endTime", now + OPEN_DAYS * DAY_SECONDS),
+                      displayTime=True,
                       cardList=[{"cardMstId": card, "percent": 100000 // len(draw["pool"]), "pickup": card in featured}
                                 for card in draw["pool"]],
                       informationList=[{"cardMstId": card, "orderNo": i + 1} for i, card in enumerate(featured)])

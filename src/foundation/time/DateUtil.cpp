@@ -110,6 +110,10 @@ DateTime DateUtil::ToJapanTime(DateTime dt) {
     return japanTimeEpochStart + (universal - universalTimeEpochStart);
 }
 
+bool DateUtil::IsOtherJapanDay(int64_t unixTime, DateTime now) {
+    return UnixTimeToDateTime(unixTime).Date() != ToJapanTime(now).Date();
+}
+
 int64_t DateUtil::DateTimeToUnixTime(DateTime dt) {
     return (dt.ToUniversalTime() - universalTimeEpochStart).Ticks() / TimeSpan::TicksPerSecond;
 }

@@ -59,6 +59,9 @@ public:
     // UnixTimeToDateTime gives, so that days compare alike on a device outside Japan; a time of any
     // other kind is taken as a Japan time already.
     static DateTime ToJapanTime(DateTime dt);
+    // Whether the server's Unix time falls on another Japan calendar day than now (a device-zone time or a
+    // Japan time, as ToJapanTime takes it): a list fetched on an earlier day is out of date.
+    static bool IsOtherJapanDay(int64_t unixTime, DateTime now);
 
     // Whole days from the start of the server day to end, floored.
     static int32_t GetRemainingDaysLeft(DateTime end);

@@ -52,8 +52,7 @@ std::vector<SceneGachaModel::MemberRecord> SceneGachaModel::sortOfficial(
 }
 
 bool SceneGachaModel::IsDateChanged(std::int32_t getListTime, Solvane::DateTime now) {
-    using Common::Utility::DateUtil;
-    return DateUtil::UnixTimeToDateTime(getListTime).Date() != DateUtil::ToJapanTime(now).Date();
+    return Common::Utility::DateUtil::IsOtherJapanDay(getListTime, now);
 }
 
 bool SceneGachaModel::IsGachaUpdated(const OpenList& opened, const OpenList& fresh) {

@@ -134,6 +134,25 @@ TEST_F(DateUtilTest, ADeviceTimeIsTakenToJapanTimeAndAJapanTimeStays) {
     EXPECT_EQ(DateUtil::ToJapanTime(japanMorning), japanMorning) << "a time of universal kind is a Japan time";
 }
 
+// A list fetched at 1798729200, 2027-01-01 00:00 in Japan (2026-12-31 15:00 universal time), is of another
+// day only once Japan's day has turned, whatever the device's zone.
+TEST_F(DateUtilTest, AUnixTimeIsOfAnotherDayOnlyAcrossJapansMidnight) {
+    const struct {
+        DateTime universal;
+        bool other;
+    } cases[] = {{DateTime(2026, 12, 31, 14, 59, 0, DateTimeKind::Utc), true},
+                 {DateTime(2026, 12, 31, 15, 0, 0, DateTimeKind::Utc), false},
+                 {DateTime(2027, 1, 1, 14, 59, 0, DateTimeKind::Utc), false},
+                 {DateTime(2027, 1, 1, 15, 0, 0, DateTimeKind::Utc), true}};
+    for (int hours : {0, -5}) {
+        Engine::DeviceClock::SetZoneOffsetForTests(std::chrono::hours(hours));
+        for (const auto& [universal, other] : cases) {
+            SCOPED_TRACE(std::to_string(hours) + " " + std::to_string(universal.Hour()));
+            EXPECT_EQ(DateUtil::IsOtherJapanDay(1798729200, universal.ToLocalTime()), other);
+        }
+    }
+}
+
 TEST_F(DateUtilTest, RemainingWholeUnitsAreFloored) {
     DateTime midnight = now_.Date();
     EXPECT_EQ(DateUtil::GetRemainingDaysLeft(midnight + TimeSpan(23, 0, 0)), 0) << "later today";

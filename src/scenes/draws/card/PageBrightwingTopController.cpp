@@ -63,8 +63,7 @@ void PageBrightwingTopController::UpdateView(const OpenList& openList) {
 }
 
 bool PageBrightwingTopController::IsDateChanged(std::int32_t listTime, const Solvane::DateTime& now) {
-    using Common::Utility::DateUtil;
-    return DateUtil::UnixTimeToDateTime(listTime).Date() != DateUtil::ToJapanTime(now).Date();
+    return Common::Utility::DateUtil::IsOtherJapanDay(listTime, now);
 }
 
 bool PageBrightwingTopController::IsDateChanged() const {

@@ -89,10 +89,10 @@ bool othersPopup() {
     return !UI::UIPopupHelp::Shown().empty() || UI::PopUpAnimeParameter::IsProgress();
 }
 
-// The result of a play of `count` cards is on show with nothing over it.
-bool resultSettled(std::size_t count) {
+// The visit's one-card result is on show with nothing over it.
+bool resultSettled() {
     const auto* result = shownResult();
-    return result && result->Cells().size() == count && !HeadlessButtons::PopupShown() &&
+    return result && result->Cells().size() == 1 && !HeadlessButtons::PopupShown() &&
            !UI::PopUpAnimeParameter::IsProgress();
 }
 
@@ -136,31 +136,38 @@ bool HeadlessCardShopVisit::Step(const HeadlessVisit::TourHolds& tourHolds) {
                 visit.Restart();
                 return true;
             }
-            return tapWhenTaken(firstBanner(), "the first draw's banner", TopScreen, tourHolds,
-                                [] { return onPage(Page::Gacha); }, Stage::draw);
+            return visit.TapWhenTaken(
+                firstBanner(), "the first draw's banner", TopScreen, tourHolds,
+                [] { return onPage(Page::Gacha); }, stage, Stage::draw);
         case Stage::draw:
-            return tapWhenTaken(pageFreeButton(), "the draw's free one-card button", DrawScreen, tourHolds,
-                                [] { return !pageAlone(); }, Stage::result);
+            return visit.TapWhenTaken(
+                pageFreeButton(), "the draw's free one-card button", DrawScreen, tourHolds,
+                [] { return !pageAlone(); }, stage, Stage::result);
         case Stage::result:
             // A result closed by the tap is gone: only one still there is waited for.
             if (Engine::SceneObject::FindComponentOfType<Scenes::BrightwingShop::CardGachaResultController>() &&
-                !waitFor(resultSettled(1))) {
+                !waitFor(resultSettled())) {
                 return true;
             }
-            return tapWhenTaken(resultClose(), "the result's close", ResultScreen, tourHolds,
-                                [] { return !Engine::SceneObject::FindComponentOfType<
-                                             Scenes::BrightwingShop::CardGachaResultController>(); },
-                                Stage::page);
+            return visit.TapWhenTaken(
+                resultClose(), "the result's close", ResultScreen, tourHolds,
+                [] {
+                    return !Engine::SceneObject::FindComponentOfType<
+                        Scenes::BrightwingShop::CardGachaResultController>();
+                },
+                stage, Stage::page);
         case Stage::page:
             // Once the way back has landed the shop shows its top page, no longer the draw page to wait for.
             if (!onPage(Page::Top) && !waitFor(pageAlone())) {
                 return true;
             }
-            return tapWhenTaken(pageBack(), "the draw page's way back", nullptr, tourHolds,
-                                [] { return onPage(Page::Top); }, Stage::quit);
+            return visit.TapWhenTaken(
+                pageBack(), "the draw page's way back", nullptr, tourHolds, [] { return onPage(Page::Top); },
+                stage, Stage::quit);
         case Stage::quit:
-            return tapWhenTaken(shopQuit(), "the card shop's way home", nullptr, tourHolds,
-                                [] { return !cardShop() || HeadlessVisit::Switching(); }, Stage::home);
+            return visit.TapWhenTaken(
+                shopQuit(), "the card shop's way home", nullptr, tourHolds,
+                [] { return !cardShop() || HeadlessVisit::Switching(); }, stage, Stage::home);
         case Stage::home:
             if (Engine::SceneObject::FindComponentOfType<Scenes::Home::SceneHomeController>()) {
                 Engine::Log::Info("The headless player is back in Home from the card shop");
@@ -177,15 +184,6 @@ bool HeadlessCardShopVisit::waitFor(bool ready) {
         visit.Restart();
     }
     return ready;
-}
-
-bool HeadlessCardShopVisit::tapWhenTaken(std::optional<Engine::Vec2> at, const char* what, const char* screen,
-                                         const HeadlessVisit::TourHolds& tourHolds, const std::function<bool()>& landed,
-                                         Stage next) {
-    if (visit.TapWhenTaken(at, what, screen, tourHolds, landed)) {
-        stage = next;
-    }
-    return true;
 }
 
 }  // namespace Brevant::Support

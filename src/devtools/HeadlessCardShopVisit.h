@@ -35,9 +35,6 @@ private:
     // Whether the stage's screen is ready; while it is not, the stage's frames start again.
     bool waitFor(bool ready);
 
-    bool tapWhenTaken(std::optional<Engine::Vec2> at, const char* what, const char* screen,
-                      const HeadlessVisit::TourHolds& tourHolds, const std::function<bool()>& landed, Stage next);
-
     Stage stage = Stage::leave;
     HeadlessVisit visit;
 };

@@ -90,27 +90,30 @@ bool HeadlessCharacterScene::Step(const std::function<bool(const std::string&)>&
     }
     switch (stage) {
         case Stage::memberList:
-            return tapWhenTaken(sceneButtonAt(SceneTumbleonTemplate::HelperTabPath), "the lent-member tab", "tumbleon",
-                                tourHolds,
-                                [] {
-                                    UIUnitEditController* unit = tumbleonUnit();
-                                    return unit && unit->Context()->EditMode() ==
-                                                       Scenes::TeamEdit::UIUnitEditModel::Mode::Helper;
-                                },
-                                Stage::helper);
+            return visit.TapWhenTaken(
+                sceneButtonAt(SceneTumbleonTemplate::HelperTabPath), "the lent-member tab", "tumbleon",
+                tourHolds,
+                [] {
+                    UIUnitEditController* unit = tumbleonUnit();
+                    return unit &&
+                           unit->Context()->EditMode() == Scenes::TeamEdit::UIUnitEditModel::Mode::Helper;
+                },
+                stage, Stage::helper);
         case Stage::helper:
             if (UIUnitEditController* unit = tumbleonUnit(); unit && lentBefore == 0) {
                 lentBefore = unit->Context()->HelperMemberMstId();
             }
-            return tapWhenTaken(otherOwnedCell(), "a member to lend", "tumbleon helper", tourHolds,
-                                [this] {
-                                    UIUnitEditController* unit = tumbleonUnit();
-                                    return unit && unit->Context()->HelperMemberMstId() != lentBefore;
-                                },
-                                Stage::lend);
+            return visit.TapWhenTaken(
+                otherOwnedCell(), "a member to lend", "tumbleon helper", tourHolds,
+                [this] {
+                    UIUnitEditController* unit = tumbleonUnit();
+                    return unit && unit->Context()->HelperMemberMstId() != lentBefore;
+                },
+                stage, Stage::lend);
         case Stage::lend:
-            return tapWhenTaken(sceneButtonAt(SceneTumbleonTemplate::BackPath), "back", nullptr, tourHolds,
-                                [] { return Transitions::IsSwitching() || !tumbleonUnit(); }, Stage::back);
+            return visit.TapWhenTaken(
+                sceneButtonAt(SceneTumbleonTemplate::BackPath), "back", nullptr, tourHolds,
+                [] { return Transitions::IsSwitching() || !tumbleonUnit(); }, stage, Stage::back);
         case Stage::back:
             if (Engine::SceneObject::FindComponentOfType<Scenes::Home::SceneHomeController>()) {
                 Engine::Log::Info("The headless player is back in Home from the character scene");
@@ -128,15 +131,6 @@ bool HeadlessCharacterScene::closeHelp() {
     }
     if (const std::optional<Engine::Vec2> at = HeadlessVisit::PopupClose()) {
         visit.Tap(*at, "closes a help in the character scene");
-    }
-    return true;
-}
-
-bool HeadlessCharacterScene::tapWhenTaken(std::optional<Engine::Vec2> at, const char* what, const char* screen,
-                                          const std::function<bool(const std::string&)>& tourHolds,
-                                          const std::function<bool()>& landed, Stage next) {
-    if (visit.TapWhenTaken(at, what, screen, tourHolds, landed)) {
-        stage = next;
     }
     return true;
 }

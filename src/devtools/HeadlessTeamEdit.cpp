@@ -100,8 +100,9 @@ bool HeadlessTeamEdit::Step(const std::function<bool(const std::string&)>& tourH
     visit.Count();
     switch (stage) {
         case Stage::teamList:
-            return tapWhenTaken(teamSlotAt(0), "the leader's slot", "team edit", tourHolds,
-                                [] { return inMode(PageTeamEditView::ViewMode::MemberEdit); }, Stage::memberEdit);
+            return visit.TapWhenTaken(
+                teamSlotAt(0), "the leader's slot", "team edit", tourHolds,
+                [] { return inMode(PageTeamEditView::ViewMode::MemberEdit); }, stage, Stage::memberEdit);
         case Stage::memberEdit:
             if (!visit.Settled() || tourHolds("team edit member edit")) {
                 return true;
@@ -112,13 +113,15 @@ bool HeadlessTeamEdit::Step(const std::function<bool(const std::string&)>& tourH
         case Stage::drag:
             return drag(tourHolds);
         case Stage::save:
-            return tapWhenTaken(pageButtonAt(PageTeamEditTemplate::SavePath), "the save button", nullptr, tourHolds,
-                                [] { return HeadlessButtons::PopupShown(); }, Stage::decision);
+            return visit.TapWhenTaken(
+                pageButtonAt(PageTeamEditTemplate::SavePath), "the save button", nullptr, tourHolds,
+                [] { return HeadlessButtons::PopupShown(); }, stage, Stage::decision);
         case Stage::decision:
             return closeDecision(tourHolds);
         case Stage::back:
-            return tapWhenTaken(pageButtonAt(PageTeamEditTemplate::HomePath), "the home control", nullptr, tourHolds,
-                                [] { return Transitions::IsSwitching() || !teamEditPage(); }, Stage::home);
+            return visit.TapWhenTaken(
+                pageButtonAt(PageTeamEditTemplate::HomePath), "the home control", nullptr, tourHolds,
+                [] { return Transitions::IsSwitching() || !teamEditPage(); }, stage, Stage::home);
         case Stage::home:
             if (Engine::SceneObject::FindComponentOfType<Scenes::Home::SceneHomeController>()) {
                 Engine::Log::Info("The headless player is back in Home from the team edit scene");
@@ -178,15 +181,6 @@ bool HeadlessTeamEdit::closeDecision(const std::function<bool(const std::string&
     }
     if (const std::optional<Engine::Vec2> at = HeadlessVisit::PopupClose()) {
         visit.Tap(*at, "closes the team decision");
-    }
-    return true;
-}
-
-bool HeadlessTeamEdit::tapWhenTaken(std::optional<Engine::Vec2> at, const char* what, const char* screen,
-                                    const std::function<bool(const std::string&)>& tourHolds,
-                                    const std::function<bool()>& landed, Stage next) {
-    if (visit.TapWhenTaken(at, what, screen, tourHolds, landed)) {
-        stage = next;
     }
     return true;
 }

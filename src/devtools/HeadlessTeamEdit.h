@@ -35,10 +35,6 @@ private:
 
     bool drag(const std::function<bool(const std::string&)>& tourHolds);
     bool closeDecision(const std::function<bool(const std::string&)>& tourHolds);
-    // The visit's tap, the stage moving on to `next` once it landed.
-    bool tapWhenTaken(std::optional<Engine::Vec2> at, const char* what, const char* screen,
-                      const std::function<bool(const std::string&)>& tourHolds, const std::function<bool()>& landed,
-                      Stage next);
 
     Stage stage = Stage::leave;
     HeadlessVisit visit;

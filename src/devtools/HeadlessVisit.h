@@ -33,6 +33,17 @@ public:
     // landed (`landed` answers so), when the stage moves on.
     bool TapWhenTaken(std::optional<Engine::Vec2> at, const char* what, const char* screen,
                       const TourHolds& tourHolds, const std::function<bool()>& landed);
+    // The same for a visit made of stages: `stage` moves on to `next` once the tap landed. Always true, as
+    // the visit holds the player's taps while it waits.
+    template <class Stage>
+    bool TapWhenTaken(std::optional<Engine::Vec2> at, const char* what, const char* screen,
+                      const TourHolds& tourHolds, const std::function<bool()>& landed, Stage& stage,
+                      Stage next) {
+        if (TapWhenTaken(at, what, screen, tourHolds, landed)) {
+            stage = next;
+        }
+        return true;
+    }
     // A frame of the stage; a new stage starts counting again.
     void Count() { ++frames; }
     void Restart() { frames = 0; }

@@ -3,13 +3,11 @@
 #include <cstddef>
 
 #include "devtools/HeadlessButtons.h"
-#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "scenes/draws/card/CardGachaDirection.h"
 #include "scenes/draws/card/CardGachaResultController.h"
 #include "scenes/draws/card/SceneBrigthwingShopController.h"
 #include "scenes/draws/shared/buttons/GachaButtons.h"
-#include "scenes/home/SceneHomeController.h"
 #include "ui/popup/PopUpAnimeParameter.h"
 #include "ui/popup/UIPopupHelp.h"
 #include "ui/widgets/UIButton.h"
@@ -108,21 +106,9 @@ bool pageAlone() {
 HeadlessCardShopVisit::HeadlessCardShopVisit() : visit(kCardShopFinger, "the card shop") {}
 
 bool HeadlessCardShopVisit::Step(const HeadlessVisit::TourHolds& tourHolds) {
-    if (visit.Lift()) {
-        return true;
-    }
-    if (stage == Stage::done) {
-        return false;
-    }
-    if (stage == Stage::leave) {
-        bool held = false;
-        if (visit.LeaveHome("BrightwingShopButton", "taps Home's card button", held)) {
-            stage = Stage::top;
-        }
-        return held;
-    }
-    if (HeadlessVisit::Switching()) {
-        return true;
+    if (const std::optional<bool> spent =
+            visit.Begin(stage, "BrightwingShopButton", "taps Home's card button", Stage::top)) {
+        return *spent;
     }
     if (stage == Stage::top && othersPopup()) {
         visit.Restart();
@@ -169,11 +155,7 @@ bool HeadlessCardShopVisit::Step(const HeadlessVisit::TourHolds& tourHolds) {
                 shopQuit(), "the card shop's way home", nullptr, tourHolds,
                 [] { return !cardShop() || HeadlessVisit::Switching(); }, stage, Stage::home);
         case Stage::home:
-            if (Engine::SceneObject::FindComponentOfType<Scenes::Home::SceneHomeController>()) {
-                Engine::Log::Info("The headless player is back in Home from the card shop");
-                stage = Stage::done;
-            }
-            return true;
+            return visit.EndInHome(stage);
         default:
             return false;
     }

@@ -1,14 +1,12 @@
 #include "devtools/HeadlessCharacterScene.h"
 
 #include "devtools/HeadlessButtons.h"
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "scenes/home/PageMainSceneHomeView.h"
-#include "scenes/home/SceneHomeController.h"
 #include "scenes/teamedit/SceneTumbleonController.h"
 #include "scenes/teamedit/memberlist/UIMemberRoot.h"
 #include "scenes/teamedit/memberlist/UIMemberScrollListController.h"
@@ -67,21 +65,9 @@ std::optional<Engine::Vec2> otherOwnedCell() {
 HeadlessCharacterScene::HeadlessCharacterScene() : visit(kCharacterSceneFinger, "the character scene") {}
 
 bool HeadlessCharacterScene::Step(const std::function<bool(const std::string&)>& tourHolds) {
-    if (visit.Lift()) {
-        return true;
-    }
-    if (stage == Stage::done) {
-        return false;
-    }
-    if (stage == Stage::leave) {
-        bool held = false;
-        if (visit.LeaveHome("TumbleonButton", "taps Home's characters button", held)) {
-            stage = Stage::memberList;
-        }
-        return held;
-    }
-    if (HeadlessVisit::Switching()) {
-        return true;
+    if (const std::optional<bool> spent =
+            visit.Begin(stage, "TumbleonButton", "taps Home's characters button", Stage::memberList)) {
+        return *spent;
     }
     visit.Count();
     // A first-visit help is closed unseen by the tour, the stage waiting under it.
@@ -115,11 +101,7 @@ bool HeadlessCharacterScene::Step(const std::function<bool(const std::string&)>&
                 sceneButtonAt(SceneTumbleonTemplate::BackPath), "back", nullptr, tourHolds,
                 [] { return Transitions::IsSwitching() || !tumbleonUnit(); }, stage, Stage::back);
         case Stage::back:
-            if (Engine::SceneObject::FindComponentOfType<Scenes::Home::SceneHomeController>()) {
-                Engine::Log::Info("The headless player is back in Home from the character scene");
-                stage = Stage::done;
-            }
-            return true;
+            return visit.EndInHome(stage);
         default:
             return false;
     }

@@ -6,7 +6,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/navigation/ScreenTransitionManager.h"
-#include "scenes/home/SceneHomeController.h"
 #include "scenes/teamedit/SceneTeamEditController.h"
 #include "scenes/teamedit/shared/PageMemberEditView.h"
 #include "scenes/teamedit/shared/PageTeamEditController.h"
@@ -81,21 +80,9 @@ bool inMode(PageTeamEditView::ViewMode mode) {
 HeadlessTeamEdit::HeadlessTeamEdit() : visit(kTeamEditFinger, "the team edit scene") {}
 
 bool HeadlessTeamEdit::Step(const std::function<bool(const std::string&)>& tourHolds) {
-    if (visit.Lift()) {
-        return true;
-    }
-    if (stage == Stage::done) {
-        return false;
-    }
-    if (stage == Stage::leave) {
-        bool held = false;
-        if (visit.LeaveHome("EditButton", "taps Home's team button", held)) {
-            stage = Stage::teamList;
-        }
-        return held;
-    }
-    if (HeadlessVisit::Switching()) {
-        return true;
+    if (const std::optional<bool> spent =
+            visit.Begin(stage, "EditButton", "taps Home's team button", Stage::teamList)) {
+        return *spent;
     }
     visit.Count();
     switch (stage) {
@@ -123,11 +110,7 @@ bool HeadlessTeamEdit::Step(const std::function<bool(const std::string&)>& tourH
                 pageButtonAt(PageTeamEditTemplate::HomePath), "the home control", nullptr, tourHolds,
                 [] { return Transitions::IsSwitching() || !teamEditPage(); }, stage, Stage::home);
         case Stage::home:
-            if (Engine::SceneObject::FindComponentOfType<Scenes::Home::SceneHomeController>()) {
-                Engine::Log::Info("The headless player is back in Home from the team edit scene");
-                stage = Stage::done;
-            }
-            return true;
+            return visit.EndInHome(stage);
         default:
             return false;
     }

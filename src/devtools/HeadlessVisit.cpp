@@ -85,6 +85,14 @@ bool HeadlessVisit::TapWhenTaken(std::optional<Engine::Vec2> at, const char* wha
     return false;
 }
 
+bool HeadlessVisit::BackInHome() const {
+    if (!Engine::SceneObject::FindComponentOfType<Scenes::Home::SceneHomeController>()) {
+        return false;
+    }
+    Engine::Log::Info("The headless player is back in Home from " + where);
+    return true;
+}
+
 std::optional<Engine::Vec2> HeadlessVisit::PopupClose() {
     for (UI::UIPopupFramePrefabBase* frame : Engine::SceneObject::FindComponentsOfType<UI::UIPopupFramePrefabBase>()) {
         for (const UI::UIButton* button : {&frame->ButtonYes(), &frame->BottomClose()}) {

@@ -29,6 +29,30 @@ public:
     // Home's button of that name once Home has stood ready for SettleFrames: whether it was tapped, and
     // held, whether the visit holds the taps meanwhile (false while Home is not ready).
     bool LeaveHome(const char* button, const std::string& what, bool& held);
+    // The start of a frame of a visit whose stages run from `leave` to `done`: the last tap's finger
+    // lifted, Home's `button` tapped to leave Home (the stage then `first`), a switch between scenes
+    // waited out. What the visit's step answers when one of them spent the frame; none when the stage
+    // is to act.
+    template <class Stage>
+    std::optional<bool> Begin(Stage& stage, const char* button, const char* what, Stage first) {
+        if (Lift()) {
+            return true;
+        }
+        if (stage == Stage::done) {
+            return false;
+        }
+        if (stage == Stage::leave) {
+            bool held = false;
+            if (LeaveHome(button, what, held)) {
+                stage = first;
+            }
+            return held;
+        }
+        if (Switching()) {
+            return true;
+        }
+        return std::nullopt;
+    }
     // Taps the point once the stage has settled and the tour has taken `screen`; true once the tap made
     // landed (`landed` answers so), when the stage moves on.
     bool TapWhenTaken(std::optional<Engine::Vec2> at, const char* what, const char* screen,
@@ -44,6 +68,14 @@ public:
         }
         return true;
     }
+    // The visit's last stage: it is done once Home stands again.
+    template <class Stage>
+    bool EndInHome(Stage& stage) {
+        if (BackInHome()) {
+            stage = Stage::done;
+        }
+        return true;
+    }
     // A frame of the stage; a new stage starts counting again.
     void Count() { ++frames; }
     void Restart() { frames = 0; }
@@ -55,6 +87,8 @@ public:
     static bool Switching();
 
 private:
+    bool BackInHome() const;
+
     int fingerId;
     std::string where;
     std::int64_t frames = 0;

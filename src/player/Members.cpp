@@ -38,6 +38,18 @@ Member* Members::FindById(std::int32_t id) const {
     return found == members_.end() ? nullptr : found->get();
 }
 
+Member* Members::AddNew(std::int32_t memberId) {
+    ServerMemberData got;
+    got.memberId = memberId;
+    got.memberLevel = 1;
+    got.experience = 0;
+    got.skillActiveLevel = 1;
+    got.skillActiveComa = 0;
+    got.isNew = true;
+    AddMember(std::make_unique<Member>(got, nullptr));
+    return members_.back().get();
+}
+
 bool Members::HasMemberPersonalId(std::int32_t personalMstId) const {
     return std::any_of(members_.begin(), members_.end(),
                        [personalMstId](const std::unique_ptr<Member>& member) {

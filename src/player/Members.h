@@ -24,6 +24,9 @@ public:
 
     // Appended at the end; the list is not sorted again.
     void AddMember(std::unique_ptr<Member> member) { members_.push_back(std::move(member)); }
+    // A member just come to the player (drawn, received): level 1 without experience, its center skill at
+    // level 1, marked new, appended as AddMember does. The member added.
+    Member* AddNew(std::int32_t memberId);
     Member* FindById(std::int32_t id) const;
     bool HasMemberMstId(std::int32_t memberMstId) const { return FindById(memberMstId) != nullptr; }
     bool HasMemberPersonalId(std::int32_t personalMstId) const;

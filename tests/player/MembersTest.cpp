@@ -306,5 +306,20 @@ TEST_F(MembersTest, AShownMemberIsOwnedWhenThePlayersListHoldsIt) {
     EXPECT_FALSE(Member(tables().members.GetSingleData(std::int32_t{30})).IsHave);
 }
 
+TEST_F(MembersTest, AMemberJustComeIsANewOwnedOneAtTheFirstLevelAfterTheOthers) {
+    Members members({record(20, 7, 300)});
+    Member* got = members.AddNew(10);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(members.FindById(10), got);
+    EXPECT_EQ(members.List().back().get(), got);
+    EXPECT_TRUE(got->IsHave);
+    EXPECT_TRUE(got->IsNew());
+    EXPECT_EQ(got->Growth().Level, 1);
+    EXPECT_EQ(got->Exp(), 0);
+    EXPECT_EQ(got->Source()->CenterSkillLevel(), 1);
+    EXPECT_EQ(got->Source()->CenterSkillExp(), 0);
+    EXPECT_EQ(members.FindById(20)->Growth().Level, 7);
+}
+
 }  // namespace
 }  // namespace MembersTests

@@ -402,18 +402,10 @@ void PageGachaMainModel::showResult(const PlayRecord& answer) {
         return;
     }
     // The tutorial's draw gave its member when the tutorial began.
-    if (!members.FindById(answer.memberId)) {
-        App::ClientData::Members::ServerMemberData drawn;
-        drawn.memberId = answer.memberId;
-        drawn.memberLevel = 1;
-        drawn.experience = 0;
-        drawn.skillActiveLevel = 1;
-        drawn.skillActiveComa = 0;
-        drawn.isNew = true;
-        auto row = Data::TypeMap::MasterData::MemberMasterTables::Current().members.GetSingleData(drawn.memberId);
-        members.AddMember(std::make_unique<App::ClientData::Member>(drawn, std::move(row)));
-    }
     App::ClientData::Member* added = members.FindById(answer.memberId);
+    if (!added) {
+        added = members.AddNew(answer.memberId);
+    }
     using Panel = UI::MemberInfomation::UIMemberInfomationController;
     const bool isNew = added && added->ActiveSkill().CurrentLevel() == 1;
     Panel* panel = added ? Panel::Create(added, false, Panel::Mode::Normal, isNew) : nullptr;

@@ -189,18 +189,11 @@ void TutorialManager::playGacha() {
 void TutorialManager::addDrawnMember(const std::optional<PlayAnswer>& answer) {
     DataManager& data = DataManager::Instance();
     if (answer) {
-        App::ClientData::Members::ServerMemberData drawn;
-        drawn.memberId = answer->playGacha.memberId;
-        drawn.memberLevel = 1;
-        drawn.experience = 0;
-        drawn.skillActiveLevel = 1;
-        drawn.skillActiveComa = 0;
-        drawn.isNew = true;
-        if (auto row = Data::TypeMap::MasterData::MemberMasterTables::Current().members.GetSingleData(
-                drawn.memberId)) {
-            data.MemberList().AddMember(std::make_unique<App::ClientData::Member>(drawn, std::move(row)));
+        const std::int32_t drawn = answer->playGacha.memberId;
+        if (Data::TypeMap::MasterData::MemberMasterTables::Current().members.GetSingleData(drawn)) {
+            data.MemberList().AddNew(drawn);
         } else {
-            Debug::LogWarning("[TutorialManager] no member row for " + std::to_string(drawn.memberId));
+            Debug::LogWarning("[TutorialManager] no member row for " + std::to_string(drawn));
         }
     }
     // The server took the price; an account holding less must not wrap round to a huge balance.

@@ -220,18 +220,9 @@ PresentBoxMainLogic::ReceiveResult PresentBoxMainLogic::Classify(const Answer& a
 
 void PresentBoxMainLogic::addMember(std::int32_t memberMstId) {
     auto& members = DataManager::Instance().MemberList();
-    if (members.HasMemberMstId(memberMstId)) {
-        return;
+    if (!members.HasMemberMstId(memberMstId)) {
+        members.AddNew(memberMstId);
     }
-    Data::TypeMap::Member::ServerMemberData server;
-    server.memberId = memberMstId;
-    server.memberLevel = 1;
-    server.experience = 0;
-    server.skillActiveLevel = 1;
-    server.skillActiveComa = 0;
-    server.isNew = true;
-    // The member's master row is read by the member itself when it is first shown.
-    members.AddMember(std::make_unique<App::ClientData::Member>(server, nullptr));
 }
 
 }  // namespace Brevant::UI::PresentBox

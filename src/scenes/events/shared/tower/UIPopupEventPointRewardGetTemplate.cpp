@@ -7,6 +7,7 @@
 #include "scenes/events/shared/tower/UIPopupEventPointRewardGetController.h"
 #include "scenes/events/shared/tower/UIPopupEventPointRewardGetView.h"
 #include "ui/common/PopupTemplateParts.h"
+#include "ui/list/RecyclingListTemplate.h"
 #include "ui/popup/UIPopupInner.h"
 
 namespace Brevant::Scenes::PreGame::Event::Tower {
@@ -20,7 +21,7 @@ constexpr float GetRowWidth = UIPopupEventPointRewardGetTemplate::Width - 20.0f;
 
 std::shared_ptr<Engine::Template> UIPopupEventPointRewardGetTemplate::Row() {
     return std::make_shared<Engine::Template>("UIPopupEventPointRewardGetListPrefab", [](Engine::SceneObject& root) {
-        TowerPopupParts::RowRoot(root, {GetRowWidth, RowHeight - 10.0f});
+        UI::RecyclingListTemplate::RowRoot(root, {GetRowWidth, RowHeight - 10.0f});
         P::Image("Ground", root.GetTransform(), {0, 0}, {GetRowWidth, RowHeight - 10.0f}, P::RowColor);
         auto* row = root.AddComponent<GetRowPrefab>();
         Engine::Transform* at = root.GetTransform();
@@ -56,7 +57,7 @@ std::shared_ptr<Engine::Template> UIPopupEventPointRewardGetTemplate::Make() {
         view->textEventName = header.textEventName;
         view->textEventNum = header.textEventNum;
         view->commonUIList =
-            TowerPopupParts::List(at, {0, -30.0f}, {Width, ListHeight}, Row(), static_cast<int>(ListHeight / RowHeight) + 2);
+            UI::RecyclingListTemplate::List(at, {0, -30.0f}, {Width, ListHeight}, Row(), static_cast<int>(ListHeight / RowHeight) + 2);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "scenes/events/shared/tower/UIPopupEventTowerRewardListPrefab.h"
 #include "scenes/events/shared/tower/UIPopupEventTowerRewardView.h"
 #include "ui/common/PopupTemplateParts.h"
+#include "ui/list/RecyclingListTemplate.h"
 #include "ui/popup/UIPopupInner.h"
 
 namespace Brevant::Scenes::PreGame::Event::Tower {
@@ -41,7 +42,7 @@ void openFace(ListRowPrefab& row, Engine::Transform* at) {
 
 std::shared_ptr<Engine::Template> UIPopupEventTowerRewardTemplate::Row() {
     return std::make_shared<Engine::Template>("UIPopupEventTowerRewardListPrefab", [](Engine::SceneObject& root) {
-        TowerPopupParts::RowRoot(root, {ListRowWidth, ListRowInner});
+        UI::RecyclingListTemplate::RowRoot(root, {ListRowWidth, ListRowInner});
         P::Image("Ground", root.GetTransform(), {0, 0}, {ListRowWidth, ListRowInner}, P::RowColor);
         auto* row = root.AddComponent<ListRowPrefab>();
         Engine::SceneObject* open = P::Rect("ObjOpen", root.GetTransform(), {0, 0}, {ListRowWidth, ListRowInner})->GetSceneObject();
@@ -75,7 +76,7 @@ std::shared_ptr<Engine::Template> UIPopupEventTowerRewardTemplate::Make() {
         const auto header = TowerPopupParts::Header(at, top - 140);
         view->textEventName = header.textEventName;
         view->textEventNum = header.textEventNum;
-        view->commonUIList = TowerPopupParts::List(at, {0, top - 170 - ListHeight / 2}, {Width, ListHeight}, Row(),
+        view->commonUIList = UI::RecyclingListTemplate::List(at, {0, top - 170 - ListHeight / 2}, {Width, ListHeight}, Row(),
                                                    static_cast<int>(ListHeight / RowHeight) + 2);
     });
 }

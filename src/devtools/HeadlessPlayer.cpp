@@ -1,6 +1,7 @@
 #include "devtools/HeadlessPlayer.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "devtools/HeadlessPageWords.h"
@@ -15,6 +16,8 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "network/NetworkManager.h"
+#include "platform/quenta/LocalPaymentPlugin.h"
+#include "platform/quenta/Payment.h"
 #include "player/DataManager.h"
 #include "player/Helper.h"
 #include "player/teams/Units.h"
@@ -72,6 +75,27 @@ std::string sceneShown() {
         return "home";
     }
     return "";
+}
+
+// The jewels the player holds in Home beside what the payment stand-in holds and the days each of its
+// balance queries asked, so that a run shows the jewels came from the service.
+void noteJewels() {
+    const auto& user = Core::Manager::DataManager::Instance().User();
+    Engine::Log::Info("The headless player holds " + std::to_string(user.JewelTotal()) + " jewels in the home");
+    auto* standIn = dynamic_cast<QuentaGameLib::LocalPaymentPlugin*>(&QuentaGameLib::Payment::Plugin());
+    if (!standIn) {
+        return;
+    }
+    const nlohmann::json held = standIn->Server().BalanceOf(standIn->getUuid()).record;
+    std::string days;
+    for (const auto& call : standIn->Calls()) {
+        if (call.method == "queryBalance") {
+            days += (days.empty() ? "" : ", ") + call.arguments.front();
+        }
+    }
+    Engine::Log::Info("The payment stand-in holds " + held.value("balance_charge_gem", std::string("0")) +
+                      " paid and " + held.value("balance_free_gem", std::string("0")) +
+                      " free jewels, its balance asked for days " + days);
 }
 
 // Whether a tour still waits to take the screen, in the stand-in player's words.
@@ -381,6 +405,8 @@ void HeadlessPlayer::noteArrivals() {
         pieceTaps = 0;
         encoreTaken = false;
         scoreTold = false;
+    } else if (scene == "home") {
+        noteJewels();
     } else if (scene == "pre-game") {
         itemTaps = 0;
         chanceTimeAsked = false;

@@ -192,9 +192,10 @@ class FrontDoorTest(RunLogMessages, unittest.TestCase):
     # The log lines of a run until the count-th that holds the mark, or all of them when fewer do. The
     # seconds bound the run; its frames only loosely, as a run at fixed frames (--record) steps them back
     # to back and spends many while a download or a request is on its way.
-    def run_until(self, mark, *options, seconds=RUN_SECONDS, count=1):
+    def run_until(self, mark, *options, seconds=RUN_SECONDS, count=1, settings=None):
         client = subprocess.Popen([CLIENT, "--headless", "--frames", str(FRAME_ALLOWANCE * seconds * 60), *options],
-                                  env=self.environment(), stderr=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                  env={**self.environment(), **(settings or {})}, stderr=subprocess.PIPE,
+                                  stdout=subprocess.DEVNULL,
                                   text=True)
         timer = threading.Timer(seconds, client.kill)
         timer.start()
@@ -286,6 +287,15 @@ class FrontDoorTest(RunLogMessages, unittest.TestCase):
         refetched = self.server.command(cmd="content_requests")["requests"][len(fetched):]
         self.assertEqual([path for path in refetched if not path.endswith("/v0")], [],
                          "nothing is downloaded twice")
+
+    def test_the_road_to_home_takes_the_jewels_from_the_payment_service_for_every_day(self):
+        # A new account of the payment stand-in that holds jewels, which nothing but its balance gives.
+        lines = self.run_until("The payment stand-in holds ", settings={
+            "BREVANT_QUENTA_OPENING_CHARGE_GEM": "1200", "BREVANT_QUENTA_OPENING_FREE_GEM": "345"})
+        log = "\n".join(lines)
+        self.assertEqual(self.after(lines, "The headless player holds "), ["1545 jewels in the home"], log)
+        self.assertEqual(self.after(lines, "The payment stand-in holds "),
+                         ["1200 paid and 345 free jewels, its balance asked for days -1"], log)
 
     def test_a_cold_start_logs_its_time_line_and_a_run_its_frame_times(self):
         """With --log-times each line carries the seconds since the start, so a fresh device's start reads

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -82,6 +84,34 @@ TEST_F(PaymentOperationsTest, NumbersSentAsTextReadAsIntegersAndZeroWhenNotANumb
         EXPECT_EQ(balance->balance_charge_gem, c.charge) << c.answer;
         EXPECT_EQ(balance->balance_free_gem, c.free) << c.answer;
     }
+}
+
+TEST_F(PaymentOperationsTest, ANewAccountStartsWithTheOpeningJewelsOfItsSettings) {
+    using QuentaGameLib::LocalAccountServer;
+    struct Case {
+        const char* charge;
+        const char* free;
+        std::int32_t chargeHeld;
+        std::int32_t freeHeld;
+    };
+    const Case cases[] = {{"", "", 0, 0}, {"1200", "345", 1200, 345}, {"-5", "seven", 0, 0}};
+    for (const Case& c : cases) {
+        Engine::Settings::Override(LocalAccountServer::OpeningChargeGemSetting, c.charge);
+        Engine::Settings::Override(LocalAccountServer::OpeningFreeGemSetting, c.free);
+        auto device = std::make_shared<LocalPaymentPlugin>(std::make_shared<LocalAccountServer>());
+        Payment::SetPlugin(device);
+        SignIn();
+        std::optional<Balance> balance;
+        Payment::queryBalance(-1, [&](const Balance& b) { balance = b; }, {});
+        Frames(1);
+        ASSERT_TRUE(balance) << c.charge;
+        EXPECT_EQ(balance->balance_charge_gem, c.chargeHeld) << c.charge;
+        EXPECT_EQ(balance->balance_free_gem, c.freeHeld) << c.free;
+    }
+    Engine::Settings::Override(LocalAccountServer::OpeningChargeGemSetting, "");
+    server->Open("known", "device");
+    Engine::Settings::Override(LocalAccountServer::OpeningChargeGemSetting, "1200");
+    EXPECT_EQ(server->Open("known", "device").chargeGem, 0) << "only a new account gets the opening jewels";
 }
 
 TEST_F(PaymentOperationsTest, FailuresCarryTheirCodeAndDescriptionAndUnreadableAnswersFail) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/SecureRandom.h"
+#include "engine/core/Settings.h"
 #include "platform/quenta/LocalShop.h"
 
 namespace QuentaGameLib {
@@ -95,6 +96,8 @@ LocalAccountServer::Account& LocalAccountServer::Open(const std::string& uuid, c
     if (made) {
         found->second.deviceId = deviceId;
         found->second.xuid = xuidOf(uuid);
+        found->second.chargeGem = std::max(Engine::Settings::GetInt(OpeningChargeGemSetting, 0), 0);
+        found->second.freeGem = std::max(Engine::Settings::GetInt(OpeningFreeGemSetting, 0), 0);
     }
     return found->second;
 }

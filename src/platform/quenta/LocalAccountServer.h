@@ -51,7 +51,13 @@ public:
     static constexpr std::int32_t WrongMigrationCodeOrPassword = 7012;
     static constexpr std::int32_t UnknownMigrationToken = 7013;
 
-    // The account of the uuid; made for the device on first use, with an xuid of its own.
+    // The jewels a new account starts with, paid and free (none unless set, none below 0): so that a run
+    // of the app shows a balance that only the service can have given it.
+    static constexpr const char* OpeningChargeGemSetting = "quenta.opening_charge_gem";
+    static constexpr const char* OpeningFreeGemSetting = "quenta.opening_free_gem";
+
+    // The account of the uuid; made for the device on first use, with an xuid of its own and the opening
+    // jewels.
     Account& Open(const std::string& uuid, const std::string& deviceId);
 
     // Fails with MigratedDevice once the account has moved to another device.

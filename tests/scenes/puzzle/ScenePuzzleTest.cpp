@@ -522,7 +522,7 @@ TEST_F(ScenePuzzleTest, AFailedTutorialStepIsOfferedAgainAndTheStoredOneRestores
     EXPECT_EQ(reported.back(), static_cast<std::int32_t>(TutorialStep::End)) << "the same step, not the next";
     ASSERT_EQ(data.Units.Count(), 1);
     EXPECT_EQ(data.Units.Current().Leader(), ownLeader);
-    EXPECT_TRUE(stepUntil([] { return arrivedAt("Home"); }, 600));
+    EXPECT_TRUE(stepUntil([] { return arrivedAt("Home"); }));
 }
 
 }  // namespace ScenePuzzleTests

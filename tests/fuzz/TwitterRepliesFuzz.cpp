@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view body(reinterpret_cast<const char*>(data) + 1, size - 1);
     switch (data[0] % 6) {
         case 0:
-            if (const auto token = API::ReadRequestToken(body); token && (token->Token.empty() || token->TokenSecret.empty())) {
+            if (const auto token = API::ReadRequestToken(body);
+                token && (token->Token.empty() || token->TokenSecret.empty())) {
                 __builtin_trap();  // a request token taken without its values
             }
             break;

@@ -17,7 +17,8 @@ public:
 
     // A name already present keeps its place and takes the new value.
     void Set(const std::string& name, std::string value) {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == name; });
+        auto it =
+            std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == name; });
         if (it != entries_.end()) {
             it->second = std::move(value);
         } else {

@@ -134,10 +134,10 @@ public:
                                                  const Action& onSuccess, const Action& onError)>;
     using AccessTokenCallback = std::function<void(bool success, const std::optional<AccessTokenResponse>&,
                                                    const Action& onSuccess, const Action& onError)>;
-    using PostTweetCallback =
-        std::function<void(const ApiResult&, const std::optional<std::string>& body, const OnApiResult& onEnd)>;
-    using UploadMediaCallback = std::function<void(const ApiResult&, const std::optional<UploadMediaResponse>&,
-                                                   const OnMediaUploaded& onEnd)>;
+    using PostTweetCallback = std::function<void(const ApiResult&, const std::optional<std::string>& body,
+                                                 const OnApiResult& onEnd)>;
+    using UploadMediaCallback = std::function<void(
+        const ApiResult&, const std::optional<UploadMediaResponse>&, const OnMediaUploaded& onEnd)>;
     // The text is the reply body on success, the transport's error text when a sent request failed, and
     // absent when nothing was sent.
     using TextReplyCallback = std::function<void(bool success, const std::optional<std::string>& text,

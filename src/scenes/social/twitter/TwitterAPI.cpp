@@ -71,32 +71,70 @@ bool isIn(const std::vector<std::string>& names, const std::string& name) {
 }  // namespace
 
 const std::vector<std::string> Twitter::API::OAuthParametersToIncludeInHeader = {
-    "oauth_version",      "oauth_nonce", "oauth_timestamp", "oauth_signature_method", "oauth_consumer_key",
-    "oauth_token",        "oauth_verifier"};
-const std::vector<std::string> Twitter::API::SecretParameters = {"oauth_consumer_secret", "oauth_token_secret",
-                                                                 "oauth_signature"};
+    "oauth_version",      "oauth_nonce", "oauth_timestamp", "oauth_signature_method",
+    "oauth_consumer_key", "oauth_token", "oauth_verifier"};
+const std::vector<std::string> Twitter::API::SecretParameters = {"oauth_consumer_secret",
+                                                                 "oauth_token_secret", "oauth_signature"};
 
-std::string Twitter::API::OAuthBaseUrl() { return apiUrl("/oauth/"); }
-std::string Twitter::API::RequestTokenURL() { return OAuthBaseUrl() + "request_token"; }
-std::string Twitter::API::AuthorizationURL() { return OAuthBaseUrl() + "authorize?oauth_token={0}"; }
-std::string Twitter::API::AccessTokenURL() { return OAuthBaseUrl() + "access_token"; }
-std::string Twitter::API::PostTweetURL() { return apiUrl("/1.1/statuses/update.json"); }
-std::string Twitter::API::UploadMediaURL() { return onHost(UploadHostSetting, "/1.1/media/upload.json"); }
-std::string Twitter::API::SendDirectMessageURL() { return apiUrl("/1.1/direct_messages/new.json"); }
-std::string Twitter::API::SendFollowRequestURL() { return apiUrl("/1.1/friendships/create.json"); }
-std::string Twitter::API::GetUserProfileURL() { return apiUrl("/1.1/users/lookup.json"); }
-std::string Twitter::API::GetUserTimelineURL() { return apiUrl("/1.1/statuses/user_timeline.json"); }
-std::string Twitter::API::GetFriendsURL() { return apiUrl("/1.1/followers/list.json"); }
+std::string Twitter::API::OAuthBaseUrl() {
+    return apiUrl("/oauth/");
+}
+std::string Twitter::API::RequestTokenURL() {
+    return OAuthBaseUrl() + "request_token";
+}
+std::string Twitter::API::AuthorizationURL() {
+    return OAuthBaseUrl() + "authorize?oauth_token={0}";
+}
+std::string Twitter::API::AccessTokenURL() {
+    return OAuthBaseUrl() + "access_token";
+}
+std::string Twitter::API::PostTweetURL() {
+    return apiUrl("/1.1/statuses/update.json");
+}
+std::string Twitter::API::UploadMediaURL() {
+    return onHost(UploadHostSetting, "/1.1/media/upload.json");
+}
+std::string Twitter::API::SendDirectMessageURL() {
+    return apiUrl("/1.1/direct_messages/new.json");
+}
+std::string Twitter::API::SendFollowRequestURL() {
+    return apiUrl("/1.1/friendships/create.json");
+}
+std::string Twitter::API::GetUserProfileURL() {
+    return apiUrl("/1.1/users/lookup.json");
+}
+std::string Twitter::API::GetUserTimelineURL() {
+    return apiUrl("/1.1/statuses/user_timeline.json");
+}
+std::string Twitter::API::GetFriendsURL() {
+    return apiUrl("/1.1/followers/list.json");
+}
 
-std::string Twitter::API::ConsumerKey() { return consumer().ApiKey; }
-std::string Twitter::API::ConsumerSecret() { return consumer().ApiSecret; }
-std::string Twitter::API::OAuthCallbackUrl() { return consumer().CallbackUrl; }
+std::string Twitter::API::ConsumerKey() {
+    return consumer().ApiKey;
+}
+std::string Twitter::API::ConsumerSecret() {
+    return consumer().ApiSecret;
+}
+std::string Twitter::API::OAuthCallbackUrl() {
+    return consumer().CallbackUrl;
+}
 
-void Twitter::API::SetOAuthConsumerSource(OAuthConsumerSource source) { seams().consumer = std::move(source); }
-void Twitter::API::SetAuthReturn(AuthReturn authReturn) { seams().authReturn = std::move(authReturn); }
-Twitter::API::AuthReturn Twitter::API::currentAuthReturn() { return seams().authReturn; }
-void Twitter::API::SetNonceDraw(std::function<std::uint32_t()> draw) { seams().nonce = std::move(draw); }
-void Twitter::API::SetClock(std::function<double()> clock) { seams().clock = std::move(clock); }
+void Twitter::API::SetOAuthConsumerSource(OAuthConsumerSource source) {
+    seams().consumer = std::move(source);
+}
+void Twitter::API::SetAuthReturn(AuthReturn authReturn) {
+    seams().authReturn = std::move(authReturn);
+}
+Twitter::API::AuthReturn Twitter::API::currentAuthReturn() {
+    return seams().authReturn;
+}
+void Twitter::API::SetNonceDraw(std::function<std::uint32_t()> draw) {
+    seams().nonce = std::move(draw);
+}
+void Twitter::API::SetClock(std::function<double()> clock) {
+    seams().clock = std::move(clock);
+}
 
 void Twitter::API::addDefaultOAuthParams(OAuthParameters& parameters) {
     const OAuthConsumer app = consumer();
@@ -195,8 +233,8 @@ std::string Twitter::API::normalizeUrl(const std::string& url) {
     if (!parts) {
         return UrlString::WithoutQuery(url);
     }
-    const bool defaultPort = (parts->scheme == "http" && parts->port == 80) ||
-                             (parts->scheme == "https" && parts->port == 443);
+    const bool defaultPort =
+        (parts->scheme == "http" && parts->port == 80) || (parts->scheme == "https" && parts->port == 443);
     return parts->scheme + "://" + parts->host + (defaultPort ? "" : ":" + std::to_string(parts->port)) +
            parts->path;
 }

@@ -67,7 +67,7 @@ public:
 
     static constexpr const char* AuthListenerKey = "twitter-auth";
     static constexpr std::uint32_t NonceMin = 123400;
-    static constexpr std::uint32_t NonceEnd = 2147483647;  // not included
+    static constexpr std::uint32_t NonceEnd = 2147483647;       // not included
     static constexpr std::size_t DirectMessageMaxLength = 140;  // UTF-16 code units
     static constexpr const char* ApiHostSetting = "twitter.api_host";
     static constexpr const char* UploadHostSetting = "twitter.upload_host";
@@ -106,20 +106,24 @@ public:
     static Engine::Routine GetRequestToken(RequestTokenCallback callback, Action onSuccess, Action onError);
     static void RequestOAuth(const RequestTokenResponse& requestToken, AuthorizeCallback callback,
                              Action onSuccess, Action onError);
-    static Engine::Routine GetAccessToken(std::string token, std::string verifier, AccessTokenCallback callback,
-                                          Action onSuccess, Action onError);
+    static Engine::Routine GetAccessToken(std::string token, std::string verifier,
+                                          AccessTokenCallback callback, Action onSuccess, Action onError);
     static Engine::Routine PostTweet(std::string text, std::string mediaId, AccessTokenResponse credentials,
                                      PostTweetCallback callback, OnApiResult onEnd);
     static Engine::Routine UploadMedia(std::vector<std::uint8_t> picture, AccessTokenResponse credentials,
                                        UploadMediaCallback callback, OnMediaUploaded onEnd);
-    static Engine::Routine SendDirectMessage(std::string text, std::string userId, AccessTokenResponse credentials,
-                                             SendDirectMessageCallback callback, Action onSuccess, Action onError);
+    static Engine::Routine SendDirectMessage(std::string text, std::string userId,
+                                             AccessTokenResponse credentials,
+                                             SendDirectMessageCallback callback, Action onSuccess,
+                                             Action onError);
     static Engine::Routine SendFollowRequest(std::string userId, AccessTokenResponse credentials,
-                                             SendFollowRequestCallback callback, Action onSuccess, Action onError);
+                                             SendFollowRequestCallback callback, Action onSuccess,
+                                             Action onError);
     static Engine::Routine GetUserProfile(std::string userId, AccessTokenResponse credentials,
                                           GetUserProfileCallback callback, OnUserProfile onEnd);
     static Engine::Routine GetUserTimeline(std::string userId, AccessTokenResponse credentials,
-                                           GetUserTimelineCallback callback, Action onSuccess, Action onError);
+                                           GetUserTimelineCallback callback, Action onSuccess,
+                                           Action onError);
     static Engine::Routine GetFriends(std::string userId, AccessTokenResponse credentials,
                                       GetFriendsCallback callback, Action onSuccess, Action onError);
 
@@ -128,7 +132,8 @@ public:
     // The Authorization header of a signed API call: its own parameters, the default set and the
     // credentials' token pair.
     static std::string getHeaderWithAccessToken(const std::string& method, const std::string& url,
-                                                const OAuthParameters& own, const AccessTokenResponse& credentials);
+                                                const OAuthParameters& own,
+                                                const AccessTokenResponse& credentials);
     static std::string getFinalOAuthHeader(const std::string& method, const std::string& url,
                                            OAuthParameters parameters);
     static std::string generateSignature(const std::string& method, const std::string& url,
@@ -143,11 +148,13 @@ public:
     static std::string normalizeUrl(const std::string& url);
     static std::string buildUrl(const std::string& url, const OAuthParameters& parameters);
     static std::shared_ptr<Engine::WebRequest> wwwRequestToken();
-    static std::shared_ptr<Engine::WebRequest> wwwAccessToken(const std::string& token, const std::string& verifier);
+    static std::shared_ptr<Engine::WebRequest> wwwAccessToken(const std::string& token,
+                                                              const std::string& verifier);
 
     // The reply readers; none of them throws, whatever the text.
     static ApiResult GetApiResult(const Engine::WebRequest& request);
-    static ApiResult GetApiResult(long status, const std::optional<std::string>& error, std::string_view body);
+    static ApiResult GetApiResult(long status, const std::optional<std::string>& error,
+                                  std::string_view body);
     static std::optional<MediaData> GetMediaData(std::string_view body);
     static std::optional<ErrorJsonData> GetErrorJsonData(std::string_view body);
     static std::optional<RequestTokenResponse> ReadRequestToken(std::string_view reply);

@@ -66,7 +66,8 @@ void Twitter::API::send(const std::shared_ptr<Engine::WebRequest>& request) {
     request->Send();
 }
 
-std::shared_ptr<Engine::WebRequest> Twitter::API::signedPost(const std::string& url, const OAuthParameters& own,
+std::shared_ptr<Engine::WebRequest> Twitter::API::signedPost(const std::string& url,
+                                                             const OAuthParameters& own,
                                                              const AccessTokenResponse& credentials) {
     const Engine::WebForm form = formOf(own);
     auto headers = form.Headers();
@@ -74,10 +75,11 @@ std::shared_ptr<Engine::WebRequest> Twitter::API::signedPost(const std::string& 
     return Engine::WebRequest::Post(url, form.Data(), headers);
 }
 
-std::shared_ptr<Engine::WebRequest> Twitter::API::signedGet(const std::string& url, const OAuthParameters& own,
+std::shared_ptr<Engine::WebRequest> Twitter::API::signedGet(const std::string& url,
+                                                            const OAuthParameters& own,
                                                             const AccessTokenResponse& credentials) {
-    return Engine::WebRequest::Get(buildUrl(url, own),
-                                   {{"Authorization", getHeaderWithAccessToken("GET", url, own, credentials)}});
+    return Engine::WebRequest::Get(
+        buildUrl(url, own), {{"Authorization", getHeaderWithAccessToken("GET", url, own, credentials)}});
 }
 
 std::shared_ptr<Engine::WebRequest> Twitter::API::wwwRequestToken() {
@@ -99,11 +101,13 @@ std::shared_ptr<Engine::WebRequest> Twitter::API::wwwAccessToken(const std::stri
     parameters.Set("oauth_token", token);
     parameters.Set("oauth_verifier", verifier);
     const std::string url = AccessTokenURL();
-    return Engine::WebRequest::Post(url, Engine::WebRequest::Bytes{0},
-                                    {{"Authorization", getFinalOAuthHeader("POST", url, std::move(parameters))}});
+    return Engine::WebRequest::Post(
+        url, Engine::WebRequest::Bytes{0},
+        {{"Authorization", getFinalOAuthHeader("POST", url, std::move(parameters))}});
 }
 
-Engine::Routine Twitter::API::GetRequestToken(RequestTokenCallback callback, Action onSuccess, Action onError) {
+Engine::Routine Twitter::API::GetRequestToken(RequestTokenCallback callback, Action onSuccess,
+                                              Action onError) {
     auto request = wwwRequestToken();
     send(request);
     co_yield request;
@@ -127,11 +131,12 @@ void Twitter::API::RequestOAuth(const RequestTokenResponse& requestToken, Author
         callback(false, std::nullopt, onSuccess, onError);
         return;
     }
-    authReturn.Grant(AuthListenerKey, [pending = requestToken.Token, revoke = authReturn.Revoke, callback, onSuccess,
-                                       onError](const CustomUrl& url) {
+    authReturn.Grant(AuthListenerKey, [pending = requestToken.Token, revoke = authReturn.Revoke, callback,
+                                       onSuccess, onError](const CustomUrl& url) {
         revoke(AuthListenerKey);
         const auto names = url.GetQueryNames();
-        if (!url.IsFromUrl() || !url.HasQuery() || std::find(names.begin(), names.end(), "denied") != names.end()) {
+        if (!url.IsFromUrl() || !url.HasQuery() ||
+            std::find(names.begin(), names.end(), "denied") != names.end()) {
             logFailure("RequestOAuth", "the authorisation was not granted");
             callback(false, std::nullopt, onSuccess, onError);
             return;
@@ -153,8 +158,8 @@ void Twitter::API::RequestOAuth(const RequestTokenResponse& requestToken, Author
     Platform::SystemBrowser::Get().OpenURL(address);
 }
 
-Engine::Routine Twitter::API::GetAccessToken(std::string token, std::string verifier, AccessTokenCallback callback,
-                                             Action onSuccess, Action onError) {
+Engine::Routine Twitter::API::GetAccessToken(std::string token, std::string verifier,
+                                             AccessTokenCallback callback, Action onSuccess, Action onError) {
     auto request = wwwAccessToken(token, verifier);
     send(request);
     co_yield request;
@@ -170,8 +175,9 @@ Engine::Routine Twitter::API::GetAccessToken(std::string token, std::string veri
     callback(access.has_value(), access, onSuccess, onError);
 }
 
-Engine::Routine Twitter::API::PostTweet(std::string text, std::string mediaId, AccessTokenResponse credentials,
-                                        PostTweetCallback callback, OnApiResult onEnd) {
+Engine::Routine Twitter::API::PostTweet(std::string text, std::string mediaId,
+                                        AccessTokenResponse credentials, PostTweetCallback callback,
+                                        OnApiResult onEnd) {
     if (text.empty()) {
         logFailure("PostTweet", "empty text");
         callback(ApiResult(false), std::nullopt, onEnd);
@@ -198,8 +204,8 @@ Engine::Routine Twitter::API::UploadMedia(std::vector<std::uint8_t> picture, Acc
         callback(ApiResult(false), std::nullopt, onEnd);
         co_return;
     }
-    auto request = signedPost(UploadMediaURL(), parametersOf({{"media_data", Engine::Base64::Encode(picture)}}),
-                              credentials);
+    auto request = signedPost(UploadMediaURL(),
+                              parametersOf({{"media_data", Engine::Base64::Encode(picture)}}), credentials);
     send(request);
     co_yield request;
     const ApiResult result = GetApiResult(*request);
@@ -218,7 +224,8 @@ Engine::Routine Twitter::API::UploadMedia(std::vector<std::uint8_t> picture, Acc
 }
 
 void Twitter::API::textReply(const std::string& name, const Engine::WebRequest& request,
-                             const TextReplyCallback& callback, const Action& onSuccess, const Action& onError) {
+                             const TextReplyCallback& callback, const Action& onSuccess,
+                             const Action& onError) {
     if (auto error = failure(request)) {
         logFailure(name, *error);
         callback(false, error, onSuccess, onError);
@@ -233,7 +240,8 @@ void Twitter::API::textReply(const std::string& name, const Engine::WebRequest& 
     callback(true, body, onSuccess, onError);
 }
 
-Engine::Routine Twitter::API::SendDirectMessage(std::string text, std::string userId, AccessTokenResponse credentials,
+Engine::Routine Twitter::API::SendDirectMessage(std::string text, std::string userId,
+                                                AccessTokenResponse credentials,
                                                 SendDirectMessageCallback callback, Action onSuccess,
                                                 Action onError) {
     if (text.empty() || utf16Length(text) > DirectMessageMaxLength || userId.empty()) {
@@ -241,8 +249,8 @@ Engine::Routine Twitter::API::SendDirectMessage(std::string text, std::string us
         callback(false, std::nullopt, onSuccess, onError);
         co_return;
     }
-    auto request = signedPost(SendDirectMessageURL(), parametersOf({{"user_id", userId}, {"text", text}}),
-                                  credentials);
+    auto request =
+        signedPost(SendDirectMessageURL(), parametersOf({{"user_id", userId}, {"text", text}}), credentials);
     send(request);
     co_yield request;
     textReply("SendDirectMessage", *request, callback, onSuccess, onError);
@@ -263,9 +271,11 @@ Engine::Routine Twitter::API::SendFollowRequest(std::string userId, AccessTokenR
 }
 
 Engine::Routine Twitter::API::GetUserTimeline(std::string userId, AccessTokenResponse credentials,
-                                              GetUserTimelineCallback callback, Action onSuccess, Action onError) {
+                                              GetUserTimelineCallback callback, Action onSuccess,
+                                              Action onError) {
     auto request = signedGet(GetUserTimelineURL(),
-                  parametersOf({{"user_id", userId}, {"count", "30"}, {"include_rts", "false"}}), credentials);
+                             parametersOf({{"user_id", userId}, {"count", "30"}, {"include_rts", "false"}}),
+                             credentials);
     send(request);
     co_yield request;
     textReply("GetUserTimeline", *request, callback, onSuccess, onError);

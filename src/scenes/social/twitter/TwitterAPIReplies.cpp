@@ -20,7 +20,8 @@ std::optional<std::string> tokenValue(std::string_view reply, std::string_view n
     }
     const auto start = at + name.size();
     const auto end = reply.find('&', start);
-    std::string value(reply.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    std::string value(
+        reply.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
     if (value.empty()) {
         return std::nullopt;
     }
@@ -41,8 +42,9 @@ T numberMember(const Json& object, const char* name) {
 }  // namespace
 
 Twitter::ApiResult Twitter::API::GetApiResult(const Engine::WebRequest& request) {
-    return GetApiResult(request.StatusCode(), request.Error(),
-                        std::string_view(reinterpret_cast<const char*>(request.Body().data()), request.Body().size()));
+    return GetApiResult(
+        request.StatusCode(), request.Error(),
+        std::string_view(reinterpret_cast<const char*>(request.Body().data()), request.Body().size()));
 }
 
 Twitter::ApiResult Twitter::API::GetApiResult(long status, const std::optional<std::string>& error,
@@ -96,7 +98,8 @@ std::optional<Twitter::API::MediaData> Twitter::API::GetMediaData(std::string_vi
     media.media_id = numberMember<double>(document, "media_id");
     media.media_id_string = textMember(document, "media_id_string");
     if (const auto image = document.find("image"); image != document.end() && image->is_object()) {
-        media.image = {textMember(*image, "image_type"), numberMember<int>(*image, "w"), numberMember<int>(*image, "h")};
+        media.image = {textMember(*image, "image_type"), numberMember<int>(*image, "w"),
+                       numberMember<int>(*image, "h")};
     }
     return media;
 }
@@ -118,7 +121,8 @@ std::optional<Twitter::AccessTokenResponse> Twitter::API::ReadAccessToken(std::s
     if (!token || !secret || !userId || !screenName) {
         return std::nullopt;
     }
-    return AccessTokenResponse{std::move(*token), std::move(*secret), std::move(*userId), std::move(*screenName)};
+    return AccessTokenResponse{std::move(*token), std::move(*secret), std::move(*userId),
+                               std::move(*screenName)};
 }
 
 std::optional<Twitter::TwitterUserInfo> Twitter::API::ReadUserProfile(std::string_view body) {
@@ -157,7 +161,8 @@ bool Twitter::API::HasXmlError(std::string_view body) {
     for (auto start = body.find(open); start != std::string_view::npos; start = body.find(open, start + 1)) {
         const auto content = start + open.size();
         const auto end = body.find(close, content + 1);
-        if (end != std::string_view::npos && body.substr(content, end - content).find('&') == std::string_view::npos) {
+        if (end != std::string_view::npos &&
+            body.substr(content, end - content).find('&') == std::string_view::npos) {
             return true;
         }
     }

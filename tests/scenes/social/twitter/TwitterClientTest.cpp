@@ -22,7 +22,8 @@ struct Outcome {
     std::optional<std::string> text;
 
     Twitter::TextReplyCallback Callback() {
-        return [this](bool ok, const std::optional<std::string>& reply, const Twitter::Action&, const Twitter::Action&) {
+        return [this](bool ok, const std::optional<std::string>& reply, const Twitter::Action&,
+                      const Twitter::Action&) {
             ++calls;
             success = ok;
             text = reply;
@@ -54,7 +55,8 @@ protected:
                 authorized = response;
             },
             nullptr, nullptr);
-        EXPECT_EQ(browser->Opened().back(), API::OAuthBaseUrl() + "authorize?oauth_token=" + requestToken->Token);
+        EXPECT_EQ(browser->Opened().back(),
+                  API::OAuthBaseUrl() + "authorize?oauth_token=" + requestToken->Token);
         const auto granted = Server().Command({{"cmd", "sns_authorize"}, {"token", requestToken->Token}});
         const std::string verifier = granted.at("verifier");
         EXPECT_EQ(granted.at("callback"), "tumbleon://");
@@ -87,12 +89,13 @@ protected:
                                    const Twitter::AccessTokenResponse& account) {
         Twitter::ApiResult result;
         int calls = 0;
-        Run(API::PostTweet(text, mediaId, account,
-                           [&](const Twitter::ApiResult& r, const auto&, const auto&) {
-                               ++calls;
-                               result = r;
-                           },
-                           nullptr));
+        Run(API::PostTweet(
+            text, mediaId, account,
+            [&](const Twitter::ApiResult& r, const auto&, const auto&) {
+                ++calls;
+                result = r;
+            },
+            nullptr));
         EXPECT_EQ(calls, 1);
         return result;
     }
@@ -105,13 +108,14 @@ TEST_F(TwitterClientTest, EveryRequestOfASignInAndOfEachCallIsAcceptedAndTheLogs
     ASSERT_FALSE(account.Token.empty());
 
     std::string mediaId;
-    Run(API::UploadMedia({0x89, 'P', 'N', 'G'}, account,
-                         [&](const Twitter::ApiResult& r, const auto& response, const auto&) {
-                             EXPECT_TRUE(r.Success);
-                             ASSERT_TRUE(response);
-                             mediaId = response->MediaId;
-                         },
-                         nullptr));
+    Run(API::UploadMedia(
+        {0x89, 'P', 'N', 'G'}, account,
+        [&](const Twitter::ApiResult& r, const auto& response, const auto&) {
+            EXPECT_TRUE(r.Success);
+            ASSERT_TRUE(response);
+            mediaId = response->MediaId;
+        },
+        nullptr));
     EXPECT_FALSE(mediaId.empty());
     EXPECT_TRUE(Post("A post with a picture & a ~tilde*", mediaId, account).Success);
     EXPECT_EQ(Post("Plain post, no picture (é)", "", account).HttpStatusCode, Status::OK);
@@ -126,20 +130,22 @@ TEST_F(TwitterClientTest, EveryRequestOfASignInAndOfEachCallIsAcceptedAndTheLogs
     }
 
     std::optional<Twitter::TwitterUserInfo> profile;
-    Run(API::GetUserProfile(account.UserId, account,
-                            [&](const Twitter::ApiResult& r, const auto& info, const auto&) {
-                                EXPECT_TRUE(r.Success);
-                                profile = info;
-                            },
-                            nullptr));
+    Run(API::GetUserProfile(
+        account.UserId, account,
+        [&](const Twitter::ApiResult& r, const auto& info, const auto&) {
+            EXPECT_TRUE(r.Success);
+            profile = info;
+        },
+        nullptr));
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->UserId, account.UserId);
     EXPECT_EQ(profile->ScreenName, account.ScreenName + " (display)");
 
     bool friendsOk = false;
-    Run(API::GetFriends(account.UserId, account,
-                        [&](bool ok, const auto& list, const auto&, const auto&) { friendsOk = ok && list.has_value(); },
-                        nullptr, nullptr));
+    Run(API::GetFriends(
+        account.UserId, account,
+        [&](bool ok, const auto& list, const auto&, const auto&) { friendsOk = ok && list.has_value(); },
+        nullptr, nullptr));
     EXPECT_TRUE(friendsOk);
 
     const auto received = Received();
@@ -149,12 +155,12 @@ TEST_F(TwitterClientTest, EveryRequestOfASignInAndOfEachCallIsAcceptedAndTheLogs
     const auto plain = received[4];
     EXPECT_EQ(plain.at("params").count("media_ids"), 0u) << plain.dump();
     EXPECT_EQ(received[3].at("params").at("media_ids"), mediaId);
-    EXPECT_EQ(received[9].at("path"), "/1.1/followers/list.json?user_id=" + account.UserId +
-                                          "&count=200&skip_status=true");
+    EXPECT_EQ(received[9].at("path"),
+              "/1.1/followers/list.json?user_id=" + account.UserId + "&count=200&skip_status=true");
 
     for (const std::string& line : logs.Lines()) {
-        for (const std::string& secret : {account.Token, account.TokenSecret, verifier,
-                                          Engine::Settings::Get("twitter.api_secret")}) {
+        for (const std::string& secret :
+             {account.Token, account.TokenSecret, verifier, Engine::Settings::Get("twitter.api_secret")}) {
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
         }
         EXPECT_EQ(line.find("oauth_token"), std::string::npos) << line;
@@ -197,13 +203,14 @@ TEST_F(TwitterClientTest, TheBrowserReturnSucceedsOnlyForThePendingTokenAndAGran
         int calls = 0;
         bool success = true;
         std::optional<Twitter::AuthorizeTokenResponse> record;
-        API::RequestOAuth({"pending", "secret"},
-                          [&](bool ok, const auto& response, const auto&, const auto&) {
-                              ++calls;
-                              success = ok;
-                              record = response;
-                          },
-                          nullptr, nullptr);
+        API::RequestOAuth(
+            {"pending", "secret"},
+            [&](bool ok, const auto& response, const auto&, const auto&) {
+                ++calls;
+                success = ok;
+                record = response;
+            },
+            nullptr, nullptr);
         authReturn.Return(c.address.value_or(""));
         EXPECT_EQ(calls, 1) << c.address.value_or("(none)");
         EXPECT_FALSE(success) << c.address.value_or("(none)");
@@ -213,8 +220,10 @@ TEST_F(TwitterClientTest, TheBrowserReturnSucceedsOnlyForThePendingTokenAndAGran
 
     int first = 0;
     int second = 0;
-    API::RequestOAuth({"pending", "s"}, [&](bool, const auto&, const auto&, const auto&) { ++first; }, nullptr, nullptr);
-    API::RequestOAuth({"later", "s"}, [&](bool, const auto&, const auto&, const auto&) { ++second; }, nullptr, nullptr);
+    API::RequestOAuth(
+        {"pending", "s"}, [&](bool, const auto&, const auto&, const auto&) { ++first; }, nullptr, nullptr);
+    API::RequestOAuth(
+        {"later", "s"}, [&](bool, const auto&, const auto&, const auto&) { ++second; }, nullptr, nullptr);
     authReturn.Return("tumbleon://?oauth_token=pending&oauth_verifier=v");
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
@@ -222,14 +231,19 @@ TEST_F(TwitterClientTest, TheBrowserReturnSucceedsOnlyForThePendingTokenAndAGran
 
 TEST_F(TwitterClientTest, ScriptedFailuresGiveFailedResultsWithTheirStatusAndCodes) {
     const auto account = Linked();
-    Script({{"path", "/1.1/statuses/update.json"}, {"status", 403}, {"times", 1},
+    Script({{"path", "/1.1/statuses/update.json"},
+            {"status", 403},
+            {"times", 1},
             {"body", R"({"errors":[{"code":187,"message":"Status is a duplicate."}]})"}});
     const auto duplicate = Post("again", "", account);
     EXPECT_FALSE(duplicate.Success);
     EXPECT_EQ(duplicate.HttpStatusCode, Status::Forbidden);
     EXPECT_TRUE(duplicate.ContainsErrorCode(Code::AlreadyTweeted));
 
-    Script({{"path", "/1.1/statuses/update.json"}, {"status", 503}, {"times", 1}, {"body", "<html>busy</html>"}});
+    Script({{"path", "/1.1/statuses/update.json"},
+            {"status", 503},
+            {"times", 1},
+            {"body", "<html>busy</html>"}});
     const auto busy = Post("later", "", account);
     EXPECT_FALSE(busy.Success);
     EXPECT_EQ(busy.HttpStatusCode, Status::ServiceUnavailable);
@@ -245,12 +259,13 @@ TEST_F(TwitterClientTest, ScriptedFailuresGiveFailedResultsWithTheirStatusAndCod
     EXPECT_EQ(follow.text, "404 Not Found");
     int friendsCalls = 0;
     bool friendsOk = true;
-    Run(API::GetFriends("77", account,
-                        [&](bool ok, const auto& list, const auto&, const auto&) {
-                            ++friendsCalls;
-                            friendsOk = ok || list.has_value();
-                        },
-                        nullptr, nullptr));
+    Run(API::GetFriends(
+        "77", account,
+        [&](bool ok, const auto& list, const auto&, const auto&) {
+            ++friendsCalls;
+            friendsOk = ok || list.has_value();
+        },
+        nullptr, nullptr));
     EXPECT_EQ(friendsCalls, 1);
     EXPECT_FALSE(friendsOk);
     ExpectAllVerified();
@@ -264,46 +279,53 @@ TEST_F(TwitterClientTest, MalformedAndEmptyRepliesFailWithoutARecord) {
         int calls = 0;
         Twitter::ApiResult result(true);
         std::optional<Twitter::TwitterUserInfo> info;
-        Run(API::GetUserProfile("12", account,
-                                [&](const Twitter::ApiResult& r, const auto& i, const auto&) {
-                                    ++calls;
-                                    result = r;
-                                    info = i;
-                                },
-                                nullptr));
+        Run(API::GetUserProfile(
+            "12", account,
+            [&](const Twitter::ApiResult& r, const auto& i, const auto&) {
+                ++calls;
+                result = r;
+                info = i;
+            },
+            nullptr));
         EXPECT_EQ(calls, 1);
         EXPECT_FALSE(result.Success) << body;
         EXPECT_EQ(result.HttpStatusCode, Status::Default) << body;
         EXPECT_EQ(info.has_value(), std::string(body).find("id_str") != std::string::npos) << body;
     }
 
-    Script({{"path", "/1.1/followers/list.json"},
-            {"body", R"({"users":[{"id_str":"1","screen_name":"a"},{"id_str":"2","screen_name":"b"},{"id_str":"3"}]})"}});
+    Script(
+        {{"path", "/1.1/followers/list.json"},
+         {"body",
+          R"({"users":[{"id_str":"1","screen_name":"a"},{"id_str":"2","screen_name":"b"},{"id_str":"3"}]})"}});
     std::optional<Twitter::FriendsListResponse> friends;
-    Run(API::GetFriends("12", account, [&](bool, const auto& list, const auto&, const auto&) { friends = list; },
-                        nullptr, nullptr));
+    Run(API::GetFriends(
+        "12", account, [&](bool, const auto& list, const auto&, const auto&) { friends = list; }, nullptr,
+        nullptr));
     ASSERT_TRUE(friends);
     ASSERT_EQ(friends->Users.size(), 3u);
     EXPECT_EQ(friends->Users[2].ScreenName, "");
     Script({{"path", "/1.1/followers/list.json"}, {"body", R"({"users":[{"id_str":"1"},"odd"]})"}});
     bool oddOk = true;
-    Run(API::GetFriends("12", account, [&](bool ok, const auto&, const auto&, const auto&) { oddOk = ok; }, nullptr,
-                        nullptr));
+    Run(API::GetFriends(
+        "12", account, [&](bool ok, const auto&, const auto&, const auto&) { oddOk = ok; }, nullptr,
+        nullptr));
     EXPECT_FALSE(oddOk);
 
     Script({{"path", "/1.1/media/upload.json"}, {"body", R"({"media_id":5})"}});
     int uploads = 0;
-    Run(API::UploadMedia({1, 2, 3}, account,
-                         [&](const Twitter::ApiResult& r, const auto& response, const auto&) {
-                             ++uploads;
-                             EXPECT_FALSE(r.Success);
-                             EXPECT_FALSE(response);
-                         },
-                         nullptr));
+    Run(API::UploadMedia(
+        {1, 2, 3}, account,
+        [&](const Twitter::ApiResult& r, const auto& response, const auto&) {
+            ++uploads;
+            EXPECT_FALSE(r.Success);
+            EXPECT_FALSE(response);
+        },
+        nullptr));
     EXPECT_EQ(uploads, 1);
     EXPECT_EQ(logs.Count("media_id_string"), 1u);
 
-    Script({{"path", "/1.1/statuses/user_timeline.json"}, {"body", "<errors><error>Not authorized</error></errors>"}});
+    Script({{"path", "/1.1/statuses/user_timeline.json"},
+            {"body", "<errors><error>Not authorized</error></errors>"}});
     Outcome timeline;
     Run(API::GetUserTimeline("12", account, timeline.Callback(), nullptr, nullptr));
     EXPECT_FALSE(timeline.success);
@@ -315,7 +337,8 @@ TEST_F(TwitterClientTest, ChecksBeforeSendingFailAtOnceWithoutARequest) {
     Outcome tooLong, exact, noUser, noFollow;
     Run(API::SendDirectMessage(std::string(141, 'm'), "77", account, tooLong.Callback(), nullptr, nullptr));
     // 140 units of which one letter takes two bytes and one a surrogate pair less would fit.
-    Run(API::SendDirectMessage("\xC3\xA9" + std::string(139, 'm'), "77", account, exact.Callback(), nullptr, nullptr));
+    Run(API::SendDirectMessage("\xC3\xA9" + std::string(139, 'm'), "77", account, exact.Callback(), nullptr,
+                               nullptr));
     Run(API::SendDirectMessage("hi", "", account, noUser.Callback(), nullptr, nullptr));
     Run(API::SendFollowRequest("", account, noFollow.Callback(), nullptr, nullptr));
     EXPECT_FALSE(tooLong.success);
@@ -324,18 +347,22 @@ TEST_F(TwitterClientTest, ChecksBeforeSendingFailAtOnceWithoutARequest) {
     EXPECT_FALSE(noUser.success);
     EXPECT_FALSE(noFollow.success);
     Outcome astral;
-    Run(API::SendDirectMessage("\xF0\x9F\x98\x80" + std::string(139, 'm'), "77", account, astral.Callback(), nullptr,
-                               nullptr));
+    Run(API::SendDirectMessage("\xF0\x9F\x98\x80" + std::string(139, 'm'), "77", account, astral.Callback(),
+                               nullptr, nullptr));
     EXPECT_FALSE(astral.success);
 
     int posts = 0;
-    Run(API::PostTweet("", "", account, [&](const Twitter::ApiResult& r, const auto& body, const auto&) {
-        ++posts;
-        EXPECT_FALSE(r.Success);
-        EXPECT_FALSE(body);
-    }, nullptr));
+    Run(API::PostTweet(
+        "", "", account,
+        [&](const Twitter::ApiResult& r, const auto& body, const auto&) {
+            ++posts;
+            EXPECT_FALSE(r.Success);
+            EXPECT_FALSE(body);
+        },
+        nullptr));
     int uploads = 0;
-    Run(API::UploadMedia({}, account, [&](const Twitter::ApiResult&, const auto&, const auto&) { ++uploads; }, nullptr));
+    Run(API::UploadMedia(
+        {}, account, [&](const Twitter::ApiResult&, const auto&, const auto&) { ++uploads; }, nullptr));
     EXPECT_EQ(posts, 1);
     EXPECT_EQ(uploads, 1);
     EXPECT_EQ(Received().size(), 1u);  // the 140-unit message alone
@@ -355,8 +382,8 @@ TEST_F(TwitterClientTest, AStalledRequestFailsAtTheTimeOutAndAStoppedRoutineCall
     Script({{"path", "/1.1/statuses/update.json"}, {"delay", 0.5}});
     int calls = 0;
     const auto handle = Solvane::Common::SolvaneCoroutine::Process(
-        Engine::Enumerator(API::PostTweet("stopped", "", account,
-                                          [&](const auto&, const auto&, const auto&) { ++calls; }, nullptr)),
+        Engine::Enumerator(API::PostTweet(
+            "stopped", "", account, [&](const auto&, const auto&, const auto&) { ++calls; }, nullptr)),
         [] {});
     Frames(2);
     handle.Stop();

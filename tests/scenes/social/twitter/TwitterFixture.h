@@ -32,7 +32,9 @@ inline TestSupport::TestServer& Server() {
 class AuthReturnStandIn {
 public:
     API::AuthReturn Seam() {
-        return {[this](const std::string& key, API::AuthListener listener) { listeners.try_emplace(key, listener); },
+        return {[this](const std::string& key, API::AuthListener listener) {
+                    listeners.try_emplace(key, listener);
+                },
                 [this](const std::string& key) { listeners.erase(key); }};
     }
     bool Waiting() const { return listeners.count(API::AuthListenerKey) != 0; }
@@ -82,8 +84,11 @@ protected:
     // A linked account the stand-in knows.
     static Twitter::AccessTokenResponse Linked() {
         Twitter::AccessTokenResponse account{"9001-LinkedToken", "linked secret+/=", "9001", "linked_player"};
-        Server().Command({{"cmd", "sns_link"}, {"token", account.Token}, {"secret", account.TokenSecret},
-                          {"user_id", account.UserId}, {"screen_name", account.ScreenName}});
+        Server().Command({{"cmd", "sns_link"},
+                          {"token", account.Token},
+                          {"secret", account.TokenSecret},
+                          {"user_id", account.UserId},
+                          {"screen_name", account.ScreenName}});
         return account;
     }
 

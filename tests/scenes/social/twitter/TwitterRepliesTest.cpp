@@ -24,12 +24,14 @@ TEST(TwitterRepliesTest, TheResultTakesTheStatusAndOnAFailureTheErrorCodes) {
     } cases[] = {
         {403, "403 Forbidden", R"({"errors":[{"code":187,"message":"Status is a duplicate."}]})", false,
          Status::Forbidden, std::vector<Code>{Code::AlreadyTweeted}},
-        {500, "500 Internal Server Error", "<html>oops</html>", false, Status::InternalServerError, std::nullopt},
+        {500, "500 Internal Server Error", "<html>oops</html>", false, Status::InternalServerError,
+         std::nullopt},
         {401, "401 Unauthorized", R"({"errors":[{"code":89},{"code":32}]})", false, Status::Unauthorized,
          std::vector<Code>{Code::InvalidToken, Code::AuthenticationNotCompleted}},
         {200, std::nullopt, R"({"errors":[{"code":88}]})", true, Status::OK, std::nullopt},
         {201, std::nullopt, "{}", false, static_cast<Status>(201), std::nullopt},
-        {418, "418 I'm a teapot", R"({"errors":[{"code":"x"}]})", false, static_cast<Status>(418), std::nullopt},
+        {418, "418 I'm a teapot", R"({"errors":[{"code":"x"}]})", false, static_cast<Status>(418),
+         std::nullopt},
         {0, "Request timeout", "", false, Status::Default, std::nullopt},
         {404, "404 Not Found", R"({"errors":[{"code":99999}]})", false, Status::NotFound,
          std::vector<Code>{static_cast<Code>(99999)}},
@@ -47,7 +49,8 @@ TEST(TwitterRepliesTest, TheResultTakesTheStatusAndOnAFailureTheErrorCodes) {
 }
 
 TEST(TwitterRepliesTest, TokenRepliesNeedEveryValue) {
-    const auto request = API::ReadRequestToken("oauth_token=rt1&oauth_token_secret=rs1&oauth_callback_confirmed=true");
+    const auto request =
+        API::ReadRequestToken("oauth_token=rt1&oauth_token_secret=rs1&oauth_callback_confirmed=true");
     ASSERT_TRUE(request);
     EXPECT_EQ(request->Token, "rt1");
     EXPECT_EQ(request->TokenSecret, "rs1");
@@ -55,7 +58,8 @@ TEST(TwitterRepliesTest, TokenRepliesNeedEveryValue) {
     EXPECT_FALSE(API::ReadRequestToken("oauth_token=&oauth_token_secret=rs1"));
     EXPECT_FALSE(API::ReadRequestToken(""));
 
-    const auto access = API::ReadAccessToken("oauth_token=12-at&oauth_token_secret=as&user_id=12&screen_name=pl_ay");
+    const auto access =
+        API::ReadAccessToken("oauth_token=12-at&oauth_token_secret=as&user_id=12&screen_name=pl_ay");
     ASSERT_TRUE(access);
     EXPECT_EQ(access->Token, "12-at");
     EXPECT_EQ(access->TokenSecret, "as");
@@ -103,17 +107,21 @@ TEST(TwitterRepliesTest, TheFollowerListPairsEveryIdWithItsOwnName) {
     EXPECT_EQ(odd->Users[1].ScreenName, "second");
 
     EXPECT_TRUE(API::ReadFriends(R"({"users":[]})"));
-    for (const char* bad : {"{", "[]", R"({"users":{}})", R"({"users":[1]})", R"({"users":[{"id_str":5}]})",
-                            R"({"users":[{"id_str":"5","screen_name":null}]})", R"({"users":[{"screen_name":"a"}]})"}) {
+    for (const char* bad :
+         {"{", "[]", R"({"users":{}})", R"({"users":[1]})", R"({"users":[{"id_str":5}]})",
+          R"({"users":[{"id_str":"5","screen_name":null}]})", R"({"users":[{"screen_name":"a"}]})"}) {
         EXPECT_FALSE(API::ReadFriends(bad)) << bad;
     }
 }
 
 TEST(TwitterRepliesTest, AnXmlErrorElementNeedsTextWithoutAmpersands) {
     const std::pair<const char*, bool> cases[] = {
-        {"<error>Not authorized</error>", true}, {"x<errors><error>a</error></errors>", true},
-        {"<error></error>", false},              {"<error>a&b</error>", false},
-        {"<error>a", false},                     {"{\"text\":\"fine\"}", false},
+        {"<error>Not authorized</error>", true},
+        {"x<errors><error>a</error></errors>", true},
+        {"<error></error>", false},
+        {"<error>a&b</error>", false},
+        {"<error>a", false},
+        {"{\"text\":\"fine\"}", false},
         {"<error></error>b</error>", true},
     };
     for (const auto& [body, found] : cases) {

@@ -21,7 +21,8 @@ protected:
     static std::vector<std::string> headerNames(const std::string& header) {
         std::vector<std::string> names;
         const std::regex item(R"(,([a-z_]+)=\"[^\"]*\")");
-        for (auto it = std::sregex_iterator(header.begin(), header.end(), item); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(header.begin(), header.end(), item); it != std::sregex_iterator();
+             ++it) {
             names.push_back((*it)[1]);
         }
         return names;
@@ -30,8 +31,14 @@ protected:
 
 TEST_F(TwitterSigningTest, PercentEncodingKeepsOnlyTheUnreservedCharacters) {
     const std::pair<std::string, std::string> cases[] = {
-        {" ", "%20"},         {"~", "~"},     {"*", "%2A"}, {"\xC3\xA9", "%C3%A9"}, {"", ""},
-        {"!*'()$", "%21%2A%27%28%29%24"}, {"-._~AZaz09", "-._~AZaz09"}, {"a+b&c=d/e", "a%2Bb%26c%3Dd%2Fe"},
+        {" ", "%20"},
+        {"~", "~"},
+        {"*", "%2A"},
+        {"\xC3\xA9", "%C3%A9"},
+        {"", ""},
+        {"!*'()$", "%21%2A%27%28%29%24"},
+        {"-._~AZaz09", "-._~AZaz09"},
+        {"a+b&c=d/e", "a%2Bb%26c%3Dd%2Fe"},
     };
     for (const auto& [text, encoded] : cases) {
         EXPECT_EQ(API::encodeUrl(text), encoded) << text;
@@ -50,8 +57,10 @@ TEST_F(TwitterSigningTest, TheParameterStringSortsListsEmptyValuesAndLeavesOutTh
 }
 
 TEST_F(TwitterSigningTest, TheNonceIsUpperCaseHexWithoutPaddingAcrossItsWholeRange) {
-    const std::pair<std::uint32_t, std::string> cases[] = {
-        {API::NonceMin, "1E208"}, {API::NonceEnd - 1, "7FFFFFFE"}, {0xABCDEFu, "ABCDEF"}, {0x100000u, "100000"}};
+    const std::pair<std::uint32_t, std::string> cases[] = {{API::NonceMin, "1E208"},
+                                                           {API::NonceEnd - 1, "7FFFFFFE"},
+                                                           {0xABCDEFu, "ABCDEF"},
+                                                           {0x100000u, "100000"}};
     for (const auto& [drawn, text] : cases) {
         API::SetNonceDraw([drawn = drawn] { return drawn; });
         EXPECT_EQ(API::generateNonce(), text);
@@ -77,7 +86,8 @@ TEST_F(TwitterSigningTest, TheTimestampRoundsToTheNearestSecondAndHalvesToEven) 
 }
 
 TEST_F(TwitterSigningTest, NormalisingDropsTheDefaultPortTheQueryAndTheFragment) {
-    EXPECT_EQ(API::normalizeUrl("https://API.Example.com:443/1.1/x.json?a=1#f"), "https://api.example.com/1.1/x.json");
+    EXPECT_EQ(API::normalizeUrl("https://API.Example.com:443/1.1/x.json?a=1#f"),
+              "https://api.example.com/1.1/x.json");
     EXPECT_EQ(API::normalizeUrl("http://h.example:80/p"), "http://h.example/p");
     EXPECT_EQ(API::normalizeUrl("https://h.example:8443/p?q"), "https://h.example:8443/p");
     EXPECT_EQ(API::normalizeUrl("http://h.example:443/p"), "http://h.example:443/p");
@@ -125,16 +135,18 @@ TEST_F(TwitterSigningTest, HeadersHoldTheirItemsSortedWithTheSignatureLastAndNoS
     const std::string accessToken = API::wwwAccessToken("rt1", "vf1")->RequestHeaders().at("Authorization");
     OAuthParameters own;
     own.Set("status", "hi");
-    const std::string call = API::getHeaderWithAccessToken("POST", API::PostTweetURL(), own, {"t1", "s1", "1", "n"});
+    const std::string call =
+        API::getHeaderWithAccessToken("POST", API::PostTweetURL(), own, {"t1", "s1", "1", "n"});
 
     using Names = std::vector<std::string>;
     EXPECT_EQ(headerNames(requestToken), (Names{"oauth_consumer_key", "oauth_nonce", "oauth_signature_method",
                                                 "oauth_timestamp", "oauth_version", "oauth_signature"}));
     EXPECT_EQ(headerNames(accessToken),
-              (Names{"oauth_consumer_key", "oauth_nonce", "oauth_signature_method", "oauth_timestamp", "oauth_token",
-                     "oauth_verifier", "oauth_version", "oauth_signature"}));
-    EXPECT_EQ(headerNames(call), (Names{"oauth_consumer_key", "oauth_nonce", "oauth_signature_method",
-                                        "oauth_timestamp", "oauth_token", "oauth_version", "oauth_signature"}));
+              (Names{"oauth_consumer_key", "oauth_nonce", "oauth_signature_method", "oauth_timestamp",
+                     "oauth_token", "oauth_verifier", "oauth_version", "oauth_signature"}));
+    EXPECT_EQ(headerNames(call),
+              (Names{"oauth_consumer_key", "oauth_nonce", "oauth_signature_method", "oauth_timestamp",
+                     "oauth_token", "oauth_version", "oauth_signature"}));
     for (const std::string& header : {requestToken, accessToken, call}) {
         EXPECT_EQ(header.rfind("OAuth realm=\"Twitter API\",oauth_consumer_key=\"TestConsumerKey0123456789\","
                                "oauth_nonce=\"1E208\",oauth_signature_method=\"HMAC-SHA1\","
@@ -142,7 +154,8 @@ TEST_F(TwitterSigningTest, HeadersHoldTheirItemsSortedWithTheSignatureLastAndNoS
                                0),
                   0u)
             << header;
-        EXPECT_EQ(header.substr(sizeof("OAuth realm=\"Twitter API\"") - 1).find(' '), std::string::npos) << header;
+        EXPECT_EQ(header.substr(sizeof("OAuth realm=\"Twitter API\"") - 1).find(' '), std::string::npos)
+            << header;
         EXPECT_EQ(header.find(Engine::Settings::Get("twitter.api_secret")), std::string::npos);
         EXPECT_EQ(header.find("s1"), std::string::npos);
     }

@@ -288,9 +288,7 @@ Engine::Routine Twitter::API::GetUserProfile(std::string userId, AccessTokenResp
     co_yield request;
     if (auto error = failure(*request)) {
         logFailure("GetUserProfile", *error);
-        ApiResult result = GetApiResult(*request);
-        result.Success = false;
-        callback(result, std::nullopt, onEnd);
+        callback(GetApiResult(*request), std::nullopt, onEnd);
         co_return;
     }
     const auto info = ReadUserProfile(bodyText(*request));

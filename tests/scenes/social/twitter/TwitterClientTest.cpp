@@ -377,6 +377,21 @@ TEST_F(TwitterClientTest, AStalledRequestFailsAtTheTimeOutAndAStoppedRoutineCall
     EXPECT_EQ(follow.calls, 1);
     EXPECT_FALSE(follow.success);
     EXPECT_EQ(follow.text, "Request timeout");
+    // An answer that stops halfway through its body ends the same way.
+    Script({{"path", "/1.1/followers/list.json"},
+            {"body", R"({"users":[{"id_str":"1","screen_name":"a"}]})"},
+            {"stall", {{"after_bytes", 5}, {"seconds", 20}}}});
+    int friendsCalls = 0;
+    bool friendsOk = true;
+    Run(API::GetFriends(
+        "77", account,
+        [&](bool ok, const auto&, const auto&, const auto&) {
+            ++friendsCalls;
+            friendsOk = ok;
+        },
+        nullptr, nullptr));
+    EXPECT_EQ(friendsCalls, 1);
+    EXPECT_FALSE(friendsOk);
 
     Engine::Settings::Override(API::TimeoutSetting, "30");
     Script({{"path", "/1.1/statuses/update.json"}, {"delay", 0.5}});

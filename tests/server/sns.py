@@ -1,7 +1,9 @@
 """The social-network stand-in: a second HTTPS host (its own port, same certificates) with the three token
 endpoints of the browser sign-in and the REST paths the client calls.
 
-Every request's OAuth 1.0a signature is checked here with this module's own reading of the signing rules;
+GET /oauth/authorize?oauth_token=... is the browser's page: it grants the token and redirects to the
+callback with the verifier, as "sns_authorize" does for a test that plays the browser itself. Every other
+request's OAuth 1.0a signature is checked here with this module's own reading of the signing rules;
 a request that fails the check is answered 401 with the network's error document and never reaches a
 scripted answer. Tokens are issued here: a request token, then, once the test has authorised it with
 "sns_authorize", an access token for the verifier it got.
@@ -150,6 +152,8 @@ class Network:
             raise Refused("signature mismatch")
 
     def handle(self, request):
+        if urlsplit(request.target).path == "/oauth/authorize":
+            return self.authorize_page(request)
         record = {"method": request.method, "path": request.target, "verified": False, "reason": None,
                   "params": {}, "authorization": request.header("Authorization"),
                   "body_base64": base64.b64encode(request.body).decode("ascii")}
@@ -219,6 +223,17 @@ class Network:
             self.access_tokens[token] = user
         return Answer(body=("oauth_token=%s&oauth_token_secret=%s&user_id=%s&screen_name=%s"
                             % (token, secret, user["user_id"], user["screen_name"])).encode("ascii"))
+
+    def authorize_page(self, request):
+        """The browser's step: the user grants the request token, and the page sends the browser back to the
+        app's callback with the token and its verifier."""
+        token = dict(parse_qsl(urlsplit(request.target).query)).get("oauth_token", "")
+        try:
+            granted = self.authorize({"token": token})
+        except KeyError:
+            return Answer(status=403, headers=[("Content-Type", "text/html")], body=b"<p>Unknown request token.</p>")
+        location = "%s?oauth_token=%s&oauth_verifier=%s" % (granted["callback"], encode(token), granted["verifier"])
+        return Answer(status=302, headers=[("Location", location)])
 
     def authorize(self, command):
         with self._lock:

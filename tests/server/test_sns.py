@@ -3,6 +3,7 @@
 import unittest
 
 import sns
+from routes import Request
 
 
 class SigningTest(unittest.TestCase):
@@ -39,6 +40,19 @@ class SigningTest(unittest.TestCase):
         for bad in ["1E207", "7FFFFFFF", "01E208", "1e208", "", None, "123456789"]:
             with self.assertRaises(sns.Refused, msg=bad):
                 sns.check_nonce(bad)
+
+
+class AuthorizePageTest(unittest.TestCase):
+    def test_the_page_grants_a_pending_token_and_sends_the_browser_back_with_its_verifier(self):
+        network = sns.Network()
+        network.issue_request_token({"oauth_callback": "tumbleon://"})
+        token = next(iter(network.request_tokens))
+        answer = network.handle(Request("GET", "/oauth/authorize?oauth_token=" + token, [], b""))
+        self.assertEqual(answer.status, 302)
+        verifier = network.request_tokens[token]["verifier"]
+        self.assertEqual(dict(answer.headers)["Location"],
+                         "tumbleon://?oauth_token=%s&oauth_verifier=%s" % (token, verifier))
+        self.assertEqual(network.handle(Request("GET", "/oauth/authorize?oauth_token=other", [], b"")).status, 403)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one libFuzzer target of the ASan build from its seeds: tools/fuzz.sh TARGET [RUNS]. TARGET is
 # response_decoder, message_catalog, cookie_jar, service_status, json, package_reader, stored_records,
-# play_record or custom_url; RUNS defaults to ten million executions, a long run on demand (tools/test.sh runs each
+# play_record, custom_url or twitter_replies; RUNS defaults to ten million executions, a long run on demand (tools/test.sh runs each
 # target for far fewer). A crash, a leak or a sanitizer report fails the run and leaves the input that
 # failed in build/asan/. The package reader, whose pictures may claim far more pixels than their bytes
 # hold, runs under a tighter bound on what one input may allocate. Builds the target first unless FUZZ_NO_BUILD is set.

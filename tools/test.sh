@@ -161,7 +161,7 @@ fuzz() {
     local at_once="$1" target failed=0 logs
     logs="$(mktemp -d)"
     local -a targets=(response_decoder message_catalog cookie_jar service_status json package_reader stored_records
-        play_record custom_url)
+        play_record custom_url twitter_replies)
     local -A pids=()
     for target in "${targets[@]}"; do
         while [ "$(jobs -pr | wc -l)" -ge "$at_once" ]; do

@@ -2,7 +2,8 @@
 
 Start: /usr/bin/python3 server.py [--untrusted] [--store <file>]
   Prints one JSON line: {"ready": true, "port": n, "base_url": "https://127.0.0.1:n",
-  "ca_file": "<CA the client must trust>", "temp_dir": "..."}.
+  "sns_port": m, "sns_base_url": "https://127.0.0.1:m", "ca_file": "<CA the client must trust>",
+  "temp_dir": "..."}; the second host is the social-network stand-in (sns.py).
 --store keeps the player store (players.py) in that SQLite file, so that a later run with the same file
 continues from this one's accounts; without it the store lives and ends with the run's temporary folder.
 Then reads one JSON command a line on stdin and answers each with one JSON line on stdout:
@@ -42,6 +43,7 @@ import present_box
 import samples
 import scripting
 import serial_codes
+import sns
 import teams
 from routes import GatheringWriter, Request, Router, send_answer
 
@@ -158,16 +160,25 @@ def main():
         commands = {}
         for module in MODULES:
             module.register(router, commands, context)
+        # The social network is a host of its own, as it is outside: its requests never reach the game's
+        # paths, nor the game's received log.
+        sns_context = Context(temp_dir, context.store)
+        sns_context.stopping = context.stopping
+        sns_router = Router()
+        sns.register(sns_router, commands, sns_context)
         paths = certs.make_certificates(temp_dir, untrusted=args.untrusted)
-        server = Server(context, router, tls_context(paths))
-        port = server.server_address[1]
-        threading.Thread(target=server.serve_forever, args=(0.05,), name="https", daemon=True).start()
+        servers = [Server(context, router, tls_context(paths)), Server(sns_context, sns_router, tls_context(paths))]
+        for index, server in enumerate(servers):
+            threading.Thread(target=server.serve_forever, args=(0.05,), name="https-%d" % index, daemon=True).start()
+        port, sns_port = (server.server_address[1] for server in servers)
         reply({"ready": True, "port": port, "base_url": "https://127.0.0.1:%d" % port,
+               "sns_port": sns_port, "sns_base_url": "https://127.0.0.1:%d" % sns_port,
                "ca_file": paths["ca"], "temp_dir": temp_dir})
         control_loop(commands)
         context.stopping.set()
-        server.shutdown()
-        server.server_close()
+        for server in servers:
+            server.shutdown()
+            server.server_close()
     finally:
         shutil.rmtree(temp_dir, ignore_errors=True)
 

@@ -153,6 +153,7 @@ void TestServer::start(const Options& options) {
     port_ = ready.at("port").get<int>();
     baseUrl_ = ready.at("base_url").get<std::string>();
     caFile_ = ready.at("ca_file").get<std::string>();
+    snsHost_ = "127.0.0.1:" + std::to_string(ready.at("sns_port").get<int>());
     previousCaFile_ = Engine::Settings::Find("tls.ca_file");
     Trust();
 }

@@ -61,6 +61,10 @@ public:
     const std::string& BaseUrl() const { return baseUrl_; }
     std::string Url(const std::string& pathAndQuery) const { return baseUrl_ + pathAndQuery; }
     const std::string& CaFile() const { return caFile_; }
+    // The social-network stand-in's host ("127.0.0.1:<port>"), for the client's host settings, and an
+    // address on it.
+    const std::string& SnsHost() const { return snsHost_; }
+    std::string SnsUrl(const std::string& pathAndQuery) const { return "https://" + snsHost_ + pathAndQuery; }
     // Makes the current session's "tls.ca_file" name this server's CA.
     void Trust() const;
 
@@ -88,6 +92,7 @@ private:
     int port_ = 0;
     std::string baseUrl_;
     std::string caFile_;
+    std::string snsHost_;
     std::optional<std::string> previousCaFile_;
 };
 

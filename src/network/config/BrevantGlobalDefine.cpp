@@ -47,6 +47,7 @@
 #include "network/wrapper/MasterDataHost.h"
 #include "network/wrapper/NetworkErrorHandle.h"
 #include "network/wrapper/ResourceDownloadHost.h"
+#include "scenes/social/twitter/TwitterAPI.h"
 #include "ui/dialogs/UIDialogOk.h"
 
 namespace Brevant::Core::Config {
@@ -167,6 +168,10 @@ void BrevantGlobalDefine::startServices() {
     bind<Core::Manager::IResourceDownloadHost, Core::Manager::ResourceDownloadHost>();
     bind<Core::Manager::IMasterDataHost, Core::Manager::MasterDataHost>();
     bind<ITwitterOAuthConfig, TwitterOAuthConfigProd>();
+    Social::SNS::Twitter::API::SetOAuthConsumerSource([] {
+        const auto config = DefaultContainer::Resolve<ITwitterOAuthConfig>();
+        return Social::SNS::Twitter::API::OAuthConsumer{config->ApiKey(), config->ApiSecret(), config->CallbackUrl()};
+    });
     bind<Solvane::Adjust::ISolvaneAdjustConfig, AdjustConfig>();
     bind<Solvane::Adjust::ISolvaneAdjustCallback, AdjustCallback>();
 }

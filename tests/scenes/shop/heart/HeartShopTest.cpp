@@ -20,7 +20,6 @@
 #include "services/calls/heartshop/HeartShopService.h"
 #include "storage/master/ItemMasters.h"
 #include "storage/master/MasterDBManager.h"
-#include "storage/records/LocalDBManager.h"
 #include "ui/common/ItemIconTemplate.h"
 
 namespace {
@@ -86,11 +85,11 @@ protected:
         heart.itemMstId = HeartItem;
         heart.itemName = "ハート";
         auto& db = Brevant::Core::Manager::MasterDBManager::Instance();
-        insert(std::vector<ItemMst>{heart}, db.Get<ItemMstTable>());
-        insert(std::vector<ShopHeartMst>{offerRow(9001, SmallTag, 1, 5), offerRow(9002, CampaignTag, 12, 40),
+        insertMasterRows(std::vector<ItemMst>{heart}, db.Get<ItemMstTable>());
+        insertMasterRows(std::vector<ShopHeartMst>{offerRow(9001, SmallTag, 1, 5), offerRow(9002, CampaignTag, 12, 40),
                                          offerRow(9003, TenTag, 10, 20)},
                db.Get<ShopHeartMstTable>());
-        insert(std::vector<ShopHeartCampaignMst>{campaignRow(9101, CampaignTag, Solvane::DateTime(2026, 12, 1, 10, 30, 0),
+        insertMasterRows(std::vector<ShopHeartCampaignMst>{campaignRow(9101, CampaignTag, Solvane::DateTime(2026, 12, 1, 10, 30, 0),
                                                              Solvane::DateTime(2027, 1, 5, 23, 59, 0)),
                                                  campaignRow(9102, TenTag, Solvane::DateTime(2027, 2, 1, 0, 0, 0),
                                                              Solvane::DateTime(2027, 2, 2, 0, 0, 0))},
@@ -112,14 +111,6 @@ protected:
         ServiceFixture::TearDown();
     }
 
-    template <class Row, class Table>
-    static void insert(std::vector<Row> rows, Table& table) {
-        const auto count = static_cast<int>(rows.size());
-        Brevant::Core::Manager::LocalDBManager::LocalInsertData(
-            rows, Brevant::Core::Manager::LocalDBManager::InsertType::OrReplace, nullptr);
-        table.Expand(nullptr);
-        ASSERT_TRUE(until([&table, count] { return table.GetCount() >= count; }));
-    }
     static Brevant::App::ClientData::User& user() { return DataManager::Instance().User(); }
     void setJewels(JewelCache held) {
         balance = held;

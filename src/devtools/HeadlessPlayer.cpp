@@ -163,7 +163,7 @@ void HeadlessPlayer::OnUpdate() {
     // While the busy sign shows, a player waits for the answer: a tap then may be lost to the screen (a
     // strip's entry not yet taking it, say), and how long the sign shows is the machine's and the server's.
     const bool waiting = Core::Manager::NetworkManager::IsConnecting();
-    const bool tapped = playOn() || (!waiting && (typeName() || draws() || cardShop() || homeBackKey() || homeButtons() ||
+    const bool tapped = playOn() || (!waiting && (typeName() || heartShopVisit() || draws() || cardShop() || homeBackKey() || homeButtons() ||
                                                   homePresentBox() || homeShopAge() || homeMenu() || characterIntroduction() ||
                                                   characterScene() || teamEdit() || missionWheel() || helperList() ||
                                                   tapButtons()));
@@ -328,6 +328,18 @@ bool HeadlessPlayer::cardShop() {
     return ScreenTour::Current() && drawVisit.Done() && cardShopVisit.Step(tourHoldsScreen);
 }
 
+// The hearts the heart shop adds show on every later screen's header, so it comes after the last play.
+bool HeadlessPlayer::heartShopVisit() {
+    if (!ScreenTour::Current() || !lastPlayEnded() || shownScene != "pre-game") {
+        return false;
+    }
+    if (heartShop.Step(tourHoldsScreen)) {
+        return true;
+    }
+    Engine::Application::Quit();
+    return true;
+}
+
 bool HeadlessPlayer::homeButtons() {
     return ScreenTour::Current() && shownScene == "home" && !Core::Manager::ScreenTransitionManager::IsSwitching() &&
            homePopups.Step();
@@ -415,7 +427,8 @@ void HeadlessPlayer::noteArrivals() {
         ++playsEnded;
         Engine::Log::Info("The headless player is back in the " + scene + " after play " +
                           std::to_string(playsEnded));
-        if (options.quitAfterPlays > 0 && playsEnded >= options.quitAfterPlays) {
+        // A tour ends once its heart shop visit, which follows the last play, is done.
+        if (lastPlayEnded() && !ScreenTour::Current()) {
             Engine::Application::Quit();
         }
     }

@@ -6,6 +6,7 @@
 #include "devtools/HeadlessBackKey.h"
 #include "devtools/HeadlessButtons.h"
 #include "devtools/HeadlessCardShopVisit.h"
+#include "devtools/HeadlessHeartShop.h"
 #include "devtools/HeadlessCharacterIntroduction.h"
 #include "devtools/HeadlessCharacterScene.h"
 #include "devtools/HeadlessTeamEdit.h"
@@ -47,7 +48,8 @@ namespace Brevant::Support {
 // frames, names the screen and what it looked at, and ends the run. On a tour it also visits Home's back key
 // before it leaves Home (HeadlessBackKey), the popups of Home's own buttons (HeadlessHomeButtons), the
 // present box (HeadlessHomePresentBox), the main menu's (HeadlessHomeMenu), the draw screen with a play
-// (HeadlessDrawVisit) and the card shop with a card play (HeadlessCardShopVisit).
+// (HeadlessDrawVisit) and the card shop with a card play (HeadlessCardShopVisit); and once back in the pre-game
+// after its last play, before the run ends, the heart shop with an exchange (HeadlessHeartShop).
 class HeadlessPlayer : public Engine::Component {
 public:
     struct Options {
@@ -113,6 +115,10 @@ private:
     bool draws();
     // Whether the tour's visit of the card shop acted or holds the taps this frame.
     bool cardShop();
+    // Whether the tour's visit of the heart shop, after the run's last play, acted or holds the taps this frame;
+    // the run ends once it is done.
+    bool heartShopVisit();
+    bool lastPlayEnded() const { return options.quitAfterPlays > 0 && playsEnded >= options.quitAfterPlays; }
     // Whether the way through Home's mission wheel acted or holds the taps this frame.
     bool missionWheel();
     // Whether the way through the pre-game's helper list acted or holds the taps this frame.
@@ -149,6 +155,7 @@ private:
     HeadlessHomeButtons homePopups;
     HeadlessDrawVisit drawVisit;
     HeadlessCardShopVisit cardShopVisit;
+    HeadlessHeartShop heartShop;
     HeadlessHomeMenu menu;
     HeadlessHomePresentBox presents;
     HeadlessShopAgeCheck shopAge;

@@ -7,8 +7,10 @@ introduction, the character scene's two
 tabs with a member lent from its list, the team edit scene (its team list, member editing with a member
 in flight, the saved team's popup), the member draws, the card shop (its first-visit help, its top page,
 a draw page, the result of the day's free card), the pre-game with its start
-menu (the team on its stage), its helper list and the list's filter, and one play with its result pages back
-to the pre-game. The picture of each screen and popup it passes is compared with its reference under
+menu (the team on its stage), its helper list and the list's filter, one play with its result pages back
+to the pre-game, and there, so that the hearts it buys show on no earlier picture, the heart shop from the
+header's heart button (its offers with the campaign's window and a row the hearts rule out, the confirmation
+of the campaign's offer with the free and the paid jewels the payment stand-in holds, and its message). The picture of each screen and popup it passes is compared with its reference under
 references/, channel by channel within the picture tests' tolerance;
 BREVANT_UPDATE_REFERENCES=1 writes the references from the pictures, which then want looking at before they
 are committed. A mismatch leaves the picture under test-pictures/e2e/ in the build."""
@@ -215,6 +217,12 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
                       for request in self.server.command(cmd="api_requests")["requests"]
                       if request["path"] == "/api/card_gacha/play_card_gacha"]
         self.assertEqual(card_plays, [1], card_plays)
+        # The heart shop's campaign offer, 12 hearts and 3 more, is exchanged once, on the 4 hearts the play
+        # left, and the header's hearts rise by its 15.
+        exchanges = [json.loads(request["payload_text"]) for request in self.server.command(cmd="api_requests")["requests"]
+                     if request["path"] == "/api/shop/change_shop_target_item"]
+        self.assertEqual([(e["itemTag"], e["jewelNum"]) for e in exchanges], [(3, 130)], exchanges)
+        self.assertIn("The headless player is back in the pre-game from the heart shop with 19 hearts", log)
         taken = sorted(name for name in os.listdir(self.pictures.name)
                        if name.endswith(".png") and not name.startswith(UNSETTLED))
         self.assertTrue(taken, log)

@@ -291,6 +291,18 @@ class Players:
                                  (gold, hearts, user_id))
                 self._db.execute("UPDATE profile SET jewel = jewel - ? WHERE user_id = ?", (jewel, user_id))
 
+    def add_hearts(self, user_id, hearts):
+        """Adds the hearts on top of those recovered so far; at or past the maximum the recovery stops."""
+        with self._lock:
+            self._ensure(user_id)
+            held, maximum = self._db.execute("SELECT hearts, hearts_max FROM account WHERE user_id = ?",
+                                             (user_id,)).fetchone()
+            with self._db:
+                self._db.execute("UPDATE account SET hearts = ? WHERE user_id = ?", (held + hearts, user_id))
+                if held + hearts >= maximum:
+                    self._db.execute("UPDATE profile SET hearts_from = ? WHERE user_id = ?",
+                                     (int(self._clock()), user_id))
+
     def add_member(self, user_id, member_id):
         """False when the account owns the member already."""
         with self._lock:

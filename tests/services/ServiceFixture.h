@@ -13,6 +13,7 @@
 #include "engine/web/CookieJar.h"
 #include "network/WrapperFixture.h"
 #include "network/wire/DorroResError.h"
+#include "storage/records/LocalDBManager.h"
 
 namespace ServiceTests {
 
@@ -54,6 +55,16 @@ protected:
         Engine::CookieJar::Shared().Store(server().BaseUrl() + "/api/login",
                                           "PHPSESSID=" + session + "; Path=/; Secure; HttpOnly");
         return userId;
+    }
+
+    // Stores the master rows and steps frames until the table has read at least that many.
+    template <class Row, class Table>
+    static void insertMasterRows(std::vector<Row> rows, Table& table) {
+        const auto count = static_cast<int>(rows.size());
+        Brevant::Core::Manager::LocalDBManager::LocalInsertData(
+            rows, Brevant::Core::Manager::LocalDBManager::InsertType::OrReplace, nullptr);
+        table.Expand(nullptr);
+        ASSERT_TRUE(until([&table, count] { return table.GetCount() >= count; }));
     }
 
     // The API paths requested so far, in the order they came.

@@ -49,6 +49,7 @@
 #include "scenes/teamedit/SceneTumbleonController.h"
 #include "scenes/result/SceneGameResultController.h"
 #include "scenes/shop/age/ShopAgeTemplates.h"
+#include "scenes/shop/heart/HeartShopTemplates.h"
 #include "scenes/teamedit/SceneTeamEditController.h"
 #include "ui/common/CardFaceTemplate.h"
 #include "ui/common/CommonPictures.h"
@@ -228,7 +229,9 @@ void StartupScenes::registerBootAssets() {
                               commonPart("CardBasePrefab", UI::CardFaceTemplate::Build),
                               commonPart("CardBaseBigPrefab", UI::CardFaceTemplate::BuildBig),
                               commonPart("ItemIcon", UI::ItemIconTemplate::Build),
-                              commonPart("Header", UI::HeaderTemplate::Build)};
+                              commonPart("Header", UI::HeaderTemplate::Build),
+                              commonPart(Scenes::HeartShop::HeartShopTemplates::ShopName,
+                                         Scenes::HeartShop::HeartShopTemplates::BuildShop)};
             auto* tutorial = set.AddComponent<PellamMC::MCSceneAssets>();
             tutorial->DirectoryName = "Tutorial";
             tutorial->IsDontDestroyOnLoad = true;

@@ -25,6 +25,7 @@
 #include "scenes/pregame/field/MissionFieldController.h"
 #include "scenes/pregame/panel/UIPreGameController.h"
 #include "scenes/puzzle/ScenePuzzleArgs.h"
+#include "scenes/shop/heart/HeartShopTemplates.h"
 #include "scenes/shop/shared/HeartShopController.h"
 #include "scenes/teamedit/shared/PageTeamEditController.h"
 #include "storage/master/ItemMasterTables.h"
@@ -344,12 +345,19 @@ TEST_F(ScenePreGameControllerTest, ARefusedCountdownEndsThePressSilently) {
 
 TEST_F(ScenePreGameControllerTest, WithoutHeartsTheStartOffersTheHeartShop) {
     hearts(0);
+    // The heart shop, among the common parts as the start-up registers them, across scene loads.
+    Engine::SceneObject* commonHolder = Engine::SceneObject::Create("CommonAssets");
+    commonHolder->MarkPersistent();
+    auto* common = commonHolder->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
+    common->DirectoryName = "Common";
+    common->Assets = {std::make_shared<Engine::Template>(Brevant::Scenes::HeartShop::HeartShopTemplates::ShopName,
+                                                         Brevant::Scenes::HeartShop::HeartShopTemplates::BuildShop)};
     ScenePreGameController* controller = challengeFirstSpot();
     ASSERT_NE(controller, nullptr);
     startWithHearts(*controller, 1);
     ASSERT_TRUE(dialogShown(Localizer::GetString("PreGame_0005")));
     answerDialog(true);
-    ASSERT_TRUE(until([] { return Brevant::UI::HeartShopController::Current().has_value(); }));
+    ASSERT_TRUE(until([] { return Brevant::UI::HeartShopController::Current() != nullptr; }));
     EXPECT_EQ(sentPayload("/api/shop/select_shop_item_list")["shopType"], 1);
     EXPECT_EQ(requestsTo(StartPath), 0u) << "the press ends; the player starts again";
     EXPECT_FALSE(Brevant::UI::SceneChange::IsSceneChangeing());

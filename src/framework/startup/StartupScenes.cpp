@@ -49,6 +49,8 @@
 #include "scenes/teamedit/SceneTumbleonController.h"
 #include "scenes/result/SceneGameResultController.h"
 #include "scenes/shop/age/ShopAgeTemplates.h"
+#include "scenes/shop/gold/GoldTemplates.h"
+#include "scenes/shop/order/ShopOrderTemplates.h"
 #include "scenes/teamedit/SceneTeamEditController.h"
 #include "ui/common/CardFaceTemplate.h"
 #include "ui/common/CommonPictures.h"
@@ -228,7 +230,9 @@ void StartupScenes::registerBootAssets() {
                               commonPart("CardBasePrefab", UI::CardFaceTemplate::Build),
                               commonPart("CardBaseBigPrefab", UI::CardFaceTemplate::BuildBig),
                               commonPart("ItemIcon", UI::ItemIconTemplate::Build),
-                              commonPart("Header", UI::HeaderTemplate::Build)};
+                              commonPart("Header", UI::HeaderTemplate::Build),
+                              commonPart(Scenes::Shop::ShopOrderTemplates::CampaignName,
+                                         Scenes::Shop::ShopOrderTemplates::BuildCampaign)};
             auto* tutorial = set.AddComponent<PellamMC::MCSceneAssets>();
             tutorial->DirectoryName = "Tutorial";
             tutorial->IsDontDestroyOnLoad = true;
@@ -243,6 +247,11 @@ void StartupScenes::registerBootAssets() {
             shop->DirectoryName = Scenes::Shop::ShopAgeTemplates::Directory;
             shop->IsDontDestroyOnLoad = true;
             shop->Assets = Scenes::Shop::ShopAgeTemplates::Set();
+            for (std::shared_ptr<Engine::Asset>& order : Scenes::Shop::ShopOrderTemplates::Set()) {
+                shop->Assets.push_back(std::move(order));
+            }
+            shop->Assets.push_back(std::make_shared<Engine::Template>(Scenes::Shop::GoldTemplates::ProductPageName,
+                                                                      Scenes::Shop::GoldTemplates::BuildProductPage));
         });
 }
 

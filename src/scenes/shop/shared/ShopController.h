@@ -15,6 +15,9 @@ public:
 
     using DidClose = std::function<void(int)>;
     enum class Page : int { Products = 0, PurchaseHistory = 1, JewelPass = 2 };
+    // The page a product list serves: the jewel packs of the product page or of the history's way to it,
+    // or the passes.
+    enum class ShopType : int { Gold = 0, PassbookToGold = 1, PassbookToJewelPass = 2, JewelPass = 3 };
 
     // Ignored while a shop is open.
     static void OpenShop(DidClose didClose);

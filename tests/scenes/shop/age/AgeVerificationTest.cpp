@@ -22,6 +22,7 @@
 #include "scenes/shop/age/UIDialogConfirmAgeVerification.h"
 #include "scenes/shop/age/UIDialogVerifyAge.h"
 #include "scenes/shop/age/ShopAgeVerificationButton.h"
+#include "scenes/shop/gold/GoldTemplates.h"
 #include "scenes/shop/purchase/PurchaseGameLibAgeManager.h"
 #include "scenes/shop/shared/ShopController.h"
 #include "support/TempDir.h"
@@ -65,6 +66,8 @@ protected:
         auto* shop = Engine::SceneObject::Create("ShopAssets")->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
         shop->DirectoryName = ShopAgeTemplates::Directory;
         shop->Assets = ShopAgeTemplates::Set();
+        shop->Assets.push_back(std::make_shared<Engine::Template>(Brevant::Scenes::Shop::GoldTemplates::ProductPageName,
+                                                                  Brevant::Scenes::Shop::GoldTemplates::BuildProductPage));
         Solvane::Purchase::PurchaseGameLibAgeManager::ClearCache();
         Solvane::Http::Util::ServerTime::SetNow(DateTime(2024, 5, 10, 12, 0, 0));
         SignIn();

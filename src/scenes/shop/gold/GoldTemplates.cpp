@@ -1,6 +1,7 @@
 #include "scenes/shop/gold/GoldTemplates.h"
 
 #include "engine/scene/LayoutRect.h"
+#include "engine/ui/ClipRect.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "scenes/shop/age/ShopAgeTemplates.h"
 #include "scenes/shop/gold/GoldController.h"
@@ -68,9 +69,9 @@ void buildGoldRow(Engine::SceneObject& root) {
     row->limited->GetSceneObject()->SetActive(false);
     row->buyLimit = rowText("BuyLimit", at, {left + 290, -44}, {170, 26}, 17);
     row->buyLimit->GetSceneObject()->SetActive(false);
-    row->objIconIncrease = rowBadge("IconIncrease", at, {left + 420, 40}, GoldIncreaseColor, GT::IncreaseLabel);
-    row->objIconExtra = rowBadge("IconExtra", at, {left + 420, 40}, GoldExtraColor, GT::IncreaseExtraLabel);
-    row->objIconIncreaseExtra = rowBadge("IconIncreaseExtra", at, {left + 420, 40}, GoldExtraColor, GT::IncreaseExtraLabel);
+    row->objIconIncrease = rowBadge("IconIncrease", at, {left + 40, -40}, GoldIncreaseColor, GT::IncreaseLabel);
+    row->objIconExtra = rowBadge("IconExtra", at, {left + 40, -40}, GoldExtraColor, GT::IncreaseExtraLabel);
+    row->objIconIncreaseExtra = rowBadge("IconIncreaseExtra", at, {left + 40, -40}, GoldExtraColor, GT::IncreaseExtraLabel);
     row->price = P::Centred(rowText("Price", at, {GT::RowWidth / 2 - 65, 22}, {110, 30}, 22));
     UI::UIButton* buy = UI::LabelledButton::Add("PurchaseButton", at, {GT::RowWidth / 2 - 65, -24}, {110, 44}, GoldBuyColor,
                                                 LocalizeUtil::GetString(GT::BuyKey), 20);
@@ -106,6 +107,8 @@ void GoldTemplates::BuildProductPage(Engine::SceneObject& root) {
     view->objNormal = normal;
     view->commonUIList = UI::RecyclingListTemplate::List(normal->GetTransform(), {0, 0}, {PageWidth, GoldListHeight}, Row(),
                                                          static_cast<int>(GoldListHeight / RowHeight) + 2);
+    // The rows show only inside the list's area.
+    view->commonUIList->GetTransform()->Parent()->GetSceneObject()->AddComponent<Engine::ClipRect>();
     Engine::TextWidget* none = P::Centred(rowText("ObjNoItem", at, listAt, {PageWidth - 40, 60}, 26));
     none->SetText(LocalizeUtil::GetString(NoItemKey));
     none->GetSceneObject()->SetActive(false);

@@ -13,6 +13,10 @@
 #include "scenes/shop/age/ShopAgeVerificationButton.h"
 #include "scenes/shop/age/UIDialogConfirmAgeVerification.h"
 #include "scenes/shop/age/UIDialogVerifyAge.h"
+#include "scenes/shop/gold/GoldController.h"
+#include "scenes/shop/gold/ScrollListItemGold.h"
+#include "scenes/shop/order/UIDialogOrder.h"
+#include "scenes/shop/order/UIDialogPurchase.h"
 #include "ui/header/UIHeaderView.h"
 #include "ui/popup/PopUpAnimeParameter.h"
 #include "ui/popup/UIPopupFramePrefab.h"
@@ -31,6 +35,12 @@ UI::UIPopupFramePrefab* frameOf(const Engine::Component* contents) {
 }
 
 // Nothing moving or loading that a tap could be lost to.
+// The shop's product page has set up its list with the first product list.
+bool productPageListed() {
+    auto* page = HeadlessButtons::InOpenPopup<Scenes::Shop::GoldController>();
+    return page && page->IsInitialized();
+}
+
 bool still() {
     return !UI::PopUpAnimeParameter::IsProgress() && !Core::Manager::TouchManager::isTouchFlag() &&
            !UI::LoadingSign::IsEnabled() && !Core::Manager::NetworkManager::IsConnecting();
@@ -54,7 +64,8 @@ bool HeadlessShopAgeCheck::Step(const std::function<bool(const std::string&)>& h
     auto* popup = HeadlessButtons::InOpenPopup<AgeVerificationController>();
     switch (stage) {
         case Stage::OpenAgeCheck:
-            if (!shopButton) {
+            // The page is held for the tour with its products listed.
+            if (!shopButton || !productPageListed()) {
                 return wait();
             }
             return holds("home") || tap(*shopButton->GetSceneObject()->GetComponent<UI::UIButton>(),
@@ -91,10 +102,34 @@ bool HeadlessShopAgeCheck::Step(const std::function<bool(const std::string&)>& h
             if (!display) {
                 return wait();
             }
-            return holds("home") || tap(frameOf(display)->BottomClose(), "the age group's display", Stage::CloseShop);
+            return holds("home") || tap(frameOf(display)->BottomClose(), "the age group's display", Stage::BuyPack);
+        }
+        case Stage::BuyPack:
+            if (!shopButton || HeadlessButtons::InOpenPopup<UI::Dialog::UIDialogVerifyAge>()) {
+                return wait();
+            }
+            return buyPack(holds);
+        case Stage::Order: {
+            auto* order = HeadlessButtons::InOpenPopup<UI::Dialog::UIDialogOrder>();
+            if (!order) {
+                return wait();
+            }
+            return holds("home") || tap(frameOf(order)->ButtonYes(), "Buy on the order dialog", Stage::CloseResult);
+        }
+        case Stage::CloseResult: {
+            auto* result = HeadlessButtons::InOpenPopup<UI::Dialog::UIDialogPurchase>();
+            if (!result) {
+                return wait();
+            }
+            if (holds("home")) {
+                return true;
+            }
+            Engine::Log::Info("The headless player holds " + headerJewels() + " jewels after the purchase, " +
+                              jewelsBefore + " before");
+            return tap(frameOf(result)->BottomClose(), "the purchase's result", Stage::CloseShop);
         }
         case Stage::CloseShop:
-            if (!shopButton || HeadlessButtons::InOpenPopup<UI::Dialog::UIDialogVerifyAge>()) {
+            if (!shopButton || HeadlessButtons::InOpenPopup<UI::Dialog::UIDialogPurchase>()) {
                 return wait();
             }
             return tap(frameOf(shopButton)->BottomClose(), "the shop's close button", Stage::Done);
@@ -120,6 +155,26 @@ bool HeadlessShopAgeCheck::openShop() {
         return false;
     }
     return tap(*jewel, "the header's jewel button", Stage::OpenAgeCheck);
+}
+
+bool HeadlessShopAgeCheck::buyPack(const std::function<bool(const std::string&)>& holds) {
+    for (auto* row : Engine::SceneObject::FindComponentsOfType<Scenes::Shop::ScrollListItemGold>()) {
+        if (!row->productName || row->productName->Text() != PackName || !row->purchaseButton ||
+            !HeadlessButtons::InOpenPopup<Scenes::Shop::GoldController>()) {
+            continue;
+        }
+        auto* button = row->purchaseButton->GetComponent<UI::UIButton>();
+        if (button && HeadlessButtons::Reachable(*button)) {
+            jewelsBefore = headerJewels();
+            return holds("home") || tap(*button, "the purchase button of the pack " + std::string(PackName), Stage::Order);
+        }
+    }
+    return wait();
+}
+
+std::string HeadlessShopAgeCheck::headerJewels() {
+    auto* header = Engine::SceneObject::FindComponentOfType<UI::UIHeaderView>();
+    return header && header->jewelValueText ? header->jewelValueText->Text() : std::string("?");
 }
 
 bool HeadlessShopAgeCheck::typeDate() {
@@ -155,12 +210,12 @@ bool HeadlessShopAgeCheck::typeDate() {
     return true;
 }
 
-bool HeadlessShopAgeCheck::tap(const UI::UIButton& button, const char* what, Stage next) {
+bool HeadlessShopAgeCheck::tap(const UI::UIButton& button, const std::string& what, Stage next) {
     const std::optional<Engine::Vec2> at = HeadlessButtons::Reachable(button);
     if (!at) {
         return wait();
     }
-    Engine::Log::Info(std::string("The headless player taps ") + what);
+    Engine::Log::Info("The headless player taps " + what);
     Engine::Input::InjectTouchDown(kShopFinger, at->x, at->y);
     Engine::Input::InjectTouchUp(kShopFinger, at->x, at->y);
     stage = next;

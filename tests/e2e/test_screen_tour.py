@@ -2,7 +2,9 @@
 player on a tour (--tour) from a fresh device's boot through the title and its dialogs, the loading screen,
 Home with the notices of what came while away, the opening notice the server has up, the schedule opened
 from its button and the dialog of Home's back key, the shop from the header's jewel button with its age check (the
-birth date typed, confirmed and registered with the payment stand-in, then the registered group), the character
+birth date typed, confirmed and registered with the payment stand-in, then the registered group) and its
+product page, where the adult buys a jewel pack through the order dialog and sees the jewels before and after
+it in the result dialog and in the header, the character
 introduction, the character scene's two
 tabs with a member lent from its list, the team edit scene (its team list, member editing with a member
 in flight, the saved team's popup), the member draws, the card shop (its first-visit help, its top page,
@@ -17,6 +19,7 @@ are committed. A mismatch leaves the picture under test-pictures/e2e/ in the bui
 
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -186,6 +189,11 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         self.assertIn("The headless player is back in Home from the character scene", log)
         self.assertIn("The headless player types the birth date 2001/2/3", log)
         self.assertIn("The headless player is back in Home from the shop's age check", log)
+        # The pack of 1,200 paid and 200 free jewels raises the header's total by its 1,400.
+        bought = re.search(r"The headless player holds ([\d,]+) jewels after the purchase, ([\d,]+) before", log)
+        self.assertIsNotNone(bought, log)
+        after, before = (int(count.replace(",", "")) for count in bought.groups())
+        self.assertEqual(after - before, 1400, bought.group(0))
         # The member lent from the character scene's list is asked for once.
         lent = [request["payload_text"] for request in self.server.command(cmd="api_requests")["requests"]
                 if request["path"] == "/api/team_formation/set_helper_member"]

@@ -49,7 +49,9 @@
 #include "scenes/teamedit/SceneTumbleonController.h"
 #include "scenes/result/SceneGameResultController.h"
 #include "scenes/shop/age/ShopAgeTemplates.h"
+#include "scenes/shop/gold/GoldTemplates.h"
 #include "scenes/shop/heart/HeartShopTemplates.h"
+#include "scenes/shop/order/ShopOrderTemplates.h"
 #include "scenes/teamedit/SceneTeamEditController.h"
 #include "ui/common/CardFaceTemplate.h"
 #include "ui/common/CommonPictures.h"
@@ -231,7 +233,9 @@ void StartupScenes::registerBootAssets() {
                               commonPart("ItemIcon", UI::ItemIconTemplate::Build),
                               commonPart("Header", UI::HeaderTemplate::Build),
                               commonPart(Scenes::HeartShop::HeartShopTemplates::ShopName,
-                                         Scenes::HeartShop::HeartShopTemplates::BuildShop)};
+                                         Scenes::HeartShop::HeartShopTemplates::BuildShop),
+                              commonPart(Scenes::Shop::ShopOrderTemplates::CampaignName,
+                                         Scenes::Shop::ShopOrderTemplates::BuildCampaign)};
             auto* tutorial = set.AddComponent<PellamMC::MCSceneAssets>();
             tutorial->DirectoryName = "Tutorial";
             tutorial->IsDontDestroyOnLoad = true;
@@ -246,6 +250,11 @@ void StartupScenes::registerBootAssets() {
             shop->DirectoryName = Scenes::Shop::ShopAgeTemplates::Directory;
             shop->IsDontDestroyOnLoad = true;
             shop->Assets = Scenes::Shop::ShopAgeTemplates::Set();
+            for (std::shared_ptr<Engine::Asset>& order : Scenes::Shop::ShopOrderTemplates::Set()) {
+                shop->Assets.push_back(std::move(order));
+            }
+            shop->Assets.push_back(std::make_shared<Engine::Template>(Scenes::Shop::GoldTemplates::ProductPageName,
+                                                                      Scenes::Shop::GoldTemplates::BuildProductPage));
         });
 }
 

@@ -37,6 +37,9 @@ CommonUIList* RecyclingListTemplate::List(Engine::Transform* parent, Engine::Vec
 void RecyclingListTemplate::RowRoot(Engine::SceneObject& root, Engine::Vec2 size) {
     Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(&root);
     rect->SetSizeDelta(size);
+    // Rows are placed down from the content's top edge, which grows with the rows.
+    rect->SetAnchorMin({0.5f, 1.0f});
+    rect->SetAnchorMax({0.5f, 1.0f});
     rect->SetPivot({0.5f, 1.0f});
 }
 

@@ -64,8 +64,7 @@ Engine::TextField* field(const char* name, Engine::Transform* parent, float x, f
 std::vector<std::shared_ptr<Engine::Asset>> ShopAgeTemplates::Set() {
     return {std::make_shared<Engine::Template>("PopUpShopAgeCheck", BuildAgeCheck),
             std::make_shared<Engine::Template>("PopUpShopSmall4", BuildConfirmation),
-            std::make_shared<Engine::Template>("PopUpShopSmall5", BuildGroupDisplay),
-            std::make_shared<Engine::Template>("PopUpShopTop", BuildProductPage)};
+            std::make_shared<Engine::Template>("PopUpShopSmall5", BuildGroupDisplay)};
 }
 
 void ShopAgeTemplates::BuildAgeCheck(Engine::SceneObject& root) {
@@ -102,11 +101,6 @@ void ShopAgeTemplates::BuildGroupDisplay(Engine::SceneObject& root) {
     view->minorJuniorGroupText = line("MinorJunior", top, 20.0f, JuniorLabelKey);
     view->minorSeniorGroupText = line("MinorSenior", top, -40.0f, SeniorLabelKey);
     view->adultGroupText = line("Adult", top, -100.0f, AdultLabelKey);
-}
-
-void ShopAgeTemplates::BuildProductPage(Engine::SceneObject& root) {
-    contentsRoot(root, SmallHeight);
-    AddAgeCheckButton(root.GetTransform(), {0.0f, 0.0f});
 }
 
 void ShopAgeTemplates::AddAgeCheckButton(Engine::Transform* parent, Engine::Vec2 offset) {

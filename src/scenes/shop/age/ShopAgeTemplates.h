@@ -13,8 +13,7 @@ namespace Brevant::Scenes::Shop {
 // popup "PopUpShopAgeCheck" (a line asking for the date, the year, month and day fields with their
 // units, and a note that the date cannot be changed), its confirmation "PopUpShopSmall4" and the display
 // of the verified group "PopUpShopSmall5" (the three groups' labels, each its name, ':' and its limit,
-// and the line naming the player's group); and of the shop's product page, "PopUpShopTop", as much as is
-// drawn: its age-check button.
+// and the line naming the player's group); and the age-check button the shop's product page carries.
 class ShopAgeTemplates {
 public:
     static constexpr const char* Directory = "Shop";
@@ -31,13 +30,12 @@ public:
     static constexpr int YearLength = 4;
     static constexpr int MonthDayLength = 2;
 
-    // The four templates, under their plain names.
+    // The three templates, under their plain names.
     static std::vector<std::shared_ptr<Engine::Asset>> Set();
 
     static void BuildAgeCheck(Engine::SceneObject& root);
     static void BuildConfirmation(Engine::SceneObject& root);
     static void BuildGroupDisplay(Engine::SceneObject& root);
-    static void BuildProductPage(Engine::SceneObject& root);
     // The age-check button, labelled with the age check's title, centred `offset` from its parent's middle.
     static void AddAgeCheckButton(Engine::Transform* parent, Engine::Vec2 offset);
 };

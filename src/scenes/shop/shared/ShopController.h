@@ -4,10 +4,11 @@
 
 namespace Brevant::UI {
 
-// The shop popup on its jewel product page, its purchase history or the subscription pass. The shop's screens are still to
-// come: until then an opening is held open until Close reports the jewel total the shop last heard of. Of the product
-// page only its age-check button is drawn: where the shop's assets hold it and a popup layer is up, the product page
-// opens it in a close-only frame, whose close closes the shop with the player's jewel total.
+// The shop popup on its jewel product page, its purchase history or the subscription pass. The history and the pass are
+// still to come: until then such an opening is held open until Close reports the jewel total the shop last heard of.
+// Where the shop's assets hold the product page and a popup layer is up, the product page opens in a close-only frame
+// (its age-check button over the jewel packs on sale, which start their own list), whose close closes the shop with the
+// player's jewel total.
 class ShopController {
 public:
     static constexpr const char* ProductPagePath = "Shop/PopUpShopTop";
@@ -15,6 +16,9 @@ public:
 
     using DidClose = std::function<void(int)>;
     enum class Page : int { Products = 0, PurchaseHistory = 1, JewelPass = 2 };
+    // The page a product list serves: the jewel packs of the product page or of the history's way to it,
+    // or the passes.
+    enum class ShopType : int { Gold = 0, PassbookToGold = 1, PassbookToJewelPass = 2, JewelPass = 3 };
 
     // Ignored while a shop is open.
     static void OpenShop(DidClose didClose);

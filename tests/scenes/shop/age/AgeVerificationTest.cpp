@@ -24,6 +24,7 @@
 #include "scenes/shop/age/ShopAgeVerificationButton.h"
 #include "scenes/shop/purchase/PurchaseGameLibAgeManager.h"
 #include "scenes/shop/shared/ShopController.h"
+#include "scenes/shop/ShopPopupFixture.h"
 #include "support/TempDir.h"
 #include "support/TestCatalogs.h"
 #include "ui/common/LoadingSignTemplate.h"
@@ -48,56 +49,14 @@ using Brevant::UI::Dialog::UIDialogVerifyAge;
 using QuentaGameLib::AgeVerification;
 using Solvane::DateTime;
 
-// A signed-in device of the payment stand-in on the server's 10 May 2024, with the game's catalog, the
-// popup layer, the busy sign, the payment error dialogs and the shop's age templates as the start-up
-// registers them.
-class AgeVerificationTest : public PlatformTests::PaymentFixture {
+// The shop's popups on the server's 10 May 2024.
+class AgeVerificationTest : public ShopTests::ShopPopupFixture {
 protected:
     void SetUp() override {
-        PaymentFixture::SetUp();
-        Engine::Preferences::UseFolder(preferences.Path());
-        catalogs.emplace(BREVANT_TEST_LOCALES_DIR);
-        Engine::SceneObject::Create("PopupLayer")->AddComponent<UIPopupController>();
-        Engine::Template("LoadingSign", Brevant::UI::LoadingSignTemplate::Build).Instantiate();
-        LoadingSign::Instance()->Init();
-        Solvane::Common::DefaultContainer::Bind<Brevant::GameLib::IGameLibErrorHandler>(
-            std::make_shared<Brevant::GameLib::GameLibErrorHandler>());
-        auto* shop = Engine::SceneObject::Create("ShopAssets")->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
-        shop->DirectoryName = ShopAgeTemplates::Directory;
-        shop->Assets = ShopAgeTemplates::Set();
-        Solvane::Purchase::PurchaseGameLibAgeManager::ClearCache();
+        ShopPopupFixture::SetUp();
         Solvane::Http::Util::ServerTime::SetNow(DateTime(2024, 5, 10, 12, 0, 0));
         SignIn();
     }
-    void TearDown() override {
-        catalogs.reset();
-        PaymentFixture::TearDown();
-    }
-
-    // The shown frames, front last.
-    static std::vector<UIPopupFramePrefab*> frames() {
-        std::vector<UIPopupFramePrefab*> shown;
-        for (UIPopupFramePrefab* frame : UIPopupController::Instance()->GetSceneObject()
-                                             ->GetComponentsInChildren<UIPopupFramePrefab>()) {
-            if (!frame->IsClosing() && !frame->GetSceneObject()->IsDestroyRequested()) {
-                shown.push_back(frame);
-            }
-        }
-        return shown;
-    }
-    static std::string frontText() {
-        std::vector<UIPopupFramePrefab*> shown = frames();
-        if (shown.empty()) {
-            return "<no frame>";
-        }
-        Engine::SceneObject* contents = shown.back()->GetData().objPopupContents.Get();
-        auto* text = contents ? contents->GetComponent<Brevant::UI::UIPopupInnerText>() : nullptr;
-        return text ? text->Text() : "<other contents>";
-    }
-    static UIPopupFramePrefab& frameOf(Engine::Component& contents) {
-        return *contents.GetSceneObject()->GetComponentInParent<UIPopupFramePrefab>();
-    }
-    static void settle() { Frames(10); }
 
     AgeVerificationController* openPopup() {
         AgeVerificationController* popup = AgeVerificationController::Open([this] { ++registered; });
@@ -114,8 +73,6 @@ protected:
         settle();
     }
 
-    TestSupport::TempDir preferences;
-    std::optional<TestSupport::ScopedTestCatalogs> catalogs;
     int registered = 0;
 };
 

@@ -1,0 +1,36 @@
+#include "scenes/shop/order/UIPopupCampaignJewlComfirmController.h"
+
+#include <utility>
+
+#include "foundation/extensions/ActionExtension.h"
+#include "foundation/text/LocalizeUtil.h"
+#include "scenes/shop/order/ShopPopupFrame.h"
+
+namespace Brevant::UI::Shop {
+
+UIPopupCampaignJewlComfirmController* UIPopupCampaignJewlComfirmController::Create(std::function<void()> onYes) {
+    UIPopupFramePrefab::ClassData data;
+    data.popupMode = UIPopupFramePrefabBase::EnumPopupMode::YesNo;
+    data.strTitle = Localizer::LocalizeUtil::GetString(TitleKey);
+    auto* popup = Scenes::Shop::ShopPopupFrame::Open<UIPopupCampaignJewlComfirmController>(
+        PrefabPath, std::move(data), &UIPopupCampaignJewlComfirmController::OnYesClick,
+        &UIPopupCampaignJewlComfirmController::OnCloseClick);
+    if (popup) {
+        popup->onYes = std::move(onYes);
+    }
+    return popup;
+}
+
+void UIPopupCampaignJewlComfirmController::OnYesClick() {
+    Extensions::ActionExtension::SafeCall(std::exchange(onYes, nullptr));
+}
+
+void UIPopupCampaignJewlComfirmController::OnCloseClick() {
+    onYes = nullptr;
+}
+
+void UIPopupCampaignJewlComfirmController::OnDestroy() {
+    onYes = nullptr;
+}
+
+}  // namespace Brevant::UI::Shop

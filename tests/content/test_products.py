@@ -35,6 +35,21 @@ class ProductsTest(unittest.TestCase):
         passes = [r for r in built.values() if r["product_type"] == "1"]
         self.assertEqual([r["amenity_label"] for r in passes], ["JEWEL_PASSPORT_01_30X100"])
 
+    def test_a_sale_built_at_any_hour_shows_the_same_whole_days_left_all_that_day(self):
+        utc = datetime.timezone.utc
+        japan = datetime.timezone(datetime.timedelta(hours=9))
+        for built_at in (datetime.datetime(2027, 1, 1, 14, 59, tzinfo=utc),
+                         datetime.datetime(2027, 1, 1, 15, 0, tzinfo=utc),
+                         datetime.datetime(2027, 1, 1, 20, 0, tzinfo=utc)):
+            with self.subTest(built_at=built_at):
+                day = products.japan_today(built_at)
+                records = products.make(self.source, day)
+                end = datetime.datetime.fromisoformat(
+                    next(r for r in records if r["product_id"] == "jewel_1200")["end_datetime"])
+                start_of_day = datetime.datetime(day.year, day.month, day.day, tzinfo=japan)
+                for seen_at in (start_of_day, built_at, start_of_day + datetime.timedelta(hours=23, minutes=58)):
+                    self.assertEqual((end - seen_at).days, 7, seen_at)
+
     def test_a_pack_of_the_sample_master_amenities_is_on_sale(self):
         with open(os.path.join(ROOT, "content", "master", "game.json"), encoding="utf-8") as f:
             amenities = {row[0] for row in json.load(f)["amenities"]}

@@ -36,6 +36,13 @@ def _text(source, key, default=None):
     return value
 
 
+def japan_today(now=None):
+    """Japan's day at now (an aware time, the clock's without one): a sale that ends at 23:59 Japan time some
+    days after it shows the same days left all that day, where a day in universal time would change them
+    at 15:00 universal time."""
+    return (now or datetime.datetime.now(datetime.timezone.utc)).astimezone(_JAPAN).date()
+
+
 def _end(source, reference):
     if "endsInDays" not in source:
         return ""

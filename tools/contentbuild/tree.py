@@ -240,7 +240,7 @@ def build(source_root, out, key, msgfmt, ffmpeg="ffmpeg", reference=None, master
     except (master.MasterError, KeyError) as error:
         raise ContentError("master data: %s" % error) from None
     build_sample_player(source_root, out)
-    build_payment_products(source_root, out, reference or datetime.datetime.now(datetime.timezone.utc).date())
+    build_payment_products(source_root, out, reference or products.japan_today())
     return folders
 
 

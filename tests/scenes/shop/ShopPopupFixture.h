@@ -1,13 +1,19 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/device/ApplicationFolders.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "foundation/config/SQLiteConfigDefault.h"
+#include "foundation/data/SQLiteAsync.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "framework/navigation/MCSceneAssets.h"
 #include "network/wrapper/GameLibErrorHandler.h"
@@ -16,6 +22,10 @@
 #include "scenes/shop/gold/GoldTemplates.h"
 #include "scenes/shop/order/ShopOrderTemplates.h"
 #include "scenes/shop/purchase/PurchaseGameLibAgeManager.h"
+#include "storage/master/ItemMasters.h"
+#include "storage/master/MasterDBManager.h"
+#include "storage/records/LocalDBManager.h"
+#include "support/FrameStepping.h"
 #include "support/TempDir.h"
 #include "support/TestCatalogs.h"
 #include "ui/common/LoadingSignTemplate.h"
@@ -29,10 +39,17 @@ namespace ShopTests {
 // A signed-in device of the payment stand-in with the game's catalog, the popup layer, the busy sign, the
 // payment error dialogs and the shop's templates as the start-up registers them: the age registration's,
 // the product page and the order flow's in the shop's directory, the campaign confirmation in the common
-// one.
+// one; and a database of its own for the master rows a test stores.
 class ShopPopupFixture : public PlatformTests::PaymentFixture {
 protected:
     using UIPopupFramePrefab = Brevant::UI::UIPopupFramePrefab;
+
+    void SetUpSession() override {
+        PaymentFixture::SetUpSession();
+        Engine::ApplicationFolders::RedirectForTests(device.Path());
+        Solvane::Common::DefaultContainer::Bind<Solvane::SQLite::ISQLiteConfig>(
+            std::make_shared<Solvane::SQLite::SQLiteConfigDefault>());
+    }
 
     void SetUp() override {
         PaymentFixture::SetUp();
@@ -90,6 +107,27 @@ protected:
     }
     static void settle() { Frames(10); }
 
+    // Stores the rows that mark these products as packs granting an extra item, and reads them in.
+    static void storeAmenities(const std::vector<std::string>& productIds) {
+        using Brevant::Data::TypeMap::MasterData::AmenityMst;
+        std::vector<AmenityMst> rows;
+        for (const std::string& productId : productIds) {
+            AmenityMst row;
+            row.amenityMstId = static_cast<std::int32_t>(rows.size()) + 1;
+            row.productId = productId;
+            rows.push_back(row);
+        }
+        Brevant::Core::Manager::LocalDBManager::LocalInsertData(
+            rows, Brevant::Core::Manager::LocalDBManager::InsertType::Default, nullptr);
+        auto& table = Brevant::Core::Manager::MasterDBManager::Instance()
+                          .Get<Brevant::Data::TypeMap::MasterData::AmenityMstTable>();
+        bool read = false;
+        table.Expand([&read](bool) { read = true; });
+        ASSERT_TRUE(TestSupport::StepFramesUntil([&read] { return read; }));
+        ASSERT_EQ(table.GetCount(), static_cast<int>(rows.size()));
+    }
+
+    TestSupport::TempDir device{"brevant-shop"};
     TestSupport::TempDir preferences;
     std::optional<TestSupport::ScopedTestCatalogs> catalogs;
 };

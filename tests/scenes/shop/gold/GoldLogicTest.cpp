@@ -10,12 +10,16 @@
 #include "engine/device/Preferences.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "foundation/config/SolvaneAdjustDefaultCallback.h"
+#include "foundation/config/SolvaneAdjustDefaultConfig.h"
 #include "foundation/locator/DefaultContainer.h"
 #include "foundation/text/CompositeFormat.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/navigation/MCSceneAssets.h"
 #include "network/wrapper/GameLibErrorHandler.h"
 #include "scenes/shop/ShopPopupFixture.h"
+#include "player/JewelCache.h"
+#include "player/PlayerRequests.h"
 #include "platform/quenta/AgeVerification.h"
 #include "platform/quenta/Order.h"
 #include "platform/quenta/ProductList.h"
@@ -28,6 +32,7 @@
 #include "scenes/shop/order/UIDialogOrder.h"
 #include "scenes/shop/order/UIDialogPurchase.h"
 #include "scenes/shop/order/UIDialogPurchaseAlert.h"
+#include "scenes/shop/order/UIPopupCampaignJewlComfirmController.h"
 #include "scenes/shop/order/UIPopupShopParentalControlController.h"
 #include "scenes/shop/purchase/PurchaseGameLibAgeManager.h"
 #include "support/TempDir.h"
@@ -41,6 +46,8 @@
 namespace {
 namespace GoldLogicTests {
 
+using Brevant::App::ClientData::JewelCache;
+using Brevant::App::ClientData::PlayerRequests;
 using Brevant::Localizer::LocalizeUtil;
 using Brevant::Scenes::Shop::AgeVerificationController;
 using Brevant::Scenes::Shop::GoldLogic;
@@ -50,6 +57,7 @@ using Brevant::Scenes::Shop::ShopAgeTemplates;
 using Brevant::Scenes::Shop::ShopOrderTemplates;
 using Brevant::Scenes::Shop::UIPopupShopParentalControlController;
 using Brevant::UI::LoadingSign;
+using Brevant::UI::Shop::UIPopupCampaignJewlComfirmController;
 using Brevant::UI::UIPopupController;
 using Brevant::UI::UIPopupFramePrefab;
 using Brevant::UI::Dialog::UIDialogOrder;
@@ -169,6 +177,91 @@ TEST_F(GoldLogicTest, AnAdultWithoutAlertGetsOnlyTheOrderDialogAndItsBuySubmitsO
     frameOf(*order).Close();
     settle();
     EXPECT_EQ(submitted, 1) << "the close after Buy cancels nothing and buys nothing again";
+}
+
+TEST_F(GoldLogicTest, APackWithAnAmenityAsksTheCampaignFirstWhoseNoOrdersNothingAndWhoseYesGoesOnToTheOrder) {
+    ASSERT_NO_FATAL_FAILURE(storeAmenities({"jewel_500"}));
+    registerAge(false, "1990-01-01");
+    loadProducts();
+    ASSERT_EQ(logic->GetProduct(1).getProductId(), "jewel_500");
+
+    logic->BeginOrder(1);
+    settle();
+    auto* campaign = open<UIPopupCampaignJewlComfirmController>();
+    ASSERT_NE(campaign, nullptr);
+    EXPECT_EQ(frames().size(), 1u);
+    EXPECT_EQ(plugin->CountOf("queryOrder"), 0u) << "no order query before the answer";
+    frameOf(*campaign).OnClickNo();
+    settle();
+    EXPECT_TRUE(frames().empty());
+    EXPECT_EQ(plugin->CountOf("queryOrder"), 0u) << "No orders nothing";
+
+    logic->BeginOrder(1);
+    settle();
+    campaign = open<UIPopupCampaignJewlComfirmController>();
+    ASSERT_NE(campaign, nullptr);
+    frameOf(*campaign).OnClickYes();
+    settle();
+    EXPECT_EQ(plugin->CountOf("queryOrder"), 1u);
+    EXPECT_EQ(open<UIPopupCampaignJewlComfirmController>(), nullptr);
+    UIDialogOrder* order = open<UIDialogOrder>();
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->GetSceneObject()->GetComponentInChildren<ScrollListItemGold>()->productName->Text(),
+              "ジュエル500個");
+    frameOf(*order).Close();
+    settle();
+
+    logic->BeginOrder(0);
+    settle();
+    EXPECT_EQ(open<UIPopupCampaignJewlComfirmController>(), nullptr) << "a pack without an amenity is not asked";
+    EXPECT_NE(open<UIDialogOrder>(), nullptr);
+}
+
+// The purchase is the stand-in's by the time the balance is asked: a sync that fails takes nothing back,
+// it only leaves the result out.
+TEST_F(GoldLogicTest, AfterAPurchaseTheResultFollowsOnlyASyncThatAnswered) {
+    Solvane::Common::DefaultContainer::Bind<Solvane::Adjust::ISolvaneAdjustConfig>(
+        std::make_shared<Solvane::Adjust::SolvaneAdjustDefaultConfig>());
+    Solvane::Common::DefaultContainer::Bind<Solvane::Adjust::ISolvaneAdjustCallback>(
+        std::make_shared<Solvane::Adjust::SolvaneAdjustDefaultCallback>());
+    registerAge(false, "1990-01-01");
+    struct KeptBalance {
+        decltype(PlayerRequests::getJewelBalance) kept = PlayerRequests::Current().getJewelBalance;
+        ~KeptBalance() { PlayerRequests::Current().getJewelBalance = kept; }
+    } keep;
+    for (const bool syncFails : {true, false}) {
+        PlayerRequests::Current().getJewelBalance = [syncFails](auto onBalance, auto onGiveUp) {
+            if (!syncFails) {
+                onBalance(JewelCache{0, 60});
+            } else if (onGiveUp) {
+                onGiveUp();
+            }
+        };
+        loadProducts();
+        int finished = 0;
+        logic->onOrderFinished = [&finished] { ++finished; };
+        const std::size_t submitted = plugin->CountOf("submit");
+        const std::size_t listed = plugin->CountOf("queryProductList");
+        logic->BeginOrder(0);
+        settle();
+        UIDialogOrder* order = open<UIDialogOrder>();
+        ASSERT_NE(order, nullptr) << syncFails;
+        frameOf(*order).OnClickYes();
+        settle();
+        EXPECT_EQ(plugin->CountOf("submit"), submitted + 1) << syncFails;
+        EXPECT_EQ(finished, 1) << syncFails << ": the purchase counts as done";
+        EXPECT_EQ(plugin->CountOf("queryProductList"), listed + 1) << syncFails << ": the page reloads";
+        UIDialogPurchase* result = open<UIDialogPurchase>();
+        if (syncFails) {
+            EXPECT_EQ(result, nullptr);
+            EXPECT_TRUE(frames().empty()) << "neither a result nor a failure: " << frontText();
+        } else {
+            ASSERT_NE(result, nullptr);
+            EXPECT_EQ(result->view->nextChargeText->Text(), "60");
+            frameOf(*result).Close();
+            settle();
+        }
+    }
 }
 
 TEST_F(GoldLogicTest, AnAdultWhoseAlertIsDueSeesOnlyTheAlertWhoseYesSubmitsAtOnce) {

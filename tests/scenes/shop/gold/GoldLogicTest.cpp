@@ -413,6 +413,20 @@ TEST_F(ScrollListItemGoldTest, TheBadgesFollowTheCampaignTheConsumableTheLimited
               Solvane::CompositeFormat::Format(LocalizeUtil::GetString(ScrollListItemGold::LimitedKey), 1));
 }
 
+TEST_F(ScrollListItemGoldTest, APackWithAnAmenityRowShowsTheExtraIncreaseInPlaceOfThePlainOne) {
+    ASSERT_NO_FATAL_FAILURE(storeAmenities({"pack"}));
+    for (const char* free : {"50", "0"}) {
+        nlohmann::json data = record("pack", 480);
+        data["campaign_mode"] = "2";
+        data["free_gem"] = free;
+        row().UpdateDisplay(Product(data));
+        const bool some = std::string(free) != "0";
+        EXPECT_EQ(row().objIconIncreaseExtra->ActiveSelf(), some) << free;
+        EXPECT_FALSE(row().objIconIncrease->ActiveSelf()) << free;
+        EXPECT_FALSE(row().objIconExtra->ActiveSelf()) << free;
+    }
+}
+
 TEST_F(ScrollListItemGoldTest, AnEndThatIsMissingOrDoesNotReadHidesTheTimeLeft) {
     const struct {
         const char* end;

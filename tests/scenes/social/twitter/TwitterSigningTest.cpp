@@ -131,12 +131,15 @@ TEST_F(TwitterSigningTest, TheTokenRequestsSignWithAnEmptySecondKeyHalfAndApiCal
 }
 
 TEST_F(TwitterSigningTest, HeadersHoldTheirItemsSortedWithTheSignatureLastAndNoSecretOrCallback) {
+    // Of characters no header item can hold: the signature, over an address with the stand-in's own port,
+    // is another text each run, in which a short secret such as "s1" turns up by chance.
+    constexpr const char* TokenSecret = "token-secret!of-t1";
     const std::string requestToken = API::wwwRequestToken()->RequestHeaders().at("Authorization");
     const std::string accessToken = API::wwwAccessToken("rt1", "vf1")->RequestHeaders().at("Authorization");
     OAuthParameters own;
     own.Set("status", "hi");
     const std::string call =
-        API::getHeaderWithAccessToken("POST", API::PostTweetURL(), own, {"t1", "s1", "1", "n"});
+        API::getHeaderWithAccessToken("POST", API::PostTweetURL(), own, {"t1", TokenSecret, "1", "n"});
 
     using Names = std::vector<std::string>;
     EXPECT_EQ(headerNames(requestToken), (Names{"oauth_consumer_key", "oauth_nonce", "oauth_signature_method",
@@ -157,7 +160,7 @@ TEST_F(TwitterSigningTest, HeadersHoldTheirItemsSortedWithTheSignatureLastAndNoS
         EXPECT_EQ(header.substr(sizeof("OAuth realm=\"Twitter API\"") - 1).find(' '), std::string::npos)
             << header;
         EXPECT_EQ(header.find(Engine::Settings::Get("twitter.api_secret")), std::string::npos);
-        EXPECT_EQ(header.find("s1"), std::string::npos);
+        EXPECT_EQ(header.find(TokenSecret), std::string::npos);
     }
     EXPECT_NE(accessToken.find(",oauth_token=\"rt1\",oauth_verifier=\"vf1\","), std::string::npos);
     // The access-token request's body is one zero byte and the request-token's the callback alone.

@@ -3,13 +3,12 @@
 #include <optional>
 
 #include "devtools/HeadlessButtons.h"
+#include "devtools/PaymentStandIn.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/input/TouchManager.h"
 #include "network/NetworkManager.h"
-#include "platform/quenta/LocalPaymentPlugin.h"
-#include "platform/quenta/Payment.h"
 #include "player/DataManager.h"
 #include "player/User.h"
 #include "scenes/shop/heart/ScrollListItemHeartShop.h"
@@ -46,7 +45,7 @@ App::ClientData::User& user() {
 
 // The run's payment account; none when the payment service is not the local stand-in.
 QuentaGameLib::LocalAccountServer::Account* paymentAccount() {
-    auto* plugin = dynamic_cast<QuentaGameLib::LocalPaymentPlugin*>(&QuentaGameLib::Payment::Plugin());
+    QuentaGameLib::LocalPaymentPlugin* plugin = PaymentStandIn();
     return plugin ? &plugin->Server().Open(plugin->getUuid(), {}) : nullptr;
 }
 

@@ -6,6 +6,7 @@
 
 #include "devtools/HeadlessPageWords.h"
 #include "devtools/HeadlessPieceTap.h"
+#include "devtools/PaymentStandIn.h"
 #include "devtools/HeadlessSkillPress.h"
 #include "devtools/ScreenTour.h"
 #include "puzzle/view/popup/UIPopupEncoreConfirm.h"
@@ -16,8 +17,6 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "network/NetworkManager.h"
-#include "platform/quenta/LocalPaymentPlugin.h"
-#include "platform/quenta/Payment.h"
 #include "player/DataManager.h"
 #include "player/Helper.h"
 #include "player/teams/Units.h"
@@ -82,7 +81,7 @@ std::string sceneShown() {
 void noteJewels() {
     const auto& user = Core::Manager::DataManager::Instance().User();
     Engine::Log::Info("The headless player holds " + std::to_string(user.JewelTotal()) + " jewels in the home");
-    auto* standIn = dynamic_cast<QuentaGameLib::LocalPaymentPlugin*>(&QuentaGameLib::Payment::Plugin());
+    QuentaGameLib::LocalPaymentPlugin* standIn = PaymentStandIn();
     if (!standIn) {
         return;
     }

@@ -34,9 +34,12 @@ void pumpLoads() {
     }
 }
 
+// A help dialog outside a play (Home's opening chain shows some) loads its pictures as it does over a play:
+// a tour's frames wait for them too, or how long they take would move every animation after it.
 bool anyLoadOut() {
     const auto assets = Core::Manager::AssetManager::SharedInstance();
-    return Core::Manager::NetworkManager::IsConnecting() || (assets && assets->IsAnyLoading());
+    return Core::Manager::NetworkManager::IsConnecting() || (assets && assets->IsAnyLoading()) ||
+           UI::UIPopupHelp::IsAnyLoading();
 }
 
 }  // namespace

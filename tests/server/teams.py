@@ -156,9 +156,7 @@ class Teams:
         user_id = self._api.user(container, request)
         member_id = int_field(payload_of(container), "memberId")
         with self._players.transaction(user_id) as db:
-            if not db.execute("SELECT 1 FROM member WHERE user_id = ? AND member_id = ?",
-                              (user_id, member_id)).fetchone():
-                raise RequestError(NOT_OWNED, "memberId", "the account owns no member %d" % member_id)
+            _owned(db, user_id, member_id)
             level, _ = progress.member(db, user_id, member_id)
             breaks = progress.limit_breaks(db, user_id, member_id)
             after = member_growth.broken(self._table.levels, self._table.caps, level, breaks)
@@ -190,9 +188,7 @@ class Teams:
         user_id = self._api.user(container, request)
         member_id = int_field(payload_of(container), "memberId")
         with self._players.transaction(user_id) as db:
-            if not db.execute("SELECT 1 FROM member WHERE user_id = ? AND member_id = ?",
-                              (user_id, member_id)).fetchone():
-                raise RequestError(NOT_OWNED, "memberId", "the account owns no member %d" % member_id)
+            _owned(db, user_id, member_id)
             level, points = progress.center_skill(db, user_id, member_id) or (1, 0)
             needed = self._skill_steps.get((member_id, level + 1))
             if level >= self._config("maxValue_ActiveSkill", level) or not needed:
@@ -216,9 +212,7 @@ class Teams:
         if used < 1:
             raise RequestError(REQUEST_VALIDATION_ERROR, "itemNum", "itemNum must be 1 or more: %d" % used)
         with self._players.transaction(user_id) as db:
-            if not db.execute("SELECT 1 FROM member WHERE user_id = ? AND member_id = ?",
-                              (user_id, member_id)).fetchone():
-                raise RequestError(NOT_OWNED, "memberId", "the account owns no member %d" % member_id)
+            _owned(db, user_id, member_id)
             ticket = db.execute("SELECT item_id, num FROM item WHERE user_id = ? AND category = ? "
                                 "ORDER BY item_id LIMIT 1", (user_id, LEVEL_TICKET)).fetchone()
             if not ticket or ticket[1] < used:
@@ -296,6 +290,12 @@ class Teams:
         user_id = self._api.user(container, request)
         self._players.set_helper(user_id, int_field(payload_of(container), "memberId"))
         return {"setHelperMember": True}
+
+
+def _owned(db, user_id, member_id):
+    """Refuses a member the account does not own with NOT_OWNED."""
+    if not db.execute("SELECT 1 FROM member WHERE user_id = ? AND member_id = ?", (user_id, member_id)).fetchone():
+        raise RequestError(NOT_OWNED, "memberId", "the account owns no member %d" % member_id)
 
 
 def _placement(entry):

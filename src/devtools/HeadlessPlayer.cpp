@@ -327,12 +327,21 @@ bool HeadlessPlayer::cardShop() {
     return ScreenTour::Current() && drawVisit.Done() && cardShopVisit.Step(tourHoldsScreen);
 }
 
-// The hearts the heart shop adds show on every later screen's header, so it comes after the last play.
+// The hearts the heart shop adds show on every later screen's header, so it comes after the last play;
+// the member panel's level-up would show on the team's, so it comes last of all.
 bool HeadlessPlayer::heartShopVisit() {
-    if (!ScreenTour::Current() || !lastPlayEnded() || shownScene != "pre-game") {
+    if (!ScreenTour::Current() || !lastPlayEnded()) {
         return false;
     }
-    if (heartShop.Step(tourHoldsScreen)) {
+    if (!heartShop.Done()) {
+        if (shownScene != "pre-game") {
+            return false;
+        }
+        if (heartShop.Step(tourHoldsScreen)) {
+            return true;
+        }
+    }
+    if (memberPanel.Step(tourHoldsScreen)) {
         return true;
     }
     Engine::Application::Quit();

@@ -7,6 +7,7 @@
 #include "devtools/HeadlessButtons.h"
 #include "devtools/HeadlessCardShopVisit.h"
 #include "devtools/HeadlessHeartShop.h"
+#include "devtools/HeadlessMemberPanel.h"
 #include "devtools/HeadlessCharacterIntroduction.h"
 #include "devtools/HeadlessCharacterScene.h"
 #include "devtools/HeadlessTeamEdit.h"
@@ -49,7 +50,8 @@ namespace Brevant::Support {
 // before it leaves Home (HeadlessBackKey), the popups of Home's own buttons (HeadlessHomeButtons), the
 // present box (HeadlessHomePresentBox), the main menu's (HeadlessHomeMenu), the draw screen with a play
 // (HeadlessDrawVisit) and the card shop with a card play (HeadlessCardShopVisit); and once back in the pre-game
-// after its last play, before the run ends, the heart shop with an exchange (HeadlessHeartShop).
+// after its last play, before the run ends, the heart shop with an exchange (HeadlessHeartShop), and last
+// the member panel from Home with a ticket's level-up (HeadlessMemberPanel).
 class HeadlessPlayer : public Engine::Component {
 public:
     struct Options {
@@ -156,6 +158,7 @@ private:
     HeadlessDrawVisit drawVisit;
     HeadlessCardShopVisit cardShopVisit;
     HeadlessHeartShop heartShop;
+    HeadlessMemberPanel memberPanel;
     HeadlessHomeMenu menu;
     HeadlessHomePresentBox presents;
     HeadlessShopAgeCheck shopAge;

@@ -12,7 +12,9 @@ a draw page, the result of the day's free card), the pre-game with its start
 menu (the team on its stage), its helper list and the list's filter, one play with its result pages back
 to the pre-game, and there, so that the hearts it buys show on no earlier picture, the heart shop from the
 header's heart button (its offers with the campaign's window and a row the hearts rule out, the confirmation
-of the campaign's offer with the free and the paid jewels the payment stand-in holds, and its message). The picture of each screen and popup it passes is compared with its reference under
+of the campaign's offer with the free and the paid jewels the payment stand-in holds, and its message), and
+last, back in Home, the leader's member panel from a held finger, its ticket popup and the panel after the
+ticket (a level-up would show on the play's pictures of the team). The picture of each screen and popup it passes is compared with its reference under
 references/, channel by channel within the picture tests' tolerance;
 BREVANT_UPDATE_REFERENCES=1 writes the references from the pictures, which then want looking at before they
 are committed. A mismatch leaves the picture under test-pictures/e2e/ in the build."""
@@ -231,6 +233,11 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
                      if request["path"] == "/api/shop/change_shop_target_item"]
         self.assertEqual([(e["itemTag"], e["jewelNum"]) for e in exchanges], [(3, 130)], exchanges)
         self.assertIn("The headless player is back in the pre-game from the heart shop with 19 hearts", log)
+        # Last, back in Home, the leader's panel from a held finger spends one level ticket through its popup.
+        self.assertIn("The headless player is back in Home from the member panel", log)
+        tickets = [json.loads(request["payload_text"]) for request in self.server.command(cmd="api_requests")["requests"]
+                   if request["path"] == "/api/team_formation/use_member_levelup_ticket"]
+        self.assertEqual([ticket["itemNum"] for ticket in tickets], [1], tickets)
         taken = sorted(name for name in os.listdir(self.pictures.name)
                        if name.endswith(".png") and not name.startswith(UNSETTLED))
         self.assertTrue(taken, log)

@@ -1,5 +1,5 @@
 """What the plays earn, kept in the player store (players.py) beside the balances: each mission's progress
-and the secret missions opened, each member's level and experience and its level-cap breaks, the
+and the secret missions opened, each member's level and experience, its level-cap breaks and its center skill's level and points, the
 score-attack week's total and best score with the high-score rewards not yet shown, the tower missions'
 steps, per event (the mini event's too) the points, the plays, the macaron mission under way and the
 chance times, the player's rank points, the daily missions' progress (daily_missions.py), the lender a play borrows from and the lenders whose bonus was paid each day,
@@ -36,6 +36,9 @@ CREATE TABLE IF NOT EXISTS event_points (user_id INTEGER NOT NULL, event_id INTE
                                          PRIMARY KEY (user_id, event_id));
 CREATE TABLE IF NOT EXISTS member_limit_break (user_id INTEGER NOT NULL, member_id INTEGER NOT NULL,
                                                breaks INTEGER NOT NULL, PRIMARY KEY (user_id, member_id));
+CREATE TABLE IF NOT EXISTS member_center_skill (user_id INTEGER NOT NULL, member_id INTEGER NOT NULL,
+                                                level INTEGER NOT NULL, points INTEGER NOT NULL,
+                                                PRIMARY KEY (user_id, member_id));
 CREATE TABLE IF NOT EXISTS user_rank (user_id INTEGER PRIMARY KEY, points INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS daily_mission (daily_id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL,
                                           day INTEGER NOT NULL, mission_id INTEGER NOT NULL,
@@ -53,7 +56,7 @@ CREATE TABLE IF NOT EXISTS present (present_id INTEGER PRIMARY KEY AUTOINCREMENT
                                     limit_time INTEGER NOT NULL, received INTEGER);
 """
 TABLES = ("mission_state", "member_growth", "weekly_score", "weekly_best", "high_score_unseen", "tower_state", "event_points", "member_limit_break",
-          "user_rank", "daily_mission", "play_helper", "helper_reward", "treasure_found", "present")
+          "member_center_skill", "user_rank", "daily_mission", "play_helper", "helper_reward", "treasure_found", "present")
 
 
 def missions(db, user_id):
@@ -130,6 +133,17 @@ def limit_breaks(db, user_id, member_id):
 
 def set_limit_breaks(db, user_id, member_id, breaks):
     db.execute("INSERT OR REPLACE INTO member_limit_break VALUES (?, ?, ?)", (user_id, member_id, breaks))
+
+
+def center_skill(db, user_id, member_id):
+    """(level, points) of the member's center skill, None while no ticket ever raised it (level 1, no
+    points, which the team formation leaves unsaid)."""
+    return db.execute("SELECT level, points FROM member_center_skill WHERE user_id = ? AND member_id = ?",
+                      (user_id, member_id)).fetchone()
+
+
+def set_center_skill(db, user_id, member_id, level, points):
+    db.execute("INSERT OR REPLACE INTO member_center_skill VALUES (?, ?, ?, ?)", (user_id, member_id, level, points))
 
 
 def rank_points(db, user_id):

@@ -50,6 +50,18 @@ Paths:
                                                 is refused with NOT_OWNED, a count below 1 with
                                                 REQUEST_VALIDATION_ERROR, more than that row holds with
                                                 ITEM_LACK (51102), each changing nothing
+  /api/team_formation/update_center_skill       payload {"memberId", "executeTime"} -> {"updateCenterSkill":
+                                                {"level", "coma", "totalComa"}}: the first skill-up
+                                                ticket row (category 4, lowest item id) gives the
+                                                member's center skill a point; the points the growth
+                                                table asks at the next level raise it a level and start
+                                                again from 0 ("totalComa" counts every point it took);
+                                                the team formation then lists the skill's
+                                                "skillActiveLevel" and "skillActiveComa". One not owned
+                                                is refused with NOT_OWNED, a skill at its last level
+                                                ("maxValue_ActiveSkill") or without a next row with
+                                                REQUEST_VALIDATION_ERROR, no ticket with ITEM_LACK, each
+                                                changing nothing
 
 A path a test has scripted with "api_answer" (api.py) is answered from the script: a logical error of one
 path, or an answer without its "result", while the others are still answered from the player data (so a
@@ -71,6 +83,7 @@ from players import GOLD_SHORT, ITEM_LACK, NOT_OWNED, REQUEST_VALIDATION_ERROR, 
 from rules import master_rows, member_growth, user_rank
 
 TEAM_FORMATION_LEVEL_MAX = 53002
+SKILL_TICKET = 4  # the item category of the center-skill-up tickets
 LEVEL_TICKET = 5  # the item category of the member level tickets
 LEVEL_TICKET_EXPERIENCE = 1000  # a ticket's experience when the configuration has none
 TEAM_NAME_LIMIT = 10  # UTF-16 code units, as the client counts them
@@ -83,6 +96,9 @@ class Teams:
         self._api = api
         self._master = master or master_rows.sample()
         self._table = member_growth.LevelTable.of(self._master.rows("MemberExperienceMst"))
+        # {(member, level): the points a skill at the level before it needs to reach it}
+        self._skill_steps = {(row["memberMstId"], row["level"]): row["num"]
+                             for row in self._master.rows("SkillActiveGrowthPatternMst")}
         self._players = api.players
         self._lock = threading.Lock()
         self._name_results = []  # verdicts scripted for the next renames
@@ -107,7 +123,11 @@ class Teams:
             "cardDeck": self._players.card_deck(user_id)}}
 
     def _member_record(self, db, user_id, member_id, level, experience):
-        return self._record(member_id, level, experience, progress.limit_breaks(db, user_id, member_id))
+        record = self._record(member_id, level, experience, progress.limit_breaks(db, user_id, member_id))
+        skill = progress.center_skill(db, user_id, member_id)
+        if skill:
+            record.update(skillActiveLevel=skill[0], skillActiveComa=skill[1])
+        return record
 
     def _record(self, member_id, level, experience, breaks):
         cap = member_growth.level_cap(self._table.caps, breaks)
@@ -136,9 +156,7 @@ class Teams:
         user_id = self._api.user(container, request)
         member_id = int_field(payload_of(container), "memberId")
         with self._players.transaction(user_id) as db:
-            if not db.execute("SELECT 1 FROM member WHERE user_id = ? AND member_id = ?",
-                              (user_id, member_id)).fetchone():
-                raise RequestError(NOT_OWNED, "memberId", "the account owns no member %d" % member_id)
+            _owned(db, user_id, member_id)
             level, _ = progress.member(db, user_id, member_id)
             breaks = progress.limit_breaks(db, user_id, member_id)
             after = member_growth.broken(self._table.levels, self._table.caps, level, breaks)
@@ -157,11 +175,34 @@ class Teams:
             progress.set_limit_breaks(db, user_id, member_id, after[2])
         return {"limitBreakMemberLevel": member_growth.level_cap(self._table.caps, after[2])}
 
-    def ticket_experience(self):
+    def _config(self, name, default):
         for row in self._master.rows("BrevantConfigMst"):
-            if row["configName"] == "maxValue_LevelTicketExperience":
+            if row["configName"] == name:
                 return int(row["configData"])
-        return LEVEL_TICKET_EXPERIENCE
+        return default
+
+    def ticket_experience(self):
+        return self._config("maxValue_LevelTicketExperience", LEVEL_TICKET_EXPERIENCE)
+
+    def raise_center_skill(self, container, request):
+        user_id = self._api.user(container, request)
+        member_id = int_field(payload_of(container), "memberId")
+        with self._players.transaction(user_id) as db:
+            _owned(db, user_id, member_id)
+            level, points = progress.center_skill(db, user_id, member_id) or (1, 0)
+            needed = self._skill_steps.get((member_id, level + 1))
+            if level >= self._config("maxValue_ActiveSkill", level) or not needed:
+                raise RequestError(REQUEST_VALIDATION_ERROR, "memberId",
+                                   "member %d's center skill is at its last level" % member_id)
+            ticket = db.execute("SELECT item_id FROM item WHERE user_id = ? AND category = ? AND num > 0 "
+                                "ORDER BY item_id LIMIT 1", (user_id, SKILL_TICKET)).fetchone()
+            if not ticket:
+                raise RequestError(ITEM_LACK, "itemId", "the account holds no skill-up ticket")
+            db.execute("UPDATE item SET num = num - 1 WHERE user_id = ? AND item_id = ?", (user_id, ticket[0]))
+            level, points = (level + 1, 0) if points + 1 >= needed else (level, points + 1)
+            progress.set_center_skill(db, user_id, member_id, level, points)
+        taken = sum(self._skill_steps.get((member_id, passed), 0) for passed in range(2, level + 1))
+        return {"updateCenterSkill": {"level": level, "coma": points, "totalComa": taken + points}}
 
     def level_up(self, container, request):
         user_id = self._api.user(container, request)
@@ -171,9 +212,7 @@ class Teams:
         if used < 1:
             raise RequestError(REQUEST_VALIDATION_ERROR, "itemNum", "itemNum must be 1 or more: %d" % used)
         with self._players.transaction(user_id) as db:
-            if not db.execute("SELECT 1 FROM member WHERE user_id = ? AND member_id = ?",
-                              (user_id, member_id)).fetchone():
-                raise RequestError(NOT_OWNED, "memberId", "the account owns no member %d" % member_id)
+            _owned(db, user_id, member_id)
             ticket = db.execute("SELECT item_id, num FROM item WHERE user_id = ? AND category = ? "
                                 "ORDER BY item_id LIMIT 1", (user_id, LEVEL_TICKET)).fetchone()
             if not ticket or ticket[1] < used:
@@ -253,6 +292,12 @@ class Teams:
         return {"setHelperMember": True}
 
 
+def _owned(db, user_id, member_id):
+    """Refuses a member the account does not own with NOT_OWNED."""
+    if not db.execute("SELECT 1 FROM member WHERE user_id = ? AND member_id = ?", (user_id, member_id)).fetchone():
+        raise RequestError(NOT_OWNED, "memberId", "the account owns no member %d" % member_id)
+
+
 def _placement(entry):
     """A deckList entry as the player data keeps it: its place, and its card or None for a take-off."""
     position = int_field(entry, "positionId")
@@ -278,6 +323,7 @@ def register(router, commands, context):
                           ("/api/team_formation/update_new_member_flag_clear", teams.clear_new_mark),
                           ("/api/team_formation/limit_break_member_level", teams.break_limit),
                           ("/api/team_formation/use_member_levelup_ticket", teams.level_up),
+                          ("/api/team_formation/update_center_skill", teams.raise_center_skill),
                           ("/api/profile/select_member_profile", teams.member_profile)))
     commands["teams_mark_new"] = teams.mark_new
     commands["teams_name_results"] = teams.script_name_results

@@ -4,6 +4,7 @@ import unittest
 
 import players
 import plays
+import progress
 import progress_samples
 import teams
 from rules import master_rows
@@ -279,6 +280,53 @@ class LevelUpTicketTest(LeaderFixture):
                 before = (self.tickets(), self.leader())
                 self.assertEqual(self.error_code(self.teams.level_up, {"memberId": member, "itemNum": count}), code)
                 self.assertEqual((self.tickets(), self.leader()), before)
+
+
+class CenterSkillTest(LeaderFixture):
+    """The sample growth table asks 200 points at level 2, 300 at 3 and so on; the last level is 10."""
+
+    def hold_skill_tickets(self, count, item_id=401):
+        with self.store.transaction(100001) as db:
+            db.execute("INSERT OR REPLACE INTO item VALUES (?, ?, ?, ?)", (100001, item_id, teams.SKILL_TICKET, count))
+
+    def skill_tickets(self):
+        return {item["itemId"]: item["itemNum"] for item in self.store.items(100001) if item["itemCategory"] == 4}
+
+    def raise_skill(self, member=SAMPLE_TEAM[0]):
+        return self.call(self.teams.raise_center_skill, {"memberId": member, "executeTime": 1767225600})
+
+    def skill(self):
+        leader = self.leader()
+        return leader.get("skillActiveLevel"), leader.get("skillActiveComa")
+
+    def test_a_ticket_gives_a_point_and_the_tables_points_a_level_that_starts_again_from_none(self):
+        self.assertEqual(self.skill(), (None, None), "a skill never raised is left to the client's level 1")
+        self.hold_skill_tickets(2, item_id=402)
+        self.hold_skill_tickets(200)
+        answers = [self.raise_skill()["payload"]["updateCenterSkill"] for _ in range(200)]
+        self.assertEqual(answers[0], {"level": 1, "coma": 1, "totalComa": 1})
+        self.assertEqual(answers[198], {"level": 1, "coma": 199, "totalComa": 199})
+        self.assertEqual(answers[199], {"level": 2, "coma": 0, "totalComa": 200}, "the 200 points of level 2")
+        self.assertEqual(self.skill(), (2, 0))
+        self.assertEqual(self.skill_tickets(), {401: 0, 402: 2}, "the first ticket row pays, then the next")
+        self.assertEqual(self.raise_skill()["payload"]["updateCenterSkill"], {"level": 2, "coma": 1, "totalComa": 201})
+        self.assertEqual(self.skill_tickets(), {401: 0, 402: 1})
+
+    def test_a_raise_the_member_cannot_take_changes_nothing(self):
+        with self.store.transaction(100001) as db:
+            progress.set_center_skill(db, 100001, SAMPLE_TEAM[1], 10, 0)
+            progress.set_center_skill(db, 100001, SAMPLE_TEAM[2], 9, 5)
+        cases = [("no ticket", SAMPLE_TEAM[0], 0, players.ITEM_LACK),
+                 ("not owned", 20009999, 3, players.NOT_OWNED),
+                 ("at the last level", SAMPLE_TEAM[1], 3, players.REQUEST_VALIDATION_ERROR),
+                 ("no row for the next level", SAMPLE_TEAM[2], 3, players.REQUEST_VALIDATION_ERROR)]
+        for name, member, tickets, code in cases:
+            with self.subTest(name):
+                self.hold_skill_tickets(tickets)
+                formation = self.call(self.teams.formation)["payload"]
+                self.assertEqual(self.error_code(self.teams.raise_center_skill, {"memberId": member}), code)
+                self.assertEqual(self.skill_tickets(), {401: tickets})
+                self.assertEqual(self.call(self.teams.formation)["payload"], formation)
 
 
 if __name__ == "__main__":

@@ -14,7 +14,13 @@
 #include "engine/scene/Template.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "player/Member.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/LayoutRect.h"
+#include "framework/navigation/ScreenTransitionManager.h"
+#include "scenes/cards/shared/UIInfomationMainView.h"
 #include "scenes/cards/shared/UIMemberInfomationController.h"
+#include "scenes/cards/shared/UIPopupMemberLvUpController.h"
+#include "ui/popup/UIPopupController.h"
 #include "scenes/home/HomeSceneFixture.h"
 #include "scenes/home/PageMainSceneHome3DCharaView.h"
 #include "scenes/home/PageMainSceneHomeController.h"
@@ -284,6 +290,42 @@ TEST_F(PageMainSceneHome3DCharaViewTest, HomesOwnTeamTakesATapOnAModelAndAHoldOp
     press(Engine::SceneObject::Find("CharaTouch0"), 1.2f);
     ASSERT_TRUE(until([] { return UIMemberInfomationController::Current() != nullptr; }));
     EXPECT_EQ(UIMemberInfomationController::Current()->Shown().get(), members[0].get()) << "the leader's panel";
+}
+
+// The canvas order the object draws in.
+int drawOrder(const Engine::SceneObject& object) {
+    const auto* canvas = object.GetComponentInParent<Engine::Canvas>();
+    return canvas ? canvas->SortingCanvas()->SortingOrder() : -1;
+}
+
+TEST_F(PageMainSceneHome3DCharaViewTest, ThePanelAHoldOpensCoversHomeUnderItsPopupsAndTakesTheTapsOnIt) {
+    auto* team = home->pageController->view3DChara.Get();
+    ASSERT_TRUE(until([team] { return team->IsCircle(); }));
+    press(Engine::SceneObject::Find("CharaTouch0"), 1.2f);
+    ASSERT_TRUE(until([] { return UIMemberInfomationController::Current() != nullptr; }));
+    UIMemberInfomationController* panel = UIMemberInfomationController::Current();
+    Engine::Loop::StepFrames(5, 1.0f / 60.0f);
+
+    const Engine::SceneObject* page = Brevant::Core::Manager::ScreenTransitionManager::GetSelectPage();
+    ASSERT_NE(page, nullptr);
+    const auto pageCorners = page->GetTransform()->GetLayoutRect()->WorldCorners();
+    const auto panelCorners = panel->GetTransform()->GetLayoutRect()->WorldCorners();
+    for (std::size_t i = 0; i < pageCorners.size(); ++i) {
+        EXPECT_NEAR(panelCorners[i].x, pageCorners[i].x, 1.0f) << "corner " << i << " of Home's page";
+        EXPECT_NEAR(panelCorners[i].y, pageCorners[i].y, 1.0f) << "corner " << i << " of Home's page";
+    }
+    const int homeOrder = drawOrder(*home->pageController->view->GetSceneObject());
+    EXPECT_EQ(drawOrder(*panel->GetSceneObject()), UIMemberInfomationController::Priority);
+    EXPECT_GT(drawOrder(*panel->GetSceneObject()), homeOrder) << "in front of Home";
+    const auto popups = Brevant::UI::UIPopupController::Instance();
+    ASSERT_TRUE(popups);
+    EXPECT_LT(drawOrder(*panel->GetSceneObject()), drawOrder(*popups->GetSceneObject())) << "under its popups";
+
+    ASSERT_TRUE(panel->view->nodeNormal && panel->view->nodeNormal->ActiveSelf()) << "the level-up is offered";
+    press(panel->view->nodeNormal->GetTransform()->Find("Button")->GetSceneObject());
+    EXPECT_TRUE(until([] {
+        return Engine::SceneObject::FindComponentOfType<Brevant::Scenes::Cards::UIPopupMemberLvUpController>() != nullptr;
+    })) << "the panel's level-up button takes the tap, not Home under it";
 }
 
 TEST_F(PageMainSceneHome3DCharaViewTest, ClosingTheMemberPanelAsksForTheDailyMissionsOnlyAfterALevelUp) {

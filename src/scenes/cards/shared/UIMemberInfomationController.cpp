@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "engine/scene/Canvas.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "scenes/cards/shared/UIPopupBreakLimitLevel.h"
 #include "scenes/cards/shared/UIPopupMemberLvUpController.h"
 #include "ui/widgets/SceneChange.h"
@@ -36,10 +39,33 @@ UIMemberInfomationController* UIMemberInfomationController::Create(MemberPtr mem
     if (!panel) {
         return nullptr;
     }
+    panel->coverPage();
     panel->logic = std::make_shared<UIMemberInfomationLogic>(std::move(member), buttonsEnabled, mode, isNew);
     panel->view->Init(*panel->logic);
     SceneChange::Fade(false, nullptr);
     return panel;
+}
+
+// Opened over a page (Home's, team editing's), the panel is moved under it keeping its world placement:
+// its canvas then sits nested in the page's, scaled by the page's scale once more and drawn within the
+// page's order, under the page's own buttons; and its view has brought it in front of every canvas, over
+// the popups it opens. It takes the page's whole area instead, in front of the page at its own order.
+void UIMemberInfomationController::coverPage() {
+    Engine::Transform* transform = GetTransform();
+    if (!transform->Parent()) {
+        return;
+    }
+    transform->SetLocalScale({1.0f, 1.0f, 1.0f});
+    transform->SetLocalPosition({});
+    Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(GetSceneObject());
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetOffsetMin({0.0f, 0.0f});
+    rect->SetOffsetMax({0.0f, 0.0f});
+    if (auto* canvas = GetSceneObject()->GetComponent<Engine::Canvas>()) {
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(Priority);
+    }
 }
 
 UIMemberInfomationController* UIMemberInfomationController::OpenOthers(const App::ClientData::Member& member) {

@@ -17,6 +17,7 @@ namespace Brevant::UI::MemberInfomation {
 class UIMemberInfomationController : public UIController<UITouchCheck::Context, UIInfomationMainView> {
 public:
     static constexpr const char* Path = "Common/MemberInfomation/UIInfomationMain";
+    // Over Home's and team editing's pages (5), under the popups the panel opens.
     static constexpr int Priority = 10;
     using Mode = UIMemberInfomationLogic::Mode;
     using MemberPtr = std::shared_ptr<App::ClientData::Member>;
@@ -49,6 +50,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void coverPage();
     void onClickPopupBreakLimitLevelYes(MemberPtr grown);
 
     std::shared_ptr<UIMemberInfomationLogic> logic;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "devtools/HeadlessVisit.h"
+#include "engine/core/Math.h"
+
+namespace Brevant::Support {
+
+// A tour's visit of the member panel, the run's last: a level-up shows on every later picture of the
+// team, so it comes once the play and the heart shop are over. From the pre-game it taps back until it is in Home;
+// in Home, with nothing over it, it holds a finger on the leader until the leader's panel opens, waits
+// while the tour takes it ("home member panel"), taps the level-up, waits while the tour takes the ticket
+// popup, taps plus once and Yes, closes each announcement of what the level brought once the tour has
+// taken it, waits while the tour takes the grown member's panel ("home member panel grown") and closes
+// the panel, which leaves it in Home.
+class HeadlessMemberPanel {
+public:
+    // How long the finger stays on the leader: past the hold that opens the panel.
+    static constexpr int HoldFrames = 75;
+
+    HeadlessMemberPanel();
+
+    // Whether the step acted this frame or holds the player's taps; false once it is back in Home.
+    bool Step(const std::function<bool(const std::string&)>& tourHolds);
+    bool Done() const { return stage == Stage::done; }
+
+private:
+    enum class Stage { leave, home, hold, panel, ticket, spend, grown, back, done };
+
+    bool holdLeader();
+    bool closeAnnouncement(const std::function<bool(const std::string&)>& tourHolds);
+
+    Stage stage = Stage::leave;
+    HeadlessVisit visit;
+    int heldFrames = 0;
+    Engine::Vec2 heldAt{};
+};
+
+}  // namespace Brevant::Support

@@ -19,9 +19,9 @@
 #include "network/wrapper/GameLibErrorHandler.h"
 #include "platform/PaymentFixture.h"
 #include "scenes/shop/age/ShopAgeTemplates.h"
-#include "scenes/shop/gold/GoldTemplates.h"
 #include "scenes/shop/order/ShopOrderTemplates.h"
 #include "scenes/shop/purchase/PurchaseGameLibAgeManager.h"
+#include "scenes/shop/ShopPopupAssets.h"
 #include "storage/master/ItemMasters.h"
 #include "storage/master/MasterDBManager.h"
 #include "storage/records/LocalDBManager.h"
@@ -37,9 +37,9 @@
 namespace ShopTests {
 
 // A signed-in device of the payment stand-in with the game's catalog, the popup layer, the busy sign, the
-// payment error dialogs and the shop's templates as the start-up registers them: the age registration's,
-// the product page and the order flow's in the shop's directory, the campaign confirmation in the common
-// one; and a database of its own for the master rows a test stores.
+// payment error dialogs and the shop's templates as the start-up registers them: the age registration's
+// and the order flow's in the shop's directory, the campaign confirmation, the shop popup and the pass's
+// notice in the common one; and a database of its own for the master rows a test stores.
 class ShopPopupFixture : public PlatformTests::PaymentFixture {
 protected:
     using UIPopupFramePrefab = Brevant::UI::UIPopupFramePrefab;
@@ -53,7 +53,6 @@ protected:
 
     void SetUp() override {
         PaymentFixture::SetUp();
-        using Brevant::Scenes::Shop::GoldTemplates;
         using Brevant::Scenes::Shop::ShopOrderTemplates;
         Engine::Preferences::UseFolder(preferences.Path());
         catalogs.emplace(BREVANT_TEST_LOCALES_DIR);
@@ -68,12 +67,11 @@ protected:
         for (std::shared_ptr<Engine::Asset>& order : ShopOrderTemplates::Set()) {
             shop->Assets.push_back(std::move(order));
         }
-        shop->Assets.push_back(
-            std::make_shared<Engine::Template>(GoldTemplates::ProductPageName, GoldTemplates::BuildProductPage));
         auto* common = Engine::SceneObject::Create("CommonAssets")->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
         common->DirectoryName = "Common";
         common->Assets = {
             std::make_shared<Engine::Template>(ShopOrderTemplates::CampaignName, ShopOrderTemplates::BuildCampaign)};
+        RegisterShopPopup();
         Solvane::Purchase::PurchaseGameLibAgeManager::ClearCache();
     }
     void TearDown() override {

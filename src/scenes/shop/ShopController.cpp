@@ -116,9 +116,10 @@ ShopController* ShopController::open(ShopType type, DidClose didClose) {
 void ShopController::initialize(ShopType opened) {
     type = opened;
     Engine::SceneObject* contents = GetSceneObject();
-    goldController = contents->GetComponent<Scenes::Shop::GoldController>();
-    passbookController = contents->GetComponent<Scenes::Shop::PassbookController>();
-    jewelPassController = contents->GetComponent<Scenes::Shop::JewelPassController>();
+    // Each page on an object of its own under the contents, so that each list tells only its page.
+    goldController = contents->GetComponentInChildren<Scenes::Shop::GoldController>();
+    passbookController = contents->GetComponentInChildren<Scenes::Shop::PassbookController>();
+    jewelPassController = contents->GetComponentInChildren<Scenes::Shop::JewelPassController>();
     user().OnUpdateJewel().AddListener({this, &ShopController::onChangedJuwelValue});
     listening = true;
     const Engine::Ref<ShopController> self(this);
@@ -222,6 +223,7 @@ void ShopController::setControllerActivation(ShopType activeType) {
             }
             break;
     }
+    shownType = activeType;
     if (auto* inner = GetSceneObject()->GetComponent<UIPopupInner>()) {
         inner->SetUITitle(TitleOf(activeType));
     }

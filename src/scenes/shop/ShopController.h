@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -59,6 +60,8 @@ public:
 
     std::uint64_t CurrentGold() const { return currentGold; }
     ShopType Type() const { return type; }
+    // The page shown; none before the start-up has shown the first.
+    std::optional<ShopType> ShownType() const { return shownType; }
 
 protected:
     void OnDestroy() override;
@@ -78,6 +81,7 @@ private:
     DidClose OnClosed;
     std::uint64_t currentGold = 0;
     ShopType type = ShopType::Gold;
+    std::optional<ShopType> shownType;
     Engine::Ref<Scenes::Shop::GoldController> goldController;
     Engine::Ref<Scenes::Shop::PassbookController> passbookController;
     Engine::Ref<Scenes::Shop::JewelPassController> jewelPassController;

@@ -12,7 +12,7 @@ namespace Brevant::Scenes::Shop {
 class ShopPageButton {
 public:
     using Handler = void (UI::ShopController::*)();
-    static constexpr Engine::Vec2 Size{150.0f, 44.0f};
+    static constexpr Engine::Vec2 Size{140.0f, 44.0f};
 
     static UI::UIButton* Add(const char* name, Engine::Transform* parent, Engine::Vec2 offset, const char* labelKey,
                              Handler handler, Engine::Vec2 size = Size);

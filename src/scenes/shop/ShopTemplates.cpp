@@ -8,8 +8,10 @@
 #include "scenes/shop/gold/GoldTemplates.h"
 #include "scenes/shop/jewelpass/JewelPassTemplates.h"
 #include "scenes/shop/passbook/PassbookTemplates.h"
+#include "ui/common/LabelledButton.h"
 #include "ui/common/PopupTemplateParts.h"
 #include "ui/popup/UIPopupInner.h"
+#include "ui/widgets/UIButton.h"
 
 namespace Brevant::Scenes::Shop {
 namespace {
@@ -18,11 +20,13 @@ using P = UI::PopupTemplateParts;
 using Localizer::LocalizeUtil;
 
 constexpr float shopWidth = 560.0f;
-constexpr float shopHeight = 800.0f;
+constexpr float shopHeight = 860.0f;
 constexpr float shopCountRow = shopHeight / 2 - 25;
-constexpr float shopPageCentre = 15.0f;
+constexpr float shopPageCentre = 45.0f;
 constexpr float shopPageTop = shopPageCentre + 330.0f;
-constexpr float shopTermsRow = -shopHeight / 2 + 30;
+constexpr float shopTermsRow = -shopHeight / 2 + 115;
+constexpr float shopCloseRow = -shopHeight / 2 + 45;
+constexpr Engine::Color shopCloseColor{0.60f, 0.60f, 0.62f, 1.0f};
 constexpr Engine::Color shopCountGround{0.93f, 0.90f, 0.82f, 1.0f};
 constexpr Engine::Color shopTermsColor{0.55f, 0.60f, 0.68f, 1.0f};
 
@@ -60,9 +64,9 @@ void ShopTemplates::BuildPopup(Engine::SceneObject& root) {
 
     Engine::SceneObject* gold = shopPage("GoldPage", at, GoldTemplates::BuildProductPage);
     Engine::Transform* goldAt = gold->GetTransform();
-    ShopPageButton::Add("ToHistory", goldAt, {-195, shopPageTop - shopPageCentre - 40}, GoldToHistoryKey,
+    ShopPageButton::Add("ToHistory", goldAt, {-190, shopPageTop - shopPageCentre - 40}, GoldToHistoryKey,
                         &UI::ShopController::OnChangeShopTypeToPassbookGold);
-    ShopPageButton::Add("ToJewelPass", goldAt, {-35, shopPageTop - shopPageCentre - 40}, GoldToJewelPassKey,
+    ShopPageButton::Add("ToJewelPass", goldAt, {-40, shopPageTop - shopPageCentre - 40}, GoldToJewelPassKey,
                         &UI::ShopController::OnChangeShopTypeToJewelPass);
     shopPage("PassbookPage", at, PassbookTemplates::BuildHistoryPage);
     shopPage("JewelPassPage", at, JewelPassTemplates::BuildPassPage);
@@ -71,6 +75,15 @@ void ShopTemplates::BuildPopup(Engine::SceneObject& root) {
                         {260, 44});
     ShopPageButton::Add("TransactionTerms", at, {140, shopTermsRow}, TransactionTermsKey,
                         &UI::ShopController::OnTransactionTermsButtonClicked, {260, 44});
+    // The frame shows no close of its own for the shop: its close runs the frame's exit, then the shop's.
+    UI::UIButton* close = UI::LabelledButton::Add("CloseButton", at, {0, shopCloseRow}, {220, 56}, shopCloseColor,
+                                                  LocalizeUtil::GetString(CloseKey), 24);
+    const Engine::Ref<UI::UIPopupInner> inner(root.GetComponent<UI::UIPopupInner>());
+    close->Clicked.Connect([inner] {
+        if (inner) {
+            inner->PopupClose();
+        }
+    });
 }
 
 }  // namespace Brevant::Scenes::Shop

@@ -15,6 +15,7 @@
 #include "foundation/config/SQLiteConfigDefault.h"
 #include "foundation/data/SQLiteAsync.h"
 #include "foundation/locator/DefaultContainer.h"
+#include "framework/base/CoroutineManager.h"
 #include "framework/navigation/MCSceneAssets.h"
 #include "network/wrapper/GameLibErrorHandler.h"
 #include "platform/PaymentFixture.h"
@@ -36,7 +37,8 @@
 
 namespace ShopTests {
 
-// A signed-in device of the payment stand-in with the game's catalog, the popup layer, the busy sign, the
+// A signed-in device of the payment stand-in with the game's catalog, the popup layer, the global task
+// host, the busy sign, the
 // payment error dialogs and the shop's templates as the start-up registers them: the age registration's
 // and the order flow's in the shop's directory, the campaign confirmation, the shop popup and the pass's
 // notice in the common one; and a database of its own for the master rows a test stores.
@@ -57,6 +59,7 @@ protected:
         Engine::Preferences::UseFolder(preferences.Path());
         catalogs.emplace(BREVANT_TEST_LOCALES_DIR);
         Engine::SceneObject::Create("PopupLayer")->AddComponent<Brevant::UI::UIPopupController>();
+        Engine::SceneObject::Create("Tasks")->AddComponent<Brevant::Core::Manager::CoroutineManager>();
         Engine::Template("LoadingSign", Brevant::UI::LoadingSignTemplate::Build).Instantiate();
         Brevant::UI::LoadingSign::Instance()->Init();
         Solvane::Common::DefaultContainer::Bind<Brevant::GameLib::IGameLibErrorHandler>(

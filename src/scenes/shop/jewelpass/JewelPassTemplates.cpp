@@ -59,9 +59,11 @@ void JewelPassTemplates::BuildPassPage(Engine::SceneObject& root) {
     controller->view = view;
     Engine::Transform* at = root.GetTransform();
     view->jewelPassObjects = {Engine::Ref<Engine::Transform>(at)};
-    ShopPageButton::Add("ToGold", at, {-195, passTopRow}, ToGoldKey, &UI::ShopController::OnChangeShopTypeToGold);
-    ShopPageButton::Add("ToHistory", at, {-35, passTopRow}, ToHistoryKey, &UI::ShopController::OnChangeShopTypeToPassbookJewel);
+    ShopPageButton::Add("ToGold", at, {-190, passTopRow}, ToGoldKey, &UI::ShopController::OnChangeShopTypeToGold);
+    ShopPageButton::Add("ToHistory", at, {-40, passTopRow}, ToHistoryKey, &UI::ShopController::OnChangeShopTypeToPassbookJewel);
     view->imageBanner = P::Picture("ImageBanner", at, {0, 120}, {500, 156});
+    // The banner shows in its own colours, not in the stand-in colour of an item's picture.
+    view->imageBanner->templateImage->SetColor(Engine::Color::White());
     view->imageBanner->templateImage->SetHitTarget(false);
 
     Engine::SceneObject* open = P::Rect("ObjOpenBlock", at, {0, passBlockRow}, {passPageWidth, 300})->GetSceneObject();

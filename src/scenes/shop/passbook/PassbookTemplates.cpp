@@ -51,7 +51,7 @@ void buildHistoryRow(Engine::SceneObject& root) {
     const float left = -PT::RowWidth / 2;
     row->date = P::Centred(historyText("Date", at, {left + 70, 14}, {130, 26}, 18));
     row->time = P::Centred(historyText("Time", at, {left + 70, -14}, {130, 26}, 18));
-    row->reason = historyText("Reason", at, {-45, 0}, {200, 64}, 16);
+    row->reason = historyText("Reason", at, {-30, 0}, {180, 64}, 16);
     row->charge = P::Centred(historyText("Charge", at, {historyChargeColumn - 5, 0}, {90, 30}, 20));
     row->free = P::Centred(historyText("Free", at, {historyFreeColumn - 5, 0}, {80, 30}, 20));
     const Engine::Ref<ScrollListItemPassbook> self(row);
@@ -97,10 +97,10 @@ void PassbookTemplates::BuildHistoryPage(Engine::SceneObject& root) {
     Engine::Transform* at = root.GetTransform();
     view->passbookObjects = {Engine::Ref<Engine::Transform>(at)};
 
-    Engine::Transform* toGold = P::Rect("ObjectsToGold", at, {-195, historyTopRow}, ShopPageButton::Size)->GetTransform();
+    Engine::Transform* toGold = P::Rect("ObjectsToGold", at, {-190, historyTopRow}, ShopPageButton::Size)->GetTransform();
     ShopPageButton::Add("ToGold", toGold, {0, 0}, ToGoldKey, &UI::ShopController::OnChangeShopTypeToGold);
     view->passbookObjectsToGold = toGold;
-    Engine::Transform* toPass = P::Rect("ObjectsToJewelPass", at, {-195, historyTopRow}, ShopPageButton::Size)->GetTransform();
+    Engine::Transform* toPass = P::Rect("ObjectsToJewelPass", at, {-190, historyTopRow}, ShopPageButton::Size)->GetTransform();
     ShopPageButton::Add("ToJewelPass", toPass, {0, 0}, ToJewelPassKey, &UI::ShopController::OnChangeShopTypeToJewelPass);
     view->passbookObjectsToJewelPass = toPass;
     historyTool("Reload", at, {85, historyTopRow}, {100, 44}, historyToolColor, LocalizeUtil::GetString(ReloadKey), controller,
@@ -110,7 +110,7 @@ void PassbookTemplates::BuildHistoryPage(Engine::SceneObject& root) {
 
     Engine::Transform* headings = P::Rect("RowTitle", at, {0, historyHeadingRow}, {RowWidth, 30})->GetTransform();
     historyHeading("Date", headings, -RowWidth / 2 + 70, 130, DateHeadingKey);
-    historyHeading("Reason", headings, -45, 200, ReasonHeadingKey);
+    historyHeading("Reason", headings, -30, 180, ReasonHeadingKey);
     historyHeading("Charge", headings, historyChargeColumn - 5, 90, ChargeHeadingKey);
     historyHeading("Free", headings, historyFreeColumn - 5, 80, FreeHeadingKey);
     headings->SetLocalScale({0.0f, 0.0f, 1.0f});

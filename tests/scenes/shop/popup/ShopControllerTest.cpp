@@ -9,11 +9,15 @@
 #include "framework/payment/JewelRequest.h"
 #include "player/DataManager.h"
 #include "player/PlayerRequests.h"
+#include "platform/quenta/TransactionHistory.h"
 #include "scenes/shop/ShopController.h"
 #include "scenes/shop/ShopPopupFixture.h"
 #include "scenes/shop/gold/GoldController.h"
 #include "scenes/shop/jewelpass/JewelPassController.h"
 #include "scenes/shop/passbook/PassbookController.h"
+#include "scenes/shop/passbook/ScrollListItemPassbook.h"
+#include "support/ScopedTimeZone.h"
+#include "ui/popup/UIPopupFramePrefab.h"
 #include "ui/widgets/LoadingSign.h"
 
 namespace {
@@ -92,6 +96,137 @@ TEST_F(ShopControllerTest, EachOpenerShowsItsPageOnceRestoredSyncedAndTheFirstHi
         frames().back()->Close();
         settle();
         EXPECT_FALSE(ShopController::IsOpen());
+    }
+}
+
+TEST_F(ShopControllerTest, ASecondOpenReturnsTheFirstPopupAndOnlyTheFirstOpenerHearsTheClose) {
+    std::vector<std::string> heard;
+    EXPECT_EQ(ShopController::OpenShop([&heard](std::uint64_t total) { heard.push_back("first " + std::to_string(total)); }),
+              nullptr);
+    ShopController* first = ShopController::Instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(ShopController::OpenJewelPass([&heard](std::uint64_t) { heard.push_back("second"); }), first);
+    EXPECT_EQ(frames().size(), 1u);
+    // Closed at once, before the start-up's sync has told any total.
+    first->OnCloseButtonClicked();
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 0"}));
+    settle();
+}
+
+TEST_F(ShopControllerTest, RestoredOrdersCountAndEachFinishedOrderReloadsTheFirstHistoryPage) {
+    server->Shop().LeaveUnfinished(QuentaGameLib::Payment::getUUID(), "jewel_60");
+    std::optional<std::uint64_t> closedWith;
+    ShopController::OpenShop([&closedWith](std::uint64_t total) { closedWith = total; });
+    settle();
+    ASSERT_EQ(shop().ShownType(), ShopType::Gold) << "the restore's answer goes on to the sync";
+    EXPECT_EQ(shop().CurrentGold(), 60u);
+    EXPECT_EQ(shop().view->chargeText->Text(), "60");
+    EXPECT_EQ(page<PassbookController>().context().TransactionCount(), 1);
+
+    const std::size_t mark = plugin->Calls().size();
+    page<GoldController>().context().onOrderFinished();
+    settle();
+    EXPECT_EQ(callsSince(mark), std::vector<std::string>{"queryHistory"});
+    frames().back()->Close();
+    settle();
+    EXPECT_EQ(closedWith, 60u);
+}
+
+TEST_F(ShopControllerTest, APageTheOpeningDidNotStartStartsOnItsFirstShowing) {
+    ShopController::OpenJewelPass(nullptr);
+    settle();
+    ASSERT_EQ(shop().ShownType(), ShopType::JewelPass);
+    ASSERT_FALSE(page<GoldController>().IsStarted());
+    shop().OnChangeShopTypeToGold();
+    settle();
+    EXPECT_EQ(shop().ShownType(), ShopType::Gold);
+    EXPECT_TRUE(page<GoldController>().IsInitialized()) << "the products are listed";
+    EXPECT_EQ(frames().back()->TitleText(), ShopController::TitleOf(ShopType::Gold));
+    const std::size_t mark = plugin->Calls().size();
+    shop().OnChangeShopTypeToPassbookJewel();
+    shop().OnChangeShopTypeToJewelPass();
+    settle();
+    EXPECT_TRUE(callsSince(mark).empty()) << "a switch sends nothing";
+    EXPECT_EQ(ShopController::TitleOf(static_cast<ShopType>(7)), "");
+}
+
+TEST_F(ShopControllerTest, DestroyingThePopupWhileItStartsStopsTheStartUp) {
+    ShopController::OpenShop(nullptr);
+    Engine::Destroy(ShopController::Instance()->GetSceneObject()->GetComponentInParent<Brevant::UI::UIPopupFramePrefab>()->GetSceneObject());
+    settle();
+    EXPECT_FALSE(ShopController::IsOpen());
+    EXPECT_FALSE(LoadingSign::IsEnabled());
+    EXPECT_EQ(ShopController::OpenShop(nullptr), nullptr) << "a new shop opens";
+    settle();
+    EXPECT_EQ(shop().ShownType(), ShopType::Gold);
+}
+
+TEST_F(ShopControllerTest, TheHistoryPagesByTwentyAndAPageReadBeforeComesBackWithoutARequest) {
+    for (int i = 0; i < 21; ++i) {
+        server->Shop().LeaveUnfinished(QuentaGameLib::Payment::getUUID(), "jewel_60");
+    }
+    ShopController::OpenPassbookToGold(nullptr);
+    settle();
+    ASSERT_EQ(shop().ShownType(), ShopType::PassbookToGold);
+    PassbookController& history = page<PassbookController>();
+    const auto scaleX = [](const Engine::Ref<Engine::Transform>& root) { return root->LocalScale().x; };
+    EXPECT_EQ(history.context().TransactionCount(), 20);
+    EXPECT_EQ(history.view->currentPageText->Text(), "1");
+    EXPECT_EQ(scaleX(history.view->nextButtonRoot), 1.0f);
+    EXPECT_EQ(scaleX(history.view->prevButtonRoot), 0.0f);
+    EXPECT_EQ(scaleX(history.view->passbookObjectsToGold), 1.0f);
+    EXPECT_EQ(scaleX(history.view->passbookObjectsToJewelPass), 0.0f);
+
+    std::size_t mark = plugin->Calls().size();
+    history.OnNextButtonClicked();
+    settle();
+    ASSERT_EQ(callsSince(mark), std::vector<std::string>{"queryHistory"});
+    EXPECT_EQ(plugin->Calls().back().arguments, (std::vector<std::string>{"20", "20"}));
+    EXPECT_EQ(history.view->currentPageText->Text(), "2");
+    EXPECT_EQ(history.context().TransactionCount(), 1);
+    EXPECT_EQ(scaleX(history.view->prevButtonRoot), -1.0f) << "the next button's graphic mirrored";
+    EXPECT_EQ(scaleX(history.view->nextButtonRoot), 0.0f);
+
+    mark = plugin->Calls().size();
+    history.OnPrevButtonClicked();
+    settle();
+    EXPECT_TRUE(callsSince(mark).empty());
+    EXPECT_EQ(history.view->currentPageText->Text(), "1");
+    EXPECT_EQ(history.context().TransactionCount(), 20);
+}
+
+class ScrollListItemPassbookTest : public TestSupport::EngineFixture {};
+
+TEST_F(ScrollListItemPassbookTest, ARowShowsTheMovementOnTheDevicesClockWithSignedCounts) {
+    TestSupport::ScopedTimeZone utc("UTC");
+    struct Case {
+        const char* date;
+        int charge;
+        int free;
+        const char* day;
+        const char* time;
+        const char* charged;
+        const char* freed;
+    };
+    const Case cases[] = {
+        {"2019-04-01T12:00:00+09:00", 1200, 0, "2019/04/01", "03:00", "+1,200", "0"},
+        {"2019-04-01T08:30:00+09:00", 0, -50, "2019/03/31", "23:30", "0", "-50"},
+        {"not a date", 5, 1, "", "", "+5", "+1"},
+    };
+    for (const Case& c : cases) {
+        Engine::SceneObject* object = Engine::SceneObject::Create("Row");
+        auto* row = object->AddComponent<Brevant::Scenes::Shop::ScrollListItemPassbook>();
+        for (auto* text : {&row->date, &row->time, &row->charge, &row->free, &row->reason}) {
+            *text = Engine::SceneObject::Create("Text", object->GetTransform())->AddComponent<Engine::TextWidget>();
+        }
+        row->UpdateDisplay(QuentaGameLib::Transaction(nlohmann::json{{"date", c.date}, {"reason", "why"},
+            {"balance_change_charge", std::to_string(c.charge)}, {"balance_change_free", std::to_string(c.free)}}));
+        EXPECT_EQ(row->date->Text(), c.day) << c.date;
+        EXPECT_EQ(row->time->Text(), c.time) << c.date;
+        EXPECT_EQ(row->charge->Text(), c.charged) << c.date;
+        EXPECT_EQ(row->free->Text(), c.freed) << c.date;
+        EXPECT_EQ(row->reason->Text(), "why");
+        Engine::Destroy(object);
     }
 }
 

@@ -11,11 +11,8 @@ namespace Brevant::Scenes::Shop {
 using Localizer::LocalizeUtil;
 
 void JewelPassNoticeController::Open(std::function<void()> onClickOk) {
-    UI::UIPopupFramePrefab::ClassData data;
-    data.popupMode = UI::UIPopupFramePrefabBase::EnumPopupMode::YesNo;
-    data.strTitle = LocalizeUtil::GetString(TitleKey);
-    auto* notice = ShopPopupFrame::Open<JewelPassNoticeController>(
-        PrefabPath, std::move(data), &JewelPassNoticeController::OnYesClick, &JewelPassNoticeController::OnCloseClick);
+    auto* notice = ShopPopupFrame::OpenYesNo<JewelPassNoticeController>(
+        PrefabPath, TitleKey, &JewelPassNoticeController::OnYesClick, &JewelPassNoticeController::OnCloseClick);
     if (!notice) {
         return;
     }

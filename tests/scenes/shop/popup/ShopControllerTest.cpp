@@ -14,6 +14,9 @@
 #include "scenes/shop/ShopPopupFixture.h"
 #include "scenes/shop/gold/GoldController.h"
 #include "scenes/shop/jewelpass/JewelPassController.h"
+#include "scenes/shop/jewelpass/JewelPassNoticeController.h"
+#include "foundation/text/LocalizeUtil.h"
+#include "platform/quenta/LocalShop.h"
 #include "scenes/shop/passbook/PassbookController.h"
 #include "scenes/shop/passbook/ScrollListItemPassbook.h"
 #include "support/ScopedTimeZone.h"
@@ -227,6 +230,42 @@ TEST_F(ScrollListItemPassbookTest, ARowShowsTheMovementOnTheDevicesClockWithSign
         EXPECT_EQ(row->free->Text(), c.freed) << c.date;
         EXPECT_EQ(row->reason->Text(), "why");
         Engine::Destroy(object);
+    }
+}
+
+TEST_F(ShopControllerTest, AFailedRestoreIsOfferedAgainAndItsRetryShowsTheAskedPage) {
+    plugin->InjectFailure("restorePurchaseTransaction", QuentaGameLib::LocalShop::UnknownOrder,
+                          QuentaGameLib::ErrorLevelType::Warning);
+    ShopController::OpenPassbookToGold(nullptr);
+    settle();
+    ASSERT_EQ(frames().size(), 2u) << "the payment error over the shop";
+    EXPECT_EQ(shop().ShownType(), std::nullopt);
+    EXPECT_FALSE(LoadingSign::IsEnabled());
+    frames().back()->Close();
+    settle();
+    ASSERT_EQ(frames().size(), 2u) << "the retry's question";
+    frames().back()->OnClickYes();
+    settle();
+    EXPECT_EQ(shop().ShownType(), ShopType::PassbookToGold);
+    EXPECT_EQ(plugin->CountOf("restorePurchaseTransaction"), 2u);
+}
+
+TEST_F(ShopControllerTest, ThePassNoticeTellsThePassAndOnlyItsYesOrders) {
+    using Brevant::Scenes::Shop::JewelPassNoticeController;
+    for (const bool yes : {false, true}) {
+        int ordered = 0;
+        JewelPassNoticeController::Open([&ordered] { ++ordered; });
+        settle();
+        auto* notice = Engine::SceneObject::FindComponentOfType<JewelPassNoticeController>();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->view->comment->Text(),
+                  Brevant::Localizer::LocalizeUtil::GetString(JewelPassNoticeController::CommentKey));
+        EXPECT_EQ(frames().back()->TitleText(),
+                  Brevant::Localizer::LocalizeUtil::GetString(JewelPassNoticeController::TitleKey));
+        yes ? frames().back()->OnClickYes() : frames().back()->OnClickNo();
+        settle();
+        EXPECT_EQ(ordered, yes ? 1 : 0);
+        EXPECT_TRUE(frames().empty());
     }
 }
 

@@ -4,7 +4,8 @@ Home with the notices of what came while away, the opening notice the server has
 from its button and the dialog of Home's back key, the shop from the header's jewel button with its age check (the
 birth date typed, confirmed and registered with the payment stand-in, then the registered group) and its
 product page, where the adult buys a jewel pack through the order dialog and sees the jewels before and after
-it in the result dialog and in the header, the character
+it in the result dialog and in the header, then the shop's history with that purchase's row, its jewel pass with
+the notice that the pass is not on sale, and the history in its variant that leads back to the pass, the character
 introduction, the character scene's two
 tabs with a member lent from its list, the team edit scene (its team list, member editing with a member
 in flight, the saved team's popup), the member draws, the card shop (its first-visit help, its top page,

@@ -1,11 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
+#include "foundation/config/SolvaneAdjustDefaultCallback.h"
+#include "foundation/config/SolvaneAdjustDefaultConfig.h"
+#include "foundation/locator/DefaultContainer.h"
+#include "foundation/text/CompositeFormat.h"
+#include "foundation/time/ServerTime.h"
+#include "platform/attribution/AttributionService.h"
+#include "platform/attribution/LocalAttributionService.h"
+#include "scenes/shop/age/AgeVerificationController.h"
+#include "scenes/shop/age/AgeVerificationLogic.h"
+#include "scenes/shop/age/UIDialogConfirmAgeVerification.h"
+#include "scenes/shop/order/UIDialogOrder.h"
+#include "scenes/shop/order/UIDialogPurchase.h"
+#include "scenes/shop/order/UIPopupShopParentalControlController.h"
 #include "framework/payment/JewelRequest.h"
 #include "player/DataManager.h"
 #include "player/PlayerRequests.h"
@@ -267,6 +282,85 @@ TEST_F(ShopControllerTest, ThePassNoticeTellsThePassAndOnlyItsYesOrders) {
         EXPECT_EQ(ordered, yes ? 1 : 0);
         EXPECT_TRUE(frames().empty());
     }
+}
+
+// A minor's first purchase from the shop popup: the age registration, the guardian's consent, the order,
+// and after it the products, the first history page and the balance, with no spending alert.
+TEST_F(ShopControllerTest, AnUnregisteredMinorBuysFromThePopupThroughTheRegistrationAndTheConsent) {
+    using Brevant::Scenes::Shop::AgeVerificationController;
+    using Brevant::Scenes::Shop::UIPopupShopParentalControlController;
+    using Brevant::UI::Dialog::UIDialogConfirmAgeVerification;
+    using Brevant::UI::Dialog::UIDialogOrder;
+    using Brevant::UI::Dialog::UIDialogPurchase;
+    using Brevant::Localizer::LocalizeUtil;
+    Solvane::Http::Util::ServerTime::SetNow(Solvane::DateTime(2024, 5, 10, 12, 0, 0));
+    Solvane::Common::DefaultContainer::Bind<Solvane::Adjust::ISolvaneAdjustConfig>(
+        std::make_shared<Solvane::Adjust::SolvaneAdjustDefaultConfig>());
+    Solvane::Common::DefaultContainer::Bind<Solvane::Adjust::ISolvaneAdjustCallback>(
+        std::make_shared<Solvane::Adjust::SolvaneAdjustDefaultCallback>());
+    auto attribution = std::make_shared<Platform::LocalAttributionService>();
+    Platform::AttributionService::Install(attribution);
+    nlohmann::json p120 = Products()[0];
+    p120["product_id"] = "p120";
+    p120["name"] = "p120";
+    p120["price"] = 120.0;
+    server->Shop().SetProducts(nlohmann::json::array({p120}));
+    ShopController::OpenShop(nullptr);
+    settle();
+    ASSERT_EQ(shop().ShownType(), ShopType::Gold);
+    const std::size_t mark = plugin->Calls().size();
+
+    page<GoldController>().context().BeginOrder(0);
+    settle();
+    auto* age = Engine::SceneObject::FindComponentOfType<AgeVerificationController>();
+    ASSERT_NE(age, nullptr);
+    age->view->yearText->SetText("2004");
+    age->view->monthText->SetText("5");
+    age->view->dayText->SetText("11");
+    frames().back()->OnClickYes();
+    settle();
+    ASSERT_NE(Engine::SceneObject::FindComponentOfType<UIDialogConfirmAgeVerification>(), nullptr);
+    frames().back()->OnClickYes();
+    settle();
+    ASSERT_EQ(frontText(), LocalizeUtil::GetString(Brevant::Scenes::Shop::AgeVerificationLogic::RegisteredKey));
+    frames().back()->Close();
+    settle();
+    ASSERT_NE(Engine::SceneObject::FindComponentOfType<UIPopupShopParentalControlController>(), nullptr);
+    frames().back()->OnClickYes();
+    settle();
+    auto* order = Engine::SceneObject::FindComponentOfType<UIDialogOrder>();
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->view->mainMessage->Text(),
+              Solvane::CompositeFormat::Format(LocalizeUtil::GetString(UIDialogOrder::MessageKey), 120));
+    const std::uint64_t chargeBefore = Brevant::Core::Manager::DataManager::Instance().User().Jewel();
+    frames().back()->OnClickYes();
+    settle();
+
+    std::vector<Platform::NativeCall> calls(plugin->Calls().begin() + static_cast<std::ptrdiff_t>(mark),
+                                            plugin->Calls().end());
+    const std::vector<Platform::NativeCall> expected{
+        {"verifyAge", {}},         {"registerAge", {"true", "2004-05-11"}}, {"verifyAge", {}},
+        {"queryOrder", {R"({"product_id":"p120"})"}},  {"submit", calls.size() > 4 ? calls[4].arguments : std::vector<std::string>{}},
+        {"queryProductList", {}},  {"queryHistory", {"0", "20"}},           {"queryBalance", {"-1"}}};
+    ASSERT_EQ(calls.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(calls[i].method, expected[i].method) << i;
+        if (expected[i].method != "verifyAge" && expected[i].method != "queryProductList") {
+            EXPECT_EQ(calls[i].arguments, expected[i].arguments) << expected[i].method;
+        }
+    }
+    EXPECT_EQ(plugin->CountOf("queryPurchaseAlert"), 0u);
+    const auto revenues = std::count_if(attribution->Events().begin(), attribution->Events().end(),
+                                        [](const Platform::AttributionEvent& event) {
+                                            return event.revenue && event.revenue->amount == 120.0;
+                                        });
+    EXPECT_EQ(revenues, 1);
+    auto* result = Engine::SceneObject::FindComponentOfType<UIDialogPurchase>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->view->prevChargeText->Text(), std::to_string(chargeBefore));
+    EXPECT_EQ(result->view->nextChargeText->Text(),
+              std::to_string(Brevant::Core::Manager::DataManager::Instance().User().Jewel()));
+    EXPECT_EQ(shop().CurrentGold(), Brevant::Core::Manager::DataManager::Instance().User().JewelTotal());
 }
 
 }  // namespace ShopControllerTests

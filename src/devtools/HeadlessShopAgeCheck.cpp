@@ -9,6 +9,7 @@
 #include "framework/input/TouchManager.h"
 #include "network/NetworkManager.h"
 #include "scenes/home/SceneHomeController.h"
+#include "scenes/shop/ShopController.h"
 #include "scenes/shop/age/AgeVerificationController.h"
 #include "scenes/shop/age/ShopAgeVerificationButton.h"
 #include "scenes/shop/age/UIDialogConfirmAgeVerification.h"
@@ -34,13 +35,14 @@ UI::UIPopupFramePrefab* frameOf(const Engine::Component* contents) {
     return contents ? contents->GetSceneObject()->GetComponentInParent<UI::UIPopupFramePrefab>() : nullptr;
 }
 
-// Nothing moving or loading that a tap could be lost to.
-// The shop's product page has set up its list with the first product list.
+// The shop shows its product page, which has set up its list with the first product list.
 bool productPageListed() {
+    auto* shop = HeadlessButtons::InOpenPopup<UI::ShopController>();
     auto* page = HeadlessButtons::InOpenPopup<Scenes::Shop::GoldController>();
-    return page && page->IsInitialized();
+    return shop && shop->ShownType() == UI::ShopController::ShopType::Gold && page && page->IsInitialized();
 }
 
+// Nothing moving or loading that a tap could be lost to.
 bool still() {
     return !UI::PopUpAnimeParameter::IsProgress() && !Core::Manager::TouchManager::isTouchFlag() &&
            !UI::LoadingSign::IsEnabled() && !Core::Manager::NetworkManager::IsConnecting();
@@ -126,13 +128,13 @@ bool HeadlessShopAgeCheck::Step(const std::function<bool(const std::string&)>& h
             }
             Engine::Log::Info("The headless player holds " + headerJewels() + " jewels after the purchase, " +
                               jewelsBefore + " before");
-            return tap(frameOf(result)->BottomClose(), "the purchase's result", Stage::CloseShop);
+            return tap(frameOf(result)->BottomClose(), "the purchase's result", Stage::Pages);
         }
-        case Stage::CloseShop:
-            if (!shopButton || HeadlessButtons::InOpenPopup<UI::Dialog::UIDialogPurchase>()) {
+        case Stage::Pages:
+            if (HeadlessButtons::InOpenPopup<UI::Dialog::UIDialogPurchase>()) {
                 return wait();
             }
-            return tap(frameOf(shopButton)->BottomClose(), "the shop's close button", Stage::Done);
+            return walkPages(holds);
         default:
             return false;
     }
@@ -170,6 +172,18 @@ bool HeadlessShopAgeCheck::buyPack(const std::function<bool(const std::string&)>
         }
     }
     return wait();
+}
+
+bool HeadlessShopAgeCheck::walkPages(const std::function<bool(const std::string&)>& holds) {
+    const bool acted = pages.Step(holds);
+    if (!pages.Done()) {
+        return acted;
+    }
+    stage = Stage::Done;
+    if (!pages.GaveUp()) {
+        Engine::Log::Info("The headless player is back in Home from the shop's age check");
+    }
+    return true;
 }
 
 std::string HeadlessShopAgeCheck::headerJewels() {
@@ -220,9 +234,6 @@ bool HeadlessShopAgeCheck::tap(const UI::UIButton& button, const std::string& wh
     Engine::Input::InjectTouchUp(kShopFinger, at->x, at->y);
     stage = next;
     waited = 0;
-    if (next == Stage::Done) {
-        Engine::Log::Info("The headless player is back in Home from the shop's age check");
-    }
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "devtools/HeadlessShopPages.h"
+
 namespace Brevant::UI {
 class UIButton;
 }
@@ -14,7 +16,8 @@ namespace Brevant::Support {
 // product page, whose age-check button opens the birth-date popup of a player with no registered age; it
 // types a birth date, says Yes to it and to its confirmation, closes the registration's notice, asks the
 // group again with the same button and closes the group's display. Then, an adult, it buys a jewel pack:
-// the pack's purchase button, Buy on the order dialog, the result dialog closed; and it closes the shop.
+// the pack's purchase button, Buy on the order dialog, the result dialog closed; and it walks the shop's
+// pages (HeadlessShopPages) and closes the shop.
 // Every popup is held for the tour before its tap.
 class HeadlessShopAgeCheck {
 public:
@@ -32,11 +35,13 @@ public:
     bool Done() const { return stage == Stage::Done; }
 
 private:
-    enum class Stage { OpenShop, OpenAgeCheck, TypeDate, Confirm, Register, CloseNotice, ShowGroup, CloseGroup, BuyPack, Order, CloseResult, CloseShop, Done };
+    enum class Stage { OpenShop, OpenAgeCheck, TypeDate, Confirm, Register, CloseNotice, ShowGroup, CloseGroup, BuyPack, Order, CloseResult, Pages, Done };
 
     bool openShop();
     bool typeDate();
     bool buyPack(const std::function<bool(const std::string&)>& holds);
+    // The shop's pages after the purchase, and its close.
+    bool walkPages(const std::function<bool(const std::string&)>& holds);
     // The header's jewel total as it shows it.
     static std::string headerJewels();
     // Taps the button when a finger can reach it, and goes on to `next`.
@@ -50,6 +55,7 @@ private:
     bool typing = false;
     std::int64_t waited = 0;
     std::string jewelsBefore;
+    HeadlessShopPages pages;
 };
 
 }  // namespace Brevant::Support

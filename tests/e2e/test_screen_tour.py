@@ -4,7 +4,8 @@ Home with the notices of what came while away, the opening notice the server has
 from its button and the dialog of Home's back key, the shop from the header's jewel button with its age check (the
 birth date typed, confirmed and registered with the payment stand-in, then the registered group) and its
 product page, where the adult buys a jewel pack through the order dialog and sees the jewels before and after
-it in the result dialog and in the header, the character
+it in the result dialog and in the header, then the shop's history with that purchase's row, its jewel pass with
+the notice that the pass is not on sale, and the history in its variant that leads back to the pass, the character
 introduction, the character scene's two
 tabs with a member lent from its list, the team edit scene (its team list, member editing with a member
 in flight, the saved team's popup), the member draws, the card shop (its first-visit help, its top page,
@@ -33,6 +34,8 @@ import test_front_door as front_door
 
 # The server whose answers all tell one time, so that the hearts' recovery shows alike in every run.
 STOPPED_CLOCK_SERVER = os.path.join(front_door.HERE, "stopped_clock_server.py")
+# When the payment stand-in records the tour's purchase.
+MOVEMENT_TIME = "2024-05-10T12:00:00+09:00"
 REFERENCES = os.path.join(front_door.HERE, "references")
 WRITTEN = os.path.join(front_door.BUILD, "test-pictures", "e2e", "references")
 # As the picture tests compare: every channel of every pixel within this much of the reference.
@@ -176,6 +179,10 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
     def test_every_screen_and_popup_of_a_first_run_and_a_play_looks_as_its_reference(self):
         env = front_door.client_environment(self.server, self.device.name)
         env["DISPLAY"] = self.display.name
+        # The history's row of the purchase shows its day and time on the device's clock: fixed, so that its
+        # picture reads alike from run to run and on any machine.
+        env["BREVANT_QUENTA_MOVEMENT_TIME"] = MOVEMENT_TIME
+        env["TZ"] = "UTC"
         # SDL's video leaves one block of the desktop bus library to it on purpose, which a sanitizer build's
         # leak checker is told, as the window tests' programs tell it.
         suppressions = os.path.join(self.pictures.name, "leaks.supp")

@@ -232,6 +232,12 @@ TEST_F(PaymentPurchasesTest, TheHistoryComesInPagesNewestFirst) {
     EXPECT_FALSE(last.hasMore());
     EXPECT_TRUE(history(5, 2).getTransactions().empty());
 
+    Engine::Settings::Override(LocalShop::MovementTimeSetting, "2019-04-01T12:00:00+09:00");
+    ASSERT_TRUE(buy("jewel_60"));
+    EXPECT_EQ(history(0, 1).getTransactions()[0].getDate(), "2019-04-01T12:00:00+09:00")
+        << "a run that fixes the movements' time";
+    Engine::Settings::Override(LocalShop::MovementTimeSetting, "");
+
     for (auto [offset, limit] : {std::pair{-1, 2}, std::pair{0, 0}}) {
         failure.reset();
         bool answered = false;

@@ -49,7 +49,8 @@
 #include "scenes/teamedit/SceneTumbleonController.h"
 #include "scenes/result/SceneGameResultController.h"
 #include "scenes/shop/age/ShopAgeTemplates.h"
-#include "scenes/shop/gold/GoldTemplates.h"
+#include "scenes/shop/ShopTemplates.h"
+#include "scenes/shop/jewelpass/JewelPassTemplates.h"
 #include "scenes/shop/heart/HeartShopTemplates.h"
 #include "scenes/shop/order/ShopOrderTemplates.h"
 #include "scenes/teamedit/SceneTeamEditController.h"
@@ -235,7 +236,10 @@ void StartupScenes::registerBootAssets() {
                               commonPart(Scenes::HeartShop::HeartShopTemplates::ShopName,
                                          Scenes::HeartShop::HeartShopTemplates::BuildShop),
                               commonPart(Scenes::Shop::ShopOrderTemplates::CampaignName,
-                                         Scenes::Shop::ShopOrderTemplates::BuildCampaign)};
+                                         Scenes::Shop::ShopOrderTemplates::BuildCampaign),
+                              commonPart(Scenes::Shop::ShopTemplates::PopupName, Scenes::Shop::ShopTemplates::BuildPopup),
+                              commonPart(Scenes::Shop::JewelPassTemplates::NoticeName,
+                                         Scenes::Shop::JewelPassTemplates::BuildNotice)};
             auto* tutorial = set.AddComponent<PellamMC::MCSceneAssets>();
             tutorial->DirectoryName = "Tutorial";
             tutorial->IsDontDestroyOnLoad = true;
@@ -253,8 +257,6 @@ void StartupScenes::registerBootAssets() {
             for (std::shared_ptr<Engine::Asset>& order : Scenes::Shop::ShopOrderTemplates::Set()) {
                 shop->Assets.push_back(std::move(order));
             }
-            shop->Assets.push_back(std::make_shared<Engine::Template>(Scenes::Shop::GoldTemplates::ProductPageName,
-                                                                      Scenes::Shop::GoldTemplates::BuildProductPage));
         });
 }
 

@@ -239,7 +239,8 @@ void LocalShop::complete(OrderEntry& order, Account& account) {
     Buyer& who = buyer(order.uuid);
     who.spent += AnswerJson::Number(sold, "price");
     const auto now = Engine::DeviceClock::LocalNow();
-    who.history.push_back({{"date", historyDateText(now)},
+    const std::string fixedTime = Engine::Settings::GetOr(MovementTimeSetting, "");
+    who.history.push_back({{"date", fixedTime.empty() ? historyDateText(now) : fixedTime},
                            {"reason", sold.value("name", order.productId)},
                            {"balance_change_charge", std::to_string(charge)},
                            {"balance_change_free", std::to_string(free)}});

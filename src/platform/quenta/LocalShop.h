@@ -38,6 +38,9 @@ public:
     // The setting naming the catalogue on sale from the start (the content builder's
     // server/payment_products.json); without it nothing is on sale until SetProducts.
     static constexpr const char* CatalogueSetting = "quenta.product_catalogue";
+    // The setting of a fixed time for the movements the history records ("yyyy-MM-ddTHH:mm:ss+hh:mm"),
+    // for a run whose pictures show them; without it each is recorded at the device's time.
+    static constexpr const char* MovementTimeSetting = "quenta.movement_time";
 
     LocalShop();
 

@@ -23,7 +23,7 @@
 #include "scenes/home/popups/stars/UIPopupStarRewardController.h"
 #include "scenes/home/shared/PresentBoxMainController.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerCtrl.h"
-#include "scenes/shop/shared/ShopController.h"
+#include "scenes/shop/ShopController.h"
 #include "services/calls/friend/FriendRankingDataService.h"
 #include "services/calls/present/PresentBoxService.h"
 #include "storage/kvs/KvsManager.h"

@@ -11,7 +11,7 @@
 #include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
 #include "scenes/pregame/CurrencyIcons.h"
-#include "scenes/shop/shared/ShopController.h"
+#include "scenes/shop/ShopController.h"
 #include "ui/popup/UIPopupController.h"
 #include "ui/popup/UIPopupWebviewController.h"
 

@@ -14,7 +14,7 @@
 #include "player/User.h"
 #include "scenes/home/shared/MenuController.h"
 #include "scenes/shop/shared/HeartShopController.h"
-#include "scenes/shop/shared/ShopController.h"
+#include "scenes/shop/ShopController.h"
 #include "services/calls/heartshop/HeartShopService.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/header/HeartUseAnimationController.h"
@@ -190,10 +190,7 @@ void UIHeaderController::OnClickMenu() {
 void UIHeaderController::OnClickCoinShop() {
     const std::uint64_t before = HeaderState::user().JewelTotal();
     Engine::Ref<UIHeaderController> self(this);
-    ShopController::OpenShop([self, before](int jewelTotal) {
-        // The shop tells its total as an int; read as the unsigned amount it stands for, not widened by
-        // its sign, so a total past the int range is not taken for a vast one.
-        const auto after = static_cast<std::uint64_t>(static_cast<std::uint32_t>(jewelTotal));
+    ShopController::OpenShop([self, before](std::uint64_t after) {
         if (self && after != before && self->OnJewelChanged) {
             self->OnJewelChanged();
         }

@@ -19,7 +19,9 @@
 #include "scenes/home/PageMainSceneHomeController.h"
 #include "scenes/home/shared/PresentBoxMainController.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerCtrl.h"
-#include "scenes/shop/shared/ShopController.h"
+#include "scenes/shop/ShopController.h"
+#include "scenes/shop/ShopPopupAssets.h"
+#include "ui/popup/UIPopupFramePrefab.h"
 #include "scenes/teamedit/SceneTeamEditArgs.h"
 #include "scenes/teamedit/SceneTumbleonArgs.h"
 #include "storage/master/EventMasters.h"
@@ -300,6 +302,7 @@ TEST_F(PageMainSceneHomeTest, TheNewsHelpAndPassButtonsOpenTheirPopupsTheGuarded
     help->DirectoryName = "Help";
     help->Assets = {std::make_shared<Engine::Template>("UIPopupHelp", Brevant::UI::HelpPopupTemplate::Build)};
     help->GetSceneObject()->MarkPersistent();
+    ShopTests::RegisterShopPopup()->MarkPersistent();
     visit(Json::object(), 0.5);
     SceneHomeController* home = openHome();
     ASSERT_NE(home, nullptr);
@@ -311,8 +314,8 @@ TEST_F(PageMainSceneHomeTest, TheNewsHelpAndPassButtonsOpenTheirPopupsTheGuarded
     EXPECT_THAT(sentPaths(), ::testing::Not(::testing::Contains("/api/present/get_present_data")));
     page.OnClickJewelPass();
     EXPECT_TRUE(ShopController::IsOpen()) << "the pass needs no visit";
-    EXPECT_EQ(ShopController::OpenPage(), ShopController::Page::JewelPass);
-    ShopController::Close(0);
+    EXPECT_EQ(ShopController::OpenPage(), ShopController::ShopType::JewelPass);
+    ShopController::Instance()->GetSceneObject()->GetComponentInParent<Brevant::UI::UIPopupFramePrefab>()->Close();
 
     ASSERT_TRUE(until([home] { return home->IsInitialized(); }));
     page.OnClickNews();

@@ -18,7 +18,9 @@
 #include "scenes/pregame/UIPopupPuzzleItemUse.h"
 #include "scenes/pregame/shared/PuzzleItem.h"
 #include "scenes/pregame/shared/PuzzleItemList.h"
-#include "scenes/shop/shared/ShopController.h"
+#include "scenes/shop/ShopController.h"
+#include "scenes/shop/ShopPopupAssets.h"
+#include "ui/popup/UIPopupFramePrefab.h"
 #include "support/FrameStepping.h"
 #include "ui/PopupFixture.h"
 #include "ui/popup/UIPopupWebviewController.h"
@@ -180,12 +182,14 @@ TEST_F(UIPopupPuzzleItemUseTest, YesClosesAndStartsAndNoOnlyCloses) {
 }
 
 TEST_F(UIPopupPuzzleItemUseTest, TheLinksOpenTheGoldHistoryAndTheTransactionTerms) {
+    ShopTests::RegisterShopPopup();
+    ShopTests::QuietPaymentErrors::Bind();
     auto* popup = UIPopupPuzzleItemUse::Create(PuzzleItemList{item(21, 300, 3, ConsumeType::Gold)}, 0);
     ASSERT_NE(popup, nullptr);
     Frames(30);
     link(*popup, "Links/GoldHistory").Press();
     EXPECT_TRUE(Brevant::UI::ShopController::IsOpen());
-    EXPECT_EQ(Brevant::UI::ShopController::OpenPage(), Brevant::UI::ShopController::Page::PurchaseHistory);
+    EXPECT_EQ(Brevant::UI::ShopController::OpenPage(), Brevant::UI::ShopController::ShopType::PassbookToGold);
     link(*popup, "Links/TransactionTerms").Press();
     Frames(30);
     auto* terms = Engine::SceneObject::FindComponentOfType<Brevant::UI::UIPopupWebviewController>();
@@ -195,10 +199,13 @@ TEST_F(UIPopupPuzzleItemUseTest, TheLinksOpenTheGoldHistoryAndTheTransactionTerm
               static_cast<std::int64_t>(Brevant::Define::GameDefine::LegalType::TransactionTerms));
 }
 
-// Fingers on the laid-out popup: a tap on the gold-history link opens it, a tap on Yes starts.
+// Fingers on the laid-out popup: a tap on the gold-history link opens it, and once it is closed a tap on
+// Yes starts.
 TEST_F(UIPopupPuzzleItemUseTest, TapsOnTheLaidOutPopupOpenTheHistoryAndStart) {
     Engine::Screen::SetSize(1000, 2000);
     Layer()->GetSceneObject()->AddComponent<Engine::CanvasHitTest>();
+    ShopTests::RegisterShopPopup();
+    ShopTests::QuietPaymentErrors::Bind();
     auto* popup = UIPopupPuzzleItemUse::Create(PuzzleItemList{item(21, 300, 3, ConsumeType::Gold)}, 0);
     ASSERT_NE(popup, nullptr);
     int started = 0;
@@ -206,6 +213,11 @@ TEST_F(UIPopupPuzzleItemUseTest, TapsOnTheLaidOutPopupOpenTheHistoryAndStart) {
     Frames(60);
     tapOn(link(*popup, "Links/GoldHistory"));
     ASSERT_TRUE(TestSupport::StepFramesUntil([] { return Brevant::UI::ShopController::IsOpen(); }));
+    // The history stands over the popup until it is closed.
+    Brevant::UI::ShopController::Instance()->GetSceneObject()->GetComponentInParent<Brevant::UI::UIPopupFramePrefab>()->Close();
+    ASSERT_TRUE(TestSupport::StepFramesUntil(
+        [] { return Engine::SceneObject::FindComponentOfType<Brevant::UI::ShopController>() == nullptr; }));
+    Frames(30);
     auto* frame = popup->GetSceneObject()->GetComponentInParent<Brevant::UI::UIPopupFramePrefab>();
     ASSERT_NE(frame, nullptr);
     tapOn(frame->ButtonYes());

@@ -15,13 +15,14 @@
 #include "foundation/config/SQLiteConfigDefault.h"
 #include "foundation/data/SQLiteAsync.h"
 #include "foundation/locator/DefaultContainer.h"
+#include "framework/base/CoroutineManager.h"
 #include "framework/navigation/MCSceneAssets.h"
 #include "network/wrapper/GameLibErrorHandler.h"
 #include "platform/PaymentFixture.h"
 #include "scenes/shop/age/ShopAgeTemplates.h"
-#include "scenes/shop/gold/GoldTemplates.h"
 #include "scenes/shop/order/ShopOrderTemplates.h"
 #include "scenes/shop/purchase/PurchaseGameLibAgeManager.h"
+#include "scenes/shop/ShopPopupAssets.h"
 #include "storage/master/ItemMasters.h"
 #include "storage/master/MasterDBManager.h"
 #include "storage/records/LocalDBManager.h"
@@ -36,10 +37,11 @@
 
 namespace ShopTests {
 
-// A signed-in device of the payment stand-in with the game's catalog, the popup layer, the busy sign, the
-// payment error dialogs and the shop's templates as the start-up registers them: the age registration's,
-// the product page and the order flow's in the shop's directory, the campaign confirmation in the common
-// one; and a database of its own for the master rows a test stores.
+// A signed-in device of the payment stand-in with the game's catalog, the popup layer, the global task
+// host, the busy sign, the
+// payment error dialogs and the shop's templates as the start-up registers them: the age registration's
+// and the order flow's in the shop's directory, the campaign confirmation, the shop popup and the pass's
+// notice in the common one; and a database of its own for the master rows a test stores.
 class ShopPopupFixture : public PlatformTests::PaymentFixture {
 protected:
     using UIPopupFramePrefab = Brevant::UI::UIPopupFramePrefab;
@@ -53,11 +55,11 @@ protected:
 
     void SetUp() override {
         PaymentFixture::SetUp();
-        using Brevant::Scenes::Shop::GoldTemplates;
         using Brevant::Scenes::Shop::ShopOrderTemplates;
         Engine::Preferences::UseFolder(preferences.Path());
         catalogs.emplace(BREVANT_TEST_LOCALES_DIR);
         Engine::SceneObject::Create("PopupLayer")->AddComponent<Brevant::UI::UIPopupController>();
+        Engine::SceneObject::Create("Tasks")->AddComponent<Brevant::Core::Manager::CoroutineManager>();
         Engine::Template("LoadingSign", Brevant::UI::LoadingSignTemplate::Build).Instantiate();
         Brevant::UI::LoadingSign::Instance()->Init();
         Solvane::Common::DefaultContainer::Bind<Brevant::GameLib::IGameLibErrorHandler>(
@@ -68,12 +70,11 @@ protected:
         for (std::shared_ptr<Engine::Asset>& order : ShopOrderTemplates::Set()) {
             shop->Assets.push_back(std::move(order));
         }
-        shop->Assets.push_back(
-            std::make_shared<Engine::Template>(GoldTemplates::ProductPageName, GoldTemplates::BuildProductPage));
         auto* common = Engine::SceneObject::Create("CommonAssets")->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
         common->DirectoryName = "Common";
         common->Assets = {
             std::make_shared<Engine::Template>(ShopOrderTemplates::CampaignName, ShopOrderTemplates::BuildCampaign)};
+        RegisterShopPopup();
         Solvane::Purchase::PurchaseGameLibAgeManager::ClearCache();
     }
     void TearDown() override {

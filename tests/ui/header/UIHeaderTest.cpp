@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,12 @@
 #include "player/User.h"
 #include "player/tutorial/Tutorial.h"
 #include "scenes/home/shared/MenuController.h"
-#include "scenes/shop/shared/ShopController.h"
+#include "scenes/shop/ShopController.h"
+#include "scenes/shop/ShopPopupAssets.h"
+#include "support/FrameStepping.h"
+#include "support/TestCatalogs.h"
+#include "ui/popup/UIPopupController.h"
+#include "ui/popup/UIPopupFramePrefab.h"
 #include "support/EngineFixture.h"
 #include "ui/header/HeartUseAnimationController.h"
 #include "ui/header/UIHeaderController.h"
@@ -224,18 +230,38 @@ TEST_F(UIHeaderTest, TheHeartUseAnimationCallsBackAtItsTwoEvents) {
     EXPECT_EQ(heard, (std::vector<std::string>{"subtract", "end"}));
 }
 
-TEST_F(UIHeaderTest, TheJewelShopTellsOfAChangedTotalReadAsAnUnsignedAmount) {
+// The shop popup over a popup layer, which tells its close the total it last heard of.
+class UIHeaderShopTest : public UIHeaderTest {
+protected:
+    UIHeaderShopTest() {
+        Engine::SceneObject::Create("PopupLayer")->AddComponent<Brevant::UI::UIPopupController>();
+        ShopTests::RegisterShopPopup();
+        ShopTests::QuietPaymentErrors::Bind();
+    }
+
+    TestSupport::ScopedTestCatalogs catalogs{BREVANT_TEST_LOCALES_DIR};
+    static void closeShop() {
+        ShopController* shop = ShopController::Instance();
+        ASSERT_NE(shop, nullptr);
+        shop->GetSceneObject()->GetComponentInParent<Brevant::UI::UIPopupFramePrefab>()->Close();
+        ASSERT_TRUE(TestSupport::StepFramesUntil([] { return !ShopController::IsOpen(); }));
+    }
+};
+
+TEST_F(UIHeaderShopTest, TheJewelShopTellsOfAChangedTotalAsItIsWhole) {
+    constexpr std::uint64_t Above32Bits = (std::uint64_t{1} << 32) + 5;
     struct Case {
         std::uint64_t before;
-        int reported;
+        std::optional<std::uint64_t> heard;
         bool changed;
     };
     const Case cases[] = {
         {120, 120, false},
         {120, 300, true},
-        {4294967295u, -1, false},  // the int the shop tells wraps to the same amount
-        {5, -1, true},
-        {0, 0, false},
+        {5, Above32Bits, true},  // the low 32 bits alone would read as no change
+        {Above32Bits, Above32Bits, false},
+        {120, std::nullopt, true},  // closed before any jewel update: 0
+        {0, std::nullopt, false},
     };
     for (const Case& c : cases) {
         user().SetJewelFree(0);
@@ -244,12 +270,15 @@ TEST_F(UIHeaderTest, TheJewelShopTellsOfAChangedTotalReadAsAnUnsignedAmount) {
         header->OnJewelChanged = [&told] { ++told; };
         header->OnClickCoinShop();
         ASSERT_TRUE(ShopController::IsOpen());
-        ShopController::Close(c.reported);
-        EXPECT_EQ(told, c.changed ? 1 : 0) << c.before << " then " << c.reported;
+        if (c.heard) {
+            user().OnUpdateJewel().Dispatch(*c.heard);
+        }
+        closeShop();
+        EXPECT_EQ(told, c.changed ? 1 : 0) << c.before << " then " << (c.heard ? *c.heard : 0);
     }
 }
 
-TEST_F(UIHeaderTest, TheMenuButtonOpensTheMenuAndAGoneHeaderHearsNothingOfItsShop) {
+TEST_F(UIHeaderShopTest, TheMenuButtonOpensTheMenuAndAGoneHeaderHearsNothingOfItsShop) {
     header->OnClickMenu();
     EXPECT_EQ(MenuController::OpenCount(), 1);
     int told = 0;
@@ -257,7 +286,8 @@ TEST_F(UIHeaderTest, TheMenuButtonOpensTheMenuAndAGoneHeaderHearsNothingOfItsSho
     header->OnClickCoinShop();
     Engine::Destroy(header->GetSceneObject());
     Frames(1);
-    ShopController::Close(999);
+    user().OnUpdateJewel().Dispatch(999);
+    closeShop();
     EXPECT_EQ(told, 0);
 }
 

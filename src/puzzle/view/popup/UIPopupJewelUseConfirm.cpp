@@ -12,7 +12,7 @@
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
-#include "scenes/shop/shared/ShopController.h"
+#include "scenes/shop/ShopController.h"
 #include "ui/popup/UIPopupController.h"
 #include "ui/popup/UIPopupWebviewController.h"
 

@@ -8,7 +8,7 @@
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "framework/navigation/MCSceneAssets.h"
-#include "scenes/shop/shared/ShopController.h"
+#include "scenes/shop/ShopController.h"
 #include "ui/popup/UIPopupController.h"
 #include "ui/popup/UIPopupWebviewController.h"
 

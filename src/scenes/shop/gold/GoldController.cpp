@@ -33,12 +33,6 @@ void GoldController::Init(ShopType type, std::function<void()> OnOrderFinished) 
     logic.LoadProductList();
 }
 
-void GoldController::OnStart() {
-    if (!started) {
-        Init(ShopType::Gold, nullptr);
-    }
-}
-
 void GoldController::OnInitializedScroll(UI::CommonUIList& scroll) {
     Core::Manager::CoroutineManager::Coroutine(
         setUpWhenLoaded(Engine::Ref<GoldController>(this), Engine::Ref<UI::CommonUIList>(&scroll)));

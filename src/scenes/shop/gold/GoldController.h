@@ -22,10 +22,10 @@ public:
     void SetActive(bool isActive);
 
     bool IsInitialized() const { return isInitialized; }
+    // Init has been called: the page has asked for its products.
+    bool IsStarted() const { return started; }
 
 protected:
-    // The page starts itself as the shop's product page unless its opener started it first.
-    void OnStart() override;
     void OnDestroy() override;
 
 private:

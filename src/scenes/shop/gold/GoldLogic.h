@@ -14,7 +14,7 @@
 #include "scenes/shop/purchase/IPurchaseGameLibShopProductEventHandler.h"
 #include "scenes/shop/purchase/PurchaseGameLibOrderSequence.h"
 #include "scenes/shop/purchase/PurchaseGameLibProductSequence.h"
-#include "scenes/shop/shared/ShopController.h"
+#include "scenes/shop/ShopController.h"
 #include "ui/touch/UITouchCheck.h"
 
 namespace Brevant::Scenes::Shop {

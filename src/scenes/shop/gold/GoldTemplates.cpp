@@ -10,7 +10,6 @@
 #include "ui/common/LabelledButton.h"
 #include "ui/common/PopupTemplateParts.h"
 #include "ui/list/RecyclingListTemplate.h"
-#include "ui/popup/UIPopupInner.h"
 #include "ui/widgets/UIButton.h"
 
 namespace Brevant::Scenes::Shop {
@@ -97,7 +96,6 @@ std::shared_ptr<Engine::Template> GoldTemplates::Row() {
 
 void GoldTemplates::BuildProductPage(Engine::SceneObject& root) {
     Engine::LayoutRect::Ensure(&root)->SetSizeDelta({PageWidth, GoldPageHeight});
-    root.AddComponent<UI::UIPopupInner>();
     auto* view = root.AddComponent<GoldView>();
     root.AddComponent<GoldController>()->view = view;
     Engine::Transform* at = root.GetTransform();
@@ -113,8 +111,8 @@ void GoldTemplates::BuildProductPage(Engine::SceneObject& root) {
     none->SetText(LocalizeUtil::GetString(NoItemKey));
     none->GetSceneObject()->SetActive(false);
     view->objNoItem = none->GetSceneObject();
-    view->goldObjects = {Engine::Ref<Engine::Transform>(normal->GetTransform()),
-                         Engine::Ref<Engine::Transform>(none->GetTransform())};
+    // The age-check button goes with the page.
+    view->goldObjects = {Engine::Ref<Engine::Transform>(at)};
 }
 
 }  // namespace Brevant::Scenes::Shop

@@ -7,11 +7,10 @@
 
 namespace Brevant::Scenes::Shop {
 
-// The shop's product page "PopUpShopTop": the age-check button over the jewel packs' recycling list,
-// whose empty state says nothing is on sale; and the row of a product, which the order dialog shows too.
+// The shop popup's jewel product page: the age-check button over the jewel packs' recycling list, whose
+// empty state says nothing is on sale; and the row of a product, which the order dialog shows too.
 class GoldTemplates {
 public:
-    static constexpr const char* ProductPageName = "PopUpShopTop";
     static constexpr const char* NoItemKey = "Shop_0036";
     static constexpr const char* BuyKey = "Shop_0035";
     static constexpr const char* CampaignKey = "Shop_0034";
@@ -20,6 +19,7 @@ public:
     static constexpr float RowWidth = 530.0f;
     static constexpr float RowHeight = 130.0f;
 
+    // The page on `root`, with its controller and view.
     static void BuildProductPage(Engine::SceneObject& root);
     static std::shared_ptr<Engine::Template> Row();
 };

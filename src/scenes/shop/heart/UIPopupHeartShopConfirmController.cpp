@@ -6,7 +6,7 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "scenes/shop/heart/ScrollListItemHeartShop.h"
-#include "scenes/shop/shared/ShopController.h"
+#include "scenes/shop/ShopController.h"
 #include "ui/popup/UIPopupController.h"
 #include "ui/popup/UIPopupFramePrefab.h"
 #include "ui/popup/UIPopupWebviewController.h"

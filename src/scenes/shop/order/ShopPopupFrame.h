@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "foundation/log/Debug.h"
+#include "foundation/text/LocalizeUtil.h"
 #include "framework/navigation/MCSceneAssets.h"
 #include "ui/popup/UIPopupController.h"
 #include "ui/popup/UIPopupFramePrefab.h"
@@ -47,6 +48,24 @@ public:
             return nullptr;
         }
         return controller;
+    }
+
+    // The order flow's question: a Yes/No frame titled by its catalog key, its buttons labelled by theirs
+    // where given (the frame's own words otherwise).
+    template <class T>
+    static T* OpenYesNo(const std::string& path, const char* titleKey, void (T::*onYes)(), void (T::*onClose)(),
+                        const char* yesKey = nullptr, const char* noKey = nullptr) {
+        using Localizer::LocalizeUtil;
+        UI::UIPopupFramePrefab::ClassData data;
+        data.popupMode = UI::UIPopupFramePrefabBase::EnumPopupMode::YesNo;
+        data.strTitle = LocalizeUtil::GetString(titleKey);
+        if (yesKey) {
+            data.strButtonYes = LocalizeUtil::GetString(yesKey);
+        }
+        if (noKey) {
+            data.strButtonNo = LocalizeUtil::GetString(noKey);
+        }
+        return Open<T>(path, std::move(data), onYes, onClose);
     }
 
 private:

@@ -33,13 +33,8 @@ UIDialogOrder* UIDialogOrder::Open(const QuentaGameLib::Product& product) {
     if (UIDialogOrder* shown = Instance()) {
         return shown;
     }
-    UIPopupFramePrefab::ClassData data;
-    data.popupMode = UIPopupFramePrefabBase::EnumPopupMode::YesNo;
-    data.strTitle = LocalizeUtil::GetString(TitleKey);
-    data.strButtonYes = LocalizeUtil::GetString(BuyKey);
-    data.strButtonNo = LocalizeUtil::GetString(CancelKey);
-    UIDialogOrder* dialog = Scenes::Shop::ShopPopupFrame::Open<UIDialogOrder>(
-        PrefabPath, std::move(data), &UIDialogOrder::OnBuyClick, &UIDialogOrder::OnCancelClick);
+    UIDialogOrder* dialog = Scenes::Shop::ShopPopupFrame::OpenYesNo<UIDialogOrder>(
+        PrefabPath, TitleKey, &UIDialogOrder::OnBuyClick, &UIDialogOrder::OnCancelClick, BuyKey, CancelKey);
     if (dialog) {
         OrderState::open().instance = Engine::Ref<UIDialogOrder>(dialog);
         dialog->show(product);

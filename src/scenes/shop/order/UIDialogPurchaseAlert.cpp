@@ -3,21 +3,14 @@
 #include <utility>
 
 #include "foundation/extensions/ActionExtension.h"
-#include "foundation/text/LocalizeUtil.h"
 #include "scenes/shop/order/ShopPopupFrame.h"
 
 namespace Brevant::UI::Dialog {
 
-using Localizer::LocalizeUtil;
-
 UIDialogPurchaseAlert* UIDialogPurchaseAlert::Open() {
-    UIPopupFramePrefab::ClassData data;
-    data.popupMode = UIPopupFramePrefabBase::EnumPopupMode::YesNo;
-    data.strTitle = LocalizeUtil::GetString(TitleKey);
-    data.strButtonYes = LocalizeUtil::GetString(YesKey);
-    data.strButtonNo = LocalizeUtil::GetString(CancelKey);
-    return Scenes::Shop::ShopPopupFrame::Open<UIDialogPurchaseAlert>(
-        PrefabPath, std::move(data), &UIDialogPurchaseAlert::OnOkClick, &UIDialogPurchaseAlert::OnCancelClick);
+    return Scenes::Shop::ShopPopupFrame::OpenYesNo<UIDialogPurchaseAlert>(
+        PrefabPath, TitleKey, &UIDialogPurchaseAlert::OnOkClick, &UIDialogPurchaseAlert::OnCancelClick, YesKey,
+        CancelKey);
 }
 
 void UIDialogPurchaseAlert::OnOkClick() {

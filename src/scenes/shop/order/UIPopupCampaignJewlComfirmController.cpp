@@ -3,17 +3,13 @@
 #include <utility>
 
 #include "foundation/extensions/ActionExtension.h"
-#include "foundation/text/LocalizeUtil.h"
 #include "scenes/shop/order/ShopPopupFrame.h"
 
 namespace Brevant::UI::Shop {
 
 UIPopupCampaignJewlComfirmController* UIPopupCampaignJewlComfirmController::Create(std::function<void()> onYes) {
-    UIPopupFramePrefab::ClassData data;
-    data.popupMode = UIPopupFramePrefabBase::EnumPopupMode::YesNo;
-    data.strTitle = Localizer::LocalizeUtil::GetString(TitleKey);
-    auto* popup = Scenes::Shop::ShopPopupFrame::Open<UIPopupCampaignJewlComfirmController>(
-        PrefabPath, std::move(data), &UIPopupCampaignJewlComfirmController::OnYesClick,
+    auto* popup = Scenes::Shop::ShopPopupFrame::OpenYesNo<UIPopupCampaignJewlComfirmController>(
+        PrefabPath, TitleKey, &UIPopupCampaignJewlComfirmController::OnYesClick,
         &UIPopupCampaignJewlComfirmController::OnCloseClick);
     if (popup) {
         popup->onYes = std::move(onYes);

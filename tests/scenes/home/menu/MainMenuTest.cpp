@@ -21,7 +21,9 @@
 #include "scenes/home/shared/MenuLogic.h"
 #include "scenes/home/shared/MenuView.h"
 #include "scenes/home/shared/UIPopupOtherMenuController.h"
-#include "scenes/shop/shared/ShopController.h"
+#include "scenes/shop/ShopController.h"
+#include "scenes/shop/ShopPopupAssets.h"
+#include "ui/popup/UIPopupFramePrefab.h"
 #include "ui/popup/UIPopupWebviewController.h"
 #include "ui/widgets/UIButton.h"
 
@@ -137,10 +139,11 @@ TEST_F(MainMenuTest, EachOtherMenuEntryOpensItsLegalPageOrThePurchaseHistory) {
         PopupQueries::FrameOf(page)->Close();
         ASSERT_TRUE(until([] { return PopupQueries::Showing<UIPopupWebviewController>() == nullptr; })) << c.entry;
     }
+    ShopTests::RegisterShopPopup();
     press(other, "Passbook");
     EXPECT_TRUE(ShopController::IsOpen());
-    EXPECT_EQ(ShopController::OpenPage(), ShopController::Page::PurchaseHistory);
-    ShopController::Close(0);
+    EXPECT_EQ(ShopController::OpenPage(), ShopController::ShopType::PassbookToGold);
+    ShopController::Instance()->GetSceneObject()->GetComponentInParent<Brevant::UI::UIPopupFramePrefab>()->Close();
 }
 
 TEST_F(MainMenuTest, HelpOpensTheHelpPageAndTheOfficialEntryTheSetAddressInTheBrowser) {

@@ -13,7 +13,9 @@
 #include "puzzle/view/popup/UIPopupJewelUseConfirm.h"
 #include "puzzle/view/popup/UIPopupJewelUseConfirmView.h"
 #include "scenes/puzzle/popup/PuzzlePopupFixture.h"
-#include "scenes/shop/shared/ShopController.h"
+#include "scenes/shop/ShopController.h"
+#include "scenes/shop/ShopPopupAssets.h"
+#include "ui/popup/UIPopupFramePrefab.h"
 #include "ui/popup/UIPopupWebviewController.h"
 #include "ui/widgets/UIButton.h"
 
@@ -223,12 +225,14 @@ TEST_F(EncorePopupTest, DecliningTheJewelConfirmationKeepsTheOfferAndSpendsNothi
 
 TEST_F(EncorePopupTest, TheConfirmationLinksOpenTheCurrencyHistoryAndTheTransactionTerms) {
     setBalances(2000, 0);
+    ShopTests::RegisterShopPopup();
+    ShopTests::QuietPaymentErrors::Bind();
     UIPopupJewelUseConfirm* confirmation = UIPopupJewelUseConfirm::Create(1000, 0, 0, nullptr);
     ASSERT_NE(confirmation, nullptr);
     Frames(30);
     confirmation->GetTransform()->Find("Links/GoldHistory")->GetComponent<Brevant::UI::UIButton>()->Press();
     EXPECT_TRUE(Brevant::UI::ShopController::IsOpen());
-    EXPECT_EQ(Brevant::UI::ShopController::OpenPage(), Brevant::UI::ShopController::Page::PurchaseHistory);
+    EXPECT_EQ(Brevant::UI::ShopController::OpenPage(), Brevant::UI::ShopController::ShopType::PassbookToGold);
     confirmation->GetTransform()->Find("Links/TransactionTerms")->GetComponent<Brevant::UI::UIButton>()->Press();
     Frames(30);
     auto* terms = Engine::SceneObject::FindComponentOfType<Brevant::UI::UIPopupWebviewController>();

@@ -16,6 +16,7 @@
 #include "framework/navigation/MCSceneAssets.h"
 #include "network/wrapper/GameLibErrorHandler.h"
 #include "platform/PaymentFixture.h"
+#include "player/DataManager.h"
 #include "scenes/shop/age/AgeVerificationController.h"
 #include "scenes/shop/age/AgeVerificationLogic.h"
 #include "scenes/shop/age/ShopAgeTemplates.h"
@@ -23,7 +24,7 @@
 #include "scenes/shop/age/UIDialogVerifyAge.h"
 #include "scenes/shop/age/ShopAgeVerificationButton.h"
 #include "scenes/shop/purchase/PurchaseGameLibAgeManager.h"
-#include "scenes/shop/shared/ShopController.h"
+#include "scenes/shop/ShopController.h"
 #include "scenes/shop/ShopPopupFixture.h"
 #include "support/TempDir.h"
 #include "support/TestCatalogs.h"
@@ -312,11 +313,11 @@ TEST_F(ShopAgeVerificationButtonTest, ARegisteredPlayerGetsTheGroupAndASecondCli
 
 TEST_F(ShopAgeVerificationButtonTest, TheShopsProductPageHoldsTheButtonAndItsCloseClosesTheShop) {
     using Brevant::UI::ShopController;
-    std::optional<int> closedWith;
-    ShopController::OpenShop([&closedWith](int total) { closedWith = total; });
+    std::optional<std::uint64_t> closedWith;
+    ShopController::OpenShop([&closedWith](std::uint64_t total) { closedWith = total; });
     settle();
     ASSERT_EQ(frames().size(), 1u);
-    EXPECT_EQ(frames().back()->TitleText(), LocalizeUtil::GetString(ShopController::TitleKey));
+    EXPECT_EQ(frames().back()->TitleText(), ShopController::TitleOf(ShopController::ShopType::Gold));
     auto* button = frames().back()->GetSceneObject()->GetComponentInChildren<Brevant::Scenes::Shop::ShopAgeVerificationButton>();
     ASSERT_NE(button, nullptr);
     click(*button->GetSceneObject()->GetComponent<Brevant::UI::UIButton>());
@@ -326,7 +327,8 @@ TEST_F(ShopAgeVerificationButtonTest, TheShopsProductPageHoldsTheButtonAndItsClo
     EXPECT_TRUE(ShopController::IsOpen());
     closeFront();
     EXPECT_FALSE(ShopController::IsOpen());
-    EXPECT_EQ(closedWith, 0);
+    EXPECT_EQ(closedWith, Brevant::Core::Manager::DataManager::Instance().User().JewelTotal())
+        << "the start-up's sync reported the total";
 }
 
 TEST(UIDialogVerifyAgeTest, TheGroupNameIsTheLabelUpToTheFirstDelimiter) {

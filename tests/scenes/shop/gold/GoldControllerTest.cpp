@@ -52,7 +52,7 @@ TEST_F(GoldControllerTest, TheEmptyStateShowsOnlyWhileThePageHasNoProductOfItsKi
     for (const auto& c : cases) {
         server->Shop().SetProducts(c.products);
         Engine::SceneObject* page =
-            Engine::Template(GoldTemplates::ProductPageName, GoldTemplates::BuildProductPage).Instantiate();
+            Engine::Template("GoldPage", GoldTemplates::BuildProductPage).Instantiate();
         page->GetComponent<GoldController>()->Init(c.type, nullptr);
         settle();
         const GoldView& view = *page->GetComponent<GoldView>();

@@ -13,7 +13,7 @@
 #include "framework/navigation/MCSceneAssets.h"
 #include "player/DataManager.h"
 #include "scenes/cards/shared/limit/UIPopupCardMaxLimitterController.h"
-#include "scenes/shop/shared/ShopController.h"
+#include "scenes/shop/ShopController.h"
 #include "services/calls/card/CardLimitService.h"
 #include "ui/dialogs/UIDialogOk.h"
 #include "ui/popup/UIPopupController.h"

@@ -6,7 +6,7 @@
 #include "foundation/text/LocalizeUtil.h"
 #include "player/DataManager.h"
 #include "player/User.h"
-#include "scenes/shop/shared/ShopController.h"
+#include "scenes/shop/ShopController.h"
 #include "scenes/draws/shared/popup/GachaPopupFrame.h"
 #include "ui/popup/UIPopupWebviewController.h"
 
@@ -54,7 +54,7 @@ void GachaPopUpBuyConfirmJewelController::dispedJewelValueUpdate() {
 }
 
 void GachaPopUpBuyConfirmJewelController::OnJewelHistory() {
-    UI::ShopController::OpenPassbookToGold([self = Engine::Ref<GachaPopUpBuyConfirmJewelController>(this)](int) {
+    UI::ShopController::OpenPassbookToGold([self = Engine::Ref<GachaPopUpBuyConfirmJewelController>(this)](std::uint64_t) {
         if (self) {
             self->dispedJewelValueUpdate();
         }

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "foundation/text/LocalizeUtil.h"
+#include "framework/navigation/MCSceneAssets.h"
 #include "scenes/social/link/TwitterAccountInfoController.h"
 #include "scenes/social/link/TwitterLinkController.h"
 #include "scenes/social/link/TwitterPublicController.h"
@@ -123,6 +124,17 @@ std::vector<std::shared_ptr<Engine::Asset>> SNSLinkTemplates::Set() {
 
 std::vector<std::shared_ptr<Engine::Asset>> SNSLinkTemplates::HelpSet() {
     return {std::make_shared<Engine::Template>("UIPopupAboutTwitterAccountInfo", aboutTwitterAccountInfo)};
+}
+
+void SNSLinkTemplates::AddTo(Engine::SceneObject& sceneRoot) {
+    auto* link = Engine::SceneObject::Create("SNSLinkAssets", sceneRoot.GetTransform())
+                     ->AddComponent<Core::PellamMC::MCSceneAssets>();
+    link->DirectoryName = Directory;
+    link->Assets = Set();
+    auto* help = Engine::SceneObject::Create("SNSLinkHelpAssets", sceneRoot.GetTransform())
+                     ->AddComponent<Core::PellamMC::MCSceneAssets>();
+    help->DirectoryName = HelpDirectory;
+    help->Assets = HelpSet();
 }
 
 }  // namespace Brevant::Scenes::Social

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Brevant::Scenes::Social {
 
@@ -18,6 +19,8 @@ public:
 
     static std::vector<std::shared_ptr<Engine::Asset>> Set();
     static std::vector<std::shared_ptr<Engine::Asset>> HelpSet();
+    // Registers both sets under the scene's root, for the screens that open the link popups.
+    static void AddTo(Engine::SceneObject& sceneRoot);
 };
 
 }  // namespace Brevant::Scenes::Social

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/device/Preferences.h"
 #include "framework/base/CoroutineManager.h"
 #include "framework/base/OpenUrlReceiver.h"
 #include "foundation/extensions/ActionExtension.h"
@@ -119,7 +120,9 @@ void TwitterLinkManager::ReleaseLink(Action onSuccess, Action onError) {
     TwitterService::UnlinkTwitter(
         [this, onSuccess](const std::optional<Res>&) {
             AccessToken.SetDefault();
+            // Saved at once: a link the server released must not come back with the next start.
             Storage::Instance().Delete<Prefs>();
+            Engine::Preferences::Save();
             isLinked = false;
             ActionExtension::SafeCall(onSuccess);
         },

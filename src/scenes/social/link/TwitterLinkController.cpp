@@ -7,7 +7,6 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/log/Debug.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "scenes/social/managers/SNSLinkManager.h"
 #include "ui/popup/UIPopupController.h"
 
 namespace Brevant::Scenes::Social {
@@ -79,17 +78,7 @@ void TwitterLinkController::OnUpdate() {
 }
 
 void TwitterLinkController::OnClickLinkButton() {
-    context().SetTouchEnable(false);
-    model->IsCanceled = false;
-    Engine::Ref<TwitterLinkController> self(this);
-    const std::shared_ptr<TwitterLinkModel> outcome = model;
-    auto close = [self, outcome](bool linked) {
-        outcome->IsLinked = linked;
-        if (self && self->popup) {
-            self->popup->PopupClose();
-        }
-    };
-    SNSLinkManager::Twitter().Authorize([close] { close(true); }, [close] { close(false); });
+    TwitterLinkOutcome::Authorize(context(), model, popup);
 }
 
 // The popup goes with its frame; the dialogs that follow carry the report.
@@ -98,10 +87,9 @@ void TwitterLinkController::onClose() {
     TwitterLinkOutcome::OnQuit onQuit = std::exchange(OnQuit, nullptr);
     if (model->IsCanceled) {
         TwitterLinkOutcome::NotLinked(onQuit);
-    } else if (model->IsLinked) {
-        TwitterLinkOutcome::Linked(baseText, authorizeSuccessText, std::move(onQuit));
     } else {
-        TwitterLinkOutcome::Failed(authorizeErrorText, std::move(onQuit));
+        TwitterLinkOutcome::Ended(model->IsLinked, baseText, authorizeSuccessText, authorizeErrorText,
+                                  std::move(onQuit));
     }
 }
 

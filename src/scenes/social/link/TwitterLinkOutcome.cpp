@@ -5,6 +5,7 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "scenes/social/link/TwitterPublicController.h"
+#include "scenes/social/managers/SNSLinkManager.h"
 #include "ui/dialogs/UIDialogOk.h"
 
 namespace Brevant::Scenes::Social {
@@ -12,7 +13,20 @@ namespace Brevant::Scenes::Social {
 using Extensions::ActionExtension;
 using Localizer::LocalizeUtil;
 
-void TwitterLinkOutcome::Linked(const char* baseKey, const char* successKey, OnQuit onQuit) {
+void TwitterLinkOutcome::authorize(std::function<void(bool linked)> ended) {
+    SNSLinkManager::Twitter().Authorize([ended] { ended(true); }, [ended] { ended(false); });
+}
+
+void TwitterLinkOutcome::Ended(bool linked, const char* baseKey, const char* successKey, const char* errorKey,
+                               OnQuit onQuit) {
+    if (linked) {
+        TwitterLinkOutcome::linked(baseKey, successKey, std::move(onQuit));
+        return;
+    }
+    UI::UIDialogOk::Open(LocalizeUtil::GetString(errorKey), [onQuit = std::move(onQuit)] { NotLinked(onQuit); });
+}
+
+void TwitterLinkOutcome::linked(const char* baseKey, const char* successKey, OnQuit onQuit) {
     TwitterPublicController* choice = TwitterPublicController::Open();
     if (!choice) {
         ActionExtension::SafeCall(onQuit, true, false, std::nullopt, std::nullopt);
@@ -28,10 +42,6 @@ void TwitterLinkOutcome::Linked(const char* baseKey, const char* successKey, OnQ
             });
         });
     };
-}
-
-void TwitterLinkOutcome::Failed(const char* errorKey, OnQuit onQuit) {
-    UI::UIDialogOk::Open(LocalizeUtil::GetString(errorKey), [onQuit = std::move(onQuit)] { NotLinked(onQuit); });
 }
 
 void TwitterLinkOutcome::NotLinked(const OnQuit& onQuit) {

@@ -34,17 +34,7 @@ TwitterRelinkController* TwitterRelinkController::Open() {
 }
 
 void TwitterRelinkController::OnClickRelinkButton() {
-    context().SetTouchEnable(false);
-    model->IsCanceled = false;
-    Engine::Ref<TwitterRelinkController> self(this);
-    const std::shared_ptr<TwitterRelinkModel> outcome = model;
-    auto close = [self, outcome](bool linked) {
-        outcome->IsLinked = linked;
-        if (self && self->popup) {
-            self->popup->PopupClose();
-        }
-    };
-    SNSLinkManager::Twitter().Authorize([close] { close(true); }, [close] { close(false); });
+    TwitterLinkOutcome::Authorize(context(), model, popup);
 }
 
 void TwitterRelinkController::onClose() {
@@ -54,10 +44,9 @@ void TwitterRelinkController::onClose() {
         // Whether the release went through or not, the player is told the same.
         auto report = [onQuit] { TwitterLinkOutcome::NotLinked(onQuit); };
         SNSLinkManager::Twitter().ReleaseLink(report, report);
-    } else if (model->IsLinked) {
-        TwitterLinkOutcome::Linked(baseText, authorizeSuccessText, std::move(onQuit));
     } else {
-        TwitterLinkOutcome::Failed(authorizeErrorText, std::move(onQuit));
+        TwitterLinkOutcome::Ended(model->IsLinked, baseText, authorizeSuccessText, authorizeErrorText,
+                                  std::move(onQuit));
     }
 }
 

@@ -70,7 +70,6 @@ protected:
         Frames(2);
     }
 
-    template <class Popup>
     static Brevant::Scenes::Social::TwitterLinkOutcome::OnQuit noting(std::shared_ptr<Report> report) {
         return [report](bool linked, bool isPublic, const std::optional<std::string>& name,
                         const std::optional<std::string>& iconUrl) {
@@ -107,6 +106,26 @@ protected:
             }
             return true;
         }));
+    }
+    // The link offer of the Normal kind, once its frame is open.
+    static TwitterLinkController* shownOffer(const std::shared_ptr<Report>& report = nullptr) {
+        TwitterLinkController* offer = TwitterLinkController::Open(TwitterLinkModel::LinkType::Normal);
+        if (offer && report) {
+            offer->OnQuit = noting(report);
+        }
+        EXPECT_TRUE(until([&] { return frameOf(offer) != nullptr; }));
+        return offer;
+    }
+    // The link button, and the player in the browser granting the link or not.
+    void pressLink(TwitterLinkController& offer, bool grant) {
+        const std::size_t seen = browser->Opened().size();
+        offer.OnClickLinkButton();
+        EXPECT_FALSE(offer.context().TouchEnable()) << "no touch while the link runs";
+        if (grant) {
+            Grant(seen);
+        } else {
+            Deny(seen);
+        }
     }
     static TwitterPublicController* publicPopup() {
         TwitterPublicController* found = nullptr;

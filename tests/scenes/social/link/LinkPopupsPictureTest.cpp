@@ -32,9 +32,8 @@ protected:
 };
 
 TEST_F(LinkPopupsPictureTest, TheLinkOfferOverItsPicturesAndTheRelinkNotice) {
-    TwitterLinkController* offer = TwitterLinkController::Open(TwitterLinkModel::LinkType::Normal);
+    TwitterLinkController* offer = shownOffer();
     ASSERT_TRUE(offer);
-    ASSERT_TRUE(until([&] { return frameOf(offer) != nullptr; }));
     PreGameTests::PreGamePictureWindow::Expect("social_link_offer.png", 40);
     frameOf(offer)->BottomClose().Press();
     ASSERT_TRUE(until([] { return Dialogs().empty(); }));
@@ -53,11 +52,9 @@ TEST_F(LinkPopupsPictureTest, TheChoiceAfterALinkWithTheLinkedNameAndIconItsOutc
                                              {"name", "ブレバント公式ファン"},
                                              {"profile_image_url", server().Url("/icons/linked.png")}}})
                                    .dump()}});
-    TwitterLinkController* offer = TwitterLinkController::Open(TwitterLinkModel::LinkType::Normal);
-    ASSERT_TRUE(until([&] { return frameOf(offer) != nullptr; }));
-    const std::size_t seen = browser->Opened().size();
-    offer->OnClickLinkButton();
-    Grant(seen);
+    TwitterLinkController* offer = shownOffer();
+    ASSERT_TRUE(offer);
+    pressLink(*offer, true);
     TwitterPublicController* choice = publicPopup();
     ASSERT_TRUE(choice);
     ASSERT_TRUE(until([&] { return choice->view->twitterIcon->GetSceneObject()->ActiveSelf(); }));

@@ -21,7 +21,7 @@ TEST_F(LinkPopupsTest, TheLinkOfferShowsItsKindsTextsAndThreeOfItsPicturesAndClo
         auto report = std::make_shared<Report>();
         TwitterLinkController* offer = TwitterLinkController::Open(c.type);
         ASSERT_TRUE(offer);
-        offer->OnQuit = noting<TwitterLinkController>(report);
+        offer->OnQuit = noting(report);
         ASSERT_TRUE(until([&] { return frameOf(offer) != nullptr; }));
         EXPECT_EQ(frameOf(offer)->GetData().strTitle, LocalizeUtil::GetString(c.title));
         EXPECT_EQ(offer->view->text->Text(), LocalizeUtil::GetString(c.text));
@@ -48,13 +48,9 @@ TEST_F(LinkPopupsTest, ANewLinkAsksWhetherToShowItAndClosingTheChoiceKeepsItHidd
     for (const Case& c : {Case{"closed by No", false}, Case{"yes", true}}) {
         SCOPED_TRACE(c.name);
         auto report = std::make_shared<Report>();
-        TwitterLinkController* offer = TwitterLinkController::Open(TwitterLinkModel::LinkType::Normal);
-        offer->OnQuit = noting<TwitterLinkController>(report);
-        ASSERT_TRUE(until([&] { return frameOf(offer) != nullptr; }));
-        const std::size_t seen = browser->Opened().size();
-        offer->OnClickLinkButton();
-        EXPECT_FALSE(offer->context().TouchEnable()) << "no touch while the link runs";
-        Grant(seen);
+        TwitterLinkController* offer = shownOffer(report);
+        ASSERT_TRUE(offer);
+        pressLink(*offer, true);
 
         TwitterPublicController* choice = publicPopup();
         ASSERT_TRUE(choice);
@@ -96,12 +92,9 @@ TEST_F(LinkPopupsTest, ARefusedChoiceGivesTouchBackAndSaysWhyAndAFailedLinkSaysS
     EXPECT_TRUE(*chosen);
 
     auto report = std::make_shared<Report>();
-    TwitterLinkController* offer = TwitterLinkController::Open(TwitterLinkModel::LinkType::Normal);
-    offer->OnQuit = noting<TwitterLinkController>(report);
-    ASSERT_TRUE(until([&] { return frameOf(offer) != nullptr; }));
-    const std::size_t seen = browser->Opened().size();
-    offer->OnClickLinkButton();
-    Deny(seen);
+    TwitterLinkController* offer = shownOffer(report);
+    ASSERT_TRUE(offer);
+    pressLink(*offer, false);
     closeDialog(LocalizeUtil::GetString("SNS_0002"));
     ASSERT_TRUE(until([&] { return report->count > 0; }));
     EXPECT_FALSE(report->linked);
@@ -115,7 +108,7 @@ TEST_F(LinkPopupsTest, ClosingTheRelinkNoticeReleasesTheLinkAndReportsNotLinkedE
         auto report = std::make_shared<Report>();
         TwitterRelinkController* notice = TwitterRelinkController::Open();
         ASSERT_TRUE(notice);
-        notice->OnQuit = noting<TwitterRelinkController>(report);
+        notice->OnQuit = noting(report);
         ASSERT_TRUE(until([&] { return frameOf(notice) != nullptr; }));
         EXPECT_EQ(frameOf(notice)->GetData().strTitle, LocalizeUtil::GetString("SNS_0000"));
         frameOf(notice)->BottomClose().Press();
@@ -129,7 +122,7 @@ TEST_F(LinkPopupsTest, ClosingTheRelinkNoticeReleasesTheLinkAndReportsNotLinkedE
 TEST_F(LinkPopupsTest, TheRelinkNoticeRelinksWithItsOwnTexts) {
     auto report = std::make_shared<Report>();
     TwitterRelinkController* notice = TwitterRelinkController::Open();
-    notice->OnQuit = noting<TwitterRelinkController>(report);
+    notice->OnQuit = noting(report);
     ASSERT_TRUE(until([&] { return frameOf(notice) != nullptr; }));
     const std::size_t seen = browser->Opened().size();
     notice->OnClickRelinkButton();

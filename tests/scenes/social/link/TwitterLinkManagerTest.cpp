@@ -9,6 +9,7 @@
 
 #include "scenes/social/link/SNSLinkFixture.h"
 #include "services/calls/twitter/TwitterService.h"
+#include "support/LogCapture.h"
 #include "storage/kvs/KvsManager.h"
 
 namespace {
@@ -55,6 +56,7 @@ TEST_F(TwitterLinkManagerTest, OnlyACompleteStoredRecordThatStillReadsIsLinkedAt
 
 TEST_F(TwitterLinkManagerTest, ALinkIsStoredOnlyOnceTheServerTookTheNewPairAndReadsBackAfterARestart) {
     ASSERT_FALSE(link().IsLinked());
+    TestSupport::LogCapture logged;
     const Ended ended = Authorize();
     ASSERT_EQ(ended.succeeded, 1);
     EXPECT_EQ(ended.failed, 0);
@@ -76,6 +78,10 @@ TEST_F(TwitterLinkManagerTest, ALinkIsStoredOnlyOnceTheServerTookTheNewPairAndRe
         EXPECT_EQ(kept.find(secret), std::string::npos) << "nor its secret";
     }
     EXPECT_NE(storedEntry().find(link().AccessToken.UserId), std::string::npos) << "the record is there";
+    for (const std::string& line : logged.Lines()) {
+        EXPECT_EQ(line.find(token), std::string::npos) << "no log line holds the token: " << line;
+        EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
 }
 
 TEST_F(TwitterLinkManagerTest, AFailedSignInOrARefusedRelinkKeepsWhatWasLinked) {

@@ -16,6 +16,16 @@ Paths answered here:
   /api/profile/change_name                  payload {"changeName": text} -> {"changeName": true}
       The player's name, 1 to 10 UTF-16 code units not all spaces; another is refused with
       REQUEST_VALIDATION_ERROR.
+  /api/twitter/regist_twitter               payload {"twitterId", "accessToken", "accessTokenSecret"}
+                                            -> {"registTwitter": true, "twitterErrorCode": 200}
+  /api/twitter/cancel_twitter               payload {"twitterId"} -> {"cancelTwitter": true}
+  /api/profile/status_change_twitter        payload {"isTwitterOpen": 0 or 1}
+                                            -> {"statusChangeTwitter": true}
+      The account's social-network link: the registration keeps the linked user id (the token pair is
+      checked present, never kept), the release forgets it, the status change keeps whether the link is
+      shown to others. A registration without a user id or either token, a release of another user id than
+      the linked one, and a status change without a link or with another value are refused with
+      REQUEST_VALIDATION_ERROR; a refused request changes nothing. Refusals of a test are scripted.
   /api/gacha/get_gacha_open_list            -> the tutorial's draw (99999, gold) and the draws of
                                                content/player/draws.json with every field but the pool (a
                                                step-up, an event draw with its ticket, a point draw with its
@@ -54,6 +64,8 @@ Commands (see server.py for the protocol):
   {"cmd": "player_get", "userId": 100001} -> {"player": {"tutorial", "gold", "hearts", "members", "teams"}}
       An account's data as stored (made from the sample when it has none yet).
   {"cmd": "player_set_tutorial", "userId": 100001, "process": 5, "isClear": false, "isStageClear": false}
+  {"cmd": "player_twitter", "userId": 100001} -> {"twitter": {"twitterId", "isPublic"} or null}
+      The account's social-network link as stored.
   {"cmd": "player_clear"}    forgets every account's data
   {"cmd": "player_sample_tutorial", "process": 6, "isClear": true, "isStageClear": true}
       The tutorial of the accounts made from now on; the accounts made before keep theirs.
@@ -78,6 +90,9 @@ PLAY_GACHA = "/api/gacha/play_gacha"
 CHANGE_NAME = "/api/profile/change_name"
 CARD_REFILL = "/api/card/refill"
 SET_FAVORITE_CARD = "/api/profile/set_favorite_card"
+REGIST_TWITTER = "/api/twitter/regist_twitter"
+CANCEL_TWITTER = "/api/twitter/cancel_twitter"
+STATUS_CHANGE_TWITTER = "/api/profile/status_change_twitter"
 FAVORITE_SLOTS = 3
 NAME_LENGTH_MAX = 10
 GACHA_LIST = "/api/gacha/get_gacha_open_list"
@@ -147,11 +162,13 @@ CREATE TABLE IF NOT EXISTS favorite_card (user_id INTEGER NOT NULL REFERENCES ac
                                           PRIMARY KEY (user_id, favorite_id));
 CREATE TABLE IF NOT EXISTS card_box (user_id INTEGER PRIMARY KEY REFERENCES account(user_id),
                                      refill INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS twitter_link (user_id INTEGER PRIMARY KEY REFERENCES account(user_id),
+                                         twitter_id TEXT NOT NULL, is_public INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS play (user_id INTEGER PRIMARY KEY REFERENCES account(user_id), mode TEXT NOT NULL,
                                  stage_id INTEGER NOT NULL, stage_type INTEGER NOT NULL, started INTEGER NOT NULL,
                                  encores INTEGER NOT NULL, ended INTEGER NOT NULL);
 """ + progress.SCHEMA
-TABLES = progress.TABLES + ("medal", "favorite_card", "card_box", "play", "member_new", "helper", "team_name", "draw_count", "stage_score", "listed", "item",
+TABLES = progress.TABLES + ("twitter_link", "medal", "favorite_card", "card_box", "play", "member_new", "helper", "team_name", "draw_count", "stage_score", "listed", "item",
                             "card_deck", "card", "profile", "team_slot", "member", "tutorial", "account")
 
 
@@ -420,6 +437,36 @@ class Players:
             self._ensure(user_id)
             with self._db:
                 self._db.execute("UPDATE profile SET name = ? WHERE user_id = ?", (name, user_id))
+
+    def twitter_link(self, user_id):
+        """The linked social-network user id and whether it is shown, or None."""
+        with self._lock:
+            self._ensure(user_id)
+            row = self._db.execute("SELECT twitter_id, is_public FROM twitter_link WHERE user_id = ?",
+                                   (user_id,)).fetchone()
+        return {"twitterId": row[0], "isPublic": bool(row[1])} if row else None
+
+    def set_twitter_link(self, user_id, twitter_id):
+        """A new link starts hidden until the player shows it."""
+        with self._lock:
+            self._ensure(user_id)
+            with self._db:
+                self._db.execute("INSERT OR REPLACE INTO twitter_link VALUES (?, ?, 0)", (user_id, twitter_id))
+
+    def cancel_twitter_link(self, user_id, twitter_id):
+        with self._lock:
+            link = self.twitter_link(user_id)
+            if not link or link["twitterId"] != twitter_id:
+                raise RequestError(REQUEST_VALIDATION_ERROR, "twitterId", "not the linked account")
+            with self._db:
+                self._db.execute("DELETE FROM twitter_link WHERE user_id = ?", (user_id,))
+
+    def set_twitter_public(self, user_id, is_public):
+        with self._lock:
+            if not self.twitter_link(user_id):
+                raise RequestError(REQUEST_VALIDATION_ERROR, "isTwitterOpen", "no linked account")
+            with self._db:
+                self._db.execute("UPDATE twitter_link SET is_public = ? WHERE user_id = ?", (int(is_public), user_id))
 
     def card_refill(self, user_id):
         """The card box slots the account has bought."""
@@ -697,6 +744,28 @@ class PlayerApi:
         self._players.set_name(user_id, name)
         return {"changeName": True}
 
+    def regist_twitter(self, container, request):
+        user_id = self.user(container, request)
+        payload = payload_of(container) or {}
+        fields = [payload.get(name) for name in ("twitterId", "accessToken", "accessTokenSecret")]
+        if not all(isinstance(value, str) and value for value in fields):
+            raise RequestError(REQUEST_VALIDATION_ERROR, "payload", "no account to link")
+        self._players.set_twitter_link(user_id, fields[0])
+        return {"registTwitter": True, "twitterErrorCode": 200}
+
+    def cancel_twitter(self, container, request):
+        user_id = self.user(container, request)
+        self._players.cancel_twitter_link(user_id, (payload_of(container) or {}).get("twitterId"))
+        return {"cancelTwitter": True}
+
+    def status_change_twitter(self, container, request):
+        user_id = self.user(container, request)
+        is_open = int_field(payload_of(container), "isTwitterOpen")
+        if is_open not in (0, 1):
+            raise RequestError(REQUEST_VALIDATION_ERROR, "isTwitterOpen", "neither shown nor hidden")
+        self._players.set_twitter_public(user_id, bool(is_open))
+        return {"statusChangeTwitter": True}
+
     def card_refill(self, container, request):
         user_id = self.user(container, request)
         jewel = int_field(payload_of(container), "jewelNum")
@@ -821,12 +890,16 @@ def register(router, commands, context):
     context.api.serve(PLAY_POINT_GACHA, answering(served.play_point_gacha))
     context.api.serve(CARD_REFILL, answering(served.card_refill))
     context.api.serve(SET_FAVORITE_CARD, answering(served.set_favorite_card))
+    context.api.serve(REGIST_TWITTER, answering(served.regist_twitter))
+    context.api.serve(CANCEL_TWITTER, answering(served.cancel_twitter))
+    context.api.serve(STATUS_CHANGE_TWITTER, answering(served.status_change_twitter))
     context.player_api = served
     context.scene_loading = sample["sceneLoading"]
     commands["player_get"] = lambda command: {"player": players.player(int(command["userId"]))}
     commands["player_set_tutorial"] = lambda command: players.set_tutorial(
         int(command["userId"]), int(command["process"]), bool(command.get("isClear", False)),
         bool(command.get("isStageClear", False))) or {}
+    commands["player_twitter"] = lambda command: {"twitter": players.twitter_link(int(command["userId"]))}
     commands["player_clear"] = lambda command: players.clear() or {}
     commands["player_sample_tutorial"] = lambda command: players.set_sample_tutorial(
         int(command["process"]), bool(command.get("isClear", False)),

@@ -93,6 +93,32 @@ class PlayersTest(unittest.TestCase):
                          players.REQUEST_VALIDATION_ERROR, "six emoji are twelve code units, not six")
         self.assertEqual(self.store.account(100001)["name"], "ブレバント", "no refused name is kept")
 
+    def test_the_social_network_link_is_kept_shown_or_hidden_and_released(self):
+        call = lambda handler, payload: players.answering(handler)({"sessionId": "s1", "payload": payload}, None)
+        refused = lambda answer: answer["errors"][0]["code"]
+        link = {"twitterId": "9001", "accessToken": "t", "accessTokenSecret": "s"}
+        self.assertEqual(refused(call(self.api.status_change_twitter, {"isTwitterOpen": 1})),
+                         players.REQUEST_VALIDATION_ERROR, "nothing linked to show")
+        for name in link:
+            with self.subTest(without=name):
+                self.assertEqual(refused(call(self.api.regist_twitter, dict(link, **{name: ""}))),
+                                 players.REQUEST_VALIDATION_ERROR)
+        self.assertIsNone(self.store.twitter_link(100001), "no refused link is kept")
+
+        self.assertEqual(call(self.api.regist_twitter, link)["payload"], {"registTwitter": True, "twitterErrorCode": 200})
+        self.assertEqual(self.store.twitter_link(100001), {"twitterId": "9001", "isPublic": False})
+        self.assertEqual(call(self.api.status_change_twitter, {"isTwitterOpen": 1})["payload"],
+                         {"statusChangeTwitter": True})
+        self.assertEqual(refused(call(self.api.status_change_twitter, {"isTwitterOpen": 2})),
+                         players.REQUEST_VALIDATION_ERROR)
+        self.assertEqual(self.store.twitter_link(100001), {"twitterId": "9001", "isPublic": True})
+
+        self.assertEqual(refused(call(self.api.cancel_twitter, {"twitterId": "42"})), players.REQUEST_VALIDATION_ERROR,
+                         "another account's link")
+        self.assertEqual(call(self.api.cancel_twitter, {"twitterId": "9001"})["payload"], {"cancelTwitter": True})
+        self.assertIsNone(self.store.twitter_link(100001))
+        self.assertIsNone(self.store.twitter_link(100002), "the other account never linked")
+
     def test_card_slots_are_bought_in_whole_steps_up_to_the_ceiling(self):
         refill = players.answering(self.api.card_refill)
         buy = lambda jewels: refill({"sessionId": "s1", "payload": {"jewelNum": jewels, "clientVersion": "1"}}, None)

@@ -30,6 +30,7 @@
 #include "scenes/home/shared/MenuTemplate.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerCtrl.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerTemplate.h"
+#include "scenes/social/link/SNSLinkTemplates.h"
 #include "scenes/home/shared/present/PresentBoxTemplates.h"
 #include "scenes/home/serial/SerialCodeTemplates.h"
 #include "scenes/pregame/ScenePreGameArgs.h"
@@ -148,6 +149,7 @@ void SceneHomeController::Build() {
                        ->AddComponent<Core::PellamMC::MCSceneAssets>();
     social->DirectoryName = UIPopupFirstViewCheerCtrl::Directory;
     social->Assets = {UIPopupFirstViewCheerTemplate::Make()};
+    Social::SNSLinkTemplates::AddTo(*root);
     auto* controller = root->AddComponent<SceneHomeController>();
     part("Background", root, {0.0f, 0.0f}, ReferenceSize)->AddComponent<Engine::ImageWidget>()->SetColor(
         BackgroundColor);

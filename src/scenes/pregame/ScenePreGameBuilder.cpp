@@ -25,6 +25,7 @@
 #include "scenes/events/shared/tower/UIPopupEventTowerTotalRewardGetTemplate.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerCtrl.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerTemplate.h"
+#include "scenes/social/link/SNSLinkTemplates.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/pregame/ScenePreGameView.h"
 #include "scenes/pregame/UIPopUpBoostItemTemplate.h"
@@ -428,6 +429,8 @@ void ScenePreGameBuilder::Build() {
     auto* social = child("SocialAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
     social->DirectoryName = Scenes::Home::UIPopupFirstViewCheerCtrl::Directory;
     social->Assets = {Scenes::Home::UIPopupFirstViewCheerTemplate::Make()};
+    // The social-network link popups of the cheering boost list.
+    Scenes::Social::SNSLinkTemplates::AddTo(*root);
     // The present box of the present button, shared with Home.
     auto* presents = child("PresentBoxAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
     presents->DirectoryName = UI::PresentBox::PresentBoxTemplates::Directory;

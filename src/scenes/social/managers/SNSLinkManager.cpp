@@ -3,7 +3,12 @@
 namespace Brevant::Scenes::Social {
 
 void SNSLinkManager::Startup(Engine::SceneObject*) {
-    Instance();
+    Twitter().StartUp();
+}
+
+void SNSLinkManager::Delete() {
+    Twitter().Delete();
+    ShareSheet().Delete();
 }
 
 }  // namespace Brevant::Scenes::Social

@@ -2,54 +2,71 @@
 
 #include <utility>
 
-#include "engine/device/Preferences.h"
+#include "foundation/bridges/social/SolvaneSocial.h"
+#include "foundation/extensions/ActionExtension.h"
 #include "platform/gameservice/GameService.h"
+#include "storage/kvs/KvsManager.h"
 
 namespace Brevant::Scenes::Social {
 namespace {
 
-void storeSignedIn(bool signedIn) {
-    Engine::Preferences::SetInt(SocialManager::SignedInKey, signedIn ? 1 : 0);
-    Engine::Preferences::Save();
-}
+using Extensions::ActionExtension;
+using Solvane::Social::SolvaneSocial;
 
 }  // namespace
+
+SocialManager::ConnectState SocialManager::State() {
+    const Engine::Ref<SocialManager> self = Instance();
+    return self ? self->state : ConnectState::Idle;
+}
 
 bool SocialManager::IsSignedIn() {
     return Platform::GameService::Get().IsAuthenticated();
 }
 
 bool SocialManager::EnableSignIn() {
-    const Engine::Ref<SocialManager> self = Instance();
-    return !IsSignedIn() && !(self && self->signingIn);
+    return !IsSignedIn() && State() == ConnectState::Idle;
 }
 
 bool SocialManager::EnableSilentSignIn() {
-    return Engine::Preferences::GetInt(SignedInKey, 0) == 1 && EnableSignIn();
+    const auto stored = Core::Manager::KvsManager::Instance().SafeGetDataSync<GPSUser>();
+    return stored.hasSignedIn && EnableSignIn();
 }
 
-void SocialManager::SignIn(std::function<void()> onSuccess, std::function<void()> onFailure) {
-    if (Engine::Ref<SocialManager> self = Instance()) {
-        self->signingIn = true;
+void SocialManager::SignIn(std::function<void()> onSuccess, std::function<void()> onFailed) {
+    if (State() != ConnectState::Idle) {
+        return;
     }
-    Platform::GameService::Get().Authenticate(
-        false, [onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](bool success) {
-            if (Engine::Ref<SocialManager> self = Instance()) {
-                self->signingIn = false;
+    setState(ConnectState::Connecting);
+    SolvaneSocial::Authenticate(
+        [onSuccess = std::move(onSuccess), onFailed = std::move(onFailed)](bool success) {
+            if (!success) {
+                SignOut();
+                ActionExtension::SafeCall(onFailed);
+                return;
             }
-            if (success) {
-                storeSignedIn(true);
-            }
-            const std::function<void()>& answer = success ? onSuccess : onFailure;
-            if (answer) {
-                answer();
-            }
+            setState(ConnectState::Connect);
+            storeSignedIn(true);
+            ActionExtension::SafeCall(onSuccess);
         });
 }
 
 void SocialManager::SignOut() {
-    Platform::GameService::Get().SignOut();
+    SolvaneSocial::SignOut();
+    setState(ConnectState::Idle);
     storeSignedIn(false);
+}
+
+void SocialManager::setState(ConnectState next) {
+    if (Engine::Ref<SocialManager> self = Instance()) {
+        self->state = next;
+    }
+}
+
+void SocialManager::storeSignedIn(bool signedIn) {
+    GPSUser user;
+    user.hasSignedIn = signedIn;
+    Core::Manager::KvsManager::Instance().SetData(user);
 }
 
 }  // namespace Brevant::Scenes::Social

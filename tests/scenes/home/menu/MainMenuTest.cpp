@@ -23,6 +23,7 @@
 #include "scenes/home/shared/UIPopupOtherMenuController.h"
 #include "scenes/shop/ShopController.h"
 #include "scenes/shop/ShopPopupAssets.h"
+#include "scenes/social/managers/SocialManager.h"
 #include "ui/popup/UIPopupFramePrefab.h"
 #include "ui/popup/UIPopupWebviewController.h"
 #include "ui/widgets/UIButton.h"
@@ -242,6 +243,9 @@ TEST_F(MainMenuTest, AchievementsShowWhenSignedInAndOtherwiseAfterASignInThatThe
         {"sign-in refused", false, false, false, 0, 1},
     };
     for (const Case& c : cases) {
+        // Each case starts as a run that has not signed in yet: the sign-in manager ignores a sign-in
+        // once one has succeeded.
+        Brevant::Scenes::Social::SocialManager::SignOut();
         auto service = std::make_shared<Platform::LocalGameService>();
         Platform::GameService::Install(service);
         if (c.signedInBefore) {

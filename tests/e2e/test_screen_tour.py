@@ -24,6 +24,7 @@ import shutil
 import struct
 import subprocess
 import tempfile
+import threading
 import unittest
 import zlib
 
@@ -32,6 +33,9 @@ import test_front_door as front_door
 # The server whose answers all tell one time, so that the hearts' recovery shows alike in every run.
 STOPPED_CLOCK_SERVER = os.path.join(front_door.HERE, "stopped_clock_server.py")
 REFERENCES = os.path.join(front_door.HERE, "references")
+# The offline collection book's pictures, from the title of a device that has logged in once.
+BOOK_REFERENCES = os.path.join(front_door.HERE, "references_collection_book")
+BOOK_PICTURES = "collection_book"
 WRITTEN = os.path.join(front_door.BUILD, "test-pictures", "e2e", "references")
 # As the picture tests compare: every channel of every pixel within this much of the reference.
 TOLERANCE = 2
@@ -246,6 +250,64 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         for name in taken:
             picture = os.path.join(self.pictures.name, name)
             differs = difference(picture, os.path.join(REFERENCES, name))
+            if differs:
+                os.makedirs(WRITTEN, exist_ok=True)
+                shutil.copy(picture, os.path.join(WRITTEN, name))
+                failures.append("%s: %s; the picture is at %s" % (name, differs, os.path.join(WRITTEN, name)))
+        self.assertFalse(failures, "\n".join(failures))
+
+    def log_in_once(self, env):
+        """Whether a headless run on the device reached Home; it ends there."""
+        client = subprocess.Popen([front_door.CLIENT, "--headless", "--frames", str(60 * 60 * 10)], env=env,
+                                  stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True)
+        timer = threading.Timer(SECONDS, client.kill)
+        timer.start()
+        reached = False
+        try:
+            for line in client.stderr:
+                if "Scene SceneHome loaded" in line:
+                    reached = True
+                    break
+        finally:
+            timer.cancel()
+            client.kill()
+            client.wait()
+            client.stderr.close()
+        return reached
+
+    def test_the_title_of_a_device_that_has_played_opens_the_collection_book_as_its_references(self):
+        # The main tour never comes back to the title after its login: this one logs in once, headless,
+        # and then starts again on the title with the book's cache that login left.
+        env = front_door.client_environment(self.server, self.device.name)
+        self.assertTrue(self.log_in_once(env))
+        env["DISPLAY"] = self.display.name
+        suppressions = os.path.join(self.pictures.name, "leaks.supp")
+        with open(suppressions, "w") as stream:
+            stream.write("leak:libdbus-1.so\n")
+        env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"), "suppressions=" + suppressions]))
+        client = subprocess.run([front_door.CLIENT, "--tour", self.pictures.name, "--window", WINDOW,
+                                 "--collection-book", "--frames", str(60 * 60 * 5)], env=env, stderr=subprocess.PIPE,
+                                stdout=subprocess.DEVNULL, text=True, timeout=SECONDS)
+        log = client.stderr
+        self.assertEqual(client.returncode, 0, log)
+        self.assertIn("The headless player is back in the title from the collection book", log)
+        # A tap the busy title did not take is made again; the book opens once all the same.
+        self.assertEqual(log.count("Scene SceneCollectionBook loaded"), 1, log)
+        self.assertNotIn("The headless player taps StartButton", log)
+        taken = sorted(name for name in os.listdir(self.pictures.name)
+                       if name.endswith(".png") and name.startswith(BOOK_PICTURES))
+        self.assertEqual(taken, ["collection_book.png", "collection_book_all.png", "collection_book_fold.png",
+                                 "collection_book_mini.png"], log)
+        if os.environ.get("BREVANT_UPDATE_REFERENCES") == "1":
+            shutil.rmtree(BOOK_REFERENCES, ignore_errors=True)
+            os.makedirs(BOOK_REFERENCES)
+            for name in taken:
+                shutil.copy(os.path.join(self.pictures.name, name), BOOK_REFERENCES)
+            return
+        failures = []
+        for name in taken:
+            picture = os.path.join(self.pictures.name, name)
+            differs = difference(picture, os.path.join(BOOK_REFERENCES, name))
             if differs:
                 os.makedirs(WRITTEN, exist_ok=True)
                 shutil.copy(picture, os.path.join(WRITTEN, name))

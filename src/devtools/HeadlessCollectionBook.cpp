@@ -12,7 +12,9 @@
 #include "scenes/cards/collection/CollectionBigCategoryListPrefab.h"
 #include "scenes/cards/collection/CollectionBookTemplate.h"
 #include "scenes/cards/collection/CollectionMiniCategoryListPrefab.h"
+#include "scenes/cards/collection/PageCollectionBookCardListView.h"
 #include "scenes/cards/collection/PageCollectionBookView.h"
+#include "scenes/cards/collection/PageCollectionCardListPrefab.h"
 #include "scenes/cards/collection/PageOffLineCollectionBook.h"
 #include "scenes/cards/collection/SceneCollectionBookController.h"
 #include "storage/kvs/KvsManager.h"
@@ -48,6 +50,21 @@ CollectionBigCategoryListPrefab* firstRow(const PageOffLineCollectionBook& page)
     return rows.empty() ? nullptr : rows.front();
 }
 
+// Where the first collected tile of the mini category's grid is tapped; none without one.
+std::optional<Engine::Vec2> collectedTile(const PageOffLineCollectionBook& page) {
+    if (!page.viewCardList || !page.viewCardList->scrollLoop) {
+        return std::nullopt;
+    }
+    for (Engine::SceneObject* cell : page.viewCardList->scrollLoop->GetObjList()) {
+        auto* tile = cell->GetComponent<Scenes::BrightwingShop::PageCollectionCardListPrefab>();
+        auto* button = cell->GetComponent<UI::UIButton>();
+        if (cell->ActiveSelf() && tile && button && tile->Data().isHave) {
+            return HeadlessButtons::Reachable(*button);
+        }
+    }
+    return std::nullopt;
+}
+
 bool bookDialogOpen() { return Engine::SceneObject::FindComponentOfType<UI::UIPopupFramePrefabBase>() != nullptr; }
 
 }  // namespace
@@ -75,6 +92,7 @@ bool HeadlessCollectionBook::Step(const std::function<bool(const std::string&)>&
     if (watch()) {
         return false;
     }
+
     if (HeadlessVisit::Switching()) {
         return true;
     }
@@ -159,7 +177,25 @@ bool HeadlessCollectionBook::inBook(const HeadlessVisit::TourHolds& tourHolds) {
             return visit.TapWhenTaken(first, "its first mini category", "collection book fold", tourHolds,
                                       [page] { return page->IsCategorySmall(); }, stage, Stage::mini);
         }
-        case Stage::mini:
+        case Stage::mini: {
+            // The notice over the grid hides its tiles: the tap's landing is looked at first.
+            if (HeadlessVisit::PopupClose()) {
+                stage = Stage::notice;
+                visit.Restart();
+                return true;
+            }
+            std::optional<Engine::Vec2> card = collectedTile(*page);
+            if (!card) {
+                stage = Stage::switchView;
+                return true;
+            }
+            return visit.TapWhenTaken(card, "its first collected card", "collection book mini", tourHolds,
+                                      [] { return HeadlessVisit::PopupClose().has_value(); }, stage, Stage::notice);
+        }
+        case Stage::notice:
+            return visit.TapWhenTaken(HeadlessVisit::PopupClose(), "the notice's close", "collection book mini",
+                                      tourHolds, [] { return !bookDialogOpen(); }, stage, Stage::switchView);
+        case Stage::switchView:
             return visit.TapWhenTaken(reachable(at, CollectionBookTemplate::SwitchPath), "the switch to all cards",
                                       "collection book mini", tourHolds, [page] { return page->IsViewCard(); },
                                       stage, Stage::all);

@@ -12,7 +12,9 @@ namespace Brevant::Support {
 // last login left the book's cache; a fresh device goes on into the game): it taps the title's
 // collection button, made again while the title is still busy and does not take it, lets the tour take
 // the book ("collection book"), folds the first big category open ("collection book fold"), opens its
-// first mini category ("collection book mini"), switches to all cards ("collection book all") and taps
+// first mini category ("collection book mini"), taps its first collected card, whose pictures a device
+// that has only played lacks, lets the tour take the notice that says so and closes it, switches to all
+// cards ("collection book all") and taps
 // back, which lands once the book has gone; an empty book is left by its back button at once. Back on the
 // title it ends the run. A stage that does not land within StuckFrames is logged as stuck.
 class HeadlessCollectionBook {
@@ -29,7 +31,7 @@ public:
     bool Stuck() const { return stuck; }
 
 private:
-    enum class Stage { title, book, fold, mini, all, back, done };
+    enum class Stage { title, book, fold, mini, notice, switchView, all, back, done };
 
     bool onTitle(const HeadlessVisit::TourHolds& tourHolds);
     bool inBook(const HeadlessVisit::TourHolds& tourHolds);

@@ -296,8 +296,9 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         self.assertNotIn("The headless player taps StartButton", log)
         taken = sorted(name for name in os.listdir(self.pictures.name)
                        if name.endswith(".png") and name.startswith(BOOK_PICTURES))
+        # The collected card tapped has no pictures on a device that has only played: the notice says so.
         self.assertEqual(taken, ["collection_book.png", "collection_book_all.png", "collection_book_fold.png",
-                                 "collection_book_mini.png"], log)
+                                 "collection_book_mini.png", "collection_book_mini_UIPopupInnerText.png"], log)
         if os.environ.get("BREVANT_UPDATE_REFERENCES") == "1":
             shutil.rmtree(BOOK_REFERENCES, ignore_errors=True)
             os.makedirs(BOOK_REFERENCES)

@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
+#include "player/prefs/AppliStatusCache.h"
 #include "player/prefs/CardCollectionBookCache.h"
 #include "player/prefs/MemberFilter.h"
 #include "scenes/cards/collection/CollectionBigCategoryListPrefab.h"
@@ -20,9 +21,13 @@
 #include "scenes/cards/collection/PageCollectionBookCardListView.h"
 #include "scenes/cards/collection/PageCollectionBookView.h"
 #include "scenes/cards/collection/PageCollectionCardListPrefab.h"
+#include "scenes/cards/collection/PageOffLineCollectionBook.h"
 #include "storage/kvs/KvsManager.h"
 #include "support/TestCatalogs.h"
 #include "ui/common/ScreenCanvas.h"
+#include "ui/popup/UIPopupController.h"
+#include "ui/popup/UIPopupFramePrefab.h"
+#include "ui/popup/UIPopupInnerText.h"
 #include "ui/widgets/UIButton.h"
 
 namespace {
@@ -225,6 +230,51 @@ TEST_F(CollectionBookPagesTest, AShortAllCardsListLiesFromTheLeftAndAnEmptyOneSh
     open({});
     EXPECT_TRUE(shown(*cards().scrollLoopAllCard).empty()) << "a new record rebuilds the grid already built";
     EXPECT_TRUE(cards().notCardTextObj->ActiveSelf());
+}
+
+// The offline page over the device's cache, with a popup layer for its notice.
+class OffLineCollectionBookTest : public CollectionBookTests::CollectionBookFixture {
+protected:
+    void SetUp() override {
+        CollectionBookFixture::SetUp();
+        Engine::SceneObject::Create("PopupLayer")->AddComponent<Brevant::UI::UIPopupController>();
+        Engine::SceneObject* root = Engine::SceneObject::Create("SceneCollectionBook");
+        Brevant::UI::ScreenCanvas::Add(*root);
+        Engine::SceneObject* object = Engine::SceneObject::Create("Page", root->GetTransform());
+        page = object->AddComponent<PageOffLineCollectionBook>();
+        CollectionBookTemplate::Build(*object, *page);
+    }
+    // The text of the notice in front, empty without one.
+    static std::string notice() {
+        auto* frame = Engine::SceneObject::FindComponentOfType<Brevant::UI::UIPopupFramePrefab>();
+        Engine::SceneObject* contents = frame ? frame->GetData().objPopupContents.Get() : nullptr;
+        auto* text = contents ? contents->GetComponent<Brevant::UI::UIPopupInnerText>() : nullptr;
+        return text ? text->Text() : "";
+    }
+
+    TestSupport::ScopedTestCatalogs catalogs{BREVANT_TEST_LOCALES_DIR};
+    PageOffLineCollectionBook* page = nullptr;
+};
+
+TEST_F(OffLineCollectionBookTest, ACollectedCardWithoutItsPicturesTellsThemMissingWithTheDownloadHintUntilTheEnd) {
+    CardCollectionBookCache cache;
+    cache.cardMstIds = {14, 31};
+    KvsManager::Instance().SetData(cache);
+    page->Initialize();
+    ASSERT_NE(page->Model(), nullptr);
+    EXPECT_EQ(page->viewCategoryList->Rows().front()->textNum->Text(), "1") << "built from the cache";
+    EXPECT_FALSE(page->IsViewCard());
+
+    page->OnClickCard({14, true});
+    EXPECT_EQ(notice(), "カード詳細を開くための\n画像データが不足しています\nゲーム内のカード図鑑より\n一括DLを行ってください");
+    Brevant::UI::UIPopupController::Instance()->ClosePopupFlont();
+    Frames(60);
+
+    Brevant::App::ClientData::Prefs::AppliStatusCache ended;
+    ended.isAppliStatusEnd = true;
+    KvsManager::Instance().SetData(ended);
+    page->OnClickCard({14, true});
+    EXPECT_EQ(notice(), "カード詳細を開くための\n画像データが不足しています");
 }
 
 }  // namespace CollectionBookPagesTests

@@ -170,12 +170,8 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         self.pictures.cleanup()
         self.device.cleanup()
 
-    # The play is seeded as the front door's recorded plays are, so that it, and the result pages after it,
-    # come out alike from run to run.
-    def seeded_play(self):
-        return ["--record", os.path.join(self.device.name, "play.json"), "--seed", str(front_door.SEED)]
-
-    def test_every_screen_and_popup_of_a_first_run_and_a_play_looks_as_its_reference(self):
+    def window_environment(self):
+        """The client's environment for a run in the window on the virtual display."""
         env = front_door.client_environment(self.server, self.device.name)
         env["DISPLAY"] = self.display.name
         # SDL's video leaves one block of the desktop bus library to it on purpose, which a sanitizer build's
@@ -184,6 +180,15 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         with open(suppressions, "w") as stream:
             stream.write("leak:libdbus-1.so\n")
         env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"), "suppressions=" + suppressions]))
+        return env
+
+    # The play is seeded as the front door's recorded plays are, so that it, and the result pages after it,
+    # come out alike from run to run.
+    def seeded_play(self):
+        return ["--record", os.path.join(self.device.name, "play.json"), "--seed", str(front_door.SEED)]
+
+    def test_every_screen_and_popup_of_a_first_run_and_a_play_looks_as_its_reference(self):
+        env = self.window_environment()
         client = subprocess.run([front_door.CLIENT, "--tour", self.pictures.name, "--window", WINDOW, "--plays", "1",
                                  "--from-helper-list", "--frames", str(FRAMES), *self.seeded_play()], env=env, stderr=subprocess.PIPE,
                                 stdout=subprocess.DEVNULL, text=True, timeout=SECONDS)
@@ -238,18 +243,23 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         taken = sorted(name for name in os.listdir(self.pictures.name)
                        if name.endswith(".png") and not name.startswith(UNSETTLED))
         self.assertTrue(taken, log)
+        self.assertLooksAsReferences(taken, REFERENCES, log)
+
+    def assertLooksAsReferences(self, taken, references, log):
+        """Each picture taken matches its reference under the folder, which holds no others; with
+        BREVANT_UPDATE_REFERENCES=1 the pictures become the folder's references instead."""
         if os.environ.get("BREVANT_UPDATE_REFERENCES") == "1":
-            shutil.rmtree(REFERENCES, ignore_errors=True)
-            os.makedirs(REFERENCES)
+            shutil.rmtree(references, ignore_errors=True)
+            os.makedirs(references)
             for name in taken:
-                shutil.copy(os.path.join(self.pictures.name, name), REFERENCES)
+                shutil.copy(os.path.join(self.pictures.name, name), references)
             return
-        kept = sorted(name for name in os.listdir(REFERENCES) if name.endswith(".png"))
+        kept = sorted(name for name in os.listdir(references) if name.endswith(".png"))
         self.assertEqual(taken, kept, "the screens the tour passed, and those it has references of\n" + log)
         failures = []
         for name in taken:
             picture = os.path.join(self.pictures.name, name)
-            differs = difference(picture, os.path.join(REFERENCES, name))
+            differs = difference(picture, os.path.join(references, name))
             if differs:
                 os.makedirs(WRITTEN, exist_ok=True)
                 shutil.copy(picture, os.path.join(WRITTEN, name))
@@ -278,13 +288,8 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
     def test_the_title_of_a_device_that_has_played_opens_the_collection_book_as_its_references(self):
         # The main tour never comes back to the title after its login: this one logs in once, headless,
         # and then starts again on the title with the book's cache that login left.
-        env = front_door.client_environment(self.server, self.device.name)
-        self.assertTrue(self.log_in_once(env))
-        env["DISPLAY"] = self.display.name
-        suppressions = os.path.join(self.pictures.name, "leaks.supp")
-        with open(suppressions, "w") as stream:
-            stream.write("leak:libdbus-1.so\n")
-        env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"), "suppressions=" + suppressions]))
+        self.assertTrue(self.log_in_once(front_door.client_environment(self.server, self.device.name)))
+        env = self.window_environment()
         client = subprocess.run([front_door.CLIENT, "--tour", self.pictures.name, "--window", WINDOW,
                                  "--collection-book", "--frames", str(60 * 60 * 5)], env=env, stderr=subprocess.PIPE,
                                 stdout=subprocess.DEVNULL, text=True, timeout=SECONDS)
@@ -299,22 +304,7 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         # The collected card tapped has no pictures on a device that has only played: the notice says so.
         self.assertEqual(taken, ["collection_book.png", "collection_book_all.png", "collection_book_fold.png",
                                  "collection_book_mini.png", "collection_book_mini_UIPopupInnerText.png"], log)
-        if os.environ.get("BREVANT_UPDATE_REFERENCES") == "1":
-            shutil.rmtree(BOOK_REFERENCES, ignore_errors=True)
-            os.makedirs(BOOK_REFERENCES)
-            for name in taken:
-                shutil.copy(os.path.join(self.pictures.name, name), BOOK_REFERENCES)
-            return
-        failures = []
-        for name in taken:
-            picture = os.path.join(self.pictures.name, name)
-            differs = difference(picture, os.path.join(BOOK_REFERENCES, name))
-            if differs:
-                os.makedirs(WRITTEN, exist_ok=True)
-                shutil.copy(picture, os.path.join(WRITTEN, name))
-                failures.append("%s: %s; the picture is at %s" % (name, differs, os.path.join(WRITTEN, name)))
-        self.assertFalse(failures, "\n".join(failures))
-
+        self.assertLooksAsReferences(taken, BOOK_REFERENCES, log)
 
 if __name__ == "__main__":
     unittest.main()

@@ -10,11 +10,16 @@
 #include "engine/tween/TweenPlayer.h"
 #include "engine/ui/ImageWidget.h"
 #include "engine/ui/TextWidget.h"
+#include "foundation/defines/GameDefine.h"
 #include "scenes/cards/collection/CollectionMiniCategoryListPrefab.h"
 #include "scenes/cards/collection/PageCollectionBookView.h"
 
 namespace Brevant::Scenes::BrightwingShop {
 namespace {
+
+using Big = Define::GameDefine::CardColaboCategoryBig;
+
+constexpr bool is(std::int32_t code, Big big) { return code == static_cast<std::int32_t>(big); }
 
 void show(Engine::ImageWidget* image, const std::vector<std::shared_ptr<Engine::Sprite>>& sprites, int index) {
     if (image && index >= 0 && index < static_cast<int>(sprites.size())) {
@@ -25,10 +30,10 @@ void show(Engine::ImageWidget* image, const std::vector<std::shared_ptr<Engine::
 }  // namespace
 
 int CollectionBigCategoryListPrefab::GroupOf(std::int32_t categoryBig) {
-    if (categoryBig <= MaxOrbetta) {
+    if (categoryBig <= static_cast<std::int32_t>(Big::MaxOrbetta)) {
         return 0;
     }
-    return categoryBig <= MaxSelvrara ? 1 : -1;
+    return categoryBig <= static_cast<std::int32_t>(Big::MaxSelvrara) ? 1 : -1;
 }
 
 void CollectionBigCategoryListPrefab::SetUI(const ClassData& data, PageCollectionBookView* owner) {
@@ -63,9 +68,10 @@ void CollectionBigCategoryListPrefab::checkGqoup() {
     const int group = GroupOf(classData.CategoryBigId);
     show(imageBg.Get(), spriteBg, group);
     show(imageIcon.Get(), spriteIcon, group);
-    if (classData.CategoryBigId == TolvarOrbetta || classData.CategoryBigId == TolvarSelvrara) {
+    const std::int32_t code = classData.CategoryBigId;
+    if (is(code, Big::TolvarOrbetta) || is(code, Big::TolvarSelvrara)) {
         show(imageIcon.Get(), spriteIcon, 2);
-    } else if (classData.CategoryBigId == MovieSelvarra) {
+    } else if (is(code, Big::MovieSelvarra)) {
         show(imageIcon.Get(), spriteIcon, 3);
     }
 }

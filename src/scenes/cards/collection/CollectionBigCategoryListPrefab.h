@@ -32,17 +32,8 @@ public:
     using ClassData = PageCollectionBookModel::BigCategory;
     using MiniData = PageCollectionBookModel::MiniCategory;
 
-    // The big category codes the pictures tell apart.
-    enum CardColaboCategoryBig : std::int32_t {
-        PasteliaOrbetta = 100,
-        TolvarOrbetta = 180,
-        MaxOrbetta = 199,
-        PasteliaSelvrara = 200,
-        MovieSelvarra = 203,
-        TolvarSelvrara = 280,
-        MaxSelvrara = 299,
-    };
-    // The background of a code's group: 0 up to MaxOrbetta, 1 up to MaxSelvrara, none (-1) above.
+    // The background of a code's group (GameDefine::CardColaboCategoryBig): 0 up to MaxOrbetta, 1 up to
+    // MaxSelvrara, none (-1) above.
     static int GroupOf(std::int32_t categoryBig);
 
     void SetUI(const ClassData& data, PageCollectionBookView* owner);

@@ -7,8 +7,6 @@
 #include "engine/layout/FitToContent.h"
 #include "engine/layout/GridLayout.h"
 #include "engine/layout/LayoutSizes.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -53,29 +51,15 @@ constexpr float ListTop = 560.0f;
 constexpr Vec2 CellSpacing{10.0f, 12.0f};
 constexpr float FoldSeconds = 0.25f;
 
-std::shared_ptr<Engine::Sprite> plain(Color colour) {
-    return Engine::Sprite::Whole(std::make_shared<Engine::Texture>(4, 4, Engine::Color32::From(colour)));
-}
-
-Color mixed(Color colour, Color with, float share) {
-    return {colour.r + (with.r - colour.r) * share, colour.g + (with.g - colour.g) * share,
-            colour.b + (with.b - colour.b) * share, 1.0f};
-}
-
 // The two groups' grounds, lighter by `share`.
 std::vector<std::shared_ptr<Engine::Sprite>> grounds(float share) {
-    return {plain(mixed(GameDefine::GroupColor(GameDefine::Group::Orbetta), Color::White(), share)),
-            plain(mixed(GameDefine::GroupColor(GameDefine::Group::Selvarra), Color::White(), share))};
+    return {P::Plain(Color::Lerp(GameDefine::GroupColor(GameDefine::Group::Orbetta), Color::White(), share)),
+            P::Plain(Color::Lerp(GameDefine::GroupColor(GameDefine::Group::Selvarra), Color::White(), share))};
 }
 
 Engine::TextWidget* text(const std::string& name, Engine::Transform* parent, Vec2 offset, Vec2 size, int fontSize,
                          Engine::TextAlignment alignment = Engine::TextAlignment::MiddleLeft) {
-    Engine::TextWidget* label = P::Text(name, parent, offset, size, fontSize);
-    Engine::TextStyle style = label->Style();
-    style.alignment = alignment;
-    label->SetStyle(style);
-    label->SetHitTarget(false);
-    return label;
+    return P::Label(name, parent, offset, size, fontSize, alignment);
 }
 
 template <class Target, class Method>
@@ -132,7 +116,7 @@ Engine::LayoutRect* scrolled(const char* name, Engine::Transform* parent, Vec2 o
 CollectionMiniCategoryListPrefab* miniRowOn(Engine::SceneObject& root) {
     auto* bg = root.AddComponent<Engine::ImageWidget>();
     bg->SetColor(Color::White());
-    bg->SetSprite(plain(TemplateGround));
+    bg->SetSprite(P::Plain(TemplateGround));
     auto* row = root.AddComponent<CollectionMiniCategoryListPrefab>();
     row->imageBg = bg;
     row->spriteBg = grounds(0.72f);
@@ -237,17 +221,17 @@ std::shared_ptr<Engine::Template> CollectionBookTemplate::BigRow() {
         Engine::SceneObject* head = fixedRow(P::Rect("Header", at, {}, {RowWidth, BigRowHeight}), {RowWidth, BigRowHeight})
                                         ->GetSceneObject();
         auto* bg = head->AddComponent<Engine::ImageWidget>();
-        bg->SetSprite(plain(TemplateGround));
+        bg->SetSprite(P::Plain(TemplateGround));
         row->imageBg = bg;
         row->spriteBg = grounds(0.45f);
         onClick(*head, row, &CollectionBigCategoryListPrefab::OnClick);
         Engine::Transform* headAt = head->GetTransform();
         row->imageIcon = P::Image("Icon", headAt, {-300.0f, 0.0f}, {64, 64}, Color::White());
-        row->imageIcon->SetSprite(plain(TemplateGround));
+        row->imageIcon->SetSprite(P::Plain(TemplateGround));
         row->imageIcon->SetHitTarget(false);
-        row->spriteIcon = {plain(GameDefine::GroupColor(GameDefine::Group::Orbetta)),
-                           plain(GameDefine::GroupColor(GameDefine::Group::Selvarra)), plain(StageColor),
-                           plain(MovieColor)};
+        row->spriteIcon = {P::Plain(GameDefine::GroupColor(GameDefine::Group::Orbetta)),
+                           P::Plain(GameDefine::GroupColor(GameDefine::Group::Selvarra)), P::Plain(StageColor),
+                           P::Plain(MovieColor)};
         row->textTitle = text("Title", headAt, {-40.0f, 0.0f}, {420, 70}, 30);
         row->textNum = text("Num", headAt, {220.0f, 0.0f}, {80, 70}, 30, Engine::TextAlignment::MiddleRight);
         row->textMax = text("Max", headAt, {300.0f, 0.0f}, {80, 70}, 30);

@@ -178,6 +178,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--from-helper-list", player.helperFromList,
                  "Headless: in the pre-game's start menu the lent member is taken through the helper list, its "
                  "filter narrowed by one character first");
+    cli.add_flag("--collection-book", player.collectionBook,
+                 "Headless: on a device that has played, open the collection book from the title, browse it, "
+                 "and end the run back on the title");
     std::string tourFolder;
     cli.add_option("--tour", tourFolder,
                    "Save the picture of each screen and popup the stand-in player passes into this folder, as "

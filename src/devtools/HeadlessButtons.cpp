@@ -32,7 +32,12 @@
 #include "storage/kvs/KvsManager.h"
 #include "ui/dialogs/UIDialogOpenNotice.h"
 #include "ui/popup/UIPopupController.h"
+#include "ui/popup/PopUpAnimeParameter.h"
+#include "ui/popup/UIPopupFramePrefab.h"
 #include "ui/popup/UIPopupFramePrefabBase.h"
+#include "ui/widgets/LoadingSign.h"
+#include "framework/input/TouchManager.h"
+#include "network/NetworkManager.h"
 #include "ui/popup/UIPopupHelp.h"
 #include "ui/widgets/UIButton.h"
 
@@ -304,6 +309,15 @@ std::string HeadlessButtons::Refusals(const Choices& choices) {
                 (at ? refusal(*button, *at) : std::string("off the screen")) + ")";
     }
     return text.empty() ? "no button to look at" : text;
+}
+
+UI::UIPopupFramePrefab* HeadlessButtons::FrameOf(const Engine::Component* contents) {
+    return contents ? contents->GetSceneObject()->GetComponentInParent<UI::UIPopupFramePrefab>() : nullptr;
+}
+
+bool HeadlessButtons::Still() {
+    return !UI::PopUpAnimeParameter::IsProgress() && !Core::Manager::TouchManager::isTouchFlag() &&
+           !UI::LoadingSign::IsEnabled() && !Core::Manager::NetworkManager::IsConnecting();
 }
 
 }  // namespace Brevant::Support

@@ -13,6 +13,7 @@ class Component;
 }
 
 namespace Brevant::UI {
+class UIPopupFramePrefab;
 class UIButton;
 }
 
@@ -69,6 +70,10 @@ public:
     // What the player has to close before Home takes a tap: a popup frame, an opening notice, a login
     // bonus's sheet, a help.
     static bool OverHome();
+    // The popup frame round a popup's contents; none without contents.
+    static UI::UIPopupFramePrefab* FrameOf(const Engine::Component* contents);
+    // Nothing moving or loading that a tap could be lost to.
+    static bool Still();
     static bool IsChanceTime(const UI::UIButton& button);
 
 private:

@@ -7,18 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/input/TouchManager.h"
-#include "network/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/User.h"
 #include "scenes/shop/heart/ScrollListItemHeartShop.h"
 #include "scenes/shop/heart/UIPopupHeartShopConfirmController.h"
 #include "scenes/shop/shared/HeartShopController.h"
 #include "ui/header/UIHeaderView.h"
-#include "ui/popup/PopUpAnimeParameter.h"
 #include "ui/popup/UIPopupFramePrefab.h"
 #include "ui/popup/UIPopupInnerText.h"
-#include "ui/widgets/LoadingSign.h"
 #include "ui/widgets/UIButton.h"
 
 namespace Brevant::Support {
@@ -29,15 +25,6 @@ using Scenes::HeartShop::UIPopupHeartShopConfirmController;
 
 // The tap's finger; the stand-in player's own has lifted before the step is asked.
 constexpr int kHeartShopFinger = 5;
-
-UI::UIPopupFramePrefab* frameOf(const Engine::Component* contents) {
-    return contents ? contents->GetSceneObject()->GetComponentInParent<UI::UIPopupFramePrefab>() : nullptr;
-}
-
-bool still() {
-    return !UI::PopUpAnimeParameter::IsProgress() && !Core::Manager::TouchManager::isTouchFlag() &&
-           !UI::LoadingSign::IsEnabled() && !Core::Manager::NetworkManager::IsConnecting();
-}
 
 App::ClientData::User& user() {
     return Core::Manager::DataManager::Instance().User();
@@ -68,7 +55,7 @@ bool HeadlessHeartShop::Step(const std::function<bool(const std::string&)>& hold
     if (stage == Stage::Done) {
         return false;
     }
-    if (!still()) {
+    if (!HeadlessButtons::Still()) {
         return true;
     }
     switch (stage) {
@@ -99,7 +86,7 @@ bool HeadlessHeartShop::Step(const std::function<bool(const std::string&)>& hold
             if (!message) {
                 return wait();
             }
-            return holds("pre-game") || tap(frameOf(message)->BottomClose(), "the exchange's message", Stage::CloseShop);
+            return holds("pre-game") || tap(HeadlessButtons::FrameOf(message)->BottomClose(), "the exchange's message", Stage::CloseShop);
         }
         case Stage::CloseShop: {
             UI::HeartShopController* shop = UI::HeartShopController::Current();
@@ -107,7 +94,7 @@ bool HeadlessHeartShop::Step(const std::function<bool(const std::string&)>& hold
                 HeadlessButtons::InOpenPopup<UIPopupHeartShopConfirmController>()) {
                 return wait();
             }
-            return tap(frameOf(shop)->BottomClose(), "the heart shop's close button", Stage::Leave);
+            return tap(HeadlessButtons::FrameOf(shop)->BottomClose(), "the heart shop's close button", Stage::Leave);
         }
         case Stage::Leave:
             if (UI::HeartShopController::Current()) {
@@ -164,7 +151,7 @@ bool HeadlessHeartShop::confirm(const std::function<bool(const std::string&)>& h
         account->freeGem = static_cast<std::int32_t>(freeAfter);
         account->chargeGem = static_cast<std::int32_t>(paidAfter);
     }
-    return tap(frameOf(confirmation)->ButtonYes(), "Yes to the exchange", Stage::CloseMessage);
+    return tap(HeadlessButtons::FrameOf(confirmation)->ButtonYes(), "Yes to the exchange", Stage::CloseMessage);
 }
 
 bool HeadlessHeartShop::tap(const UI::UIButton& button, const char* what, Stage next) {

@@ -15,6 +15,7 @@
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/startup/PageMainSceneTitleView.h"
 #include "framework/navigation/ScreenTransitionManager.h"
 #include "network/NetworkManager.h"
 #include "player/DataManager.h"
@@ -162,7 +163,7 @@ void HeadlessPlayer::OnUpdate() {
     // While the busy sign shows, a player waits for the answer: a tap then may be lost to the screen (a
     // strip's entry not yet taking it, say), and how long the sign shows is the machine's and the server's.
     const bool waiting = Core::Manager::NetworkManager::IsConnecting();
-    const bool tapped = playOn() || (!waiting && (typeName() || heartShopVisit() || draws() || cardShop() || homeBackKey() || homeButtons() ||
+    const bool tapped = playOn() || (!waiting && (collectionBookVisit() || typeName() || heartShopVisit() || draws() || cardShop() || homeBackKey() || homeButtons() ||
                                                   homePresentBox() || homeShopAge() || homeMenu() || characterIntroduction() ||
                                                   characterScene() || teamEdit() || missionWheel() || helperList() ||
                                                   tapButtons()));
@@ -370,6 +371,33 @@ bool HeadlessPlayer::missionWheel() {
     const bool playsLeft = options.quitAfterPlays > 0 && playsEnded < options.quitAfterPlays;
     return options.playFromHome && options.playFromWheel && playsLeft && shownScene == "home" &&
            wheel.Step(tourHoldsScreen);
+}
+
+// Read once the title shows: the visit's own login would write the book's cache.
+bool HeadlessPlayer::collectionBookVisit() {
+    if (!options.collectionBook) {
+        return false;
+    }
+    if (!bookDevicePlayed) {
+        if (!Engine::SceneObject::FindComponentOfType<Core::Scene::PageMainSceneTitleView>()) {
+            return false;
+        }
+        bookDevicePlayed = HeadlessCollectionBook::DeviceHasPlayed();
+        if (!*bookDevicePlayed) {
+            Engine::Log::Info("The headless player has not played on this device: no collection book to visit");
+        }
+    }
+    if (!*bookDevicePlayed || collectionBook.Done()) {
+        return false;
+    }
+    const bool acted = collectionBook.Step(tourHoldsScreen);
+    if (collectionBook.Stuck() && !stuck) {
+        stuck = true;
+        Engine::Application::Quit();
+    } else if (collectionBook.Done()) {
+        Engine::Application::Quit();
+    }
+    return acted;
 }
 
 bool HeadlessPlayer::helperList() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "devtools/HeadlessBackKey.h"
@@ -10,6 +11,7 @@
 #include "devtools/HeadlessMemberPanel.h"
 #include "devtools/HeadlessCharacterIntroduction.h"
 #include "devtools/HeadlessCharacterScene.h"
+#include "devtools/HeadlessCollectionBook.h"
 #include "devtools/HeadlessTeamEdit.h"
 #include "devtools/HeadlessHelperList.h"
 #include "devtools/HeadlessDrawVisit.h"
@@ -65,6 +67,9 @@ public:
         bool playFromWheel = false;
         // In the pre-game's start menu the lent member is taken through the helper list and its filter.
         bool helperFromList = false;
+        // On a device that has played, the run visits the offline collection book from the title and ends
+        // back there.
+        bool collectionBook = false;
     };
 
     // Seconds between two taps on buttons, so that a dialog's entry ends before its next tap.
@@ -123,6 +128,7 @@ private:
     bool lastPlayEnded() const { return options.quitAfterPlays > 0 && playsEnded >= options.quitAfterPlays; }
     // Whether the way through Home's mission wheel acted or holds the taps this frame.
     bool missionWheel();
+    bool collectionBookVisit();
     // Whether the way through the pre-game's helper list acted or holds the taps this frame.
     bool helperList();
     HeadlessButtons::Choices choices() const;
@@ -153,6 +159,9 @@ private:
     HeadlessBackKey backKey;
     HeadlessCharacterIntroduction introduction;
     HeadlessCharacterScene characters;
+    HeadlessCollectionBook collectionBook;
+    // Whether the device had played when the title first showed; none before.
+    std::optional<bool> bookDevicePlayed;
     HeadlessTeamEdit teams;
     HeadlessHomeButtons homePopups;
     HeadlessDrawVisit drawVisit;

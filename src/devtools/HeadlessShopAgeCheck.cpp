@@ -6,8 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/input/TouchManager.h"
-#include "network/NetworkManager.h"
 #include "scenes/home/SceneHomeController.h"
 #include "scenes/shop/ShopController.h"
 #include "scenes/shop/age/AgeVerificationController.h"
@@ -19,10 +17,8 @@
 #include "scenes/shop/order/UIDialogOrder.h"
 #include "scenes/shop/order/UIDialogPurchase.h"
 #include "ui/header/UIHeaderView.h"
-#include "ui/popup/PopUpAnimeParameter.h"
 #include "ui/popup/UIPopupFramePrefab.h"
 #include "ui/popup/UIPopupInnerText.h"
-#include "ui/widgets/LoadingSign.h"
 #include "ui/widgets/UIButton.h"
 
 namespace Brevant::Support {
@@ -31,21 +27,11 @@ namespace {
 // The tap's finger; the stand-in player's own has lifted before the step is asked.
 constexpr int kShopFinger = 4;
 
-UI::UIPopupFramePrefab* frameOf(const Engine::Component* contents) {
-    return contents ? contents->GetSceneObject()->GetComponentInParent<UI::UIPopupFramePrefab>() : nullptr;
-}
-
 // The shop shows its product page, which has set up its list with the first product list.
 bool productPageListed() {
     auto* shop = HeadlessButtons::InOpenPopup<UI::ShopController>();
     auto* page = HeadlessButtons::InOpenPopup<Scenes::Shop::GoldController>();
     return shop && shop->ShownType() == UI::ShopController::ShopType::Gold && page && page->IsInitialized();
-}
-
-// Nothing moving or loading that a tap could be lost to.
-bool still() {
-    return !UI::PopUpAnimeParameter::IsProgress() && !Core::Manager::TouchManager::isTouchFlag() &&
-           !UI::LoadingSign::IsEnabled() && !Core::Manager::NetworkManager::IsConnecting();
 }
 
 }  // namespace
@@ -59,7 +45,7 @@ bool HeadlessShopAgeCheck::Step(const std::function<bool(const std::string&)>& h
     if (stage == Stage::OpenShop) {
         return openShop();
     }
-    if (!still()) {
+    if (!HeadlessButtons::Still()) {
         return true;
     }
     auto* shopButton = HeadlessButtons::InOpenPopup<ShopAgeVerificationButton>();
@@ -78,20 +64,20 @@ bool HeadlessShopAgeCheck::Step(const std::function<bool(const std::string&)>& h
             if (!popup) {
                 return wait();
             }
-            return holds("home") || tap(frameOf(popup)->ButtonYes(), "Yes to the birth date", Stage::Register);
+            return holds("home") || tap(HeadlessButtons::FrameOf(popup)->ButtonYes(), "Yes to the birth date", Stage::Register);
         case Stage::Register: {
             auto* confirmation = HeadlessButtons::InOpenPopup<UI::Dialog::UIDialogConfirmAgeVerification>();
             if (!confirmation) {
                 return wait();
             }
-            return holds("home") || tap(frameOf(confirmation)->ButtonYes(), "Yes to the confirmation", Stage::CloseNotice);
+            return holds("home") || tap(HeadlessButtons::FrameOf(confirmation)->ButtonYes(), "Yes to the confirmation", Stage::CloseNotice);
         }
         case Stage::CloseNotice: {
             auto* notice = HeadlessButtons::InOpenPopup<UI::UIPopupInnerText>();
             if (!notice || HeadlessButtons::InOpenPopup<UI::Dialog::UIDialogConfirmAgeVerification>()) {
                 return wait();
             }
-            return holds("home") || tap(frameOf(notice)->BottomClose(), "the registration's notice", Stage::ShowGroup);
+            return holds("home") || tap(HeadlessButtons::FrameOf(notice)->BottomClose(), "the registration's notice", Stage::ShowGroup);
         }
         case Stage::ShowGroup:
             if (popup || !shopButton) {
@@ -104,7 +90,7 @@ bool HeadlessShopAgeCheck::Step(const std::function<bool(const std::string&)>& h
             if (!display) {
                 return wait();
             }
-            return holds("home") || tap(frameOf(display)->BottomClose(), "the age group's display", Stage::BuyPack);
+            return holds("home") || tap(HeadlessButtons::FrameOf(display)->BottomClose(), "the age group's display", Stage::BuyPack);
         }
         case Stage::BuyPack:
             if (!shopButton || HeadlessButtons::InOpenPopup<UI::Dialog::UIDialogVerifyAge>()) {
@@ -116,7 +102,7 @@ bool HeadlessShopAgeCheck::Step(const std::function<bool(const std::string&)>& h
             if (!order) {
                 return wait();
             }
-            return holds("home") || tap(frameOf(order)->ButtonYes(), "Buy on the order dialog", Stage::CloseResult);
+            return holds("home") || tap(HeadlessButtons::FrameOf(order)->ButtonYes(), "Buy on the order dialog", Stage::CloseResult);
         }
         case Stage::CloseResult: {
             auto* result = HeadlessButtons::InOpenPopup<UI::Dialog::UIDialogPurchase>();
@@ -128,7 +114,7 @@ bool HeadlessShopAgeCheck::Step(const std::function<bool(const std::string&)>& h
             }
             Engine::Log::Info("The headless player holds " + headerJewels() + " jewels after the purchase, " +
                               jewelsBefore + " before");
-            return tap(frameOf(result)->BottomClose(), "the purchase's result", Stage::Pages);
+            return tap(HeadlessButtons::FrameOf(result)->BottomClose(), "the purchase's result", Stage::Pages);
         }
         case Stage::Pages:
             if (HeadlessButtons::InOpenPopup<UI::Dialog::UIDialogPurchase>()) {
@@ -147,7 +133,7 @@ bool HeadlessShopAgeCheck::openShop() {
     }
     const auto* home = Engine::SceneObject::FindComponentOfType<Scenes::Home::SceneHomeController>();
     auto* header = Engine::SceneObject::FindComponentOfType<UI::UIHeaderView>();
-    if (!home || !home->IsChainEnded() || !header || !still()) {
+    if (!home || !home->IsChainEnded() || !header || !HeadlessButtons::Still()) {
         return true;
     }
     UI::UIButton* jewel = header->coinShopButton ? header->coinShopButton->GetComponent<UI::UIButton>() : nullptr;

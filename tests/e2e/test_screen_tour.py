@@ -27,6 +27,7 @@ import shutil
 import struct
 import subprocess
 import tempfile
+import threading
 import unittest
 import zlib
 
@@ -37,6 +38,9 @@ STOPPED_CLOCK_SERVER = os.path.join(front_door.HERE, "stopped_clock_server.py")
 # When the payment stand-in records the tour's purchase.
 MOVEMENT_TIME = "2024-05-10T12:00:00+09:00"
 REFERENCES = os.path.join(front_door.HERE, "references")
+# The offline collection book's pictures, from the title of a device that has logged in once.
+BOOK_REFERENCES = os.path.join(front_door.HERE, "references_collection_book")
+BOOK_PICTURES = "collection_book"
 WRITTEN = os.path.join(front_door.BUILD, "test-pictures", "e2e", "references")
 # As the picture tests compare: every channel of every pixel within this much of the reference.
 TOLERANCE = 2
@@ -171,12 +175,8 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         self.pictures.cleanup()
         self.device.cleanup()
 
-    # The play is seeded as the front door's recorded plays are, so that it, and the result pages after it,
-    # come out alike from run to run.
-    def seeded_play(self):
-        return ["--record", os.path.join(self.device.name, "play.json"), "--seed", str(front_door.SEED)]
-
-    def test_every_screen_and_popup_of_a_first_run_and_a_play_looks_as_its_reference(self):
+    def window_environment(self):
+        """The client's environment for a run in the window on the virtual display."""
         env = front_door.client_environment(self.server, self.device.name)
         env["DISPLAY"] = self.display.name
         # The history's row of the purchase shows its day and time on the device's clock: fixed, so that its
@@ -189,6 +189,15 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         with open(suppressions, "w") as stream:
             stream.write("leak:libdbus-1.so\n")
         env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"), "suppressions=" + suppressions]))
+        return env
+
+    # The play is seeded as the front door's recorded plays are, so that it, and the result pages after it,
+    # come out alike from run to run.
+    def seeded_play(self):
+        return ["--record", os.path.join(self.device.name, "play.json"), "--seed", str(front_door.SEED)]
+
+    def test_every_screen_and_popup_of_a_first_run_and_a_play_looks_as_its_reference(self):
+        env = self.window_environment()
         client = subprocess.run([front_door.CLIENT, "--tour", self.pictures.name, "--window", WINDOW, "--plays", "1",
                                  "--from-helper-list", "--frames", str(FRAMES), *self.seeded_play()], env=env, stderr=subprocess.PIPE,
                                 stdout=subprocess.DEVNULL, text=True, timeout=SECONDS)
@@ -248,24 +257,68 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         taken = sorted(name for name in os.listdir(self.pictures.name)
                        if name.endswith(".png") and not name.startswith(UNSETTLED))
         self.assertTrue(taken, log)
+        self.assertLooksAsReferences(taken, REFERENCES, log)
+
+    def assertLooksAsReferences(self, taken, references, log):
+        """Each picture taken matches its reference under the folder, which holds no others; with
+        BREVANT_UPDATE_REFERENCES=1 the pictures become the folder's references instead."""
         if os.environ.get("BREVANT_UPDATE_REFERENCES") == "1":
-            shutil.rmtree(REFERENCES, ignore_errors=True)
-            os.makedirs(REFERENCES)
+            shutil.rmtree(references, ignore_errors=True)
+            os.makedirs(references)
             for name in taken:
-                shutil.copy(os.path.join(self.pictures.name, name), REFERENCES)
+                shutil.copy(os.path.join(self.pictures.name, name), references)
             return
-        kept = sorted(name for name in os.listdir(REFERENCES) if name.endswith(".png"))
+        kept = sorted(name for name in os.listdir(references) if name.endswith(".png"))
         self.assertEqual(taken, kept, "the screens the tour passed, and those it has references of\n" + log)
         failures = []
         for name in taken:
             picture = os.path.join(self.pictures.name, name)
-            differs = difference(picture, os.path.join(REFERENCES, name))
+            differs = difference(picture, os.path.join(references, name))
             if differs:
                 os.makedirs(WRITTEN, exist_ok=True)
                 shutil.copy(picture, os.path.join(WRITTEN, name))
                 failures.append("%s: %s; the picture is at %s" % (name, differs, os.path.join(WRITTEN, name)))
         self.assertFalse(failures, "\n".join(failures))
 
+    def log_in_once(self, env):
+        """Whether a headless run on the device reached Home; it ends there."""
+        client = subprocess.Popen([front_door.CLIENT, "--headless", "--frames", str(60 * 60 * 10)], env=env,
+                                  stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True)
+        timer = threading.Timer(SECONDS, client.kill)
+        timer.start()
+        reached = False
+        try:
+            for line in client.stderr:
+                if "Scene SceneHome loaded" in line:
+                    reached = True
+                    break
+        finally:
+            timer.cancel()
+            client.kill()
+            client.wait()
+            client.stderr.close()
+        return reached
+
+    def test_the_title_of_a_device_that_has_played_opens_the_collection_book_as_its_references(self):
+        # The main tour never comes back to the title after its login: this one logs in once, headless,
+        # and then starts again on the title with the book's cache that login left.
+        self.assertTrue(self.log_in_once(front_door.client_environment(self.server, self.device.name)))
+        env = self.window_environment()
+        client = subprocess.run([front_door.CLIENT, "--tour", self.pictures.name, "--window", WINDOW,
+                                 "--collection-book", "--frames", str(60 * 60 * 5)], env=env, stderr=subprocess.PIPE,
+                                stdout=subprocess.DEVNULL, text=True, timeout=SECONDS)
+        log = client.stderr
+        self.assertEqual(client.returncode, 0, log)
+        self.assertIn("The headless player is back in the title from the collection book", log)
+        # A tap the busy title did not take is made again; the book opens once all the same.
+        self.assertEqual(log.count("Scene SceneCollectionBook loaded"), 1, log)
+        self.assertNotIn("The headless player taps StartButton", log)
+        taken = sorted(name for name in os.listdir(self.pictures.name)
+                       if name.endswith(".png") and name.startswith(BOOK_PICTURES))
+        # The collected card tapped has no pictures on a device that has only played: the notice says so.
+        self.assertEqual(taken, ["collection_book.png", "collection_book_all.png", "collection_book_fold.png",
+                                 "collection_book_mini.png", "collection_book_mini_UIPopupInnerText.png"], log)
+        self.assertLooksAsReferences(taken, BOOK_REFERENCES, log)
 
 if __name__ == "__main__":
     unittest.main()

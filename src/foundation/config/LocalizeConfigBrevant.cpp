@@ -18,7 +18,8 @@ LocalizeConfigBrevant::LocalizeConfigBrevant(FolderSource downloadedContentFolde
 
 std::string LocalizeConfigBrevant::GetDefaultMessageCatalogDirectoryPath() {
     const std::string& scene = Engine::SceneManager::ActiveSceneName();
-    if (scene == "SceneTitle" || scene == "SceneLoading") {
+    // The screens a fresh device reaches before its first login, which brings the downloaded catalog.
+    if (scene == "SceneTitle" || scene == "SceneLoading" || scene == "SceneCollectionBook") {
         return (std::filesystem::path(Engine::ApplicationFolders::StreamingAssetsPath()) / "locales")
             .string();
     }

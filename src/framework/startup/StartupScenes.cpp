@@ -35,6 +35,7 @@
 #include "framework/startup/TermsOfServiceController.h"
 #include "framework/startup/TitleViewBuilder.h"
 #include "framework/startup/TopMenuTemplate.h"
+#include "scenes/cards/collection/SceneCollectionBookController.h"
 #include "scenes/draws/SceneGachaController.h"
 #include "scenes/draws/card/SceneBrigthwingShopController.h"
 #include "scenes/home/SceneHomeController.h"
@@ -127,6 +128,8 @@ void StartupScenes::Register(const std::string& streamingAssets) {
                                    Scenes::Gacha::SceneGachaController::Build);
     Engine::SceneManager::Register(Scenes::BrightwingShop::SceneBrigthwingShopController::SceneName,
                                    Scenes::BrightwingShop::SceneBrigthwingShopController::Build);
+    Engine::SceneManager::Register(Scenes::BrightwingShop::SceneCollectionBookController::SceneName,
+                                   Scenes::BrightwingShop::SceneCollectionBookController::Build);
     Engine::SceneManager::Register(Scenes::Puzzle::ScenePuzzle::SceneName,
                                    Scenes::Puzzle::ScenePuzzleBuilder::Build);
     Engine::SceneManager::Register(Scenes::GameResult::SceneGameResultController::SceneName,

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -32,6 +35,10 @@ public:
         rect->SetAnchoredPosition(offset);
         return rect;
     }
+    // A sprite of one colour, for the grounds and icons a picture list of a template stands in for.
+    static std::shared_ptr<Engine::Sprite> Plain(Engine::Color colour) {
+        return Engine::Sprite::Whole(std::make_shared<Engine::Texture>(4, 4, Engine::Color32::From(colour)));
+    }
     static Engine::ImageWidget* Image(const std::string& name, Engine::Transform* parent, Engine::Vec2 offset,
                                       Engine::Vec2 size, Engine::Color color) {
         auto* image = Rect(name, parent, offset, size)->GetSceneObject()->AddComponent<Engine::ImageWidget>();
@@ -47,6 +54,16 @@ public:
         style.alignment = Engine::TextAlignment::MiddleLeft;
         text->SetStyle(style);
         return text;
+    }
+    // A text that lets taps through to what lies under it, laid out as told.
+    static Engine::TextWidget* Label(const std::string& name, Engine::Transform* parent, Engine::Vec2 offset,
+                                     Engine::Vec2 size, int fontSize, Engine::TextAlignment alignment) {
+        Engine::TextWidget* label = Text(name, parent, offset, size, fontSize);
+        Engine::TextStyle style = label->Style();
+        style.alignment = alignment;
+        label->SetStyle(style);
+        label->SetHitTarget(false);
+        return label;
     }
     // The text laid out in the middle of its rectangle.
     static Engine::TextWidget* Centred(Engine::TextWidget* text) {

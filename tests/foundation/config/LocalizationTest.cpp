@@ -54,6 +54,13 @@ TEST_F(LocalizationTest, FolderFollowsTheSceneActiveWhenTheCatalogIsCreated) {
     EXPECT_EQ(T::Get()->GetString("Network_0013"), kShippedText);
 }
 
+TEST_F(LocalizationTest, TheCollectionBookFromTheTitleReadsTheShippedTexts) {
+    // A fresh device opens the book before its first login, which is what brings the downloaded texts.
+    EnterScene("SceneCollectionBook");
+    T::ClearAllCatalogs();
+    EXPECT_EQ(T::Get()->GetString("Network_0013"), kShippedText);
+}
+
 TEST_F(LocalizationTest, CacheKeepsOneCatalogPerDomainUntilCleared) {
     std::shared_ptr<T> first = T::Get();
     EXPECT_EQ(T::Get("messages"), first);

@@ -46,10 +46,6 @@ constexpr float CellSpacing = 12.0f;
 // The highest sub-unit number of the groups shown.
 constexpr int UnitCount = 8;
 
-std::shared_ptr<Engine::Sprite> plain(Color colour) {
-    return Engine::Sprite::Whole(std::make_shared<Engine::Texture>(4, 4, Engine::Color32::From(colour)));
-}
-
 Color mixed(Color colour, Color with, float share) {
     return {colour.r + (with.r - colour.r) * share, colour.g + (with.g - colour.g) * share,
             colour.b + (with.b - colour.b) * share, 1.0f};
@@ -59,18 +55,13 @@ Color groupColour(GameDefine::Group group) { return GameDefine::GroupColor(group
 
 // By group id: nothing at 0, then the two groups, in the colours of each mixed with white by `share`.
 std::vector<std::shared_ptr<Engine::Sprite>> byGroup(float share) {
-    return {plain(Color::White()), plain(mixed(groupColour(GameDefine::Group::Orbetta), Color::White(), share)),
-            plain(mixed(groupColour(GameDefine::Group::Selvarra), Color::White(), share))};
+    return {P::Plain(Color::White()), P::Plain(mixed(groupColour(GameDefine::Group::Orbetta), Color::White(), share)),
+            P::Plain(mixed(groupColour(GameDefine::Group::Selvarra), Color::White(), share))};
 }
 
 Engine::TextWidget* text(const std::string& name, Engine::Transform* parent, Vec2 offset, Vec2 size, int fontSize,
                          Engine::TextAlignment alignment = Engine::TextAlignment::MiddleCenter) {
-    Engine::TextWidget* label = P::Text(name, parent, offset, size, fontSize);
-    Engine::TextStyle style = label->Style();
-    style.alignment = alignment;
-    label->SetStyle(style);
-    label->SetHitTarget(false);
-    return label;
+    return P::Label(name, parent, offset, size, fontSize, alignment);
 }
 
 // A logo: a plate with the name on it.
@@ -118,8 +109,8 @@ std::vector<UIPopupMemberInformationView::ClassPersonalImage> personalImages(int
             continue;
         }
         const Color own = GameDefine::PersonalColor(personal);
-        images.push_back({std::to_string(static_cast<int>(personal)), plain(mixed(own, groupColourOf, 0.5f)),
-                          plain(own), personal});
+        images.push_back({std::to_string(static_cast<int>(personal)), P::Plain(mixed(own, groupColourOf, 0.5f)),
+                          P::Plain(own), personal});
     }
     return images;
 }

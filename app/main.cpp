@@ -181,6 +181,12 @@ int main(int argc, char** argv) {
     cli.add_flag("--collection-book", player.collectionBook,
                  "Headless: on a device that has played, open the collection book from the title, browse it, "
                  "and end the run back on the title");
+    cli.add_flag("--shop-visit", player.shopVisit,
+                 "Headless: from Home's header jewel button, register the age, buy a jewel pack and walk the "
+                 "shop popup's pages, then go on");
+    cli.add_flag("--last-visits", player.lastVisits,
+                 "Headless: after the last play, exchange jewels in the heart shop and spend a level ticket "
+                 "from Home's member panel, then end the run");
     std::string tourFolder;
     cli.add_option("--tour", tourFolder,
                    "Save the picture of each screen and popup the stand-in player passes into this folder, as "

@@ -331,7 +331,7 @@ bool HeadlessPlayer::cardShop() {
 // The hearts the heart shop adds show on every later screen's header, so it comes after the last play;
 // the member panel's level-up would show on the team's, so it comes last of all.
 bool HeadlessPlayer::heartShopVisit() {
-    if (!ScreenTour::Current() || !lastPlayEnded()) {
+    if (!lastVisitsDue() || !lastPlayEnded()) {
         return false;
     }
     if (!heartShop.Done()) {
@@ -349,6 +349,10 @@ bool HeadlessPlayer::heartShopVisit() {
     return true;
 }
 
+bool HeadlessPlayer::lastVisitsDue() const {
+    return ScreenTour::Current() || options.lastVisits;
+}
+
 bool HeadlessPlayer::homeButtons() {
     return ScreenTour::Current() && shownScene == "home" && !Core::Manager::ScreenTransitionManager::IsSwitching() &&
            homePopups.Step();
@@ -361,10 +365,11 @@ bool HeadlessPlayer::homePresentBox() {
            });
 }
 
+// A tour visits the shop once Home's own buttons are done; a run without a tour only when asked.
 bool HeadlessPlayer::homeShopAge() {
-    return ScreenTour::Current() && homePopups.Done() && shownScene == "home" &&
-           !Core::Manager::ScreenTransitionManager::IsSwitching() &&
-           shopAge.Step([](const std::string& screen) { return ScreenTour::Current()->Holds(screen); });
+    const bool due = ScreenTour::Current() ? homePopups.Done() : options.shopVisit;
+    return due && shownScene == "home" && !Core::Manager::ScreenTransitionManager::IsSwitching() &&
+           shopAge.Step(tourHoldsScreen);
 }
 
 bool HeadlessPlayer::missionWheel() {
@@ -463,8 +468,8 @@ void HeadlessPlayer::noteArrivals() {
         ++playsEnded;
         Engine::Log::Info("The headless player is back in the " + scene + " after play " +
                           std::to_string(playsEnded));
-        // A tour ends once its heart shop visit, which follows the last play, is done.
-        if (lastPlayEnded() && !ScreenTour::Current()) {
+        // A run with the visits that follow the last play ends once they are done.
+        if (lastPlayEnded() && !lastVisitsDue()) {
             Engine::Application::Quit();
         }
     }

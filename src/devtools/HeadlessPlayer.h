@@ -70,6 +70,12 @@ public:
         // On a device that has played, the run visits the offline collection book from the title and ends
         // back there.
         bool collectionBook = false;
+        // From Home's header the run registers the stand-in's age, buys a jewel pack and walks the shop
+        // popup's pages, as a tour does, and then goes on.
+        bool shopVisit = false;
+        // After the last play the run exchanges jewels in the heart shop and spends a level ticket from
+        // Home's member panel, as a tour does, and then ends.
+        bool lastVisits = false;
     };
 
     // Seconds between two taps on buttons, so that a dialog's entry ends before its next tap.
@@ -122,9 +128,11 @@ private:
     bool draws();
     // Whether the tour's visit of the card shop acted or holds the taps this frame.
     bool cardShop();
-    // Whether the tour's visit of the heart shop, after the run's last play, acted or holds the taps this frame;
+    // Whether the visits after the run's last play (the heart shop, then the member panel) acted or hold the taps this frame;
     // the run ends once it is done.
     bool heartShopVisit();
+    // Whether the visits after the last play are made: on a tour, or when the run asks.
+    bool lastVisitsDue() const;
     bool lastPlayEnded() const { return options.quitAfterPlays > 0 && playsEnded >= options.quitAfterPlays; }
     // Whether the way through Home's mission wheel acted or holds the taps this frame.
     bool missionWheel();

@@ -297,6 +297,26 @@ class FrontDoorTest(RunLogMessages, unittest.TestCase):
         self.assertEqual(self.after(lines, "The payment stand-in holds "),
                          ["1200 paid and 345 free jewels, its balance asked for days -1"], log)
 
+    def test_a_headless_run_registers_its_age_buys_a_pack_and_walks_the_shop_pages_from_homes_header(self):
+        """--shop-visit: without a tour, the stand-in player opens the shop from Home's header jewel button,
+        registers a birth date with the payment stand-in, buys a jewel pack and walks the history and pass
+        pages back to the products before it closes the shop."""
+        lines = self.run_until("The headless player is back in Home from the shop's age check", "--shop-visit")
+        log = "\n".join(lines)
+        self.assertIn("The headless player taps the header's jewel button", log)
+        self.assertIn("The headless player types the birth date 2001/2/3", log)
+        bought = [re.match(r"([\d,]+) jewels after the purchase, ([\d,]+) before", text)
+                  for text in self.after(lines, "The headless player holds ")]
+        bought = [found for found in bought if found]
+        self.assertEqual(len(bought), 1, log)
+        after, before = (int(text.replace(",", "")) for text in bought[0].groups())
+        self.assertEqual(after - before, 1400, log)
+        taps = self.after(lines, "The headless player taps ")
+        for button in ("the shop's history button", "the shop's jewel pass button", "the jewel pass's history button",
+                       "the shop's close button"):
+            self.assertIn(button, taps, log)
+        self.assertNotIn("waited too long", log)
+
     def test_a_cold_start_logs_its_time_line_and_a_run_its_frame_times(self):
         """With --log-times each line carries the seconds since the start, so a fresh device's start reads
         as its time line: the title's tap, the login, the downloads, the master pass, Home. With
@@ -347,6 +367,24 @@ class FrontDoorTest(RunLogMessages, unittest.TestCase):
                                 "/api/content_open/add_content_type", "/api/global/get_maintenance_countdown"],
                          asked)
 
+
+    def test_after_its_last_play_a_headless_run_exchanges_hearts_and_spends_a_level_ticket_from_homes_panel(self):
+        """--last-visits: back in the pre-game after the play, the stand-in player exchanges jewels for
+        hearts in the heart shop, then from Home holds its leader until the member panel opens and spends a
+        level ticket there, and the run ends."""
+        lines = self.run_until("The headless player is back in Home from the member panel",
+                               "--stage", "20001001", "--plays", "1", "--last-visits", *self.fixed_frames(),
+                               seconds=2 * RUN_SECONDS)
+        log = "\n".join(lines)
+        self.assertIn("The headless player is back in the pre-game after play 1", log)
+        self.assertTrue(self.after(lines, "The headless player is back in the pre-game from the heart shop with "), log)
+        self.assertIn("The headless player holds a finger on Home's leader", log)
+        exchanges = [request for request in self.server.command(cmd="api_requests")["requests"]
+                     if request["path"] == "/api/shop/change_shop_target_item"]
+        self.assertEqual(len(exchanges), 1, log)
+        tickets = [request for request in self.server.command(cmd="api_requests")["requests"]
+                   if request["path"] == "/api/team_formation/use_member_levelup_ticket"]
+        self.assertEqual(len(tickets), 1, log)
 
     def test_in_the_start_menu_the_lent_member_is_taken_through_the_helper_list_narrowed_by_its_filter(self):
         lines = self.run_until("end https://127.0.0.1:%d/api/mission/push_start_button" % self.server.ready["port"],

@@ -2,14 +2,18 @@
 
 #include <cstdint>
 #include <exception>
+#include <stdexcept>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include <openssl/crypto.h>
 
 #include "engine/core/Session.h"
 #include "foundation/data/Base64.h"
 #include "foundation/data/BasicCrypto.h"
 #include "foundation/log/Debug.h"
+#include "network/wire/HmacSha256.h"
 #include "platform/keystore/SecureKeyStore.h"
 
 namespace Brevant::App::ClientData::Prefs {
@@ -21,13 +25,49 @@ struct LinkedAccount {
 
 using Solvane::Crypto::BasicCrypto;
 
-std::vector<std::uint8_t> protectionKey() {
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::size_t kMacLength = 32;
+
+Bytes protectionKey() {
     return Platform::SecureKeyStore::Get().GetOrCreateKey(TwitterAccessToken::KeyName,
                                                           BasicCrypto::kKeyLength);
 }
 
-bool isProtected(std::string_view stored) {
+// The MAC covers the mark too, so a sealed text cannot be passed off as another form.
+Bytes sealOf(std::span<const std::uint8_t> encrypted) {
+    const Bytes key = Platform::SecureKeyStore::Get().GetOrCreateKey(TwitterAccessToken::MacKeyName, kMacLength);
+    const std::string_view mark(TwitterAccessToken::ProtectedMark);
+    Bytes covered(mark.begin(), mark.end());
+    covered.insert(covered.end(), encrypted.begin(), encrypted.end());
+    return Solvane::Crypto::HmacSha256(key).ComputeHash(covered);
+}
+
+bool isSealed(std::string_view stored) {
     return stored.starts_with(TwitterAccessToken::ProtectedMark);
+}
+
+bool isUnsealed(std::string_view stored) {
+    return stored.starts_with(TwitterAccessToken::UnsealedMark);
+}
+
+Bytes afterMark(std::string_view stored, std::string_view mark) {
+    return Solvane::Base64::Decode(stored.substr(mark.size()));
+}
+
+// The encrypted text of a sealed one whose MAC holds; throws otherwise.
+Bytes unseal(std::string_view stored) {
+    Bytes sealed = afterMark(stored, TwitterAccessToken::ProtectedMark);
+    if (sealed.size() < kMacLength) {
+        throw std::runtime_error("sealed text too short");
+    }
+    const std::span<const std::uint8_t> encrypted(sealed.data(), sealed.size() - kMacLength);
+    const Bytes expected = sealOf(encrypted);
+    if (CRYPTO_memcmp(expected.data(), sealed.data() + encrypted.size(), kMacLength) != 0) {
+        throw std::runtime_error("seal does not hold");
+    }
+    sealed.resize(encrypted.size());
+    return sealed;
 }
 
 }  // namespace
@@ -68,11 +108,11 @@ Social::SNS::Twitter::AccessTokenResponse TwitterAccessToken::GetResponse() cons
 }
 
 void TwitterAccessToken::BeforeSave() {
-    if (!token_.empty() && !isProtected(token_)) {
-        token_ = protect(token_);
+    if (!isSealed(token_)) {
+        token_ = protect(reveal(token_));
     }
-    if (!tokenSecret_.empty() && !isProtected(tokenSecret_)) {
-        tokenSecret_ = protect(tokenSecret_);
+    if (!isSealed(tokenSecret_)) {
+        tokenSecret_ = protect(reveal(tokenSecret_));
     }
 }
 
@@ -80,23 +120,25 @@ std::string TwitterAccessToken::protect(const std::string& clear) {
     if (clear.empty()) {
         return {};
     }
-    const std::vector<std::uint8_t> key = protectionKey();
+    const Bytes key = protectionKey();
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(clear.data()),
                                               clear.size());
-    return ProtectedMark +
-           Solvane::Base64::Encode(BasicCrypto::Encrypt(std::span<const std::uint8_t>(key), bytes));
+    Bytes sealed = BasicCrypto::Encrypt(std::span<const std::uint8_t>(key), bytes);
+    const Bytes mac = sealOf(sealed);
+    sealed.insert(sealed.end(), mac.begin(), mac.end());
+    return ProtectedMark + Solvane::Base64::Encode(sealed);
 }
 
 std::string TwitterAccessToken::reveal(const std::string& stored) {
-    if (!isProtected(stored)) {
+    const bool sealed = isSealed(stored);
+    if (!sealed && !isUnsealed(stored)) {
         return stored;
     }
     try {
-        const std::vector<std::uint8_t> key = protectionKey();
-        const std::vector<std::uint8_t> sealed =
-            Solvane::Base64::Decode(std::string_view(stored).substr(std::string_view(ProtectedMark).size()));
-        const std::vector<std::uint8_t> clear =
-            BasicCrypto::Decrypt(std::span<const std::uint8_t>(key), std::span<const std::uint8_t>(sealed));
+        const Bytes encrypted = sealed ? unseal(stored) : afterMark(stored, UnsealedMark);
+        const Bytes key = protectionKey();
+        const Bytes clear =
+            BasicCrypto::Decrypt(std::span<const std::uint8_t>(key), std::span<const std::uint8_t>(encrypted));
         return std::string(clear.begin(), clear.end());
     } catch (const std::exception&) {
         // The text itself is never logged: it is the secret.

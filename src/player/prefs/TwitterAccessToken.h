@@ -10,9 +10,11 @@
 namespace Brevant::App::ClientData::Prefs {
 
 // The linked social-network account. The token and its secret are held only in protected form: each is
-// encrypted with a key of the platform's secure key store the moment it is set, so no path that
-// serializes this object writes either in clear, and neither is ever logged. An entry written with the
-// two in clear (by an older client) still reads; they are protected when it is next saved.
+// encrypted with a key of the platform's secure key store the moment it is set and sealed with a MAC
+// under a second key, so no path that serializes this object writes either in clear, a text that was
+// changed or whose keys are gone reads as empty rather than as garbage, and neither is ever logged. An
+// entry written with the two in clear, or encrypted without a MAC (both by older clients), still reads;
+// it is sealed in the current form when it is next saved.
 class TwitterAccessToken : public Common::Utility::StoredValueBase {
 public:
     TwitterAccessToken() { SetDefault(); }
@@ -34,7 +36,7 @@ public:
     // The four in clear, as the social-network client takes them.
     Social::SNS::Twitter::AccessTokenResponse GetResponse() const;
 
-    // Protects a token or secret that was read in clear.
+    // Seals a token or secret that was read in clear or in the older protected form.
     void BeforeSave() override;
 
     std::string UserId;  // the account's user id
@@ -48,10 +50,14 @@ public:
     }
     SOLVANE_STORED_KEY(TwitterAccessToken, "Brevant.App.ClientData.Prefs.TwitterAccessToken")
 
-    // What a protected text starts with; a stored text without it is one kept in clear.
-    static constexpr const char* ProtectedMark = "protected:1:";
-    // The name of the key the two are protected with.
+    // What a protected text starts with: Base64 of the encrypted text and its HMAC-SHA256 over the
+    // mark and the encrypted text. A stored text without a mark is one kept in clear.
+    static constexpr const char* ProtectedMark = "protected:2:";
+    // The older protected form: Base64 of the encrypted text alone.
+    static constexpr const char* UnsealedMark = "protected:1:";
+    // The names of the keys the two are encrypted and sealed with.
     static constexpr const char* KeyName = "TwitterAccessToken";
+    static constexpr const char* MacKeyName = "TwitterAccessToken.mac";
 
 private:
     static std::string protect(const std::string& clear);

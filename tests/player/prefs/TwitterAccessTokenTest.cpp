@@ -8,6 +8,8 @@
 
 #include "engine/device/Preferences.h"
 #include "foundation/data/Base64.h"
+#include "foundation/data/BasicCrypto.h"
+#include "platform/keystore/SecureKeyStore.h"
 #include "player/prefs/TwitterAccessToken.h"
 #include "storage/StorageFixture.h"
 #include "storage/kvs/KvsManager.h"
@@ -101,6 +103,58 @@ TEST_F(TwitterAccessTokenTest, AnEntryWrittenInClearReadsAndIsProtectedAtTheNext
     EXPECT_EQ(bytesOf(storedText()).find(kToken), std::string::npos);
     EXPECT_EQ(bytesOf(storedText()).find(kSecret), std::string::npos);
     EXPECT_EQ(KvsManager::Instance().SafeGetDataSync<TwitterAccessToken>().TokenSecret(), kSecret);
+}
+
+// As a client before the seal protected a text: encrypted under the same key, no MAC.
+std::string unsealedForm(const std::string& clear) {
+    const auto key = ::Platform::SecureKeyStore::Get().GetOrCreateKey(
+        TwitterAccessToken::KeyName, Solvane::Crypto::BasicCrypto::kKeyLength);
+    const std::vector<std::uint8_t> bytes(clear.begin(), clear.end());
+    return TwitterAccessToken::UnsealedMark +
+           Solvane::Base64::Encode(Solvane::Crypto::BasicCrypto::Encrypt(
+               std::span<const std::uint8_t>(key), std::span<const std::uint8_t>(bytes)));
+}
+
+TEST_F(TwitterAccessTokenTest, AnEntryProtectedWithoutASealReadsAndIsSealedAtTheNextSave) {
+    PlainToken older;
+    older.Token = unsealedForm(kToken);
+    older.TokenSecret = unsealedForm(kSecret);
+    older.UserId = "1";
+    older.ScreenName = "old";
+    Engine::Preferences::SetString(std::string(PlainToken::StoredKey), SerializeUtil::SerializeObject(older));
+
+    TwitterAccessToken read = KvsManager::Instance().SafeGetDataSync<TwitterAccessToken>();
+    EXPECT_EQ(read.Token(), kToken);
+    EXPECT_EQ(read.TokenSecret(), kSecret);
+    KvsManager::Instance().SetData(read);
+    const std::string saved = bytesOf(storedText());
+    EXPECT_EQ(saved.find(TwitterAccessToken::UnsealedMark), std::string::npos);
+    EXPECT_NE(saved.find(TwitterAccessToken::ProtectedMark), std::string::npos);
+    const TwitterAccessToken again = KvsManager::Instance().SafeGetDataSync<TwitterAccessToken>();
+    EXPECT_EQ(again.Token(), kToken);
+    EXPECT_EQ(again.TokenSecret(), kSecret);
+}
+
+TEST_F(TwitterAccessTokenTest, AChangedSealedTextReadsAsUnlinked) {
+    TwitterAccessToken token = linked();
+    KvsManager::Instance().SetData(token);
+    PlainToken stored = KvsManager::Instance().SafeGetDataSync<PlainToken>();
+    const std::string mark = TwitterAccessToken::ProtectedMark;
+    std::vector<std::uint8_t> sealed = Solvane::Base64::Decode(stored.Token.substr(mark.size()));
+    ASSERT_GT(sealed.size(), 32u);
+    for (const std::size_t at : {std::size_t{0}, sealed.size() - 1}) {
+        std::vector<std::uint8_t> changed = sealed;
+        changed[at] ^= 0x01;
+        PlainToken tampered = stored;
+        tampered.Token = mark + Solvane::Base64::Encode(changed);
+        Engine::Preferences::SetString(std::string(PlainToken::StoredKey),
+                                       SerializeUtil::SerializeObject(tampered));
+        TestSupport::LogCapture log;
+        const TwitterAccessToken read = KvsManager::Instance().SafeGetDataSync<TwitterAccessToken>();
+        EXPECT_EQ(read.Token(), "") << "byte " << at;
+        EXPECT_TRUE(read.IsNullOrEmpty());
+        EXPECT_EQ(read.TokenSecret(), kSecret) << "the untouched secret still reads";
+    }
 }
 
 TEST_F(TwitterAccessTokenTest, AnUnlinkedOrUnreadableTokenIsEmpty) {

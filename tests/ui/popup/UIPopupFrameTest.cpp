@@ -20,6 +20,7 @@
 #include "ui/PopupAnimators.h"
 #include "ui/PopupFixture.h"
 #include "ui/display/UITouchEffect.h"
+#include "ui/popup/HeldPopupFrame.h"
 #include "ui/popup/UIPopupInner.h"
 #include "ui/popup/UIPopupInnerText.h"
 
@@ -49,6 +50,27 @@ protected:
         return data;
     }
 };
+
+TEST_F(UIPopupFrameTest, AHeldFrameOpensOnceAfterItsPicturesAreInAndNotAfterADrop) {
+    Brevant::UI::HeldPopupFrame held;
+    held.Hold(Normal(nullptr));
+    EXPECT_TRUE(held.OpenWhenReady());
+    EXPECT_EQ(held.Frame(), nullptr) << "no frame before the pictures";
+    EXPECT_EQ(Layer()->FrameCount(), 0);
+    held.PicturesIn();
+    EXPECT_TRUE(held.OpenWhenReady());
+    ASSERT_NE(held.Frame(), nullptr);
+    EXPECT_TRUE(held.OpenWhenReady());
+    EXPECT_EQ(Layer()->FrameCount(), 1) << "opened once";
+
+    Brevant::UI::HeldPopupFrame dropped;
+    dropped.Hold(Normal(nullptr));
+    dropped.Drop();
+    dropped.PicturesIn();
+    EXPECT_TRUE(dropped.OpenWhenReady());
+    EXPECT_EQ(dropped.Frame(), nullptr);
+    EXPECT_EQ(Layer()->FrameCount(), 1);
+}
 
 TEST_F(UIPopupFrameTest, EachModeShowsItsParts) {
     struct Case {

@@ -33,7 +33,7 @@ UIPopupFirstViewCheerCtrl* UIPopupFirstViewCheerCtrl::Open(ReportCount reportBoo
     if (reportBoostCount) {
         data.actionClose = [report = std::move(reportBoostCount)] { openList(report); };
     }
-    popup->classData = std::move(data);
+    popup->frame.Hold(std::move(data));
     return popup;
 }
 
@@ -90,28 +90,22 @@ void UIPopupFirstViewCheerCtrl::onPictures(const std::vector<std::shared_ptr<Eng
     ouen1->SetSprite(pictures[0]);
     ouen2->SetSprite(pictures[1]);
     message->SetText(Localizer::LocalizeUtil::GetString(MessageKey));
-    isEndLoad = true;
+    frame.PicturesIn();
 }
 
 // The frame opens once both pictures are in, so that it never shows an empty one.
 void UIPopupFirstViewCheerCtrl::OnUpdate() {
-    if (!isEndLoad || !classData) {
-        return;
-    }
-    UI::UIPopupFramePrefab::ClassData data = std::move(*classData);
-    classData.reset();
-    frame = UI::UIPopupController::Instance()->OpenPopup(std::move(data));
-    if (!frame) {
+    if (!frame.OpenWhenReady()) {
         Engine::Destroy(GetSceneObject());
     }
 }
 
 void UIPopupFirstViewCheerCtrl::Close() {
-    if (frame) {
-        frame->Close();
+    if (UI::UIPopupFramePrefab* shown = frame.Frame()) {
+        shown->Close();
         return;
     }
-    classData.reset();
+    frame.Drop();
     Engine::Destroy(GetSceneObject());
 }
 

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -12,7 +11,7 @@
 #include "services/boost/FollowerBoostMessages.h"
 #include "ui/controllers/UIController.h"
 #include "ui/dialogs/UIDialogView.h"
-#include "ui/popup/UIPopupFramePrefab.h"
+#include "ui/popup/HeldPopupFrame.h"
 
 namespace Brevant::Scenes::Home {
 
@@ -37,7 +36,7 @@ public:
 
     // The frame's close once it is shown; before that the explanation goes without asking anything.
     void Close();
-    bool IsShown() const { return frame.Get() != nullptr; }
+    bool IsShown() const { return frame.Frame() != nullptr; }
 
     Engine::Ref<Engine::ImageWidget> ouen1;
     Engine::Ref<Engine::ImageWidget> ouen2;
@@ -53,9 +52,7 @@ private:
     void onPictures(const std::vector<std::shared_ptr<Engine::Sprite>>& pictures);
 
     // The frame prepared by Open, handed to the popup layer once the pictures are in.
-    std::optional<UI::UIPopupFramePrefab::ClassData> classData;
-    bool isEndLoad = false;
-    Engine::Ref<UI::UIPopupFramePrefab> frame;
+    UI::HeldPopupFrame frame;
     std::vector<std::shared_ptr<Engine::Sprite>> pictures;
 };
 

@@ -34,7 +34,7 @@ TwitterLinkController* TwitterLinkController::Open(TwitterLinkModel::LinkType ty
             self->onClose();
         }
     };
-    controller->classData = std::move(data);
+    controller->frame.Hold(std::move(data));
     return controller;
 }
 
@@ -56,22 +56,16 @@ void TwitterLinkController::OnStart() {
 void TwitterLinkController::onPictures(const std::vector<std::shared_ptr<Engine::Sprite>>& pictures) {
     if (!view->SetPictures(pictures)) {
         Debug::LogWarning("TwitterLinkController: the link explanation's pictures did not come");
-        classData.reset();
+        frame.Drop();
         TwitterLinkOutcome::NotLinked(std::exchange(OnQuit, nullptr));
         Engine::Destroy(GetSceneObject());
         return;
     }
-    isEndLoad = true;
+    frame.PicturesIn();
 }
 
 void TwitterLinkController::OnUpdate() {
-    if (!isEndLoad || !classData) {
-        return;
-    }
-    UI::UIPopupFramePrefab::ClassData data = std::move(*classData);
-    classData.reset();
-    frame = UI::UIPopupController::Instance()->OpenPopup(std::move(data));
-    if (!frame) {
+    if (!frame.OpenWhenReady()) {
         TwitterLinkOutcome::NotLinked(std::exchange(OnQuit, nullptr));
         Engine::Destroy(GetSceneObject());
     }

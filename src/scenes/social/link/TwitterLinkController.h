@@ -1,14 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "engine/core/Ref.h"
 #include "scenes/social/link/TwitterLinkModel.h"
 #include "scenes/social/link/TwitterLinkOutcome.h"
 #include "scenes/social/link/TwitterLinkView.h"
 #include "ui/controllers/UIController.h"
-#include "ui/popup/UIPopupFramePrefab.h"
+#include "ui/popup/HeldPopupFrame.h"
 #include "ui/popup/UIPopupInner.h"
 
 namespace Brevant::Scenes::Social {
@@ -29,7 +28,7 @@ public:
     static TwitterLinkController* Open(TwitterLinkModel::LinkType type);
 
     void OnClickLinkButton();
-    bool IsShown() const { return frame.Get() != nullptr; }
+    bool IsShown() const { return frame.Frame() != nullptr; }
     const TwitterLinkModel& Model() const { return *model; }
 
     TwitterLinkOutcome::OnQuit OnQuit;
@@ -45,9 +44,7 @@ private:
     void onClose();
 
     std::shared_ptr<TwitterLinkModel> model = std::make_shared<TwitterLinkModel>();
-    std::optional<UI::UIPopupFramePrefab::ClassData> classData;
-    bool isEndLoad = false;
-    Engine::Ref<UI::UIPopupFramePrefab> frame;
+    UI::HeldPopupFrame frame;
 };
 
 }  // namespace Brevant::Scenes::Social

@@ -40,6 +40,9 @@ export BREVANT_TLS_CA_FILE="$(field ca_file)"
 # Both server environments are the local server, so a redirect to store review stays on it too.
 export BREVANT_ENVIRONMENT_PRODUCTION_GAME_SERVER_DOMAIN="127.0.0.1:$(field port)"
 export BREVANT_ENVIRONMENT_REVIEW_GAME_SERVER_DOMAIN="$BREVANT_ENVIRONMENT_PRODUCTION_GAME_SERVER_DOMAIN"
+# The social network is the server's second host: its sign-in page, its API and its uploads.
+export BREVANT_TWITTER_API_HOST="127.0.0.1:$(field sns_port)"
+export BREVANT_TWITTER_UPLOAD_HOST="$BREVANT_TWITTER_API_HOST"
 echo "run.sh: local game server at $(field base_url)"
 # Sends one command to the server and prints its answer; a refusal ends the run.
 ask() {

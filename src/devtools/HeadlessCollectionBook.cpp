@@ -24,7 +24,7 @@
 namespace Brevant::Support {
 namespace {
 
-constexpr int kFinger = 6;
+constexpr int kBookFinger = 6;
 
 using Scenes::BrightwingShop::CollectionBigCategoryListPrefab;
 using Scenes::BrightwingShop::CollectionBookTemplate;
@@ -69,7 +69,7 @@ bool bookDialogOpen() { return Engine::SceneObject::FindComponentOfType<UI::UIPo
 
 }  // namespace
 
-HeadlessCollectionBook::HeadlessCollectionBook() : visit(kFinger, "the collection book") {}
+HeadlessCollectionBook::HeadlessCollectionBook() : visit(kBookFinger, "the collection book") {}
 
 bool HeadlessCollectionBook::DeviceHasPlayed() {
     return Core::Manager::KvsManager::Instance().HasKey<App::ClientData::Prefs::CardCollectionBookCache>();

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "devtools/HeadlessBrowser.h"
 #include "devtools/HeadlessPageWords.h"
 #include "devtools/HeadlessPieceTap.h"
 #include "devtools/PaymentStandIn.h"
@@ -148,6 +149,7 @@ HeadlessPlayer* HeadlessPlayer::Start(Options options) {
     object->MarkPersistent();
     auto* player = object->AddComponent<HeadlessPlayer>();
     player->options = options;
+    HeadlessBrowser::Install();
     return player;
 }
 

@@ -138,10 +138,13 @@ def client_environment(server, device):
     """The client's environment for a run against the server on a fresh device in the folder: no display."""
     env = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
     domain = "127.0.0.1:%d" % server.ready["port"]
+    sns = "127.0.0.1:%d" % server.ready["sns_port"]
     env.update({
         "BREVANT_TLS_CA_FILE": server.ready["ca_file"],
         "BREVANT_ENVIRONMENT_PRODUCTION_GAME_SERVER_DOMAIN": domain,
         "BREVANT_ENVIRONMENT_REVIEW_GAME_SERVER_DOMAIN": domain,
+        "BREVANT_TWITTER_API_HOST": sns,
+        "BREVANT_TWITTER_UPLOAD_HOST": sns,
         "BREVANT_FOLDERS_STREAMING_ASSETS": os.path.join(BUILD, "content", "streaming"),
         "BREVANT_QUENTA_PRODUCT_CATALOGUE": os.path.join(BUILD, "content", "server", "payment_products.json"),
         "BREVANT_FOLDERS_PERSISTENT": os.path.join(device, "persistent"),

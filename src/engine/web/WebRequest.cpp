@@ -251,7 +251,7 @@ void WebRequest::onTransferEnded(int curlCode) {
     }
     auto code = static_cast<CURLcode>(curlCode);
     if (code == CURLE_OK) {
-        if (auto target = redirectTarget()) {
+        if (auto target = followRedirects_ ? redirectTarget() : std::nullopt) {
             follow(*target);
             return;
         }
@@ -413,7 +413,7 @@ void WebRequest::receiveHeaderLine(std::string_view raw) {
         // The library resolves the target only once the answer is over; a Location is enough to know.
         long status = 0;
         curl_easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &status);
-        skipBody_ = isRedirect(status) && responseHeaders_.count("LOCATION") > 0;
+        skipBody_ = followRedirects_ && isRedirect(status) && responseHeaders_.count("LOCATION") > 0;
         return;
     }
     if ((raw.front() == ' ' || raw.front() == '\t') && !responseHeaderList_.empty()) {

@@ -80,6 +80,9 @@ public:
     // length or the bytes received tell, and what had come of it is dropped. A receive handler's body
     // is the handler's to bound.
     void SetMaxBodyBytes(std::uint64_t bytes) { maxBodyBytes_ = bytes; }
+    // Whether a redirect is followed (the default). Not following, a redirect is the answer: its status,
+    // headers (the Location among them) and body, without an error.
+    void SetFollowRedirects(bool follow) { followRedirects_ = follow; }
 
     // Starts the transfer; a second call does nothing.
     void Send();
@@ -164,6 +167,7 @@ private:
     std::string hopMethod_;
     int redirectsLeft_ = 0;
     bool skipBody_ = false;
+    bool followRedirects_ = true;
 
     long status_ = 0;
     std::string reasonPhrase_;

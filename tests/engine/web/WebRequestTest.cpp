@@ -326,6 +326,20 @@ TEST_F(WebRequestTest, RedirectsCarryCookiesPerHopAndStayOnTheWeb) {
     EXPECT_EQ(received[3].Header("Cookie"), std::nullopt);
 }
 
+TEST_F(WebRequestTest, ARedirectNotFollowedIsTheAnswer) {
+    server_->Script("/authorize",
+                    {.status = 302, .headers = {{"Location", "app-scheme://back?code=1"}}, .body = "see there"});
+    auto request = WebRequest::Get(server_->Url("/authorize"));
+    request->SetFollowRedirects(false);
+    run(request);
+    EXPECT_FALSE(request->Error()) << *request->Error();
+    EXPECT_EQ(request->StatusCode(), 302);
+    EXPECT_EQ(request->ResponseHeaders().at("LOCATION"), "app-scheme://back?code=1");
+    EXPECT_EQ(text(request->Body()), "see there");
+    EXPECT_EQ(request->FinalUrl(), server_->Url("/authorize"));
+    EXPECT_EQ(server_->Received().size(), 1u);
+}
+
 TEST_F(WebRequestTest, HeaderThatCouldSplitTheRequestIsRefused) {
     using namespace std::string_literals;
     server_->Script("/h", {.body = "ok"});

@@ -8,7 +8,7 @@ import datetime
 import os
 import sys
 
-from contentbuild import master, names, settings, tree
+from contentbuild import master, names, products, settings, tree
 
 
 def main():
@@ -21,15 +21,14 @@ def main():
                         help="the day the master data's windows lie around (YYYY-MM-DD; today by default)")
     parser.add_argument("--master-size", choices=sorted(master.SIZES), default="sample",
                         help="the master tables' size: large for benchmarks")
-    parser.add_argument("--only-master", action="store_true",
-                        help="build the master tables alone, into <output>/master")
+    parser.add_argument("--only-dated", action="store_true",
+                        help="build alone what lies around the reference date: the master tables, into"
+                             " <output>/master, and the payment products, into <output>/server")
     parser.add_argument("--stamp", help="a file touched once everything is built")
     args = parser.parse_args()
     try:
-        if args.only_master:
-            reference = args.reference_date or datetime.datetime.now(datetime.timezone.utc).date()
-            master.build(os.path.abspath(args.source), os.path.abspath(args.output), reference, args.master_size)
-            print("built %s" % os.path.join(args.output, "master"))
+        if args.only_dated:
+            build_dated(args)
         else:
             build_tree(args)
     except (tree.ContentError, master.MasterError) as error:
@@ -39,6 +38,14 @@ def main():
         with open(args.stamp, "w", encoding="utf-8") as f:
             f.write("built\n")
     return 0
+
+
+def build_dated(args):
+    source, out = os.path.abspath(args.source), os.path.abspath(args.output)
+    master.build(source, out, args.reference_date or datetime.datetime.now(datetime.timezone.utc).date(),
+                 args.master_size)
+    tree.build_payment_products(source, out, args.reference_date or products.japan_today())
+    print("built %s and %s" % (os.path.join(args.output, "master"), os.path.join(args.output, "server")))
 
 
 def build_tree(args):

@@ -100,9 +100,9 @@ READY_STEPS = ["/api/tutorial/get_user_tutorial_data", "/api/home/get_basic_data
 
 
 class Server:
-    def __init__(self, program=SERVER):
+    def __init__(self, program=SERVER, environment=None):
         self.process = subprocess.Popen([PYTHON, program], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        text=True)
+                                        text=True, env=dict(os.environ, **(environment or {})))
         self.ready = json.loads(self.process.stdout.readline())
 
     def command(self, **command):
@@ -119,15 +119,17 @@ class Server:
         self.process.stdout.close()
 
 
-def start_server(tutorial_done=True, program=SERVER):
-    """The local server (or the program given that runs it) serving the built content and master tables, its
-    newest resource version announced; the accounts made on the way have played the first tutorial unless
-    told otherwise."""
-    server = Server(program)
+def start_server(tutorial_done=True, program=SERVER, dated=os.path.join(BUILD, "content"), environment=None):
+    """The local server (or the program given that runs it, in its environment with the one given) serving
+    the built content and the master tables of the folder dated, whose payment products the client's
+    payment stand-in sells; its newest resource version announced; the accounts made on the way have played
+    the first tutorial unless told otherwise."""
+    server = Server(program, environment)
+    server.dated = dated
     served = server.command(cmd="content_root", root=os.path.join(BUILD, "content", "cdn"))
     server.version = served["versions"][-1]
     server.command(cmd="api_versions", versions={"RESOURCE": server.version})
-    server.tables = server.command(cmd="master_serve", root=os.path.join(BUILD, "content", "master"),
+    server.tables = server.command(cmd="master_serve", root=os.path.join(dated, "master"),
                                    version=MASTER_VERSION)["paths"]
     if tutorial_done:
         server.command(cmd="player_sample_tutorial", process=6, isClear=True, isStageClear=True)
@@ -146,7 +148,7 @@ def client_environment(server, device):
         "BREVANT_TWITTER_API_HOST": sns,
         "BREVANT_TWITTER_UPLOAD_HOST": sns,
         "BREVANT_FOLDERS_STREAMING_ASSETS": os.path.join(BUILD, "content", "streaming"),
-        "BREVANT_QUENTA_PRODUCT_CATALOGUE": os.path.join(BUILD, "content", "server", "payment_products.json"),
+        "BREVANT_QUENTA_PRODUCT_CATALOGUE": os.path.join(server.dated, "server", "payment_products.json"),
         "BREVANT_FOLDERS_PERSISTENT": os.path.join(device, "persistent"),
         "BREVANT_FOLDERS_CACHE": os.path.join(device, "cache"),
     })

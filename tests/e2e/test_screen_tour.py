@@ -33,8 +33,12 @@ import zlib
 
 import test_front_door as front_door
 
-# The server whose answers all tell one time, so that the hearts' recovery shows alike in every run.
+# The server whose answers all tell one time, so that the hearts' recovery shows alike in every run: an
+# instant of the day the tour's master tables and payment products are built around, so that the seasons'
+# days and a pass's days left show alike on any day the tour runs.
 STOPPED_CLOCK_SERVER = os.path.join(front_door.HERE, "stopped_clock_server.py")
+TOUR_CONTENT = os.environ.get("BREVANT_TOUR_CONTENT_DIR", os.path.join(front_door.BUILD, "content-tour"))
+TOUR_INSTANT = os.environ.get("BREVANT_TOUR_INSTANT", "2027-01-02T01:00:00+00:00")
 # When the payment stand-in records the tour's purchase.
 MOVEMENT_TIME = "2024-05-10T12:00:00+09:00"
 REFERENCES = os.path.join(front_door.HERE, "references")
@@ -164,7 +168,8 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
     def setUp(self):
         self.device = tempfile.TemporaryDirectory()
         self.pictures = tempfile.TemporaryDirectory()
-        self.server = front_door.start_server(program=STOPPED_CLOCK_SERVER)
+        self.server = front_door.start_server(program=STOPPED_CLOCK_SERVER, dated=TOUR_CONTENT,
+                                              environment={"BREVANT_STOPPED_CLOCK_AT": TOUR_INSTANT})
         self.server.command(cmd="notices_set", notices=[NOTICE])
         self.server.command(cmd="player_sample_home_notices", userId=front_door.FIRST_USER_ID, **AWAY)
         self.display = VirtualDisplay()

@@ -3,6 +3,7 @@
 import datetime
 import ipaddress
 import os
+import time
 
 from cryptography import x509
 from cryptography.hazmat.primitives import hashes, serialization
@@ -14,8 +15,14 @@ def _name(common_name):
     return x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, common_name)])
 
 
+# The client judges a certificate by the machine's clock, so certificates are made by it even in a server
+# whose game clock is held elsewhere (the screen tour's): the clock is taken when this module loads, before
+# a holding server replaces it.
+_machine_time = time.time
+
+
 def _validity(builder):
-    now = datetime.datetime.now(datetime.timezone.utc)
+    now = datetime.datetime.fromtimestamp(_machine_time(), datetime.timezone.utc)
     return builder.not_valid_before(now - datetime.timedelta(hours=1)).not_valid_after(
         now + datetime.timedelta(days=2))
 

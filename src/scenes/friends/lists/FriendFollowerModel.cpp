@@ -53,23 +53,31 @@ void FriendFollowerModel::SetSort() {
 }
 
 void FriendFollowerModel::SortFollowers(std::vector<FriendData>& rows, const Sort& sort) {
+    // The keys are read once and the rows moved once: ten thousand followers sort as fast as their keys.
+    struct Keyed {
+        std::int64_t first;
+        std::int64_t second;
+        std::size_t at;
+    };
     const bool ascending = sort.Order == SortOrder::Ascending;
-    if (sort.Type == SortType::LastPlayTime) {
-        std::stable_sort(rows.begin(), rows.end(), [ascending](const FriendData& a, const FriendData& b) {
-            return ascending ? a.lastLoginTime.Ticks() < b.lastLoginTime.Ticks()
-                             : a.lastLoginTime.Ticks() > b.lastLoginTime.Ticks();
-        });
-        return;
+    const bool byLogin = sort.Type == SortType::LastPlayTime;
+    std::vector<Keyed> keys;
+    keys.reserve(rows.size());
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        const std::int64_t login = rows[at].lastLoginTime.Ticks();
+        const std::int64_t first = byLogin ? login : followerKey(rows[at], sort.Type);
+        // The later login first among equal keys; the login sort has no second key.
+        keys.push_back({ascending ? first : -first, byLogin ? 0 : -login, at});
     }
-    const SortType type = sort.Type;
-    std::stable_sort(rows.begin(), rows.end(), [ascending, type](const FriendData& a, const FriendData& b) {
-        const std::int32_t left = followerKey(a, type);
-        const std::int32_t right = followerKey(b, type);
-        if (left != right) {
-            return ascending ? left < right : left > right;
-        }
-        return a.lastLoginTime.Ticks() > b.lastLoginTime.Ticks();
+    std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
+        return a.first != b.first ? a.first < b.first : a.second < b.second;
     });
+    std::vector<FriendData> sorted;
+    sorted.reserve(rows.size());
+    for (const Keyed& key : keys) {
+        sorted.push_back(std::move(rows[key.at]));
+    }
+    rows = std::move(sorted);
 }
 
 FriendFollowerModel::Sort FriendFollowerModel::ReadSort(Sort stored) {

@@ -13,6 +13,7 @@
 #include "scenes/friends/lists/FriendFollowerModel.h"
 #include "scenes/friends/lists/ScrollListItemFriendFollow.h"
 #include "scenes/friends/ranking/FriendTemplates.h"
+#include "scenes/friends/FriendRows.h"
 #include "services/ServiceFixture.h"
 #include "storage/kvs/KvsManager.h"
 
@@ -34,21 +35,11 @@ using SortOrder = Sort::SortOrder;
 using ::testing::ElementsAre;
 
 FriendData follower(std::uint32_t id, std::int32_t star, std::int64_t loginSeconds, std::int32_t twitter = 0) {
-    FriendData row;
-    row.userId = id;
+    FriendData row = FriendTests::Player(id, loginSeconds);
     row.name = "P" + std::to_string(id);
     row.star = star;
     row.isTwitter = twitter;
-    row.lastLoginTime = Solvane::DateTime(2027, 1, 4, 0, 0, 0).AddSeconds(static_cast<double>(loginSeconds));
     return row;
-}
-
-std::vector<std::uint32_t> ids(const std::vector<FriendData>& rows) {
-    std::vector<std::uint32_t> all;
-    for (const FriendData& row : rows) {
-        all.push_back(row.userId);
-    }
-    return all;
 }
 
 Sort sortOf(SortType type, SortOrder order) {
@@ -81,7 +72,7 @@ TEST(FriendFollowerOrder, EachSortKeepsItsTiesAsTheTableSays) {
     for (const Case& c : cases) {
         std::vector<FriendData> sorted = rows;
         FriendFollowerModel::SortFollowers(sorted, sortOf(c.type, c.order));
-        EXPECT_EQ(ids(sorted), c.expected) << static_cast<int>(c.type) << "/" << static_cast<int>(c.order);
+        EXPECT_EQ(FriendTests::Ids(sorted), c.expected) << static_cast<int>(c.type) << "/" << static_cast<int>(c.order);
     }
 }
 
@@ -103,13 +94,13 @@ TEST(FriendFollowerOrder, TheFiltersNarrowTheWholeAnswerInItsOrder) {
     model.Init(followersAnswer({follower(1, 0, 0), follower(2, 0, 0), follower(3, 0, 0)}),
                {follower(3, 0, 0), follower(1, 0, 0), follower(99, 0, 0)}, Sort{});
     model.SetFilter(FilterMode::OnlyMutualFollow);
-    EXPECT_THAT(ids(model.FriendList()), ElementsAre(1, 3));
+    EXPECT_THAT(FriendTests::Ids(model.FriendList()), ElementsAre(1, 3));
     model.SetFilter(FilterMode::OnlyNonFollow);
-    EXPECT_THAT(ids(model.FriendList()), ElementsAre(2));
+    EXPECT_THAT(FriendTests::Ids(model.FriendList()), ElementsAre(2));
     model.SetFilter(static_cast<FilterMode>(5));
-    EXPECT_THAT(ids(model.FriendList()), ElementsAre(2)) << "an unknown mode changes nothing";
+    EXPECT_THAT(FriendTests::Ids(model.FriendList()), ElementsAre(2)) << "an unknown mode changes nothing";
     model.SetFilter(FilterMode::All);
-    EXPECT_THAT(ids(model.FriendList()), ElementsAre(1, 2, 3));
+    EXPECT_THAT(FriendTests::Ids(model.FriendList()), ElementsAre(1, 2, 3));
     EXPECT_TRUE(model.IsMutualFollow(0));
     EXPECT_FALSE(model.IsMutualFollow(1));
     EXPECT_FALSE(model.IsMutualFollow(3)) << "past the end";
@@ -173,12 +164,12 @@ TEST_F(FriendListsTest, TheFilterOfAFullyFollowedListAndTheSameFilterAgain) {
     EXPECT_EQ(frameTitle(popup->GetSceneObject()), LocalizeUtil::GetPluralString("Friend_0001", 0, 0));
     popup->OnFilterUpdate(static_cast<int>(FilterMode::OnlyMutualFollow));
     Frames(5);
-    EXPECT_THAT(ids(popup->context().FriendList()), ElementsAre(2, 1)) << "the later login first";
+    EXPECT_THAT(FriendTests::Ids(popup->context().FriendList()), ElementsAre(2, 1)) << "the later login first";
     popup->context().displayingFollower.pop_back();
     popup->OnFilterUpdate(static_cast<int>(FilterMode::OnlyMutualFollow));
     EXPECT_EQ(popup->context().FriendList().size(), 1u) << "the same filter again rebuilt the list";
     for (auto* row : filledRows(popup)) {
-        EXPECT_TRUE(row->followImage->Enabled() && !row->unfollowImage->Enabled()) << row->userNameText->Text();
+        EXPECT_TRUE(row->followImage->GetSceneObject()->ActiveSelf() && !row->unfollowImage->GetSceneObject()->ActiveSelf()) << row->userNameText->Text();
         EXPECT_FALSE(row->twitterStatusRoot->ActiveSelf()) << "the player has no linked account";
     }
 }
@@ -189,13 +180,13 @@ TEST_F(FriendListsTest, TheSortIsStoredAndTheNextListOpensWithIt) {
     FriendFollowerController* first = FriendFollowerController::Open(followersAnswer(rows), {});
     ASSERT_NE(first, nullptr);
     first->ApplySort(sortOf(SortType::Star, SortOrder::Descending));
-    EXPECT_THAT(ids(first->context().FriendList()), ElementsAre(2, 1));
+    EXPECT_THAT(FriendTests::Ids(first->context().FriendList()), ElementsAre(2, 1));
     EXPECT_EQ(first->view->sortButtonText->Text(), LocalizeUtil::GetString("Friend_Sort_Star"));
     FriendFollowerController* second = FriendFollowerController::Open(followersAnswer(rows), {});
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->context().SortData.Type, SortType::Star);
     EXPECT_EQ(second->currentFilter, FilterMode::All);
-    EXPECT_THAT(ids(second->context().FriendList()), ElementsAre(2, 1));
+    EXPECT_THAT(FriendTests::Ids(second->context().FriendList()), ElementsAre(2, 1));
 }
 
 TEST_F(FriendListsTest, TheBlockListShowsTheLatestLoginFirstKeepingTiesAndSaysWhenEmpty) {
@@ -210,11 +201,12 @@ TEST_F(FriendListsTest, TheBlockListShowsTheLatestLoginFirstKeepingTiesAndSaysWh
     blocked.getBlockData.block = {follower(1, 0, 10), follower(2, 0, 30), follower(3, 0, 10)};
     FriendBlockListController* list = FriendBlockListController::Open(blocked);
     ASSERT_NE(list, nullptr);
-    EXPECT_THAT(ids(list->Model().Rows()), ElementsAre(2, 1, 3));
+    EXPECT_THAT(FriendTests::Ids(list->Model().Rows()), ElementsAre(2, 1, 3));
     ASSERT_TRUE(until([list] { return filledRows(list).size() == 3; }));
     EXPECT_FALSE(list->view->noOneText->ActiveSelf());
     for (auto* row : filledRows(list)) {
-        EXPECT_FALSE(row->followImage->Enabled() || row->unfollowImage->Enabled() || row->twitterStatusRoot->ActiveSelf());
+        EXPECT_FALSE(row->followImage->GetSceneObject()->ActiveSelf() || row->unfollowImage->GetSceneObject()->ActiveSelf() ||
+                     row->twitterStatusRoot->ActiveSelf());
     }
 }
 

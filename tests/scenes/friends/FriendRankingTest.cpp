@@ -18,6 +18,7 @@
 #include "scenes/friends/ranking/FriendTemplates.h"
 #include "scenes/friends/ranking/ScrollListItemFriendRanking.h"
 #include "scenes/friends/shared/FriendRankingController.h"
+#include "scenes/friends/FriendRows.h"
 #include "services/ServiceFixture.h"
 #include "services/calls/friend/FriendRankingDataService.h"
 #include "services/contentopen/ContentOpenRecord.h"
@@ -51,21 +52,11 @@ constexpr std::uint32_t Mei = 200004;
 constexpr int ScoreGate = 30;
 
 FriendData player(std::uint32_t id, std::uint64_t score, std::int64_t loginSeconds, std::int32_t lifeSend = 1) {
-    FriendData row;
-    row.userId = id;
+    FriendData row = FriendTests::Player(id, loginSeconds);
     row.highScore = score;
-    row.lastLoginTime = Solvane::DateTime(2027, 1, 4, 0, 0, 0).AddSeconds(static_cast<double>(loginSeconds));
     row.lifeSend = lifeSend;
     row.star = 50;
     return row;
-}
-
-std::vector<std::uint32_t> ids(const std::vector<FriendData>& rows) {
-    std::vector<std::uint32_t> all;
-    for (const FriendData& row : rows) {
-        all.push_back(row.userId);
-    }
-    return all;
 }
 
 // A logged-in player of the local server, the friend templates where the friend screens keep them, the
@@ -146,7 +137,7 @@ TEST(FriendRankingOrder, HighScoresAboveThirtyTwoBitsRankFirstAndTiesGoToTheLate
     std::vector<FriendData> rows{player(1, 10, 0), player(2, Above32Bits + 1, 0), player(3, Above32Bits, 100),
                                  player(4, Above32Bits, 200), player(5, 10, 0), player(6, Above32Bits, 200)};
     FriendRankingLogic::SortRows(rows);
-    EXPECT_THAT(ids(rows), ElementsAre(2, 4, 6, 3, 1, 5));
+    EXPECT_THAT(FriendTests::Ids(rows), ElementsAre(2, 4, 6, 3, 1, 5));
 }
 
 TEST(FriendRankingOrder, TheModelCountsOnlyTheRowsThatCanTakeAHeart) {
@@ -177,7 +168,7 @@ TEST_F(FriendRankingTest, TheRankingShowsTheServersFollowsWithTheOwnRowAndTheirM
     ASSERT_NE(popup, nullptr);
     const auto& rows = popup->Model().Rows();
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_THAT(ids(rows), ElementsAre(Sora, Aoi, Rin, own, Mei)) << "own and Mei both score 0; own logged in later";
+    EXPECT_THAT(FriendTests::Ids(rows), ElementsAre(Sora, Aoi, Rin, own, Mei)) << "own and Mei both score 0; own logged in later";
     auto* first = shownRow(popup, 0);
     EXPECT_TRUE(active(first->rankingTop1Image) && !active(first->rankingUnder4Image));
     EXPECT_EQ(first->scoreText->Text(), "4,294,972,296");

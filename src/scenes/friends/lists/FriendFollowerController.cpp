@@ -5,6 +5,7 @@
 
 #include "scenes/friends/lists/FriendListProfiles.h"
 #include "scenes/friends/lists/ScrollListItemFriendFollow.h"
+#include "scenes/friends/ranking/FriendListScroll.h"
 #include "storage/kvs/KvsManager.h"
 
 namespace Brevant::Scenes::Friend::Follower {
@@ -36,17 +37,8 @@ void FriendFollowerController::init(FriendFollowerModel::Answer answer, std::vec
     view->initDropdown();
     context().SetSort();
     view->SetSort(context().SortData.Type);
-    const Self self(this);
-    view->OnSelected = [self](int index) {
-        if (self) {
-            self->onSelected(index);
-        }
-    };
-    view->OnLongPressed = [self](int index) {
-        if (self) {
-            self->onLongPressed(index);
-        }
-    };
+    FriendListScroll::ForwardTo(*view, Self(this), &FriendFollowerController::onSelected,
+                                &FriendFollowerController::onLongPressed);
 }
 
 void FriendFollowerController::OnInitializedScroll(UI::CommonUIList& list) {

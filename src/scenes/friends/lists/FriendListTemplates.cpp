@@ -18,8 +18,6 @@
 #include "ui/list/RecyclingListTemplate.h"
 #include "ui/popup/UIPopupInner.h"
 #include "ui/touch/UITouchCheck.h"
-#include "ui/widgets/UIButton.h"
-#include "ui/widgets/UIButtonLongPress.h"
 
 namespace Brevant::Scenes::Friend {
 namespace {
@@ -39,18 +37,10 @@ constexpr Engine::Color StarColor{0.95f, 0.78f, 0.20f, 1.0f};
 constexpr Engine::Color ChoiceColor{0.90f, 0.90f, 0.95f, 1.0f};
 constexpr Engine::Color SortColor{0.55f, 0.62f, 0.85f, 1.0f};
 
-Engine::TextWidget* followLabel(const char* name, Engine::Transform* at, Engine::Vec2 offset, Engine::Vec2 size,
-                                int fontSize, const std::string& text = {}) {
-    Engine::TextWidget* shown = P::Text(name, at, offset, size, fontSize);
-    shown->SetText(text);
-    shown->SetHitTarget(false);
-    return shown;
-}
-
 Engine::ImageWidget* followMark(const char* name, Engine::Transform* at, Engine::Vec2 offset, Engine::Vec2 size,
                                 Engine::Color color, const char* key) {
     Engine::ImageWidget* mark = P::Image(name, at, offset, size, color);
-    P::Centred(followLabel("Label", mark->GetTransform(), {}, size, 18, LocalizeUtil::GetString(key)));
+    P::Centred(T::Label("Label", mark->GetTransform(), {}, size, 18, LocalizeUtil::GetString(key)));
     return mark;
 }
 
@@ -65,10 +55,10 @@ void followRowOf(Engine::SceneObject& root) {
     row->charaIconRoot = P::Rect("CharaIconRoot", at, {left + 80.0f, 0.0f}, {side, side})->GetSceneObject();
     row->charaIconTemplate = UI::CharaIconTemplate::Make();
     row->titleIcon = P::Picture("TitleIcon", at, {left + 260.0f, 45.0f}, {200.0f, 30.0f});
-    row->userNameText = followLabel("UserName", at, {left + 270.0f, 8.0f}, {220.0f, 40.0f}, 26);
+    row->userNameText = T::Label("UserName", at, {left + 270.0f, 8.0f}, {220.0f, 40.0f}, 26);
     P::Image("StarMark", at, {left + 395.0f, 8.0f}, {24.0f, 24.0f}, StarColor);
-    row->userStarText = followLabel("UserStar", at, {left + 470.0f, 8.0f}, {110.0f, 40.0f}, 24);
-    row->lastLoginText = followLabel("LastLogin", at, {left + 270.0f, -40.0f}, {220.0f, 34.0f}, 20);
+    row->userStarText = T::Label("UserStar", at, {left + 470.0f, 8.0f}, {110.0f, 40.0f}, 24);
+    row->lastLoginText = T::Label("LastLogin", at, {left + 270.0f, -40.0f}, {220.0f, 34.0f}, 20);
     row->followImage = followMark("Follow", at, {-left - 75.0f, 35.0f}, {130.0f, 34.0f}, FollowOnColor, "PrefabFriend_0006");
     row->unfollowImage = followMark("Unfollow", at, {-left - 75.0f, 35.0f}, {130.0f, 34.0f}, FollowOffColor,
                                     "PrefabFriend_0007");
@@ -80,20 +70,8 @@ void followRowOf(Engine::SceneObject& root) {
                                           "PrefabFriend_0017")
                                    ->GetSceneObject();
     status->SetActive(false);
-    auto* select = root.AddComponent<UI::UIButton>();
+    T::RowTouch(root, *row);
     const Engine::Ref<ScrollListItemFriendFollow> self(row);
-    const auto held = std::make_shared<bool>(false);
-    root.AddComponent<UI::UIButtonLongPress>()->onLongPress.Connect([self, held] {
-        *held = true;
-        if (self) {
-            self->ListLongPressCallBack();
-        }
-    });
-    select->Clicked.Connect([self, held] {
-        if (!std::exchange(*held, false) && self) {
-            self->ListButtonCallBack();
-        }
-    });
     row->AddListener(UI::ScrollListItemBase::Listener::OnChangeNumber, [self](int number) {
         if (self) {
             self->OnChangeNumber(number);
@@ -112,7 +90,7 @@ void followListBody(Engine::SceneObject& root, View& view, float header) {
     view.commonUIList = UI::RecyclingListTemplate::List(
         root.GetTransform(), {0.0f, top - header - FollowListHeight / 2}, {T::Width, FollowListHeight},
         std::make_shared<Engine::Template>("ScrollListItemFriendFollow", followRowOf), FollowVisibleRows);
-    view.noOneText = P::Centred(followLabel("NoOne", root.GetTransform(), {0.0f, top - header - 80.0f}, {T::Width, 50.0f},
+    view.noOneText = P::Centred(T::Label("NoOne", root.GetTransform(), {0.0f, top - header - 80.0f}, {T::Width, 50.0f},
                                             26, LocalizeUtil::GetString("PrefabFriend_0012")))
                          ->GetSceneObject();
     view.noOneText->SetActive(false);
@@ -131,7 +109,7 @@ void FriendListTemplates::BuildFollower(Engine::SceneObject& root) {
     const float y = (FollowHeaderHeight + FollowListHeight) / 2 - FollowHeaderHeight / 2;
     Engine::ImageWidget* choice = P::Image("Filter", at, {-150.0f, y}, {300.0f, 60.0f}, ChoiceColor);
     auto* dropdown = choice->GetSceneObject()->AddComponent<Engine::DropdownWidget>();
-    dropdown->SetCaption(followLabel("Caption", choice->GetTransform(), {10.0f, 0.0f}, {280.0f, 56.0f}, 22));
+    dropdown->SetCaption(T::Label("Caption", choice->GetTransform(), {10.0f, 0.0f}, {280.0f, 56.0f}, 22));
     const Engine::Ref<Follower::FriendFollowerController> self(controller);
     dropdown->ValueChanged.Connect([self](int value) {
         if (self) {
@@ -140,7 +118,7 @@ void FriendListTemplates::BuildFollower(Engine::SceneObject& root) {
     });
     view->filterDropdown = dropdown;
     Engine::ImageWidget* sort = P::Image("Sort", at, {170.0f, y}, {260.0f, 60.0f}, SortColor);
-    view->sortButtonText = P::Centred(followLabel("Label", sort->GetTransform(), {}, {260.0f, 56.0f}, 22));
+    view->sortButtonText = P::Centred(T::Label("Label", sort->GetTransform(), {}, {260.0f, 56.0f}, 22));
 }
 
 void FriendListTemplates::BuildBlockList(Engine::SceneObject& root) {

@@ -1,5 +1,7 @@
 #include "scenes/friends/lists/ScrollListItemFriendFollow.h"
 
+#include <utility>
+
 #include "foundation/extensions/LongExtension.h"
 #include "foundation/time/DateUtil.h"
 #include "scenes/friends/ranking/FriendRowIcon.h"
@@ -38,11 +40,11 @@ void ScrollListItemFriendFollow::showMarks(bool twitterFollowed, bool twitterUnf
     UI::SetActiveIfPresent(twiterFollowImage, twitterFollowed);
     UI::SetActiveIfPresent(twiterUnfollowImage, twitterUnfollowed);
     UI::SetActiveIfPresent(twitterStatusRoot, twitterStatus);
-    if (followImage) {
-        followImage->SetEnabled(following);
-    }
-    if (unfollowImage) {
-        unfollowImage->SetEnabled(unfollowing);
+    // A mark's word lies on its picture, so the mark is shown or hidden whole.
+    for (const auto& [mark, on] : {std::pair{followImage, following}, std::pair{unfollowImage, unfollowing}}) {
+        if (mark) {
+            mark->GetSceneObject()->SetActive(on);
+        }
     }
 }
 

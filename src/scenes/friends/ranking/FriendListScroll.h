@@ -36,6 +36,22 @@ public:
         list.StartList(0);
     }
 
+    // The view's tap and long press of a row handed to the controller's handlers while it lives.
+    template <class View, class Owner>
+    static void ForwardTo(View& view, Engine::Ref<Owner> owner, void (Owner::*selected)(int),
+                          void (Owner::*longPressed)(int)) {
+        view.OnSelected = [owner, selected](int index) {
+            if (owner) {
+                (owner.Get()->*selected)(index);
+            }
+        };
+        view.OnLongPressed = [owner, longPressed](int index) {
+            if (owner) {
+                (owner.Get()->*longPressed)(index);
+            }
+        };
+    }
+
     // The list's count set now, row `index` brought into view after the end of the frame by a routine
     // of `host`.
     static void ShowCount(Engine::Component& host, const Engine::Ref<UI::CommonUIList>& list, int count, int index);

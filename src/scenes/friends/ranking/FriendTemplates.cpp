@@ -43,19 +43,11 @@ constexpr Engine::Color RankColor{0.55f, 0.45f, 0.40f, 1.0f};
 constexpr Engine::Color FollowerMarkColor{0.35f, 0.60f, 0.85f, 1.0f};
 constexpr Engine::Color QuitColor{0.62f, 0.62f, 0.70f, 1.0f};
 
-Engine::TextWidget* rankingLabel(const char* name, Engine::Transform* at, Engine::Vec2 offset, Engine::Vec2 size,
-                                 int fontSize, const std::string& text = {}) {
-    Engine::TextWidget* shown = P::Text(name, at, offset, size, fontSize);
-    shown->SetText(text);
-    shown->SetHitTarget(false);
-    return shown;
-}
-
 // A coloured mark with a word or a number on it, hidden until the row shows it.
 Engine::SceneObject* rankingMark(const char* name, Engine::Transform* at, Engine::Vec2 offset, Engine::Vec2 size,
                                  Engine::Color color, const std::string& text) {
     Engine::ImageWidget* mark = P::Image(name, at, offset, size, color);
-    P::Centred(rankingLabel("Label", mark->GetTransform(), {}, size, 22, text));
+    P::Centred(T::Label("Label", mark->GetTransform(), {}, size, 22, text));
     mark->GetSceneObject()->SetActive(false);
     return mark->GetSceneObject();
 }
@@ -80,7 +72,7 @@ void rankingRanks(ScrollListItemFriendRanking& row, Engine::Transform* at, float
     row.rankingTop3Image = rankingMark("Top3", at, place, size, BronzeColor, "3");
     Engine::ImageWidget* under = P::Image("Under4", at, place, size, RankColor);
     row.rankingUnder4Image = under->GetSceneObject();
-    row.rankingNumText = P::Centred(rankingLabel("Number", at, place, size, 26));
+    row.rankingNumText = P::Centred(T::Label("Number", at, place, size, 26));
     row.rankingUnder4Image->SetActive(false);
 }
 
@@ -97,34 +89,22 @@ void rankingRowOf(Engine::SceneObject& root) {
                              ->GetSceneObject();
     row->charaIconTemplate = UI::CharaIconTemplate::Make();
     row->titleIcon = P::Picture("TitleIcon", at, {left + 330.0f, 45.0f}, {200.0f, 30.0f});
-    row->userNameText = rankingLabel("UserName", at, {left + 340.0f, 8.0f}, {220.0f, 40.0f}, 26);
+    row->userNameText = T::Label("UserName", at, {left + 340.0f, 8.0f}, {220.0f, 40.0f}, 26);
     P::Image("StarMark", at, {left + 465.0f, 8.0f}, {24.0f, 24.0f}, GoldColor);
-    row->userStarText = rankingLabel("UserStar", at, {left + 540.0f, 8.0f}, {110.0f, 40.0f}, 24);
-    row->scoreText = rankingLabel("Score", at, {left + 340.0f, -38.0f}, {220.0f, 40.0f}, 26);
+    row->userStarText = T::Label("UserStar", at, {left + 540.0f, 8.0f}, {110.0f, 40.0f}, 24);
+    row->scoreText = T::Label("Score", at, {left + 340.0f, -38.0f}, {220.0f, 40.0f}, 26);
     row->objNoOpenScore = rankingMark("NoOpenScore", at, {left + 330.0f, -38.0f}, {200.0f, 36.0f}, SentColor,
                                       LocalizeUtil::GetString("PrefabFriend_0009"));
     row->objNoPlayScore = rankingMark("NoPlayScore", at, {left + 330.0f, -38.0f}, {200.0f, 36.0f}, SentColor,
                                       LocalizeUtil::GetString("PrefabFriend_0010"));
     Engine::ImageWidget* follower = P::Image("Follower", at, {left + 560.0f, 45.0f}, {120.0f, 28.0f}, FollowerMarkColor);
-    P::Centred(rankingLabel("Label", follower->GetTransform(), {}, {120.0f, 28.0f}, 18,
+    P::Centred(T::Label("Label", follower->GetTransform(), {}, {120.0f, 28.0f}, 18,
                             LocalizeUtil::GetString("PrefabFriend_0011")));
     row->followImage = follower;
-    row->lastLoginTime = rankingLabel("LastLogin", at, {left + 560.0f, -50.0f}, {150.0f, 30.0f}, 18);
-    auto* select = root.AddComponent<UI::UIButton>();
-    row->listItemButton = select;
+    row->lastLoginTime = T::Label("LastLogin", at, {left + 560.0f, -50.0f}, {150.0f, 30.0f}, 18);
+    T::RowTouch(root, *row);
+    row->listItemButton = root.GetComponent<UI::UIButton>();
     const Engine::Ref<ScrollListItemFriendRanking> self(row);
-    const auto held = std::make_shared<bool>(false);
-    root.AddComponent<UI::UIButtonLongPress>()->onLongPress.Connect([self, held] {
-        *held = true;
-        if (self) {
-            self->ListLongPressCallBack();
-        }
-    });
-    select->Clicked.Connect([self, held] {
-        if (!std::exchange(*held, false) && self) {
-            self->ListButtonCallBack();
-        }
-    });
     const Engine::Vec2 buttonAt{-left - 75.0f, -10.0f};
     UI::UIButton* send = UI::LabelledButton::Add("HeartSend", at, buttonAt, {130.0f, 60.0f}, HeartColor,
                                                  LocalizeUtil::GetString("PrefabFriend_0004"), 22);
@@ -158,11 +138,11 @@ void rankingRowOf(Engine::SceneObject& root) {
 
 void rankingHeader(Engine::Transform* at, Ranking::FriendRankingView& view, FriendRankingController& controller,
                    float top) {
-    view.followerNum = rankingLabel("FollowerNum", at, {-170.0f, top - 30.0f}, {300.0f, 40.0f}, 24);
-    view.blockNum = rankingLabel("BlockNum", at, {170.0f, top - 30.0f}, {300.0f, 40.0f}, 24);
-    rankingLabel("ScoreLimitLabel", at, {-170.0f, top - 75.0f}, {300.0f, 40.0f}, 22,
+    view.followerNum = T::Label("FollowerNum", at, {-170.0f, top - 30.0f}, {300.0f, 40.0f}, 24);
+    view.blockNum = T::Label("BlockNum", at, {170.0f, top - 30.0f}, {300.0f, 40.0f}, 24);
+    T::Label("ScoreLimitLabel", at, {-170.0f, top - 75.0f}, {300.0f, 40.0f}, 22,
                  LocalizeUtil::GetString("PrefabFriend_0015"));
-    view.scoreLimit = rankingLabel("ScoreLimit", at, {100.0f, top - 75.0f}, {240.0f, 40.0f}, 24);
+    view.scoreLimit = T::Label("ScoreLimit", at, {100.0f, top - 75.0f}, {240.0f, 40.0f}, 24);
     const float buttons = top - 145.0f;
     rankingButton("FollowerList", at, {-220.0f, buttons}, {200.0f, 70.0f}, MenuButtonColor, "PrefabFriend_0001", 22,
                   &controller, &FriendRankingController::OnFollowerListClick);
@@ -195,6 +175,31 @@ void FriendTemplates::BuildRanking(Engine::SceneObject& root, bool withClose) {
         rankingButton("Close", at, {0.0f, -top + RankingCloseHeight / 2}, {240.0f, 70.0f}, QuitColor,
                       "PrefabFriend_0013", 24, controller, &FriendRankingController::OnCloseClick);
     }
+}
+
+Engine::TextWidget* FriendTemplates::Label(const char* name, Engine::Transform* at, Engine::Vec2 offset,
+                                           Engine::Vec2 size, int fontSize, const std::string& text) {
+    Engine::TextWidget* shown = P::Text(name, at, offset, size, fontSize);
+    shown->SetText(text);
+    shown->SetHitTarget(false);
+    return shown;
+}
+
+void FriendTemplates::RowTouch(Engine::SceneObject& root, UI::ScrollListItemBase& row) {
+    auto* select = root.AddComponent<UI::UIButton>();
+    const Engine::Ref<UI::ScrollListItemBase> self(&row);
+    const auto held = std::make_shared<bool>(false);
+    root.AddComponent<UI::UIButtonLongPress>()->onLongPress.Connect([self, held] {
+        *held = true;
+        if (self) {
+            self->ListLongPressCallBack();
+        }
+    });
+    select->Clicked.Connect([self, held] {
+        if (!std::exchange(*held, false) && self) {
+            self->ListButtonCallBack();
+        }
+    });
 }
 
 std::vector<std::shared_ptr<Engine::Asset>> FriendTemplates::Set() {

@@ -35,7 +35,10 @@ void ScrollListItemFriendRanking::UpdateDisplay(const Data::Record::Friend::Frie
     UI::SetTextIfPresent(userNameText, data.name);
     showScore(data);
     showRank(number);
-    rankingMarkShown(followImage, data.IsFollower());
+    // The follower mark's word lies on its picture, so the mark is shown or hidden whole.
+    if (followImage) {
+        followImage->GetSceneObject()->SetActive(data.IsFollower());
+    }
     const bool own = data.isOwn();
     rankingMarkShown(bgSelfImage, own);
     rankingMarkShown(bgOtherImage, !own);

@@ -9,6 +9,7 @@
 #include "scenes/friends/lists/FriendBlockListController.h"
 #include "scenes/friends/lists/FriendFollowerController.h"
 #include "scenes/friends/lists/FriendListProfiles.h"
+#include "scenes/friends/ranking/FriendListScroll.h"
 #include "scenes/friends/ranking/ScrollListItemFriendRanking.h"
 #include "services/calls/friend/FriendRankingDataService.h"
 #include "services/calls/friend/FriendService.h"
@@ -64,17 +65,8 @@ void FriendRankingController::Init(Answer res) {
     context().SetSort();
     bindView();
     if (view) {
-        const Self self(this);
-        view->OnSelected = [self](int index) {
-            if (self) {
-                self->onSelected(index);
-            }
-        };
-        view->OnLongPressed = [self](int index) {
-            if (self) {
-                self->onLongPressed(index);
-            }
-        };
+        Friend::FriendListScroll::ForwardTo(*view, Self(this), &FriendRankingController::onSelected,
+                                            &FriendRankingController::onLongPressed);
     }
     showFollowPopup();
 }

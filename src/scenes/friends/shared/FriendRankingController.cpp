@@ -68,6 +68,10 @@ void FriendRankingController::Init(Answer res) {
         Friend::FriendListScroll::ForwardTo(*view, Self(this), &FriendRankingController::onSelected,
                                             &FriendRankingController::onLongPressed);
     }
+    // The scene's ranking may be handed its answer after its list reported ready.
+    if (scrollReady && view) {
+        view->SetFriendFollow(*model, 0);
+    }
     showFollowPopup();
 }
 
@@ -81,6 +85,7 @@ void FriendRankingController::OnInitializedScroll(UI::CommonUIList& list) {
         return;
     }
     const Self self(this);
+    scrollReady = true;
     view->InitializeScrollList(list, [self](int number, Row& row) {
         if (self) {
             self->fillRow(number, row);

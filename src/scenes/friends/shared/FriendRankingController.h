@@ -68,6 +68,7 @@ private:
     void showFollowPopupResult();
     void enableTouch(bool on) { context().SetTouchEnable(on); }
 
+    bool scrollReady = false;
     // The result dialog's text of the send under way once it went through.
     std::optional<std::string> sentText;
     std::shared_ptr<Friend::Ranking::FriendRankingModel> model =

@@ -347,6 +347,9 @@ bool HeadlessPlayer::heartShopVisit() {
     if (memberPanel.Step(tourHoldsScreen)) {
         return true;
     }
+    if (ScreenTour::Current() && friendRanking.Step(tourHoldsScreen)) {
+        return true;
+    }
     Engine::Application::Quit();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "devtools/HeadlessButtons.h"
 #include "devtools/HeadlessCardShopVisit.h"
 #include "devtools/HeadlessHeartShop.h"
+#include "devtools/HeadlessFriendRanking.h"
 #include "devtools/HeadlessMemberPanel.h"
 #include "devtools/HeadlessCharacterIntroduction.h"
 #include "devtools/HeadlessCharacterScene.h"
@@ -176,6 +177,7 @@ private:
     HeadlessCardShopVisit cardShopVisit;
     HeadlessHeartShop heartShop;
     HeadlessMemberPanel memberPanel;
+    HeadlessFriendRanking friendRanking;
     HeadlessHomeMenu menu;
     HeadlessHomePresentBox presents;
     HeadlessShopAgeCheck shopAge;

@@ -15,7 +15,9 @@ to the pre-game, and there, so that the hearts it buys show on no earlier pictur
 header's heart button (its offers with the campaign's window and a row the hearts rule out, the confirmation
 of the campaign's offer with the free and the paid jewels the payment stand-in holds, and its message), and
 last, back in Home, the leader's member panel from a held finger, its ticket popup and the panel after the
-ticket (a level-up would show on the play's pictures of the team). The picture of each screen and popup it passes is compared with its reference under
+ticket (a level-up would show on the play's pictures of the team), and then the friend ranking from Home's ranking
+button over Home (a heart sent to its first row with its question and result, the ranking refreshed, the
+follower and the block lists). The picture of each screen and popup it passes is compared with its reference under
 references/, channel by channel within the picture tests' tolerance;
 BREVANT_UPDATE_REFERENCES=1 writes the references from the pictures, which then want looking at before they
 are committed. A mismatch leaves the picture under test-pictures/e2e/ in the build."""
@@ -51,8 +53,9 @@ TOLERANCE = 2
 # The pictures taken but not compared: the mini event page's gauge rises a step every frame, a frame that
 # waits out a load among them, so it is caught at another height when a load runs under it; the present
 # box's taken page shows the day and time the presents were taken, the run's own; the character scene's
-# lent-member tab shows the costume's name scrolling a step a frame, wait frames among them.
-UNSETTLED = ("result_mini_event.", "home_present_taken_", "tumbleon_helper.")
+# lent-member tab shows the costume's name scrolling a step a frame, wait frames among them; the friend
+# ranking, and each dialog over it, tells the time left in the server's week, which the day of the run decides.
+UNSETTLED = ("result_mini_event.", "home_present_taken_", "tumbleon_helper.", "friend_ranking_")
 # The opening notice up on the server, which the first home visit shows over Home.
 NOTICE = {"noticeId": 1, "assetBundleName": "eventinfoimage00000001", "priority": 1}
 # What came while the tour's account was away, which the first home visit tells in its notices.
@@ -259,6 +262,12 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         tickets = [json.loads(request["payload_text"]) for request in self.server.command(cmd="api_requests")["requests"]
                    if request["path"] == "/api/team_formation/use_member_levelup_ticket"]
         self.assertEqual([ticket["itemNum"] for ticket in tickets], [1], tickets)
+        # Then the friend ranking over Home sends one heart, to its first row, the graph's best score.
+        self.assertIn("The headless player is back in Home from the friend ranking", log)
+        hearts = [json.loads(request["payload_text"])["targetIdList"]
+                  for request in self.server.command(cmd="api_requests")["requests"]
+                  if request["path"] == "/api/friend/send_heart"]
+        self.assertEqual(hearts, [[200002]], hearts)
         taken = sorted(name for name in os.listdir(self.pictures.name)
                        if name.endswith(".png") and not name.startswith(UNSETTLED))
         self.assertTrue(taken, log)

@@ -38,6 +38,7 @@
 #include "scenes/cards/collection/SceneCollectionBookController.h"
 #include "scenes/draws/SceneGachaController.h"
 #include "scenes/draws/card/SceneBrigthwingShopController.h"
+#include "scenes/friends/SceneFriendArgs.h"
 #include "scenes/home/SceneHomeController.h"
 #include "scenes/home/whatsstarlume/SceneWhatsStarlumeController.h"
 #include "scenes/home/UIPopupContactController.h"
@@ -142,6 +143,8 @@ void StartupScenes::Register(const std::string& streamingAssets) {
                                    Scenes::TeamEdit::SceneTeamEditController::Build);
     Engine::SceneManager::Register(Scenes::TeamEdit::SceneTumbleonController::SceneName,
                                    Scenes::TeamEdit::SceneTumbleonController::Build);
+    Engine::SceneManager::Register(Scenes::Friend::SceneFriendController::SceneName,
+                                   Scenes::Friend::SceneFriendController::Build);
     registerBootAssets();
     // The templates' renderers name the game's sorting layers: a stage's scenery lies under everything.
     Engine::SortingLayers::Set({"Background", Engine::SortingLayers::kDefault});

@@ -19,6 +19,7 @@
 #include "scenes/cards/CardSceneArgs.h"
 #include "scenes/draws/SceneGachaArgs.h"
 #include "scenes/friends/SceneFriendArgs.h"
+#include "scenes/friends/ranking/FriendTemplates.h"
 #include "scenes/home/HomePopupTemplates.h"
 #include "scenes/home/OpenNoticeValue.h"
 #include "scenes/home/PageMainSceneHomeController.h"
@@ -149,6 +150,10 @@ void SceneHomeController::Build() {
                        ->AddComponent<Core::PellamMC::MCSceneAssets>();
     social->DirectoryName = UIPopupFirstViewCheerCtrl::Directory;
     social->Assets = {UIPopupFirstViewCheerTemplate::Make()};
+    auto* friends = Engine::SceneObject::Create("FriendAssets", root->GetTransform())
+                        ->AddComponent<Core::PellamMC::MCSceneAssets>();
+    friends->DirectoryName = Friend::FriendTemplates::Directory;
+    friends->Assets = Friend::FriendTemplates::Set();
     Social::SNSLinkTemplates::AddTo(*root);
     auto* controller = root->AddComponent<SceneHomeController>();
     part("Background", root, {0.0f, 0.0f}, ReferenceSize)->AddComponent<Engine::ImageWidget>()->SetColor(

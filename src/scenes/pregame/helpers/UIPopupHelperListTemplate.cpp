@@ -15,6 +15,7 @@
 #include "scenes/pregame/helpers/UIHelperListElement.h"
 #include "scenes/pregame/helpers/UIPopupHelperListController.h"
 #include "scenes/pregame/helpers/UIPopupHelperListView.h"
+#include "ui/common/CharaIconTemplate.h"
 #include "ui/list/CommonUIList.h"
 #include "ui/list/InfiniteScroll.h"
 #include "ui/list/ItemControllerLimited.h"
@@ -22,12 +23,11 @@
 #include "ui/popup/UIPopupInner.h"
 #include "ui/widgets/CharaIcon.h"
 #include "ui/widgets/UIButton.h"
-#include "ui/widgets/UIButtonLongPress.h"
 
 namespace Brevant::App::PreGame {
 namespace {
 
-constexpr float IconSide = 120.0f;
+constexpr float IconSide = UI::CharaIconTemplate::Side;
 constexpr Engine::Color RowColor{1.0f, 0.98f, 0.93f, 1.0f};
 constexpr Engine::Color ButtonColor{0.23f, 0.6f, 0.78f, 1.0f};
 constexpr Engine::Color MarkColor{0.95f, 0.45f, 0.2f, 1.0f};
@@ -65,40 +65,7 @@ Engine::TextWidget* UIPopupHelperListTemplate::Label(const std::string& name, En
 }
 
 std::shared_ptr<Engine::Template> UIPopupHelperListTemplate::MemberIcon() {
-    return std::make_shared<Engine::Template>("CharaIcon", [](Engine::SceneObject& root) {
-        Engine::LayoutRect::Ensure(&root)->SetSize(IconSide, IconSide);
-        root.AddComponent<Engine::ImageWidget>()->SetColor(RowColor);
-        auto* icon = root.AddComponent<UI::CharaIcon>();
-        Engine::Transform* top = root.GetTransform();
-        icon->bgObject = UIPopupHelperListTemplate::Part("Bg", top, IconSide, IconSide)
-                             ->AddComponent<UI::UIImageRootObject>();
-        icon->charaObject = UIPopupHelperListTemplate::Part("Chara", top, IconSide - 10.0f, IconSide - 10.0f)
-                                ->AddComponent<UI::UIImageRootObject>();
-        icon->level = UIPopupHelperListTemplate::Label("Level", top, IconSide, {0.0f, -IconSide / 2 + 15.0f});
-        icon->eventBoostSmall = mark("EventSmall", top, {-IconSide / 2 + 12.0f, IconSide / 2 - 12.0f}, 20.0f);
-        icon->eventBoostLarge = mark("EventLarge", top, {-IconSide / 2 + 18.0f, IconSide / 2 - 18.0f}, 32.0f);
-        icon->missionBoost = mark("MissionBoost", top, {IconSide / 2 - 14.0f, IconSide / 2 - 14.0f}, 24.0f);
-        auto* button = root.AddComponent<UI::UIButton>();
-        icon->button = button;
-        const Engine::Ref<UI::CharaIcon> self(icon);
-        // A press held long enough is the long press alone: its release is no tap.
-        const auto held = std::make_shared<bool>(false);
-        auto* longPress = root.AddComponent<UI::UIButtonLongPress>();
-        longPress->onLongPress.Connect([self, held] {
-            *held = true;
-            if (self) {
-                self->OnLongPressButton();
-            }
-        });
-        button->Clicked.Connect([self, held] {
-            if (std::exchange(*held, false)) {
-                return;
-            }
-            if (self) {
-                self->OnTapButton();
-            }
-        });
-    });
+    return UI::CharaIconTemplate::Make();
 }
 
 std::shared_ptr<Engine::Template> UIPopupHelperListTemplate::Row() {

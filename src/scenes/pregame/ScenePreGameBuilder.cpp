@@ -22,6 +22,7 @@
 #include "scenes/events/shared/tower/UIPopupEventTowerAreaCompTemplate.h"
 #include "scenes/events/shared/tower/UIPopupEventTowerClearTargetTemplate.h"
 #include "scenes/events/shared/tower/UIPopupEventTowerRewardTemplate.h"
+#include "scenes/events/ranking/UIEventTowerRankingTemplate.h"
 #include "scenes/events/shared/tower/UIPopupEventTowerTotalRewardGetTemplate.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerCtrl.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerTemplate.h"
@@ -417,7 +418,8 @@ void ScenePreGameBuilder::Build() {
                      Scenes::PreGame::Event::Tower::UIPopupEventPointRewardGetTemplate::Make(),
                      Scenes::PreGame::Event::Tower::UIPopupEventTowerRewardTemplate::Make(),
                      Scenes::PreGame::Event::Tower::UIPopupEventTowerTotalRewardGetTemplate::Make(),
-                     Scenes::PreGame::Event::Tower::UIPopupEventTowerClearTargetTemplate::Make()};
+                     Scenes::PreGame::Event::Tower::UIPopupEventTowerClearTargetTemplate::Make(),
+                     Scenes::Events::Ranking::UIEventTowerRankingTemplate::Make()};
     auto* dialogs = child("PreGameDialogAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
     dialogs->DirectoryName = "PreGameScene";
     dialogs->Assets = {UI::EventPlayGuideTemplate::Make()};

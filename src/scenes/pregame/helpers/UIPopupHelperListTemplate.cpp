@@ -20,9 +20,8 @@
 #include "ui/list/ItemControllerLimited.h"
 #include "ui/picture/UIImageRootObject.h"
 #include "ui/popup/UIPopupInner.h"
-#include "ui/widgets/CharaIcon.h"
+#include "ui/widgets/CharaIconTemplate.h"
 #include "ui/widgets/UIButton.h"
-#include "ui/widgets/UIButtonLongPress.h"
 
 namespace Brevant::App::PreGame {
 namespace {
@@ -65,40 +64,7 @@ Engine::TextWidget* UIPopupHelperListTemplate::Label(const std::string& name, En
 }
 
 std::shared_ptr<Engine::Template> UIPopupHelperListTemplate::MemberIcon() {
-    return std::make_shared<Engine::Template>("CharaIcon", [](Engine::SceneObject& root) {
-        Engine::LayoutRect::Ensure(&root)->SetSize(IconSide, IconSide);
-        root.AddComponent<Engine::ImageWidget>()->SetColor(RowColor);
-        auto* icon = root.AddComponent<UI::CharaIcon>();
-        Engine::Transform* top = root.GetTransform();
-        icon->bgObject = UIPopupHelperListTemplate::Part("Bg", top, IconSide, IconSide)
-                             ->AddComponent<UI::UIImageRootObject>();
-        icon->charaObject = UIPopupHelperListTemplate::Part("Chara", top, IconSide - 10.0f, IconSide - 10.0f)
-                                ->AddComponent<UI::UIImageRootObject>();
-        icon->level = UIPopupHelperListTemplate::Label("Level", top, IconSide, {0.0f, -IconSide / 2 + 15.0f});
-        icon->eventBoostSmall = mark("EventSmall", top, {-IconSide / 2 + 12.0f, IconSide / 2 - 12.0f}, 20.0f);
-        icon->eventBoostLarge = mark("EventLarge", top, {-IconSide / 2 + 18.0f, IconSide / 2 - 18.0f}, 32.0f);
-        icon->missionBoost = mark("MissionBoost", top, {IconSide / 2 - 14.0f, IconSide / 2 - 14.0f}, 24.0f);
-        auto* button = root.AddComponent<UI::UIButton>();
-        icon->button = button;
-        const Engine::Ref<UI::CharaIcon> self(icon);
-        // A press held long enough is the long press alone: its release is no tap.
-        const auto held = std::make_shared<bool>(false);
-        auto* longPress = root.AddComponent<UI::UIButtonLongPress>();
-        longPress->onLongPress.Connect([self, held] {
-            *held = true;
-            if (self) {
-                self->OnLongPressButton();
-            }
-        });
-        button->Clicked.Connect([self, held] {
-            if (std::exchange(*held, false)) {
-                return;
-            }
-            if (self) {
-                self->OnTapButton();
-            }
-        });
-    });
+    return UI::CharaIconTemplate::Make({IconSide, RowColor, TextColor, MarkColor});
 }
 
 std::shared_ptr<Engine::Template> UIPopupHelperListTemplate::Row() {

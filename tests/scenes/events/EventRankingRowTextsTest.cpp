@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "scenes/events/ranking/EventRankingRowTexts.h"
 #include "scenes/events/ranking/UIEventTowerRankingModel.h"
+#include "scenes/events/ranking/UIMacaronRankingRewardBands.h"
 #include "scenes/events/ranking/UIMacaronRankingModel.h"
 
 namespace {
@@ -83,6 +85,57 @@ TEST(UIMacaronRankingModelTest, FriendsAreRankedByTheirPlaceAndAnAnswerReplacesB
 
     model.Init(Event::MacaronRankingRes{});
     EXPECT_EQ(std::tuple(model.UserCount(), model.TotalCount()), std::tuple(0, 0));
+}
+
+TEST(UIMacaronRankingRewardBandsTest, ASpansBandsPayTheirGroupsLinesAndOnlyTheWholeEventsWinTitles) {
+    namespace Mst = Brevant::Data::TypeMap::MasterData;
+    using Brevant::Scenes::Events::Ranking::UIMacaronRankingRewardBands;
+    const auto band = [](int id, int event, int span, int reward, int first, int last) {
+        Mst::EventRankingRewardMst row;
+        row.eventRankingRewardMstId = id;
+        row.eventId = event;
+        row.aggregatedType = span;
+        row.rewardId = reward;
+        row.startRank = first;
+        row.endRank = last;
+        return row;
+    };
+    const auto title = [](int id, const char* event, int last, int periodType) {
+        Mst::TitleMst row;
+        row.titleMstId = id;
+        row.targetIds = event;
+        row.getConditions = last;
+        row.periodType = periodType;
+        return row;
+    };
+    const auto line = [](int reward, int item, std::int64_t card, int num) {
+        Mst::RewardMst row;
+        row.rewardId = reward;
+        row.itemMstId = item;
+        row.cardMstId = card;
+        row.num = num;
+        return row;
+    };
+    const std::vector<Mst::EventRankingRewardMst> bands{band(1, 7, 0, 10, 1, 10), band(2, 7, 1, 11, 1, 10),
+                                                        band(3, 8, 0, 10, 1, 10), band(4, 7, 0, 11, 11, 100)};
+    const std::vector<Mst::TitleMst> titles{title(50, "7", 10, 21), title(51, "7", 10, 22), title(52, "8", 100, 22)};
+    const std::vector<Mst::RewardMst> lines{line(10, 3, 0, 500), line(11, 0, 1001, 1), line(10, 4, 0, 2)};
+    const std::map<std::int32_t, std::string> names{{3, "jewel"}, {4, "gold"}};
+
+    const auto whole = UIMacaronRankingRewardBands::Build(7, 0, bands, titles, lines, names);
+    ASSERT_EQ(whole.size(), 2u);
+    EXPECT_EQ(std::tuple(whole[0].RankUp, whole[0].RankBottom, whole[0].TitleId, whole[0].isNow),
+              std::tuple(1, 10, 51, false)) << "the ranking title of the band's last rank";
+    ASSERT_EQ(whole[0].itemListData.size(), 2u);
+    EXPECT_EQ(std::tuple(whole[0].itemListData[1].ItemId, whole[0].itemListData[1].ItemNum,
+                         whole[0].itemListData[1].ItemName),
+              std::tuple(4, 2, std::string("gold")));
+    EXPECT_EQ(whole[1].TitleId, 0) << "no title of this event ends at 100";
+    EXPECT_EQ(whole[1].itemListData.at(0).CardId, 1001);
+
+    const auto first = UIMacaronRankingRewardBands::Build(7, 1, bands, titles, lines, names);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].TitleId, 0) << "titles only on the whole event's span";
 }
 
 }  // namespace RankingRowTextsTests

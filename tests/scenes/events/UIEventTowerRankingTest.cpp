@@ -71,6 +71,18 @@ protected:
         std::sort(shownRows.begin(), shownRows.end(), [](auto* a, auto* b) { return a->Number < b->Number; });
         return shownRows;
     }
+    // The page's ranking once its three rows show; none when it does not come.
+    static UIEventTowerRankingController* openRanking() {
+        auto* tower = page();
+        if (!tower) {
+            return nullptr;
+        }
+        tower->OnClickRanking();
+        if (!until([tower] { return tower->ShownRanking() && rows(*tower->ShownRanking()).size() == 3; })) {
+            return nullptr;
+        }
+        return tower->ShownRanking();
+    }
 };
 
 TEST_F(UIEventTowerRankingTest, TheButtonOpensTheRankingOnceWithEqualTotalsRankedInTheServersOrder) {
@@ -100,13 +112,9 @@ TEST_F(UIEventTowerRankingTest, TheButtonOpensTheRankingOnceWithEqualTotalsRanke
 }
 
 TEST_F(UIEventTowerRankingTest, ALongPressOpensTheMemberOnceAndATapNothing) {
-    auto* tower = page();
-    ASSERT_NE(tower, nullptr);
-    tower->OnClickRanking();
-    ASSERT_TRUE(until([tower] { return tower->ShownRanking() != nullptr; }));
-    auto& popup = *tower->ShownRanking();
-    ASSERT_TRUE(until([&popup] { return rows(popup).size() == 3; }));
-    auto* row = rows(popup)[1];
+    auto* popup = openRanking();
+    ASSERT_NE(popup, nullptr);
+    auto* row = rows(*popup)[1];
     ASSERT_TRUE(row->charaIcon);
     sample("/api/profile/select_member_profile", {{"server_time", nullptr}, {"with", {{"memberId", LentMember}}}});
     press(row->charaIcon->GetSceneObject());
@@ -130,13 +138,9 @@ TEST_F(UIEventTowerRankingTest, ALongPressOpensTheMemberOnceAndATapNothing) {
 }
 
 TEST_F(UIEventTowerRankingTest, AFailedLookupOnlyClearsThePendingMark) {
-    auto* tower = page();
-    ASSERT_NE(tower, nullptr);
-    tower->OnClickRanking();
-    ASSERT_TRUE(until([tower] { return tower->ShownRanking() != nullptr; }));
-    auto& popup = *tower->ShownRanking();
-    ASSERT_TRUE(until([&popup] { return rows(popup).size() == 3; }));
-    auto* row = rows(popup)[1];
+    auto* popup = openRanking();
+    ASSERT_NE(popup, nullptr);
+    auto* row = rows(*popup)[1];
     script("/api/profile/select_member_profile",
            {{"errors", Json::array({{{"domain", "profile"}, {"code", 6001}, {"field", "memberId"},
                                      {"reason", "not owned"}}})}});

@@ -48,7 +48,7 @@ void EventRankingRowTemplate::Common(Engine::SceneObject& root, EventRankingList
                                          RankingLightText));
     row.charaIconTemplate = UI::CharaIconTemplate::Make({IconSide, RankingIconGround, P::TextColor, RankingMarkColor});
     row.charaRoot = P::Rect("CharaRoot", at, {left + 155, 0}, {IconSide, IconSide})->GetTransform();
-    row.textUserName = P::Text("TextUserName", at, {left + 355, top - 30}, {180, 36}, 24);
+    row.textUserName = P::Text("TextUserName", at, {left + 365, top - 30}, {200, 36}, 24);
     Engine::TextStyle typed = row.textUserName->Style();
     typed.richText = false;  // other players' names show as they typed them, tags and all
     row.textUserName->SetStyle(typed);
@@ -58,7 +58,7 @@ void EventRankingRowTemplate::Common(Engine::SceneObject& root, EventRankingList
     auto* mark = P::Image("ImageOwnMark", at, {left + 10, 0}, {12, size.y - 8}, RankingMarkColor);
     mark->SetEnabled(false);
     row.imageOwn[1] = mark;
-    row.titleImage = P::Picture("TitleImage", at, {size.x / 2 - 70, top - 28}, {110, 36});
+    row.titleImage = P::Picture("TitleImage", at, {left + 510, top - 28}, {80, 36});
     row.titleImage->GetSceneObject()->SetActive(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "scenes/events/ranking/EventRankingRowTemplate.h"
 #include "scenes/events/ranking/UIEventTowerRankingController.h"
 #include "scenes/events/ranking/UIEventTowerRankingListElement.h"
@@ -25,10 +26,13 @@ std::shared_ptr<Engine::Template> UIEventTowerRankingTemplate::Row() {
         EventRankingRowTemplate::Common(root, *row, {TowerRankingRowWidth, TowerRankingRowInner});
         Engine::Transform* at = root.GetTransform();
         const float right = TowerRankingRowWidth / 2;
-        P::Text("FullClearLabel", at, {right - 150, 0}, {110, 30}, 18)->SetText("フルクリア");
-        row->textFullClear = P::Text("TextFullClear", at, {right - 45, 0}, {90, 30}, 22);
-        row->textEventItemName = P::Text("TextEventItemName", at, {right - 120, -TowerRankingRowInner / 2 + 30}, {220, 28}, 18);
-        row->textPlayTime = P::Text("TextPlayTime", at, {right - 110, TowerRankingRowInner / 2 - 70}, {200, 26}, 16);
+        const float left = -TowerRankingRowWidth / 2;
+        const float bottom = -TowerRankingRowInner / 2 + 30;
+        row->textPlayTime = P::Text("TextPlayTime", at, {right - 55, TowerRankingRowInner / 2 - 28}, {100, 26}, 16);
+        P::Text("FullClearLabel", at, {right - 150, 0}, {100, 30}, 18)->SetText("フルクリア");
+        row->textFullClear = P::Text("TextFullClear", at, {right - 40, 0}, {70, 30}, 22);
+        row->textEventItemName = P::Text("TextEventItemName", at, {left + 330, bottom}, {190, 28}, 18);
+        row->textEventItem->GetTransform()->GetLayoutRect()->SetAnchoredPosition({left + 480, bottom});
         const Engine::Ref<UIEventTowerRankingListElement> self(row);
         row->AddListener(UI::ScrollListItemBase::Listener::OnChangeNumber, [self](int number) {
             if (self) {

@@ -55,7 +55,7 @@ std::shared_ptr<Engine::Template> UIMacaronRankingTemplate::Row() {
         EventRankingRowTemplate::Common(root, *row, {MacaronRankingRowWidth, MacaronRankingRowInner});
         Engine::Transform* at = root.GetTransform();
         const float right = MacaronRankingRowWidth / 2;
-        Engine::SceneObject* friendPart = P::Rect("ObjFirendBlock", at, {right - 110, -20}, {200, 40})->GetSceneObject();
+        Engine::SceneObject* friendPart = P::Rect("ObjFirendBlock", at, {right - 110, 5}, {200, 40})->GetSceneObject();
         P::Text("AllRankingLabel", friendPart->GetTransform(), {-45, 0}, {110, 30}, 18)->SetText("総合順位");
         row->textAllRanking = P::Text("TextAllRanking", friendPart->GetTransform(), {55, 0}, {100, 30}, 22);
         row->objFirendBlock = friendPart;

@@ -21,6 +21,7 @@ tower mission the master tables do not hold with USER_MISSION_STAGE_NOT_FOUND (5
 
 import time
 
+import event_rankings
 import progress
 from play_rules import USER_MISSION_STAGE_NOT_FOUND
 from players import REQUEST_VALIDATION_ERROR, RequestError
@@ -148,13 +149,15 @@ class EventRules:
     def _macaron_reward(self, event_id, mission_id):
         return self._master.macaron_missions[(event_id, mission_id)]["rewardMstId"]
 
-    def macaron_ranking(self, db, user_id, event_id, name, period_part):
-        """The player alone in the ranking of a period part, first with the event's macarons; no friends."""
-        state = progress.event_state(db, user_id, event_id)
-        own = {"userId": user_id, "name": name, "lastLoginTime": int(self._clock()), "star": 0,
-               "supportDataId": self._helper_member, "memberLevel": 1, "skillPassiveLevel": 1, "titleId": 0,
-               "totalScore": state["points"], "isOwn": 1, "rank": 1}
-        return {"currentPeriod": max(period_part, 1), "userList": {"friend": [], "total": [own]}}
+    def _window(self, event_id):
+        """(start, end) of the event's run, (0, 0) for an event the master tables lack."""
+        return next(((row["eventStartTime"], row["eventEndTime"]) for row in self._master.rows("EventCycleMst")
+                     if row["eventId"] == event_id), (0, 0))
+
+    def macaron_ranking(self, db, user_id, event_id, period_part):
+        """The ranking of a period part from the stored accounts' macarons (event_rankings.py)."""
+        return event_rankings.macaron_ranking(db, user_id, event_id, period_part, self._window(event_id),
+                                              int(self._clock()))
 
     def _chance(self, db, user_id, event_id):
         state = progress.event_state(db, user_id, event_id)
@@ -238,6 +241,8 @@ class EventRules:
         state["points"] += gained
         state["plays"] += 1
         progress.set_event_state(db, user_id, event_id, state)
+        part = event_rankings.period_part(*self._window(event_id), now)
+        event_rankings.add_period_points(db, user_id, event_id, part, gained)
         cleared = [mission_id for mission_id, _, _, is_clear in touched if is_clear]
         self._plays.send_rewards(db, user_id, [self._macaron_reward(event_id, m) for m in cleared],
                                  "Macaron mission reward")

@@ -26,8 +26,9 @@ Paths, by mode (prepare, start, result):
   /api/puzzle_middle/encore                      payload {"mode": 1 score attack, 2 mission, 3 macaron, 4 tower}
   /api/event/set_chance_time                     starts a chance time of the macaron event the account earned
                                                  -> {"setChanceTime": {"resultCode": 0, "chanceTimeData"}}
-  /api/event/event_ranking                       payload "eventId", "periodPart": the macaron event's ranking,
-                                                 the player alone -> {"eventRanking": {"currentPeriod", "userList"}}
+  /api/event/event_ranking                       payload "eventId", "periodPart": the macaron event's ranking
+                                                 of the stored accounts by period part (event_rankings.py)
+                                                 -> {"eventRanking": {"currentPeriod", "userList"}}
   /api/global/get_maintenance_countdown          no maintenance comes
   /api/cheering_boost/select_cheering_boost_count  nobody cheers the sample players: a total of 0
 
@@ -299,9 +300,8 @@ class Plays:
         if int_field(payload, "eventId") != event_id:
             raise RequestError(EVENT_NOT_HOLDING_PUZZLE_RESULT, "eventId", "that event is not held")
         period_part = int_field(payload, "periodPart")
-        name = self._players.account(user_id)["name"]
         with self._players.transaction(user_id) as db:
-            ranking = self._events.macaron_ranking(db, user_id, event_id, name, period_part)
+            ranking = self._events.macaron_ranking(db, user_id, event_id, period_part)
         return {"eventRanking": ranking}
 
     def countdown(self, container, request):

@@ -416,10 +416,10 @@ class MacaronTest(PlayRulesFixture):
 
     def test_the_ranking_lists_the_player_with_the_events_macarons(self):
         self.script("event", eventId=101, points=1234, plays=0, missionId=1, count=0)
-        answer = self.payload(self.call(self.plays.event_ranking, {"eventId": 101, "periodPart": 2}))
+        answer = self.payload(self.call(self.plays.event_ranking, {"eventId": 101, "periodPart": 0}))
         ranking = answer["eventRanking"]
-        self.assertEqual(ranking["currentPeriod"], 2)
-        self.assertEqual(ranking["userList"]["friend"], [])
+        self.assertIn(ranking["currentPeriod"], (1, 2, 3), "the sample's run has begun")
+        self.assertEqual([f["isOwn"] for f in ranking["userList"]["friend"]], [1])
         own = ranking["userList"]["total"]
         self.assertEqual([(u["isOwn"], u["rank"], u["totalScore"]) for u in own], [(1, 1, 1234)])
         self.assertEqual(self.error_code(self.plays.event_ranking, {"eventId": 7, "periodPart": 0}),

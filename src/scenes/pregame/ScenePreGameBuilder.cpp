@@ -22,6 +22,8 @@
 #include "scenes/events/shared/tower/UIPopupEventTowerAreaCompTemplate.h"
 #include "scenes/events/shared/tower/UIPopupEventTowerClearTargetTemplate.h"
 #include "scenes/events/shared/tower/UIPopupEventTowerRewardTemplate.h"
+#include "scenes/events/ranking/UIEventTowerRankingTemplate.h"
+#include "scenes/events/ranking/UIMacaronRankingTemplate.h"
 #include "scenes/events/shared/tower/UIPopupEventTowerTotalRewardGetTemplate.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerCtrl.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerTemplate.h"
@@ -409,7 +411,8 @@ void ScenePreGameBuilder::Build() {
                       Scenes::Events::UIPopupEventChanceStartConfirmTemplate::Make(),
                       Scenes::PreGame::Event::Tower::SceneEventTowerTemplate::Make(),
                       Scenes::Events::UIPopupEventRewardGetTemplate::Make(),
-                      Scenes::Events::UIPopupEventRewardGetTemplate::MakeSp()};
+                      Scenes::Events::UIPopupEventRewardGetTemplate::MakeSp(),
+                      Scenes::Events::Ranking::UIMacaronRankingTemplate::Make()};
     // The tower page's popups, by the tower folder's names.
     auto* tower = child("EventTowerAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
     tower->DirectoryName = Scenes::PreGame::Event::Tower::UIPopupEventTowerAreaCompTemplate::Directory;
@@ -417,7 +420,8 @@ void ScenePreGameBuilder::Build() {
                      Scenes::PreGame::Event::Tower::UIPopupEventPointRewardGetTemplate::Make(),
                      Scenes::PreGame::Event::Tower::UIPopupEventTowerRewardTemplate::Make(),
                      Scenes::PreGame::Event::Tower::UIPopupEventTowerTotalRewardGetTemplate::Make(),
-                     Scenes::PreGame::Event::Tower::UIPopupEventTowerClearTargetTemplate::Make()};
+                     Scenes::PreGame::Event::Tower::UIPopupEventTowerClearTargetTemplate::Make(),
+                     Scenes::Events::Ranking::UIEventTowerRankingTemplate::Make()};
     auto* dialogs = child("PreGameDialogAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
     dialogs->DirectoryName = "PreGameScene";
     dialogs->Assets = {UI::EventPlayGuideTemplate::Make()};

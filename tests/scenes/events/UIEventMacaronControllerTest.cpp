@@ -9,6 +9,7 @@
 #include "foundation/time/DateUtil.h"
 #include "player/DataManager.h"
 #include "scenes/events/shared/UIEventMacaronView.h"
+#include "scenes/events/ranking/UIMacaronRankingController.h"
 #include "scenes/events/shared/UIEventMacaronController.h"
 #include "scenes/events/shared/UIPopupEventRewardGetController.h"
 #include "scenes/events/shared/UIPopupEventSPRewardGetController.h"
@@ -85,6 +86,12 @@ TEST_F(UIEventMacaronControllerTest, EachPeriodPartIsAskedOncePerVisitOfTheRanki
     EXPECT_NE(page.ShownRanking(), nullptr) << "a part already answered shows at once";
     EXPECT_EQ(asked(), 2) << "the kept answers are not asked again";
 
+    page.OnClickRanking();
+    Engine::Loop::StepFrames(10, 1.0f / 60.0f);
+    EXPECT_EQ(asked(), 2) << "nothing while the ranking is open";
+    ASSERT_NE(page.RankingPopup(), nullptr);
+    Engine::Destroy(page.RankingPopup()->GetSceneObject());
+    ASSERT_TRUE(until([&page] { return page.RankingPopup() == nullptr; }));
     page.OnClickRanking();
     ASSERT_TRUE(until([] { return asked() == 3; })) << "a new visit asks afresh";
 }

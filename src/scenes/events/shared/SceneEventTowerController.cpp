@@ -13,10 +13,12 @@
 #include "foundation/log/Debug.h"
 #include "foundation/time/DateUtil.h"
 #include "player/DataManager.h"
+#include "scenes/events/ranking/UIEventTowerRankingController.h"
 #include "scenes/events/shared/tower/TowerPageData.h"
 #include "scenes/events/shared/tower/UIPopupEventPointRewardGetController.h"
 #include "scenes/events/shared/tower/UIPopupEventTowerAreaCompController.h"
 #include "scenes/events/shared/tower/UIPopupEventTowerRewardController.h"
+#include "services/calls/event/EventTowerService.h"
 #include "storage/master/EventMasters.h"
 #include "storage/master/ItemMasters.h"
 #include "storage/master/MasterDBManager.h"
@@ -350,6 +352,28 @@ void SceneEventTowerController::CheckEventPoint(std::function<void()> onFinish) 
 void SceneEventTowerController::OnClickRewardList() {
     const auto& cycle = Core::Manager::DataManager::Instance().GetEventCycleMst();
     UIPopupEventTowerRewardController::Open(totalEventPoint, cycle ? cycle->komaName : std::string());
+}
+
+void SceneEventTowerController::OnClickRanking() {
+    if (rankingPopup) {
+        return;
+    }
+    const std::int32_t shownEvent = eventId;
+    Data::Service::Event::EventTowerService::GetRanking(
+        shownEvent,
+        [self = Engine::Ref<SceneEventTowerController>(this),
+         shownEvent](const std::optional<Data::TypeMap::Event::EventTowerRankingRes>& answer) {
+            // A second press before the answer came asks again; the first answer opens the popup.
+            if (!self || !answer || self->rankingPopup) {
+                return;
+            }
+            self->rankingPopup = Events::Ranking::UIEventTowerRankingController::Open(*answer, shownEvent, [self] {
+                if (self) {
+                    self->rankingPopup = nullptr;
+                }
+            });
+        },
+        nullptr);
 }
 
 void SceneEventTowerController::OnClickGacha() {

@@ -20,6 +20,10 @@ namespace Engine {
 class Transform;
 }  // namespace Engine
 
+namespace Brevant::Scenes::Events::Ranking {
+class UIEventTowerRankingController;
+}
+
 namespace Brevant::App::PreGame {
 class UIPreGameController;
 }  // namespace Brevant::App::PreGame
@@ -88,6 +92,11 @@ public:
     void CheckEventPoint(std::function<void()> onFinish);
     // The page's reward button: every threshold of the event with the player's total.
     void OnClickRewardList();
+    // The page's ranking button: the event's ranking asked of the server, then shown; nothing while the
+    // ranking is open.
+    void OnClickRanking();
+    // The ranking the button opened, none once it has closed.
+    Events::Ranking::UIEventTowerRankingController* ShownRanking() const { return rankingPopup.Get(); }
 
     // What the page stores when it opens; empty until it has, for the rest of the run.
     static MissionList& eventTowerMissionList();
@@ -114,6 +123,7 @@ private:
     void onViewLoaded();
 
     Engine::Ref<SceneEventTowerView> view;
+    Engine::Ref<Events::Ranking::UIEventTowerRankingController> rankingPopup;
     std::function<void()> onChallenge;
     bool started = false;
     bool viewLoaded = false;

@@ -8,6 +8,7 @@
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/log/Debug.h"
 #include "framework/navigation/MCSceneAssets.h"
+#include "scenes/events/ranking/UIMacaronRankingController.h"
 #include "player/DataManager.h"
 #include "scenes/events/shared/macaron/MacaronAfterPlay.h"
 #include "scenes/events/shared/macaron/MacaronRewardGetRows.h"
@@ -142,6 +143,9 @@ void UIEventMacaronController::finishClear() {
 }
 
 void UIEventMacaronController::OnClickRanking() {
+    if (rankingPopup) {
+        return;
+    }
     rankingCache.Clear();
     GetRankingData(0);
 }
@@ -164,7 +168,16 @@ void UIEventMacaronController::GetRankingData(std::int32_t part) {
 }
 
 void UIEventMacaronController::onRankingAnswer(std::int32_t part, const Macaron::MacaronRankingCache::Answer& answer) {
-    rankingCache.Store(part, answer);
+    const auto& kept = rankingCache.Store(part, answer);
+    if (rankingPopup) {
+        rankingPopup->UpdateScrollView(kept);
+        return;
+    }
+    rankingPopup = Ranking::UIMacaronRankingController::Open(this, kept, [self = Engine::Ref<UIEventMacaronController>(this)] {
+        if (self) {
+            self->rankingPopup = nullptr;
+        }
+    });
 }
 
 void UIEventMacaronController::OnClickGacha() {

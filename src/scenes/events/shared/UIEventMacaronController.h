@@ -26,6 +26,10 @@ namespace Brevant::App::PreGame {
 class UIPreGameController;
 }  // namespace Brevant::App::PreGame
 
+namespace Brevant::Scenes::Events::Ranking {
+class UIMacaronRankingController;
+}
+
 namespace Brevant::Scenes::Events {
 
 class UIEventMacaronView;
@@ -66,10 +70,12 @@ public:
     void PlayClear(App::ClientData::Missions& missions, std::function<void()> finish);
     // The ranking of a period part: the kept answer when there is one, else the server's, kept.
     void GetRankingData(std::int32_t periodPart);
-    // The ranking button: a new visit of the ranking, from the whole event's.
+    // The ranking button: a new visit of the ranking, from the whole event's; nothing while it is open.
     void OnClickRanking();
     // The last ranking answer the page received; none before the first.
     const Macaron::MacaronRankingCache::Answer* ShownRanking() const { return rankingCache.Find(periodPart); }
+    // The ranking popup the button opened, none once it has closed.
+    Ranking::UIMacaronRankingController* RankingPopup() const { return rankingPopup.Get(); }
     // The skip cover over the count-up.
     void OnClickSkip();
     // The next button, once the count-up has ended: when the play cleared missions, the reward-get popup
@@ -111,6 +117,7 @@ private:
     std::optional<Macaron::MacaronMissionDataBuilder::Result> clearMission;
     std::function<void()> clearFinish;
     Macaron::MacaronRankingCache rankingCache;
+    Engine::Ref<Ranking::UIMacaronRankingController> rankingPopup;
     std::int32_t periodPart = 0;
 };
 

@@ -169,6 +169,11 @@ std::shared_ptr<Engine::Template> UIEventMacaronTemplate::Make() {
         bindMacaronTemplateButton(chance, page,
                                   [](UIEventMacaronController& owner) { owner.OnClickChanceTimeSchedule(); });
         view->buttonChanceTime = chance->GetComponent<UI::UIButton>();
+        Engine::SceneObject* ranking = P::Image("RankingButton", root.GetTransform(), {-262.0f, -460.0f},
+                                                {180.0f, 90.0f}, ChanceTimeColor)
+                                           ->GetSceneObject();
+        P::Centred(P::Text("Text", ranking->GetTransform(), {}, {170.0f, 80.0f}, 24))->SetText(RankingText);
+        bindMacaronTemplateButton(ranking, page, [](UIEventMacaronController& owner) { owner.OnClickRanking(); });
         makeMacaronOverOverlay(root, view);
     });
 }

@@ -8,13 +8,14 @@ namespace Brevant::Scenes::Events {
 
 // The macaron event page laid over the pre-game's view, as big as the screen it scales to: its mission
 // panel with the gauge and count-up over the pre-game's upper half, under it the extra block with the
-// group of five's steps and reward, the bonus-stage block, the chance-time button beside the pre-game's centre button, and the
+// group of five's steps and reward, the bonus-stage block, the chance-time and ranking buttons either side of the pre-game's centre button, and the
 // overlay once the event is over.
 class UIEventMacaronTemplate {
 public:
     static constexpr const char* Directory = "Event";
     static constexpr const char* Name = "UIEvent";
     static constexpr const char* ChanceTimeText = "チャンスタイム";
+    static constexpr const char* RankingText = "ランキング";
     static constexpr const char* MissionLabel = "ミッション";
     static constexpr const char* NextText = "次へ";
     static constexpr const char* FreePlayText = "フリープレイ";

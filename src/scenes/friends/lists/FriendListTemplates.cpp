@@ -13,7 +13,7 @@
 #include "scenes/friends/lists/FriendFollowerController.h"
 #include "scenes/friends/lists/ScrollListItemFriendFollow.h"
 #include "scenes/friends/ranking/FriendTemplates.h"
-#include "ui/common/CharaIconTemplate.h"
+#include "ui/widgets/CharaIconTemplate.h"
 #include "ui/common/PopupTemplateParts.h"
 #include "ui/list/RecyclingListTemplate.h"
 #include "ui/popup/UIPopupInner.h"

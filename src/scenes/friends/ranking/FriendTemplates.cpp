@@ -9,7 +9,7 @@
 #include "scenes/friends/lists/FriendListTemplates.h"
 #include "scenes/friends/ranking/ScrollListItemFriendRanking.h"
 #include "scenes/friends/shared/FriendRankingController.h"
-#include "ui/common/CharaIconTemplate.h"
+#include "ui/widgets/CharaIconTemplate.h"
 #include "ui/common/LabelledButton.h"
 #include "ui/common/PopupTemplateParts.h"
 #include "ui/list/RecyclingListTemplate.h"

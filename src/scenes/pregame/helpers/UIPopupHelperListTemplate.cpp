@@ -15,13 +15,12 @@
 #include "scenes/pregame/helpers/UIHelperListElement.h"
 #include "scenes/pregame/helpers/UIPopupHelperListController.h"
 #include "scenes/pregame/helpers/UIPopupHelperListView.h"
-#include "ui/common/CharaIconTemplate.h"
 #include "ui/list/CommonUIList.h"
 #include "ui/list/InfiniteScroll.h"
 #include "ui/list/ItemControllerLimited.h"
 #include "ui/picture/UIImageRootObject.h"
 #include "ui/popup/UIPopupInner.h"
-#include "ui/widgets/CharaIcon.h"
+#include "ui/widgets/CharaIconTemplate.h"
 #include "ui/widgets/UIButton.h"
 
 namespace Brevant::App::PreGame {
@@ -65,7 +64,7 @@ Engine::TextWidget* UIPopupHelperListTemplate::Label(const std::string& name, En
 }
 
 std::shared_ptr<Engine::Template> UIPopupHelperListTemplate::MemberIcon() {
-    return UI::CharaIconTemplate::Make();
+    return UI::CharaIconTemplate::Make({IconSide, RowColor, TextColor, MarkColor});
 }
 
 std::shared_ptr<Engine::Template> UIPopupHelperListTemplate::Row() {

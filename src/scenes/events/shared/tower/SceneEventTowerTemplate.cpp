@@ -119,6 +119,12 @@ void makeTowerPageButtons(Engine::Transform* root, SceneEventTowerView* view) {
                                                     page.controller->OnClickRewardList();
                                                 }
                                             });
+    towerPageButton("RankingButton", root, {290.0f, 170.0f}, {150.0f, 64.0f}, ButtonColor, "ランキング", view,
+                    [](SceneEventTowerView& page) {
+                        if (page.controller) {
+                            page.controller->OnClickRanking();
+                        }
+                    });
     view->objGachaButton = towerPageButton("GachaButton", root, {290.0f, 250.0f}, {150.0f, 64.0f}, ButtonColor, "",
                                            view, [](SceneEventTowerView& page) {
                                                if (page.controller) {

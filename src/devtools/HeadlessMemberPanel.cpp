@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "scenes/cards/shared/UIInfomationMainView.h"
 #include "scenes/cards/shared/UIMemberInfomationController.h"
+#include "scenes/cards/shared/UIPopupBreakLimitLevelResult.h"
 #include "scenes/cards/shared/UIPopupMemberLvUpController.h"
 #include "scenes/cards/shared/UIPopupMemberLvUpView.h"
 #include "scenes/cards/shared/skillup/UIPopupSkillUpConfirmController.h"
@@ -29,6 +30,7 @@ constexpr const char* kPanelScreen = "home member panel";
 constexpr const char* kGrownScreen = "home member panel grown";
 constexpr const char* kSkillUpScreen = "home member panel skill up";
 constexpr const char* kSkilledScreen = "home member panel skilled";
+constexpr const char* kCapOpenScreen = "home member panel cap open";
 constexpr const char* kBrokenScreen = "home member panel broken";
 
 using UI::MemberInfomation::UIMemberInfomationController;
@@ -112,6 +114,16 @@ std::optional<Engine::Vec2> skillResultClose() {
     const auto* result = skillResult();
     const auto* close = result && result->view ? result->view->closeButtonNormal.Get() : nullptr;
     return close && close->GetSceneObject()->ActiveInHierarchy() ? HeadlessButtons::Reachable(*close) : std::nullopt;
+}
+
+UI::MemberInfomation::BreakLimit::UIPopupBreakLimitLevelResult* capOpen() {
+    return Engine::SceneObject::FindComponentOfType<UI::MemberInfomation::BreakLimit::UIPopupBreakLimitLevelResult>();
+}
+
+std::optional<Engine::Vec2> capOpenClose() {
+    const auto* result = capOpen();
+    const Engine::Transform* close = result ? result->GetTransform()->Find("Plate/Close") : nullptr;
+    return close ? reachable(close->GetSceneObject()) : std::nullopt;
 }
 
 std::optional<Engine::Vec2> plusButton() {
@@ -202,7 +214,11 @@ bool HeadlessMemberPanel::Step(const std::function<bool(const std::string&)>& to
         case Stage::breakConfirm:
             return visit.TapWhenTaken(
                 HeadlessVisit::PopupClose(), "the cap break's yes", kSkilledScreen, tourHolds,
-                [] { return !HeadlessButtons::PopupShown() && !breakButton(); }, stage, Stage::broken);
+                [] { return capOpen() != nullptr; }, stage, Stage::capOpen);
+        case Stage::capOpen:
+            return visit.TapWhenTaken(
+                capOpenClose(), "the new cap's close", kCapOpenScreen, tourHolds,
+                [] { return capOpen() == nullptr; }, stage, Stage::broken);
         case Stage::broken:
             if (HeadlessButtons::PopupShown() || UI::PopUpAnimeParameter::IsProgress()) {
                 return closeAnnouncement(tourHolds, kBrokenScreen);

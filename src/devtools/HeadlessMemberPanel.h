@@ -16,8 +16,8 @@ namespace Brevant::Support {
 // taken it, waits while the tour takes the grown member's panel ("home member panel grown"), raises the
 // center skill with a ticket (its confirm, then its result once the count-up is over, "home member panel
 // skill up"), breaks the full cap on the panel that shows the raised skill ("home member panel skilled",
-// then the break's confirm) and closes the panel with the broken cap ("home member panel broken"), which
-// leaves it in Home.
+// then the break's confirm), closes the new cap it shows ("home member panel cap open") and closes the
+// panel with the broken cap ("home member panel broken"), which leaves it in Home.
 class HeadlessMemberPanel {
 public:
     // How long the finger stays on the leader: past the hold that opens the panel.
@@ -31,8 +31,8 @@ public:
 
 private:
     enum class Stage {
-        leave, home, hold, panel, ticket, spend, grown, skillConfirm, skillResult, skilled, breakConfirm, broken, back,
-        done
+        leave, home, hold, panel, ticket, spend, grown, skillConfirm, skillResult, skilled, breakConfirm, capOpen, broken,
+        back, done
     };
 
     bool holdLeader();

@@ -2,6 +2,7 @@
 
 #include "engine/events/CanvasHitTest.h"
 #include "engine/scene/SceneObject.h"
+#include "scenes/cards/shared/BreakLimitTemplates.h"
 #include "scenes/cards/shared/UIMemberInfomationController.h"
 #include "scenes/cards/shared/UIPopupMemberLvUpTemplate.h"
 #include "scenes/cards/shared/skill/UICenterSkill.h"
@@ -99,7 +100,8 @@ std::shared_ptr<Engine::Template> UIInfomationMainTemplate::Make() {
 
 std::vector<std::shared_ptr<Engine::Asset>> UIInfomationMainTemplate::Set() {
     return {Make(), Scenes::Cards::UIPopupMemberLvUpTemplate::Make(), Skillup::UIPopupSkillUpTemplate::Make(),
-            Skillup::UISkillupResultTemplate::Make()};
+            Skillup::UISkillupResultTemplate::Make(), BreakLimit::BreakLimitTemplates::MakePopup(),
+            BreakLimit::BreakLimitTemplates::MakeResult()};
 }
 
 }  // namespace Brevant::UI::MemberInfomation

@@ -10,8 +10,11 @@
 #include "engine/scene/Transform.h"
 #include "scenes/cards/shared/UIInfomationMainView.h"
 #include "scenes/cards/shared/UIMemberInfomationController.h"
+#include "scenes/cards/shared/UIPopupBreakLimitLevelResult.h"
 #include "scenes/cards/shared/UIPopupMemberLvUpController.h"
 #include "scenes/cards/shared/UIPopupMemberLvUpView.h"
+#include "scenes/cards/shared/skillup/UIPopupSkillUpConfirmController.h"
+#include "scenes/cards/shared/skillup/UISkillupResultController.h"
 #include "scenes/home/SceneHomeController.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "ui/popup/PopUpAnimeParameter.h"
@@ -25,6 +28,10 @@ namespace {
 constexpr int kMemberPanelFinger = 6;
 constexpr const char* kPanelScreen = "home member panel";
 constexpr const char* kGrownScreen = "home member panel grown";
+constexpr const char* kSkillUpScreen = "home member panel skill up";
+constexpr const char* kSkilledScreen = "home member panel skilled";
+constexpr const char* kCapOpenScreen = "home member panel cap open";
+constexpr const char* kBrokenScreen = "home member panel broken";
 
 using UI::MemberInfomation::UIMemberInfomationController;
 
@@ -74,6 +81,49 @@ std::optional<Engine::Vec2> levelUpButton() {
         panel && panel->view && panel->view->nodeNormal ? panel->view->nodeNormal->GetTransform()->Find("Button")
                                                         : nullptr;
     return button ? reachable(button->GetSceneObject()) : std::nullopt;
+}
+
+std::optional<Engine::Vec2> panelNodeButton(Engine::SceneObject* node) {
+    const Engine::Transform* button = node ? node->GetTransform()->Find("Button") : nullptr;
+    return button ? reachable(button->GetSceneObject()) : std::nullopt;
+}
+
+std::optional<Engine::Vec2> skillUpButton() {
+    const UIMemberInfomationController* panel = UIMemberInfomationController::Current();
+    return panel && panel->view && panel->view->centerSkill
+               ? panelNodeButton(panel->view->centerSkill->nodeMaxLevelOff.Get())
+               : std::nullopt;
+}
+
+std::optional<Engine::Vec2> breakButton() {
+    const UIMemberInfomationController* panel = UIMemberInfomationController::Current();
+    return panel && panel->view ? panelNodeButton(panel->view->nodeLevelLimitBreak.Get()) : std::nullopt;
+}
+
+bool skillConfirmOpen() {
+    return Engine::SceneObject::FindComponentOfType<UI::MemberInfomation::Skillup::UIPopupSkillUpConfirmController>() !=
+           nullptr;
+}
+
+UI::MemberInfomation::Skillup::UISkillupResultController* skillResult() {
+    return Engine::SceneObject::FindComponentOfType<UI::MemberInfomation::Skillup::UISkillupResultController>();
+}
+
+// The result's close, which shows once its count-up is over.
+std::optional<Engine::Vec2> skillResultClose() {
+    const auto* result = skillResult();
+    const auto* close = result && result->view ? result->view->closeButtonNormal.Get() : nullptr;
+    return close && close->GetSceneObject()->ActiveInHierarchy() ? HeadlessButtons::Reachable(*close) : std::nullopt;
+}
+
+UI::MemberInfomation::BreakLimit::UIPopupBreakLimitLevelResult* capOpen() {
+    return Engine::SceneObject::FindComponentOfType<UI::MemberInfomation::BreakLimit::UIPopupBreakLimitLevelResult>();
+}
+
+std::optional<Engine::Vec2> capOpenClose() {
+    const auto* result = capOpen();
+    const Engine::Transform* close = result ? result->GetTransform()->Find("Plate/Close") : nullptr;
+    return close ? reachable(close->GetSceneObject()) : std::nullopt;
 }
 
 std::optional<Engine::Vec2> plusButton() {
@@ -138,11 +188,43 @@ bool HeadlessMemberPanel::Step(const std::function<bool(const std::string&)>& to
                 },
                 stage, Stage::grown);
         case Stage::grown:
+            // The skill-up's confirm is the visit's to answer, not an announcement to close.
+            if (skillConfirmOpen()) {
+                visit.Restart();
+                stage = Stage::skillConfirm;
+                return true;
+            }
             if (HeadlessButtons::PopupShown() || UI::PopUpAnimeParameter::IsProgress()) {
                 return closeAnnouncement(tourHolds);
             }
+            return visit.TapWhenTaken(skillUpButton(), "the center skill's level-up", kGrownScreen, tourHolds,
+                                      skillConfirmOpen, stage, Stage::skillConfirm);
+        case Stage::skillConfirm:
             return visit.TapWhenTaken(
-                closeButton(), "the panel's close", kGrownScreen, tourHolds,
+                HeadlessVisit::PopupClose(), "the skill-up confirm's yes", kGrownScreen, tourHolds,
+                [] { return skillResult() != nullptr; }, stage, Stage::skillResult);
+        case Stage::skillResult:
+            return visit.TapWhenTaken(
+                skillResultClose(), "the skill-up result's close", kSkillUpScreen, tourHolds,
+                [] { return skillResult() == nullptr; }, stage, Stage::skilled);
+        case Stage::skilled:
+            return visit.TapWhenTaken(
+                breakButton(), "the cap break", kSkilledScreen, tourHolds,
+                [] { return HeadlessButtons::PopupShown(); }, stage, Stage::breakConfirm);
+        case Stage::breakConfirm:
+            return visit.TapWhenTaken(
+                HeadlessVisit::PopupClose(), "the cap break's yes", kSkilledScreen, tourHolds,
+                [] { return capOpen() != nullptr; }, stage, Stage::capOpen);
+        case Stage::capOpen:
+            return visit.TapWhenTaken(
+                capOpenClose(), "the new cap's close", kCapOpenScreen, tourHolds,
+                [] { return capOpen() == nullptr; }, stage, Stage::broken);
+        case Stage::broken:
+            if (HeadlessButtons::PopupShown() || UI::PopUpAnimeParameter::IsProgress()) {
+                return closeAnnouncement(tourHolds, kBrokenScreen);
+            }
+            return visit.TapWhenTaken(
+                closeButton(), "the panel's close", kBrokenScreen, tourHolds,
                 [] { return UIMemberInfomationController::Current() == nullptr; }, stage, Stage::back);
         case Stage::back:
             return visit.EndInHome(stage);
@@ -172,8 +254,9 @@ bool HeadlessMemberPanel::holdLeader() {
     return true;
 }
 
-bool HeadlessMemberPanel::closeAnnouncement(const std::function<bool(const std::string&)>& tourHolds) {
-    if (!visit.Settled() || UI::PopUpAnimeParameter::IsProgress() || tourHolds(kPanelScreen)) {
+bool HeadlessMemberPanel::closeAnnouncement(const std::function<bool(const std::string&)>& tourHolds,
+                                            const char* screen) {
+    if (!visit.Settled() || UI::PopUpAnimeParameter::IsProgress() || tourHolds(screen ? screen : kPanelScreen)) {
         return true;
     }
     if (const std::optional<Engine::Vec2> at = HeadlessVisit::PopupClose()) {

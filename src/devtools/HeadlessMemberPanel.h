@@ -13,8 +13,11 @@ namespace Brevant::Support {
 // in Home, with nothing over it, it holds a finger on the leader until the leader's panel opens, waits
 // while the tour takes it ("home member panel"), taps the level-up, waits while the tour takes the ticket
 // popup, taps plus once and Yes, closes each announcement of what the level brought once the tour has
-// taken it, waits while the tour takes the grown member's panel ("home member panel grown") and closes
-// the panel, which leaves it in Home.
+// taken it, waits while the tour takes the grown member's panel ("home member panel grown"), raises the
+// center skill with a ticket (its confirm, then its result once the count-up is over, "home member panel
+// skill up"), breaks the full cap on the panel that shows the raised skill ("home member panel skilled",
+// then the break's confirm), closes the new cap it shows ("home member panel cap open") and closes the
+// panel with the broken cap ("home member panel broken"), which leaves it in Home.
 class HeadlessMemberPanel {
 public:
     // How long the finger stays on the leader: past the hold that opens the panel.
@@ -27,10 +30,14 @@ public:
     bool Done() const { return stage == Stage::done; }
 
 private:
-    enum class Stage { leave, home, hold, panel, ticket, spend, grown, back, done };
+    enum class Stage {
+        leave, home, hold, panel, ticket, spend, grown, skillConfirm, skillResult, skilled, breakConfirm, capOpen, broken,
+        back, done
+    };
 
     bool holdLeader();
-    bool closeAnnouncement(const std::function<bool(const std::string&)>& tourHolds);
+    bool closeAnnouncement(const std::function<bool(const std::string&)>& tourHolds,
+                           const char* screen = nullptr);
 
     Stage stage = Stage::leave;
     HeadlessVisit visit;

@@ -15,9 +15,11 @@ to the pre-game, and there, so that the hearts it buys show on no earlier pictur
 header's heart button (its offers with the campaign's window and a row the hearts rule out, the confirmation
 of the campaign's offer with the free and the paid jewels the payment stand-in holds, and its message), and
 last, back in Home, the leader's member panel from a held finger, its ticket popup and the panel after the
-ticket (a level-up would show on the play's pictures of the team), and then the friend ranking from Home's ranking
-button over Home (a heart sent to its first row with its question and result, the ranking refreshed, the
-follower and the block lists). The picture of each screen and popup it passes is compared with its reference under
+ticket (a level-up would show on the play's pictures of the team), then its center skill's confirm and the
+finished count-up of the result, the cap break's confirm, the new cap and the panel past the cap, and then
+the friend ranking from Home's ranking button over Home (a heart sent to its first row with its question
+and result, the ranking refreshed, the follower and the block lists). The picture of each screen and popup
+it passes is compared with its reference under
 references/, channel by channel within the picture tests' tolerance;
 BREVANT_UPDATE_REFERENCES=1 writes the references from the pictures, which then want looking at before they
 are committed. A mismatch leaves the picture under test-pictures/e2e/ in the build."""

@@ -33,10 +33,13 @@ Paths:
                                                 stored account's; a member its player does not own is
                                                 refused with NOT_OWNED
   /api/team_formation/limit_break_member_level  payload {"memberId"} -> {"limitBreakMemberLevel": the new
-                                                cap}; a member at its cap breaks it for the cap level's
-                                                gold (rules/member_growth.py) as far as the player's rank
-                                                allows (rules/user_rank.py); one not owned is refused
-                                                with NOT_OWNED, one short of its cap or at the last with
+                                                cap}; a member at its cap with the experience full
+                                                there breaks it for the cap level's gold
+                                                (rules/member_growth.py), to the next level with 0
+                                                experience, as far as the player's rank allows
+                                                (rules/user_rank.py); one not owned is refused with
+                                                NOT_OWNED, one short of its cap or of that experience or
+                                                at the last with
                                                 REQUEST_VALIDATION_ERROR (12), one past the rank's breaks
                                                 with TEAM_FORMATION_LEVEL_MAX (53002), too little gold
                                                 with GOLD_SHORT (4002), each changing nothing
@@ -132,7 +135,7 @@ class Teams:
     def _record(self, member_id, level, experience, breaks):
         cap = member_growth.level_cap(self._table.caps, breaks)
         return {"memberId": member_id, "memberLevel": level, "memberLimitBreak": breaks, "experience": experience,
-                "limitLevel": cap, "nextExperience": self._table.levels[min(level + 1, cap)]}
+                "limitLevel": cap, "nextExperience": member_growth.need(self._table.levels, level)}
 
     def member_profile(self, container, request):
         self._api.user(container, request)
@@ -141,7 +144,7 @@ class Teams:
         member_id = int_field(payload, "memberId")
         if owner == STAND_IN_LENDER["userId"] and member_id == STAND_IN_LENDER["memberId"]:
             level = STAND_IN_LENDER["memberLevel"]
-            record = self._record(member_id, level, self._table.levels[level], 0)
+            record = self._record(member_id, level, 0, 0)
             skill = STAND_IN_LENDER["skillActiveLevel"]
         elif self._players.owns(owner, member_id):
             with self._players.transaction(owner) as db:
@@ -157,12 +160,12 @@ class Teams:
         member_id = int_field(payload_of(container), "memberId")
         with self._players.transaction(user_id) as db:
             _owned(db, user_id, member_id)
-            level, _ = progress.member(db, user_id, member_id)
+            level, experience = progress.member(db, user_id, member_id)
             breaks = progress.limit_breaks(db, user_id, member_id)
-            after = member_growth.broken(self._table.levels, self._table.caps, level, breaks)
+            after = member_growth.broken(self._table.levels, self._table.caps, level, experience, breaks)
             if after is None:
                 raise RequestError(REQUEST_VALIDATION_ERROR, "memberId",
-                                   "member %d is short of its cap, or its cap is the last" % member_id)
+                                   "member %d is short of its cap or not full there, or its cap is the last" % member_id)
             if not user_rank.allows_break(self._master.rank_limit_breaks(), self._master.rank_table(),
                                           progress.rank_points(db, user_id), breaks):
                 raise RequestError(TEAM_FORMATION_LEVEL_MAX, "memberId",

@@ -31,7 +31,7 @@ class HomeDataTest(PlayerDataFixture):
         self.assertEqual(first["basicData"]["actionNormal"], 5)
         self.assertEqual(first["basicData"]["gold"], 30000)
         self.assertEqual(first["basicData"]["playerId"], 100001)
-        self.assertEqual([item["itemId"] for item in first["basicData"]["userItem"]], [302, 304, 501, 502, 1201])
+        self.assertEqual([item["itemId"] for item in first["basicData"]["userItem"]], [302, 304, 401, 501, 502, 1201])
         for part in ("userMission", "presentData", "friendFollower"):
             self.assertIn(part, first, "the model is built from it")
         self.assertEqual(first["userMission"]["clearCountList"], {"stage": [], "secret": [], "ex": []})

@@ -124,7 +124,8 @@ class MissionPlayTest(PlayRulesFixture):
             "isClear": True, "isFirstClear": True, "isAreaComplete": False})
         self.assertEqual((first["result"]["rewardItem"], first["result"]["star"]), ([101], 1))
         grown = {m["memberId"]: (m["memberLevel"], m["experience"], m["experienceNext"]) for m in first["member"]}
-        self.assertEqual(grown, {LEADER: (2, 154, 360), SECOND: (1, 33, 120)}, "a point a hundred and a piece")
+        self.assertEqual(grown, {LEADER: (2, 34, 360), SECOND: (1, 33, 120)},
+                         "a point a hundred and a piece; level 2 takes its 120 off the leader's 154")
         self.assertEqual(self.store.account(100001)["gold"], 30000 + 12 + 100, "the play's gold and the reward")
 
         prepared = self.started("mission")
@@ -135,7 +136,7 @@ class MissionPlayTest(PlayRulesFixture):
         self.assertEqual((second["mission"]["stage"]["missionProgress"], second["mission"]["stage"]["isClear"],
                           second["mission"]["stage"]["isFirstClear"]), (3000, True, False), "the best stays")
         self.assertEqual((second["result"]["rewardItem"], second["result"]["star"]), ([], 1))
-        self.assertEqual([m["experience"] for m in second["member"]], [169, 46])
+        self.assertEqual([m["experience"] for m in second["member"]], [49, 46])
         self.assertEqual(self.store.account(100001)["gold"], 30000 + 12 + 100 + 12)
 
     def test_progress_short_of_the_goal_is_kept_and_the_members_not_owned_gain_nothing(self):

@@ -66,28 +66,30 @@ class ThresholdsTest(unittest.TestCase):
 
 
 class MemberGrowthTest(unittest.TestCase):
-    def test_experience_raises_the_level_up_to_the_cap(self):
+    def test_experience_counts_within_the_level_and_fills_up_to_the_next_levels_need_at_the_cap(self):
         cases = [
-            ("one point short", 1, 118, 1, member_growth.Growth(1, 119, 0, 120)),
-            ("the point that levels", 1, 119, 1, member_growth.Growth(2, 120, 1, 360)),
-            ("two levels at once", 1, 0, 400, member_growth.Growth(3, 400, 2, 720)),
-            ("stopped at the cap's experience", 3, 400, 5000, member_growth.Growth(4, 720, 1, 720)),
-            ("nothing past the cap", 4, 720, 10, member_growth.Growth(4, 720, 0, 720)),
+            ("one point short", 4, 1, 118, 1, member_growth.Growth(1, 119, 0, 120)),
+            ("the point that levels starts the next level at 0", 4, 1, 119, 1, member_growth.Growth(2, 0, 1, 360)),
+            ("two levels at once", 4, 1, 0, 500, member_growth.Growth(3, 20, 2, 720)),
+            ("stopped full at the cap: the next level's need", 4, 3, 400, 5000, member_growth.Growth(4, 1200, 1, 1200)),
+            ("nothing past the cap", 4, 4, 1200, 10, member_growth.Growth(4, 1200, 0, 1200)),
+            ("the last level holds no experience", 5, 5, 0, 10, member_growth.Growth(5, 0, 0, 0)),
         ]
-        for name, level, experience, gained, growth in cases:
+        for name, cap, level, experience, gained, growth in cases:
             with self.subTest(name):
-                self.assertEqual(member_growth.grow(LEVELS, 4, level, experience, gained), growth)
+                self.assertEqual(member_growth.grow(LEVELS, cap, level, experience, gained), growth)
 
     def test_the_cap_follows_the_limit_breaks_and_a_play_gives_score_and_pieces(self):
         self.assertEqual([member_growth.level_cap([20, 40, 60, 80], n) for n in (0, 1, 3, 9)], [20, 40, 80, 80])
         self.assertEqual(member_growth.play_experience(12345, 7), 130)
 
-    def test_a_break_is_made_at_the_cap_and_steps_one_level_past_it(self):
-        cases = [("at the first cap", 2, 0, (3, 360, 1)), ("short of the cap", 1, 0, None),
-                 ("at the cap broken once", 4, 1, None), ("past the first cap, short of the next", 3, 1, None)]
-        for name, level, breaks, after in cases:
+    def test_a_break_is_made_full_at_the_cap_and_steps_one_level_past_it_with_no_experience(self):
+        cases = [("full at the first cap", 2, 360, 0, (3, 0, 1)), ("at the first cap, one short of full", 2, 359, 0, None),
+                 ("short of the cap", 1, 0, 0, None), ("at the cap broken once", 4, 1200, 1, None),
+                 ("past the first cap, short of the next", 3, 0, 1, None)]
+        for name, level, experience, breaks, after in cases:
             with self.subTest(name):
-                self.assertEqual(member_growth.broken(LEVELS, [2, 4], level, breaks), after)
+                self.assertEqual(member_growth.broken(LEVELS, [2, 4], level, experience, breaks), after)
 
 
 class UserRankTest(unittest.TestCase):

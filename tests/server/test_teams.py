@@ -208,25 +208,27 @@ class LeaderFixture(PlayerDataFixture):
 
 
 class LimitBreakTest(LeaderFixture):
-    def test_a_break_at_the_cap_costs_its_gold_and_lets_the_next_play_grow_past_it(self):
-        self.at(20, 22800)
+    def test_a_break_full_at_the_cap_costs_its_gold_and_lets_the_next_play_grow_past_it(self):
+        self.at(20, 25200)  # the experience level 21 takes: full at the cap of 20
         gold = self.store.account(100001)["gold"]
         answer = self.call(self.teams.break_limit, {"memberId": self.LEADER})["payload"]
         self.assertEqual(answer, {"limitBreakMemberLevel": 40})
         self.assertEqual(self.store.account(100001)["gold"], gold - 1250)
         leader = self.leader()
-        self.assertEqual((leader["memberLevel"], leader["memberLimitBreak"], leader["limitLevel"]), (21, 1, 40))
+        self.assertEqual((leader["memberLevel"], leader["experience"], leader["memberLimitBreak"], leader["limitLevel"]),
+                         (21, 0, 1, 40))
         game = plays.Plays(self.api, plays.mode_stages(players.CONTENT_ROOT))
         self.call(game.prepare_mission, {"stageId": 20001001, "stageType": 1})
         self.call(game.start("mission", "pushStartButton"), {"heart": 1})
-        end = end_payload("mission", score=10 ** 6, memberList=[self.LEADER], eraseList=[0], eraseLeader=0, eraseAll=0)
+        end = end_payload("mission", score=10 ** 7, memberList=[self.LEADER], eraseList=[0], eraseLeader=0, eraseAll=0)
         played = self.call(game.result_mission, end)["payload"]["resultPuzzle"]
-        self.assertEqual((played["member"][0]["memberLevel"], played["member"][0]["memberLimitBreak"]), (24, 1))
+        self.assertEqual([played["member"][0][name] for name in ("memberLevel", "experience", "memberLimitBreak")],
+                         [24, 8800, 1], "100000 experience takes 27720, 30360 and 33120 for levels 22 to 24")
 
     def test_the_players_rank_allows_one_break_and_one_more_every_ten_ranks(self):
-        self.at(20, 22800)
+        self.at(20, 25200)
         self.assertIn("payload", self.call(self.teams.break_limit, {"memberId": self.LEADER}))
-        self.at(40, 93600)
+        self.at(40, 98400)
         before = (self.store.account(100001), self.leader())
         self.assertEqual(self.error_code(self.teams.break_limit, {"memberId": self.LEADER}),
                          teams.TEAM_FORMATION_LEVEL_MAX, "rank 1 allows one break")
@@ -237,8 +239,9 @@ class LimitBreakTest(LeaderFixture):
 
     def test_a_break_the_member_cannot_make_changes_nothing(self):
         cases = [("short of its cap", self.LEADER, 19, 22799, players.REQUEST_VALIDATION_ERROR),
-                 ("not owned", 20009999, 20, 22800, players.NOT_OWNED),
-                 ("too little gold", self.LEADER, 20, 22800, players.GOLD_SHORT)]
+                 ("at its cap, one point short of full", self.LEADER, 20, 25199, players.REQUEST_VALIDATION_ERROR),
+                 ("not owned", 20009999, 20, 25200, players.NOT_OWNED),
+                 ("too little gold", self.LEADER, 20, 25200, players.GOLD_SHORT)]
         for name, member, level, experience, code in cases:
             with self.subTest(name):
                 self.at(level, experience)
@@ -262,13 +265,19 @@ class LevelUpTicketTest(LeaderFixture):
         answer = self.level_up(self.LEADER, 1)["payload"]["useMemberLevelUpTicket"]
         self.assertTrue(answer["isLevelUp"])
         self.assertEqual(answer["userItem"], {"itemId": 501, "itemCategory": 5, "itemNum": 2})
-        self.assertEqual([(m["memberId"], m["memberLevel"], m["experience"]) for m in answer["member"]],
-                         [(self.LEADER, 20, 22800)], "the sample's 100000 experience stops at the cap's")
+        self.assertEqual([(m["memberId"], m["memberLevel"], m["experience"], m["experienceNext"])
+                          for m in answer["member"]], [(self.LEADER, 17, 2080, 18360)],
+                         "the sample's 100000 experience takes 97920 for levels 2 to 17")
         leader = self.leader()
-        self.assertEqual((leader["memberLevel"], leader["experience"]), (20, 22800))
+        self.assertEqual((leader["memberLevel"], leader["experience"]), (17, 2080))
         self.assertEqual(self.tickets(), {501: 2, 502: 1})
+        second = self.level_up(self.LEADER, 1)["payload"]["useMemberLevelUpTicket"]
+        self.assertEqual([(m["memberLevel"], m["experience"], m["nextExperience"]) for m in second["member"]],
+                         [(20, 25200, 25200)], "full at the cap of 20 is the experience level 21 takes, as the "
+                         "client's panel reads it to offer the break")
         again = self.level_up(self.LEADER, 1)["payload"]["useMemberLevelUpTicket"]
         self.assertFalse(again["isLevelUp"], "a member full at its cap gains no level")
+        self.assertEqual(self.leader()["experience"], 25200)
 
     def test_a_level_up_the_account_cannot_pay_or_make_changes_nothing(self):
         cases = [("more tickets than the first row holds", self.LEADER, 4, players.ITEM_LACK),

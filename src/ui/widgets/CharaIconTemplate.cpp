@@ -35,6 +35,10 @@ Engine::SceneObject* charaIconMark(const std::string& name, Engine::Transform* p
 
 }  // namespace
 
+std::shared_ptr<Engine::Template> CharaIconTemplate::Make() {
+    return Make(Look{});
+}
+
 std::shared_ptr<Engine::Template> CharaIconTemplate::Make(const Look& look) {
     return std::make_shared<Engine::Template>("CharaIcon", [look](Engine::SceneObject& root) {
         const float side = look.side;

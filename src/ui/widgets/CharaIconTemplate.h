@@ -22,7 +22,9 @@ public:
         Engine::Color mark{0.95f, 0.45f, 0.2f, 1.0f};
     };
 
-    static std::shared_ptr<Engine::Template> Make(const Look& look = {});
+    static std::shared_ptr<Engine::Template> Make(const Look& look);
+    // In the player lists' look.
+    static std::shared_ptr<Engine::Template> Make();
 };
 
 }  // namespace Brevant::UI

@@ -7,19 +7,16 @@
 
 #include "engine/loop/Loop.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/navigation/MCSceneAssets.h"
 #include "network/TitleDialogs.h"
 #include "player/DataManager.h"
 #include "player/Members.h"
-#include "scenes/cards/shared/UIInfomationMainTemplate.h"
+#include "MemberPanelFixture.h"
 #include "scenes/cards/shared/UIMemberInfomationController.h"
 #include "scenes/cards/shared/UIMemberInfomationLogic.h"
 #include "scenes/cards/shared/UIPopupMemberLvUpController.h"
-#include "services/ServiceFixture.h"
 #include "storage/master/BrevantConfigMst.h"
 #include "storage/master/ItemMasterTables.h"
 #include "storage/master/MemberMasterTables.h"
-#include "storage/records/LocalDBManager.h"
 
 namespace {
 namespace MemberLvUpTests {
@@ -27,14 +24,11 @@ namespace MemberLvUpTests {
 using Brevant::App::ClientData::Members;
 using Brevant::App::ClientData::TicketLevelUpStats;
 using Brevant::Core::Manager::DataManager;
-using Brevant::Core::Manager::LocalDBManager;
 using Brevant::Data::TypeMap::MasterData::BrevantConfigMst;
 using Brevant::Data::TypeMap::MasterData::ItemMasterTables;
 using Brevant::Data::TypeMap::MasterData::ItemMst;
 using Brevant::Data::TypeMap::MasterData::MemberExperienceMst;
 using Brevant::Data::TypeMap::MasterData::MemberMasterTables;
-using Brevant::Data::TypeMap::MasterData::MemberMst;
-using Brevant::Data::TypeMap::MasterData::PersonalMst;
 using Brevant::Scenes::Cards::UIPopupMemberLvUpController;
 using Brevant::UI::MemberInfomation::UIMemberInfomationController;
 using Brevant::UI::MemberInfomation::UIMemberInfomationLogic;
@@ -83,28 +77,14 @@ TEST(TicketLevelUpTest, TicketsSpendLevelByLevelAndStopFullAtTheCapOrTheTop) {
 
 // A logged-in client against the local server's player store, which gave the new account the sample
 // team and three level tickets; the client's tables are the small ones above with 50 experience a ticket.
-class UIPopupMemberLvUpTest : public ServiceTests::ServiceFixture {
+class UIPopupMemberLvUpTest : public MemberPanelTests::MemberPanelFixture {
 protected:
-    static constexpr std::int32_t Leader = 20001201;
     static constexpr std::int32_t Ticket = 501;
 
     void SetUp() override {
-        ServiceFixture::SetUp();
-        logInToNewAccount("member-level-up");
-        auto* set = Engine::SceneObject::Create("MemberInfoAssets")
-                        ->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
-        set->DirectoryName = Brevant::UI::MemberInfomation::UIInfomationMainTemplate::Directory;
-        set->Assets = Brevant::UI::MemberInfomation::UIInfomationMainTemplate::Set();
+        MemberPanelFixture::SetUp();
+        logInWithPanel("member-level-up");
         fill(MemberMasterTables::Current().experiences, levelRows());
-        MemberMst member;
-        member.memberMstId = Leader;
-        member.personalMstId = 101;
-        member.scoreInitial = 500;
-        fill(MemberMasterTables::Current().members, std::vector<MemberMst>{member});
-        PersonalMst personal;
-        personal.personalMstId = 101;
-        personal.groupId = 1;
-        fill(MemberMasterTables::Current().personals, std::vector<PersonalMst>{personal});
         BrevantConfigMst ticket;
         ticket.brevantConfigMstId = 1;
         ticket.configName = "maxValue_LevelTicketExperience";
@@ -118,13 +98,6 @@ protected:
         item.itemMstId = Ticket;
         item.itemCategory = 5;
         fill(ItemMasterTables::Current().items, std::vector<ItemMst>{item});
-    }
-
-    template <class Table, class Row>
-    static void fill(Table& table, std::vector<Row> rows) {
-        LocalDBManager::LocalInsertData(rows, LocalDBManager::InsertType::Default, nullptr);
-        table.Expand(nullptr);
-        ASSERT_TRUE(until([&] { return table.GetCount() == static_cast<int>(rows.size()); }));
     }
 
     static void own(std::int32_t level, std::int32_t exp, std::uint64_t tickets) {
@@ -270,6 +243,8 @@ TEST_F(UIPopupMemberLvUpTest, ThePanelsLevelUpEndsWithTheGrownMemberAndItsNewFac
     panel->OnClickStrength();
     auto* popup = Engine::SceneObject::FindComponentOfType<UIPopupMemberLvUpController>();
     ASSERT_NE(popup, nullptr);
+    // Two of the server's tickets: 97,920 take the member to 17, the rest fills it up at its cap of 20.
+    popup->view->OnClickPlus();
     popup->view->OnClickPlus();
     int answered = 0;
     popup->ActionLevelUp.Connect([&answered] { ++answered; });

@@ -1,7 +1,9 @@
 """A member's experience and level: a play gives each playing member experience, and the level follows the
-experience table up to the member's level cap, the first cap level above its limit breaks. A member at
-its cap breaks it for the cap level's gold: the cap rises to the next, and the member steps one level
-past the old cap at that level's experience, as the member panel shows the break."""
+experience table up to the member's level cap, the first cap level above its limit breaks. A row's
+experience is what its level takes from the level below, and a member's experience counts within its
+level, as the client reads both. At the cap the experience fills up to the next level's need and stops;
+a member so full breaks the cap for the cap level's gold: the cap rises to the next, and the member steps
+one level past the old cap with its experience at 0, as the member panel shows the break."""
 
 from dataclasses import dataclass
 
@@ -17,12 +19,12 @@ class Growth:
     level: int
     experience: int
     level_ups: int
-    experience_next: int  # the experience of the next level; the current one's at the cap
+    experience_next: int  # the experience the next level takes, 0 at the last
 
 
 @dataclass(frozen=True)
 class LevelTable:
-    levels: dict  # {level: experience it takes}
+    levels: dict  # {level: experience it takes from the level below}
     caps: list  # the cap levels, lowest first
     costs: dict  # {cap level: gold its break costs}
 
@@ -38,19 +40,28 @@ def level_cap(caps, limit_breaks):
     return caps[min(limit_breaks, len(caps) - 1)]
 
 
-def broken(levels, caps, level, limit_breaks):
-    """(level, experience, limit breaks) after a break, or None while the member is short of its cap or
-    the cap is the last."""
+def need(levels, level):
+    """The experience that takes a member from the level to the next; 0 at the last level."""
+    return levels.get(level + 1, 0)
+
+
+def broken(levels, caps, level, experience, limit_breaks):
+    """(level, experience, limit breaks) after a break, or None while the member is short of its cap or of
+    the experience the cap fills up to, or the cap is the last."""
     cap = level_cap(caps, limit_breaks)
-    if level < cap or limit_breaks + 1 >= len(caps):
+    if level < cap or experience < need(levels, level) or limit_breaks + 1 >= len(caps):
         return None
-    return level + 1, levels[level + 1], limit_breaks + 1
+    return level + 1, 0, limit_breaks + 1
 
 
 def grow(levels, cap, level, experience, gained):
-    """levels: {level: experience it takes}. The experience stops at the cap level's."""
-    experience = min(experience + gained, levels[cap])
+    """Each level reached takes its experience off; at the cap the experience stops at the next level's
+    need."""
+    experience += gained
     reached = level
-    while reached < cap and experience >= levels[reached + 1]:
+    while reached < cap and 0 < need(levels, reached) <= experience:
+        experience -= need(levels, reached)
         reached += 1
-    return Growth(reached, experience, reached - level, levels[min(reached + 1, cap)])
+    if reached >= cap:
+        experience = min(experience, need(levels, reached))
+    return Growth(reached, experience, reached - level, need(levels, reached))

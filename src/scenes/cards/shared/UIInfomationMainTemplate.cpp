@@ -2,8 +2,12 @@
 
 #include "engine/events/CanvasHitTest.h"
 #include "engine/scene/SceneObject.h"
+#include "scenes/cards/shared/BreakLimitTemplates.h"
 #include "scenes/cards/shared/UIMemberInfomationController.h"
 #include "scenes/cards/shared/UIPopupMemberLvUpTemplate.h"
+#include "scenes/cards/shared/skill/UICenterSkill.h"
+#include "scenes/cards/shared/skillup/UIPopupSkillUpTemplate.h"
+#include "scenes/cards/shared/skillup/UISkillupResultTemplate.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "ui/common/LabelledButton.h"
 #include "ui/common/PopupTemplateParts.h"
@@ -22,13 +26,14 @@ constexpr Engine::Color InfoGrowColor{0.35f, 0.70f, 0.40f, 1.0f};
 constexpr Engine::Color InfoBreakColor{0.93f, 0.55f, 0.25f, 1.0f};
 constexpr float Width = 600.0f;
 
-// A growth node left of the close button, holding one button that runs `press` on the panel.
+// A growth node (left of the close button unless placed), holding one button that runs `press` on the
+// panel.
 Engine::SceneObject* growthNode(const char* name, Engine::Transform* panel, Engine::Color color, const char* key,
                             UIMemberInfomationController* controller,
-                            void (UIMemberInfomationController::*press)()) {
-    Engine::SceneObject* node =
-        PopupTemplateParts::Rect(name, panel, {-210.0f, -365.0f}, {150.0f, 64.0f})->GetSceneObject();
-    LabelledButton::Add("Button", node->GetTransform(), {}, {150.0f, 64.0f}, color,
+                            void (UIMemberInfomationController::*press)(),
+                            Engine::Vec2 at = {-210.0f, -365.0f}, Engine::Vec2 size = {150.0f, 64.0f}) {
+    Engine::SceneObject* node = PopupTemplateParts::Rect(name, panel, at, size)->GetSceneObject();
+    LabelledButton::Add("Button", node->GetTransform(), {}, size, color,
                         Localizer::LocalizeUtil::GetString(key), 22)
         ->Clicked.Connect([owner = Engine::Ref<UIMemberInfomationController>(controller), press] {
             if (owner) {
@@ -63,8 +68,13 @@ void build(Engine::SceneObject& root) {
     view->textLevel = line("Level", panel, -30.0f, 28);
     view->textScore = line("Score", panel, -80.0f, 28);
     view->textExpPercent = line("Exp", panel, -130.0f, 24);
-    PopupTemplateParts::Image("CenterSkillGround", panel, {0.0f, -200.0f}, {Width - 40.0f, 56.0f}, SkillColor);
+    Engine::ImageWidget* centerGround =
+        PopupTemplateParts::Image("CenterSkillGround", panel, {0.0f, -200.0f}, {Width - 40.0f, 56.0f}, SkillColor);
     view->textCenterSkill = line("CenterSkill", panel, -200.0f, 26);
+    view->centerSkill = centerGround->GetSceneObject()->AddComponent<Skill::UICenterSkill>();
+    view->centerSkill->nodeMaxLevelOff =
+        growthNode("NodeCenterSkillUp", panel, InfoGrowColor, "UnitEdit_0017", controller,
+                   &UIMemberInfomationController::OnClickLevelUpCenterSkill, {200.0f, -200.0f}, {150.0f, 48.0f});
     PopupTemplateParts::Image("SupportSkillGround", panel, {0.0f, -265.0f}, {Width - 40.0f, 56.0f}, SkillColor);
     view->textSupportSkill = line("SupportSkill", panel, -265.0f, 26);
     view->nodeNormal = growthNode("NodeNormal", panel, InfoGrowColor, "UnitEdit_0036", controller,
@@ -89,7 +99,9 @@ std::shared_ptr<Engine::Template> UIInfomationMainTemplate::Make() {
 }
 
 std::vector<std::shared_ptr<Engine::Asset>> UIInfomationMainTemplate::Set() {
-    return {Make(), Scenes::Cards::UIPopupMemberLvUpTemplate::Make()};
+    return {Make(), Scenes::Cards::UIPopupMemberLvUpTemplate::Make(), Skillup::UIPopupSkillUpTemplate::Make(),
+            Skillup::UISkillupResultTemplate::Make(), BreakLimit::BreakLimitTemplates::MakePopup(),
+            BreakLimit::BreakLimitTemplates::MakeResult()};
 }
 
 }  // namespace Brevant::UI::MemberInfomation

@@ -56,6 +56,9 @@ void UIInfomationMainView::UpdateMemberInfo(const UIMemberInfomationLogic& logic
     SetTextIfPresent(textExpPercent, member.Growth().GetMessage());
     SetTextIfPresent(textCenterSkill, member.ActiveSkill().Name());
     SetTextIfPresent(textSupportSkill, member.PassiveSkill().Name());
+    if (centerSkill) {
+        centerSkill->Set(member.ActiveSkill(), logic.ButtonEnable(), true);
+    }
     const Growth state = member.Growth().GrowthState();
     SetActiveIfPresent(nodeLevelMax, false);
     SetActiveIfPresent(nodeLevelLimitBreak, state == Growth::Limit && logic.ButtonEnable());

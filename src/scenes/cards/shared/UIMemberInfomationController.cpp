@@ -6,8 +6,11 @@
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "scenes/cards/shared/MemberScreenCover.h"
 #include "scenes/cards/shared/UIPopupBreakLimitLevel.h"
 #include "scenes/cards/shared/UIPopupMemberLvUpController.h"
+#include "scenes/cards/shared/skillup/UIPopupSkillUpConfirmController.h"
+#include "player/DataManager.h"
 #include "ui/widgets/SceneChange.h"
 
 namespace Brevant::UI::MemberInfomation {
@@ -39,33 +42,11 @@ UIMemberInfomationController* UIMemberInfomationController::Create(MemberPtr mem
     if (!panel) {
         return nullptr;
     }
-    panel->coverPage();
+    MemberScreenCover::Cover(*panel->GetSceneObject(), Priority);
     panel->logic = std::make_shared<UIMemberInfomationLogic>(std::move(member), buttonsEnabled, mode, isNew);
     panel->view->Init(*panel->logic);
     SceneChange::Fade(false, nullptr);
     return panel;
-}
-
-// Opened over a page (Home's, team editing's), the panel is moved under it keeping its world placement:
-// its canvas then sits nested in the page's, scaled by the page's scale once more and drawn within the
-// page's order, under the page's own buttons; and its view has brought it in front of every canvas, over
-// the popups it opens. It takes the page's whole area instead, in front of the page at its own order.
-void UIMemberInfomationController::coverPage() {
-    Engine::Transform* transform = GetTransform();
-    if (!transform->Parent()) {
-        return;
-    }
-    transform->SetLocalScale({1.0f, 1.0f, 1.0f});
-    transform->SetLocalPosition({});
-    Engine::LayoutRect* rect = Engine::LayoutRect::Ensure(GetSceneObject());
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetOffsetMin({0.0f, 0.0f});
-    rect->SetOffsetMax({0.0f, 0.0f});
-    if (auto* canvas = GetSceneObject()->GetComponent<Engine::Canvas>()) {
-        canvas->SetOverrideSorting(true);
-        canvas->SetSortingOrder(Priority);
-    }
 }
 
 UIMemberInfomationController* UIMemberInfomationController::OpenOthers(const App::ClientData::Member& member) {
@@ -81,7 +62,7 @@ UIMemberInfomationController* UIMemberInfomationController::OpenOthers(const App
 }
 
 void UIMemberInfomationController::OnClickClose() {
-    if (closed) {
+    if (closed || isSkillLvUpOpen) {
         return;
     }
     closed = true;
@@ -109,6 +90,31 @@ void UIMemberInfomationController::OnClickBreakLimitLevel() {
                 self->onClickPopupBreakLimitLevelYes(std::move(grown));
             }
         });
+}
+
+void UIMemberInfomationController::OnClickLevelUpCenterSkill() {
+    const Engine::Ref<UIMemberInfomationController> self(this);
+    auto* opened = Skillup::UIPopupSkillUpConfirmController::Create(
+        logic, GetSceneObject()->GetComponent<Engine::Canvas>(),
+        [self] {
+            if (!self) {
+                return;
+            }
+            // The owned member itself: a copy would build its center skill again from the record, which
+            // the result does not change.
+            if (App::ClientData::Member* owned =
+                    Core::Manager::DataManager::Instance().MemberList().FindById(self->logic->MemberId())) {
+                self->logic->SetMember(MemberPtr(MemberPtr(), owned));
+            }
+            self->view->UpdateMemberInfo(*self->logic);
+            self->isSkillLvUpOpen = false;
+        },
+        [self] {
+            if (self) {
+                self->isSkillLvUpOpen = false;
+            }
+        });
+    isSkillLvUpOpen = opened != nullptr;
 }
 
 void UIMemberInfomationController::onClickPopupBreakLimitLevelYes(MemberPtr grown) {

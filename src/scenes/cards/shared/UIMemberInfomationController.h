@@ -33,11 +33,14 @@ public:
     // The panel that is open, none when all have closed.
     static UIMemberInfomationController* Current();
 
-    // The close button; EventOnEnd runs once with the member shown.
+    // The close button; EventOnEnd runs once with the member shown. Nothing while the center skill's
+    // confirm or result is up.
     void OnClickClose();
     // The level-up by tickets and the cap break, each handing the grown member back to the panel.
     void OnClickStrength();
     void OnClickBreakLimitLevel();
+    // The center skill's confirm; the close is held off until the confirm or its result has ended.
+    void OnClickLevelUpCenterSkill();
 
     const MemberPtr& Shown() const { return logic->Member(); }
     bool ButtonsEnabled() const { return logic->ButtonEnable(); }
@@ -45,16 +48,17 @@ public:
     std::function<void(const MemberPtr&)> EventOnEnd;
     // Whether a ticket level-up or a cap break took while the panel showed the member.
     bool IsLvUp = false;
+    bool IsSkillLvUpOpen() const { return isSkillLvUpOpen; }
 
 protected:
     void OnDestroy() override;
 
 private:
-    void coverPage();
     void onClickPopupBreakLimitLevelYes(MemberPtr grown);
 
     std::shared_ptr<UIMemberInfomationLogic> logic;
     bool closed = false;
+    bool isSkillLvUpOpen = false;
 };
 
 }  // namespace Brevant::UI::MemberInfomation

@@ -95,4 +95,24 @@ void UIMemberInfomationLogic::TransmitMemberLevelUp(std::function<void(const Mem
         nullptr);
 }
 
+void UIMemberInfomationLogic::TransmitLvUpCenterSkill(std::function<void(const CenterSkillAnswer&)> onAnswer,
+                                                       std::function<void()> onFailed) const {
+    using Data::Service::Member::MemberService;
+    using Answer = Data::TypeMap::Member::MemberSkillLevelUpCenterRes;
+    MemberService::LvUpCenterSkill(
+        MemberId(),
+        [onAnswer, onFailed](const std::optional<Answer>& answer) {
+            if (answer && onAnswer) {
+                onAnswer(answer->updateCenterSkill);
+            } else if (onFailed) {
+                onFailed();
+            }
+        },
+        [onFailed](const auto&, const auto&) {
+            if (onFailed) {
+                onFailed();
+            }
+        });
+}
+
 }  // namespace Brevant::UI::MemberInfomation

@@ -20,6 +20,7 @@ public:
     enum class Mode : std::int32_t { Normal = 0, GachaFuture = 1, GachaResult = 2 };
     using MemberPtr = std::shared_ptr<App::ClientData::Member>;
     using MemberLevelUpRes = Data::TypeMap::Member::MemberLevelUpRes;
+    using CenterSkillAnswer = Data::Record::Member::UpdateCenterSkillDataRecord;
 
     UIMemberInfomationLogic(MemberPtr member, bool buttonEnable, Mode mode, bool isNew);
 
@@ -48,6 +49,10 @@ public:
 
     // Spends the tickets of the last preview on the member; no answer reaches onAnswer on a failure.
     void TransmitMemberLevelUp(std::function<void(const MemberLevelUpRes&)> onAnswer) const;
+    // One skill-up ticket on the member's center skill; an error, or an answer without its record,
+    // reaches onFailed instead.
+    void TransmitLvUpCenterSkill(std::function<void(const CenterSkillAnswer&)> onAnswer,
+                                 std::function<void()> onFailed) const;
 
 private:
     MemberPtr member;

@@ -20,7 +20,6 @@
 #include "scenes/friends/shared/FriendRankingController.h"
 #include "scenes/friends/FriendRows.h"
 #include "services/ServiceFixture.h"
-#include "services/calls/friend/FriendRankingDataService.h"
 #include "services/contentopen/ContentOpenRecord.h"
 #include "storage/master/BrevantConfigMst.h"
 #include "storage/master/MemberMasterTables.h"
@@ -83,16 +82,7 @@ protected:
 
     // The ranking the local server answers now, with the own row.
     static std::optional<FriendFollowDataRes> ranking() {
-        std::optional<FriendFollowDataRes> got;
-        bool done = false;
-        Brevant::Data::Service::Friend::FriendRankingDataService::GetRankingData(
-            [&](const std::optional<FriendFollowDataRes>& answer) {
-                got = answer;
-                done = true;
-            },
-            [&](const auto&, const auto&) { done = true; });
-        EXPECT_TRUE(until([&] { return done; }));
-        return got;
+        return FriendTests::FetchRanking([](const auto& condition) { return until(condition); });
     }
     // The ranking popup open on the server's ranking, its rows filled.
     FriendRankingController* open() {

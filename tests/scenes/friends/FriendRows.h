@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "foundation/time/DateTime.h"
+#include "services/calls/friend/FriendRankingDataService.h"
 #include "services/friend/FriendData.h"
+#include "services/friend/FriendMessages.h"
 
 namespace FriendTests {
 
@@ -22,6 +25,22 @@ inline std::vector<std::uint32_t> Ids(const std::vector<Brevant::Data::Record::F
         all.push_back(row.userId);
     }
     return all;
+}
+
+// The ranking the local server answers now, with the own row; none when it was refused. until steps
+// frames until its condition holds.
+template <class Until>
+std::optional<Brevant::Data::TypeMap::Friend::FriendFollowDataRes> FetchRanking(Until until) {
+    std::optional<Brevant::Data::TypeMap::Friend::FriendFollowDataRes> got;
+    bool done = false;
+    Brevant::Data::Service::Friend::FriendRankingDataService::GetRankingData(
+        [&](const auto& answer) {
+            got = answer;
+            done = true;
+        },
+        [&](const auto&, const auto&) { done = true; });
+    until([&] { return done; });
+    return got;
 }
 
 }  // namespace FriendTests

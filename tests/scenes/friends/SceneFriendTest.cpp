@@ -7,10 +7,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "framework/navigation/MCSceneAssets.h"
+#include "scenes/friends/FriendRows.h"
 #include "scenes/friends/SceneFriendArgs.h"
 #include "scenes/friends/ranking/ScrollListItemFriendRanking.h"
 #include "scenes/pregame/PreGameSceneFixture.h"
-#include "services/calls/friend/FriendRankingDataService.h"
 #include "ui/header/HeaderTemplate.h"
 #include "ui/header/UIHeaderController.h"
 #include "ui/widgets/SceneChange.h"
@@ -39,16 +39,7 @@ protected:
         common->EnableDontDestroyFlag();
     }
     static std::optional<FriendFollowDataRes> ranking() {
-        std::optional<FriendFollowDataRes> got;
-        bool done = false;
-        Brevant::Data::Service::Friend::FriendRankingDataService::GetRankingData(
-            [&](const std::optional<FriendFollowDataRes>& answer) {
-                got = answer;
-                done = true;
-            },
-            [&](const auto&, const auto&) { done = true; });
-        EXPECT_TRUE(until([&] { return done; }));
-        return got;
+        return FriendTests::FetchRanking([](const auto& condition) { return until(condition); });
     }
     static int filledRows(const SceneFriendController& scene) {
         int filled = 0;

@@ -55,9 +55,8 @@ TOLERANCE = 2
 # The pictures taken but not compared: the mini event page's gauge rises a step every frame, a frame that
 # waits out a load among them, so it is caught at another height when a load runs under it; the present
 # box's taken page shows the day and time the presents were taken, the run's own; the character scene's
-# lent-member tab shows the costume's name scrolling a step a frame, wait frames among them; the friend
-# ranking, and each dialog over it, tells the time left in the server's week, which the day of the run decides.
-UNSETTLED = ("result_mini_event.", "home_present_taken_", "tumbleon_helper.", "friend_ranking_")
+# lent-member tab shows the costume's name scrolling a step a frame, wait frames among them.
+UNSETTLED = ("result_mini_event.", "home_present_taken_", "tumbleon_helper.")
 # The opening notice up on the server, which the first home visit shows over Home.
 NOTICE = {"noticeId": 1, "assetBundleName": "eventinfoimage00000001", "priority": 1}
 # What came while the tour's account was away, which the first home visit tells in its notices.

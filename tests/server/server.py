@@ -41,6 +41,7 @@ import heart_shop
 import login_bonus
 import plays
 import present_box
+import profile
 import samples
 import scripting
 import serial_codes
@@ -49,7 +50,7 @@ import teams
 from routes import GatheringWriter, Request, Router, send_answer
 
 MODULES = [scripting, api, samples, master, plain, maintenance, login, contents, players, card_growth, homedata, plays, present_box,
-           daily_missions, teams, login_bonus, serial_codes, card_draws, heart_shop]
+           daily_missions, teams, login_bonus, serial_codes, card_draws, heart_shop, profile]
 HANDSHAKE_SECONDS = 10
 IDLE_SECONDS = 60
 

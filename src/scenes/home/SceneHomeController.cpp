@@ -30,6 +30,7 @@
 #include "scenes/home/shared/MenuTemplate.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerCtrl.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerTemplate.h"
+#include "scenes/friends/profile/ProfileTemplates.h"
 #include "scenes/social/link/SNSLinkTemplates.h"
 #include "scenes/home/shared/present/PresentBoxTemplates.h"
 #include "scenes/home/serial/SerialCodeTemplates.h"
@@ -150,6 +151,7 @@ void SceneHomeController::Build() {
     social->DirectoryName = UIPopupFirstViewCheerCtrl::Directory;
     social->Assets = {UIPopupFirstViewCheerTemplate::Make()};
     Social::SNSLinkTemplates::AddTo(*root);
+    Profile::ProfileTemplates::AddTo(*root);
     auto* controller = root->AddComponent<SceneHomeController>();
     part("Background", root, {0.0f, 0.0f}, ReferenceSize)->AddComponent<Engine::ImageWidget>()->SetColor(
         BackgroundColor);

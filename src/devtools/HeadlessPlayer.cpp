@@ -345,6 +345,9 @@ bool HeadlessPlayer::heartShopVisit() {
     if (memberPanel.Step(tourHoldsScreen)) {
         return true;
     }
+    if (ScreenTour::Current() && ownProfile.Step(tourHoldsScreen)) {
+        return true;
+    }
     Engine::Application::Quit();
     return true;
 }

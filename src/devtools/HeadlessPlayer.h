@@ -9,6 +9,7 @@
 #include "devtools/HeadlessCardShopVisit.h"
 #include "devtools/HeadlessHeartShop.h"
 #include "devtools/HeadlessMemberPanel.h"
+#include "devtools/HeadlessOwnProfile.h"
 #include "devtools/HeadlessCharacterIntroduction.h"
 #include "devtools/HeadlessCharacterScene.h"
 #include "devtools/HeadlessCollectionBook.h"
@@ -176,6 +177,7 @@ private:
     HeadlessCardShopVisit cardShopVisit;
     HeadlessHeartShop heartShop;
     HeadlessMemberPanel memberPanel;
+    HeadlessOwnProfile ownProfile;
     HeadlessHomeMenu menu;
     HeadlessHomePresentBox presents;
     HeadlessShopAgeCheck shopAge;

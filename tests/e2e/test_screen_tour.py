@@ -14,8 +14,9 @@ menu (the team on its stage), its helper list and the list's filter, one play wi
 to the pre-game, and there, so that the hearts it buys show on no earlier picture, the heart shop from the
 header's heart button (its offers with the campaign's window and a row the hearts rule out, the confirmation
 of the campaign's offer with the free and the paid jewels the payment stand-in holds, and its message), and
-last, back in Home, the leader's member panel from a held finger, its ticket popup and the panel after the
-ticket (a level-up would show on the play's pictures of the team). The picture of each screen and popup it passes is compared with its reference under
+back in Home, the leader's member panel from a held finger, its ticket popup and the panel after the
+ticket (a level-up would show on the play's pictures of the team), and last the own profile from the menu,
+renamed there, with the title grid's new marks and locks, a new title picked and decided. The picture of each screen and popup it passes is compared with its reference under
 references/, channel by channel within the picture tests' tolerance;
 BREVANT_UPDATE_REFERENCES=1 writes the references from the pictures, which then want looking at before they
 are committed. A mismatch leaves the picture under test-pictures/e2e/ in the build."""
@@ -59,7 +60,7 @@ AWAY = {"helperThanks": {"count": 2, "gold": 1500},
 # A phone's screen at half size: pictures small enough to keep, the whole screen in each.
 WINDOW = "540x960"
 # The run's frames and its time on a loaded machine, under a sanitizer too.
-FRAMES = 60 * 60 * 20
+FRAMES = 60 * 60 * 30
 SECONDS = 600
 
 
@@ -254,6 +255,13 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         tickets = [json.loads(request["payload_text"]) for request in self.server.command(cmd="api_requests")["requests"]
                    if request["path"] == "/api/team_formation/use_member_levelup_ticket"]
         self.assertEqual([ticket["itemNum"] for ticket in tickets], [1], tickets)
+        self.assertIn("The headless player is back in Home from the own profile", log)
+        sent = [(request["path"], json.loads(request["payload_text"])) for request in
+                self.server.command(cmd="api_requests")["requests"]
+                if request["path"] in ("/api/profile/change_name", "/api/profile/change_title")]
+        self.assertEqual([path for path, _ in sent], ["/api/profile/change_name", "/api/profile/change_title"], sent)
+        self.assertTrue(sent[0][1]["changeName"].endswith("2"), sent)
+        self.assertEqual(sent[1][1], {"changeTitle": 2}, sent)
         taken = sorted(name for name in os.listdir(self.pictures.name)
                        if name.endswith(".png") and not name.startswith(UNSETTLED))
         self.assertTrue(taken, log)

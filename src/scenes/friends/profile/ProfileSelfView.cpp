@@ -16,17 +16,17 @@ namespace Brevant::Scenes::Profile::ProfileSelf {
 namespace {
 
 // Numbers with group separators ("1,234").
-std::string grouped(std::int64_t value) {
+std::string profileSelfGrouped(std::int64_t value) {
     return Extensions::LongExtension::ToCammaSeparated(value);
 }
 
-void setNumber(const Engine::Ref<Engine::TextWidget>& text, std::int64_t value) {
+void profileSelfSetNumber(const Engine::Ref<Engine::TextWidget>& text, std::int64_t value) {
     if (text) {
-        text->SetText(grouped(value));
+        text->SetText(profileSelfGrouped(value));
     }
 }
 
-void showIfPresent(const Engine::Ref<Engine::SceneObject>& part, bool shown) {
+void profileSelfShow(const Engine::Ref<Engine::SceneObject>& part, bool shown) {
     if (part) {
         part->SetActive(shown);
     }
@@ -40,28 +40,28 @@ void ProfileSelfView::Init(const ProfileSelfModel& model) {
     if (userName) {
         userName->SetTextWithoutNotify(model.Name());
     }
-    setNumber(userStar, model.Star());
+    profileSelfSetNumber(userStar, model.Star());
     SetTitleIcon(model.TitleMstId());
     if (userSearchId) {
         // The id others search by is the account's, whatever the record says.
         userSearchId->SetText(std::to_string(Core::Manager::DataManager::Instance().User().PlayerId));
     }
-    setNumber(weeklyScore, model.WeeklyScore());
-    setNumber(Score, model.Score());
-    setNumber(chain, model.Chain());
-    setNumber(combo, model.Combo());
-    setNumber(deleteCount, model.Delete());
-    setNumber(showTime, model.ShowTime());
-    setNumber(skill, model.Skill());
-    setNumber(bomb, model.Bomb());
-    setNumber(totalPlay, model.TotalPlay());
-    setNumber(textMissionNum, model.GetMission());
+    profileSelfSetNumber(weeklyScore, model.WeeklyScore());
+    profileSelfSetNumber(Score, model.Score());
+    profileSelfSetNumber(chain, model.Chain());
+    profileSelfSetNumber(combo, model.Combo());
+    profileSelfSetNumber(deleteCount, model.Delete());
+    profileSelfSetNumber(showTime, model.ShowTime());
+    profileSelfSetNumber(skill, model.Skill());
+    profileSelfSetNumber(bomb, model.Bomb());
+    profileSelfSetNumber(totalPlay, model.TotalPlay());
+    profileSelfSetNumber(textMissionNum, model.GetMission());
     const bool hasExtra = masters.Get<MissionExtraMstTable>().GetCount() > 0;
-    showIfPresent(extraObj, hasExtra);
+    profileSelfShow(extraObj, hasExtra);
     if (hasExtra) {
-        setNumber(textMissionExNum, model.GetExtraMission());
+        profileSelfSetNumber(textMissionExNum, model.GetExtraMission());
     }
-    setNumber(textMissionSecretNum, model.GetSecretMission());
+    profileSelfSetNumber(textMissionSecretNum, model.GetSecretMission());
     if (collection) {
         // The template's own text is the format, kept for a later fill.
         if (collectionFormat.empty()) {
@@ -83,14 +83,14 @@ void ProfileSelfView::SetTitleIcon(std::int32_t titleMstId) {
 }
 
 void ProfileSelfView::SetTwitterLinked(bool linked) {
-    showIfPresent(twitterRoot, linked);
-    showIfPresent(twitterSettingButtonRoot, linked);
-    showIfPresent(twitterLinkButtonRoot, !linked);
+    profileSelfShow(twitterRoot, linked);
+    profileSelfShow(twitterSettingButtonRoot, linked);
+    profileSelfShow(twitterLinkButtonRoot, !linked);
 }
 
 void ProfileSelfView::SetTwitterPublic(bool isPublic) {
-    showIfPresent(twitterOpenImage, isPublic);
-    showIfPresent(twitterCloseImage, !isPublic);
+    profileSelfShow(twitterOpenImage, isPublic);
+    profileSelfShow(twitterCloseImage, !isPublic);
 }
 
 void ProfileSelfView::SetTwitterInfo(const std::string& name, const std::string& iconUrl) {

@@ -9,7 +9,7 @@
 namespace Brevant::Scenes::Profile::ProfileUserTitle {
 namespace {
 
-void showIfPresent(const Engine::Ref<Engine::SceneObject>& part, bool shown) {
+void userTitleIconShow(const Engine::Ref<Engine::SceneObject>& part, bool shown) {
     if (part) {
         part->SetActive(shown);
     }
@@ -24,22 +24,22 @@ void ProfileUserTitleIcon::Init(ProfileUserTitleModel::TiTleData* cell, int posi
     if (!cell) {
         return;
     }
-    showIfPresent(newImage, cell->IsGot() && !cell->IsConfirmed);
+    userTitleIconShow(newImage, cell->IsGot() && !cell->IsConfirmed);
     if (selectToggle && selectToggle->IsOn() != cell->IsCursorOn) {
         // A toggle set from here reports nothing.
         isIntended = true;
         selectToggle->SetIsOn(cell->IsCursorOn);
         isIntended = false;
     }
-    showIfPresent(lockRoot, !cell->IsGot());
-    showIfPresent(iconRoot, cell->IsGot());
+    userTitleIconShow(lockRoot, !cell->IsGot());
+    userTitleIconShow(iconRoot, cell->IsGot());
     if (cell->IsGot() && icon) {
         icon->ReplaceTexture(UI::TextureType::TitleIcon, cell->MstId());
     }
 }
 
 void ProfileUserTitleIcon::OnClickIcon(bool on) {
-    showIfPresent(newImage, false);
+    userTitleIconShow(newImage, false);
     if (!isIntended) {
         Extensions::ActionExtension::SafeCall(onSelected, index, on, std::function<void()>{});
     }

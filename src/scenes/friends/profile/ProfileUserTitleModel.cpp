@@ -11,7 +11,7 @@
 namespace Brevant::Scenes::Profile::ProfileUserTitle {
 namespace {
 
-std::vector<ProfileUserTitleModel::TitleMst> titleMasterRows() {
+std::vector<ProfileUserTitleModel::TitleMst> userTitleMasterRows() {
     std::vector<ProfileUserTitleModel::TitleMst> rows;
     for (const auto* row :
          Core::Manager::MasterDBManager::Instance().Get<Data::TypeMap::MasterData::TitleMstTable>().GetAllList()) {
@@ -27,7 +27,7 @@ std::string ProfileUserTitleModel::TiTleData::Progress() const {
 }
 
 ProfileUserTitleModel::ProfileUserTitleModel(const std::vector<TitleResponse>& titles)
-    : ProfileUserTitleModel(titleMasterRows(), titles, Solvane::Http::Util::ServerTime::Now()) {}
+    : ProfileUserTitleModel(userTitleMasterRows(), titles, Solvane::Http::Util::ServerTime::Now()) {}
 
 ProfileUserTitleModel::ProfileUserTitleModel(std::vector<TitleMst> rows, const std::vector<TitleResponse>& titles,
                                              Solvane::DateTime now)

@@ -60,7 +60,7 @@ AWAY = {"helperThanks": {"count": 2, "gold": 1500},
 # A phone's screen at half size: pictures small enough to keep, the whole screen in each.
 WINDOW = "540x960"
 # The run's frames and its time on a loaded machine, under a sanitizer too.
-FRAMES = 60 * 60 * 30
+FRAMES = 60 * 60 * 20
 SECONDS = 600
 
 

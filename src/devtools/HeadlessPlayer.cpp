@@ -338,6 +338,9 @@ bool HeadlessPlayer::heartShopVisit() {
         if (shownScene != "pre-game") {
             return false;
         }
+        if (ScreenTour::Current() && earnedTitles.Step(tourHoldsScreen)) {
+            return true;
+        }
         if (heartShop.Step(tourHoldsScreen)) {
             return true;
         }

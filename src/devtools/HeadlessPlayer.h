@@ -8,6 +8,7 @@
 #include "devtools/HeadlessButtons.h"
 #include "devtools/HeadlessCardShopVisit.h"
 #include "devtools/HeadlessHeartShop.h"
+#include "devtools/HeadlessEarnedTitles.h"
 #include "devtools/HeadlessMemberPanel.h"
 #include "devtools/HeadlessOwnProfile.h"
 #include "devtools/HeadlessCharacterIntroduction.h"
@@ -178,6 +179,7 @@ private:
     HeadlessHeartShop heartShop;
     HeadlessMemberPanel memberPanel;
     HeadlessOwnProfile ownProfile;
+    HeadlessEarnedTitles earnedTitles;
     HeadlessHomeMenu menu;
     HeadlessHomePresentBox presents;
     HeadlessShopAgeCheck shopAge;

@@ -24,7 +24,8 @@ Paths:
 Commands (see server.py for the protocol):
   {"cmd": "profile_titles", "userId": 100001} -> {"titles": [...]} the account's titles as stored
   {"cmd": "profile_earn_titles", "userId": 100001, "titles": [id, ...]}
-      The titles become owned and new (not yet seen) for the account.
+      The titles become owned and new (not yet seen) for the account, and the next after-play basic data
+      (homedata.py) tells them as just earned, once.
   "player_clear" forgets the titles too.
 """
 
@@ -64,6 +65,7 @@ class Titles:
         self._sample = sample
         self._db = sqlite3.connect(path, check_same_thread=False)
         self._db.executescript(SCHEMA)
+        self._told = {}  # user id -> titles earned and not told yet
 
     def _ensure(self, user_id):
         if self._db.execute("SELECT 1 FROM main_title WHERE user_id = ?", (user_id,)).fetchone():
@@ -112,12 +114,19 @@ class Titles:
     def earn(self, user_id, titles):
         with self._lock:
             self._ensure(user_id)
+            self._told.setdefault(user_id, []).extend(titles)
             with self._db:
                 self._db.executemany("INSERT INTO user_title VALUES (?, ?, 1, 0, 1) ON CONFLICT (user_id, title_mst_id) "
                                      "DO UPDATE SET is_get = 1, is_confirm = 0", [(user_id, title) for title in titles])
 
+    def just_earned(self, user_id):
+        """The titles earned since the last call, each told once."""
+        with self._lock:
+            return self._told.pop(user_id, [])
+
     def clear(self):
         with self._lock, self._db:
+            self._told.clear()
             self._db.execute("DELETE FROM user_title")
             self._db.execute("DELETE FROM main_title")
 
@@ -199,6 +208,7 @@ def register(router, commands, context):
     serve_paths(context, ((GET_PROFILE, served.get_profile), (GET_TITLE, served.get_title),
                           (CHANGE_TITLE, served.change_title),
                           (UPDATE_NEW_TITLE_FLAG_CLEAR, served.update_new_title_flag_clear)))
+    context.home.earned_titles = titles.just_earned
     commands["profile_titles"] = lambda command: {"titles": titles.titles(int(command["userId"]))}
     commands["profile_earn_titles"] = lambda command: titles.earn(
         int(command["userId"]), [int(title) for title in command["titles"]]) or {}

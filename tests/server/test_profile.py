@@ -55,10 +55,13 @@ class ProfileTest(unittest.TestCase):
         self.assertEqual(answer["payload"], {"updateNewTitleFlagClear": True})
         self.assertTrue(all(e["isConfirm"] for e in self.titles_of().values() if e["isGet"]))
 
-    def test_earned_titles_are_owned_and_new(self):
+    def test_earned_titles_are_owned_and_new_and_told_once(self):
         self.titles.earn(100001, [1, 5, 6])
         titles = self.titles_of()
         self.assertEqual([(titles[t]["isGet"], titles[t]["isConfirm"]) for t in (1, 5, 6)], [(1, 0)] * 3)
+        self.assertEqual(self.titles.just_earned(100002), [])
+        self.assertEqual(self.titles.just_earned(100001), [1, 5, 6])
+        self.assertEqual(self.titles.just_earned(100001), [], "told once")
 
     def test_the_own_profile_tells_the_account_as_stored(self):
         self.store.set_name(100001, "Kai")

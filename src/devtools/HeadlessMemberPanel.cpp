@@ -143,16 +143,9 @@ std::optional<Engine::Vec2> closeButton() {
 HeadlessMemberPanel::HeadlessMemberPanel() : visit(kMemberPanelFinger, "the member panel") {}
 
 bool HeadlessMemberPanel::Step(const std::function<bool(const std::string&)>& tourHolds) {
-    if (visit.Lift()) {
-        return true;
+    if (const std::optional<bool> spent = visit.Resume(stage)) {
+        return *spent;
     }
-    if (stage == Stage::done) {
-        return false;
-    }
-    if (HeadlessVisit::Switching()) {
-        return true;
-    }
-    visit.Count();
     switch (stage) {
         case Stage::leave:
             return visit.TapWhenTaken(

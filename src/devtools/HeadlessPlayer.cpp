@@ -340,6 +340,9 @@ bool HeadlessPlayer::heartShopVisit() {
         if (shownScene != "pre-game") {
             return false;
         }
+        if (ScreenTour::Current() && earnedTitles.Step(tourHoldsScreen)) {
+            return true;
+        }
         if (heartShop.Step(tourHoldsScreen)) {
             return true;
         }
@@ -348,6 +351,9 @@ bool HeadlessPlayer::heartShopVisit() {
         return true;
     }
     if (ScreenTour::Current() && friendRanking.Step(tourHoldsScreen)) {
+        return true;
+    }
+    if (ScreenTour::Current() && ownProfile.Step(tourHoldsScreen)) {
         return true;
     }
     Engine::Application::Quit();

@@ -9,7 +9,9 @@
 #include "devtools/HeadlessCardShopVisit.h"
 #include "devtools/HeadlessHeartShop.h"
 #include "devtools/HeadlessFriendRanking.h"
+#include "devtools/HeadlessEarnedTitles.h"
 #include "devtools/HeadlessMemberPanel.h"
+#include "devtools/HeadlessOwnProfile.h"
 #include "devtools/HeadlessCharacterIntroduction.h"
 #include "devtools/HeadlessCharacterScene.h"
 #include "devtools/HeadlessCollectionBook.h"
@@ -178,6 +180,8 @@ private:
     HeadlessHeartShop heartShop;
     HeadlessMemberPanel memberPanel;
     HeadlessFriendRanking friendRanking;
+    HeadlessOwnProfile ownProfile;
+    HeadlessEarnedTitles earnedTitles;
     HeadlessHomeMenu menu;
     HeadlessHomePresentBox presents;
     HeadlessShopAgeCheck shopAge;

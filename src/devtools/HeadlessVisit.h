@@ -53,6 +53,23 @@ public:
         }
         return std::nullopt;
     }
+    // The start of a frame of a visit under way: the last tap's finger lifted, a switch between scenes
+    // waited out, the frame counted. What the visit's step answers when one of them spent the frame (false
+    // once it is done); none when the stage is to act.
+    template <class Stage>
+    std::optional<bool> Resume(const Stage& stage) {
+        if (Lift()) {
+            return true;
+        }
+        if (stage == Stage::done) {
+            return false;
+        }
+        if (Switching()) {
+            return true;
+        }
+        Count();
+        return std::nullopt;
+    }
     // Taps the point once the stage has settled and the tour has taken `screen`; true once the tap made
     // landed (`landed` answers so), when the stage moves on.
     bool TapWhenTaken(std::optional<Engine::Vec2> at, const char* what, const char* screen,

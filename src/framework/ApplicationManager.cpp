@@ -36,6 +36,7 @@
 #include "puzzle/view/PresentationTemplates.h"
 #include "scenes/draws/shared/direction/GachaDirectionTemplates.h"
 #include "scenes/events/shared/tower/TowerViewTemplate.h"
+#include "scenes/friends/profile/ProfileSelfController.h"
 #include "scenes/home/UIPopupContactController.h"
 #include "scenes/home/shared/MenuLinks.h"
 #include "scenes/migration/CodeIssuingController.h"
@@ -82,11 +83,14 @@ void bindTitle() {
     TitleLinks::Bind(std::move(links));
 }
 
-// The menu lies below the contact popup and the transfer code it opens.
+// The menu lies below the contact popup, the transfer code and the own profile it opens.
 void bindMenu() {
     UI::MenuLinks::Links links;
     links.openContact = [] { UI::Menu::UIPopupContactController::Open(); };
     links.openMigration = [] { Scenes::Migration::CodeIssuingController::Open(); };
+    links.openOwnProfile = [](const UI::MenuLinks::Profile& profile) {
+        Scenes::Profile::ProfileSelf::ProfileSelfController::Open(profile);
+    };
     links.templates = [] {
         std::vector<std::shared_ptr<Engine::Asset>> set = Scenes::Migration::MigrationTemplates::MenuSet();
         set.push_back(UI::Menu::UIPopupContactController::Template());

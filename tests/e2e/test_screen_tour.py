@@ -13,13 +13,15 @@ a draw page, the result of the day's free card), the pre-game with its start
 menu (the team on its stage), its helper list and the list's filter, one play with its result pages back
 to the pre-game, and there, so that the hearts it buys show on no earlier picture, the heart shop from the
 header's heart button (its offers with the campaign's window and a row the hearts rule out, the confirmation
-of the campaign's offer with the free and the paid jewels the payment stand-in holds, and its message), and
-last, back in Home, the leader's member panel from a held finger, its ticket popup and the panel after the
-ticket (a level-up would show on the play's pictures of the team), then its center skill's confirm and the
-finished count-up of the result, the cap break's confirm, the new cap and the panel past the cap, and then
-the friend ranking from Home's ranking button over Home (a heart sent to its first row with its question
-and result, the ranking refreshed, the follower and the block lists). The picture of each screen and popup
-it passes is compared with its reference under
+of the campaign's offer with the free and the paid jewels the payment stand-in holds, and its message) after
+the popup of the titles the play earned and the own profile it opens, and back in Home, the leader's member
+panel from a held finger, its ticket popup and the panel after the ticket (a level-up would show on the
+play's pictures of the team), then its center skill's confirm and the finished count-up of the result, the
+cap break's confirm, the new cap and the panel past the cap, then the friend ranking from Home's ranking
+button over Home (a heart sent to its first row with its question and result, the ranking refreshed, the
+follower and the block lists), and last the own profile from the menu, renamed there, with the title grid's
+new marks and locks, a new title picked and decided. The picture of each screen and popup it passes is
+compared with its reference under
 references/, channel by channel within the picture tests' tolerance;
 BREVANT_UPDATE_REFERENCES=1 writes the references from the pictures, which then want looking at before they
 are committed. A mismatch leaves the picture under test-pictures/e2e/ in the build."""
@@ -55,8 +57,10 @@ TOLERANCE = 2
 # The pictures taken but not compared: the mini event page's gauge rises a step every frame, a frame that
 # waits out a load among them, so it is caught at another height when a load runs under it; the present
 # box's taken page shows the day and time the presents were taken, the run's own; the character scene's
-# lent-member tab shows the costume's name scrolling a step a frame, wait frames among them.
-UNSETTLED = ("result_mini_event.", "home_present_taken_", "tumbleon_helper.")
+# lent-member tab shows the costume's name scrolling a step a frame, wait frames among them; the pre-game's
+# event countdown, which the popup of earned titles leaves in sight, counts the minutes of the machine's
+# clock since the play's answers.
+UNSETTLED = ("result_mini_event.", "home_present_taken_", "tumbleon_helper.", "pre_game_UIPopUpAchievementGet.")
 # The opening notice up on the server, which the first home visit shows over Home.
 NOTICE = {"noticeId": 1, "assetBundleName": "eventinfoimage00000001", "priority": 1}
 # What came while the tour's account was away, which the first home visit tells in its notices.
@@ -64,6 +68,8 @@ AWAY = {"helperThanks": {"count": 2, "gold": 1500},
         "passes": [{"issuingResult": 1, "amenityLabel": "jewels", "amount": 50}],
         "rankings": [{"eventId": 104, "rank": 12}],
         "exchange": {"itemMstId": 901, "exchangeNum": 3, "pointName": "ガチャポイント"}}
+# The titles the tour's play earns: a title in its window and one the account had progress toward.
+EARNED_TITLES = [6, 10]
 # A phone's screen at half size: pictures small enough to keep, the whole screen in each.
 WINDOW = "540x960"
 # The run's frames and its time on a loaded machine, under a sanitizer too.
@@ -176,6 +182,8 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
                                               environment={"BREVANT_STOPPED_CLOCK_AT": TOUR_INSTANT})
         self.server.command(cmd="notices_set", notices=[NOTICE])
         self.server.command(cmd="player_sample_home_notices", userId=front_door.FIRST_USER_ID, **AWAY)
+        # Titles the play earns, which the pre-game announces after it.
+        self.server.command(cmd="profile_earn_titles", userId=front_door.FIRST_USER_ID, titles=EARNED_TITLES)
         self.display = VirtualDisplay()
 
     def tearDown(self):
@@ -269,6 +277,15 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
                   for request in self.server.command(cmd="api_requests")["requests"]
                   if request["path"] == "/api/friend/send_heart"]
         self.assertEqual(hearts, [[200002]], hearts)
+        self.assertIn("The headless player taps the earned titles' button in the earned titles", log)
+        self.assertIn("The headless player taps the earned titles' close in the earned titles", log)
+        self.assertIn("The headless player is back in Home from the own profile", log)
+        sent = [(request["path"], json.loads(request["payload_text"])) for request in
+                self.server.command(cmd="api_requests")["requests"]
+                if request["path"] in ("/api/profile/change_name", "/api/profile/change_title")]
+        self.assertEqual([path for path, _ in sent], ["/api/profile/change_name", "/api/profile/change_title"], sent)
+        self.assertTrue(sent[0][1]["changeName"].endswith("2"), sent)
+        self.assertEqual(sent[1][1], {"changeTitle": 2}, sent)
         taken = sorted(name for name in os.listdir(self.pictures.name)
                        if name.endswith(".png") and not name.startswith(UNSETTLED))
         self.assertTrue(taken, log)

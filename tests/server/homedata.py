@@ -19,8 +19,8 @@ Paths:
       the draw points' exchange, each told once (home_notices.py, whose command
       "player_sample_home_notices" this module registers), and no title
   /api/home/get_basic_data_after_puzzle       -> the missions and their clear counts and stars, the
-      player's rank with its way to the next, the score-attack week's best score and the presents
-      waiting
+      player's rank with its way to the next, the score-attack week's best score, the presents
+      waiting and the titles just earned (profile.py's "profile_earn_titles"), each told once
   /api/home/get_basic_data_item               -> gold and items
   /api/card/card_data_list                    -> the owned cards at their level (card_growth.py) with their
       base card and their score at that level (rules/card_score.py)
@@ -68,6 +68,8 @@ class HomeData:
         self._daily = DailyMissions(api, self._master, clock)
         self._login_bonus = LoginBonus(api, self._master, clock)
         self.away = HomeNotices(self._players, self._master)
+        # The titles the account has just earned, each told once; profile.py binds it.
+        self.earned_titles = lambda user_id: []
 
     def initial_data(self, container, request):
         user_id = self._api.user(container, request)
@@ -158,7 +160,9 @@ class HomeData:
             "userRank": user_rank.rank(table, points), "userRankRatio": user_rank.ratio(table, points),
             "star": self._stars(user_id),
             "weeklyHighScore": best,
-            "userMission": self._user_mission(user_id), "popTitles": [], "presentData": self._presents(user_id)}}
+            "userMission": self._user_mission(user_id),
+            "popTitles": [{"titleMstId": title} for title in self.earned_titles(user_id)],
+            "presentData": self._presents(user_id)}}
 
     def basic_item(self, container, request):
         user_id = self._api.user(container, request)
@@ -203,6 +207,7 @@ class HomeData:
 
 def register(router, commands, context):
     home = HomeData(context.player_api, context.scene_loading)
+    context.home = home
     home.notices.register(commands)
     home.away.register(commands)
     serve_paths(context, (("/api/global/get_initial_data", home.initial_data),

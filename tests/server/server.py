@@ -43,6 +43,7 @@ import heart_shop
 import login_bonus
 import plays
 import present_box
+import profile
 import samples
 import scripting
 import serial_codes
@@ -51,7 +52,7 @@ import teams
 from routes import GatheringWriter, Request, Router, send_answer
 
 MODULES = [scripting, api, samples, master, plain, maintenance, login, contents, players, card_growth, homedata, plays, present_box,
-           daily_missions, teams, login_bonus, serial_codes, card_draws, heart_shop, friends, event_rankings]
+           daily_missions, teams, login_bonus, serial_codes, card_draws, heart_shop, friends, event_rankings, profile]
 HANDSHAKE_SECONDS = 10
 IDLE_SECONDS = 60
 

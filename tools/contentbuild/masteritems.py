@@ -75,12 +75,19 @@ def login_rewards(game, clock):
 
 
 def titles(game, clock):
-    """A title given with an event id and a point total is paid by that event at that total."""
-    return [{"titleMstId": i, "sortOrder": i, "titleName": name, "explanation": name, "getExplanation": name + "を獲得",
-             "periodCount": 1, "periodType": period, "conditionsObject": 1, "targetType": 1,
-             "targetIds": str(event[0]) if event else "", "getConditions": event[1] if event else 1,
-             "displayStartTime": clock.day(-365), "displayEndTime": clock.day(365)}
-            for i, name, period, *event in game["titles"]]
+    """A title given with an event id and a point total is paid by that event at that total. A title
+    ending in {"fromDay", "toDay"} is listed in that window only (days from the build's date), so the
+    sample holds titles whose window has ended or is still to come; the others from a year ago to a
+    year ahead."""
+    rows = []
+    for i, name, period, *rest in game["titles"]:
+        window = rest.pop() if rest and isinstance(rest[-1], dict) else {"fromDay": -365, "toDay": 365}
+        start, end = clock.window(window)
+        rows.append({"titleMstId": i, "sortOrder": i, "titleName": name, "explanation": name,
+                     "getExplanation": name + "を獲得", "periodCount": 1, "periodType": period,
+                     "conditionsObject": 1, "targetType": 1, "targetIds": str(rest[0]) if rest else "",
+                     "getConditions": rest[1] if rest else 1, "displayStartTime": start, "displayEndTime": end})
+    return rows
 
 
 def config(game, clock):

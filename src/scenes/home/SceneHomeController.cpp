@@ -31,6 +31,7 @@
 #include "scenes/home/shared/MenuTemplate.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerCtrl.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerTemplate.h"
+#include "scenes/friends/profile/ProfileTemplates.h"
 #include "scenes/social/link/SNSLinkTemplates.h"
 #include "scenes/home/shared/present/PresentBoxTemplates.h"
 #include "scenes/home/serial/SerialCodeTemplates.h"
@@ -155,6 +156,7 @@ void SceneHomeController::Build() {
     friends->DirectoryName = Friend::FriendTemplates::Directory;
     friends->Assets = Friend::FriendTemplates::Set();
     Social::SNSLinkTemplates::AddTo(*root);
+    Profile::ProfileTemplates::AddTo(*root);
     auto* controller = root->AddComponent<SceneHomeController>();
     part("Background", root, {0.0f, 0.0f}, ReferenceSize)->AddComponent<Engine::ImageWidget>()->SetColor(
         BackgroundColor);

@@ -27,6 +27,7 @@
 #include "scenes/events/shared/tower/UIPopupEventTowerTotalRewardGetTemplate.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerCtrl.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerTemplate.h"
+#include "scenes/friends/profile/ProfileTemplates.h"
 #include "scenes/social/link/SNSLinkTemplates.h"
 #include "scenes/pregame/ScenePreGameController.h"
 #include "scenes/pregame/ScenePreGameView.h"
@@ -435,6 +436,8 @@ void ScenePreGameBuilder::Build() {
     social->Assets = {Scenes::Home::UIPopupFirstViewCheerTemplate::Make()};
     // The social-network link popups of the cheering boost list.
     Scenes::Social::SNSLinkTemplates::AddTo(*root);
+    // The titles-acquired popup after a play, and the own profile it leads to.
+    Scenes::Profile::ProfileTemplates::AddTo(*root);
     // The present box of the present button, shared with Home.
     auto* presents = child("PresentBoxAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
     presents->DirectoryName = UI::PresentBox::PresentBoxTemplates::Directory;

@@ -711,6 +711,10 @@ void ScenePreGameController::OpenGetUserTitlesPopup(Action onFinish) {
     }
     auto* popup = Scenes::Friends::ProfileGetTitleController::Open(std::move(basic->popTitles));
     basic->popTitles.clear();
+    if (!popup) {
+        ActionExtension::SafeCall(onFinish);
+        return;
+    }
     popup->OnQuit = std::move(onFinish);
 }
 

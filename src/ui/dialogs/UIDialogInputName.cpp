@@ -1,5 +1,6 @@
 #include "ui/dialogs/UIDialogInputName.h"
 
+#include <string_view>
 #include <utility>
 
 #include "foundation/extensions/ActionExtension.h"
@@ -8,20 +9,6 @@
 #include "ui/popup/UIPopupController.h"
 
 namespace Brevant::UI {
-namespace {
-
-// Blank means nothing is left once the spaces and the ideographic spaces are taken out.
-bool isBlank(const std::string& name) {
-    constexpr std::string_view kIdeographicSpace = "\u3000";
-    std::string rest = name;
-    for (std::size_t at = rest.find(kIdeographicSpace); at != std::string::npos;
-         at = rest.find(kIdeographicSpace)) {
-        rest.erase(at, kIdeographicSpace.size());
-    }
-    return rest.find_first_not_of(' ') == std::string::npos;
-}
-
-}  // namespace
 
 UIDialogInputName* UIDialogInputName::Open(std::function<void()> didOK, NameRequest onSubmit) {
     Engine::SceneObject* copy = copyTemplate(PrefabPath);
@@ -48,6 +35,16 @@ UIDialogInputName* UIDialogInputName::Open(std::function<void()> didOK, NameRequ
     }
     dialog->init(std::move(didOK), std::move(onSubmit));
     return dialog;
+}
+
+bool UIDialogInputName::IsBlank(const std::string& name) {
+    constexpr std::string_view kIdeographicSpace = "\u3000";
+    std::string rest = name;
+    for (std::size_t at = rest.find(kIdeographicSpace); at != std::string::npos;
+         at = rest.find(kIdeographicSpace)) {
+        rest.erase(at, kIdeographicSpace.size());
+    }
+    return rest.find_first_not_of(' ') == std::string::npos;
 }
 
 char32_t UIDialogInputName::ValidateInput(const std::string& /*text*/, std::size_t /*position*/,
@@ -78,7 +75,7 @@ void UIDialogInputName::init(std::function<void()> didOK, NameRequest onSubmit) 
 
 void UIDialogInputName::OnChangeUserName() {
     const std::string name = inputField->Text();
-    if (isBlank(name)) {
+    if (IsBlank(name)) {
         inputField->SetText(playerName);
         return;
     }

@@ -29,6 +29,8 @@ public:
     static UIDialogInputName* Open(std::function<void()> didOK, NameRequest onSubmit = nullptr);
     // Characters outside the basic plane (most emoji), and lone surrogate halves, cannot be typed.
     static char32_t ValidateInput(const std::string& text, std::size_t position, char32_t added);
+    // Nothing is left once the spaces and the ideographic spaces are taken out: no name at all.
+    static bool IsBlank(const std::string& name);
 
     void init(std::function<void()> didOK, NameRequest onSubmit);
     void OnChangeUserName();

@@ -9,6 +9,7 @@
 #include "foundation/time/DateTime.h"
 #include "player/DataManager.h"
 #include "scenes/friends/profile/ProfileSelfController.h"
+#include "scenes/friends/profile/ProfileTwitterSettingController.h"
 #include "scenes/friends/profile/ProfileTemplates.h"
 #include "scenes/friends/profile/ProfileUserTitleController.h"
 #include "scenes/friends/shared/ProfileGetTitleController.h"
@@ -251,6 +252,27 @@ TEST_F(ProfilePopupsTest, WithTheOwnLinkActiveAndNoAuthorisationTheRelinkOpensOn
     EXPECT_TRUE(until([] { return !Engine::SceneObject::FindComponentsOfType<TwitterRelinkController>().empty(); }));
     frameOf(own)->Close();
     EXPECT_TRUE(until([&] { return quit; }));
+}
+
+TEST_F(ProfilePopupsTest, ALinkedProfilesSettingsButtonOpensTheSettingsWhoseReleaseShowsTheLinkButtonAgain) {
+    ASSERT_EQ(Authorize().succeeded, 1);
+    ProfileSelfController* own = openOwn(ownProfile());
+    ASSERT_NE(own, nullptr);
+    ASSERT_TRUE(own->view->twitterSettingButtonRoot->ActiveSelf()) << "linked: the settings, not the link button";
+    EXPECT_FALSE(own->view->twitterLinkButtonRoot->ActiveSelf());
+    own->OnClickTwitterSettingButton();
+    using Settings = Brevant::Scenes::Profile::ProfileTwitterSetting::ProfileTwitterSettingController;
+    Settings* settings = nullptr;
+    ASSERT_TRUE(until([&] {
+        const auto open = Engine::SceneObject::FindComponentsOfType<Settings>();
+        settings = open.empty() ? nullptr : open.front();
+        return settings && frameOf(settings);
+    }));
+    EXPECT_EQ(settings->view->publicToggle->IsOn(), own->Model().IsTwitterPublic());
+    settings->OnClickReleaseButton();
+    ASSERT_TRUE(until([&] { return own->view->twitterLinkButtonRoot->ActiveSelf(); }));
+    EXPECT_FALSE(own->view->twitterSettingButtonRoot->ActiveSelf());
+    EXPECT_FALSE(own->view->twitterRoot->ActiveSelf());
 }
 
 TEST_F(ProfilePopupsTest, EarnedTitlesFillLinesOfThreeAndTheButtonOpensTheOwnProfile) {

@@ -14,6 +14,7 @@
 #include "scenes/cards/shared/SceneCardLogic.h"
 #include "scenes/draws/SceneBrigthwingShopArgs.h"
 #include "scenes/friends/profile/ProfileUserTitleController.h"
+#include "scenes/friends/profile/ProfileTwitterSettingController.h"
 #include "scenes/social/link/TwitterLinkController.h"
 #include "scenes/social/link/TwitterRelinkController.h"
 #include "scenes/social/managers/SNSLinkManager.h"
@@ -194,6 +195,18 @@ void ProfileSelfController::OnClickTwitterLinkButton() {
                                                                           const std::optional<std::string>& url) {
             if (self) {
                 self->onLinkEnded(linked, isPublic, name, url);
+            }
+        };
+    }
+}
+
+void ProfileSelfController::OnClickTwitterSettingButton() {
+    auto* settings = ProfileTwitterSetting::ProfileTwitterSettingController::Open(model->IsTwitterPublic());
+    if (settings) {
+        settings->OnQuit = [self = Engine::Ref<ProfileSelfController>(this)](bool linked, bool isPublic) {
+            if (self) {
+                self->SetTwitterLinked(linked);
+                self->SetTwitterPublic(isPublic);
             }
         };
     }

@@ -34,6 +34,8 @@ public:
     void OnClickCopy();
     void OnClickChangeTitleButton();
     void OnClickTwitterLinkButton();
+    // The linked account's settings; their close redraws the social block.
+    void OnClickTwitterSettingButton();
     // A favourite card slot's tap: to the card collection.
     void OnCardCollection();
     void SetTwitterInfo(const std::optional<std::string>& name, const std::optional<std::string>& iconUrl);

@@ -10,6 +10,7 @@
 #include "engine/widgets/ToggleWidget.h"
 #include "framework/navigation/MCSceneAssets.h"
 #include "scenes/friends/profile/ProfileSelfController.h"
+#include "scenes/friends/profile/ProfileTwitterSettingTemplate.h"
 #include "scenes/friends/profile/ProfileUserTitleController.h"
 #include "scenes/friends/shared/ProfileGetTitleController.h"
 #include "ui/common/LabelledButton.h"
@@ -129,6 +130,10 @@ void profileTwitterBlock(ProfileSelfView& view, ProfileSelfController* controlle
     view.twitterLinkButtonRoot = link;
     profileButton("TwitterLinkButton", link->GetTransform(), {0, 0}, {320, 64}, kProfileTwitterColor, "Twitter連携", controller,
            &ProfileSelfController::OnClickTwitterLinkButton);
+    Engine::SceneObject* setting = P::Rect("TwitterSettingButtonRoot", at, {215, y}, {110, 56})->GetSceneObject();
+    view.twitterSettingButtonRoot = setting;
+    profileButton("TwitterSettingButton", setting->GetTransform(), {0, 0}, {110, 56}, kProfileTwitterColor, "設定",
+                  controller, &ProfileSelfController::OnClickTwitterSettingButton);
 }
 
 void buildProfilePopup(Engine::SceneObject& root) {
@@ -253,7 +258,8 @@ void buildProfileAchievementGet(Engine::SceneObject& root) {
 std::vector<std::shared_ptr<Engine::Asset>> ProfileTemplates::Set() {
     return {std::make_shared<Engine::Template>("UIPopupProfile", buildProfilePopup),
             std::make_shared<Engine::Template>("UIPopupTitleSelect", buildProfileTitleSelect),
-            std::make_shared<Engine::Template>("UIPopUpAchievementGet", buildProfileAchievementGet)};
+            std::make_shared<Engine::Template>("UIPopUpAchievementGet", buildProfileAchievementGet),
+            ProfileTwitterSetting::ProfileTwitterSettingTemplate::Make()};
 }
 
 void ProfileTemplates::AddTo(Engine::SceneObject& sceneRoot) {

@@ -16,7 +16,6 @@ namespace Brevant::Scenes::Profile::ProfileTwitterSetting {
 class ProfileTwitterSettingController
     : public UI::UIController<UI::UITouchCheck::Context, ProfileTwitterSettingView> {
 public:
-    static constexpr const char* Directory = "Common/Profile";
     static constexpr const char* PrefabPath = "Common/Profile/UIPopupTwitterConnectConfig";
     static constexpr const char* TitleKey = "Profile_0013";
     static constexpr const char* ReleaseFailedKey = "Profile_0104";

@@ -6,9 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "framework/navigation/MCSceneAssets.h"
 #include "network/NetworkManager.h"
-#include "scenes/friends/profile/ProfileTwitterSettingTemplate.h"
+#include "scenes/friends/profile/ProfileTemplates.h"
 #include "scenes/social/link/LinkPopupsFixture.h"
 
 namespace {
@@ -16,15 +15,12 @@ namespace ProfileTwitterSettingTests {
 
 using namespace ::SNSLinkTests;
 using Brevant::Scenes::Profile::ProfileTwitterSetting::ProfileTwitterSettingController;
-using Brevant::Scenes::Profile::ProfileTwitterSetting::ProfileTwitterSettingTemplate;
 
 class ProfileTwitterSettingTest : public LinkPopupsFixture {
 protected:
     void SetUp() override {
         LinkPopupsFixture::SetUp();
-        auto* assets = Engine::SceneObject::Create("ProfileAssets")->AddComponent<Brevant::Core::PellamMC::MCSceneAssets>();
-        assets->DirectoryName = ProfileTwitterSettingController::Directory;
-        assets->Assets = {ProfileTwitterSettingTemplate::Make()};
+        Brevant::Scenes::Profile::ProfileTemplates::AddTo(*Engine::SceneObject::Create("SceneWithProfile"));
         ASSERT_EQ(Authorize().succeeded, 1);
         Frames(2);
     }

@@ -249,8 +249,8 @@ int main(int argc, char** argv) {
     }
     Brevant::Core::PellamMC::CustomUrlScheme::OpenUrlReceiver::SetLaunchUrl(openUrl);
     startGame();
-    for (long long frame = 0;
-         (maxFrames == 0 || frame < maxFrames) && !Engine::Application::IsQuitRequested(); ++frame) {
+    long long frame = 0;
+    for (; (maxFrames == 0 || frame < maxFrames) && !Engine::Application::IsQuitRequested(); ++frame) {
         auto frameStart = std::chrono::steady_clock::now();
         if (!screenshot.empty() && frame + 1 == maxFrames) {
             screenshotAtEndOfFrame(screenshot);
@@ -261,6 +261,9 @@ int main(int argc, char** argv) {
             Engine::Loop::StepRealTime();
             Engine::FramePacer::WaitForNextFrame(frameStart);
         }
+    }
+    if (!Engine::Application::IsQuitRequested()) {
+        Engine::Log::Info("The run has spent its " + std::to_string(frame) + " frames");
     }
     // Ending after the last frame is a quit too: the quit callbacks (the preference store's save among
     // them) run once, whichever way the loop ended.

@@ -161,6 +161,9 @@ bool HeadlessMemberPanel::Step(const std::function<bool(const std::string&)>& to
             }
             return true;
         case Stage::panel:
+            if (panelLate()) {
+                return true;
+            }
             return visit.TapWhenTaken(
                 levelUpButton(), "the level-up button", kPanelScreen, tourHolds,
                 [] { return ticketPopup() != nullptr; }, stage, Stage::ticket);
@@ -226,8 +229,29 @@ bool HeadlessMemberPanel::Step(const std::function<bool(const std::string&)>& to
     }
 }
 
+// A hold that something cut short (a popup over Home, say) opens no panel: it is made again, and the log
+// says what Home showed meanwhile.
+bool HeadlessMemberPanel::panelLate() {
+    if (UIMemberInfomationController::Current() || ++panelWaitFrames < PanelWaitFrames) {
+        return false;
+    }
+    Engine::Log::Info("The member panel has not opened " + std::to_string(PanelWaitFrames) +
+                      " frames after the hold (Home standing " + std::to_string(homeStands()) + ", over Home " +
+                      std::to_string(HeadlessButtons::OverHome()) + ", a popup " +
+                      std::to_string(HeadlessButtons::PopupShown()) + ", switching " +
+                      std::to_string(HeadlessVisit::Switching()) + "): the headless player holds again");
+    visit.Restart();
+    stage = Stage::home;
+    return true;
+}
+
 // Home is held still under nothing for the visit's settling frames before the finger goes down.
 bool HeadlessMemberPanel::holdLeader() {
+    if (UIMemberInfomationController::Current()) {
+        // The last hold's panel came after all.
+        stage = Stage::panel;
+        return true;
+    }
     if (!homeStands()) {
         visit.Restart();
         return true;
@@ -243,6 +267,7 @@ bool HeadlessMemberPanel::holdLeader() {
     Engine::Input::InjectTouchDown(kMemberPanelFinger, at->x, at->y);
     heldAt = *at;
     heldFrames = 0;
+    panelWaitFrames = 0;
     stage = Stage::hold;
     return true;
 }

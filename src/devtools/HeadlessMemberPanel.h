@@ -22,6 +22,8 @@ class HeadlessMemberPanel {
 public:
     // How long the finger stays on the leader: past the hold that opens the panel.
     static constexpr int HoldFrames = 75;
+    // How long after the hold the panel may take to open before the leader is held again.
+    static constexpr int PanelWaitFrames = 900;
 
     HeadlessMemberPanel();
 
@@ -36,12 +38,14 @@ private:
     };
 
     bool holdLeader();
+    bool panelLate();
     bool closeAnnouncement(const std::function<bool(const std::string&)>& tourHolds,
                            const char* screen = nullptr);
 
     Stage stage = Stage::leave;
     HeadlessVisit visit;
     int heldFrames = 0;
+    int panelWaitFrames = 0;
     Engine::Vec2 heldAt{};
 };
 

@@ -214,9 +214,19 @@ class FrontDoorTest(RunLogMessages, unittest.TestCase):
                         break
         finally:
             timer.cancel()
+            ended = None
+            if count > 0:
+                try:
+                    ended = client.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    pass
             client.kill()
             client.wait()
             client.stderr.close()
+        # A client that ends before the mark crashed, quit or was stopped by the timer (-9): its code goes
+        # with the log it left.
+        if ended is not None:
+            lines.append("[the client ended with code %d before the mark]" % ended)
         return lines
 
     @staticmethod
@@ -381,6 +391,7 @@ class FrontDoorTest(RunLogMessages, unittest.TestCase):
                                "--stage", "20001001", "--plays", "1", "--last-visits", *self.fixed_frames(),
                                seconds=2 * RUN_SECONDS)
         log = "\n".join(lines)
+        print("\n".join(l for l in lines if "DBG" in l or "finger" in l or "spent" in l or "taps" in l))
         self.assertIn("The headless player is back in the pre-game after play 1", log)
         self.assertTrue(self.after(lines, "The headless player is back in the pre-game from the heart shop with "), log)
         self.assertIn("The headless player holds a finger on Home's leader", log)

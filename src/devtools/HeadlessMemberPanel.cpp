@@ -232,8 +232,17 @@ bool HeadlessMemberPanel::Step(const std::function<bool(const std::string&)>& to
 // A hold that something cut short (a popup over Home, say) opens no panel: it is made again, and the log
 // says what Home showed meanwhile.
 bool HeadlessMemberPanel::panelLate() {
-    if (UIMemberInfomationController::Current() || ++panelWaitFrames < PanelWaitFrames) {
+    if (++panelWaitFrames < PanelWaitFrames) {
         return false;
+    }
+    if (UIMemberInfomationController::Current()) {
+        if (levelUpButton()) {
+            return false;
+        }
+        // A leader at its cap has nothing to level: the panel is closed and the visit ends there.
+        Engine::Log::Error("The member panel offers no level-up: the leader is at its cap");
+        stage = Stage::broken;
+        return true;
     }
     Engine::Log::Info("The member panel has not opened " + std::to_string(PanelWaitFrames) +
                       " frames after the hold (Home standing " + std::to_string(homeStands()) + ", over Home " +

@@ -27,6 +27,8 @@ FRAME_ALLOWANCE = 4
 # The plays kept per mode, recorded through the app, each seeded from this second of the server clock.
 PLAYS = os.path.join(HERE, "..", "scenes", "puzzle", "plays")
 SEED = 1798714168
+# A play of stage 20001001 from this second leaves the team a level below its cap, with room for a ticket.
+BELOW_CAP_SEED = SEED + 37
 # The version of the master tables the local server serves, which every end request names.
 MASTER_VERSION = "2.0.0.0"
 COUNTDOWN = "/api/global/get_maintenance_countdown"
@@ -388,10 +390,10 @@ class FrontDoorTest(RunLogMessages, unittest.TestCase):
         hearts in the heart shop, then from Home holds its leader until the member panel opens and spends a
         level ticket there, and the run ends."""
         lines = self.run_until("The headless player is back in Home from the member panel",
-                               "--stage", "20001001", "--plays", "1", "--last-visits", *self.fixed_frames(),
+                               "--stage", "20001001", "--plays", "1", "--last-visits",
+                               *self.fixed_frames(BELOW_CAP_SEED),
                                seconds=2 * RUN_SECONDS)
         log = "\n".join(lines)
-        print("\n".join(l for l in lines if "DBG" in l or "finger" in l or "spent" in l or "taps" in l))
         self.assertIn("The headless player is back in the pre-game after play 1", log)
         self.assertTrue(self.after(lines, "The headless player is back in the pre-game from the heart shop with "), log)
         self.assertIn("The headless player holds a finger on Home's leader", log)
@@ -484,9 +486,11 @@ class FrontDoorTest(RunLogMessages, unittest.TestCase):
         self.assertIn("back in the pre-game after play 1", log, "\n".join(lines[-20:]))
 
     # Recording steps the run at fixed frames, back to back, instead of waiting out each frame: the plays
-    # of a test that replays nothing are recorded only for that.
-    def fixed_frames(self):
-        return ["--record", os.path.join(self.kept.name, "unused.json")]
+    # of a test that replays nothing are recorded only for that. The seed makes each play the same whatever
+    # the second it starts in: an unseeded play may score enough to take the team to its cap, and a later
+    # step that needs room to grow then finds none.
+    def fixed_frames(self, seed=SEED):
+        return ["--record", os.path.join(self.kept.name, "unused.json"), "--seed", str(seed)]
 
     # One play of the mode at fixed frames, recorded or replayed as the options say: the log's lines until
     # the mark, by default the arrival back in the pre-game.

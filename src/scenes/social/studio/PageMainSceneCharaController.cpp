@@ -8,13 +8,13 @@
 #include "assets/loaders/catalog/CardStandTexture.h"
 #include "assets/loaders/catalog/Sprawl3DObject.h"
 #include "foundation/text/LocalizeUtil.h"
-#include "framework/navigation/ScreenTransitionManager.h"
 #include "framework/startup/SceneTitleController.h"
 #include "player/ContentOpenContainer.h"
 #include "player/DataManager.h"
 #include "player/prefs/CardCollectionBookCache.h"
 #include "player/tutorial/Tutorial.h"
 #include "scenes/social/studio/StudioDownloadList.h"
+#include "scenes/social/studio/StudioLeaveDialog.h"
 #include "scenes/teamedit/memberlist/UIMemberScrollListController.h"
 #include "scenes/teamedit/shared/UIUnitEditModel.h"
 #include "services/calls/collection/CollectionBookService.h"
@@ -114,24 +114,16 @@ void PageMainSceneCharaController::showCameraModeOpened() {
 }
 
 void PageMainSceneCharaController::onBackKey() {
-    if (isBack) {
-        return;
-    }
-    if (const Engine::Ref<UI::UIPopupController> popups = UI::UIPopupController::Instance();
-        popups && popups->GetIsPopupViewing()) {
-        popups->ClosePopupFlont();
+    if (isBack || StudioLeaveDialog::CloseFrontPopup()) {
         return;
     }
     isBack = true;
-    const Engine::Ref<PageMainSceneCharaController> self(this);
-    UI::UIDialogYesNo::Open(
-        Localizer::LocalizeUtil::GetString(LeaveKey),
-        [] { Core::Manager::ScreenTransitionManager::SwitchStart(Core::Scene::SceneSwitch::SceneLevel::Home, 0, true); },
-        [self] {
-            if (self) {
-                self->isBack = false;
-            }
-        });
+    StudioLeaveDialog::Open(Localizer::LocalizeUtil::GetString(LeaveKey), Core::Scene::SceneSwitch::SceneLevel::Home,
+                            [self = Engine::Ref<PageMainSceneCharaController>(this)] {
+                                if (self) {
+                                    self->isBack = false;
+                                }
+                            });
 }
 
 void PageMainSceneCharaController::OnClickDL() {

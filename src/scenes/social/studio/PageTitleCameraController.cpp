@@ -10,14 +10,13 @@
 #include "assets/loaders/catalog/Sprawl3DObject.h"
 #include "assets/loaders/catalog/SprawlPictTexture.h"
 #include "foundation/text/CompositeFormat.h"
-#include "framework/navigation/ScreenTransitionManager.h"
 #include "player/DataManager.h"
 #include "player/prefs/ServerMemberDataListCache.h"
 #include "player/tutorial/Tutorial.h"
 #include "scenes/social/studio/PageTitleCameraView.h"
+#include "scenes/social/studio/StudioLeaveDialog.h"
 #include "storage/kvs/KvsManager.h"
 #include "storage/master/MemberMasterTables.h"
-#include "ui/dialogs/UIDialogYesNo.h"
 #include "ui/popup/UIPopupController.h"
 
 namespace Brevant::Scenes::Studio {
@@ -124,24 +123,16 @@ void PageTitleCameraController::OnClickHelp() {
 }
 
 void PageTitleCameraController::onBackKey() {
-    if (isBack) {
-        return;
-    }
-    if (const Engine::Ref<UI::UIPopupController> popups = UI::UIPopupController::Instance();
-        popups && popups->GetIsPopupViewing()) {
-        popups->ClosePopupFlont();
+    if (isBack || StudioLeaveDialog::CloseFrontPopup()) {
         return;
     }
     isBack = true;
-    const Engine::Ref<PageTitleCameraController> self(this);
-    UI::UIDialogYesNo::Open(
-        LeaveText,
-        [] { Core::Manager::ScreenTransitionManager::SwitchStart(Core::Scene::SceneSwitch::SceneLevel::Title, 0, true); },
-        [self] {
-            if (self) {
-                self->isBack = false;
-            }
-        });
+    StudioLeaveDialog::Open(LeaveText, Core::Scene::SceneSwitch::SceneLevel::Title,
+                            [self = Engine::Ref<PageTitleCameraController>(this)] {
+                                if (self) {
+                                    self->isBack = false;
+                                }
+                            });
 }
 
 void PageTitleCameraController::OnDestroy() {

@@ -41,6 +41,7 @@ import friends
 import event_rankings
 import heart_shop
 import login_bonus
+import photography
 import plays
 import present_box
 import profile
@@ -52,7 +53,8 @@ import teams
 from routes import GatheringWriter, Request, Router, send_answer
 
 MODULES = [scripting, api, samples, master, plain, maintenance, login, contents, players, card_growth, homedata, plays, present_box,
-           daily_missions, teams, login_bonus, serial_codes, card_draws, heart_shop, friends, event_rankings, profile]
+           daily_missions, teams, login_bonus, serial_codes, card_draws, heart_shop, friends, event_rankings, profile,
+           photography]
 HANDSHAKE_SECONDS = 10
 IDLE_SECONDS = 60
 

@@ -50,6 +50,9 @@
 #include "scenes/puzzle/ScenePuzzleBuilder.h"
 #include "scenes/teamedit/SceneTumbleonController.h"
 #include "scenes/result/SceneGameResultController.h"
+#include "scenes/social/studio/SceneCharaController.h"
+#include "scenes/social/studio/SceneTitleCameraController.h"
+#include "scenes/social/studio/StudioTemplate.h"
 #include "scenes/shop/age/ShopAgeTemplates.h"
 #include "scenes/shop/ShopTemplates.h"
 #include "scenes/shop/jewelpass/JewelPassTemplates.h"
@@ -117,6 +120,8 @@ void StartupScenes::Register(const std::string& streamingAssets) {
     Engine::PictureFolder::Register(pictures / "boot", LogoFolder);
     Engine::PictureFolder::Register(pictures / "title", TitleViewBuilder::PictureFolder);
     Engine::PictureFolder::Register(pictures / UI::CommonPictures::Directory, UI::CommonPictures::Folder);
+    Engine::PictureFolder::Register(pictures / Scenes::Studio::StudioTemplate::PictureDirectory,
+                                    Scenes::Studio::StudioTemplate::PictureFolder);
     Engine::SceneManager::Register(BootScene, buildBoot);
     const std::string moviePath = (std::filesystem::path(streamingAssets) / OpeningMovie).string();
     Engine::SceneManager::Register(OpeningScene, [moviePath] { buildOpening(moviePath); });
@@ -145,6 +150,10 @@ void StartupScenes::Register(const std::string& streamingAssets) {
                                    Scenes::TeamEdit::SceneTumbleonController::Build);
     Engine::SceneManager::Register(Scenes::Friend::SceneFriendController::SceneName,
                                    Scenes::Friend::SceneFriendController::Build);
+    Engine::SceneManager::Register(Scenes::Studio::SceneCharaController::SceneName,
+                                   Scenes::Studio::SceneCharaController::Build);
+    Engine::SceneManager::Register(Scenes::Studio::SceneTitleCameraController::SceneName,
+                                   Scenes::Studio::SceneTitleCameraController::Build);
     registerBootAssets();
     // The templates' renderers name the game's sorting layers: a stage's scenery lies under everything.
     Engine::SortingLayers::Set({"Background", Engine::SortingLayers::kDefault});

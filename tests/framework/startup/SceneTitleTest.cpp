@@ -17,6 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/TextWidget.h"
+#include "foundation/defines/GameDefine.h"
 #include "foundation/time/DateTime.h"
 #include "foundation/time/ServerTime.h"
 #include "framework/FrameworkFixture.h"
@@ -253,11 +254,15 @@ TEST_F(SceneTitleTest, ATapOnTheTouchStartWordsReachesTheStartAsATapOnThePageDoe
     }
 }
 
-TEST_F(SceneTitleTest, AShortcutToASceneTheBuildLacksLeavesTheTitleUsable) {
+// The photo button opens the title camera by its name, whose popups read the fixed button texts while it
+// lives; the collection button the scene registered under its name.
+TEST_F(SceneTitleTest, TheShortcutsLoadTheirScenesByName) {
     openTitle();
     page->OnCameraButton();
-    Frames(FramesFor(3.0));
-    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "SceneTitle");
+    ASSERT_TRUE(FramesUntil([] { return !Brevant::Define::GameDefine::CameraOnLine(); }, FramesFor(5.0)));
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), PageMainSceneTitleController::CameraScene);
+    openTitle();
+    EXPECT_TRUE(Brevant::Define::GameDefine::CameraOnLine()) << "back once the title camera is gone";
 
     int loads = 0;
     Engine::SceneManager::Register(PageMainSceneTitleController::CollectionScene, [&loads] {

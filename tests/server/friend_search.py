@@ -54,6 +54,7 @@ FOUND_BY_SNS = {
 }
 ICON_COLOURS = {"aoi": (236, 96, 140), "yui": (90, 170, 230)}
 ICON_SIDE = 48
+PROFILE_SCORE_MAX = 2 ** 31 - 1  # the profile record's scores are 32-bit, the ranking's are not
 
 
 def _png(rgb, side=ICON_SIDE):
@@ -107,7 +108,8 @@ class FriendSearch:
     def _sample_profile(self, account, user_id):
         name, star, member, level, title, score, away, twitter, _ = friends.SAMPLE_PLAYERS[user_id]
         return dict(_empty_profile(), name=name, star=star, titleMstId=title, helperMemberId=member,
-                    helperMemberLevel=level, helperPassiveSkillLevel=1, highScore=score, weeklyHighScore=score,
+                    helperMemberLevel=level, helperPassiveSkillLevel=1, highScore=min(score, PROFILE_SCORE_MAX),
+                    weeklyHighScore=min(score, PROFILE_SCORE_MAX),
                     lastLoginTime=int(self._clock()) - away, isTwitter=twitter,
                     isFollow=int(user_id in self._followed(account)), isBlock=int(user_id in friends.BLOCKS),
                     followerNum=len(friends.FOLLOWERS), twitterErrorCode=TWITTER_OK)

@@ -34,6 +34,7 @@ class FriendSearchTest(PlayerDataFixture):
         record = found["getUserDataByPlayerId"]
         self.assertEqual((record["userId"], record["userBaseData"]["name"]), (200002, "Sora"))
         self.assertEqual(record["userBaseData"]["isFollow"], 1)
+        self.assertEqual(record["userBaseData"]["highScore"], friend_search.PROFILE_SCORE_MAX)
         self.assertEqual(self.by_id("200005")["getUserDataByPlayerId"]["userBaseData"]["isFollow"], 0)
         self.assertEqual(self.by_id("100001")["getUserDataByPlayerId"]["userId"], 100001)
         for text in ("12", "+200002", " 200002", "0200002", "2147483648", "", "12a", "-0"):

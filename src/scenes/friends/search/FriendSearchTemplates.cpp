@@ -9,6 +9,7 @@
 #include "foundation/text/LocalizeUtil.h"
 #include "scenes/friends/search/FriendIdSearchController.h"
 #include "scenes/friends/search/FriendSearchTopController.h"
+#include "scenes/friends/search/FriendTwitterSearchTemplates.h"
 #include "scenes/friends/shared/FriendInviteController.h"
 #include "ui/common/LabelledButton.h"
 #include "ui/common/PopupTemplateParts.h"
@@ -21,7 +22,7 @@ namespace {
 
 using Localizer::LocalizeUtil;
 using P = UI::PopupTemplateParts;
-using T = FriendSearchTemplates;
+using SearchParts = FriendSearchTemplates;
 
 constexpr Engine::Color kSearchButtonColor{0.55f, 0.62f, 0.85f, 1.0f};
 constexpr Engine::Color kSearchSnsColor{0.33f, 0.67f, 0.93f, 1.0f};
@@ -55,7 +56,7 @@ Engine::TextWidget* searchText(const char* name, Engine::Transform* at, Engine::
 }
 
 void searchTop(Engine::SceneObject& root) {
-    Engine::LayoutRect::Ensure(&root)->SetSizeDelta({T::Width, 360.0f});
+    Engine::LayoutRect::Ensure(&root)->SetSizeDelta({SearchParts::Width, 360.0f});
     root.AddComponent<UI::UITouchCheck>();
     root.AddComponent<UI::UIPopupInner>();
     auto* view = root.AddComponent<FriendSearchTopView>();
@@ -73,7 +74,7 @@ void searchTop(Engine::SceneObject& root) {
 }
 
 void idSearch(Engine::SceneObject& root) {
-    Engine::LayoutRect::Ensure(&root)->SetSizeDelta({T::Width, 400.0f});
+    Engine::LayoutRect::Ensure(&root)->SetSizeDelta({SearchParts::Width, 400.0f});
     root.AddComponent<UI::UITouchCheck>();
     auto* inner = root.AddComponent<UI::UIPopupInner>();
     auto* view = root.AddComponent<FriendIdSearchView>();
@@ -104,15 +105,15 @@ void idSearch(Engine::SceneObject& root) {
 }
 
 void invitationConfirm(Engine::SceneObject& root) {
-    Engine::LayoutRect::Ensure(&root)->SetSizeDelta({T::Width, 220.0f});
+    Engine::LayoutRect::Ensure(&root)->SetSizeDelta({SearchParts::Width, 220.0f});
     root.AddComponent<UI::UITouchCheck>();
     root.AddComponent<UI::UIPopupInner>();
     auto* view = root.AddComponent<Friends::FriendInviteView>();
     auto* controller = root.AddComponent<Friends::FriendInviteController>();
     controller->view = view;
     Engine::Transform* at = root.GetTransform();
-    searchText("Message", at, {0.0f, 50.0f}, {T::Width - 40.0f, 60.0f}, 26, LocalizeUtil::GetString("PrefabFriendSearch_0004"));
-    view->idText = searchText("IdText", at, {0.0f, -40.0f}, {T::Width - 40.0f, 60.0f}, 34, {});
+    searchText("Message", at, {0.0f, 50.0f}, {SearchParts::Width - 40.0f, 60.0f}, 26, LocalizeUtil::GetString("PrefabFriendSearch_0004"));
+    view->idText = searchText("IdText", at, {0.0f, -40.0f}, {SearchParts::Width - 40.0f, 60.0f}, 34, {});
 }
 
 }  // namespace
@@ -120,7 +121,8 @@ void invitationConfirm(Engine::SceneObject& root) {
 std::vector<std::shared_ptr<Engine::Asset>> FriendSearchTemplates::Set() {
     return {std::make_shared<Engine::Template>(SearchTopName, searchTop),
             std::make_shared<Engine::Template>(IdSearchName, idSearch),
-            std::make_shared<Engine::Template>(InvitationConfirmName, invitationConfirm)};
+            std::make_shared<Engine::Template>(InvitationConfirmName, invitationConfirm),
+            FriendTwitterSearchTemplates::Set()[0], FriendTwitterSearchTemplates::Set()[1]};
 }
 
 }  // namespace Brevant::Scenes::Friend::Search

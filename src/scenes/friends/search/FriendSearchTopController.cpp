@@ -1,14 +1,21 @@
 #include "scenes/friends/search/FriendSearchTopController.h"
 
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 #include "foundation/extensions/ActionExtension.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "player/DataManager.h"
 #include "scenes/friends/search/FriendIdSearchController.h"
+#include "network/wire/DorroResError.h"
+#include "scenes/friends/search/FriendTwitterSearchController.h"
 #include "scenes/social/link/TwitterLinkController.h"
+#include "scenes/social/link/TwitterRelinkController.h"
+#include "services/calls/twitter/TwitterService.h"
+#include "ui/dialogs/UIDialogYesNo.h"
 #include "scenes/social/managers/SNSLinkManager.h"
 #include "storage/master/BrevantConfigMstExtension.h"
 #include "storage/master/MemberMasterTables.h"
@@ -76,6 +83,65 @@ void FriendSearchTopController::OnClickTwitterSearch() {
     // The player presses the button again once linked.
     if (!Social::SNSLinkManager::Twitter().IsLinked()) {
         Social::TwitterLinkController::Open(Social::TwitterLinkModel::LinkType::Normal);
+        return;
+    }
+    using Errors = std::optional<std::vector<Solvane::Http::DorroResError>>;
+    enableTouch(false);
+    searchReply.reset();
+    const Engine::Ref<FriendSearchTopController> self(this);
+    UI::UIDialogYesNo::Open(
+        LocalizeUtil::GetString("Friend_0012") + "\n" + LocalizeUtil::GetString("Friend_0013"),
+        [self] {
+            if (self) {
+                self->showTwitterSearch();
+            }
+        },
+        [self] {
+            if (self) {
+                self->enableTouch(true);
+            }
+        },
+        [self](std::function<void()> close) {
+            Data::Service::Twitter::TwitterService::SearchTwitterLinkUser(
+                [self, close](const std::optional<TwitterSearchReply>& reply) {
+                    if (self) {
+                        self->enableTouch(true);
+                        self->searchReply = reply;
+                    }
+                    close();
+                },
+                [self, close](const Errors&) {
+                    if (self) {
+                        self->enableTouch(true);
+                    }
+                    close();
+                },
+                [] {});
+        });
+}
+
+void FriendSearchTopController::showTwitterSearch() {
+    std::optional<TwitterSearchReply> reply = std::exchange(searchReply, std::nullopt);
+    if (!reply) {
+        return;
+    }
+    const Engine::Ref<FriendSearchTopController> self(this);
+    if (reply->IsTwitterLinkLost()) {
+        if (auto* relink = Social::TwitterRelinkController::Open()) {
+            relink->OnQuit = [self](bool linked, bool, const std::optional<std::string>&, const std::optional<std::string>&) {
+                if (self && linked) {
+                    self->OnClickTwitterSearch();
+                }
+            };
+        }
+        return;
+    }
+    if (auto* found = FriendTwitterSearchController::Open(std::move(*reply))) {
+        found->OnQuit = [self](bool changed) {
+            if (self && changed) {
+                self->isDirty = true;
+            }
+        };
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "scenes/friends/search/FriendSearchTopView.h"
+#include "services/twitter/TwitterMessages.h"
 #include "ui/controllers/UIController.h"
 #include "ui/touch/UITouchCheck.h"
 
@@ -36,9 +39,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    using TwitterSearchReply = Data::TypeMap::Twitter::SearchTwitterLinkUserRes;
+
     void enableTouch(bool on) { context().SetTouchEnable(on); }
+    // After the search's question closed through Yes: the relink for a lost link, else the players found.
+    void showTwitterSearch();
 
     bool isDirty = false;
+    std::optional<TwitterSearchReply> searchReply;
 };
 
 }  // namespace Brevant::Scenes::Friend::Search

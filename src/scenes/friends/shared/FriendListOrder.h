@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,13 @@ public:
             sorted.push_back(std::move(rows[key.at]));
         }
         rows = std::move(sorted);
+    }
+
+    // The type's name in the message keys ("Friend_Sort_" and the like); a type out of range is the first.
+    static const char* TypeName(SortType type) {
+        static constexpr const char* names[] = {"LastPlayTime", "Star", "TwitterLink"};
+        const auto at = static_cast<std::size_t>(type);
+        return at < std::size(names) ? names[at] : names[0];
     }
 
     // A stored sort whose type or order is out of range reads as the default.

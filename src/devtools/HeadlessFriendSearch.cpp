@@ -9,6 +9,10 @@
 #include "engine/scene/Transform.h"
 #include "scenes/friends/search/FriendIdSearchController.h"
 #include "scenes/friends/search/FriendSearchTopController.h"
+#include "scenes/friends/search/FriendTwitterSearchController.h"
+#include "scenes/friends/search/FriendTwitterSortController.h"
+#include "scenes/social/link/TwitterLinkController.h"
+#include "foundation/text/LocalizeUtil.h"
 #include "scenes/friends/shared/FriendRankingController.h"
 #include "ui/popup/UIPopupFramePrefab.h"
 #include "ui/popup/UIPopupInnerText.h"
@@ -22,9 +26,16 @@ constexpr int kFriendSearchFinger = 8;
 constexpr const char* kFriendSearchScreen = "friend search";
 constexpr const char* kFriendIdSearchScreen = "friend id search";
 constexpr const char* kFriendFoundScreen = "friend search found";
+constexpr const char* kFriendLinkScreen = "friend search link";
+constexpr const char* kFriendTwitterScreen = "friend twitter search";
+constexpr const char* kFriendSortScreen = "friend twitter sort";
+constexpr const char* kFriendAskKey = "Friend_0012";
 
 using Scenes::Friend::Search::FriendIdSearchController;
 using Scenes::Friend::Search::FriendSearchTopController;
+using Scenes::Friend::Search::FriendTwitterSearchController;
+using Scenes::Friend::Search::FriendTwitterSortController;
+using Scenes::Social::TwitterLinkController;
 using Scenes::Friends::FriendRankingController;
 
 // The button of that name in the open popup whose controller is given, none while it takes no touch.
@@ -63,7 +74,45 @@ UI::UIPopupFramePrefab* friendFoundProfile() {
     return nullptr;
 }
 
+// The social search's question, none while it is not up.
+UI::UIPopupFramePrefab* friendSearchAsk() {
+    const std::string start = Localizer::LocalizeUtil::GetString(kFriendAskKey);
+    for (auto* shown : Engine::SceneObject::FindComponentsOfType<UI::UIPopupInnerText>()) {
+        UI::UIPopupFramePrefab* frame = HeadlessButtons::FrameOf(shown);
+        if (frame && !frame->IsClosing() && shown->Text().rfind(start, 0) == 0) {
+            return frame;
+        }
+    }
+    return nullptr;
+}
+
+// The frame's close of the popup whose controller is given, none while it is not up.
+template <class Popup>
+std::optional<Engine::Vec2> friendSearchFrameClose() {
+    Popup* popup = HeadlessButtons::InOpenPopup<Popup>();
+    UI::UIPopupFramePrefab* frame = popup ? HeadlessButtons::FrameOf(popup) : nullptr;
+    return frame ? HeadlessButtons::Reachable(frame->BottomClose()) : std::nullopt;
+}
+
 }  // namespace
+
+bool HeadlessFriendSearch::afterTwitterButton(const std::function<bool(const std::string&)>& tourHolds) {
+    if (friendSearchAsk()) {
+        stage = Stage::ask;
+        visit.Restart();
+        return true;
+    }
+    if (HeadlessButtons::InOpenPopup<TwitterLinkController>()) {
+        stage = Stage::link;
+        visit.Restart();
+        return true;
+    }
+    // The next stage is told by what the tap opened, on the frame after it landed.
+    visit.TapWhenTaken(friendSearchButton<FriendSearchTopController>("TwitterSearchButton"), "the social search's button",
+                       nullptr, tourHolds,
+                       [] { return friendSearchAsk() || HeadlessButtons::InOpenPopup<TwitterLinkController>(); });
+    return true;
+}
 
 HeadlessFriendSearch::HeadlessFriendSearch() : visit(kFriendSearchFinger, "the player search") {}
 
@@ -103,8 +152,41 @@ bool HeadlessFriendSearch::Step(const std::function<bool(const std::string&)>& t
             UI::UIPopupFramePrefab* profile = friendFoundProfile();
             return visit.TapWhenTaken(
                 profile ? HeadlessButtons::Reachable(profile->BottomClose()) : std::nullopt, "the found profile's close",
-                kFriendFoundScreen, tourHolds, [] { return friendFoundProfile() == nullptr; }, stage, Stage::menuClose);
+                kFriendFoundScreen, tourHolds,
+                [] {
+                    const FriendSearchTopController* menu = HeadlessButtons::InOpenPopup<FriendSearchTopController>();
+                    return friendFoundProfile() == nullptr && menu && menu->context().TouchEnable();
+                },
+                stage, Stage::twitter);
         }
+        case Stage::twitter:
+            return afterTwitterButton(tourHolds);
+        case Stage::link:
+            return visit.TapWhenTaken(
+                friendSearchFrameClose<TwitterLinkController>(), "the link popup's close", kFriendLinkScreen, tourHolds,
+                [] { return HeadlessButtons::InOpenPopup<TwitterLinkController>() == nullptr; }, stage, Stage::menuClose);
+        case Stage::ask: {
+            UI::UIPopupFramePrefab* ask = friendSearchAsk();
+            return visit.TapWhenTaken(
+                ask ? HeadlessButtons::Reachable(ask->ButtonYes()) : std::nullopt, "Yes to the social search", nullptr,
+                tourHolds, [] { return HeadlessButtons::InOpenPopup<FriendTwitterSearchController>() != nullptr; }, stage,
+                Stage::results);
+        }
+        case Stage::results:
+            return visit.TapWhenTaken(
+                friendSearchButton<FriendTwitterSearchController>("SortFilter"), "the found players' sort",
+                kFriendTwitterScreen, tourHolds,
+                [] { return HeadlessButtons::InOpenPopup<FriendTwitterSortController>() != nullptr; }, stage, Stage::sort);
+        case Stage::sort:
+            return visit.TapWhenTaken(
+                friendSearchFrameClose<FriendTwitterSortController>(), "the sort's close", kFriendSortScreen, tourHolds,
+                [] { return HeadlessButtons::InOpenPopup<FriendTwitterSortController>() == nullptr; }, stage,
+                Stage::resultsClose);
+        case Stage::resultsClose:
+            return visit.TapWhenTaken(
+                friendSearchClose<FriendTwitterSearchController>(), "the found players' close", nullptr, tourHolds,
+                [] { return HeadlessButtons::InOpenPopup<FriendTwitterSearchController>() == nullptr; }, stage,
+                Stage::menuClose);
         case Stage::menuClose:
             return visit.TapWhenTaken(
                 friendSearchClose<FriendSearchTopController>(), "the search menu's close", nullptr, tourHolds,

@@ -21,7 +21,8 @@ cap break's confirm, the new cap and the panel past the cap, then the friend ran
 button over Home (a heart sent to its first row with its question and result, the ranking refreshed, the
 follower and the block lists), then the own profile from the menu, renamed there, with the title grid's
 new marks and locks, a new title picked and decided, and last the friend ranking's search menu, its id search
-with a sample player's id typed and the profile it finds. The picture of each screen and popup it passes is
+with a sample player's id typed and the profile it finds, and its search through the linked account (the link
+popup for an account not linked). The picture of each screen and popup it passes is
 compared with its reference under
 references/, channel by channel within the picture tests' tolerance;
 BREVANT_UPDATE_REFERENCES=1 writes the references from the pictures, which then want looking at before they

@@ -19,6 +19,8 @@
 #include "scenes/friends/search/FriendSearchTopController.h"
 #include "scenes/friends/shared/FriendInviteController.h"
 #include "scenes/friends/shared/ProfileOtherController.h"
+#include "scenes/social/link/SNSLinkTemplates.h"
+#include "scenes/social/link/TwitterLinkController.h"
 #include "scenes/social/managers/UserSearchUrlManager.h"
 #include "services/ServiceFixture.h"
 #include "storage/master/BrevantConfigMst.h"
@@ -244,6 +246,21 @@ TEST_F(FriendSearchTest, AFailedInvitationLookupKeepsTheOffer) {
     EXPECT_NE(frameOf(invite->GetSceneObject()), nullptr) << "the offer stays";
     EXPECT_TRUE(UserSearchUrlManager::HasSearchId());
     EXPECT_FALSE(quit);
+}
+
+}  // namespace FriendSearchTests
+}  // namespace
+
+namespace {
+namespace FriendSearchTests {
+
+TEST_F(FriendSearchTest, TheSocialSearchOfAnAccountNotLinkedOpensTheLinkPopup) {
+    Brevant::Scenes::Social::SNSLinkTemplates::AddTo(*Engine::SceneObject::Create("SnsAssets"));
+    FriendSearchTopController* menu = FriendSearchTopController::Open();
+    ASSERT_NE(menu, nullptr);
+    menu->OnClickTwitterSearch();
+    EXPECT_TRUE(until([] { return Engine::SceneObject::FindComponentOfType<Brevant::Scenes::Social::TwitterLinkController>() != nullptr; }));
+    EXPECT_TRUE(menu->context().TouchEnable());
 }
 
 }  // namespace FriendSearchTests

@@ -12,6 +12,7 @@
 #include "devtools/HeadlessEarnedTitles.h"
 #include "devtools/HeadlessMemberPanel.h"
 #include "devtools/HeadlessOwnProfile.h"
+#include "devtools/HeadlessFriendSearch.h"
 #include "devtools/HeadlessCharacterIntroduction.h"
 #include "devtools/HeadlessCharacterScene.h"
 #include "devtools/HeadlessCollectionBook.h"
@@ -181,6 +182,7 @@ private:
     HeadlessMemberPanel memberPanel;
     HeadlessFriendRanking friendRanking;
     HeadlessOwnProfile ownProfile;
+    HeadlessFriendSearch friendSearch;
     HeadlessEarnedTitles earnedTitles;
     HeadlessHomeMenu menu;
     HeadlessHomePresentBox presents;

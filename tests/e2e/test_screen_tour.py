@@ -19,8 +19,10 @@ panel from a held finger, its ticket popup and the panel after the ticket (a lev
 play's pictures of the team), then its center skill's confirm and the finished count-up of the result, the
 cap break's confirm, the new cap and the panel past the cap, then the friend ranking from Home's ranking
 button over Home (a heart sent to its first row with its question and result, the ranking refreshed, the
-follower and the block lists), and last the own profile from the menu, renamed there, with the title grid's
-new marks and locks, a new title picked and decided. The picture of each screen and popup it passes is
+follower and the block lists), then the own profile from the menu, renamed there, with the title grid's
+new marks and locks, a new title picked and decided, and last the friend ranking's search menu, its id search
+with a sample player's id typed and the profile it finds, and its search through the linked account (the link
+popup for an account not linked). The picture of each screen and popup it passes is
 compared with its reference under
 references/, channel by channel within the picture tests' tolerance;
 BREVANT_UPDATE_REFERENCES=1 writes the references from the pictures, which then want looking at before they
@@ -286,6 +288,12 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         self.assertEqual([path for path, _ in sent], ["/api/profile/change_name", "/api/profile/change_title"], sent)
         self.assertTrue(sent[0][1]["changeName"].endswith("2"), sent)
         self.assertEqual(sent[1][1], {"changeTitle": 2}, sent)
+        # Last, the ranking's search menu finds the sample player typed into the id search, by its canonical id.
+        self.assertIn("The headless player is back in Home from the player search", log)
+        looked_up = [json.loads(request["payload_text"])["playerId"]
+                     for request in self.server.command(cmd="api_requests")["requests"]
+                     if request["path"] == "/api/friend/get_user_data_by_player_id"]
+        self.assertEqual(looked_up, ["200002"], looked_up)
         taken = sorted(name for name in os.listdir(self.pictures.name)
                        if name.endswith(".png") and not name.startswith(UNSETTLED))
         self.assertTrue(taken, log)

@@ -38,6 +38,7 @@ import plain
 import players
 import daily_missions
 import friends
+import friend_search
 import event_rankings
 import heart_shop
 import login_bonus
@@ -53,8 +54,8 @@ import teams
 from routes import GatheringWriter, Request, Router, send_answer
 
 MODULES = [scripting, api, samples, master, plain, maintenance, login, contents, players, card_growth, homedata, plays, present_box,
-           daily_missions, teams, login_bonus, serial_codes, card_draws, heart_shop, friends, event_rankings, profile,
-           photography]
+           daily_missions, teams, login_bonus, serial_codes, card_draws, heart_shop, friends, friend_search, event_rankings,
+           profile, photography]
 HANDSHAKE_SECONDS = 10
 IDLE_SECONDS = 60
 

@@ -232,7 +232,10 @@ void SceneHomeStartupChain::showSearchDialog() {
     }
     if (auto* invite = Friends::FriendInviteController::Open(UserSearchUrlManager::UserSeearchId())) {
         invite->OnQuit = next;
+        return;
     }
+    // Without its popup the invitation is dropped rather than holding Home's start-up.
+    next();
 }
 
 void SceneHomeStartupChain::showUnlocks(std::size_t from) {

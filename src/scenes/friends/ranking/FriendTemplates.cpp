@@ -1,6 +1,7 @@
 #include "scenes/friends/ranking/FriendTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/scene/LayoutRect.h"
 #include "engine/scene/SceneObject.h"
@@ -8,6 +9,7 @@
 #include "foundation/text/LocalizeUtil.h"
 #include "scenes/friends/lists/FriendListTemplates.h"
 #include "scenes/friends/ranking/ScrollListItemFriendRanking.h"
+#include "scenes/friends/search/FriendSearchTemplates.h"
 #include "scenes/friends/shared/FriendRankingController.h"
 #include "ui/widgets/CharaIconTemplate.h"
 #include "ui/common/LabelledButton.h"
@@ -136,6 +138,12 @@ void rankingRowOf(Engine::SceneObject& root) {
     });
 }
 
+// The way to the player search, at the end of the week's line.
+void rankingSearchButton(Engine::Transform* at, FriendRankingController& controller, float top) {
+    rankingButton("Search", at, {270.0f, top - 75.0f}, {120.0f, 44.0f}, MenuButtonColor, "PrefabFriendSearch_0000", 22,
+                  &controller, &FriendRankingController::OnSearchClick);
+}
+
 void rankingHeader(Engine::Transform* at, Ranking::FriendRankingView& view, FriendRankingController& controller,
                    float top) {
     view.followerNum = T::Label("FollowerNum", at, {-170.0f, top - 30.0f}, {300.0f, 40.0f}, 24);
@@ -168,6 +176,7 @@ void FriendTemplates::BuildRanking(Engine::SceneObject& root, bool withClose) {
     Engine::Transform* at = root.GetTransform();
     const float top = height / 2;
     rankingHeader(at, *view, *controller, top);
+    rankingSearchButton(at, *controller, top);
     view->commonUIList = UI::RecyclingListTemplate::List(
         at, {0.0f, top - RankingHeaderHeight - RankingListHeight / 2}, {Width, RankingListHeight},
         std::make_shared<Engine::Template>("ScrollListItemFriendRanking", rankingRowOf), RankingVisibleRows);
@@ -203,9 +212,13 @@ void FriendTemplates::RowTouch(Engine::SceneObject& root, UI::ScrollListItemBase
 }
 
 std::vector<std::shared_ptr<Engine::Asset>> FriendTemplates::Set() {
-    return {std::make_shared<Engine::Template>(RankingName, [](Engine::SceneObject& root) { BuildRanking(root, false); }),
+    std::vector<std::shared_ptr<Engine::Asset>> set{std::make_shared<Engine::Template>(RankingName, [](Engine::SceneObject& root) { BuildRanking(root, false); }),
             std::make_shared<Engine::Template>(FollowerName, FriendListTemplates::BuildFollower),
             std::make_shared<Engine::Template>(BlockListName, FriendListTemplates::BuildBlockList)};
+    for (auto& search : Search::FriendSearchTemplates::Set()) {
+        set.push_back(std::move(search));
+    }
+    return set;
 }
 
 }  // namespace Brevant::Scenes::Friend

@@ -11,6 +11,7 @@
 #include "scenes/friends/lists/FriendListProfiles.h"
 #include "scenes/friends/ranking/FriendListScroll.h"
 #include "scenes/friends/ranking/ScrollListItemFriendRanking.h"
+#include "scenes/friends/search/FriendSearchTopController.h"
 #include "services/calls/friend/FriendRankingDataService.h"
 #include "services/calls/friend/FriendService.h"
 #include "services/contentopen/ContentOpenRecord.h"
@@ -282,6 +283,16 @@ void FriendRankingController::OnBlockListClick() {
             }
         },
         rankingRefused<Blocks>);
+}
+
+void FriendRankingController::OnSearchClick() {
+    if (auto* search = Friend::Search::FriendSearchTopController::Open()) {
+        search->OnQuit = [self = Self(this)](bool isDirty) {
+            if (self && isDirty) {
+                self->refreshList(nullptr, 0);
+            }
+        };
+    }
 }
 
 void FriendRankingController::OnDestroy() {

@@ -41,6 +41,8 @@ public:
     void OnSendAllClick();
     void OnFollowerListClick();
     void OnBlockListClick();
+    // The player search; a search that changed the follows refreshes the ranking.
+    void OnSearchClick();
     void OnClickHelp() {}
 
     std::function<void()> OnQuit;

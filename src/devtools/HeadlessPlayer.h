@@ -12,6 +12,7 @@
 #include "devtools/HeadlessEarnedTitles.h"
 #include "devtools/HeadlessMemberPanel.h"
 #include "devtools/HeadlessOwnProfile.h"
+#include "devtools/HeadlessSocialLink.h"
 #include "devtools/HeadlessCharacterIntroduction.h"
 #include "devtools/HeadlessCharacterScene.h"
 #include "devtools/HeadlessCollectionBook.h"
@@ -181,6 +182,7 @@ private:
     HeadlessMemberPanel memberPanel;
     HeadlessFriendRanking friendRanking;
     HeadlessOwnProfile ownProfile;
+    HeadlessSocialLink socialLink;
     HeadlessEarnedTitles earnedTitles;
     HeadlessHomeMenu menu;
     HeadlessHomePresentBox presents;

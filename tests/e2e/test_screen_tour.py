@@ -20,7 +20,9 @@ play's pictures of the team), then its center skill's confirm and the finished c
 cap break's confirm, the new cap and the panel past the cap, then the friend ranking from Home's ranking
 button over Home (a heart sent to its first row with its question and result, the ranking refreshed, the
 follower and the block lists), and last the own profile from the menu, renamed there, with the title grid's
-new marks and locks, a new title picked and decided. The picture of each screen and popup it passes is
+new marks and locks, a new title picked and decided, and there the social-network link: its offer over its
+pictures, the sign-in through the social network's stand-in, the public-or-private choice answered public
+and its two dialogs, the linked profile and its link settings switched to private. The picture of each screen and popup it passes is
 compared with its reference under
 references/, channel by channel within the picture tests' tolerance;
 BREVANT_UPDATE_REFERENCES=1 writes the references from the pictures, which then want looking at before they
@@ -286,6 +288,17 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         self.assertEqual([path for path, _ in sent], ["/api/profile/change_name", "/api/profile/change_title"], sent)
         self.assertTrue(sent[0][1]["changeName"].endswith("2"), sent)
         self.assertEqual(sent[1][1], {"changeTitle": 2}, sent)
+        # The link is registered once, with the account the social network signed in, then made public by
+        # the choice and private in the settings.
+        self.assertIn("The headless player is back in Home from the social link", log)
+        linked = [(request["path"], json.loads(request["payload_text"])) for request in
+                  self.server.command(cmd="api_requests")["requests"]
+                  if request["path"] in ("/api/twitter/regist_twitter", "/api/profile/status_change_twitter")]
+        self.assertEqual([path for path, _ in linked], ["/api/twitter/regist_twitter"] +
+                         ["/api/profile/status_change_twitter"] * 2, linked)
+        self.assertEqual([payload.get("isTwitterOpen") for _, payload in linked[1:]], [1, 0], linked)
+        self.assertEqual(self.server.command(cmd="player_twitter", userId=front_door.FIRST_USER_ID)["twitter"]["isPublic"],
+                         False)
         taken = sorted(name for name in os.listdir(self.pictures.name)
                        if name.endswith(".png") and not name.startswith(UNSETTLED))
         self.assertTrue(taken, log)

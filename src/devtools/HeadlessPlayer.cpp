@@ -359,6 +359,9 @@ bool HeadlessPlayer::heartShopVisit() {
     if (ScreenTour::Current() && socialLink.Step(tourHoldsScreen)) {
         return true;
     }
+    if (ScreenTour::Current() && friendSort.Step(tourHoldsScreen)) {
+        return true;
+    }
     Engine::Application::Quit();
     return true;
 }

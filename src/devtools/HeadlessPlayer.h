@@ -13,6 +13,7 @@
 #include "devtools/HeadlessMemberPanel.h"
 #include "devtools/HeadlessOwnProfile.h"
 #include "devtools/HeadlessSocialLink.h"
+#include "devtools/HeadlessFriendSort.h"
 #include "devtools/HeadlessCharacterIntroduction.h"
 #include "devtools/HeadlessCharacterScene.h"
 #include "devtools/HeadlessCollectionBook.h"
@@ -183,6 +184,7 @@ private:
     HeadlessFriendRanking friendRanking;
     HeadlessOwnProfile ownProfile;
     HeadlessSocialLink socialLink;
+    HeadlessFriendSort friendSort;
     HeadlessEarnedTitles earnedTitles;
     HeadlessHomeMenu menu;
     HeadlessHomePresentBox presents;

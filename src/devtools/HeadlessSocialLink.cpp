@@ -8,6 +8,7 @@
 #include "scenes/friends/profile/ProfileTwitterSettingController.h"
 #include "scenes/home/SceneHomeController.h"
 #include "scenes/home/shared/MenuController.h"
+#include "scenes/puzzle/replay/PlayDriver.h"
 #include "scenes/social/link/TwitterLinkController.h"
 #include "scenes/social/link/TwitterPublicController.h"
 #include "ui/header/UIHeaderController.h"
@@ -120,6 +121,11 @@ bool socialLinkProfileFree() {
 HeadlessSocialLink::HeadlessSocialLink() : visit(kSocialLinkFinger, "the social link") {}
 
 bool HeadlessSocialLink::Step(const std::function<bool(const std::string&)>& tourHolds) {
+    // A frame that waits out a load has no length: counted, it would move the taps, and so the pictures,
+    // by how long the load took.
+    if (stage != Stage::done && Scenes::Puzzle::PlayDriver::IsWaitFrame()) {
+        return true;
+    }
     if (const std::optional<bool> spent = visit.Resume(stage)) {
         return *spent;
     }

@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "devtools/HeadlessButtons.h"
+#include "devtools/HeadlessPopupButtons.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "scenes/friends/lists/FriendFollowerController.h"
 #include "scenes/friends/lists/FriendSortController.h"
 #include "scenes/friends/shared/FriendRankingController.h"
 #include "scenes/puzzle/replay/PlayDriver.h"
-#include "ui/popup/UIPopupFramePrefab.h"
 #include "ui/widgets/UIButton.h"
 
 namespace Brevant::Support {
@@ -35,9 +35,7 @@ std::optional<Engine::Vec2> friendSortButtonIn(const char* name) {
 
 template <class Popup>
 std::optional<Engine::Vec2> friendSortClose() {
-    Popup* popup = HeadlessButtons::InOpenPopup<Popup>();
-    UI::UIPopupFramePrefab* frame = popup ? HeadlessButtons::FrameOf(popup) : nullptr;
-    return frame ? HeadlessButtons::Reachable(frame->BottomClose()) : std::nullopt;
+    return HeadlessPopupButtons::FrameClose(HeadlessButtons::InOpenPopup<Popup>());
 }
 
 std::optional<Engine::Vec2> friendSortLinkToggle() {

@@ -1,18 +1,16 @@
 #include "devtools/HeadlessSocialLink.h"
 
 #include "devtools/HeadlessButtons.h"
+#include "devtools/HeadlessPopupButtons.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "scenes/friends/profile/ProfileSelfController.h"
 #include "scenes/friends/profile/ProfileTwitterSettingController.h"
-#include "scenes/home/SceneHomeController.h"
 #include "scenes/home/shared/MenuController.h"
 #include "scenes/puzzle/replay/PlayDriver.h"
 #include "scenes/social/link/TwitterLinkController.h"
 #include "scenes/social/link/TwitterPublicController.h"
-#include "ui/header/UIHeaderController.h"
-#include "ui/popup/PopUpAnimeParameter.h"
 #include "ui/popup/UIPopupFramePrefab.h"
 #include "ui/popup/UIPopupFramePrefabBase.h"
 #include "ui/widgets/UIButton.h"
@@ -37,41 +35,10 @@ T* socialLinkShown() {
     return HeadlessButtons::InOpenPopup<T>();
 }
 
-std::optional<Engine::Vec2> socialLinkButtonIn(const Engine::Component* contents, const char* name) {
-    if (!contents) {
-        return std::nullopt;
-    }
-    for (UI::UIButton* button : contents->GetSceneObject()->GetComponentsInChildren<UI::UIButton>()) {
-        if (button->GetSceneObject()->Name() == name) {
-            return HeadlessButtons::Reachable(*button);
-        }
-    }
-    return std::nullopt;
-}
-
-bool socialLinkHomeStands() {
-    const auto* home = Engine::SceneObject::FindComponentOfType<Scenes::Home::SceneHomeController>();
-    return home && home->IsChainEnded() && !UI::PopUpAnimeParameter::IsProgress() && !HeadlessButtons::OverHome();
-}
-
-std::optional<Engine::Vec2> socialLinkMenuButton() {
-    for (auto* header : Engine::SceneObject::FindComponentsOfType<UI::UIHeaderController>()) {
-        if (header->IsActiveAndEnabled()) {
-            return socialLinkButtonIn(header, "Menu");
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<Engine::Vec2> socialLinkFrameClose(const Engine::Component* contents) {
-    UI::UIPopupFramePrefab* frame = HeadlessButtons::FrameOf(contents);
-    return frame ? HeadlessButtons::Reachable(frame->BottomClose()) : std::nullopt;
-}
-
 // The offer's link button, once its frame has opened over its pictures.
 std::optional<Engine::Vec2> socialLinkOfferButton() {
     const TwitterLinkController* offer = socialLinkShown<TwitterLinkController>();
-    return offer && offer->IsShown() ? socialLinkButtonIn(offer, "LinkButton") : std::nullopt;
+    return offer && offer->IsShown() ? HeadlessPopupButtons::ButtonIn(offer, "LinkButton") : std::nullopt;
 }
 
 // The choice's yes, once the linked profile has been read into it.
@@ -109,11 +76,11 @@ std::optional<Engine::Vec2> socialLinkPrivateToggle() {
 
 // The linked profile's settings button, once nothing is over it.
 std::optional<Engine::Vec2> socialLinkSettingButton() {
-    return socialLinkButtonIn(socialLinkShown<ProfileSelfController>(), "TwitterSettingButton");
+    return HeadlessPopupButtons::ButtonIn(socialLinkShown<ProfileSelfController>(), "TwitterSettingButton");
 }
 
 bool socialLinkProfileFree() {
-    return socialLinkFrameClose(socialLinkShown<ProfileSelfController>()).has_value();
+    return HeadlessPopupButtons::FrameClose(socialLinkShown<ProfileSelfController>()).has_value();
 }
 
 }  // namespace
@@ -131,20 +98,20 @@ bool HeadlessSocialLink::Step(const std::function<bool(const std::string&)>& tou
     }
     switch (stage) {
         case Stage::home:
-            if (!socialLinkShown<UI::MenuController>() && !socialLinkHomeStands()) {
+            if (!socialLinkShown<UI::MenuController>() && !HeadlessPopupButtons::HomeStandsFree()) {
                 visit.Restart();
                 return true;
             }
             return visit.TapWhenTaken(
-                socialLinkMenuButton(), "the header's menu", nullptr, tourHolds,
+                HeadlessPopupButtons::HeaderMenu(), "the header's menu", nullptr, tourHolds,
                 [] { return socialLinkShown<UI::MenuController>() != nullptr; }, stage, Stage::menu);
         case Stage::menu:
             return visit.TapWhenTaken(
-                socialLinkButtonIn(socialLinkShown<UI::MenuController>(), "Profile"), "the menu's profile", nullptr,
+                HeadlessPopupButtons::ButtonIn(socialLinkShown<UI::MenuController>(), "Profile"), "the menu's profile", nullptr,
                 tourHolds, [] { return socialLinkShown<ProfileSelfController>() != nullptr; }, stage, Stage::profile);
         case Stage::profile:
             return visit.TapWhenTaken(
-                socialLinkButtonIn(socialLinkShown<ProfileSelfController>(), "TwitterLinkButton"), "the link button",
+                HeadlessPopupButtons::ButtonIn(socialLinkShown<ProfileSelfController>(), "TwitterLinkButton"), "the link button",
                 kSocialLinkScreen, tourHolds,
                 [] {
                     const TwitterLinkController* offer = socialLinkShown<TwitterLinkController>();
@@ -193,18 +160,18 @@ bool HeadlessSocialLink::Step(const std::function<bool(const std::string&)>& tou
                 stage, Stage::privately);
         case Stage::privately:
             return visit.TapWhenTaken(
-                socialLinkFrameClose(socialLinkShown<ProfileTwitterSettingController>()), "the settings' close",
+                HeadlessPopupButtons::FrameClose(socialLinkShown<ProfileTwitterSettingController>()), "the settings' close",
                 kSocialPrivateScreen, tourHolds,
                 [] { return !socialLinkShown<ProfileTwitterSettingController>() && socialLinkProfileFree(); }, stage,
                 Stage::closing);
         case Stage::closing:
             return visit.TapWhenTaken(
-                socialLinkFrameClose(socialLinkShown<ProfileSelfController>()), "the own profile's close",
+                HeadlessPopupButtons::FrameClose(socialLinkShown<ProfileSelfController>()), "the own profile's close",
                 kSocialPrivateScreen, tourHolds, [] { return socialLinkShown<ProfileSelfController>() == nullptr; }, stage,
                 Stage::menuClose);
         case Stage::menuClose:
             return visit.TapWhenTaken(
-                socialLinkFrameClose(socialLinkShown<UI::MenuController>()), "the menu's close", nullptr, tourHolds,
+                HeadlessPopupButtons::FrameClose(socialLinkShown<UI::MenuController>()), "the menu's close", nullptr, tourHolds,
                 [] { return socialLinkShown<UI::MenuController>() == nullptr; }, stage, Stage::back);
         case Stage::back:
             return visit.EndInHome(stage);

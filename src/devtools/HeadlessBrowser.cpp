@@ -6,6 +6,7 @@
 #include "foundation/log/Debug.h"
 #include "framework/base/OpenUrlReceiver.h"
 #include "platform/browser/SystemBrowser.h"
+#include "scenes/puzzle/replay/PlayDriver.h"
 #include "scenes/social/twitter/TwitterAPI.h"
 
 namespace Brevant::Support {
@@ -27,8 +28,15 @@ bool isAppReturn(const std::string& location) {
 
 }  // namespace
 
+// A run that waits out every load waits out the sign-in and the social network's answers too, so what
+// the screens show after a link does not depend on how soon they came.
 void HeadlessBrowser::Install() {
-    Platform::SystemBrowser::Install(std::make_shared<HeadlessBrowser>());
+    auto browser = std::make_shared<HeadlessBrowser>();
+    Platform::SystemBrowser::Install(browser);
+    Scenes::Puzzle::PlayDriver::AlsoWaitFor([weak = std::weak_ptr<HeadlessBrowser>(browser)] {
+        const std::shared_ptr<HeadlessBrowser> installed = weak.lock();
+        return (installed && installed->IsSigningIn()) || Social::SNS::Twitter::API::IsAnyRequestRunning();
+    });
 }
 
 bool HeadlessBrowser::IsSignInPage(const std::string& url) {

@@ -23,6 +23,8 @@ public:
 
     void OpenURL(const std::string& url) override;
 
+    // Whether a sign-in page is being read.
+    bool IsSigningIn() const { return !signIns.empty(); }
     // Whether the address is the sign-in page of the social network the run speaks to.
     static bool IsSignInPage(const std::string& url);
 

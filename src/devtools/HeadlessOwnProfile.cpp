@@ -3,14 +3,12 @@
 #include <optional>
 
 #include "devtools/HeadlessButtons.h"
+#include "devtools/HeadlessPopupButtons.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "scenes/friends/profile/ProfileSelfController.h"
 #include "scenes/friends/profile/ProfileUserTitleController.h"
-#include "scenes/home/SceneHomeController.h"
 #include "scenes/home/shared/MenuController.h"
-#include "ui/header/UIHeaderController.h"
-#include "ui/popup/PopUpAnimeParameter.h"
 #include "ui/popup/UIPopupFramePrefab.h"
 #include "ui/widgets/UIButton.h"
 
@@ -31,33 +29,6 @@ T* ownProfileShown() {
     return HeadlessButtons::InOpenPopup<T>();
 }
 
-std::optional<Engine::Vec2> ownProfileButtonIn(const Engine::Component* contents, const char* name) {
-    if (!contents) {
-        return std::nullopt;
-    }
-    for (UI::UIButton* button : contents->GetSceneObject()->GetComponentsInChildren<UI::UIButton>()) {
-        if (button->GetSceneObject()->Name() == name) {
-            return HeadlessButtons::Reachable(*button);
-        }
-    }
-    return std::nullopt;
-}
-
-bool ownProfileHomeStands() {
-    const auto* home = Engine::SceneObject::FindComponentOfType<Scenes::Home::SceneHomeController>();
-    return home && home->IsChainEnded() && !UI::PopUpAnimeParameter::IsProgress() && !HeadlessButtons::OverHome();
-}
-
-// Home's own header, not one a screen before it left behind.
-std::optional<Engine::Vec2> ownProfileMenuButton() {
-    for (auto* header : Engine::SceneObject::FindComponentsOfType<UI::UIHeaderController>()) {
-        if (header->IsActiveAndEnabled()) {
-            return ownProfileButtonIn(header, "Menu");
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<Engine::Vec2> ownProfileNameField() {
     const ProfileSelfController* own = ownProfileShown<ProfileSelfController>();
     return own && own->view && own->view->userName ? HeadlessButtons::Touchable(*own->view->userName) : std::nullopt;
@@ -76,11 +47,6 @@ std::optional<Engine::Vec2> ownProfileSecondTitle() {
     return std::nullopt;
 }
 
-std::optional<Engine::Vec2> ownProfileFrameClose(const Engine::Component* contents) {
-    UI::UIPopupFramePrefab* frame = HeadlessButtons::FrameOf(contents);
-    return frame ? HeadlessButtons::Reachable(frame->BottomClose()) : std::nullopt;
-}
-
 }  // namespace
 
 HeadlessOwnProfile::HeadlessOwnProfile() : visit(kOwnProfileFinger, "the own profile") {}
@@ -92,16 +58,16 @@ bool HeadlessOwnProfile::Step(const std::function<bool(const std::string&)>& tou
     switch (stage) {
         case Stage::home:
             // Once the menu is up, Home no longer stands free: the tap has landed.
-            if (!ownProfileShown<UI::MenuController>() && !ownProfileHomeStands()) {
+            if (!ownProfileShown<UI::MenuController>() && !HeadlessPopupButtons::HomeStandsFree()) {
                 visit.Restart();
                 return true;
             }
             return visit.TapWhenTaken(
-                ownProfileMenuButton(), "the header's menu", nullptr, tourHolds,
+                HeadlessPopupButtons::HeaderMenu(), "the header's menu", nullptr, tourHolds,
                 [] { return ownProfileShown<UI::MenuController>() != nullptr; }, stage, Stage::menu);
         case Stage::menu:
             return visit.TapWhenTaken(
-                ownProfileButtonIn(ownProfileShown<UI::MenuController>(), "Profile"), "the menu's profile", nullptr, tourHolds,
+                HeadlessPopupButtons::ButtonIn(ownProfileShown<UI::MenuController>(), "Profile"), "the menu's profile", nullptr, tourHolds,
                 [] { return ownProfileShown<ProfileSelfController>() != nullptr; }, stage, Stage::profile);
         case Stage::profile:
             return visit.TapWhenTaken(
@@ -117,7 +83,7 @@ bool HeadlessOwnProfile::Step(const std::function<bool(const std::string&)>& tou
             return true;
         case Stage::renamed:
             return visit.TapWhenTaken(
-                ownProfileButtonIn(ownProfileShown<ProfileSelfController>(), "ChangeTitleButton"), "the title change", nullptr, tourHolds,
+                HeadlessPopupButtons::ButtonIn(ownProfileShown<ProfileSelfController>(), "ChangeTitleButton"), "the title change", nullptr, tourHolds,
                 [] { return ownProfileShown<ProfileUserTitleController>() != nullptr; }, stage, Stage::grid);
         case Stage::grid:
             return visit.TapWhenTaken(
@@ -136,14 +102,14 @@ bool HeadlessOwnProfile::Step(const std::function<bool(const std::string&)>& tou
             // The dialog of the change comes once the grid has gone; the profile's close is free again
             // once it has been closed.
             return closeFront(kOwnProfileScreen, tourHolds,
-                              [] { return ownProfileFrameClose(ownProfileShown<ProfileSelfController>()).has_value(); }, Stage::closing);
+                              [] { return HeadlessPopupButtons::FrameClose(ownProfileShown<ProfileSelfController>()).has_value(); }, Stage::closing);
         case Stage::closing:
             return visit.TapWhenTaken(
-                ownProfileFrameClose(ownProfileShown<ProfileSelfController>()), "the own profile's close", kOwnProfileChangedScreen, tourHolds,
+                HeadlessPopupButtons::FrameClose(ownProfileShown<ProfileSelfController>()), "the own profile's close", kOwnProfileChangedScreen, tourHolds,
                 [] { return ownProfileShown<ProfileSelfController>() == nullptr; }, stage, Stage::menuClose);
         case Stage::menuClose:
             return visit.TapWhenTaken(
-                ownProfileFrameClose(ownProfileShown<UI::MenuController>()), "the menu's close", nullptr, tourHolds,
+                HeadlessPopupButtons::FrameClose(ownProfileShown<UI::MenuController>()), "the menu's close", nullptr, tourHolds,
                 [] { return ownProfileShown<UI::MenuController>() == nullptr; }, stage, Stage::back);
         case Stage::back:
             return visit.EndInHome(stage);

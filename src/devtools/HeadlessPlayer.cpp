@@ -356,7 +356,13 @@ bool HeadlessPlayer::heartShopVisit() {
     if (ScreenTour::Current() && ownProfile.Step(tourHoldsScreen)) {
         return true;
     }
+    if (ScreenTour::Current() && socialLink.Step(tourHoldsScreen)) {
+        return true;
+    }
     if (ScreenTour::Current() && friendSearch.Step(tourHoldsScreen)) {
+        return true;
+    }
+    if (ScreenTour::Current() && friendSort.Step(tourHoldsScreen)) {
         return true;
     }
     Engine::Application::Quit();

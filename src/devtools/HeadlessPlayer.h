@@ -12,6 +12,8 @@
 #include "devtools/HeadlessEarnedTitles.h"
 #include "devtools/HeadlessMemberPanel.h"
 #include "devtools/HeadlessOwnProfile.h"
+#include "devtools/HeadlessSocialLink.h"
+#include "devtools/HeadlessFriendSort.h"
 #include "devtools/HeadlessFriendSearch.h"
 #include "devtools/HeadlessCharacterIntroduction.h"
 #include "devtools/HeadlessCharacterScene.h"
@@ -182,7 +184,9 @@ private:
     HeadlessMemberPanel memberPanel;
     HeadlessFriendRanking friendRanking;
     HeadlessOwnProfile ownProfile;
+    HeadlessSocialLink socialLink;
     HeadlessFriendSearch friendSearch;
+    HeadlessFriendSort friendSort;
     HeadlessEarnedTitles earnedTitles;
     HeadlessHomeMenu menu;
     HeadlessHomePresentBox presents;

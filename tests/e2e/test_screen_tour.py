@@ -20,9 +20,12 @@ play's pictures of the team), then its center skill's confirm and the finished c
 cap break's confirm, the new cap and the panel past the cap, then the friend ranking from Home's ranking
 button over Home (a heart sent to its first row with its question and result, the ranking refreshed, the
 follower and the block lists), then the own profile from the menu, renamed there, with the title grid's
-new marks and locks, a new title picked and decided, and last the friend ranking's search menu, its id search
-with a sample player's id typed and the profile it finds, and its search through the linked account (the link
-popup for an account not linked). The picture of each screen and popup it passes is
+new marks and locks, a new title picked and decided, and there the social-network link: its offer over its
+pictures, the sign-in through the social network's stand-in, the public-or-private choice answered public
+and its two dialogs, the linked profile and its link settings switched to private; then the friend ranking's
+search menu, its id search with a sample player's id typed and the profile it finds, and its search through
+the linked account; and last the follower list's sort from the friend ranking, the link type chosen and the
+list sorted by it. The picture of each screen and popup it passes is
 compared with its reference under
 references/, channel by channel within the picture tests' tolerance;
 BREVANT_UPDATE_REFERENCES=1 writes the references from the pictures, which then want looking at before they
@@ -61,8 +64,11 @@ TOLERANCE = 2
 # box's taken page shows the day and time the presents were taken, the run's own; the character scene's
 # lent-member tab shows the costume's name scrolling a step a frame, wait frames among them; the pre-game's
 # event countdown, which the popup of earned titles leaves in sight, counts the minutes of the machine's
-# clock since the play's answers.
-UNSETTLED = ("result_mini_event.", "home_present_taken_", "tumbleon_helper.", "pre_game_UIPopUpAchievementGet.")
+# clock since the play's answers; the link settings switched to private and the sort with the link type
+# chosen leave the bottom of Home in sight, which after the toggle is caught at a step that differs from
+# run to run.
+UNSETTLED = ("result_mini_event.", "home_present_taken_", "tumbleon_helper.", "pre_game_UIPopUpAchievementGet.",
+             "home_social_private_UIPopupTwitterConnectConfig.", "friend_sorted_UIPopUpSort.")
 # The opening notice up on the server, which the first home visit shows over Home.
 NOTICE = {"noticeId": 1, "assetBundleName": "eventinfoimage00000001", "priority": 1}
 # What came while the tour's account was away, which the first home visit tells in its notices.
@@ -288,7 +294,19 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         self.assertEqual([path for path, _ in sent], ["/api/profile/change_name", "/api/profile/change_title"], sent)
         self.assertTrue(sent[0][1]["changeName"].endswith("2"), sent)
         self.assertEqual(sent[1][1], {"changeTitle": 2}, sent)
-        # Last, the ranking's search menu finds the sample player typed into the id search, by its canonical id.
+        # The link is registered once, with the account the social network signed in, then made public by
+        # the choice and private in the settings.
+        self.assertIn("The headless player is back in Home from the social link", log)
+        linked = [(request["path"], json.loads(request["payload_text"])) for request in
+                  self.server.command(cmd="api_requests")["requests"]
+                  if request["path"] in ("/api/twitter/regist_twitter", "/api/profile/status_change_twitter")]
+        self.assertEqual([path for path, _ in linked], ["/api/twitter/regist_twitter"] +
+                         ["/api/profile/status_change_twitter"] * 2, linked)
+        self.assertEqual([payload.get("isTwitterOpen") for _, payload in linked[1:]], [1, 0], linked)
+        self.assertEqual(self.server.command(cmd="player_twitter", userId=front_door.FIRST_USER_ID)["twitter"]["isPublic"],
+                         False)
+        self.assertIn("The headless player is back in Home from the friend sort", log)
+        # Then the ranking's search menu finds the sample player typed into the id search, by its canonical id.
         self.assertIn("The headless player is back in Home from the player search", log)
         looked_up = [json.loads(request["payload_text"])["playerId"]
                      for request in self.server.command(cmd="api_requests")["requests"]

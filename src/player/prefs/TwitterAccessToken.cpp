@@ -84,7 +84,7 @@ void TwitterAccessToken::SetDefault() {
 }
 
 std::string TwitterAccessToken::Token() const {
-    return reveal(token_);
+    return revealKept(token_, tokenRevealed_);
 }
 
 void TwitterAccessToken::SetToken(const std::string& token) {
@@ -92,7 +92,7 @@ void TwitterAccessToken::SetToken(const std::string& token) {
 }
 
 std::string TwitterAccessToken::TokenSecret() const {
-    return reveal(tokenSecret_);
+    return revealKept(tokenSecret_, tokenSecretRevealed_);
 }
 
 void TwitterAccessToken::SetTokenSecret(const std::string& tokenSecret) {
@@ -109,10 +109,10 @@ Social::SNS::Twitter::AccessTokenResponse TwitterAccessToken::GetResponse() cons
 
 void TwitterAccessToken::BeforeSave() {
     if (!isSealed(token_)) {
-        token_ = protect(reveal(token_));
+        token_ = protect(Token());
     }
     if (!isSealed(tokenSecret_)) {
-        tokenSecret_ = protect(reveal(tokenSecret_));
+        tokenSecret_ = protect(TokenSecret());
     }
 }
 
@@ -127,6 +127,13 @@ std::string TwitterAccessToken::protect(const std::string& clear) {
     const Bytes mac = sealOf(sealed);
     sealed.insert(sealed.end(), mac.begin(), mac.end());
     return ProtectedMark + Solvane::Base64::Encode(sealed);
+}
+
+const std::string& TwitterAccessToken::revealKept(const std::string& stored, std::optional<Revealed>& kept) {
+    if (!kept || kept->stored != stored) {
+        kept = Revealed{stored, reveal(stored)};
+    }
+    return kept->clear;
 }
 
 std::string TwitterAccessToken::reveal(const std::string& stored) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "foundation/records/Record.h"
@@ -14,7 +15,9 @@ namespace Brevant::App::ClientData::Prefs {
 // under a second key, so no path that serializes this object writes either in clear, a text that was
 // changed or whose keys are gone reads as empty rather than as garbage, and neither is ever logged. An
 // entry written with the two in clear, or encrypted without a MAC (both by older clients), still reads;
-// it is sealed in the current form when it is next saved.
+// it is sealed in the current form when it is next saved. A text once revealed is kept in memory beside
+// the protected text it came from, so reading it again touches no key file; storing or emptying a text
+// replaces what it is kept beside. Main thread only.
 class TwitterAccessToken : public Common::Utility::StoredValueBase {
 public:
     TwitterAccessToken() { SetDefault(); }
@@ -60,11 +63,21 @@ public:
     static constexpr const char* MacKeyName = "TwitterAccessToken.mac";
 
 private:
+    // A protected text and what it reveals.
+    struct Revealed {
+        std::string stored;
+        std::string clear;
+    };
+
     static std::string protect(const std::string& clear);
     static std::string reveal(const std::string& stored);
+    // The clear text of `stored`, revealed only when `kept` was revealed from another.
+    static const std::string& revealKept(const std::string& stored, std::optional<Revealed>& kept);
 
     std::string token_;        // protected, or empty
     std::string tokenSecret_;  // protected, or empty
+    mutable std::optional<Revealed> tokenRevealed_;
+    mutable std::optional<Revealed> tokenSecretRevealed_;
 };
 
 }  // namespace Brevant::App::ClientData::Prefs

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,16 @@ public:
     std::string ScreenName;
     SOLVANE_RECORD(PlainToken, Token, TokenSecret, UserId, ScreenName)
     SOLVANE_STORED_KEY(PlainToken, "Brevant.App.ClientData.Prefs.TwitterAccessToken")
+};
+
+// The local key store, counting the keys it is asked for.
+class CountingKeyStore : public Platform::LocalSecureKeyStore {
+public:
+    std::vector<std::uint8_t> GetOrCreateKey(const std::string& name, std::size_t length) override {
+        ++asked;
+        return LocalSecureKeyStore::GetOrCreateKey(name, length);
+    }
+    int asked = 0;
 };
 
 class TwitterAccessTokenTest : public StorageTests::StorageFixture {
@@ -180,6 +191,39 @@ TEST_F(TwitterAccessTokenTest, AnUnlinkedOrUnreadableTokenIsEmpty) {
             << "nothing of the entry is logged";
     }
     EXPECT_GE(log.Count("cannot be read"), 1u);
+}
+
+// The service calls and the follower rows read the pair again and again: only the first read of a text
+// opens the key files, and a text stored again, emptied or read from the store is revealed anew.
+TEST_F(TwitterAccessTokenTest, ATextIsRevealedOnceUntilAnotherIsStored) {
+    auto keys = std::make_shared<CountingKeyStore>();
+    ::Platform::SecureKeyStore::Install(keys);
+    TwitterAccessToken original = linked();
+    KvsManager::Instance().SetData(original);
+    const TwitterAccessToken read = KvsManager::Instance().SafeGetDataSync<TwitterAccessToken>();
+    ASSERT_EQ(read.Token(), kToken);
+    ASSERT_EQ(read.TokenSecret(), kSecret);
+    const int afterFirstReads = keys->asked;
+    EXPECT_GT(afterFirstReads, 0);
+    for (int again = 0; again < 3; ++again) {
+        EXPECT_FALSE(read.IsNullOrEmpty());
+        EXPECT_EQ(read.GetResponse().Token, kToken);
+        EXPECT_EQ(read.GetResponse().TokenSecret, kSecret);
+    }
+    EXPECT_EQ(keys->asked, afterFirstReads) << "a text read before opens no key file";
+
+    TwitterAccessToken changed = read;
+    changed.SetToken("another-token");
+    EXPECT_EQ(changed.Token(), "another-token");
+    EXPECT_EQ(read.Token(), kToken) << "the copy it came from keeps its own";
+    KvsManager::Instance().SetData(changed);
+    const TwitterAccessToken stored = KvsManager::Instance().SafeGetDataSync<TwitterAccessToken>();
+    EXPECT_EQ(stored.Token(), "another-token");
+    EXPECT_EQ(stored.TokenSecret(), kSecret);
+    changed.SetDefault();
+    EXPECT_EQ(changed.Token(), "");
+    EXPECT_TRUE(changed.IsNullOrEmpty());
+    ::Platform::SecureKeyStore::Install(nullptr);
 }
 
 }  // namespace

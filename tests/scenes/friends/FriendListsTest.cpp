@@ -11,11 +11,13 @@
 #include "scenes/friends/lists/FriendBlockListController.h"
 #include "scenes/friends/lists/FriendFollowerController.h"
 #include "scenes/friends/lists/FriendFollowerModel.h"
+#include "scenes/friends/lists/FriendSortController.h"
 #include "scenes/friends/lists/ScrollListItemFriendFollow.h"
 #include "scenes/friends/ranking/FriendTemplates.h"
 #include "scenes/friends/FriendRows.h"
 #include "services/ServiceFixture.h"
 #include "storage/kvs/KvsManager.h"
+#include "ui/widgets/UIButton.h"
 
 namespace {
 namespace FriendListsTests {
@@ -187,6 +189,64 @@ TEST_F(FriendListsTest, TheSortIsStoredAndTheNextListOpensWithIt) {
     EXPECT_EQ(second->context().SortData.Type, SortType::Star);
     EXPECT_EQ(second->currentFilter, FilterMode::All);
     EXPECT_THAT(FriendTests::Ids(second->context().FriendList()), ElementsAre(2, 1));
+}
+
+// The sort popup shows the record it is given and hands back the same record when closed untouched.
+TEST_F(FriendListsTest, TheSortPopupShowsTheRecordAndHandsItBackUntouched) {
+    using Brevant::Scenes::Friend::Sort::FriendSortController;
+    FriendSortController* sort = FriendSortController::Open(sortOf(SortType::Star, SortOrder::Ascending));
+    ASSERT_NE(sort, nullptr);
+    Frames(20);
+    EXPECT_EQ(frameTitle(sort->GetSceneObject()), LocalizeUtil::GetString("Friend_0018"));
+    const auto& model = sort->Model();
+    EXPECT_THAT((std::vector<bool>{model.IsTypeToggleOn(0), model.IsTypeToggleOn(1), model.IsTypeToggleOn(2)}),
+                ElementsAre(false, true, false));
+    EXPECT_THAT((std::vector<bool>{model.IsOrderToggleOn(0), model.IsOrderToggleOn(1)}), ElementsAre(true, false));
+    EXPECT_FALSE(model.IsTypeToggleOn(3)) << "past the end";
+    EXPECT_EQ(sort->view->ascendingToggleText->Text(), LocalizeUtil::GetString("Friend_Ascending_Star"));
+    sort->OnClickTwitterLinkToggle(false);
+    sort->OnClickDescendingOrderToggle(false);
+    EXPECT_EQ(model.SortData.Type, SortType::Star) << "a toggle switched off changes nothing";
+    std::vector<std::pair<SortType, SortOrder>> handedBack;
+    sort->OnQuit = [&](const Brevant::App::ClientData::Prefs::FriendSortBase& record) {
+        handedBack.emplace_back(record.Type, record.Order);
+    };
+    for (auto* frame : Dialogs()) {
+        if (frame->GetData().objPopupContents.Get() == sort->GetSceneObject()) {
+            frame->BottomClose().Press();
+        }
+    }
+    ASSERT_TRUE(until([&] { return !handedBack.empty(); }));
+    EXPECT_THAT(handedBack, ElementsAre(std::make_pair(SortType::Star, SortOrder::Ascending)));
+}
+
+// From the follower list's sort button: the link type relabels both orders, and the close stores and
+// applies what was chosen.
+TEST_F(FriendListsTest, TheFollowerListsSortButtonOpensTheSortWhoseCloseSortsTheList) {
+    using Brevant::Scenes::Friend::Sort::FriendSortController;
+    const std::vector<FriendData> rows{follower(1, 3, 10), follower(2, 9, 5)};
+    FriendFollowerController* list = FriendFollowerController::Open(followersAnswer(rows), {});
+    ASSERT_NE(list, nullptr);
+    Frames(20);
+    for (auto* button : list->GetSceneObject()->GetComponentsInChildren<Brevant::UI::UIButton>()) {
+        if (button->GetSceneObject()->Name() == "Sort") {
+            button->Press();
+        }
+    }
+    FriendSortController* sort = nullptr;
+    ASSERT_TRUE(until([&] { return (sort = Engine::SceneObject::FindComponentOfType<FriendSortController>()) != nullptr; }));
+    Frames(20);
+    EXPECT_TRUE(sort->Model().IsTypeToggleOn(0) && sort->Model().IsOrderToggleOn(1)) << "the stored default";
+    sort->view->TypeToggleList[2]->SetIsOn(true);
+    EXPECT_EQ(sort->view->descendingToggleText->Text(), LocalizeUtil::GetString("Friend_Descending_TwitterLink"));
+    EXPECT_EQ(sort->view->ascendingToggleText->Text(), LocalizeUtil::GetString("Friend_Ascending_TwitterLink"));
+    EXPECT_FALSE(sort->Model().IsTypeToggleOn(0)) << "one type at a time";
+    sort->view->OrderToggleList[0]->SetIsOn(true);
+    sort->OnCloseClick();
+    EXPECT_EQ(list->context().SortData.Type, SortType::TwitterLink);
+    EXPECT_EQ(list->context().SortData.Order, SortOrder::Ascending);
+    EXPECT_EQ(list->view->sortButtonText->Text(), LocalizeUtil::GetString("Friend_Sort_TwitterLink"));
+    EXPECT_EQ(KvsManager::Instance().SafeGetDataSync<Sort>().Type, SortType::TwitterLink) << "stored";
 }
 
 TEST_F(FriendListsTest, TheBlockListShowsTheLatestLoginFirstKeepingTiesAndSaysWhenEmpty) {

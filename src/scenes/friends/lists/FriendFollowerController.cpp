@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "scenes/friends/lists/FriendListProfiles.h"
+#include "scenes/friends/lists/FriendSortController.h"
 #include "scenes/friends/lists/ScrollListItemFriendFollow.h"
 #include "scenes/friends/ranking/FriendListScroll.h"
 #include "storage/kvs/KvsManager.h"
@@ -66,6 +67,22 @@ void FriendFollowerController::OnFilterUpdate(int value) {
     context().SetFilter(mode);
     context().SetSort();
     show(0);
+}
+
+void FriendFollowerController::OnSortClick() {
+    auto* sort = Sort::FriendSortController::Open(context().SortData);
+    if (!sort) {
+        return;
+    }
+    sort->OnQuit = [self = Self(this)](const App::ClientData::Prefs::FriendSortBase& chosen) {
+        if (!self) {
+            return;
+        }
+        FriendFollowerModel::Sort record;
+        record.Type = chosen.Type;
+        record.Order = chosen.Order;
+        self->ApplySort(record);
+    };
 }
 
 void FriendFollowerController::ApplySort(const FriendFollowerModel::Sort& chosen) {

@@ -29,6 +29,8 @@ public:
     void OnFilterUpdate(int value);
     void OnCloseClick();
     void OnClickHelp() {}
+    // The sort popup over the list's sort; its close applies the choice.
+    void OnSortClick();
     // The sort the player chose: kept on the device and applied.
     void ApplySort(const FriendFollowerModel::Sort& chosen);
 

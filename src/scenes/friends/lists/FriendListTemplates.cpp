@@ -18,6 +18,7 @@
 #include "ui/list/RecyclingListTemplate.h"
 #include "ui/popup/UIPopupInner.h"
 #include "ui/touch/UITouchCheck.h"
+#include "ui/widgets/UIButton.h"
 
 namespace Brevant::Scenes::Friend {
 namespace {
@@ -119,6 +120,12 @@ void FriendListTemplates::BuildFollower(Engine::SceneObject& root) {
     view->filterDropdown = dropdown;
     Engine::ImageWidget* sort = P::Image("Sort", at, {170.0f, y}, {260.0f, 60.0f}, SortColor);
     view->sortButtonText = P::Centred(T::Label("Label", sort->GetTransform(), {}, {260.0f, 56.0f}, 22));
+    view->sortButtonText->SetHitTarget(false);
+    sort->GetSceneObject()->AddComponent<UI::UIButton>()->Clicked.Connect([self] {
+        if (self) {
+            self->OnSortClick();
+        }
+    });
 }
 
 void FriendListTemplates::BuildBlockList(Engine::SceneObject& root) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/text/LocalizeUtil.h"
 #include "scenes/friends/lists/FriendListTemplates.h"
+#include "scenes/friends/lists/FriendSortTemplate.h"
 #include "scenes/friends/ranking/ScrollListItemFriendRanking.h"
 #include "scenes/friends/search/FriendSearchTemplates.h"
 #include "scenes/friends/shared/FriendRankingController.h"
@@ -214,7 +215,8 @@ void FriendTemplates::RowTouch(Engine::SceneObject& root, UI::ScrollListItemBase
 std::vector<std::shared_ptr<Engine::Asset>> FriendTemplates::Set() {
     std::vector<std::shared_ptr<Engine::Asset>> set{std::make_shared<Engine::Template>(RankingName, [](Engine::SceneObject& root) { BuildRanking(root, false); }),
             std::make_shared<Engine::Template>(FollowerName, FriendListTemplates::BuildFollower),
-            std::make_shared<Engine::Template>(BlockListName, FriendListTemplates::BuildBlockList)};
+            std::make_shared<Engine::Template>(BlockListName, FriendListTemplates::BuildBlockList),
+            Sort::FriendSortTemplate::Make()};
     for (auto& search : Search::FriendSearchTemplates::Set()) {
         set.push_back(std::move(search));
     }

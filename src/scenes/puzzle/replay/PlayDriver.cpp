@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "assets/AssetManager.h"
 #include "engine/assets/AssetPackage.h"
@@ -22,6 +23,7 @@ constexpr int kWaitMilliseconds = 5;
 constexpr int kFrameMilliseconds = 16;
 
 bool waitOutEveryLoad = false;
+std::function<bool()> alsoPending;
 
 void pumpLoads() {
     // A wait frame runs no fixed step, where the asset manager serves its loaders: it is pumped here.
@@ -39,7 +41,7 @@ void pumpLoads() {
 bool anyLoadOut() {
     const auto assets = Core::Manager::AssetManager::SharedInstance();
     return Core::Manager::NetworkManager::IsConnecting() || (assets && assets->IsAnyLoading()) ||
-           UI::UIPopupHelp::IsAnyLoading();
+           UI::UIPopupHelp::IsAnyLoading() || (alsoPending && alsoPending());
 }
 
 }  // namespace
@@ -71,6 +73,10 @@ void PlayDriver::Step(float delta) {
 
 void PlayDriver::WaitOutEveryLoad(bool on) {
     waitOutEveryLoad = on;
+}
+
+void PlayDriver::AlsoWaitFor(std::function<bool()> pending) {
+    alsoPending = std::move(pending);
 }
 
 bool PlayDriver::IsWaitFrame() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace Brevant::Scenes::Puzzle {
 
 // Steps the frames of a play that is recorded or replayed. While the play's board and pictures, or the
@@ -13,6 +15,9 @@ class PlayDriver {
 public:
     static void Step(float delta);
     static void WaitOutEveryLoad(bool on);
+    // A wait the loaders and the busy sign know nothing of (a transfer of a stand-in's own), waited out
+    // as they are; none, none.
+    static void AlsoWaitFor(std::function<bool()> pending);
     // Whether the frame that runs is such a wait.
     static bool IsWaitFrame();
 };

@@ -92,6 +92,8 @@ public:
     static std::string ConsumerKey();
     static std::string ConsumerSecret();
     static std::string OAuthCallbackUrl();
+    // Whether a request to the social network is under way; a tour's frames wait for it as for any load.
+    static bool IsAnyRequestRunning();
 
     // The seams the shell binds, and tests set; none (the default) for the nonce and the clock means the
     // secure generator and the device clock. Without a consumer source the consumer is empty; without an

@@ -4,6 +4,7 @@
 
 #include "engine/core/Base64.h"
 #include "engine/core/Log.h"
+#include "engine/core/Session.h"
 #include "engine/core/Settings.h"
 #include "engine/web/WebForm.h"
 #include "platform/browser/SystemBrowser.h"
@@ -11,6 +12,11 @@
 
 namespace Brevant::Social::SNS {
 namespace {
+
+// The requests sent in this session, until they are done.
+struct TwitterRequestsOut {
+    std::vector<std::weak_ptr<Engine::WebRequest>> requests;
+};
 
 std::string bodyText(const Engine::WebRequest& request) {
     return std::string(request.Body().begin(), request.Body().end());
@@ -64,6 +70,16 @@ OAuthParameters parametersOf(std::initializer_list<std::pair<std::string, std::s
 void Twitter::API::send(const std::shared_ptr<Engine::WebRequest>& request) {
     request->SetTimeout(Engine::Settings::GetDouble(TimeoutSetting, DefaultTimeoutSeconds));
     request->Send();
+    Engine::Session::Current().Get<TwitterRequestsOut>().requests.push_back(request);
+}
+
+bool Twitter::API::IsAnyRequestRunning() {
+    auto& out = Engine::Session::Current().Get<TwitterRequestsOut>().requests;
+    std::erase_if(out, [](const std::weak_ptr<Engine::WebRequest>& sent) {
+        const std::shared_ptr<Engine::WebRequest> request = sent.lock();
+        return !request || request->IsDone();
+    });
+    return !out.empty();
 }
 
 std::shared_ptr<Engine::WebRequest> Twitter::API::signedPost(const std::string& url,

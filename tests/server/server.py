@@ -28,6 +28,7 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 import api
 import card_draws
 import card_growth
+import cheering_boost
 import certs
 import contents
 import homedata
@@ -52,7 +53,8 @@ import teams
 from routes import GatheringWriter, Request, Router, send_answer
 
 MODULES = [scripting, api, samples, master, plain, maintenance, login, contents, players, card_growth, homedata, plays, present_box,
-           daily_missions, teams, login_bonus, serial_codes, card_draws, heart_shop, friends, event_rankings, profile]
+           daily_missions, teams, login_bonus, serial_codes, card_draws, heart_shop, friends, event_rankings, profile,
+           cheering_boost]
 HANDSHAKE_SECONDS = 10
 IDLE_SECONDS = 60
 

@@ -11,6 +11,7 @@
 #include "scenes/friends/boost/FollowerBoostBuyModel.h"
 #include "scenes/friends/boost/FollowerBoostListLogic.h"
 #include "scenes/friends/boost/FollowerBoostUseModel.h"
+#include "scenes/friends/shared/FollowerBoostListController.h"
 #include "services/ServiceFixture.h"
 #include "storage/master/BrevantConfigMst.h"
 #include "storage/master/ItemMasterTables.h"
@@ -28,6 +29,7 @@ using Brevant::Data::TypeMap::MasterData::ItemMasterTables;
 using Brevant::Data::TypeMap::MasterData::ItemMst;
 using Brevant::Data::TypeMap::MasterData::MemberMasterTables;
 using Brevant::Scenes::Friends::FollowerBoostBuyModel;
+using Brevant::Scenes::Friends::FollowerBoostListController;
 using Brevant::Scenes::Friends::FollowerBoostListLogic;
 using Brevant::Scenes::Friends::FollowerBoostListModel;
 using Brevant::Scenes::Friends::FollowerBoostPostAttempt;
@@ -122,6 +124,19 @@ TEST_F(FollowerBoostModelsTest, RowsListFollowedOfficialsFirstThenTheSoonestEndW
     EXPECT_EQ(model.Row(0)->userId, 0) << "an official row names no player";
     EXPECT_EQ(model.Row(1), nullptr);
     EXPECT_TRUE(FollowerBoostListModel::Make(answer({}, {})).FollowsDataList.empty());
+}
+
+TEST_F(FollowerBoostModelsTest, TheListOpensWithTheAnswersRowsInTheListsOrder) {
+    const auto* list = FollowerBoostListController::Open(
+        answer({player(7, Start + TimeSpan::FromMinutes(9)), player(8, Start + TimeSpan::FromMinutes(2))},
+               {official(20, Start + TimeSpan::FromMinutes(50), 1)}, 1));
+    ASSERT_NE(list, nullptr);
+    const auto& rows = list->Model().FollowsDataList;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[0].isFormal);
+    EXPECT_EQ(rows[1].userId, 8);
+    EXPECT_EQ(rows[2].userId, 7);
+    EXPECT_EQ(list->Model().TicketCount(), 1);
 }
 
 TEST_F(FollowerBoostModelsTest, TheHeaderReadsTheMasterAsWholeNumbersAndTheLinkStateFromTheAnswer) {

@@ -30,7 +30,6 @@ Paths, by mode (prepare, start, result):
                                                  of the stored accounts by period part (event_rankings.py)
                                                  -> {"eventRanking": {"currentPeriod", "userList"}}
   /api/global/get_maintenance_countdown          no maintenance comes
-  /api/cheering_boost/select_cheering_boost_count  nobody cheers the sample players: a total of 0
 
 A start names the helper it borrows in "helperData"; the play's end pays the lender's follow bonus, once a
 day each (rules/follow_bonus.py), which the prepares offer in "followBonusGold" and tell as taken in the
@@ -308,10 +307,6 @@ class Plays:
         self._api.user(container, request)
         return {"getMaintenanceCountdown": {"isSoon": False, "expiredTime": 0, "message": ""}}
 
-    def cheering_boost_count(self, container, request):
-        self._api.user(container, request)
-        return {"selectCheeringBoostCount": {"totalBoost": 0}}
-
 
 def _lender(payload):
     """The user id of the helper's owner the start names, 0 when it borrows no member."""
@@ -356,5 +351,4 @@ def register(router, commands, context):
         ("/api/puzzle_middle/encore", plays.encore),
         ("/api/event/set_chance_time", plays.start_chance_time),
         ("/api/event/event_ranking", plays.event_ranking),
-        ("/api/global/get_maintenance_countdown", plays.countdown),
-        ("/api/cheering_boost/select_cheering_boost_count", plays.cheering_boost_count)))
+        ("/api/global/get_maintenance_countdown", plays.countdown)))

@@ -28,6 +28,7 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 import api
 import card_draws
 import card_growth
+import cheering_boost
 import certs
 import contents
 import homedata
@@ -55,7 +56,7 @@ from routes import GatheringWriter, Request, Router, send_answer
 
 MODULES = [scripting, api, samples, master, plain, maintenance, login, contents, players, card_growth, homedata, plays, present_box,
            daily_missions, teams, login_bonus, serial_codes, card_draws, heart_shop, friends, friend_search, event_rankings,
-           profile, photography]
+           profile, photography, cheering_boost]
 HANDSHAKE_SECONDS = 10
 IDLE_SECONDS = 60
 

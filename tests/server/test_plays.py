@@ -130,11 +130,6 @@ class PlaysTest(PlayerDataFixture):
         attack = self.call(self.plays.start("score_attack", "pushStartButton"), {"heart": 1})["payload"]
         self.assertEqual(attack["pushStartButton"]["missionTreasure"], {"foundNum": 0, "isHolding": False})
 
-    def test_the_prepare_chains_count_of_cheering_boosts_is_nothing_and_needs_a_session(self):
-        answer = self.call(self.plays.cheering_boost_count)["payload"]
-        self.assertEqual(answer, {"selectCheeringBoostCount": {"totalBoost": 0}})
-        self.assertIn("errors", self.call(self.plays.cheering_boost_count, session="nobody"))
-
     def test_steps_out_of_order_or_unpaid_are_refused_and_change_nothing(self):
         start = self.plays.start("mission", "pushStartButton")
         cases = [

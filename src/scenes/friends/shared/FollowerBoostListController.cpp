@@ -1,5 +1,6 @@
 #include "scenes/friends/shared/FollowerBoostListController.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/core/Ref.h"
@@ -12,7 +13,8 @@ namespace Brevant::Scenes::Friends {
 FollowerBoostListController* FollowerBoostListController::Open(ListRes listAnswer) {
     auto* popup =
         Engine::SceneObject::Create("FollowerBoostList")->AddComponent<FollowerBoostListController>();
-    popup->listAnswer = std::move(listAnswer);
+    popup->logic.Init(std::make_shared<FollowerBoostListModel>(FollowerBoostListModel::Make(std::move(listAnswer))));
+    popup->logic.SetSort();
     return popup;
 }
 

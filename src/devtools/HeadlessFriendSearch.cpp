@@ -28,7 +28,7 @@ constexpr const char* kFriendIdSearchScreen = "friend id search";
 constexpr const char* kFriendFoundScreen = "friend search found";
 constexpr const char* kFriendLinkScreen = "friend search link";
 constexpr const char* kFriendTwitterScreen = "friend twitter search";
-constexpr const char* kFriendSortScreen = "friend twitter sort";
+constexpr const char* kFriendTwitterSortScreen = "friend twitter sort";
 constexpr const char* kFriendAskKey = "Friend_0012";
 
 using Scenes::Friend::Search::FriendIdSearchController;
@@ -179,7 +179,7 @@ bool HeadlessFriendSearch::Step(const std::function<bool(const std::string&)>& t
                 [] { return HeadlessButtons::InOpenPopup<FriendTwitterSortController>() != nullptr; }, stage, Stage::sort);
         case Stage::sort:
             return visit.TapWhenTaken(
-                friendSearchFrameClose<FriendTwitterSortController>(), "the sort's close", kFriendSortScreen, tourHolds,
+                friendSearchFrameClose<FriendTwitterSortController>(), "the sort's close", kFriendTwitterSortScreen, tourHolds,
                 [] { return HeadlessButtons::InOpenPopup<FriendTwitterSortController>() == nullptr; }, stage,
                 Stage::resultsClose);
         case Stage::resultsClose:

@@ -95,7 +95,8 @@ Engine::TextWidget* addLabel(Engine::SceneObject& part) {
 UIPopupFramePrefabBase::ClassDataBase::ClassDataBase()
     : strButtonNo(Define::GameDefine::CameraOnLine() ? catalogText("Common_Cancel") : "キャンセル"),
       strButtonYes(Define::GameDefine::CameraOnLine() ? catalogText("Common_Ok") : "OK"),
-      strInnerText(catalogText("UIPopup_0000")) {}
+      // Offline the device may hold no catalog yet: the default question is fixed too.
+      strInnerText(Define::GameDefine::CameraOnLine() ? catalogText("UIPopup_0000") : "よろしいですか？") {}
 
 bool UIPopupFramePrefabBase::HasContentsFor(const ClassDataBase& setting) {
     Engine::SceneObject* contents = setting.objPopupContents.Get();

@@ -65,21 +65,28 @@ PageMainSceneCharaCameraView* studioStage(Engine::SceneObject& page, PageMainSce
     return camera;
 }
 
+// The texts of the buttons every studio has.
+struct StudioButtonTexts {
+    std::string back;
+    std::string help;
+    std::string shutter;
+};
+
 // The buttons every studio has, under one object the shot hides.
 template <class Controller>
 Engine::Transform* studioButtons(Engine::SceneObject& page, Controller& controller,
-                                 PageMainSceneCharaCameraView& camera) {
+                                 PageMainSceneCharaCameraView& camera, const StudioButtonTexts& texts) {
     Engine::SceneObject* buttons = P::Rect("Buttons", page.GetTransform(), {}, kStudioScreen)->GetSceneObject();
     camera.objListShotHide.emplace_back(buttons);
     Engine::Transform* at = buttons->GetTransform();
     studioButton("BackButton", at, {-290.0f, kStudioTopRow}, {150.0f, 70.0f}, kStudioButtonColor,
-                 Localizer::LocalizeUtil::GetString("PreGame_Back"), controller,
+                 texts.back, controller,
                  [](Controller& c) { c.OnClickBack(); });
     studioButton("HelpButton", at, {310.0f, kStudioTopRow}, {90.0f, 70.0f}, kStudioButtonColor,
-                 Localizer::LocalizeUtil::GetString("PreGame_Help"), controller,
+                 texts.help, controller,
                  [](Controller& c) { c.OnClickHelp(); });
     studioButton("ShutterButton", at, {0.0f, kStudioShutterY}, {180.0f, 90.0f}, kStudioShutterColor,
-                 Localizer::LocalizeUtil::GetString("SceneChara_0001"), camera,
+                 texts.shutter, camera,
                  [](PageMainSceneCharaCameraView& c) { c.OnClickRec(); });
     return at;
 }
@@ -101,7 +108,10 @@ void StudioTemplate::BuildStudio(Engine::SceneObject& page, PageMainSceneCharaCo
     PageMainSceneCharaView* view = studioView(page);
     controller.pageView = view;
     PageMainSceneCharaCameraView* camera = studioStage(page, *view);
-    Engine::Transform* buttons = studioButtons(page, controller, *camera);
+    Engine::Transform* buttons = studioButtons(page, controller, *camera,
+                                               {Localizer::LocalizeUtil::GetString("PreGame_Back"),
+                                                Localizer::LocalizeUtil::GetString("PreGame_Help"),
+                                                Localizer::LocalizeUtil::GetString("SceneChara_0001")});
     studioButton("DownloadButton", buttons, {130.0f, kStudioTopRow}, {200.0f, 70.0f}, kStudioButtonColor,
                  Localizer::LocalizeUtil::GetString("SceneChara_0002"), controller,
                  [](PageMainSceneCharaController& c) { c.OnClickDL(); });
@@ -124,7 +134,8 @@ void StudioTemplate::BuildTitleCamera(Engine::SceneObject& page, PageTitleCamera
     PageMainSceneCharaView* view = studioView(page);
     controller.pageView = view;
     PageMainSceneCharaCameraView* camera = studioStage(page, *view);
-    studioButtons(page, controller, *camera);
+    // Before login the device may hold no catalog yet: the title camera reads none.
+    studioButtons(page, controller, *camera, {TitleCameraBackText, TitleCameraHelpText, TitleCameraShutterText});
 
     Engine::SceneObject* picker =
         P::Image("MemberPicker", page.GetTransform(), {0.0f, kStudioMemberListY}, {720.0f, 400.0f}, kStudioPanelColor)

@@ -356,6 +356,9 @@ bool HeadlessPlayer::heartShopVisit() {
     if (ScreenTour::Current() && ownProfile.Step(tourHoldsScreen)) {
         return true;
     }
+    if (ScreenTour::Current() && boostList.Step(tourHoldsScreen)) {
+        return true;
+    }
     Engine::Application::Quit();
     return true;
 }

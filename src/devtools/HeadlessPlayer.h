@@ -5,6 +5,7 @@
 #include <string>
 
 #include "devtools/HeadlessBackKey.h"
+#include "devtools/HeadlessBoostList.h"
 #include "devtools/HeadlessButtons.h"
 #include "devtools/HeadlessCardShopVisit.h"
 #include "devtools/HeadlessHeartShop.h"
@@ -181,6 +182,7 @@ private:
     HeadlessMemberPanel memberPanel;
     HeadlessFriendRanking friendRanking;
     HeadlessOwnProfile ownProfile;
+    HeadlessBoostList boostList;
     HeadlessEarnedTitles earnedTitles;
     HeadlessHomeMenu menu;
     HeadlessHomePresentBox presents;

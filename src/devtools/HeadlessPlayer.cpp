@@ -365,6 +365,9 @@ bool HeadlessPlayer::heartShopVisit() {
     if (ScreenTour::Current() && friendSort.Step(tourHoldsScreen)) {
         return true;
     }
+    if (ScreenTour::Current() && boostList.Step(tourHoldsScreen)) {
+        return true;
+    }
     Engine::Application::Quit();
     return true;
 }

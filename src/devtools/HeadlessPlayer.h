@@ -5,6 +5,7 @@
 #include <string>
 
 #include "devtools/HeadlessBackKey.h"
+#include "devtools/HeadlessBoostList.h"
 #include "devtools/HeadlessButtons.h"
 #include "devtools/HeadlessCardShopVisit.h"
 #include "devtools/HeadlessHeartShop.h"
@@ -187,6 +188,7 @@ private:
     HeadlessSocialLink socialLink;
     HeadlessFriendSearch friendSearch;
     HeadlessFriendSort friendSort;
+    HeadlessBoostList boostList;
     HeadlessEarnedTitles earnedTitles;
     HeadlessHomeMenu menu;
     HeadlessHomePresentBox presents;

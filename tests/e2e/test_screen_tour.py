@@ -24,13 +24,15 @@ new marks and locks, a new title picked and decided, and there the social-networ
 pictures, the sign-in through the social network's stand-in, the public-or-private choice answered public
 and its two dialogs, the linked profile and its link settings switched to private; then the friend ranking's
 search menu, its id search with a sample player's id typed and the profile it finds, and its search through
-the linked account; and last the follower list's sort from the friend ranking, the link type chosen and the
-list sorted by it. The picture of each screen and popup it passes is
+the linked account; then the follower list's sort from the friend ranking, the link type chosen and the
+list sorted by it; and last the cheering-boost list from Home's boost button with its own boost, an official
+account's row and the players' rows. The picture of each screen and popup it passes is
 compared with its reference under
 references/, channel by channel within the picture tests' tolerance;
 BREVANT_UPDATE_REFERENCES=1 writes the references from the pictures, which then want looking at before they
 are committed. A mismatch leaves the picture under test-pictures/e2e/ in the build."""
 
+import datetime
 import json
 import os
 import re
@@ -78,6 +80,25 @@ AWAY = {"helperThanks": {"count": 2, "gold": 1500},
         "exchange": {"itemMstId": 901, "exchangeNum": 3, "pointName": "ガチャポイント"}}
 # The titles the tour's play earns: a title in its window and one the account had progress toward.
 EARNED_TITLES = [6, 10]
+# The cheering-boost list the tour opens last from Home's boost button: the own boost running with a ticket
+# held, a followed official account's boost and two sample players' (friends.py), each ending a while after
+# the stopped clock's instant. Answered for that one request, so that the boost count Home and the pre-game
+# show stays the new account's 0.
+BOOST_LIST_SECONDS = (1800, 5400, 600, 3000)
+
+
+def boost_list_answer():
+    at = int(datetime.datetime.fromisoformat(TOUR_INSTANT).timestamp())
+    own, official, first, second = (at + seconds for seconds in BOOST_LIST_SECONDS)
+    players = [(200001, "Aoi", 48, 20001201, 32, 2, 5, first), (200002, "Sora", 61, 20001203, 40, 3, 3, second)]
+    return {"selectCheeringBoost": {
+        "myBoost": {"boostTime": own, "boostValue": 10}, "ticketNum": 1, "twitterErrorCode": 200,
+        "twitterMaintenance": 0,
+        "friendBoost": [{"userId": user, "boostTime": end, "userName": name, "star": star, "supportId": member,
+                         "memberLevel": level, "title": title, "boostValue": value, "isFormal": False}
+                        for user, name, star, member, level, title, value, end in players],
+        "formalBoost": [{"boostValue": 20, "boostTime": official, "isTwitterFollowed": 1}]}}
+
 # A phone's screen at half size: pictures small enough to keep, the whole screen in each.
 WINDOW = "540x960"
 # The run's frames and its time on a loaded machine, under a sanitizer too.
@@ -192,6 +213,8 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
         self.server.command(cmd="player_sample_home_notices", userId=front_door.FIRST_USER_ID, **AWAY)
         # Titles the play earns, which the pre-game announces after it.
         self.server.command(cmd="profile_earn_titles", userId=front_door.FIRST_USER_ID, titles=EARNED_TITLES)
+        self.server.command(cmd="api_answer", path="/api/cheering_boost/select_cheering_boost", times=1,
+                            payload=boost_list_answer())
         self.display = VirtualDisplay()
 
     def tearDown(self):
@@ -312,6 +335,13 @@ class ScreenTourTest(front_door.RunLogMessages, unittest.TestCase):
                      for request in self.server.command(cmd="api_requests")["requests"]
                      if request["path"] == "/api/friend/get_user_data_by_player_id"]
         self.assertEqual(looked_up, ["200002"], looked_up)
+        # Last, Home's boost button opens the cheering-boost list, after the explanation of a first press; its
+        # close asks the count.
+        self.assertIn("The headless player is back in Home from the cheering-boost list", log)
+        boosts = [request["path"] for request in self.server.command(cmd="api_requests")["requests"]
+                  if request["path"].startswith("/api/cheering_boost/select_cheering_boost")]
+        self.assertEqual(boosts[-2:], ["/api/cheering_boost/select_cheering_boost",
+                                       "/api/cheering_boost/select_cheering_boost_count"], boosts)
         taken = sorted(name for name in os.listdir(self.pictures.name)
                        if name.endswith(".png") and not name.startswith(UNSETTLED))
         self.assertTrue(taken, log)

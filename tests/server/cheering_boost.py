@@ -20,7 +20,7 @@ a boost ticket (the item of category 8) or that ticket's jewel price, the boosts
       and the followed official accounts'. Nobody cheers a new account: its total is 0.
 
   A player's boost: {"userId", "boostTime", "userName", "star", "supportId", "memberLevel", "title",
-                     "boostValue", "isFormal": 0}, the player's data from the sample graph.
+                     "boostValue", "isFormal": false}, the player's data from the sample graph.
 
 Commands (see server.py for the protocol):
   {"cmd": "cheering_boost_set", "twitterMaintenance": 1, "twitterErrorCode": 401,
@@ -206,7 +206,7 @@ class CheeringBoost:
 def _player_boost(user_id, value, end):
     name, star, member, level, title = friends.SAMPLE_PLAYERS[user_id][:5]
     return {"userId": user_id, "boostTime": end, "userName": name, "star": star, "supportId": member,
-            "memberLevel": level, "title": title, "boostValue": value, "isFormal": 0}
+            "memberLevel": level, "title": title, "boostValue": value, "isFormal": False}
 
 
 def register(router, commands, context):

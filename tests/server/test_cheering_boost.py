@@ -111,7 +111,7 @@ class CheeringBoostTest(PlayerDataFixture):
         self.assertEqual((listed["twitterMaintenance"], listed["twitterErrorCode"]), (1, 401))
         self.assertEqual(listed["friendBoost"][0], {
             "userId": 200002, "boostTime": NOW + 600, "userName": "Sora", "star": 61, "supportId": 20001203,
-            "memberLevel": 40, "title": 3, "boostValue": 5, "isFormal": 0})
+            "memberLevel": 40, "title": 3, "boostValue": 5, "isFormal": False})
         self.assertEqual([b["userId"] for b in listed["friendBoost"]], [200002, 200001], "in the order set")
         self.assertEqual(len(listed["formalBoost"]), 2, "the client drops the unfollowed")
         self.assertEqual(self.answer(COUNT), {"totalBoost": 5 + 3 + 15}, "an unfollowed official does not count")

@@ -19,6 +19,7 @@
 #include "scenes/cards/CardSceneArgs.h"
 #include "scenes/draws/SceneGachaArgs.h"
 #include "scenes/friends/SceneFriendArgs.h"
+#include "scenes/friends/boost/FollowerBoostTemplates.h"
 #include "scenes/friends/ranking/FriendTemplates.h"
 #include "scenes/home/HomePopupTemplates.h"
 #include "scenes/home/OpenNoticeValue.h"
@@ -155,6 +156,7 @@ void SceneHomeController::Build() {
                         ->AddComponent<Core::PellamMC::MCSceneAssets>();
     friends->DirectoryName = Friend::FriendTemplates::Directory;
     friends->Assets = Friend::FriendTemplates::Set();
+    Friends::FollowerBoostTemplates::AddTo(*root);
     Social::SNSLinkTemplates::AddTo(*root);
     Profile::ProfileTemplates::AddTo(*root);
     auto* controller = root->AddComponent<SceneHomeController>();

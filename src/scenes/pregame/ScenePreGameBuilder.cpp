@@ -27,6 +27,7 @@
 #include "scenes/events/shared/tower/UIPopupEventTowerTotalRewardGetTemplate.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerCtrl.h"
 #include "scenes/home/shared/UIPopupFirstViewCheerTemplate.h"
+#include "scenes/friends/boost/FollowerBoostTemplates.h"
 #include "scenes/friends/profile/ProfileTemplates.h"
 #include "scenes/social/link/SNSLinkTemplates.h"
 #include "scenes/pregame/ScenePreGameController.h"
@@ -434,7 +435,8 @@ void ScenePreGameBuilder::Build() {
     auto* social = child("SocialAssets", root)->AddComponent<Core::PellamMC::MCSceneAssets>();
     social->DirectoryName = Scenes::Home::UIPopupFirstViewCheerCtrl::Directory;
     social->Assets = {Scenes::Home::UIPopupFirstViewCheerTemplate::Make()};
-    // The social-network link popups of the cheering boost list.
+    // The cheering boost list of the boost button, and the social-network link popups it opens.
+    Scenes::Friends::FollowerBoostTemplates::AddTo(*root);
     Scenes::Social::SNSLinkTemplates::AddTo(*root);
     // The titles-acquired popup after a play, and the own profile it leads to.
     Scenes::Profile::ProfileTemplates::AddTo(*root);

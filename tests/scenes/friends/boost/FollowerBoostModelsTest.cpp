@@ -9,9 +9,12 @@
 #include "player/DataManager.h"
 #include "player/User.h"
 #include "scenes/friends/boost/FollowerBoostBuyModel.h"
+#include "scenes/friends/boost/FollowerBoostTemplates.h"
+#include "scenes/friends/boost/ScrollListItemFollowerBoost.h"
 #include "scenes/friends/boost/FollowerBoostListLogic.h"
 #include "scenes/friends/boost/FollowerBoostUseModel.h"
 #include "scenes/friends/shared/FollowerBoostListController.h"
+#include "scenes/social/link/LinkPopupsFixture.h"
 #include "services/ServiceFixture.h"
 #include "storage/master/BrevantConfigMst.h"
 #include "storage/master/ItemMasterTables.h"
@@ -33,6 +36,8 @@ using Brevant::Scenes::Friends::FollowerBoostListController;
 using Brevant::Scenes::Friends::FollowerBoostListLogic;
 using Brevant::Scenes::Friends::FollowerBoostListModel;
 using Brevant::Scenes::Friends::FollowerBoostPostAttempt;
+using Brevant::Scenes::Friends::FollowerBoostTemplates;
+using Brevant::Scenes::Friends::ScrollListItemFollowerBoost;
 using Brevant::Scenes::Friends::FollowerBoostUseModel;
 using Solvane::DateTime;
 using Solvane::TimeSpan;
@@ -57,11 +62,13 @@ FormalBoost official(std::int32_t value, DateTime end, std::int32_t followed) {
     return row;
 }
 
-// The master rows the boost popups read, with the values each case sets.
-class FollowerBoostModelsTest : public ServiceTests::ServiceFixture {
+// The master rows the boost popups read, with the values each case sets, over the templates of the
+// screens that open the list.
+class FollowerBoostModelsTest : public SNSLinkTests::LinkPopupsFixture {
 protected:
     void SetUp() override {
-        ServiceFixture::SetUp();
+        LinkPopupsFixture::SetUp();
+        FollowerBoostTemplates::AddTo(*Engine::SceneObject::Create("SceneWithBoosts"));
         configure({{"followerBoost_UserValue", "10"}, {"followerBoost_Validity", "3599"},
                    {"followerBoost_extensionTime", "1800"}});
         ItemMst ticket;
@@ -137,6 +144,53 @@ TEST_F(FollowerBoostModelsTest, TheListOpensWithTheAnswersRowsInTheListsOrder) {
     EXPECT_EQ(rows[1].userId, 8);
     EXPECT_EQ(rows[2].userId, 7);
     EXPECT_EQ(list->Model().TicketCount(), 1);
+}
+
+TEST_F(FollowerBoostModelsTest, TheListShowsOfficialRowsByNameAlonePlayersWithTheirRankAndTheHeaderFromTheModel) {
+    sample("/api/cheering_boost/select_cheering_boost_count");
+    auto shownPlayer = player(7, Start + TimeSpan::FromMinutes(9));
+    shownPlayer.userName = "Rin";
+    shownPlayer.star = 321;
+    auto reply = answer({shownPlayer}, {official(20, Start + TimeSpan::FromMinutes(50), 1)}, 2);
+    auto* list = FollowerBoostListController::Open(reply);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(until([list] { return list->Model().Scroll != nullptr; }));
+    Frames(3);
+    const ScrollListItemFollowerBoost* formalRow = nullptr;
+    const ScrollListItemFollowerBoost* playerRow = nullptr;
+    for (auto* row : list->GetSceneObject()->GetComponentsInChildren<ScrollListItemFollowerBoost>(false)) {
+        (row->normalUserInfoCanvas->ActiveSelf() ? playerRow : formalRow) = row;
+    }
+    ASSERT_NE(formalRow, nullptr);
+    ASSERT_NE(playerRow, nullptr);
+    const ScrollListItemFollowerBoost& formal = *formalRow;
+    EXPECT_EQ(formal.formalUserName->Text(), Brevant::Localizer::LocalizeUtil::GetString("FollowerBoost_0017"));
+    EXPECT_EQ(formal.effectText->Text(), Brevant::Localizer::LocalizeUtil::GetString("FollowerBoost_0002", 20));
+    const ScrollListItemFollowerBoost& other = *playerRow;
+    EXPECT_FALSE(other.formalUserName->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(other.nameOtherText->Text(), "Rin");
+    EXPECT_EQ(other.rankOtherText->Text(), "321");
+    EXPECT_EQ(other.lastBoostText->Text(), shownPlayer.boostTimeString());
+
+    const auto& view = *list->view;
+    EXPECT_FALSE(view.emptyAttention->ActiveSelf());
+    EXPECT_EQ(view.ticketText->Text(), "2");
+    EXPECT_EQ(view.priceText->Text(), std::to_string(Price));
+    EXPECT_TRUE(view.objTicketBlock->ActiveSelf());
+    EXPECT_FALSE(view.objJewelBlock->ActiveSelf());
+    EXPECT_EQ(view.effectText->Text(), Brevant::Localizer::LocalizeUtil::GetString("FollowerBoost_0015", 59, 10));
+}
+
+TEST_F(FollowerBoostModelsTest, AnAnswerWithNoBoostsShowsTheEmptyAttentionAndTheJewelPrice) {
+    auto* list = FollowerBoostListController::Open(answer({}, {}));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(until([list] { return list->Model().Scroll != nullptr; }));
+    const auto& view = *list->view;
+    EXPECT_TRUE(view.emptyAttention->ActiveSelf());
+    EXPECT_TRUE(view.objJewelBlock->ActiveSelf());
+    EXPECT_FALSE(view.objTicketBlock->ActiveSelf());
+    EXPECT_TRUE(view.objNoBoostBlock->ActiveSelf()) << "the own boost has ended";
+    EXPECT_FALSE(view.objBoostBlock->ActiveSelf());
 }
 
 TEST_F(FollowerBoostModelsTest, TheHeaderReadsTheMasterAsWholeNumbersAndTheLinkStateFromTheAnswer) {

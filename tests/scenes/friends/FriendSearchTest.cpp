@@ -174,11 +174,12 @@ TEST_F(FriendSearchTest, ABadIdIsNotFoundWithoutARequest) {
 }
 
 TEST_F(FriendSearchTest, AnIdTypedWithBlanksAndSignIsSentCanonicalAndOpensTheProfile) {
-    FriendIdSearchController* search = searchFor(" +200002 ");
-    ASSERT_NE(search, nullptr);
+    // The id search closes on a find and hands on to the profile: it is not to be touched after that.
+    const Engine::Ref<FriendIdSearchController> search(searchFor(" +200002 "));
+    ASSERT_TRUE(search);
     ASSERT_TRUE(profileOpen());
     EXPECT_EQ(sentPayload(kLookupPath)["playerId"], kSamplePlayer);
-    EXPECT_FALSE(search->Model().IsCanceled);
+    EXPECT_TRUE(until([&] { return !search; })) << "the id search closed on its find";
     EXPECT_TRUE(quits.empty()) << "handed on to the profile";
     Dialogs().back()->BottomClose().Press();
     EXPECT_TRUE(until([&] { return !quits.empty(); }));

@@ -11,7 +11,7 @@
 
 namespace Brevant::Scenes::Friend::Search {
 
-class FriendTwitterSearchModel;
+struct FriendTwitterSearchModel;
 class ScrollListItemFriendTwitterSearch;
 
 // The found players' list with its follow-all and sort buttons, and the word shown when no one was found.
